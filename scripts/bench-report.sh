@@ -4,7 +4,8 @@
 # reference measured in the same run, their ratio, the goal and whether it is met.
 # Not part of the test command. Build the tree first:
 #   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
-#   scripts/bench-report.sh [bench tree]     (default build/bench; about ten minutes)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about 16 minutes on a busy machine)
+# The tunnel across a delayed link needs root and Debian's vde2 (scripts/install-deps.sh).
 # Each benchmark's whole output is kept in the folder named at the end.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,13 +35,20 @@ run recplayer_seek bench_recplayer_seek --seeks 6
 run media_player bench_media_player --max-streams 2
 run imgprocess bench_imgprocess
 run punch bench_punch
+punch=$(find "$tree/bench" -type f -name bench_punch -perm -u+x 2>/dev/null | head -n 1)
+if [ -n "$punch" ]; then
+  # The tunnel across a link with a 50 ms round trip, beside plain UDT on the same link.
+  echo "  delayed_link.sh (bench_punch, 50 ms round trip)" >&2
+  timeout "$limit" "$top/bench/lib/Punch/delayed_link.sh" "$punch" 50 >"$logs/punch_delayed.log" 2>&1 ||
+    echo "  delayed_link.sh ended with status $?" >&2
+fi
 run download bench_download
 run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
 run gui_grid bench_gui_grid
 run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
-run analytics_preview bench_analytics_preview --rounds 3 --seconds 3
+run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 run big_replies bench_big_replies 100000
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
@@ -55,7 +63,8 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Three minutes of 16 live cells, then a logout: memory growth and what stays afterwards.
+  # Three minutes of 16 live cells with the management windows opened and closed once, then a
+  # logout: memory growth and what stays afterwards.
   echo "  soak.py --quick (16 live cells, memory)" >&2
   timeout "$limit" "$python" "$top/bench/main/desktop/soak.py" "$client" --quick >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
@@ -146,14 +155,25 @@ ratio_row("`bench_imgprocess` region dewarp", float(region.group(1)) if region e
           float(region.group(2)) if region else None, "ms", 1.10)
 
 punch = text("punch")
-tunnel = number(punch, r"through the punched tunnel:\s+([\d.]+) MB/s")
+delayed = text("punch_delayed")
+tunnel = number(delayed, r"through the punched tunnel:\s+([\d.]+) MB/s")
+plain = number(delayed, r"plain UDT, the tunnel's socket options[^:]*: ([\d.]+) MB/s")
+# 64 Mbit/s, a remote live view of 16 cells at 1080p, in MB/s (2^20 bytes) as printed.
+live_view = 64e6 / 8 / 2 ** 20
+row("`bench_punch`, 64 MB through the tunnel, 50 ms round trip (reference: plain UDT, same buffers and link)",
+    tunnel, plain, "MB/s", tunnel / plain if tunnel is not None and plain else None, "64 Mbit/s (7.63 MB/s)",
+    None if tunnel is None else tunnel >= live_view)
+loopback = number(punch, r"through the punched tunnel:\s+([\d.]+) MB/s")
 direct = number(punch, r"direct from the server:\s+([\d.]+) MB/s")
-row("`bench_punch`, 64 MB through the tunnel", tunnel, direct, "MB/s",
-    tunnel / direct if tunnel is not None and direct else None, "200 MB/s", None if tunnel is None else tunnel >= 200)
+row("`bench_punch`, 64 MB through the tunnel on loopback, no delay (reference: straight from the server)", loopback,
+    direct, "MB/s", loopback / direct if loopback is not None and direct else None, "-", None)
 idle = number(punch, r"idle tunnel, no channel open:\s+([\d.]+) ms CPU per second")
 rest = number(punch, r"the process before the tunnel: ([\d.]+) ms")
 row("`bench_punch`, CPU of an idle tunnel", idle, rest, "ms/s", idle / rest if idle is not None and rest else None,
     "none beyond the process at rest", None if idle is None or rest is None else idle <= rest + 1)
+plain_idle = number(punch, r"an idle plain UDT connection waited on through UDT's epoll: ([\d.]+) ms")
+row("`bench_punch`, CPU of an idle plain UDT connection waited on through UDT's epoll (UDT's own polling)",
+    plain_idle, rest, "ms/s", plain_idle / rest if plain_idle is not None and rest else None, "-", None)
 
 download = text("download")
 queue = number(download, r"FileDownloadMgr:\s+([\d.]+) MB/s")

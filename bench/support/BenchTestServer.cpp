@@ -11,7 +11,10 @@
 #include <QNetworkReply>
 #include <QThread>
 
-BenchTestServer::BenchTestServer(const QStringList& extraArgs) : m_args(extraArgs) {}
+BenchTestServer::BenchTestServer(const QStringList& extraArgs, const QStringList& launcher)
+    : m_args(extraArgs), m_launcher(launcher)
+{
+}
 
 BenchTestServer::~BenchTestServer()
 {
@@ -28,10 +31,11 @@ int BenchTestServer::Start()
 {
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    QStringList{QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"),
-                                QStringLiteral("--port-file"), portFile} +
-                        m_args);
+    const QStringList command = m_launcher + QStringList{QStringLiteral("/usr/bin/python3"),
+                                                         QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"),
+                                                         QStringLiteral("--port-file"), portFile} +
+                                m_args;
+    m_process.start(command.first(), command.mid(1));
     QElapsedTimer waited;
     waited.start();
     while (m_port == 0 && waited.elapsed() < 15000 && m_process.state() != QProcess::NotRunning) {

@@ -7,10 +7,12 @@
 
 // The local test server (tests/server/tarn_test_server.py) on 127.0.0.1 for one benchmark:
 // started with the given extra arguments, stopped when the object goes. GUI thread.
+// A launcher (e.g. "ip netns exec NAME") starts it inside another network namespace;
+// Control then cannot reach it.
 class BenchTestServer
 {
 public:
-    explicit BenchTestServer(const QStringList& extraArgs = QStringList());
+    explicit BenchTestServer(const QStringList& extraArgs = QStringList(), const QStringList& launcher = QStringList());
     ~BenchTestServer();
     BenchTestServer(const BenchTestServer&) = delete;
     BenchTestServer& operator=(const BenchTestServer&) = delete;
@@ -27,5 +29,6 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QStringList m_args;
+    QStringList m_launcher;
     int m_port = 0;
 };

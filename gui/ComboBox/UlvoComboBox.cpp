@@ -44,8 +44,13 @@ UlvoComboBox::UlvoComboBox(QWidget* parent)
     m_pPopupView->setTextElideMode(Qt::ElideRight);
     m_pPopupView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new UlvoFloatScrollBar(m_pPopupView->verticalScrollBar(), m_pPopupView, m_pPopupView->viewport(), QPoint(-2, 5), true);
-    if (QWidget* container = m_pPopupView->parentWidget())
+    if (QWidget* container = m_pPopupView->parentWidget()) {
         container->setWindowFlags(container->windowFlags() | Qt::Popup | Qt::NoDropShadowWindowHint);
+        // The hidden pop-up keeps a disabled state of its own, so that enabling or disabling
+        // the box, or a panel around it, does not walk the pop-up's dozen widgets each time.
+        container->setEnabled(false);
+        container->installEventFilter(this);
+    }
     m_pBottomLine = new QWidget(m_pPopupView);
     m_pBottomLine->setStyleSheet(QStringLiteral("QWidget{background-color: #46484C;}"));
     m_pBottomLine->setFixedHeight(1);
@@ -62,7 +67,7 @@ UlvoComboBox::UlvoComboBox(QWidget* parent)
     new UlvoCMBShadow(this);
     setItemDelegate(new UlvoComboBoxDelegate(this));
 
-    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { repaint(); });
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { update(); });
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UlvoComboBox::SlotCurrentIndexChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &UlvoComboBox::SlotRowsInserted);
 
@@ -321,6 +326,8 @@ bool UlvoComboBox::IsUnderMouse(const QPoint& globalPos)
 
 void UlvoComboBox::showPopup()
 {
+    if (QWidget* container = m_pPopupView->parentWidget())
+        container->setEnabled(true);
     WithoutComboAnimation([this]() { QComboBox::showPopup(); });
     setFocus();
     if (QWidget* container = m_pPopupView->parentWidget()) {
@@ -337,6 +344,14 @@ void UlvoComboBox::hidePopup()
     QComboBox::hidePopup();
     setAttribute(Qt::WA_UnderMouse, false);
     clearFocus();
+}
+
+bool UlvoComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // However the pop-up closed (a choice, a click outside it, Escape).
+    if (event->type() == QEvent::Hide && watched == m_pPopupView->parentWidget())
+        static_cast<QWidget*>(watched)->setEnabled(false);
+    return QComboBox::eventFilter(watched, event);
 }
 
 void UlvoComboBox::mousePressEvent(QMouseEvent* event)

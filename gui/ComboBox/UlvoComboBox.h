@@ -75,6 +75,7 @@ public slots:
     void SlotRowsInserted(const QModelIndex& Index, int Start, int End);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

@@ -8,6 +8,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QFontMetricsF>
@@ -98,12 +99,9 @@ void UlvoThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     DrawThumbnail(painter, thumb, index);
 
     const bool selected = option.state & QStyle::State_Selected;
-    const int w = selected ? 2 : 1;
-    painter->save();
-    painter->setPen(QPen(selected ? kSelectedFrame : kFrame, w));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(thumb).adjusted(0.5, w / 2.0, -w / 2.0, -w / 2.0));
-    painter->restore();
+    const QColor frame = selected ? kSelectedFrame : kFrame;
+    for (const QRect& line : FramePixels(selected ? 2 : 1))
+        painter->fillRect(line.translated(thumb.topLeft()), frame);
 
     const bool hovered = m_hoveredIndex.isValid() && m_hoveredIndex == index;
     if (hovered && m_nHoveredPart == PART_THUMBNAIL && IsShowPlayButton(index)) {
@@ -237,20 +235,96 @@ void UlvoThumbnailDelegate::UpdateLoadingAnimation()
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Cannot update loading gif if either view or model is null.");
 }
 
+namespace {
+// Texts kept for repaints: a long list scrolled through lays out anew what it shows again.
+constexpr int kKeptTexts = 4096;
+} // namespace
+
+const UlvoThumbnailDelegate::LaidOutText& UlvoThumbnailDelegate::LayOut(QPainter* painter, const TextKey& key) const
+{
+    auto found = m_texts.constFind(key);
+    if (found != m_texts.constEnd())
+        return *found;
+    if (m_texts.size() >= kKeptTexts)
+        m_texts.clear();
+    const QFontMetricsF metrics(painter->font());
+    LaidOutText laidOut;
+    laidOut.width = metrics.horizontalAdvance(key.text);
+    QString shown = key.text;
+    if (key.width >= 0 && laidOut.width > key.width) {
+        shown = metrics.elidedText(key.text, Qt::ElideRight, key.width);
+        laidOut.width = metrics.horizontalAdvance(shown);
+    }
+    laidOut.height = metrics.height();
+    laidOut.text.setText(shown);
+    laidOut.text.setTextFormat(Qt::PlainText);
+    laidOut.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.text.prepare(painter->transform(), painter->font());
+    return *m_texts.insert(key, laidOut);
+}
+
+const QVector<QRect>& UlvoThumbnailDelegate::FramePixels(int width) const
+{
+    QVector<QRect>& pixels = m_frames[width > 1 ? 1 : 0];
+    if (!pixels.isEmpty())
+        return pixels;
+    // The frame as a pen of that width strokes it (its edges set half a pixel in for the
+    // odd width), found once on a mask of the thumbnail's size and kept as the few
+    // rectangles that cover it: rows with the same runs of pixels make one rectangle each.
+    const QRect thumb(0, 0, 160, 120);
+    QImage mask(thumb.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter painter(&mask);
+    painter.setPen(QPen(Qt::black, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(thumb).adjusted(0.5, width / 2.0, -width / 2.0, -width / 2.0));
+    painter.end();
+    QVector<QPair<int, int>> runs;
+    QVector<QPair<int, int>> bandRuns;
+    int bandTop = 0;
+    for (int y = 0; y <= mask.height(); ++y) {
+        runs.clear();
+        if (y < mask.height()) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = 0; x < mask.width();) {
+                if (qAlpha(line[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < mask.width() && qAlpha(line[x]) != 0)
+                    ++x;
+                runs.append({start, x - start});
+            }
+        }
+        if (runs == bandRuns && y < mask.height())
+            continue;
+        for (const auto& run : bandRuns)
+            pixels.append(QRect(run.first, bandTop, run.second, y - bandTop));
+        bandRuns = runs;
+        bandTop = y;
+    }
+    return pixels;
+}
+
 int UlvoThumbnailDelegate::DrawText(QPainter* painter, const QRect& rect, const QString& text, int alignment,
                                     const QColor& color, int pixelSize, bool bold, bool elide) const
 {
-    PainterStyleGuard guard(painter, bold ? QFont::Bold : QFont::Normal, pixelSize, color);
-    // Each measure lays the text out again: a text that fits is measured once and drawn.
-    const QFontMetricsF metrics(painter->fontMetrics());
-    const qreal width = metrics.horizontalAdvance(text);
-    if (!elide || width <= rect.width()) {
-        painter->drawText(rect, alignment | Qt::AlignVCenter, text);
-        return qRound(width);
+    // Laying a text out is most of a repaint's work: each is laid out once and kept, for as
+    // long as the view's font stays the one they were laid out in.
+    if (painter->font() != m_textFont) {
+        m_texts.clear();
+        m_textFont = painter->font();
     }
-    const QString shown = metrics.elidedText(text, Qt::ElideRight, rect.width());
-    painter->drawText(rect, alignment | Qt::AlignVCenter, shown);
-    return qRound(metrics.horizontalAdvance(shown));
+    PainterStyleGuard guard(painter, bold ? QFont::Bold : QFont::Normal, pixelSize, color);
+    const LaidOutText& laidOut = LayOut(painter, TextKey{text, pixelSize, elide ? rect.width() : -1, bold});
+    qreal x = rect.left();
+    if (alignment & Qt::AlignRight)
+        x = rect.left() + rect.width() - laidOut.width;
+    else if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - laidOut.width) / 2;
+    painter->drawStaticText(QPointF(x, rect.top() + (rect.height() - laidOut.height) / 2), laidOut.text);
+    return qRound(laidOut.width);
 }
 
 void UlvoThumbnailDelegate::DrawTextLines(QPainter* painter, QRect rect, const QStringList& texts, int spacing,

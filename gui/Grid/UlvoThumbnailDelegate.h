@@ -1,9 +1,14 @@
 #pragma once
 #include "lib/Tools/UlvoAppCursor.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QRect>
+#include <QStaticText>
 #include <QStyledItemDelegate>
+#include <QVector>
 
 class QMovie;
 class UlvoThumbnailView;
@@ -71,7 +76,35 @@ protected:
                        const QColor& color, int pixelSize, bool bold) const;
 
 private:
+    // A text as drawn: laid out once (elided to its width when asked) and kept, so a repaint
+    // draws its glyphs without shaping it again.
+    struct TextKey {
+        QString text;
+        int pixelSize;
+        int width;  // the elision width, -1 when not elided
+        bool bold;
+        bool operator==(const TextKey& other) const
+        {
+            return pixelSize == other.pixelSize && width == other.width && bold == other.bold && text == other.text;
+        }
+        friend uint qHash(const TextKey& key, uint seed = 0)
+        {
+            return ::qHash(key.text, seed) ^ uint(key.pixelSize * 31 + key.width * 7 + int(key.bold));
+        }
+    };
+    struct LaidOutText {
+        QStaticText text;
+        qreal width = 0;
+        qreal height = 0;
+    };
+    const LaidOutText& LayOut(QPainter* painter, const TextKey& key) const;
+    // The pixels of the thumbnail's frame (one or two pixels wide), stroked once.
+    const QVector<QRect>& FramePixels(int width) const;
+
     QPointer<UlvoThumbnailView> m_pView;
+    mutable QHash<TextKey, LaidOutText> m_texts;
+    mutable QFont m_textFont;  // the painter's font the kept texts were laid out from
+    mutable QVector<QRect> m_frames[2];
     QMovie* m_pLoadingMovie = nullptr;
     int m_nHoveredPart = PART_NONE;
     int m_nHoverState = HOVER_NONE;

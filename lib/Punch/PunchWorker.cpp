@@ -1,6 +1,7 @@
 #include "lib/Punch/PunchWorker.h"
 
 #include "lib/Punch/EchoSites.h"
+#include "lib/Punch/TunnelBuffers.h"
 #include "lib/Punch/TunnelClients.h"
 
 #include "platform/UdtLibrary.h"
@@ -21,8 +22,6 @@ namespace LibPunch {
 namespace {
 constexpr int kListenBacklog = 64;
 constexpr int kUdtMss = 1500;
-constexpr int kUdpBuffer = 96000;
-constexpr int kUdtBuffer = 192000;
 constexpr int64_t kLoopWaitMs = 1000;
 // Waits of the setup are cut in slices of this length, so a stop is seen within it.
 constexpr int64_t kWorkerStopSliceMs = 1000;
@@ -62,9 +61,9 @@ UDTSOCKET OpenUdtSocket(uint16_t port, bool rendezvous)
     address.sin_port = htons(port);
     const bool ok = SetUdtOption(socket, UDT_SNDSYN, false) && SetUdtOption(socket, UDT_RCVSYN, false) &&
                     (!rendezvous || SetUdtOption(socket, UDT_RENDEZVOUS, true)) &&
-                    SetUdtOption(socket, UDT_MSS, kUdtMss) && SetUdtOption(socket, UDP_SNDBUF, kUdpBuffer) &&
-                    SetUdtOption(socket, UDP_RCVBUF, kUdpBuffer) && SetUdtOption(socket, UDT_SNDBUF, kUdtBuffer) &&
-                    SetUdtOption(socket, UDT_RCVBUF, kUdtBuffer) &&
+                    SetUdtOption(socket, UDT_MSS, kUdtMss) && SetUdtOption(socket, UDP_SNDBUF, kTunnelUdpBuffer) &&
+                    SetUdtOption(socket, UDP_RCVBUF, kTunnelUdpBuffer) && SetUdtOption(socket, UDT_SNDBUF, kTunnelUdtBuffer) &&
+                    SetUdtOption(socket, UDT_RCVBUF, kTunnelUdtBuffer) &&
                     UdtApi::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UdtApi::kError &&
                     (rendezvous || UdtApi::listen(socket, kListenBacklog) != UdtApi::kError);
     if (!ok) {

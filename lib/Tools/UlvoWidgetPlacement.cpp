@@ -110,3 +110,22 @@ int ScaleByFitCount(int unit, int space, int item, int gap)
     const int divisor = item + gap;
     return divisor == 0 ? 0 : unit * ((space + gap) / divisor);
 }
+
+void RaiseInOrder(std::initializer_list<QWidget*> widgets)
+{
+    QWidget* parent = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    const QObjectList& children = parent->children();
+    const int count = int(widgets.size());
+    bool onTop = children.size() >= count;
+    int index = children.size() - count;
+    for (QWidget* widget : widgets) {
+        if (!onTop || widget->parentWidget() != parent || children.at(index++) != widget)
+            onTop = false;
+    }
+    if (onTop)
+        return;
+    for (QWidget* widget : widgets)
+        widget->raise();
+}

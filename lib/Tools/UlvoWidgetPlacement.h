@@ -2,6 +2,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <initializer_list>
+
 class QObject;
 class QWidget;
 
@@ -40,3 +42,9 @@ QRect RectAtAnchor(const QPoint& point, int anchor, const QSize& size);
 // unit * ((space + gap) / (item + gap)), integer division: a unit for each item of size
 // `item` with gap `gap` that fits into `space`.
 int ScaleByFitCount(int unit, int space, int item, int gap);
+
+// Raises the widgets one after the other, as raise() on each would, unless they already lie
+// in that order above all their siblings. Raising a widget that is not the topmost one
+// invalidates its area, and even a topmost one is restacked and told so, so raising on
+// every relayout or stop would repaint and restack although the order never changes.
+void RaiseInOrder(std::initializer_list<QWidget*> widgets);

@@ -10,16 +10,18 @@ namespace {
 constexpr int kOwnMappingFromBytes = 1024 * 1024;
 } // namespace
 
-void ReleaseFreedMemory()
+void ReleaseFreedMemory(const char* after)
 {
 #if defined(__GLIBC__)
-    QThreadPool::globalInstance()->start([] {
+    QThreadPool::globalInstance()->start([after] {
         // Keeps no padding at the top of the main heap: the next session grows it again
         // as it needs.
         const int released = malloc_trim(0);
-        ULVO_LOG(DebugLogger::LOGIN, DebugLogger::LOG_INFO, "free memory after logout %s",
+        ULVO_LOG(DebugLogger::LOGIN, DebugLogger::LOG_INFO, "free memory after %s %s", after,
                  released ? "handed back to the system" : "was already handed back");
     });
+#else
+    (void)after;
 #endif
 }
 

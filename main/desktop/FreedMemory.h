@@ -3,9 +3,12 @@
 // Hands the pages the C library's allocator keeps free back to the system. A session of
 // many live cells runs over a hundred threads, and glibc gives busy threads arenas of
 // their own (up to eight per core); what a logout frees stays in those arenas, resident,
-// until something asks for it back. Runs on a pool thread: walking the arenas takes a
-// while and must not hold the login window. Without glibc it does nothing.
-void ReleaseFreedMemory();
+// until something asks for it back. The same holds for what closed app windows free: the
+// next windows reuse only part of it, and a desktop whose windows come and go grows its
+// resident memory window by window. Runs on a pool thread: walking the arenas takes a
+// while and must not hold the GUI. `after` names the occasion in the log. Without glibc it
+// does nothing.
+void ReleaseFreedMemory(const char* after);
 
 // Serves blocks of 1 MB and more (decoded pictures, their conversions) from mappings of
 // their own, which go back to the system when freed. glibc otherwise raises that limit to

@@ -41,6 +41,7 @@
 #include "main/desktop/Options/AutoLogout.h"
 #include "main/desktop/Options/AutohideCursor.h"
 #include "main/desktop/Options/IdleTaskScheduler.h"
+#include "main/desktop/FreedMemory.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
@@ -59,9 +60,12 @@
 #include <QDragEnterEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kReleaseMemoryAfterCloseMs = 5000;
+
 // The widgets' drag label is the main window's drag picture.
 class MainDragLabels : public UlvoDragLabels
 {
@@ -181,6 +185,13 @@ void MainDialog::InitDesktop()
     // The logout link of the desktop's mask over a managed or failed-over server.
     connect(m_pTaskBar, &TaskBar::SigClickFullScreen, this, &MainDialog::SlotShowFullScreen);
     connect(m_pWinMgr, &DesktopWinMgr::SigLogoutRequested, this, [this] { SlotUserLogout(); });
+    // What closed windows freed goes back to the system once they are all gone, their players
+    // and replies ended on their own threads and in later events.
+    auto* releaseAfterClose = new QTimer(this);
+    releaseAfterClose->setSingleShot(true);
+    releaseAfterClose->setInterval(kReleaseMemoryAfterCloseMs);
+    connect(releaseAfterClose, &QTimer::timeout, this, [] { ReleaseFreedMemory("closing windows"); });
+    connect(m_pWinMgr, &DesktopWinMgr::SigWindowGone, releaseAfterClose, QOverload<>::of(&QTimer::start));
     // The settings thread reports the stored document; the waiting logout counts it.
     connect(m_pWinMgr->GetUserSettingMgr(), &UserSettingMgr::SigSettingsApplied, this,
             &MainDialog::NotifyUserSettingSaved, Qt::DirectConnection);

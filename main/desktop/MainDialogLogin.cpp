@@ -245,7 +245,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     if (loggedIn && blShowLoginWindow) {
         QTimer::singleShot(kReleaseMemoryAfterLogoutMs, this, [this] {
             if (!m_loggedIn)
-                ReleaseFreedMemory();
+                ReleaseFreedMemory("logout");
         });
     }
     return true;

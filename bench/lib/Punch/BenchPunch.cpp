@@ -6,7 +6,16 @@
 // UDT's own threads, the HTTP client), the far end's UDT view (packets, retransmissions,
 // windows, the pace its congestion control set) and the UDP datagrams dropped at full
 // receive buffers, and at rest the CPU of each thread.
+// Plain UDT (a sender process, this process receiving) with the tunnel's buffers and with
+// the setup's small ones is measured in the same run, and the CPU of an idle plain UDT
+// connection that a thread waits on through UDT's epoll, as the tunnel's loop does.
+//   bench_punch [--far-netns NAME --near-ip ADDRESS --far-ip ADDRESS]
+// With a far namespace (bench/lib/Punch/delayed_link.sh makes one behind a delayed link) the
+// far end, its web server and the plain UDT sender run there; the tunnel and plain UDT then
+// cross the link, and the straight download is left out.
+#include "BenchStats.h"
 #include "BenchTestServer.h"
+#include "lib/Punch/TunnelBuffers.h"
 #include "lib/Punch/PunchWorker.h"
 #include "platform/UdtStartup.h"
 
@@ -37,8 +46,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -154,42 +168,129 @@ qint64 UdpReceiveBufferDrops()
     return 0;
 }
 
-// UDT alone on loopback, without the tunnel: a sender and a receiver in this process with
-// the tunnel's socket options (MSS 1500, UDP buffers 96,000, UDT buffers 192,000 bytes),
-// the sender writing `sendSize` bytes a call. With the far end's one frame a call this is
-// what UDT gives the tunnel to work with; MB/s, 0 when it could not run.
-double PlainUdtMbPerSecond(qint64 bytes, int sendSize)
+// Where the far end runs: this machine's loopback, or another network namespace behind a
+// link of its own.
+struct Link {
+    QString farNetns;
+    QString nearIp = QStringLiteral("127.0.0.1");
+    QString farIp = QStringLiteral("127.0.0.3");
+    bool Crossed() const { return !farNetns.isEmpty(); }
+    // The command that starts a program on the far side.
+    QStringList Far(const QStringList& command) const
+    {
+        return Crossed() ? QStringList{QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), farNetns} +
+                               command
+                         : command;
+    }
+};
+
+struct UdtBuffers {
+    int udp = 0;
+    int udt = 0;
+};
+
+sockaddr_in Ipv4(const char* ip, int port)
 {
-    const auto open = [] {
-        const UDTSOCKET socket = UDT::socket(AF_INET, SOCK_STREAM, 0);
-        const int mss = 1500;
-        const int udp = 96000;
-        const int udt = 192000;
-        UDT::setsockopt(socket, 0, UDT_MSS, &mss, sizeof mss);
-        UDT::setsockopt(socket, 0, UDP_SNDBUF, &udp, sizeof udp);
-        UDT::setsockopt(socket, 0, UDP_RCVBUF, &udp, sizeof udp);
-        UDT::setsockopt(socket, 0, UDT_SNDBUF, &udt, sizeof udt);
-        UDT::setsockopt(socket, 0, UDT_RCVBUF, &udt, sizeof udt);
-        return socket;
-    };
-    const UDTSOCKET listener = open();
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    inet_pton(AF_INET, ip, &address.sin_addr);
+    return address;
+}
+
+// A stream socket with the options the tunnel's sockets have, but for the buffers given.
+UDTSOCKET OpenPlainUdt(const UdtBuffers& buffers)
+{
+    const UDTSOCKET socket = UDT::socket(AF_INET, SOCK_STREAM, 0);
+    const int mss = 1500;
+    UDT::setsockopt(socket, 0, UDT_MSS, &mss, sizeof mss);
+    UDT::setsockopt(socket, 0, UDP_SNDBUF, &buffers.udp, sizeof buffers.udp);
+    UDT::setsockopt(socket, 0, UDP_RCVBUF, &buffers.udp, sizeof buffers.udp);
+    UDT::setsockopt(socket, 0, UDT_SNDBUF, &buffers.udt, sizeof buffers.udt);
+    UDT::setsockopt(socket, 0, UDT_RCVBUF, &buffers.udt, sizeof buffers.udt);
+    return socket;
+}
+
+// The sending end of plain UDT, a process of its own as the tunnel's far end is:
+//   bench_punch --udt-send IP PORT BYTES BYTES_A_SEND UDP_BUFFER UDT_BUFFER HOLD_SECONDS
+// connects, sends, keeps the connection until the other end closes it (at most HOLD_SECONDS)
+// and closes it once all is sent.
+int RunPlainSender(int argc, char** argv)
+{
+    if (argc != 9)
+        return 2;
+    UDT::startup();
+    const UDTSOCKET socket = OpenPlainUdt({std::atoi(argv[6]), std::atoi(argv[7])});
+    const sockaddr_in to = Ipv4(argv[2], std::atoi(argv[3]));
+    if (UDT::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == UDT::ERROR) {
+        std::fprintf(stderr, "plain UDT sender: %s\n", UDT::getlasterror_desc());
+        return 1;
+    }
+    const qint64 bytes = std::atoll(argv[4]);
+    const int sendSize = std::atoi(argv[5]);
+    const std::vector<char> chunk(static_cast<size_t>(sendSize), 'u');
+    for (qint64 sent = 0; sent < bytes;) {
+        const int done = UDT::send(socket, chunk.data(), static_cast<int>(std::min<qint64>(sendSize, bytes - sent)), 0);
+        if (done <= 0)
+            break;
+        sent += done;
+    }
+    // Until the other end closes, at most HOLD_SECONDS.
+    const auto holdUntil = std::chrono::steady_clock::now() + std::chrono::seconds(std::atoi(argv[8]));
+    while (std::chrono::steady_clock::now() < holdUntil && UDT::getsockstate(socket) == CONNECTED)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    UDT::close(socket);
+    UDT::cleanup();
+    return 0;
+}
+
+struct PlainUdt {
+    double mbPerSecond = 0;  // 0: it could not run
+    double idleCpuMsPerSecond = -1;
+};
+
+// UDT alone, without the tunnel: `bytes` from a sender process on the far side into this
+// process, `sendSize` bytes a send call, both ends with the given buffers; MB/s from the
+// accepted connection to the last byte. With idleSeconds, afterwards this process's CPU per
+// second while the connection is idle and a thread waits on it through UDT's epoll, as the
+// tunnel's loop waits on the tunnel.
+PlainUdt MeasurePlainUdt(const Link& link, qint64 bytes, int sendSize, const UdtBuffers& buffers, int idleSeconds = 0)
+{
+    PlainUdt result;
+    const UDTSOCKET listener = OpenPlainUdt(buffers);
+    sockaddr_in address = Ipv4(link.nearIp.toLatin1().constData(), 0);
     int size = sizeof address;
     if (UDT::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == UDT::ERROR ||
         UDT::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == UDT::ERROR ||
         UDT::listen(listener, 1) == UDT::ERROR) {
         UDT::close(listener);
-        return 0;
+        return result;
     }
-    qint64 received = 0;
-    std::thread receiver([&] {
+    QProcess sender;
+    sender.setProcessChannelMode(QProcess::ForwardedChannels);
+    const QStringList command = link.Far(
+        {QCoreApplication::applicationFilePath(), QStringLiteral("--udt-send"), link.nearIp,
+         QString::number(ntohs(address.sin_port)), QString::number(bytes), QString::number(sendSize),
+         QString::number(buffers.udp), QString::number(buffers.udt),
+         // Held well past the idle figure: this end closes first.
+         QString::number(idleSeconds > 0 ? idleSeconds + 10 : 0)});
+    sender.start(command.first(), command.mid(1));
+    // A sender that never comes must not hold the benchmark: wait for it through the epoll.
+    const int epoll = UDT::epoll_create();
+    const int readable = UDT_EPOLL_IN;
+    UDT::epoll_add_usock(epoll, listener, &readable);
+    std::set<UDTSOCKET> ready;
+    UDTSOCKET socket = UDT::INVALID_SOCK;
+    if (UDT::epoll_wait(epoll, &ready, nullptr, 20000) > 0) {
         sockaddr_in from{};
         int fromSize = sizeof from;
-        const UDTSOCKET socket = UDT::accept(listener, reinterpret_cast<sockaddr*>(&from), &fromSize);
-        if (socket == UDT::INVALID_SOCK)
-            return;
+        socket = UDT::accept(listener, reinterpret_cast<sockaddr*>(&from), &fromSize);
+    }
+    UDT::epoll_remove_usock(epoll, listener);
+    qint64 received = 0;
+    if (socket != UDT::INVALID_SOCK) {
+        QElapsedTimer timer;
+        timer.start();
         std::vector<char> buffer(1 << 20);
         while (received < bytes) {
             const int got = UDT::recv(socket, buffer.data(), static_cast<int>(buffer.size()), 0);
@@ -197,29 +298,50 @@ double PlainUdtMbPerSecond(qint64 bytes, int sendSize)
                 break;
             received += got;
         }
-        UDT::close(socket);
-    });
-    const UDTSOCKET sender = open();
-    QElapsedTimer timer;
-    timer.start();
-    if (UDT::connect(sender, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UDT::ERROR) {
-        const std::vector<char> chunk(static_cast<size_t>(sendSize), 'u');
-        for (qint64 sent = 0; sent < bytes;) {
-            const int done = UDT::send(sender, chunk.data(), sendSize, 0);
-            if (done <= 0)
-                break;
-            sent += done;
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        if (received >= bytes)
+            result.mbPerSecond = received / (1024.0 * 1024.0) / seconds;
+        else
+            std::fprintf(stderr, "plain UDT: %lld of %lld bytes arrived\n", static_cast<long long>(received),
+                         static_cast<long long>(bytes));
+        if (idleSeconds > 0) {
+            UDT::epoll_add_usock(epoll, socket, &readable);
+            const double cpu0 = ProcessCpuSeconds();
+            QElapsedTimer idle;
+            idle.start();
+            // Idle means nothing to report: a wait that returns with the socket (its far end
+            // gone, say) would spin, and the figure would not be UDT's own polling.
+            bool woken = false;
+            std::thread waiter([&] {
+                while (idle.elapsed() < idleSeconds * 1000 && !woken) {
+                    std::set<UDTSOCKET> events;
+                    woken = UDT::epoll_wait(epoll, &events, nullptr, 1000) > 0;
+                }
+            });
+            waiter.join();
+            if (!woken)
+                result.idleCpuMsPerSecond = (ProcessCpuSeconds() - cpu0) * 1000.0 / (idle.nsecsElapsed() / 1e9);
+            else
+                std::fprintf(stderr, "plain UDT: the idle connection reported an event\n");
+            UDT::epoll_remove_usock(epoll, socket);
         }
+        UDT::close(socket);
+    } else {
+        std::fprintf(stderr, "plain UDT: the sender did not connect\n");
     }
-    receiver.join();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    UDT::close(sender);
+    UDT::epoll_release(epoll);
     UDT::close(listener);
-    if (received < bytes)
-        std::fprintf(stderr, "plain UDT: %lld of %lld bytes arrived\n", static_cast<long long>(received),
-                     static_cast<long long>(bytes));
-    return received >= bytes ? received / (1024.0 * 1024.0) / seconds : 0;
+    if (!sender.waitForFinished(60000))
+        sender.kill();
+    return result;
 }
+
+// The best and the median of a few runs' MB/s (0 for a run that failed).
+struct Rounds {
+    std::vector<double> values;
+    double Best() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
+    double Middle() const { return values.empty() ? 0 : Median(values); }
+};
 
 struct Download {
     double seconds = 0;
@@ -251,13 +373,13 @@ Download Get(QNetworkAccessManager& manager, int port)
 }
 
 struct Best {
-    double mbPerSecond = 0;
+    Rounds speed;
     double cpuMsPerMb = 1e9;
     double loopCpuMsPerMb = 1e9;
     void Add(const Download& d)
     {
         const double mb = d.bytes / (1024.0 * 1024.0);
-        mbPerSecond = std::max(mbPerSecond, mb / d.seconds);
+        speed.values.push_back(d.bytes == kDownloadBytes ? mb / d.seconds : 0.0);
         cpuMsPerMb = std::min(cpuMsPerMb, d.cpuSeconds * 1000.0 / mb);
         loopCpuMsPerMb = std::min(loopCpuMsPerMb, d.loopCpuSeconds * 1000.0 / mb);
     }
@@ -321,7 +443,19 @@ std::map<QByteArray, double> PeerStats(QProcess& peer)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "--udt-send") == 0)
+        return RunPlainSender(argc, argv);
     QCoreApplication app(argc, argv);
+    Link link;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == QLatin1String("--far-netns"))
+            link.farNetns = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--near-ip"))
+            link.nearIp = arguments.at(i + 1);
+        else if (arguments.at(i) == QLatin1String("--far-ip"))
+            link.farIp = arguments.at(i + 1);
+    }
     UdtStartup::Start();
     BenchTestServer server;
     const int port = server.Start();
@@ -329,10 +463,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "test server did not start\n");
         return 1;
     }
+    // Across a link the far end's web server is on its own side, as a recorder's is.
+    std::unique_ptr<BenchTestServer> farServer;
+    int farPort = port;
+    if (link.Crossed()) {
+        farServer = std::make_unique<BenchTestServer>(QStringList(), link.Far({}));
+        farPort = farServer->Start();
+        if (farPort == 0) {
+            std::fprintf(stderr, "the far side's test server did not start\n");
+            return 1;
+        }
+    }
+    const UdtBuffers tunnelBuffers{LibPunch::kTunnelUdpBuffer, LibPunch::kTunnelUdtBuffer};
+    const UdtBuffers setupBuffers{LibPunch::kSetupUdpBuffer, LibPunch::kSetupUdtBuffer};
 
+    // The process at rest before any tunnel exists: the reference for the idle tunnel; then
+    // an idle plain UDT connection, whose threads are given time to end before the tunnel.
+    const double restCpu = IdleCpuMsPerSecond(3).processMs;
+    constexpr int kIdleSeconds = 3;
+    const double plainIdle = MeasurePlainUdt(link, 1 << 20, 1408, tunnelBuffers, kIdleSeconds).idleCpuMsPerSecond;
+    QThread::sleep(3);
+
+    // The far end with the tunnel's buffers, as a recorder sized alike would have.
     QProcess peer;
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    peer.start(QStringLiteral(ULVO_UDT_PEER), {QStringLiteral("127.0.0.3"), QStringLiteral("127.0.0.1"), QString::number(port)});
+    const QStringList peerCommand =
+        link.Far({QStringLiteral(ULVO_UDT_PEER), link.farIp, QStringLiteral("127.0.0.1"), QString::number(farPort),
+                  QString::number(tunnelBuffers.udp), QString::number(tunnelBuffers.udt)});
+    peer.start(peerCommand.first(), peerCommand.mid(1));
     const QByteArray portLine = ReadLine(peer, 20000);
     if (!portLine.startsWith("port ")) {
         std::fprintf(stderr, "udt peer did not start\n");
@@ -341,15 +499,12 @@ int main(int argc, char** argv)
     const int peerPort = portLine.mid(5).toInt();
     QJsonObject echoSite;
     server.Control(QStringLiteral("echo-site"),
-                   QJsonObject{{"host", "127.0.0.2"}, {"reply", QJsonObject{{"ip", "127.0.0.3"}, {"port", peerPort}}}},
+                   QJsonObject{{"host", "127.0.0.2"}, {"reply", QJsonObject{{"ip", link.farIp}, {"port", peerPort}}}},
                    &echoSite);
     const int echoPort = echoSite.value("port").toInt();
     server.Control(QStringLiteral("relay"),
                    QJsonObject{{"command", "get_echo_list"},
                                {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
-
-    // The process at rest before any tunnel exists: the reference for the idle tunnel.
-    const double restCpu = IdleCpuMsPerSecond(3).processMs;
 
     LibPunch::PunchConfig config;
     config.punchTimeoutMs = 30000;
@@ -374,7 +529,8 @@ int main(int argc, char** argv)
         seen = echoSeen.value("seen").toArray();
     }
     if (seen.size() >= 2) {
-        peer.write("rendezvous 127.0.0.1 " + QByteArray::number(seen[0].toObject().value("port").toInt()) + "\n");
+        peer.write("rendezvous " + link.nearIp.toLatin1() + ' ' +
+                   QByteArray::number(seen[0].toObject().value("port").toInt()) + "\n");
         peer.waitForBytesWritten(5000);
     }
     while (punchCode.load() < 0 && wait.elapsed() < 40000)
@@ -389,7 +545,8 @@ int main(int argc, char** argv)
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     Get(manager, punchPort);  // warm-up
-    Get(manager, port);
+    if (!link.Crossed())
+        Get(manager, port);
     Best tunnel;
     Best direct;
     bool complete = true;
@@ -420,38 +577,59 @@ int main(int argc, char** argv)
             sender.flowWindow = std::max(sender.flowWindow, static_cast<int>(stats.count("flowwindow") ? stats.at("flowwindow") : 0));
             ++sender.rounds;
         }
-        const Download straight = Get(manager, port);
-        complete = complete && viaTunnel.bytes == kDownloadBytes && straight.bytes == kDownloadBytes;
+        complete = complete && viaTunnel.bytes == kDownloadBytes;
         tunnel.Add(viaTunnel);
-        direct.Add(straight);
+        if (!link.Crossed()) {
+            const Download straight = Get(manager, port);
+            complete = complete && straight.bytes == kDownloadBytes;
+            direct.Add(straight);
+        }
     }
     // The manager's kept connections close their channels: nothing is queued anywhere.
     manager.clearConnectionCache();
     QThread::msleep(500);
-    constexpr int kIdleSeconds = 3;
     const std::map<int, ThreadCpu> idleBefore = ThreadCpuSeconds();
     const IdleCpu idleCpu = IdleCpuMsPerSecond(kIdleSeconds);
     std::map<int, double> idleThreadCpu;
     std::map<int, QByteArray> idleThreadName;
     AddThreadCpu(idleBefore, ThreadCpuSeconds(), idleThreadCpu, idleThreadName);
-    // After the idle figure: these sockets' UDT threads stay for a while. One frame a send
-    // call, as the far end sends; and 64 KB a call for comparison.
-    double plainUdt = 0;
-    for (int round = 0; round < kRounds; ++round)
-        plainUdt = std::max(plainUdt, PlainUdtMbPerSecond(kDownloadBytes / 2, 1408));
-    const double plainUdtLarge = PlainUdtMbPerSecond(kDownloadBytes / 4, 64 * 1024);
-    std::printf("HTTP download of %lld MB on loopback, best of %d rounds%s\n", kDownloadBytes / (1024 * 1024), kRounds,
-                complete ? "" : " (INCOMPLETE DOWNLOADS)");
-    std::printf("  through the punched tunnel:  %8.1f MB/s  %7.2f ms CPU per MB (the tunnel's loop thread %.2f)\n",
-                tunnel.mbPerSecond, tunnel.cpuMsPerMb, tunnel.loopCpuMsPerMb);
-    std::printf("  direct from the server:      %8.1f MB/s  %7.2f ms CPU per MB\n", direct.mbPerSecond, direct.cpuMsPerMb);
-    std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n", tunnel.mbPerSecond / direct.mbPerSecond,
-                tunnel.cpuMsPerMb / direct.cpuMsPerMb);
-    std::printf("  plain UDT, the tunnel's socket options, one 1408-byte frame a send (best of %d, %lld MB): %.1f MB/s "
-                "(ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
-                kRounds, kDownloadBytes / (2 * 1024 * 1024), 
-                plainUdt, plainUdt > 0 ? tunnel.mbPerSecond / plainUdt : 0.0, kDownloadBytes / (4 * 1024 * 1024),
-                plainUdtLarge);
+    // Plain UDT across the same link: one frame a send call, as the far end sends, with the
+    // tunnel's buffers and with the setup's; and 64 KB a call for comparison.
+    Rounds plainUdt;
+    Rounds plainSetup;
+    for (int round = 0; round < kRounds; ++round) {
+        plainUdt.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 2, 1408, tunnelBuffers).mbPerSecond);
+        plainSetup.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 4, 1408, setupBuffers).mbPerSecond);
+    }
+    const double plainUdtLarge = MeasurePlainUdt(link, kDownloadBytes / 4, 64 * 1024, tunnelBuffers).mbPerSecond;
+
+    const auto megabits = [](double mbPerSecond) { return mbPerSecond * 1024 * 1024 * 8 / 1e6; };
+    std::printf("HTTP download of %lld MB, median and best of %d rounds%s; %s\n", kDownloadBytes / (1024 * 1024), kRounds,
+                complete ? "" : " (INCOMPLETE DOWNLOADS)",
+                link.Crossed() ? qPrintable(QStringLiteral("the far end, its web server and the plain UDT sender in "
+                                                           "network namespace %1 (%2), this process at %3")
+                                                .arg(link.farNetns, link.farIp, link.nearIp))
+                               : "everything on loopback");
+    std::printf("  socket buffers of the tunnel and its far end: UDP %d, UDT %d bytes (the setup's: UDP %d, UDT %d)\n",
+                tunnelBuffers.udp, tunnelBuffers.udt, setupBuffers.udp, setupBuffers.udt);
+    std::printf("  through the punched tunnel:  %8.1f MB/s (%.0f Mbit/s; best %.1f MB/s)  %7.2f ms CPU per MB (the "
+                "tunnel's loop thread %.2f)\n",
+                tunnel.speed.Middle(), megabits(tunnel.speed.Middle()), tunnel.speed.Best(), tunnel.cpuMsPerMb,
+                tunnel.loopCpuMsPerMb);
+    if (!link.Crossed()) {
+        std::printf("  direct from the server:      %8.1f MB/s (best %.1f MB/s)  %7.2f ms CPU per MB\n",
+                    direct.speed.Middle(), direct.speed.Best(), direct.cpuMsPerMb);
+        std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n",
+                    tunnel.speed.Middle() / direct.speed.Middle(), tunnel.cpuMsPerMb / direct.cpuMsPerMb);
+    }
+    std::printf("  plain UDT, the tunnel's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
+                "(%.0f Mbit/s; best %.1f; ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
+                kRounds, kDownloadBytes / (2 * 1024 * 1024), plainUdt.Middle(), megabits(plainUdt.Middle()),
+                plainUdt.Best(), plainUdt.Middle() > 0 ? tunnel.speed.Middle() / plainUdt.Middle() : 0.0,
+                kDownloadBytes / (4 * 1024 * 1024), plainUdtLarge);
+    std::printf("  plain UDT, the setup's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
+                "(%.0f Mbit/s)\n",
+                kRounds, kDownloadBytes / (4 * 1024 * 1024), plainSetup.Middle(), megabits(plainSetup.Middle()));
 
     const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
     std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",
@@ -465,11 +643,13 @@ int main(int argc, char** argv)
                     sender.congestionWindow / sender.rounds, sender.periodUs / sender.rounds,
                     sender.bandwidthMbps / sender.rounds);
     }
-    std::printf("  UDP datagrams dropped at a full receive buffer during the tunnel rounds (machine-wide): %lld\n",
+    std::printf("  UDP datagrams dropped at a full receive buffer during the tunnel rounds (this namespace): %lld\n",
                 udpDrops);
     std::printf("  idle tunnel, no channel open:  %6.2f ms CPU per second (the tunnel's loop thread %.2f); "
-                "the process before the tunnel: %.2f ms\n",
-                idleCpu.processMs, idleCpu.loopMs, restCpu);
+                "the process before the tunnel: %.2f ms; an idle plain UDT connection waited on through UDT's "
+                "epoll: %s ms\n",
+                idleCpu.processMs, idleCpu.loopMs, restCpu,
+                plainIdle < 0 ? "-" : QByteArray::number(plainIdle, 'f', 2).constData());
     std::printf("  idle tunnel, ms CPU per second by thread:%s\n",
                 BusiestThreads(idleThreadCpu, idleThreadName, loopTid.load(), 1000.0 / kIdleSeconds).constData());
 

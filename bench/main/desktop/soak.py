@@ -4,22 +4,26 @@
 Runs the client (the first argument) under its own virtual X server, with a small window
 manager, against the demo server, in a home of its own. It records the resident memory
 (VmRSS) with the login window shown, logs in through that window, puts the live view on
-the demo's 16-cell layout and samples the resident memory every 10 s for --minutes. Then
-it logs out through the user menu and reads the resident memory again 30 s later, with the
-login window back. Prints the memory before login, after the first minute and at the end,
-the growth per minute after the first minute (a least-squares slope of the samples), the
-memory after logout beside the figure before login, and the process CPU per shown
-picture (pictures handed to display, counted from the client's debug log) beside the
-headless player's: the media engine alone (bench_media_player --url) playing the same 16
-demo streams in 16 processes at the same time, during the wait after logout.
-    soak.py CLIENT [--minutes N | --quick] [--player BENCH_MEDIA_PLAYER] [--trim] [--wrap CMD] [--keep]
---minutes defaults to 30; --quick (scripts/bench-report.sh) runs 3. --trim also calls
-malloc_trim(0) in the client after logout (through gdb) and reads the memory again: what it
-gives back was free memory the allocator kept. --wrap runs the client under a heap
-profiler, e.g. --wrap='heaptrack -o FILE', and ends it with SIGKILL after the logout
-reading, so the profile's "leaked" memory is what the logged-out client still held. Needs Xvfb,
-openbox, xdotool and a warm demo clip cache (the first start makes the clips). Run it with
-/usr/bin/python3 (the demo server needs aiohttp).
+the demo's 16-cell layout and samples the resident memory every 10 s for --minutes. Every
+--cycle minutes of the session (3 by default) it opens five management windows from the main
+menu (--apps, found through its search box as an operator would), leaves them open for a
+while and closes them through their task bar buttons' menus. Then it logs out through the
+user menu and reads the resident memory again 30 s later, with the login window back.
+Prints the memory before login, after the first minute and at the end, the growth per
+minute after the first minute (a least-squares slope of the samples), the memory after
+logout beside the figure before login, and the process CPU per shown picture (pictures
+handed to display, counted from the client's debug log) beside the headless player's: the
+media engine alone (bench_media_player --url) playing the same 16 demo streams in 16
+processes at the same time, during the wait after logout.
+    soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
+            [--player BENCH_MEDIA_PLAYER] [--trim] [--wrap CMD] [--keep]
+--minutes defaults to 30; --quick (scripts/bench-report.sh) runs 3, the windows opening once,
+after the first minute. --trim also calls malloc_trim(0) in the client after logout (through
+gdb) and reads the memory again: what it gives back was free memory the allocator kept.
+--wrap runs the client under a heap profiler, e.g. --wrap='heaptrack -o FILE', and ends it
+with SIGKILL after the logout reading, so the profile's "leaked" memory is what the
+logged-out client still held. Needs Xvfb, openbox, xdotool and a warm demo clip cache (the
+first start makes the clips). Run it with /usr/bin/python3 (the demo server needs aiohttp).
 """
 import argparse
 import glob
@@ -29,6 +33,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from demo_site import CACHE, TOP, clips, end_process, prepare_home, start_demo, start_xvfb  # noqa: E402
@@ -41,6 +46,17 @@ AFTER_LOGOUT_SECONDS = 30
 GROWTH_GOAL_MB_PER_MINUTE = 1.0
 LOGOUT_GOAL_MB = 100.0
 CELLS = 16
+# Management windows of the demo site, by the names the main menu's search box finds.
+APPS = ("IP Camera", "User", "System", "Stowhold", "I/O Module")
+# How long the windows of a cycle stay open, in seconds.
+WINDOWS_OPEN_SECONDS = 20
+# The task bar's window buttons: 62 px wide from x 121, Live View's first.
+TASK_BUTTON_X, TASK_BUTTON_WIDTH = 121, 62
+# The demo's desktop opens with two windows (Live View and one more): the management windows'
+# buttons follow theirs.
+FIRST_APP_BUTTON = 2
+# The grey of a task bar button's menu.
+MENU_GREY = 244
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -138,8 +154,53 @@ class Screen:
         return subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, capture_output=True,
                               text=True).stdout
 
-    def click(self, x, y):
-        self.xdotool("mousemove", x, y, "click", "1")
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "click", str(button))
+
+    def open_app(self, geometry, name):
+        """Opens the app named `name` from the main menu: its search box keeps only the
+        matching icons, so the first place is the app's wherever the menu's order puts it (the
+        menu's grid of 152 x 136 icons, at most 8 a row, centred with the margins it computes
+        from its width, its first row 51 px below the task bar)."""
+        x, y, w, _ = geometry
+        margin = max(w // 10, 80)
+        columns = min((w - margin * 2 - 48) // 152, 8)
+        side = (w - columns * 152) // 2
+        self.click(x + 67, y + 20)
+        time.sleep(1.5)
+        self.click(x + w - 135, y + 20)
+        self.xdotool("key", "ctrl+a", "BackSpace")
+        self.xdotool("type", "--delay", "40", name)
+        time.sleep(1.5)
+        self.click(x + side + 76, y + 40 + 51 + 68)
+
+    def column(self, x):
+        """The screen's column of pixels at x, grey levels from the top."""
+        return subprocess.run(["ffmpeg", "-loglevel", "error", "-f", "x11grab", "-video_size", "%dx%d" % (WIDTH, HEIGHT),
+                               "-i", self.env["DISPLAY"], "-frames:v", "1", "-vf", "crop=1:%d:%d:0" % (HEIGHT, x),
+                               "-f", "rawvideo", "-pix_fmt", "gray", "-"], env=self.env, capture_output=True,
+                              timeout=20).stdout
+
+    def close_app(self, geometry, place):
+        """Closes the window whose task bar button is the place-th (Live View's is 0) through
+        the button's menu, which drops below the button and whose last entry is Close: the
+        menu's grey runs down its left padding to its bottom, 6 px below that entry's 28."""
+        x, y, _, _ = geometry
+        left = x + TASK_BUTTON_X + place * TASK_BUTTON_WIDTH
+        self.click(left + TASK_BUTTON_WIDTH // 2, y + 20, 3)
+        time.sleep(1.0)
+        column = self.column(left + 12)
+        top = y + 42
+        while top < len(column) and abs(column[top] - MENU_GREY) > 3:
+            top += 1
+        bottom = top
+        while bottom < len(column) and abs(column[bottom] - MENU_GREY) <= 3:
+            bottom += 1
+        if bottom - top < 30:
+            self.xdotool("key", "Escape")
+            return False
+        self.click(left + TASK_BUTTON_WIDTH // 2 + 19, bottom - 6 - 14)
+        return True
 
     def window(self, limit):
         """The client's visible top window as x, y, width, height (xwininfo: the position
@@ -305,6 +366,45 @@ def session(args, work, display, port, demo_log):
             end_process(proc, 15)
 
 
+class WindowCycles(threading.Thread):
+    """Beside the sampling: every `period` seconds of the session the management windows open
+    one after another, stay open a while and close again, the last opened first. A cycle that
+    would not end before the session's end is not begun. The first cycle's screens are kept."""
+
+    def __init__(self, screen, geometry, apps, period, start, end):
+        super().__init__(daemon=True)
+        self.screen, self.geometry, self.apps = screen, geometry, apps
+        self.period, self.start_time, self.end = period, start, end
+        self.done = 0
+        self.closed = 0
+
+    def run(self):
+        if not self.apps or self.period <= 0:
+            return
+        length = len(self.apps) * 6 + WINDOWS_OPEN_SECONDS + len(self.apps) * 3
+        at = self.start_time + self.period
+        while at + length < self.end:
+            time.sleep(max(0.0, at - time.monotonic()))
+            for name in self.apps:
+                self.screen.open_app(self.geometry, name)
+                time.sleep(4)
+            if self.done == 0:
+                self.screen.shot("cycle-open")
+            time.sleep(WINDOWS_OPEN_SECONDS)
+            closed = 0
+            for place in range(FIRST_APP_BUTTON + len(self.apps) - 1, FIRST_APP_BUTTON - 1, -1):
+                closed += self.screen.close_app(self.geometry, place)
+                time.sleep(2)
+            self.closed += closed
+            # The pointer goes back over the live view's side, off the task bar.
+            x, y, _, h = self.geometry
+            self.screen.xdotool("mousemove", x + 60, y + h - 40)
+            if self.done == 0:
+                self.screen.shot("cycle-closed")
+            self.done += 1
+            at += self.period
+
+
 def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     result = {}
     if not screen.window(90):
@@ -346,6 +446,8 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     marks = {}
     end = start + args.minutes * 60
     next_sample = start
+    cycles = WindowCycles(screen, (x, y, w, h), args.apps, args.cycle * 60, start, end)
+    cycles.start()
     while True:
         now = time.monotonic()
         if proc.poll() is not None:
@@ -360,6 +462,9 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
         if now >= end:
             break
         time.sleep(1.0)
+    cycles.join()
+    result["cycles"] = cycles.done
+    result["closed"] = cycles.closed
     pictures = counter.poll()
     last = (time.monotonic(), cpu_seconds(pid), pictures, rss_mb(pid))
     result["threads_session"] = threads(pid)
@@ -415,7 +520,11 @@ def main():
     parser.add_argument("--player", help="bench_media_player of an optimised tree (default: beside the client)")
     parser.add_argument("--reference-seconds", type=int, default=25,
                         help="length of the headless player's run (within the 30 s after logout)")
-    parser.add_argument("--quick", action="store_true", help="3 minutes (scripts/bench-report.sh)")
+    parser.add_argument("--quick", action="store_true",
+                        help="3 minutes, the windows once after the first (scripts/bench-report.sh)")
+    parser.add_argument("--cycle", type=float, default=3, metavar="MINUTES",
+                        help="minutes between the openings of the management windows (0: none)")
+    parser.add_argument("--apps", default=",".join(APPS), help="the management windows, by main-menu name")
     parser.add_argument("--keep", action="store_true", help="keep the run's folder (logs, screenshots)")
     parser.add_argument("--trim", action="store_true",
                         help="after logout also call malloc_trim in the client (gdb) and read RSS again")
@@ -429,6 +538,8 @@ def main():
         sys.exit("--trim needs gdb")
     if args.quick:
         args.minutes = 3
+        args.cycle = 1
+    args.apps = [a for a in args.apps.split(",") if a]
     for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "ffmpeg"):
         if not shutil.which(tool):
             print("SKIP: %s is not installed" % tool)
@@ -453,6 +564,8 @@ def main():
     print("soak: %d live cells on the demo site for %.1f minutes, RSS every %d s (threads: %d at login window,"
           " %d in session, %d after logout)" % (CELLS, args.minutes, SAMPLE_SECONDS, r["threads_before"],
                                                  r["threads_session"], r["threads_after"]))
+    print("management windows (%s) opened and closed every %g minutes: %d cycles, %d windows closed"
+          % (", ".join(args.apps), args.cycle, r["cycles"], r["closed"]))
     print("RSS before login (login window shown): %.1f MB (%s)" % (r["before"], r["parts_before"]))
     print("RSS after the first minute: %.1f MB" % r["first"])
     print("RSS at the end: %.1f MB" % r["end"])

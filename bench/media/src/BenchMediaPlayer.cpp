@@ -143,14 +143,17 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
                     cpuPerStreamSecond);
     return sustained;
 }
-// Runs plain FFmpeg and the engine three times each, alternating, keeps the least CPU
-// time of each (a busy neighbour only ever adds time) and prints both with their ratio.
+// Runs plain FFmpeg and the engine five times each, alternating, keeps the least CPU
+// time of each (a busy neighbour only ever adds time) and prints both with their ratio. On a
+// shared machine three rounds left the ratio a few hundredths up or down from one run to the
+// next; the least of five is steadier.
 template <typename EngineRun>
 void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const char* engineLabel)
 {
+    constexpr int kRounds = 5;
     PlainResult plain;
     EngineResult engine;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         const PlainResult p = DecodePlain(units);
         const EngineResult e = runEngine();
         std::printf("  round %d: plain %.2f s, engine %.2f s CPU (%d of %d pictures)\n", round + 1, p.cpuSeconds,

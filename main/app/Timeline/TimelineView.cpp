@@ -8,6 +8,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/Timeline/TimelineImgEnhanceWidget.h"
 #include "main/app/Timeline/TimelineRates.h"
 #include "main/app/Timeline/TimelineRenderEnhance.h"
@@ -280,7 +281,7 @@ void TimelineView::SlotSetVideoMask(bool blVideoMask)
     const bool hide = !blVideoMask && m_pMediaPlayer && m_pMediaPlayer->GetState() != 0;
     mask->setVisible(!hide);
     if (!hide)
-        mask->raise();
+        RaiseInOrder({mask});
 }
 
 void TimelineView::SlotSetUnsupportVisible(bool blShowUnsupport)

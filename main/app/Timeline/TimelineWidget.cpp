@@ -38,6 +38,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -532,8 +533,12 @@ void TimelineWidget::StopView(int cell)
     for (int i = from; i <= to && i < m_Views.size(); ++i) {
         TimelineView* view = m_Views.at(i);
         view->Stop();
-        // Stops may come from the seek job's thread; on the tile's own thread this is a call.
-        QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::AutoConnection);
+        // Stops may come from the seek job's thread; on the tile's own thread this is a call
+        // (made directly: a crossing stops every cell at once).
+        if (QThread::currentThread() == view->thread())
+            view->SlotSetVideoMask(true);
+        else
+            QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::QueuedConnection);
     }
 }
 

@@ -487,6 +487,7 @@ void DesktopWinMgr::ForgetWindow(QObject* window)
     if (open) {
         UpdateWindowFocusLook();
         UpdateCheckedIcon();
+        emit SigWindowGone();
     }
 }
 
@@ -1094,6 +1095,7 @@ void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
     } else {
         window->close();
     }
+    emit SigWindowGone();
 }
 
 void DesktopWinMgr::CloseAllWindows()

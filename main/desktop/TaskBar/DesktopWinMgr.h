@@ -181,6 +181,8 @@ signals:
     void SigFailoverNotice(bool blShow);
     // The desktop's mask offers a logout: for the main window.
     void SigLogoutRequested();
+    // An open window went: closed (and recycled or deleted), or deleted with its owner.
+    void SigWindowGone();
 
 public slots:
     void SlotAppForceClosed();

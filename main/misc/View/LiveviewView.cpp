@@ -14,6 +14,7 @@
 #include "lib/Tools/DeviceStatus.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Tools/UlvoServerState.h"
@@ -45,28 +46,6 @@
 #include <utility>
 
 namespace {
-// Raises the widgets one after the other, as raise() on each would, unless they already lie
-// in that order above all their siblings. Raising a widget that is not the topmost one
-// invalidates its area, so raising two widgets in turn on every relayout of a tile would
-// repaint them each time although their order never changes.
-void RaiseInOrder(std::initializer_list<QWidget*> widgets)
-{
-    QWidget* parent = widgets.size() ? (*widgets.begin())->parentWidget() : nullptr;
-    if (!parent)
-        return;
-    const QObjectList& children = parent->children();
-    const int count = int(widgets.size());
-    bool onTop = children.size() >= count;
-    int index = children.size() - count;
-    for (QWidget* widget : widgets) {
-        if (!onTop || widget->parentWidget() != parent || children.at(index++) != widget)
-            onTop = false;
-    }
-    if (onTop)
-        return;
-    for (QWidget* widget : widgets)
-        widget->raise();
-}
 constexpr int FEATURE_BARS_AND_ICONS = UlvoOsdPanel::FEATURE_BUTTONS | UlvoOsdPanel::FEATURE_ICONS;
 
 // Channels are the same cell when what the tile shows and how it is steered agree.

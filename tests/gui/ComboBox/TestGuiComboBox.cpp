@@ -26,6 +26,7 @@ private slots:
     void separatorRow();
     void rowsGetToolTips();
     void popupFloatBar();
+    void popupTakesChoicesAfterEnableChanges();
 };
 
 void TestGuiComboBox::newBoxShowsPlaceholder()
@@ -220,6 +221,46 @@ void TestGuiComboBox::popupFloatBar()
     QCOMPARE(bar->y(), 5);
     QCOMPARE(view->viewport()->width(), view->width() - 10);
     box->hidePopup();
+}
+
+// The hidden pop-up keeps out of the enable changes of the box and the panels around it; once
+// open it takes a choice, however it was closed the time before.
+void TestGuiComboBox::popupTakesChoicesAfterEnableChanges()
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* panel = new QWidget(&window);
+    panel->setGeometry(0, 0, 400, 300);
+    auto* box = new UlvoComboBox(panel);
+    box->setGeometry(10, 10, 200, 28);
+    for (int i = 0; i < 5; ++i)
+        box->AddItem(QStringLiteral("item %1").arg(i), i);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    box->setEnabled(false);
+    box->setEnabled(true);
+    QAbstractItemView* view = box->view();
+    const auto choose = [&](int row) {
+        box->showPopup();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(view->isEnabled());
+        const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(box->currentIndex(), row);
+    };
+    choose(3);
+    box->showPopup();
+    QTRY_VERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(box->currentIndex(), 3);
+    panel->setEnabled(false);
+    panel->setEnabled(true);
+    choose(1);
 }
 
 int RunComboBoxTests(int argc, char** argv)

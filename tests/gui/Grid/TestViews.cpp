@@ -16,7 +16,9 @@
 #include "lib/Text/TextLookup.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +47,29 @@ public:
     mutable QRect Panel;
     mutable QList<int> Drawn;
 };
+
+// Titles drawn through the delegate's text helper, which keeps texts laid out.
+class TitledThumbnails : public PlainThumbnails
+{
+public:
+    using PlainThumbnails::PlainThumbnails;
+    void DrawTitle(QPainter* painter, const QRect& cell, const QModelIndex& index, const QColor& color) const override
+    {
+        DrawText(painter, GetTitleRect(cell), index.data().toString(), Qt::AlignLeft, color, 13, true, true);
+    }
+};
+
+QImage PaintThumbnailCell(const UlvoThumbnailDelegate& delegate, const QModelIndex& index, const QFont& font)
+{
+    QImage image(192, 180, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    delegate.paint(&painter, option, index);
+    return image;
+}
 
 struct ThumbFixture
 {
@@ -120,6 +145,8 @@ private slots:
     void gapAndBelowPresses();
     void doubleClickOnlyOnItems();
     void thumbnailPlayHover();
+    void thumbnailTextsFollowChanges_data();
+    void thumbnailTextsFollowChanges();
     void expandedRowFollowsModel();
     void alertCard_data();
     void alertCard();
@@ -280,6 +307,36 @@ void TestViews::thumbnailPlayHover()
     // Over a gap the hover goes.
     Mouse(f.view.data(), QEvent::MouseMove, QPoint(f.view->width() - 10, 50), Qt::NoButton, Qt::NoButton);
     QCOMPARE(f.delegate->GetHoveredPart(), int(UlvoThumbnailDelegate::PART_NONE));
+}
+
+void TestViews::thumbnailTextsFollowChanges_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("spacing");
+    QTest::newRow("title changed in the model") << QStringLiteral("Front door") << 0;
+    QTest::newRow("view font changed: cut anew") << QString() << 3;
+}
+
+// A repaint after a change shows what a delegate that never painted before shows: a title
+// too long for its line is cut to the width it has in the font it is drawn in.
+void TestViews::thumbnailTextsFollowChanges()
+{
+    QFETCH(QString, title);
+    QFETCH(int, spacing);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("Loading bay, north gate and the yard behind it")));
+    const QModelIndex index = model.index(0, 0);
+    TitledThumbnails kept(nullptr);
+    const QFont font(QStringLiteral("DejaVu Sans"));
+    const QImage before = PaintThumbnailCell(kept, index, font);
+    if (!title.isEmpty())
+        model.setData(index, title);
+    QFont changed = font;
+    changed.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    const QImage after = PaintThumbnailCell(kept, index, changed);
+    QVERIFY(after != before);
+    TitledThumbnails fresh(nullptr);
+    QVERIFY(after == PaintThumbnailCell(fresh, index, changed));
 }
 
 void TestViews::expandedRowFollowsModel()

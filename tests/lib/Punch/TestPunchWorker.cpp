@@ -5,15 +5,23 @@
 #include "lib/Punch/TunnelClients.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
+
+#include <cstdlib>
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 using namespace LibPunch;
 
@@ -49,6 +57,46 @@ QByteArray Pattern(int size)
         bytes[i] = char(i % 256);
     return bytes;
 }
+
+// The kernel's limit of a socket buffer that a program sets (net.core.rmem_max, wmem_max).
+int KernelBufferLimit(const char* name)
+{
+    QFile file(QStringLiteral("/proc/sys/net/core/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
+struct UdpBuffers {
+    int receive = 0;
+    int send = 0;
+};
+
+// The buffers of this process's UDP sockets bound to one of the ports, by port.
+QMap<int, UdpBuffers> UdpBuffersOn(const QList<int>& ports)
+{
+    QMap<int, UdpBuffers> found;
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds)
+        return found;
+    while (const dirent* entry = readdir(fds)) {
+        const int fd = atoi(entry->d_name);
+        int type = 0;
+        socklen_t size = sizeof type;
+        sockaddr_in address{};
+        socklen_t addressSize = sizeof address;
+        if (fd <= 2 || getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_DGRAM ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&address), &addressSize) != 0 ||
+            address.sin_family != AF_INET || !ports.contains(ntohs(address.sin_port)))
+            continue;
+        UdpBuffers buffers;
+        size = sizeof buffers.receive;
+        getsockopt(fd, SOL_SOCKET, SO_RCVBUF, &buffers.receive, &size);
+        size = sizeof buffers.send;
+        getsockopt(fd, SOL_SOCKET, SO_SNDBUF, &buffers.send, &size);
+        found.insert(ntohs(address.sin_port), buffers);
+    }
+    closedir(fds);
+    return found;
+}
 }
 
 class TestPunchWorker : public QObject
@@ -67,6 +115,7 @@ private slots:
     void BadFrameEndsTunnel();
     void StalledLocalReaderIsBounded();
     void StalledServerIsBounded();
+    void TunnelBuffersCarryLiveView();
 
 private:
     // A rig with a connected tunnel, or a failed test.
@@ -349,6 +398,37 @@ void TestPunchWorker::StalledServerIsBounded()
     QVERIFY2(received.contains("\"size\": " + QByteArray::number(size)) ||
                  received.contains("\"size\":" + QByteArray::number(size)),
              received.constData());
+}
+
+void TestPunchWorker::TunnelBuffersCarryLiveView()
+{
+    // A remote live view of 16 cells at 1080p, about 64 Mbit/s, over a 100 ms round trip has
+    // 800,000 bytes in flight: the tunnel's windows must hold that much, the setup's 96,000 and
+    // 192,000 bytes being only the floor.
+    const int window = 800000;
+    const int packetPayload = 1500 - 28;
+    PunchRig rig;
+    QVERIFY2(Connect(rig), rig.ErrorText());
+    // The window the client offers, what the far end may send before an acknowledgement,
+    // comes with the acknowledgements of data: a short reply, read at once, leaves it whole.
+    QCOMPARE(HttpGet(static_cast<quint16>(rig.CallbackResult().tcpPort), "/bulk?size=10000"), Pattern(10000));
+    rig.PeerCommand("stats");
+    QVERIFY(rig.WaitPeerLine("stats ", 5000));
+    int flowWindow = 0;
+    for (const QByteArray& line : rig.PeerLines()) {
+        const int at = line.indexOf("flowwindow=");
+        if (line.startsWith("stats ") && at > 0)
+            flowWindow = line.mid(at + 11, line.indexOf(' ', at) - at - 11).toInt();
+    }
+    QVERIFY2(qint64(flowWindow) * packetPayload >= window, QByteArray::number(flowWindow).constData());
+    // The kernel doubles what is set (for its own bookkeeping) and caps it at its limit.
+    const QMap<int, UdpBuffers> buffers = UdpBuffersOn(rig.WaitSeenPorts(2, 1000));
+    QVERIFY(!buffers.isEmpty());
+    for (auto it = buffers.constBegin(); it != buffers.constEnd(); ++it) {
+        const QByteArray port = QByteArray::number(it.key());
+        QVERIFY2(it->receive >= 2 * qMin(window, KernelBufferLimit("rmem_max")), port.constData());
+        QVERIFY2(it->send >= 2 * qMin(window, KernelBufferLimit("wmem_max")), port.constData());
+    }
 }
 
 int RunPunchWorkerTests(int argc, char** argv)

@@ -3,7 +3,9 @@
 // connection to a local web server per channel. Steered through stdin, one command a
 // line; reports on stdout, one event a line.
 //
-//   udt_peer <bind ip> <server ip> <server port>
+//   udt_peer <bind ip> <server ip> <server port> [<udp buffer> <udt buffer>]
+//   (socket buffers in bytes; by default the small ones of the tunnel's setup, so that a
+//   stalled end holds up the other soon)
 //   stdout: "port <n>" first (its UDT port), then "connected", "open <ch>",
 //           "close <ch>", "tcpclosed <ch>", "unknown <ch>", "shutdown", "tunnel-closed",
 //           "stalled-send" (its send buffer is full while stalled reading),
@@ -11,6 +13,7 @@
 //   stdin:  rendezvous <ip> <port> | connect <ip> <port> | stall | resume | shutdown |
 //           badheader | data <ch> <bytes> | frame <ch> <type> <protocol> <length> |
 //           close <ch> | stats | quit
+#include "lib/Punch/TunnelBuffers.h"
 #include "lib/Punch/TunnelFrame.h"
 #include "lib/Punch/TunnelReceiveBuffer.h"
 
@@ -208,11 +211,14 @@ void TunnelClosed(Peer& peer)
     Say("tunnel-closed");
 }
 
-// The buffers the client's tunnel uses, so a stalled end holds up the other soon.
+// This end's socket buffers, from the command line.
+int udpBuffer = kSetupUdpBuffer;
+int udtBuffer = kSetupUdtBuffer;
+
 void SetBuffers(UDTSOCKET socket)
 {
-    const int udp = 96000;
-    const int udt = 192000;
+    const int udp = udpBuffer;
+    const int udt = udtBuffer;
     UDT::setsockopt(socket, 0, UDP_SNDBUF, &udp, sizeof udp);
     UDT::setsockopt(socket, 0, UDP_RCVBUF, &udp, sizeof udp);
     UDT::setsockopt(socket, 0, UDT_SNDBUF, &udt, sizeof udt);
@@ -358,9 +364,13 @@ void WriteTunnel(Peer& peer)
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: udt_peer <bind ip> <server ip> <server port>\n");
+    if (argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: udt_peer <bind ip> <server ip> <server port> [<udp buffer> <udt buffer>]\n");
         return 2;
+    }
+    if (argc == 6) {
+        udpBuffer = std::atoi(argv[4]);
+        udtBuffer = std::atoi(argv[5]);
     }
     // A test that crashes or times out must not leave its far end running (it would keep
     // the ports, and any file the test inherited, open for good).

@@ -276,6 +276,27 @@ private slots:
         delete dialog.data();
     }
 
+    void ClosedWindowIsReportedGone()
+    {
+        // What a closed window freed is handed back once it is gone: the window manager says
+        // so once per open window that goes, and not for the windows that stay.
+        QPointer<MainDialog> dialog = MakeMainDialog();
+        QVERIFY(LogIn(dialog, Server));
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        QPointer<UlvoAppWindow> timeline = winMgr->GetWindowsOfType<ShellTimelineWindow>().value(0);
+        QVERIFY(timeline);
+        const int open = winMgr->GetAppWindows().size();
+        QSignalSpy gone(winMgr, &DesktopWinMgr::SigWindowGone);
+        winMgr->SlotCloseWin(timeline.data());
+        QCOMPARE(gone.count(), 1);
+        QCOMPARE(winMgr->GetAppWindows().size(), open - 1);
+        // A window that is not open any more goes no second time.
+        winMgr->SlotCloseWin(timeline.data());
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(dialog->SlotUserLogout());
+        delete dialog.data();
+    }
+
     void StandaloneRunOpensItsOneAppAfterLogin()
     {
         QPointer<MainDialog> dialog = MakeMainDialog();
