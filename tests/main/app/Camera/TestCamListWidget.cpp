@@ -367,12 +367,17 @@ void TestCamListWidget::pageMaskWhileAPageLoads()
         window->GetPage()->SetCurrentPage(0);
         window->SlotPageBtnClicked(PAGEBAR_FIRST);
     } else if (load == QLatin1String("push")) {
+        // Pushed reloads are coalesced and start a moment later: the reply is held back so
+        // that the check below falls inside the load.
+        QVERIFY(CameraTest::Server().Script(
+            {{"api", kListCameraApi}, {"method", "List"}, {"delay_ms", 500}, {"count", 1}}));
         Json::Value camera(Json::objectValue);
         camera["id"] = 99999;
         camera["camStatus"] = 3;
         Json::Value data(Json::objectValue);
         data["camRecord"]["updData"]["data"]["cameras"].append(camera);
         window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+        QVERIFY(CameraTest::WaitFor([&] { return (window->GetLoadingFlags() & 2) != 0; }));
     } else {
         window->SlotMask();
         window->GetPage()->SetCurrentPage(1);
