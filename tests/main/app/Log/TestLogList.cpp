@@ -152,6 +152,9 @@ void TestLogList::init()
 void TestLogList::cleanup()
 {
     delete Window;
+    // The recording servers a test loaded stay out of the next test and test class.
+    GlobalStore::GetServerList()->Clear();
+    GlobalStore::GetSrcList()->Clear();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<UlvoBaseWindow*>(w))
             w->deleteLater();
