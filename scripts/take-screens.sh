@@ -1045,9 +1045,10 @@ if want cms-edit-saved || want cms-add-menu; then
 fi
 
 if want log-server; then
-  # The Log app on the central management host opens at its servers; a click on the Local Host
-  # entry selects that server, and the shot waits past one 10-second auto-update of the list so
-  # that the panel shows what the update left.
+  # The Log app on the central management host opens at its servers; a click on the Recorder 01
+  # entry selects that server (its records only in the list), and the shot waits past one
+  # 10-second auto-update of the list so that the panel shows what the update left: every
+  # server with its count, "All Servers" the sum.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
@@ -1056,7 +1057,7 @@ if want log-server; then
   open_app_named "$x" "$y" "$w" "Log"
   wait_demo "ULVO.Tarnwatch.Log.*List" 30 || true
   settle 10
-  xdotool mousemove $((x + ${LOG_SERVER_X:-110})) $((y + ${LOG_SERVER_Y:-298})) click 1
+  xdotool mousemove $((x + ${LOG_SERVER_X:-110})) $((y + ${LOG_SERVER_Y:-234})) click 1
   wait_demo "ULVO.Tarnwatch.Log.*List" 30 2 || true
   sleep 12
   xdotool mousemove $((x + w - 40)) $((y + h - 40))

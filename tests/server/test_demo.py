@@ -854,11 +854,20 @@ class TestDemoSite(unittest.TestCase):
                               forceRestartTime="2024-03-01T03:00:00.000Z"), {})
 
     def test_log_window_lists_a_week_of_the_servers_log(self):
-        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0)
+        # The server level of the central host counts every server, whatever server is selected.
+        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=2, blTotalCntOnly=True,
+                      timezoneOffset=0)
         total = counts["total"]
         self.assertGreater(total, 300)
         self.assertEqual(len([d for d in counts["date"] if d != "-1"]), 8)
         self.assertEqual(sorted(k for k in counts["server"] if k != "-1"), ["0", "1", "2", "3"])
+        self.assertEqual(counts["server"]["-1"], sum(v for k, v in counts["server"].items() if k != "-1"))
+        # One server's groups count that server's records, as its list lists them.
+        local = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0, timezoneOffset=0)
+        self.assertEqual(local["total"], counts["server"]["0"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=1, hbId=0)["total"],
+                         local["total"])
+        self.assertEqual(sorted(k for k in local["server"] if k != "-1"), ["0"])
         page = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, level="", hbId=2)
         self.assertEqual(len(page["log"]), 50)
         self.assertTrue(all(r["hbId"] == 2 for r in page["log"]))
