@@ -28,11 +28,8 @@
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
-#include "main/desktop/AppFactories.h"
 #include "main/desktop/AppIconTable.h"
-#include "main/desktop/AppOpeners.h"
-#include "main/desktop/CameraEditorOpener.h"
-#include "main/desktop/CameraListHooks.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
@@ -49,10 +46,10 @@
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/ShortcutGroupWidget.h"
 #include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include "main/desktop/IntercomHooks.h"
 #include "main/desktop/PreviewHooks.h"
 #include "main/desktop/TileHooks.h"
 #include "media/common_lib/src/WindowUtilities.h"
@@ -378,16 +375,17 @@ void MainDialog::InstallProcessHooks()
     InstallAlertTypeText();
     // The global store makes, clears and loads the login's camera vendor list through these.
     InstallCameraVendorInfoHooks();
-    InstallCameraListHooks(&m_nonRecState, m_pWinMgr);
     // The batch wizards' group tables check a whole column from their header; the import
     // dialog's delete icons show their picture.
     InstallCameraItemViewHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
-    InstallIntercomHooks();
-    InstallAppOpeners(m_pWinMgr);
-    InstallCameraEditorOpener();
+    // Every app installs its own hooks: its openers and what it lends the lower libraries.
+    AppModuleContext apps;
+    apps.winMgr = m_pWinMgr;
+    apps.nonRecState = &m_nonRecState;
+    InstallAppModules(apps);
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
     options.raiseWin = [self](UlvoBaseWindow* window) {
@@ -430,11 +428,8 @@ void MainDialog::RemoveProcessHooks()
         SetMainWidget(nullptr);
     SetMainDialogHooks({});
     RemoveAppIcons();
-    RemoveCameraListHooks();
     RemoveCameraItemViewHooks();
-    RemoveAppOpeners();
-    RemoveCameraEditorOpener();
-    RemoveIntercomHooks();
+    RemoveAppModules();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);
     taskQueue->SetBadgeAlertHook({});
