@@ -19,8 +19,6 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/CMS/CMSRoleWidgets.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraVendorInfo.h"
@@ -310,6 +308,9 @@ void MainDialog::InitIdleTasks()
 
 void MainDialog::InstallProcessHooks()
 {
+    // The apps reach the shell (restart, logout, the desktop's reset, the top window, the
+    // mask, other apps) through this main window while it has its desktop.
+    SetDesktopShell(this);
     // The helpers of the media library reach the main window through these.
     SetMainWidget(this);
     MainDialogHooks mainHooks;
@@ -334,19 +335,7 @@ void MainDialog::InstallProcessHooks()
     };
     mainHooks.translator = [self]() -> LanguageTranslator* { return self ? self->m_pTranslator : nullptr; };
     SetMainDialogHooks(mainHooks);
-    taskQueue->SetRestartHook([self] {
-        if (self)
-            self->RestartWithMask();
-    });
-    SetCmsRestartHook([self] {
-        if (self)
-            self->SlotRestart();
-    });
     WebSocketNotifier::Instance()->SetNoticeHook(&TaskQueue::HandlePushMessage);
-    CMSInfo::Instance()->SetResetDesktopHook([self] {
-        if (self)
-            self->ResetDesktop();
-    });
     HomeModeInfo::SetOpenServerIdsHook([winMgr] {
         QList<int> ids;
         if (winMgr)
@@ -388,22 +377,6 @@ void MainDialog::InstallProcessHooks()
     InstallAppModules(apps);
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
-    options.raiseWin = [self](UlvoBaseWindow* window) {
-        if (self)
-            self->RaiseDesktopWin(window);
-    };
-    options.restart = [self] {
-        if (self)
-            self->SlotRestart();
-    };
-    options.resetDesktop = [self] {
-        if (self)
-            self->ResetDesktop();
-    };
-    options.logout = [self] {
-        if (self)
-            self->SlotUserLogout(true, true, QString(), true);
-    };
     options.winMgr = [winMgr] { return winMgr.data(); };
     SetOptionsHooks(options);
     // An open shortcut-group pop-up keeps clicks away from the rest of the window.
@@ -412,7 +385,6 @@ void MainDialog::InstallProcessHooks()
             self->ShowMaskLoading(QString(), show, 1);
     });
     ClientSettingsHooks clientSettings;
-    clientSettings.restart = options.restart;
     clientSettings.effectiveLanguage = [self] { return GetEffectiveLanguage(self ? self->m_pTranslator : nullptr); };
     clientSettings.appModal = [self] { return self && !self->IsUserLoggedIn(); };
     SetClientSettingsHooks(clientSettings);
@@ -426,6 +398,8 @@ void MainDialog::RemoveProcessHooks()
 {
     if (::GetMainWidget() == this)
         SetMainWidget(nullptr);
+    if (GetDesktopShell() == this)
+        SetDesktopShell(nullptr);
     SetMainDialogHooks({});
     RemoveAppIcons();
     RemoveCameraItemViewHooks();
@@ -433,11 +407,8 @@ void MainDialog::RemoveProcessHooks()
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);
     taskQueue->SetBadgeAlertHook({});
-    taskQueue->SetRestartHook({});
-    SetCmsRestartHook(nullptr);
     // Without the desktop a push would make a Messages column of its own.
     WebSocketNotifier::Instance()->SetNoticeHook({});
-    CMSInfo::Instance()->SetResetDesktopHook({});
     HomeModeInfo::SetOpenServerIdsHook({});
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
@@ -451,6 +422,29 @@ void MainDialog::RemoveProcessHooks()
     SetLiveviewShellHooks({});
     SetClientSettingsHooks({});
     CreateDesktopShortcutDelegate::SetAddShortcutHook({});
+}
+
+void MainDialog::RestartClient(bool withMask)
+{
+    if (withMask)
+        RestartWithMask();
+    else
+        SlotRestart();
+}
+
+void MainDialog::LogoutClient()
+{
+    SlotUserLogout(true, true, QString(), true);
+}
+
+QWidget* MainDialog::GetTopDesktopWin() const
+{
+    return m_pWinMgr ? m_pWinMgr->GetTopWindow() : nullptr;
+}
+
+UlvoAppWindow* MainDialog::OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener)
+{
+    return m_pWinMgr ? m_pWinMgr->CreateApp(appType, params, opener) : nullptr;
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

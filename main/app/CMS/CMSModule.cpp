@@ -1,5 +1,7 @@
 #include "main/app/CMS/CMSModule.h"
 
+#include "gui/Window/UlvoDesktopShell.h"
+#include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSOpeners.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
@@ -13,9 +15,12 @@ public:
     void Install(const AppModuleContext& context) const override
     {
         InstallCmsOpeners(context.winMgr);
+        // A failover that changed this server's state rebuilds the desktop.
+        CMSInfo::Instance()->SetResetDesktopHook(&ResetShellDesktop);
     }
     void Remove() const override
     {
+        CMSInfo::Instance()->SetResetDesktopHook({});
         RemoveCmsOpeners();
     }
 };
