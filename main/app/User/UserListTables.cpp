@@ -1,4 +1,4 @@
-#include "main/desktop/UserListTables.h"
+#include "main/app/User/UserListTables.h"
 
 #include "lib/Text/TextLookup.h"
 

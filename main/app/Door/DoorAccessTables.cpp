@@ -1,4 +1,4 @@
-#include "main/desktop/DoorAccessTables.h"
+#include "main/app/Door/DoorAccessTables.h"
 
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonValue.h"

@@ -1,4 +1,4 @@
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 
 namespace {
 
