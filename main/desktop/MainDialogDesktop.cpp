@@ -4,7 +4,6 @@
 #include "main/desktop/MainDialog.h"
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/desktop/HelpOpeners.h"
-#include "gui/Grid/AlertListDelegate.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -19,11 +18,7 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "lib/GlobalStore/CameraVendorStore.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
-#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
-#include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppIconTable.h"
@@ -360,13 +355,6 @@ void MainDialog::InstallProcessHooks()
             alerts->SetLayout(layout);
     };
     SetLiveviewShellHooks(liveview);
-    // Alert cards and lists name each alert's reason from its row.
-    InstallAlertTypeText();
-    // The global store makes, clears and loads the login's camera vendor list through these.
-    InstallCameraVendorInfoHooks();
-    // The batch wizards' group tables check a whole column from their header; the import
-    // dialog's delete icons show their picture.
-    InstallCameraItemViewHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
@@ -402,7 +390,6 @@ void MainDialog::RemoveProcessHooks()
         SetDesktopShell(nullptr);
     SetMainDialogHooks({});
     RemoveAppIcons();
-    RemoveCameraItemViewHooks();
     RemoveAppModules();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);
@@ -412,8 +399,6 @@ void MainDialog::RemoveProcessHooks()
     HomeModeInfo::SetOpenServerIdsHook({});
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
-    SetAlertTypeTextProvider({});
-    SetCameraVendorInfoHooks({});
     SetWidgetHbIdResolver({});
     RemoveTileHooks();
     RemovePreviewHooks();

@@ -1,7 +1,10 @@
 #include "main/app/Camera/CameraModule.h"
 
+#include "lib/GlobalStore/CameraVendorStore.h"
 #include "main/app/Camera/CameraEditorOpener.h"
+#include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraListHooks.h"
+#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/app/Camera/IntercomHooks.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
@@ -14,6 +17,11 @@ public:
     CameraAppModule() : WindowAppModule<CamListWidget>(PW_CAMERA, "Camera") {}
     void Install(const AppModuleContext& context) const override
     {
+        // The global store makes, clears and loads the login's camera vendor list through these.
+        InstallCameraVendorInfoHooks();
+        // The batch wizards' group tables check a whole column from their header; the import
+        // dialog's delete icons show their picture.
+        InstallCameraItemViewHooks();
         InstallCameraListHooks(context.nonRecState, context.winMgr);
         InstallCameraEditorOpener();
         InstallIntercomHooks();
@@ -23,6 +31,8 @@ public:
         RemoveIntercomHooks();
         RemoveCameraEditorOpener();
         RemoveCameraListHooks();
+        RemoveCameraItemViewHooks();
+        SetCameraVendorInfoHooks({});
     }
 };
 } // namespace
