@@ -398,6 +398,13 @@ void LoginWindow::FocusPassword()
     edit->selectAll();
 }
 
+void LoginWindow::FocusOtpCode()
+{
+    QLineEdit* edit = m_pInputPanel->GetOtpEdit()->GetLineEdit();
+    edit->setFocus();
+    edit->selectAll();
+}
+
 void LoginWindow::FocusUser() { m_pInputPanel->GetUserEdit()->GetLineEdit()->setFocus(); }
 void LoginWindow::SetInputEnabled(bool enabled) { m_pInputPanel->SetInputEnabled(enabled); }
 void LoginWindow::SetPage(int page) { m_pInputPanel->SetPage(page); }
