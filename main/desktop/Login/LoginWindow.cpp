@@ -267,7 +267,10 @@ void LoginInputPanel::BuildOtpPage()
     page->addLayout(lostRow);
     page->addSpacing(8);
     page->addWidget(m_pInfoLabel);
-    page->addStretch();
+    // The room left goes below the message line only: shared with the trust row (whose
+    // words' column stretches too), it would be taken back when a message shows, and the
+    // buttons would jump up under the pointer.
+    page->addStretch(1);
     m_pOtpEdit->GetLineEdit()->setFocus();
 }
 

@@ -151,6 +151,44 @@ private slots:
         qApp->setStyleSheet(QString());
     }
 
+    // A refused code (the message line showing its error, or the loading line before it)
+    // leaves the page where it stands: the field, the buttons and the link keep their places.
+    void OtpPageKeepsItsPlaceUnderAMessage_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loading") << true;
+        QTest::newRow("wrong code") << false;
+    }
+
+    void OtpPageKeepsItsPlaceUnderAMessage()
+    {
+        QFETCH(bool, loading);
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        {
+            LoginWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.SetPage(1);
+            QCoreApplication::processEvents();
+            LoginInputPanel* panel = window.GetInputPanel();
+            const QList<QWidget*> parts{panel->GetOtpEdit(), panel->GetLoginButton(), panel->GetLostPhoneButton()};
+            QList<int> before;
+            for (QWidget* part : parts)
+                before << part->mapTo(&window, QPoint(0, 0)).y();
+            if (loading)
+                window.SetLoggingIn(true);
+            else
+                window.ShowError(WindowKey("tq_client_login_failed"), WindowKey("login_error_otp_failed"), false);
+            QCoreApplication::processEvents();
+            QList<int> after;
+            for (QWidget* part : parts)
+                after << part->mapTo(&window, QPoint(0, 0)).y();
+            QCOMPARE(after, before);
+        }
+        qApp->setStyleSheet(QString());
+    }
+
     // Every picture the style sheet names for the login window (logos, option and search
     // buttons, field icons) is in the resources at both scales.
     void LoginPicturesAreInTheResources()
