@@ -83,9 +83,11 @@ LoginInputPanel::LoginInputPanel(QWidget* parent)
     m_pTrustCheck->setObjectName(QStringLiteral("TrustDeviceCheck"));
     m_pOptionButton->setFixedSize(24, 24);
     m_pOptionButton->setObjectName(QStringLiteral("OptionButton"));
+    // Named first: setting the text sizes the button, which polishes it, and a button
+    // polished without its name keeps the plain button look instead of the link's.
+    m_pLostPhoneButton->setObjectName(QStringLiteral("LostPhoneButton"));
     m_pLostPhoneButton->SetElidedText(Key("login_otp_lost_phone_desc"));
     m_pLostPhoneButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_pLostPhoneButton->setObjectName(QStringLiteral("LostPhoneButton"));
     m_pOtpBackButton->SetText(Key("liveview_analytics_history_back"));
     m_pLoginButton->SetText(Key("common_login"));
     m_pDivider->setObjectName(QStringLiteral("DividerLineWidget"));

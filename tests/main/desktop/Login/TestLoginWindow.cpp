@@ -147,6 +147,10 @@ private slots:
             QCOMPARE(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(0, 3)));
             QCOMPARE(shot.pixelColor(corner + QPoint(lost->width() - 1, lost->height() - 1)),
                      shot.pixelColor(corner - QPoint(0, 3)));
+            // No edge halfway down its sides either (a bordered button's corners are round),
+            // and its words are the link's blue.
+            QCOMPARE(shot.pixelColor(corner + QPoint(0, lost->height() / 2)), shot.pixelColor(corner - QPoint(0, 3)));
+            QCOMPARE(lost->palette().color(QPalette::ButtonText), QColor("#0079BC"));
         }
         qApp->setStyleSheet(QString());
     }
