@@ -5,7 +5,7 @@
 # task bar's application and user menus with the About and Options windows they open, the
 # client's own Options window (General and GPU pages), the live view playing and while its PTZ
 # pad turns the camera, the recording player that a cell's instant playback opens, with its
-# playlist, in single view and in time slicing, a clip it downloaded finished in the Download
+# playlist, in single view and in time slicing, a clip played to its end, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
 # x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
@@ -433,6 +433,37 @@ if want recplayer; then
   xdotool mousemove $((left + 400)) $((ptop + 30))
   sleep 5
   shot recplayer-slicing
+  stop_client
+fi
+
+if want recplayer-end; then
+  # A clip played to its end: the player keeps its last picture whole under the play button,
+  # with the clip's end time in the header and under the strip. The demo's clips are a minute
+  # long; the shot waits until the picture stands still.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  . "$top/scripts/instant-playback.sh"
+  click_instant_playback "$x" "$y" "$h" "$work/demo.log" || fail "the instant playback button did not open the player"
+  wait_demo "recorded stream of event [0-9]*$" 30 || fail "the player did not fetch a recording"
+  sleep 40
+  ended=""
+  deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    grab -f rawvideo -pix_fmt rgb24 "$work/first.rgb" || fail "screenshot failed"
+    sleep 2
+    grab -f rawvideo -pix_fmt rgb24 "$work/second.rgb" || fail "screenshot failed"
+    python3 "$top/scripts/screen-player.py" "$work/first.rgb" "$work/second.rgb" "$width" "$height" \
+      $((y + 5)) >/dev/null
+    # 1: the player is there and its picture stands still.
+    if [ $? -eq 1 ]; then
+      ended=1
+      break
+    fi
+  done
+  [ -n "$ended" ] || fail "the clip did not come to its end"
+  sleep 1
+  shot recplayer-end
   stop_client
 fi
 

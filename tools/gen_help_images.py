@@ -2,7 +2,8 @@
 """Writes the images of the help, the video-wall decoder app and the video-analytics app,
 with one resource list each, at scale 1 and 2:
 ":/Help/images/<n>x/AppIcon/Help_<size>.png" and ":/Help/images/<n>x/ContentsIcon/<name>.png"
-(16 x 16: Backup, Joystick, Legal, AddOns.rigbook, AddOns.local_display, folder, note);
+(16 x 16: Backup, Joystick, Legal, AddOns.rigbook, AddOns.local_display, folder, note),
+":/Help/images/<n>x/ButtonIcon/category_<hide|show>_<normal|hover|pressed>.png" (24 x 24);
 ":/Viewdeck/images/<n>x/AppIcon/Viewdeck_<size>.png" and the decoder row icons
 ":/Viewdeck/images/<n>x/Default/icon_default_vd[_error|_disabled].png" (48 x 48);
 ":/VideoAnalytics/images/<n>x/AppIcon/VideoAnalytics_<size>.png".
@@ -74,6 +75,25 @@ def contents(kind):
 VD_STATES = {"": "#3CC13B", "_error": "#FA4B4B", "_disabled": "#A9B0B5"}
 
 
+# The contents panel's collapse button: a chevron pointing where the panel goes (left to
+# hide it, right to show it again) on a transparent ground.
+CATEGORY_STATES = {"normal": "#6E7A82", "hover": "#0079BC", "pressed": "#005A8C"}
+
+
+def category_button(kind, state):
+    rgb = img.hexrgb(CATEGORY_STATES[state])
+
+    def draw(c, k):
+        # A bar for the panel's edge and a chevron beside it.
+        if kind == "hide":
+            img.rect(c, 14 * k, 14 * k, 18 * k, 50 * k, rgb)
+            img.line(c, [(38 * k, 18 * k), (24 * k, 32 * k), (38 * k, 46 * k)], 6 * k, rgb)
+        else:
+            img.rect(c, 46 * k, 14 * k, 50 * k, 50 * k, rgb)
+            img.line(c, [(26 * k, 18 * k), (40 * k, 32 * k), (26 * k, 46 * k)], 6 * k, rgb)
+    return draw
+
+
 def vd_status(state):
     def draw(c, k):
         img.rrect(c, 8 * k, 12 * k, 56 * k, 44 * k, 3 * k, img.hexrgb("#5B4EA8"))
@@ -111,7 +131,9 @@ def app_icons(folder, draw):
 def main():
     names = ["Backup", "Joystick", "Legal", "AddOns.rigbook", "AddOns.local_display", "folder", "note"]
     bundle("Help", "UlvoHelpImages.qrc",
-           app_icons("Help", help_icon) + [("images/%%dx/ContentsIcon/%s.png" % n, 16, contents(n)) for n in names])
+           app_icons("Help", help_icon) + [("images/%%dx/ContentsIcon/%s.png" % n, 16, contents(n)) for n in names]
+           + [("images/%%dx/ButtonIcon/category_%s_%s.png" % (kind, state), 24, category_button(kind, state))
+              for kind in ("hide", "show") for state in CATEGORY_STATES])
     bundle("Viewdeck", "UlvoViewdeck.qrc",
            app_icons("Viewdeck", viewdeck_icon) + [("images/%%dx/Default/icon_default_vd%s.png" % s, 48, vd_status(s))
                                                    for s in VD_STATES])

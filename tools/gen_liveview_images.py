@@ -81,9 +81,13 @@ def gen(scale):
             c = g.Canvas(38 * s, 76 * s)
             x0, x1 = (2 * s, 38 * s) if not plus else (0, 36 * s)
             g.rrect(c, x0, 2 * s, x1, 74 * s, 10 * s, FACE[state])
-            g.rect(c, 11 * s, 37 * s, 27 * s, 40 * s, GLYPH[state])
+            # The home button (36 x 36 in the pad's middle) covers the inner 18 px of each half:
+            # each sign stands in the middle of the part left open, 11 px from the outer edge
+            # for the minus and 27 px for the plus.
+            cx = 27 if plus else 11
+            g.rect(c, (cx - 6) * s, 37 * s, (cx + 6) * s, 40 * s, GLYPH[state])
             if plus:
-                g.rect(c, 17.5 * s, 30 * s, 20.5 * s, 47 * s, GLYPH[state])
+                g.rect(c, (cx - 1.5) * s, 32.5 * s, (cx + 1.5) * s, 44.5 * s, GLYPH[state])
             save(folder + "%s_%s.png" % (name, state), c)
     for state in ("normal", "hover", "pressed", "disabled"):
         c = g.Canvas(36 * s, 36 * s)

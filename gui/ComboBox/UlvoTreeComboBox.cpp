@@ -8,6 +8,8 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -89,6 +91,8 @@ UlvoTreeComboBox::UlvoTreeComboBox(QWidget* parent, QWidget* popupParent) : QWid
 
 UlvoTreeComboBox::~UlvoTreeComboBox()
 {
+    if (qApp)
+        qApp->removeEventFilter(this);
     // Deleting the pop-up below sends events through the relay; none may reach this box.
     m_hostEvents.Disconnect();
     DeleteHiddenItems();
@@ -323,9 +327,14 @@ void UlvoTreeComboBox::ShowPopup(bool show)
 {
     m_pList->setVisible(show);
     m_pBottomLine->setVisible(show);
+    // Neither the button nor the list takes the focus, so Escape goes to whatever window
+    // holds it: while the list is open the box watches the application's keys instead.
     if (show) {
         m_pList->raise();
         m_pBottomLine->raise();
+        qApp->installEventFilter(this);
+    } else {
+        qApp->removeEventFilter(this);
     }
 }
 
@@ -534,6 +543,14 @@ void UlvoTreeComboBox::UpdatePopupGeometry()
 bool UlvoTreeComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_listGuard && m_pList->isVisible() &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        // Taken here, so that the window below does not also act on it (leave full screen).
+        if (type == QEvent::KeyPress)
+            HidePopup();
+        event->accept();
+        return true;
+    }
     // Pointers compared only: the filter also sees the list's last events while it is destroyed.
     if (m_blPopupJustOpened && (type == QEvent::HoverMove || type == QEvent::MouseMove || type == QEvent::Enter) &&
         (watched == m_listGuard || watched == m_pListViewport)) {

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -75,6 +76,8 @@ UlvoMsgWidget::UlvoMsgWidget(QObject* parent)
     RemoveWindowFlags(WIN_FLAG_SHADOW);
     new UlvoWidgetShadow(this);
     setProperty("Movable", true);
+    // The buttons take no focus; the box does, so that its keys reach it.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void UlvoMsgWidget::SetOwner(QObject* parent)
@@ -167,6 +170,9 @@ void UlvoMsgWidget::BuildButtons()
         button->SetElidedText(GetText(m_buttonTextIds.value(id)));
         boxLayout->addWidget(button);
         m_buttons[id] = button;
+        // The highlighted first button is the one Enter presses (also inside a dialog,
+        // whose own Enter handling looks for the default button).
+        button->setDefault(i == 0);
         switch (id) {
         case MSG_BTN_OK: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigOkClicked); break;
         case MSG_BTN_YES: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigYesClicked); break;
@@ -332,6 +338,20 @@ void UlvoMsgWidget::showEvent(QShowEvent* event)
         MoveCenteredOn(this, m_pOwner);
     MoveIntoAvailableArea(this, 0);
     UlvoBaseWindow::showEvent(event);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void UlvoMsgWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : qAsConst(m_buttons)) {
+            if (button && button->isDefault() && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    }
+    UlvoBaseWindow::keyPressEvent(event);
 }
 
 void UlvoMsgWidget::hideEvent(QHideEvent* event)

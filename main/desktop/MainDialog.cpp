@@ -591,6 +591,16 @@ void MainDialog::resizeEvent(QResizeEvent* event)
     TaskQueue* messages = TaskQueue::Instance();
     if (messages->parentWidget() == m_pDesktopArea)
         messages->resize(messages->width(), areaSize.height());
+    FitWindowsToDesktop();
+    if (!m_restoringMaximized)
+        KeepWindowsInDesktop();
+    m_geometryTimer.start();
+    QWidget::resizeEvent(event);
+}
+
+void MainDialog::FitWindowsToDesktop()
+{
+    const QSize areaSize = m_pDesktopArea->size();
     for (UlvoBaseWindow* window :
          m_pDesktopArea->findChildren<UlvoBaseWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (window->GetHeader() && (window->GetHeader()->GetFlags() & kHeaderMaxButtonBit))
@@ -598,10 +608,6 @@ void MainDialog::resizeEvent(QResizeEvent* event)
         if (window->IsMaximized())
             window->FitMaximizedInto(areaSize);
     }
-    if (!m_restoringMaximized)
-        KeepWindowsInDesktop();
-    m_geometryTimer.start();
-    QWidget::resizeEvent(event);
 }
 
 void MainDialog::KeepWindowsInDesktop()

@@ -203,6 +203,9 @@ private:
     int LoginScreenNumber() const;
     void UpdateWindowTitle();
     void ShowForcedLogoutMessage(const QString& text);
+    // Maximised windows fill the desktop area again, also when only the area changed (the
+    // task bar hidden for a standalone app gives its 40 px to the area, not to the window).
+    void FitWindowsToDesktop();
     void KeepWindowsInDesktop();
     void WaitForUserSettingSaved();
     void ShowStandaloneApp();

@@ -48,10 +48,12 @@
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QDragEnterEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 constexpr int kReleaseMemoryAfterCloseMs = 5000;
@@ -143,6 +145,29 @@ ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.releaseWallpaper",
                    [] { return IsShellHookSet(&DesktopShellHooks::releaseWallpaper); });
 ULVO_HOOK_SET_SIZE(DesktopShellHooks, 16);
 
+namespace {
+// Calls back after each resize of the watched widget; owned by it.
+class AreaResizeWatcher : public QObject
+{
+public:
+    AreaResizeWatcher(QWidget* area, std::function<void()> resized) : QObject(area), m_resized(std::move(resized))
+    {
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent())
+            m_resized();
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
+} // namespace
+
 void MainDialog::InitDesktop()
 {
     m_pDesktopArea = new QWidget(this);
@@ -150,6 +175,7 @@ void MainDialog::InitDesktop()
     m_pDesktopArea->setMouseTracking(true);
 
     m_pTaskBar = new TaskBar(this);
+    new AreaResizeWatcher(m_pDesktopArea, [this] { FitWindowsToDesktop(); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

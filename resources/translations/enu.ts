@@ -7753,7 +7753,7 @@
     </message>
     <message>
         <source>helptoc_live_view</source>
-        <translation>Live view</translation>
+        <translation>Live View</translation>
     </message>
     <message>
         <source>helptoc_liveview_analytics</source>
@@ -7897,7 +7897,7 @@
     </message>
     <message>
         <source>helptoc_smartsearch</source>
-        <translation>Smart search</translation>
+        <translation>Smart Search</translation>
     </message>
     <message>
         <source>helptoc_sms_notification</source>

@@ -7753,7 +7753,7 @@
     </message>
     <message>
         <source>helptoc_live_view</source>
-        <translation type="unfinished">Live view</translation>
+        <translation type="unfinished">Live View</translation>
     </message>
     <message>
         <source>helptoc_liveview_analytics</source>
@@ -7897,7 +7897,7 @@
     </message>
     <message>
         <source>helptoc_smartsearch</source>
-        <translation type="unfinished">Smart search</translation>
+        <translation type="unfinished">Smart Search</translation>
     </message>
     <message>
         <source>helptoc_sms_notification</source>

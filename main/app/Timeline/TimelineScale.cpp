@@ -468,16 +468,21 @@ void TimelineScale::HideHover()
     m_w.hoverLine->hide();
 }
 
-void TimelineScale::HandleStripMouseMove(const QPoint& windowPos)
+bool TimelineScale::IsOverBars(const QPoint& stripPos) const
 {
     QRect bars = m_w.overallBar->geometry();
     if (!m_w.viewBars.isEmpty())
         bars = bars.united(m_w.viewBars.first()->geometry());
     bars.adjust(0, -1, 0, 1);
+    return bars.contains(stripPos);
+}
+
+void TimelineScale::HandleStripMouseMove(const QPoint& windowPos)
+{
     const QPoint q = windowPos - m_w.strip->geometry().topLeft();
     if (m_handleHit)
         return;
-    if (bars.contains(q)) {
+    if (IsOverBars(q)) {
         ShowHoverTime(q.y());
         m_hover = true;
     } else {
@@ -535,6 +540,13 @@ void TimelineScale::SlotSliderHitAtPoint(int PosY)
 void TimelineScale::SlotSliderLeaveHit()
 {
     m_handleHit = false;
+    // Leaving the handle for a place outside the bars (a video cell takes the pointer's
+    // moves from there) would otherwise leave the tip standing with its last time.
+    if (m_w.strip->isVisible() && IsOverBars(m_w.strip->mapFromGlobal(QCursor::pos())))
+        return;
+    m_hover = false;
+    HideHover();
+    m_w.strip->update();
 }
 
 void TimelineScale::SlotScrollBarChanged(int)

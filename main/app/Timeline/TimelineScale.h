@@ -103,6 +103,7 @@ private:
     int CellPosition(int cell) const;
     void PlaceSlider(bool inDay);
     void HideHover();
+    bool IsOverBars(const QPoint& stripPos) const;
 
     TimelineHost* m_host;
     TimelineStripWidgets m_w;

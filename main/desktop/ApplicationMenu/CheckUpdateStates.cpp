@@ -53,6 +53,8 @@ void CheckUpdateStateBase::AddBottomButtons()
     for (int id : GetBottomButtons()) {
         bar->AddRight(id);
         UlvoBaseButton* button = bar->GetButton(id);
+        // The highlighted OK answers Enter: the dialog presses its default button.
+        button->setDefault(id == BOTTOM_BAR_OK);
         if (id == BOTTOM_BAR_CANCEL)
             connect(button, &QAbstractButton::clicked, this, &CheckUpdateStateBase::SlotCancel);
         else if (id == BOTTOM_BAR_OK)
@@ -66,8 +68,10 @@ void CheckUpdateStateBase::RemoveBottomButtons()
 {
     UlvoBottomBar* bar = m_pController->GetDialog()->GetBottomBar();
     for (int id : GetBottomButtons())
-        if (UlvoBaseButton* button = bar->GetButton(id))
+        if (UlvoBaseButton* button = bar->GetButton(id)) {
             disconnect(button, nullptr, this, nullptr);
+            button->setDefault(false);
+        }
     bar->ClearButtons();
 }
 

@@ -162,13 +162,15 @@ void DownloadHistory::CreateTable()
         {GetText(5323), GetText(3258), GetText(1164), GetText(3633), GetText(3671), QString(), QString(), QString()});
     m_table->setModel(m_model);
     m_table->SetupHeaderResize(true, {ColPath, ColAccount, ColHost});
+    // The record columns go first: a visible column without a width would make every
+    // stretch equal, and the file name would be cut while the others have room.
+    for (int column : {ColPath, ColAccount, ColHost})
+        m_table->SetColumnVisible(column, false);
     m_table->SetColumnStretch(ColFileName, 430);
     m_table->SetColumnStretch(ColTimeLeft, 135);
     m_table->SetColumnStretch(ColSpeed, 95);
     m_table->SetColumnStretch(ColProgress, 140);
     m_table->SetColumnStretch(ColStatus, 150);
-    for (int column : {ColPath, ColAccount, ColHost})
-        m_table->SetColumnVisible(column, false);
     m_table->SetSelectionKey(RoleId, ColFileName);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DownloadHistory::SlotUpdateUi);
     connect(m_table, &QAbstractItemView::doubleClicked, this, &DownloadHistory::SlotOpenFile);

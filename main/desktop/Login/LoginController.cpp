@@ -105,7 +105,13 @@ void LoginController::BuildStateMachine()
             m_view->FocusPassword();
         m_blRetypePassword = false;
     });
-    connect(otpInput, &QState::entered, this, [this] { m_view->SetInputEnabled(true); });
+    connect(otpInput, &QState::entered, this, [this] {
+        m_view->SetInputEnabled(true);
+        // A refused code is typed again: the busy login took the focus from its field.
+        if (m_blRetypeOtp)
+            m_view->FocusOtpCode();
+        m_blRetypeOtp = false;
+    });
     connect(final, &QState::entered, this, [this] {
         m_view->SetLoginButtonEnabled(false);
         emit SigFinished();
@@ -413,8 +419,10 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     if (code == 403) {
         LOGIN_LOG(LOG_DEBUG, "OTP is required.");
         // Asked again on the code page: the code sent was not taken.
-        if (m_view->GetPage() == 1)
+        if (m_view->GetPage() == 1) {
             ShowLoginError(QStringLiteral("login_error_otp_failed"));
+            m_blRetypeOtp = true;
+        }
         emit SigOtpRequired();
         return;
     }

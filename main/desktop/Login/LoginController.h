@@ -132,6 +132,7 @@ private:
     bool m_attemptOpen = false;
     // The last attempt's account or password was refused (the input page focuses the password).
     bool m_blRetypePassword = false;
+    bool m_blRetypeOtp = false;
     QTimer m_attemptTimer;
     QList<QMetaObject::Connection> m_storeConnections;
 };

@@ -34,6 +34,8 @@ public:
     virtual void SetHttpsChecked(bool checked) = 0;
     virtual void FocusUser() = 0;
     virtual void FocusPassword() = 0;
+    // The code field takes the focus with its code selected, so that typing replaces it.
+    virtual void FocusOtpCode() = 0;
     virtual void SetInputEnabled(bool enabled) = 0;
     virtual void SetPage(int page) = 0;
     virtual void SetLoggingIn(bool loggingIn) = 0;

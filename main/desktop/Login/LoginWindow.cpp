@@ -83,9 +83,11 @@ LoginInputPanel::LoginInputPanel(QWidget* parent)
     m_pTrustCheck->setObjectName(QStringLiteral("TrustDeviceCheck"));
     m_pOptionButton->setFixedSize(24, 24);
     m_pOptionButton->setObjectName(QStringLiteral("OptionButton"));
+    // Named first: setting the text sizes the button, which polishes it, and a button
+    // polished without its name keeps the plain button look instead of the link's.
+    m_pLostPhoneButton->setObjectName(QStringLiteral("LostPhoneButton"));
     m_pLostPhoneButton->SetElidedText(Key("login_otp_lost_phone_desc"));
     m_pLostPhoneButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    m_pLostPhoneButton->setObjectName(QStringLiteral("LostPhoneButton"));
     m_pOtpBackButton->SetText(Key("liveview_analytics_history_back"));
     m_pLoginButton->SetText(Key("common_login"));
     m_pDivider->setObjectName(QStringLiteral("DividerLineWidget"));
@@ -267,7 +269,10 @@ void LoginInputPanel::BuildOtpPage()
     page->addLayout(lostRow);
     page->addSpacing(8);
     page->addWidget(m_pInfoLabel);
-    page->addStretch();
+    // The room left goes below the message line only: shared with the trust row (whose
+    // words' column stretches too), it would be taken back when a message shows, and the
+    // buttons would jump up under the pointer.
+    page->addStretch(1);
     m_pOtpEdit->GetLineEdit()->setFocus();
 }
 
@@ -394,6 +399,13 @@ void LoginWindow::FocusPassword()
 {
     // Typing replaces what the field holds.
     QLineEdit* edit = m_pInputPanel->GetPasswordEdit()->GetLineEdit();
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void LoginWindow::FocusOtpCode()
+{
+    QLineEdit* edit = m_pInputPanel->GetOtpEdit()->GetLineEdit();
     edit->setFocus();
     edit->selectAll();
 }

@@ -274,6 +274,7 @@ public:
     void SetPassword(const QString& password) override;
     void SetHttpsChecked(bool checked) override;
     void FocusPassword() override;
+    void FocusOtpCode() override;
     void FocusUser() override;
     void SetInputEnabled(bool enabled) override;
     void SetPage(int page) override;

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,6 +97,8 @@ AdvancedTab::AdvancedTab(QWidget* parent) : QWidget(parent)
     m_pIdleDuration->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9][0-9]*")), m_pIdleDuration));
     m_pIdleDuration->SetRange(1, kMaxIdleMinutes, true);
+    // A refused key ("0", a letter) names the range too, not only a bad format.
+    m_pIdleDuration->SetErrorText(LINE_EDIT_FORMAT, m_pIdleDuration->GetErrorText(LINE_EDIT_OUT_OF_RANGE));
     m_pExceptVideo = new UlvoCheckBox(Key("options_auto_logout_avoid_video_playing"), logoutBody);
     m_pExceptVideo->setObjectName(QStringLiteral("ExceptVideo"));
     logoutGrid->addWidget(description, 0, 0, 1, 3);
@@ -143,6 +146,15 @@ bool AdvancedTab::IsInputLegal()
     if (!m_pAutoLogout->isChecked())
         return true;
     return m_pIdleDuration->Validate() == LINE_EDIT_OK;
+}
+
+void AdvancedTab::ShowInputError()
+{
+    if (IsInputLegal() || !m_pIdleDuration->isVisible())
+        return;
+    m_pIdleDuration->setFocus(Qt::OtherFocusReason);
+    QToolTip::showText(m_pIdleDuration->mapToGlobal(QPoint(0, m_pIdleDuration->height())),
+                       m_pIdleDuration->GetErrorText(m_pIdleDuration->Validate()), m_pIdleDuration);
 }
 
 void AdvancedTab::RevertIllegalIdleDuration()

@@ -21,6 +21,8 @@ public:
     void InitSettings(int videoBgColor, bool ffmpegScale, bool preservePlayRate, bool autoLogout, int idleMinutes,
                       bool exceptVideo, bool dispSnapshot, int dispDuration);
     bool IsInputLegal();
+    // After a refused save: the idle-duration field says at once what it takes.
+    void ShowInputError();
     void RevertIllegalIdleDuration();
 
     int GetVideoBgColor() const;

@@ -183,6 +183,7 @@ bool OptionsWidget::ValidateInput()
     }
     if (!m_pAdvancedTab->IsInputLegal()) {
         m_pTabWidget->setCurrentWidget(m_pAdvancedTab);
+        m_pAdvancedTab->ShowInputError();
         return false;
     }
     return true;

@@ -295,24 +295,22 @@ void DesktopWinMgr::PlaceNearStickWin(UlvoBaseWindow* window)
         return;
     if (window->GetParentModalWin()) {
         MoveCenteredOn(window, stickTo);
-    } else {
-        const QString className = QString::fromLatin1(window->metaObject()->className());
-        auto outer = m_stick.find(stickTo);
-        if (outer != m_stick.end() && outer->contains(className)) {
-            // The position at which the window would be centred on the one it comes from
-            // (the rule of MoveCenteredOn, so that the first window stands there too).
-            const QPoint candidate = CenterPosOver(window, stickTo);
-            QList<QPoint> taken;
-            for (UlvoBaseWindow* other : outer->value(className))
-                if (other != window)
-                    taken.append(other->pos());
-            window->move(WindowPlacement::FirstFreeStep(candidate, taken));
-        } else {
-            MoveCenteredOn(window, stickTo);
-        }
-        m_stick[stickTo][className].insert(window);
+        window->move(WindowPlacement::KeepNearStickInside(window->pos(), window->size(), DesktopSize()));
+        return;
     }
-    window->move(WindowPlacement::KeepNearStickInside(window->pos(), window->size(), DesktopSize()));
+    const QString className = QString::fromLatin1(window->metaObject()->className());
+    // Every open window of the class counts, whichever window it came from, and its place is
+    // compared after the desktop's edge has had its say: two players opened from a maximised
+    // live view (or from two windows of the same place) would otherwise cover each other
+    // exactly, the second one hiding the first.
+    QList<QPoint> taken;
+    for (UlvoBaseWindow* other : GetAllWindows())
+        if (other != window && other->GetStickToWin() &&
+            QString::fromLatin1(other->metaObject()->className()) == className)
+            taken.append(other->pos());
+    window->move(WindowPlacement::FirstFreeInside(CenterPosOver(window, stickTo), taken, window->size(),
+                                                  DesktopSize()));
+    m_stick[stickTo][className].insert(window);
 }
 
 void DesktopWinMgr::UnregisterStickWin(UlvoBaseWindow* window)

@@ -39,22 +39,26 @@ QRect FitRemembered(QRect r, const QSize& windowSize, const QSize& desktop)
     return r;
 }
 
-QPoint FirstFreeStep(const QPoint& candidate, const QList<QPoint>& taken)
-{
-    QPoint p = candidate;
-    for (int i = 0; i <= taken.size(); ++i) {
-        if (!taken.contains(p))
-            return p;
-        p += QPoint(kStep, kStep);
-    }
-    return p;
-}
-
 QPoint KeepNearStickInside(const QPoint& pos, const QSize& size, const QSize& desktop)
 {
     const int x = qMax(20, qMin(pos.x(), desktop.width() - size.width()));
     const int y = qMax(0, qMin(pos.y(), desktop.height() - size.height() - 60));
     return QPoint(x, y);
+}
+
+QPoint FirstFreeInside(const QPoint& candidate, const QList<QPoint>& taken, const QSize& size, const QSize& desktop)
+{
+    // The steps start from the place the desktop allows: from a candidate far outside it
+    // every step would be pulled back onto the same spot.
+    const QPoint start = KeepNearStickInside(candidate, size, desktop);
+    for (int direction : {1, -1}) {
+        for (int i = 0; i <= taken.size(); ++i) {
+            const QPoint p = KeepNearStickInside(start + direction * i * QPoint(kStep, kStep), size, desktop);
+            if (!taken.contains(p))
+                return p;
+        }
+    }
+    return start;
 }
 
 } // namespace WindowPlacement

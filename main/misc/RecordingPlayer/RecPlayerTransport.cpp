@@ -151,6 +151,11 @@ void RecPlayerMainWin::ShowRowEnd()
     m_pSlider->setRange(0, end);
     m_pSlider->SetPosition(end);
     m_pCtrlPanel->SetTimeText(FormatTimeHtml(GetTimeText(end)));
+    // The stop wrote "--:--:--" into the headers; a row that ran out shows where it ended
+    // (in time slicing each section at the end of its own slice).
+    const int slice = SliceLength();
+    for (int i = 0; i < m_Sections.size(); ++i)
+        m_Sections[i]->SetTimeLabel(m_nSectionMode == 1 && slice > 0 ? qMin((i + 1) * slice, end) : end);
 }
 
 void RecPlayerMainWin::Stop()

@@ -418,6 +418,13 @@ void TestGuiButton::toggleShowsItsStateByMoreThanTextColour()
         const QImage on = button.grab().toImage();
         QVERIFY(off.pixel(face) != on.pixel(face));
         QVERIFY(off.pixel(edge) != on.pixel(edge));
+        // Not a faint tint: an "off" toggle under the pointer already has the blue words and
+        // edge, so the face alone must tell the two apart.
+        const QColor offFace(off.pixel(face));
+        const QColor onFace(on.pixel(face));
+        const int apart = qMax(qAbs(offFace.red() - onFace.red()),
+                               qMax(qAbs(offFace.green() - onFace.green()), qAbs(offFace.blue() - onFace.blue())));
+        QVERIFY2(apart >= 40, qPrintable(QStringLiteral("%1 against %2").arg(onFace.name(), offFace.name())));
     }
     qApp->setStyleSheet(previous);
 }

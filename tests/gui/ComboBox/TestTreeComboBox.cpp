@@ -2,6 +2,7 @@
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 
 #include <QAbstractItemModelTester>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -44,6 +45,20 @@ struct TreeFixture
     QWidget window;
     UlvoTreeComboBox* box;
 };
+// A window that acts on Escape itself, as the live view leaves full screen with it.
+class EscapeWindow : public QWidget
+{
+public:
+    int escapes = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            ++escapes;
+        QWidget::keyPressEvent(event);
+    }
+};
 } // namespace
 
 class TestTreeComboBox : public QObject
@@ -62,7 +77,42 @@ private slots:
     void buttonText();
     void findData();
     void listUnderModelTester();
+    void escapeClosesOpenList();
 };
+
+void TestTreeComboBox::escapeClosesOpenList()
+{
+    EscapeWindow window;
+    window.resize(400, 400);
+    auto* field = new QLineEdit(&window);
+    field->move(20, 200);
+    auto* box = new UlvoTreeComboBox(&window, &window);
+    box->SetFixedWidth(200);
+    box->move(20, 20);
+    for (int i = 0; i < 3; ++i)
+        box->AddItem(QStringLiteral("layout %1").arg(i), i, true, true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    box->GetButton()->setChecked(true);
+    box->SlotPressed();
+    QVERIFY(box->IsPopupVisible());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!box->IsPopupVisible());
+    QVERIFY(!box->GetButton()->isChecked());
+    QCOMPARE(window.escapes, 0);
+
+    // The next press on the box opens the list again instead of only closing it.
+    box->SlotPressed();
+    QVERIFY(box->IsPopupVisible());
+    box->HidePopup();
+
+    // With the list closed, Escape is the window's again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(window.escapes, 1);
+}
 
 void TestTreeComboBox::popupHeight()
 {

@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QLabel>
+#include <QLineEdit>
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Json/JsonReader.h"
 #include <QProcess>
@@ -101,6 +102,8 @@ private slots:
     void msgBoxProgressWithoutRange();
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
+    void enterPressesHighlightedButton_data();
+    void enterPressesHighlightedButton();
 
     void radioMsgBoxCheckedIndex_data();
     void radioMsgBoxCheckedIndex();
@@ -786,6 +789,53 @@ void TestGuiWindow::dialogMsgBoxYesOnly()
     dialog->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
     QCOMPARE(yes.count(), 1);
     QCOMPARE(no.count(), 0);
+}
+
+void TestGuiWindow::enterPressesHighlightedButton_data()
+{
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("pressed");
+    QTest::newRow("desktop notice: OK") << false << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
+    QTest::newRow("desktop question: Yes") << false << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
+    QTest::newRow("login error dialog: OK") << true << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
+    QTest::newRow("dialog question: Yes") << true << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
+}
+
+// Enter goes to whatever holds the focus, as a user's key does: a field of the window below
+// the box had it before the box opened.
+void TestGuiWindow::enterPressesHighlightedButton()
+{
+    QFETCH(bool, inDialog);
+    QFETCH(int, set);
+    QFETCH(int, pressed);
+    TestDesktopHost host;
+    TestAppWindow app;
+    auto* field = new QLineEdit(app.GetContentWidget());
+    app.show();
+    QApplication::setActiveWindow(&app);
+    field->setFocus();
+    QPointer<UlvoMsgWidget> box;
+    QPointer<UlvoDialogMsgBox> dialog;
+    QWidget* top = nullptr;
+    if (inDialog) {
+        dialog = new UlvoDialogMsgBox(&app, QStringLiteral("Wrong code"), set, MSG_ICON_WARNING);
+        box = dialog->GetMsgWidget();
+        dialog->show();
+        top = dialog;
+    } else {
+        box = ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION, set, true);
+        top = box->window();
+    }
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    QSignalSpy clicks(box->GetButton(pressed), &QAbstractButton::clicked);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(clicks.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(inDialog ? dialog.isNull() : box.isNull());
+    QCOMPARE(field->text(), QString());
 }
 
 void TestGuiWindow::radioMsgBoxCheckedIndex_data()

@@ -20,6 +20,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
@@ -217,6 +218,18 @@ QList<UlvoMsgWidget*> OpenMessageBoxes()
     return boxes;
 }
 }
+
+namespace {
+class MaximisableWindow : public UlvoAppWindow
+{
+public:
+    MaximisableWindow() : UlvoAppWindow(7, Json::Value()) {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnEvent(QObject*, QEvent*) override {}
+    void Abort() override {}
+};
+} // namespace
 
 class TestDesktop : public QObject
 {
@@ -536,6 +549,28 @@ private slots:
         dialog->SetShellHooks(hooks);
         dialog->LaunchStandaloneApp(10, QStringLiteral("topic"));
         QCOMPARE(opened, QStringList{"topic"});
+        delete dialog;
+    }
+
+    // A standalone app hides the task bar: the desktop area takes its 40 px, and the
+    // maximised window must take them too instead of leaving a dark band under it.
+    void MaximisedWindowFollowsTheDesktopArea()
+    {
+        auto* dialog = new MainDialog(false);
+        dialog->resize(1000, 700);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto* window = new MaximisableWindow;
+        window->setParent(dialog->GetDesktopArea());
+        window->setMinimumSize(400, 300);
+        window->show();
+        window->SetMaximized(true);
+        const int before = dialog->GetDesktopArea()->height();
+        QCOMPARE(window->height(), before);
+        dialog->GetTaskBar()->hide();
+        QTRY_COMPARE(dialog->GetDesktopArea()->height(), dialog->height());
+        QVERIFY(dialog->GetDesktopArea()->height() > before);
+        QTRY_COMPARE(window->size(), dialog->GetDesktopArea()->size());
         delete dialog;
     }
 

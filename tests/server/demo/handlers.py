@@ -5,8 +5,10 @@ import datetime
 import importlib.util
 import json
 import os
+import struct
 import sys
 import time
+import zlib
 import zoneinfo
 from types import SimpleNamespace
 
@@ -193,6 +195,16 @@ def _entries(demo):
     entries += [dict(e, handler="demo_cardholders", inner=e["handler"]) for e in route_module("cardholder").ENTRIES]
     entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Photo", "method": "Load", "handler": "cardholder_photo",
                  "width": 120, "height": 90, "rgb": [96, 140, 170]}]
+    # Wallpapers the size of a screen, as a server's default pictures and uploads are: the
+    # options' preview shows them scaled into its box, not as a few coloured pixels.
+    entries += [{"api": "ULVO.Tarnwatch.PersonalSettings.Image", "method": "GetWallpaper",
+                 "handler": "demo_wallpaper", "colors": ["#1d5f8a", "#7fb2d6"]}]
+    for scale in (1, 2):
+        for number, colors in (("01", ["#203a8c", "#6f8fe0"]), ("02", ["#8c2030", "#e07f6f"]),
+                               ("03", ["#1f7a3a", "#8fd6a0"])):
+            entries.append({"path": "/webman/3rdparty/Tarnwatch/resources/images/%dx/default_wallpaper/%s.jpg"
+                                    % (scale, number), "http_method": "GET", "handler": "demo_wallpaper",
+                            "colors": colors})
     # The POS transactions app over the site's tills: devices, a day of transactions, lock,
     # delete, reports and the log's archive settings (the shares stay the site's own).
     entries += [dict(e) for e in route_module("pos_site").ENTRIES if e["api"] != "ULVO.Tarnwatch.Share"]
@@ -417,6 +429,31 @@ def _server_of(ctx):
 async def demo_device_status(ctx):
     """The device status stream, for the logged-in server or, forwarded, a recording server."""
     return await status.serve(ctx, _demo().status, _server_of(ctx))
+
+
+_WALLPAPERS = {}
+
+
+@registry.handler("demo_wallpaper")
+async def demo_wallpaper(ctx):
+    """A 1920 x 1080 picture: a top-to-bottom blend of the entry's two colours with a lighter
+    band, made once per pair of colours."""
+    colors = tuple((ctx.entry or {}).get("colors", ["#336699", "#99bbdd"]))
+    if colors not in _WALLPAPERS:
+        ps = route_module("personal_settings")
+        top, bottom = ([int(c.lstrip("#")[i:i + 2], 16) for i in (0, 2, 4)] for c in colors)
+        width, height = 1920, 1080
+        rows = []
+        for y in range(height):
+            t = y / (height - 1)
+            rgb = bytes(int(a + (b - a) * t) for a, b in zip(top, bottom))
+            band = bytes(min(255, v + 40) for v in rgb)
+            rows.append(b"\x00" + rgb * (width // 3) + band * (width // 3) + rgb * (width - 2 * (width // 3)))
+        raw = b"".join(rows)
+        _WALLPAPERS[colors] = (b"\x89PNG\r\n\x1a\n"
+                               + ps._chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                               + ps._chunk(b"IDAT", zlib.compress(raw, 6)) + ps._chunk(b"IEND", b""))
+    return web.Response(body=_WALLPAPERS[colors], content_type="image/png")
 
 
 @registry.handler("demo_login")

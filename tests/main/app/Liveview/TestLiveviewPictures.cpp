@@ -101,6 +101,26 @@ private slots:
         QVERIFY2(UlvoTestSheet::ShowsPicture(button, ScalePath(picture), &detail), qPrintable(detail));
     }
 
+    // The home button covers the middle of the pad: the minus and the plus stand in the middle
+    // of what each zoom half leaves open beside it (a whole plus, not a bar at home's edge).
+    void zoomSignsCentredBesideHome()
+    {
+        PtzControllerPanel pad(nullptr);
+        pad.resize(170, 170);
+        pad.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pad));
+        const QImage image = pad.grab().toImage();
+        auto glyph = [&image](int x, int y) { return QColor(image.pixel(x, y)) == QColor(0x5A, 0x5A, 0x5A); };
+        // Zoom-out covers 47 to 85, zoom-in 85 to 123, home 67 to 103; the signs' middle row is 86.
+        QVERIFY(glyph(58, 86));
+        QVERIFY(!glyph(58, 82));
+        QVERIFY(glyph(112, 86));
+        QVERIFY(glyph(112, 82));
+        QVERIFY(glyph(112, 91));
+        QVERIFY(!glyph(107, 82));
+        QVERIFY(!glyph(118, 82));
+    }
+
     // The tile's info bar: the connecting animation plays at both scales, and a camera with
     // sound shows its speaker instead of an empty slot.
     void infoBarPictures()

@@ -8,6 +8,7 @@
 #include "main/app/Timeline/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -343,6 +344,31 @@ private slots:
         QVERIFY(!m_scale->IsHover());
         QVERIFY(W().timeTip->isHidden());
         QVERIFY(W().hoverLine->isHidden());
+    }
+
+    void LeavingTheHandleClearsAStaleTip_data()
+    {
+        QTest::addColumn<QPoint>("pointer");
+        QTest::addColumn<bool>("tipKept");
+        // Content coordinates; the strip starts at x 200, the bars at 237 to 273.
+        QTest::newRow("onto a video cell") << QPoint(700, 300) << false;
+        QTest::newRow("left of the bars") << QPoint(205, 300) << false;
+        QTest::newRow("still over the bars") << QPoint(240, 300) << true;
+    }
+
+    void LeavingTheHandleClearsAStaleTip()
+    {
+        QFETCH(QPoint, pointer);
+        QFETCH(bool, tipKept);
+        m_strip->content->show();
+        W().slider->show();
+        W().slider->PlaceHandle(43200);
+        m_scale->SlotSliderHitAtPoint(W().slider->y() + W().slider->PixelPosOf(43200) + 6);
+        QVERIFY(W().timeTip->isVisible());
+        QCursor::setPos(m_strip->content->mapToGlobal(pointer));
+        emit W().slider->SigSliderLeaveHit();
+        QVERIFY(!m_scale->IsHandleHit());
+        QCOMPARE(W().timeTip->isVisible(), tipKept);
     }
 
     void HoverBelowTheLastHourShowsMidnight()

@@ -18,6 +18,7 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QSslCertificate>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -129,7 +130,12 @@ void TestCheckUpdate::OfferDecidesTheState()
     QTRY_COMPARE(ShownText(), text);
     for (int id : {0, 7})
         QCOMPARE(!m_dialog->GetBottomBar()->GetButton(id)->isHidden(), buttons.contains(id));
-    m_dialog->GetBottomBar()->GetButton(7)->click();
+    // The highlighted OK answers Enter, wherever the dialog's focus is.
+    QSignalSpy ok(m_dialog->GetBottomBar()->GetButton(7), &QAbstractButton::clicked);
+    QApplication::setActiveWindow(m_dialog);
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_dialog.data(), Qt::Key_Return);
+    QCOMPARE(ok.count(), 1);
     QVERIFY(UlvoTestWait::Until([&] { return m_dialog.isNull(); }));
 }
 

@@ -3,6 +3,8 @@
 // and file openings it asks the desktop for.
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "resources/gui/UlvoGuiResources.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -59,6 +61,9 @@ private slots:
     void OneWindowOnly();
     void OpensOverTheClientAndCloses_data();
     void OpensOverTheClientAndCloses();
+    void FileNameColumnTakesItsShare();
+    void ToolBarButtonsShowTheirPictures_data();
+    void ToolBarButtonsShowTheirPictures();
 
 private:
     void Prepare(const QList<Row>& rows);
@@ -374,6 +379,57 @@ void TestDownloadList::OpensOverTheClientAndCloses()
         close->click();
     }
     QTRY_VERIFY(window.isNull());
+}
+
+void TestDownloadList::FileNameColumnTakesItsShare()
+{
+    Prepare({{DOWNLOAD_FINISHED, "tester", 2}});
+    DownloadHistory window;
+    window.resize(950, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    UlvoTable* table = window.GetTable();
+    for (int column : {DownloadHistory::ColPath, DownloadHistory::ColAccount, DownloadHistory::ColHost})
+        QVERIFY(table->isColumnHidden(column));
+    // 430 of the 950 shares: well over twice the status column's 150.
+    const int name = table->columnWidth(DownloadHistory::ColFileName);
+    QVERIFY2(name > 2 * table->columnWidth(DownloadHistory::ColStatus), qPrintable(QString::number(name)));
+    QVERIFY(name > 3 * table->columnWidth(DownloadHistory::ColSpeed));
+    QVERIFY(name >= table->width() * 430 / 950 - 20);
+}
+
+void TestDownloadList::ToolBarButtonsShowTheirPictures_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QPoint>("glyph");
+    QTest::addColumn<QString>("colour");
+    // Nothing selected: Pause is disabled; Clear is enabled while the list has a row.
+    QTest::newRow("pause, disabled: its left bar") << QStringLiteral("BtnPause") << QPoint(10, 14)
+                                                   << QStringLiteral("#C0C6CA");
+    QTest::newRow("clear, enabled: its top line") << QStringLiteral("BtnClearCompleted") << QPoint(8, 8)
+                                                  << QStringLiteral("#6E7A82");
+}
+
+void TestDownloadList::ToolBarButtonsShowTheirPictures()
+{
+    QFETCH(QString, button);
+    QFETCH(QPoint, glyph);
+    QFETCH(QString, colour);
+    InitGuiResources();
+    const QString before = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    Prepare({{DOWNLOAD_FINISHED, "tester", 2}});
+    {
+        DownloadHistory window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* found = window.findChild<QAbstractButton*>(button);
+        QVERIFY(found);
+        const QImage image = found->grab().toImage();
+        QCOMPARE(image.size(), QSize(28, 28) * image.devicePixelRatio());
+        QCOMPARE(QColor(image.pixel(glyph)).name(QColor::HexRgb).toUpper(), colour);
+    }
+    qApp->setStyleSheet(before);
 }
 
 QObject* MakeDownloadListTests()

@@ -34,6 +34,7 @@ public:
     void SetHttpsChecked(bool checked) override { Https = checked; }
     void FocusUser() override { Focus = QStringLiteral("user"); }
     void FocusPassword() override { Focus = QStringLiteral("password"); }
+    void FocusOtpCode() override { Focus = QStringLiteral("otp"); }
     void SetInputEnabled(bool enabled) override { InputEnabled = enabled; }
     void SetPage(int page) override { Page = page; }
     void SetLoggingIn(bool loggingIn) override { LoggingIn = loggingIn; }

@@ -292,6 +292,8 @@ void TestLoginRoad::otpRequiredAgainOnCodePage()
     QVERIFY(!road.view.LoggingIn);
     QCOMPARE(road.view.Page, 1);
     QCOMPARE(road.LastDetail(), Key("login_error_otp_failed"));
+    // The refused code is there to be typed over: its field has the focus, the code selected.
+    QCOMPARE(road.view.Focus, QStringLiteral("otp"));
 
     road.view.OtpCode = QStringLiteral("222222");
     QSignalSpy ok(road.controller, &LoginController::SigOk);

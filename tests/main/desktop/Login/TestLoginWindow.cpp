@@ -147,6 +147,48 @@ private slots:
             QCOMPARE(shot.pixelColor(corner), shot.pixelColor(corner - QPoint(0, 3)));
             QCOMPARE(shot.pixelColor(corner + QPoint(lost->width() - 1, lost->height() - 1)),
                      shot.pixelColor(corner - QPoint(0, 3)));
+            // No edge halfway down its sides either (a bordered button's corners are round),
+            // and its words are the link's blue.
+            QCOMPARE(shot.pixelColor(corner + QPoint(0, lost->height() / 2)), shot.pixelColor(corner - QPoint(0, 3)));
+            QCOMPARE(lost->palette().color(QPalette::ButtonText), QColor("#0079BC"));
+        }
+        qApp->setStyleSheet(QString());
+    }
+
+    // A refused code (the message line showing its error, or the loading line before it)
+    // leaves the page where it stands: the field, the buttons and the link keep their places.
+    void OtpPageKeepsItsPlaceUnderAMessage_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loading") << true;
+        QTest::newRow("wrong code") << false;
+    }
+
+    void OtpPageKeepsItsPlaceUnderAMessage()
+    {
+        QFETCH(bool, loading);
+        InitGuiResources();
+        qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        {
+            LoginWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.SetPage(1);
+            QCoreApplication::processEvents();
+            LoginInputPanel* panel = window.GetInputPanel();
+            const QList<QWidget*> parts{panel->GetOtpEdit(), panel->GetLoginButton(), panel->GetLostPhoneButton()};
+            QList<int> before;
+            for (QWidget* part : parts)
+                before << part->mapTo(&window, QPoint(0, 0)).y();
+            if (loading)
+                window.SetLoggingIn(true);
+            else
+                window.ShowError(WindowKey("tq_client_login_failed"), WindowKey("login_error_otp_failed"), false);
+            QCoreApplication::processEvents();
+            QList<int> after;
+            for (QWidget* part : parts)
+                after << part->mapTo(&window, QPoint(0, 0)).y();
+            QCOMPARE(after, before);
         }
         qApp->setStyleSheet(QString());
     }

@@ -25,6 +25,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
+#include <QToolTip>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -44,6 +45,8 @@ private slots:
     void cleanup();
     void StoredAppShowsItsItem_data();
     void StoredAppShowsItsItem();
+    void RefusedIdleDurationNamesTheRange_data();
+    void RefusedIdleDurationNamesTheRange();
     void DurationAndIdleFieldFollowTheStore_data();
     void DurationAndIdleFieldFollowTheStore();
     void ThumbnailFitsItsBox_data();
@@ -145,6 +148,41 @@ void TestOptionsPieces::DurationAndIdleFieldFollowTheStore()
     page.RevertIllegalIdleDuration();
     QCOMPARE(page.GetIdleMinutes(), 65535);
     QVERIFY(page.IsInputLegal());
+}
+
+void TestOptionsPieces::RefusedIdleDurationNamesTheRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a leading zero is refused as it is typed") << QStringLiteral("0") << QString();
+    QTest::newRow("a letter is refused as it is typed") << QStringLiteral("x") << QString();
+    QTest::newRow("above the range, refused at save") << QStringLiteral("70000") << QStringLiteral("70000");
+}
+
+void TestOptionsPieces::RefusedIdleDurationNamesTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    AdvancedTab page(nullptr);
+    page.InitSettings(0, true, true, true, 30, true, true, 1);
+    page.Commit();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QToolTip::hideText();
+    UlvoLineEdit* field = page.GetIdleDurationEdit();
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), kept);
+    if (!kept.isEmpty()) {
+        QVERIFY(!page.IsInputLegal());
+        page.ShowInputError();
+    }
+    const QString range = GetTextByKey(QStringLiteral("event_detection_enter_value_between"))
+                              .replace(QLatin1String("{0}"), QStringLiteral("1"))
+                              .replace(QLatin1String("{1}"), QStringLiteral("65535"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), range);
+    QToolTip::hideText();
 }
 
 void TestOptionsPieces::ThumbnailFitsItsBox_data()

@@ -118,6 +118,8 @@ private slots:
     void CascadeOfOpenedWindows();
     void RememberedGeometryOnlyForFirstWindow();
     void StickWindowsStepAside();
+    void StickWindowsNeverCoverEachOther_data();
+    void StickWindowsNeverCoverEachOther();
     void StackAndMinimisedListStayExclusive();
     void ShowDesktopTogglesBackInOrder();
     void ShowingAWindowDuringShowDesktop();
@@ -409,6 +411,41 @@ void TestDesktopWinMgr::StickWindowsStepAside()
     QCOMPARE(kept, QPoint(980, 540));
     QCOMPARE(WindowPlacement::KeepNearStickInside(QPoint(5, -40), QSize(1400, 200), QSize(1280, 800)),
              QPoint(20, 0));
+    CheckInvariant();
+}
+
+void TestDesktopWinMgr::StickWindowsNeverCoverEachOther_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sameOwner");
+    QTest::newRow("two owners at one place") << QSize(200, 150) << false;
+    QTest::newRow("taller than the room above the bottom") << QSize(600, 700) << true;
+    QTest::newRow("tall, from two owners at one place") << QSize(600, 700) << false;
+}
+
+// A second player opened from the live view (or from another window standing where the first
+// one's owner stands) never lands exactly on the first one.
+void TestDesktopWinMgr::StickWindowsNeverCoverEachOther()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, sameOwner);
+    UlvoAppWindow* first = Open(PW_LIVEVIEW);
+    UlvoAppWindow* second = sameOwner ? first : Open(PW_RECORDING);
+    second->setGeometry(first->geometry());
+    QList<TestChildWindow*> children;
+    for (UlvoAppWindow* owner : {first, second}) {
+        auto* child = new TestChildWindow(owner);
+        child->resize(size);
+        Mgr->SlotOpenWin(child);
+        children.append(child);
+    }
+    QVERIFY2(children[0]->pos() != children[1]->pos(),
+             qPrintable(QStringLiteral("both at %1, %2").arg(children[1]->x()).arg(children[1]->y())));
+    for (TestChildWindow* child : children) {
+        QVERIFY(child->x() >= 20);
+        QVERIFY(child->y() >= 0);
+        QVERIFY(child->geometry().bottom() + 1 <= Host->m_pArea->height() - 60);
+    }
     CheckInvariant();
 }
 

@@ -223,6 +223,9 @@ void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
              qPrintable(ended));
     QVERIFY(window->GetSlider()->isEnabled());
     QCOMPARE(window->GetSlider()->value(), kLength * 1000);
+    // The header over the last picture reads the same last moment, not "--:--:--".
+    QCOMPARE(window->GetSection(0)->GetTimeLabelText(), window->GetSection(0)->TimeText(kLength * 1000, true));
+    QVERIFY(!window->GetSection(0)->GetTimeLabelText().contains(QStringLiteral("--")));
 
     // A click on the strip at 30 s plays from there.
     QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
