@@ -135,6 +135,7 @@ private slots:
         Json::Value cap(Json::objectValue);
         cap["forceRestartTime"] = 3;
         t.edit.LoadCap(cap);
+        const QList<UlvoMsgWidget*> earlier = ShownBoxes();
         t.RestartNow()->click();
         QVERIFY(!t.RestartNow()->isEnabled());
         QVERIFY(t.tab.GetDoneMark()->isHidden());
@@ -143,7 +144,9 @@ private slots:
         QVERIFY(!t.tab.GetRestartAnimation()->IsRunning());
         QCOMPARE(t.tab.GetDoneMark()->isHidden(), fails);
         // A refused restart says why, in the server's words; a done one asks nothing.
-        const QList<UlvoMsgWidget*> boxes = ShownBoxes();
+        QList<UlvoMsgWidget*> boxes = ShownBoxes();
+        for (UlvoMsgWidget* box : earlier)
+            boxes.removeAll(box);
         QCOMPARE(boxes.size(), fails ? 1 : 0);
         if (fails) {
             Json::Value refusal(Json::objectValue);
