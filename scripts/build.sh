@@ -8,7 +8,12 @@
 #                              optimiser, which takes two thirds of its compile time)
 #   scripts/build.sh bench  -> build/bench (optimised, with the benchmarks)
 #   scripts/build.sh tsan [target...] -> build/tsan (client and tests under ThreadSanitizer;
-#                                        only the named targets when any are given)
+#                                        only the named targets when any are given; unity
+#                                        batches and unoptimised cold code as in build/test:
+#                                        on two cores the playback and network suites build
+#                                        in 13 min instead of 21, and the races they hunt
+#                                        are in the media engine and libraries, which stay
+#                                        optimised)
 # Run tests of the tsan tree with ctest as usual: tests/run-isolated.sh points
 # ThreadSanitizer at tests/tsan.supp (Qt's own locks are invisible to it).
 set -euo pipefail
@@ -22,7 +27,7 @@ case "$kind" in
   app)   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   test)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_BUILD_BENCH=ON -DULVO_SANITIZE=ON -DULVO_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DULVO_COLD_FLAGS=-O0) ;;
   bench) flags=(-DCMAKE_BUILD_TYPE=Release -DULVO_BUILD_BENCH=ON) ;;
-  tsan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_TSAN=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1") ;;
+  tsan)  flags=(-DCMAKE_BUILD_TYPE=Debug -DULVO_BUILD_TESTS=ON -DULVO_TSAN=ON -DULVO_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DULVO_COLD_FLAGS=-O0) ;;
   *) echo "usage: $0 app|test|bench|tsan [target...]" >&2; exit 2 ;;
 esac
 shift || true

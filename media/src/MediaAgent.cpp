@@ -109,7 +109,8 @@ MediaAgent::~MediaAgent()
     pipeline->registry.SetActive(false);
     pipeline->registry.SetAgent(nullptr);
     pipeline->registry.SetTimeSource(nullptr, nullptr);
-    pipeline->registry.SetParentWidget(nullptr);
+    // The registry's parent widget is left to the thread that frees the pipeline: a stop's
+    // release may still be clearing it on the pool, and its Reset there clears it anyway.
     pipeline->picGate.SetTarget(nullptr);
     pipeline->demuxThread.Abort();
     {
@@ -127,9 +128,12 @@ MediaAgent::~MediaAgent()
     }).detach();
 }
 
+// Kept here and handed to the registry as a play starts: the registry belongs to a stop's
+// release until it is done, and that release clears the registry's widget.
 void MediaAgent::SetParentWidget(QWidget* widget)
 {
-    m_Registry.SetParentWidget(widget);
+    QMutexLocker lock(&m_Mutex);
+    m_pParentWidget = widget;
 }
 
 int MediaAgent::SetMediaURL(const QString& url, int mode)
@@ -205,6 +209,7 @@ int MediaAgent::Play(int64_t lengthMs, float startFraction)
         Resume();
         return AgentResult::OK;
     }
+    m_Registry.SetParentWidget(m_pParentWidget);
     m_Registry.SetActive(true);
     m_DemuxThread.ClearAbort();
     m_EndReason = MAGENT_END_NONE;

@@ -17,6 +17,7 @@ class DecoderBase;
 class PicCtrlIF;
 class VideoOutBase;
 class ThreadModuleBase;
+class QWidget;
 
 enum MAGENT_STS { MAGENT_PLAYING = 1, MAGENT_PLAY_PENDING = 2, MAGENT_PAUSED = 3, MAGENT_STOPPED = 4, MAGENT_STOPPING = 5 };
 Q_DECLARE_METATYPE(MAGENT_STS)
@@ -150,6 +151,7 @@ private:
     PicCtrlGate& m_PicGate;
     std::shared_ptr<ReleaseLink> m_pLink; // lets a release still running reach this agent
     PicCtrlIF* m_pPicCtrl = nullptr;
+    QWidget* m_pParentWidget = nullptr; // the player's, for the registry of the next play
     std::atomic<uint32_t> m_Flags{0};
     int m_Volume = 0;
     bool m_Mute = false;

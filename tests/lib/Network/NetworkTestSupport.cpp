@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
-int CountedContext::Alive = 0;
+std::atomic<int> CountedContext::Alive{0};
 
 CountedContext::CountedContext(int value) : Value(value)
 {

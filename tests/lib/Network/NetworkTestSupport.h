@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <functional>
 
 class QThread;
@@ -49,14 +50,15 @@ private:
     void Record(int form, bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 };
 
-// A context object that counts how many exist.
+// A context object that counts how many exist. The last reference may go on the network
+// thread, where a finished request's callback is freed, so the count is atomic.
 class CountedContext : public Destructible
 {
 public:
     explicit CountedContext(int value);
     ~CountedContext() override;
     int Value;
-    static int Alive;
+    static std::atomic<int> Alive;
 };
 
 namespace NetworkTestSupport {

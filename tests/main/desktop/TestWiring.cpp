@@ -47,6 +47,7 @@
 #include "main/app/Liveview/AlertEventOpeners.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppModules.h"
+#include "main/app/Camera/CameraListHooks.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
@@ -899,6 +900,67 @@ private slots:
         page.show();
         QVERIFY(!page.GetOpenAppButton()->isVisible());
         GlobalStore::GetLoginInfo()->Reset();
+    }
+
+    // A camera's alert opens the app where its event is set: detections in event detection,
+    // analytics in the analytics app; a digital input's needs the I/O port app, and no other
+    // per-camera app stands in when that is missing.
+    void CameraAlertOpensTheAppOfItsEvent_data()
+    {
+        QTest::addColumn<int>("eventId");
+        QTest::addColumn<int>("app");
+        QTest::newRow("motion") << 1 << int(CAM_APP_EVENT_DETECTION);
+        QTest::newRow("audio") << 2 << int(CAM_APP_EVENT_DETECTION);
+        QTest::newRow("tampering") << 4 << int(CAM_APP_EVENT_DETECTION);
+        QTest::newRow("event 0x4000") << 0x4000 << int(CAM_APP_EVENT_DETECTION);
+        QTest::newRow("camera-defined event") << 0x1000003 << int(CAM_APP_EVENT_DETECTION);
+        QTest::newRow("analytics") << 16 << int(CAM_APP_ANALYTICS);
+        QTest::newRow("digital input without the I/O port app") << 8 << -1;
+        QTest::newRow("other event stays out of the per-camera apps") << 32 << -1;
+    }
+
+    void CameraAlertOpensTheAppOfItsEvent()
+    {
+        QFETCH(int, eventId);
+        QFETCH(int, app);
+        QVERIFY(!HasCamAppLauncher(CAM_APP_IO_PORT));
+        struct Launch
+        {
+            int app;
+            int camId;
+            int serverId;
+            QString name;
+        };
+        QList<Launch> launched;
+        const int kinds[] = {CAM_APP_EVENT_DETECTION, CAM_APP_ANALYTICS};
+        for (int kind : kinds)
+            SetCamAppLauncher(kind, [&launched, kind](QWidget*, const CamAppTarget& t) {
+                launched.append(Launch{kind, t.camId, t.serverId, t.name});
+            });
+        struct Restore
+        {
+            ~Restore()
+            {
+                SetCamAppLauncher(CAM_APP_EVENT_DETECTION, nullptr);
+                SetCamAppLauncher(CAM_APP_ANALYTICS, nullptr);
+            }
+        } restore;
+        AlertEventTarget target;
+        target.devType = 1;
+        target.deviceId = 5;
+        target.serverId = 2;
+        target.eventId = eventId;
+        target.deviceName = QStringLiteral("Gate");
+        OpenCameraAlertEventApp(nullptr, target);
+        if (app < 0) {
+            QVERIFY(launched.isEmpty());
+            return;
+        }
+        QCOMPARE(launched.size(), 1);
+        QCOMPARE(launched.first().app, app);
+        QCOMPARE(launched.first().camId, 5);
+        QCOMPARE(launched.first().serverId, 2);
+        QCOMPARE(launched.first().name, QStringLiteral("Gate"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ArchivingTestSupport.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestTools.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
@@ -902,7 +903,7 @@ void TestArchivingEditor::dateAndTimeConvertAsOneWallClock()
     // The day clocks go forward in Berlin: 10:00 that day is 08:00 UTC, not 09:00.
     const QDateTime expected(QDate(2024, 3, 31), QTime(10, 0), QTimeZone("Europe/Berlin"));
     if (!expected.isValid())
-        QSKIP("no zone data");
+        ULVO_SKIP_WITHOUT_TOOL("no zone data: the tzdata package is not installed");
     TimeInfo* time = GlobalStore::GetTimeInfo();
     // The server's zone is the display zone only while the client's time is not chosen.
     struct ClientTimeRestore

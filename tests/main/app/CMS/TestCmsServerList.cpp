@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRect>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -98,6 +99,8 @@ private slots:
     void RowStatus();
     void RowHeights_data();
     void RowHeights();
+    void PageBarRects_data();
+    void PageBarRects();
     void CameraCountText();
     void LoadFillsRows();
     void HugeNameKeptCut();
@@ -312,6 +315,42 @@ void TestCmsServerList::RowHeights()
     QFETCH(int, related);
     QFETCH(int, height);
     QCOMPARE(GetCmsRowHeight(expanded, related), height);
+}
+
+// The related-server table's page bar of a row: first, previous, page text, next and last,
+// centred on the width the list gives the bar around the width of the page text.
+void TestCmsServerList::PageBarRects_data()
+{
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<int>("textWidth");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QRect>("rect");
+    // x0 = 84 + 600 / 2 - 40 / 2 - 92 = 272
+    QTest::newRow("first page") << 600 << 40 << 0 << 1 << QRect(272, 395, 28, 28);
+    QTest::newRow("previous page") << 600 << 40 << 0 << 2 << QRect(302, 395, 28, 28);
+    QTest::newRow("page text") << 600 << 40 << 0 << 3 << QRect(364, 395, 40, 28);
+    QTest::newRow("next page") << 600 << 40 << 0 << 4 << QRect(436, 395, 28, 28);
+    QTest::newRow("last page") << 600 << 40 << 0 << 5 << QRect(466, 395, 28, 28);
+    // A lower row, a wider bar and a longer page text: x0 = 84 + 450 - 60 - 92 = 382
+    QTest::newRow("lower row, next page") << 900 << 120 << 448 << 4 << QRect(626, 843, 28, 28);
+    QTest::newRow("lower row, page text") << 900 << 120 << 448 << 3 << QRect(474, 843, 120, 28);
+    QTest::newRow("other part at the left edge") << 600 << 40 << 68 << 0 << QRect(84, 463, 28, 28);
+}
+
+void TestCmsServerList::PageBarRects()
+{
+    QFETCH(int, barWidth);
+    QFETCH(int, textWidth);
+    QFETCH(int, top);
+    QFETCH(int, part);
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    item->setData(barWidth, CMS_ROLE_PAGE_BAR_WIDTH);
+    item->setData(textWidth, CMS_ROLE_PAGE_TEXT_WIDTH);
+    model.appendRow(item);
+    CMSServerDelegate delegate(nullptr, false);
+    QTEST(delegate.GetPageBarPartRect(model.index(0, 0), part, top), "rect");
 }
 
 void TestCmsServerList::CameraCountText()

@@ -1,15 +1,19 @@
 // The advanced optimization tab: the forced restart's state keys, lock and committed day
-// count, and "Restart Now" against the test server, direct and forwarded.
+// count, and "Restart Now" against the test server, direct and forwarded, and its refusal.
 #include "CameraTestSupport.h"
 #include "FakeCameraEdit.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/WebApiError.h"
 #include "main/app/Camera/HourMinuteWidget.h"
 #include "main/app/Camera/OptimizationAdvanced.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
@@ -33,6 +37,16 @@ struct RestartTab
     FakeCameraEdit edit;
     OptimizationAdvanced tab{nullptr};
 };
+
+QList<UlvoMsgWidget*> ShownBoxes()
+{
+    QList<UlvoMsgWidget*> boxes;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
+            if (box->isVisible())
+                boxes.append(box);
+    return boxes;
+}
 } // namespace
 
 class TestOptimizationAdvanced : public QObject
@@ -121,6 +135,7 @@ private slots:
         Json::Value cap(Json::objectValue);
         cap["forceRestartTime"] = 3;
         t.edit.LoadCap(cap);
+        const QList<UlvoMsgWidget*> earlier = ShownBoxes();
         t.RestartNow()->click();
         QVERIFY(!t.RestartNow()->isEnabled());
         QVERIFY(t.tab.GetDoneMark()->isHidden());
@@ -128,6 +143,17 @@ private slots:
         QCOMPARE(t.tab.GetPendingRestartRequest(), 0);
         QVERIFY(!t.tab.GetRestartAnimation()->IsRunning());
         QCOMPARE(t.tab.GetDoneMark()->isHidden(), fails);
+        // A refused restart says why, in the server's words; a done one asks nothing.
+        QList<UlvoMsgWidget*> boxes = ShownBoxes();
+        for (UlvoMsgWidget* box : earlier)
+            boxes.removeAll(box);
+        QCOMPARE(boxes.size(), fails ? 1 : 0);
+        if (fails) {
+            Json::Value refusal(Json::objectValue);
+            refusal["error"]["code"] = 117;
+            QVERIFY(boxes.first()->GetTextLabel()->text().contains(GetErrorMsg(refusal)));
+            boxes.first()->close();
+        }
         const QJsonArray requests = Requests(kCameraApi, QStringLiteral("ForceRestartCam"));
         QCOMPARE(requests.size(), 1);
         const QJsonObject record = requests.first().toObject();

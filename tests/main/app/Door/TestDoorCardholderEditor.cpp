@@ -12,6 +12,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditCredential.h"

@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/CardholderTab/DoorCardholderFilter.h"
@@ -29,6 +30,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>

@@ -2,6 +2,7 @@
 // entry, acknowledge, clear and download per item set, the poll's decisions and rows.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Category/UlvoAutoUpdate.h"
@@ -16,6 +17,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/DoorLogPlay.h"
@@ -31,6 +33,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>

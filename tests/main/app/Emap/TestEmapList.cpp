@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Emap/EmapEditorWidget.h"
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapListDelegate.h"
@@ -22,6 +23,9 @@
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,9 +113,13 @@ private slots:
     void editorUnchangedClosesWithoutRequest();
     void editorFailedSaveOfDisplayOptionsSavesAgain();
     void editorLoadFailureCloses();
+    void editorSaveFailure_data();
+    void editorSaveFailure();
     void editorOfMapWithoutPictureLoads();
     void shortcutRecord_data();
     void shortcutRecord();
+    void shortcutLaunchChecksTheMap_data();
+    void shortcutLaunchChecksTheMap();
 
 private:
     EmapListWidget* OpenList();
@@ -489,6 +497,45 @@ void TestEmapList::editorLoadFailureCloses()
     QTRY_VERIFY(!editor || !editor->isVisible());
 }
 
+// A refused save shows the server's error; only a map that no longer exists (418) takes the
+// editor away with the box's OK, any other refusal leaves the edits for another try.
+void TestEmapList::editorSaveFailure_data()
+{
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("map gone closes at OK") << 418 << true;
+    QTest::newRow("other refusal stays open") << 400 << false;
+}
+
+void TestEmapList::editorSaveFailure()
+{
+    QFETCH(int, errorCode);
+    QFETCH(bool, closes);
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
+    QVERIFY(Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"}, {"error_code", errorCode}, {"count", 1}}));
+    QPointer<EmapEditorWidget> editor = new EmapEditorWidget(Json::Value(Json::objectValue), true);
+    editor->SetEmapId(3);
+    editor->SetName(QStringLiteral("Lobby"));
+    editor->show();
+    editor->GetHideNamesBox()->setChecked(true);
+    QSignalSpy refreshed(editor.data(), &EmapEditorWidget::SigRefresh);
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
+    QVERIFY(editor && editor->isVisible());
+    emit MessageBoxes().first()->SigOkClicked();
+    for (UlvoMsgWidget* box : MessageBoxes())
+        box->close();
+    QCOMPARE(refreshed.size(), 0);
+    if (closes) {
+        QTRY_VERIFY(!editor || !editor->isVisible());
+        return;
+    }
+    QTest::qWait(100);
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(editor->IsModified());
+}
+
 void TestEmapList::editorOfMapWithoutPictureLoads()
 {
     QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
@@ -544,6 +591,44 @@ void TestEmapList::shortcutRecord()
     QCOMPARE(GetJsonInt(viewer, "emapId", 0), 12);
     QCOMPARE(GetJsonInt(viewer, "ownerHbId", -1), hbId);
     QVERIFY(QString::fromStdString(shortcut["icon"].asString()).contains(QStringLiteral("Emap.Image")));
+}
+
+// A map's desktop shortcut asks the server whether the map still exists before its row is
+// selected; a missing one is said so and the selection stays.
+void TestEmapList::shortcutLaunchChecksTheMap_data()
+{
+    QTest::addColumn<int>("emapId");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing map selected") << 7 << true;
+    QTest::newRow("missing map refused") << 9 << false;
+}
+
+void TestEmapList::shortcutLaunchChecksTheMap()
+{
+    QFETCH(int, emapId);
+    QFETCH(bool, exists);
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby"), Map(7, "Garage")})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsMasked(), 20000);
+    QCOMPARE(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), 3);
+    Json::Value shortcut(Json::objectValue);
+    shortcut["param"]["itemId"] = emapId;
+    shortcut["param"]["hbId"] = 0;
+    list->HandleLaunchParam(shortcut);
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests("ULVO.Tarnwatch.Emap", "CheckEmapValid").size(), 1, 20000);
+    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "CheckEmapValid").first().toObject()["params"].toObject()["emapId"].toInt(),
+             emapId);
+    if (exists) {
+        QTRY_COMPARE_WITH_TIMEOUT(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), emapId, 20000);
+        QVERIFY(MessageBoxes().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
+    QVERIFY(MessageBoxes().first()->GetTextLabel()->text().contains(GetText(1251)));
+    QCOMPARE(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), 3);
+    for (UlvoMsgWidget* box : MessageBoxes())
+        box->close();
 }
 
 QObject* NewTestEmapList()

@@ -25,6 +25,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -115,6 +117,8 @@ private slots:
     void settingsFailedSaveKeepsClientValues();
     void settingsUnreadableSavesNothing_data();
     void settingsUnreadableSavesNothing();
+    void shortcutLaunchChecksTheSnapshot_data();
+    void shortcutLaunchChecksTheSnapshot();
 
 private:
     SnapshotAppWidget* OpenApp();
@@ -582,6 +586,45 @@ void TestSnapshotApp::settingsUnreadableSavesNothing()
     QTRY_VERIFY_WITH_TIMEOUT(!MessageBoxes().isEmpty(), 20000);
     QTest::qWait(200);
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size(), 0);
+}
+
+// A snapshot's desktop shortcut names it by its record id: the server is asked about the
+// snapshot id in it before the row is selected, and a missing one is said so.
+void TestSnapshotApp::shortcutLaunchChecksTheSnapshot_data()
+{
+    QTest::addColumn<int>("snapId");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("existing snapshot selected") << 2 << true;
+    QTest::newRow("missing snapshot refused") << 9 << false;
+}
+
+void TestSnapshotApp::shortcutLaunchChecksTheSnapshot()
+{
+    QFETCH(int, snapId);
+    QFETCH(bool, exists);
+    QVERIFY(Server.AddFixture(Store({Snap(1, "Gate", 1709280000), Snap(2, "Yard", 1709283600)})));
+    SnapshotListWidget* list = OpenApp()->GetListPage();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!App->IsMasked(), 20000);
+    const QString recordId = QStringLiteral("0_%1").arg(snapId);
+    Json::Value shortcut(Json::objectValue);
+    shortcut["param"]["itemId"] = recordId.toStdString();
+    shortcut["param"]["hbId"] = 0;
+    App->HandleLaunchParam(shortcut);
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("ChkSnapshotValid")).size(),
+                              1, 20000);
+    QCOMPARE(LastParams(Server, QStringLiteral("ChkSnapshotValid"))["snapId"].toInt(), snapId);
+    UlvoListView* view = list->GetListView();
+    if (exists) {
+        QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(SNAPSHOT_ROLE_RECORD_ID).toString(), recordId, 20000);
+        QVERIFY(MessageBoxes().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
+    QVERIFY(MessageBoxes().first()->GetTextLabel()->text().contains(GetText(1251)));
+    QVERIFY(view->currentIndex().data(SNAPSHOT_ROLE_RECORD_ID).toString() != recordId);
+    for (UlvoMsgWidget* box : MessageBoxes())
+        box->close();
 }
 
 QObject* NewTestSnapshotApp()

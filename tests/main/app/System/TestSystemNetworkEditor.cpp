@@ -1,6 +1,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"

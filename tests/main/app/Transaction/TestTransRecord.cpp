@@ -10,18 +10,22 @@
 #include "main/app/Transaction/TransWebApiDelegate.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "UlvoTestPaths.h"
+#include "UlvoTestTools.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardItem>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <ctime>
 
 using StoreTest::J;
 
@@ -324,6 +328,32 @@ QByteArray RowDrawingEnvironment(qint64 nowSecs)
     hash.addData(qVersion());
     return hash.result().toHex();
 }
+// What the rows' pixels depend on besides the code is pinned while they are drawn: the
+// bundled DejaVu Sans as the application's font, whatever fonts the machine has, and UTC as
+// the zone their times are shown in, whatever zone it is in.
+struct RowDrawingPins
+{
+    RowDrawingPins() : font(QGuiApplication::font()), hadZone(qEnvironmentVariableIsSet("TZ")), zone(qgetenv("TZ"))
+    {
+        QFont pinned = font;
+        pinned.setFamily(QStringLiteral("DejaVu Sans"));
+        QGuiApplication::setFont(pinned);
+        qputenv("TZ", "UTC");
+        tzset();
+    }
+    ~RowDrawingPins()
+    {
+        QGuiApplication::setFont(font);
+        if (hadZone)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    const QFont font;
+    const bool hadZone;
+    const QByteArray zone;
+};
 } // namespace
 
 // The history's rows, filled from records and painted by its delegate, leave the pixels
@@ -335,6 +365,7 @@ void TestTransRecord::historyRowsLookAsRecorded()
 {
     TimeInfo* time = GlobalStore::GetTimeInfo();
     QVERIFY(time);
+    RowDrawingPins pins;
     constexpr qint64 nowSecs = 1773000000;
     time->SetClock([] { return nowSecs * 1000; });
     struct Row
@@ -395,8 +426,14 @@ void TestTransRecord::historyRowsLookAsRecorded()
     }
     QFile environmentFile(environmentPath);
     QVERIFY2(environmentFile.open(QIODevice::ReadOnly), qPrintable(environmentPath));
-    if (environmentFile.readAll().trimmed() != environment)
-        QSKIP("this machine draws text, pictures or times unlike the one that recorded the rows");
+    if (environmentFile.readAll().trimmed() != environment) {
+        // Fonts and zone are pinned: what is left is Qt's and the JPEG library's version. The
+        // full test command runs on the system the rows were recorded on, so there this fails.
+        if (UlvoToolsRequired())
+            QFAIL("this machine's Qt or JPEG library draws text or pictures unlike the one that recorded the rows "
+                  "(record them again with ULVO_WRITE_ROW_IMAGES=1 after a wanted change of look)");
+        QSKIP("this machine's Qt or JPEG library draws text or pictures unlike the one that recorded the rows");
+    }
     const QImage recorded = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY2(!recorded.isNull(), qPrintable(path));
     QCOMPARE(recorded.size(), drawn.size());

@@ -5,6 +5,7 @@
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
 #include "UserTestSupport.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "gui/Field/UlvoDateField.h"

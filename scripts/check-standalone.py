@@ -1,0 +1,170 @@
+#!/usr/bin/env python3
+"""Checks that every source of a build tree compiles on its own.
+
+The test tree compiles its sources in unity batches (and with precompiled headers where
+clang is used), where a file may lean on what an earlier file of its batch included or
+defined and still build; a plain tree, or another batch size, then fails on it. This
+runs the compiler once per source with the flags of its batch, without the precompiled
+header and with -fsyntax-only, so a missing include shows here instead.
+
+usage: scripts/check-standalone.py [build-dir] [--jobs N] [--only DIR ...] [--changed]
+The build tree must have been built (its generated moc and ui headers are used). --only
+checks the sources below those folders of the tree (e.g. tests). --changed checks the
+sources that differ from where this branch left main (or, on main itself, from the commit
+before), uncommitted ones included: each file costs about 6 s of one core (2 for a small
+library file) without the precompiled header, so the full test command checks what a
+change brings in, and a whole tree is checked by running this without --changed.
+"""
+import argparse
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+from concurrent.futures import ThreadPoolExecutor
+
+UNITY_FILE = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
+UNITY_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def arguments_of(entry):
+    if "arguments" in entry:
+        return list(entry["arguments"])
+    return shlex.split(entry["command"])
+
+
+def standalone_arguments(args, original, source):
+    """The batch's command for one source: the compiler launcher, the output, the object
+    mode and the precompiled header dropped; nothing generated, only the syntax checked."""
+    out = []
+    skip = 0
+    i = 0
+    while i < len(args):
+        a = args[i]
+        if skip:
+            skip -= 1
+        elif i == 0 and os.path.basename(a) == "ccache":
+            pass
+        elif a in ("-o", "-MF", "-MT", "-MQ"):
+            skip = 1
+        elif a in ("-c", "-MD", "-MMD", "-Winvalid-pch"):
+            pass
+        elif a == "-Xclang" and i + 1 < len(args) and args[i + 1] in ("-include-pch", "-include"):
+            # clang's precompiled header: -Xclang -include-pch -Xclang <pch>, then
+            # -Xclang -include -Xclang <header>.
+            skip = 3
+        elif a == "-include" and i + 1 < len(args) and "cmake_pch" in args[i + 1]:
+            skip = 1
+        elif a.startswith("-include") and "cmake_pch" in a:
+            pass
+        elif a == original:
+            pass
+        else:
+            out.append(a)
+        i += 1
+    return out + ["-fsyntax-only", source]
+
+
+def sources_of(entry, top):
+    path = entry["file"]
+    if not os.path.isabs(path):
+        path = os.path.join(entry["directory"], path)
+    if UNITY_FILE.search(path):
+        with open(path, encoding="utf-8", errors="replace") as f:
+            files = UNITY_INCLUDE.findall(f.read())
+    else:
+        files = [path]
+    # Only the project's own sources: generated files (moc, resources) are made whole.
+    build = os.path.realpath(entry["directory"])
+    own = []
+    for f in files:
+        real = os.path.realpath(f if os.path.isabs(f) else os.path.join(entry["directory"], f))
+        if real.startswith(top + os.sep) and not real.startswith(os.path.join(top, "build") + os.sep) \
+                and not real.startswith(build + os.sep) and real.endswith((".cpp", ".cc", ".cxx")):
+            own.append(real)
+    return own
+
+
+def git_lines(top, *args):
+    run = subprocess.run(["git", "-C", top, *args], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return run.stdout.decode("utf-8", errors="replace").split() if run.returncode == 0 else None
+
+
+def changed_sources(top):
+    """The files that differ from where this branch left main, with the uncommitted ones;
+    on main itself (or without a main to compare with), those of the last commit."""
+    head = git_lines(top, "rev-parse", "HEAD")
+    base = None
+    for ref in ("origin/main", "main"):
+        found = git_lines(top, "merge-base", "HEAD", ref)
+        if found:
+            base = found[0]
+            break
+    if not base or (head and base == head[0]):
+        parent = git_lines(top, "rev-parse", "--verify", "-q", "HEAD^")
+        base = parent[0] if parent else None
+    names = set(git_lines(top, "diff", "--name-only", "HEAD") or [])
+    names |= set(git_lines(top, "ls-files", "--others", "--exclude-standard") or [])
+    if base:
+        names |= set(git_lines(top, "diff", "--name-only", base, "HEAD") or [])
+    return {os.path.join(top, n) for n in names}
+
+
+def main():
+    top = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", nargs="?", default=os.path.join(top, "build", "test"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--only", action="append", default=[], metavar="DIR",
+                        help="check only the sources below this folder of the tree (repeatable)")
+    parser.add_argument("--changed", action="store_true",
+                        help="check only the sources this branch changes against main")
+    opts = parser.parse_args()
+    only = [os.path.join(top, d.strip("/")) + os.sep for d in opts.only]
+    changed = changed_sources(top) if opts.changed else None
+    database = os.path.join(opts.build, "compile_commands.json")
+    try:
+        with open(database, encoding="utf-8") as f:
+            entries = json.load(f)
+    except (OSError, ValueError) as e:
+        print(f"check-standalone: cannot read {database}: {e}", file=sys.stderr)
+        return 2
+    jobs = {}
+    for entry in entries:
+        args = arguments_of(entry)
+        for source in sources_of(entry, top):
+            if only and not any(source.startswith(d) for d in only):
+                continue
+            if changed is not None and source not in changed:
+                continue
+            # A source built by several targets is checked once, with the first one's flags.
+            jobs.setdefault(source, (entry["directory"], standalone_arguments(args, entry["file"], source)))
+    if not jobs:
+        if changed is not None:
+            print("check-standalone: the change touches no source of this tree")
+            return 0
+        print(f"check-standalone: no sources in {database}", file=sys.stderr)
+        return 2
+
+    def check(item):
+        source, (directory, args) = item
+        run = subprocess.run(args, cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return source, run.returncode, run.stdout.decode("utf-8", errors="replace")
+
+    started = time.monotonic()
+    failed = []
+    with ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
+        for source, code, output in pool.map(check, sorted(jobs.items())):
+            if code != 0:
+                failed.append(source)
+                print(f"FAIL: {os.path.relpath(source, top)} does not compile on its own:\n{output}", flush=True)
+    seconds = time.monotonic() - started
+    print(f"check-standalone: {len(jobs) - len(failed)} of {len(jobs)} sources compile on their own "
+          f"({seconds:.0f} s, {opts.jobs} jobs)")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
