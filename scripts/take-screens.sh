@@ -7,7 +7,8 @@
 # pad turns the camera, the recording player that a cell's instant playback opens, with its
 # playlist, in single view and in time slicing, a clip played to its end, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
-# x 3 layout with a door intercom tile, the timeline playing four cameras in sync at 2x, the
+# x 3 layout with a door intercom tile, its camera-group layout, the live view back maximised
+# after a logout and a second login, the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
 # the camera window in its list and thumbnail views and with its filter panel, the camera
 # group editor, the import of an exported camera configuration with a quota being edited, the
@@ -234,6 +235,36 @@ if want desktop; then
   xdotool mousemove $((x + w - 257)) $((y + h - 23)) click 1
   settle 10
   shot taskqueue-window
+  stop_client
+fi
+
+if want liveview-relogin; then
+  # Live view after a logout and a second login in the same client: the demo's desktop opens
+  # the live view maximised; the user menu's second entry (Logout, below Options) logs out,
+  # the login window comes back with the server and user kept, the password is typed again,
+  # and the desktop returns as it was left, the live view maximised again.
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  xdotool mousemove $((x + w - 172)) $((y + 19)) click 1
+  settle 5
+  xdotool mousemove $((x + w - 80)) $((y + 40 + 36 + 3 + 36 + 18)) click 1
+  sleep 3
+  settle 10
+  # The login window (753 x 327) keeps the password: its Login button is 553 px in and
+  # 297 px down.
+  read -r lx ly lw lh < <(window_geometry 30) || fail "no login window after the logout"
+  [ "$lw" -lt 1000 ] || fail "the desktop stayed after the logout"
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool mousemove $((lx + 553)) $((ly + 297)) click 1
+  wait_demo "login of 'admin' accepted" 90 2 || fail "the client did not log in again"
+  wait_demo "live stream of camera" 60 $((seen + 4)) || fail "the live view did not come back playing"
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 600))
+  settle 15
+  shot liveview-relogin
   stop_client
 fi
 
@@ -536,6 +567,27 @@ if want liveview-4x4-alerts; then
   # the frame's own period).
   sleep 2
   shot liveview-4x4-alerts
+  stop_client
+fi
+
+if want liveview-outdoor-group; then
+  # The live view alone on the "Outdoor group" layout, a camera-group layout: its cells are
+  # the cameras of the demo's "Outdoor" group, on the smallest square grid that holds them.
+  # In the layout list (at (99, 320), the layouts in name order from (55, 355), 28 px
+  # apart) it is the fifth row.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  xdotool mousemove $((x + 99)) $((y + 320)) click 1
+  sleep 1
+  seen=$(grep -c -- "live stream of camera" "$work/demo.log")
+  xdotool mousemove $((x + 55)) $((y + 355 + 4 * 28)) click 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 60 $((seen + 4)) || fail "the group layout did not ask for its streams"
+  # Off the cells, so no tile shows its bar.
+  xdotool mousemove $((x + 60)) $((y + 600))
+  settle 15
+  shot liveview-outdoor-group
   stop_client
 fi
 

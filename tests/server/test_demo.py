@@ -1538,6 +1538,115 @@ class TestDemoSite(unittest.TestCase):
         newest = data(self.base, api, "EnumLog", 1, cameraId=door["id"], start=0, limit=50)["data"]
         self.assertIn(entry["id"], [r["id"] for r in newest[:3]])
 
+    def test_emap_list_with_items_places_the_devices_of_each_map(self):
+        # The live view's alert lists read a layout's e-map cameras from the list with its items.
+        listed = data(self.base, "ULVO.Tarnwatch.Emap", "List", includeImage=False, includeItems=True)["emap"]
+        self.assertEqual(len(listed), 3)
+        for m in listed:
+            self.assertNotIn("imageData", m)
+            self.assertEqual(m["itemTotal"], len(m["item"]))
+            for item in m["item"]:
+                self.assertEqual({k: type(item[k]) for k in ("uniqueId", "name", "hbId", "type")},
+                                 {"uniqueId": int, "name": str, "hbId": int, "type": int})
+        self.assertTrue(any(i["type"] == 0 for i in listed[0]["item"]))
+        bare = data(self.base, "ULVO.Tarnwatch.Emap", "List", includeImage=False, includeItems=False)["emap"]
+        self.assertTrue(all("item" not in m for m in bare))
+
+    def test_messages_window_pages_the_queue_with_its_total(self):
+        deadline = time.monotonic() + 10
+        queue = []
+        while len(queue) < 3 and time.monotonic() < deadline:
+            time.sleep(0.1)
+            queue = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False)["msgqueue"]
+        self.assertGreaterEqual(len(queue), 3)
+        # As the window asks: a page of "limit" from "start", newest first, and the whole count.
+        first = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=0, limit=2, blLoadFromDB=True, hbId=-1)
+        self.assertGreaterEqual(first["total"], len(queue))
+        self.assertEqual(len(first["msgqueue"]), 2)
+        ids = [m["id"] for m in first["msgqueue"]]
+        self.assertEqual(ids, sorted(ids, reverse=True))
+        second = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=2, limit=2, blLoadFromDB=True, hbId=-1)
+        self.assertTrue(second["msgqueue"] and max(m["id"] for m in second["msgqueue"]) < min(ids))
+        levels = {m["logKey"]: m["level"] for m in first["msgqueue"] + second["msgqueue"]}
+        self.assertEqual({levels.get("msg_cam_conn_lost", 2), levels.get("msg_cam_conn_recovered", 1)}, {1, 2})
+        # The column's own call still gets every message.
+        self.assertGreaterEqual(len(data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1,
+                                         isReading=False)["msgqueue"]), 3)
+
+    def test_message_settings_are_listed_and_kept(self):
+        api = "ULVO.Tarnwatch.TaskQueue"
+        settings = data(self.base, api, "GetSetting", 1)
+        self.assertGreater(len(settings), 10)
+        for entry in settings:
+            self.assertEqual({k: type(entry[k]) for k in ("logTypeKey", "logGrp", "blShow")},
+                             {"logTypeKey": str, "logGrp": int, "blShow": bool})
+        # Every group the Advanced tab sorts the settings into has some.
+        self.assertTrue({0, 2, 16} <= {e["logGrp"] for e in settings})
+        first = settings[0]
+        sent = [{"logTypeKey": e["logTypeKey"], "blShow": (not e["blShow"]) if e is first else e["blShow"]}
+                for e in settings]
+        self.assertTrue(post(self.base, api, "SetSetting", 1, data=sent)["success"])
+        again = data(self.base, api, "GetSetting", 1)
+        self.assertEqual(again[0]["blShow"], not first["blShow"])
+        self.assertEqual([e["blShow"] for e in again[1:]], [e["blShow"] for e in settings[1:]])
+        self.assertTrue(post(self.base, api, "SetSetting", 1, data=[dict(sent[0], blShow=first["blShow"])])["success"])
+
+    def test_alert_settings_answer_for_the_devices_asked_and_keep_saves(self):
+        api = "ULVO.Tarnwatch.Alert.Setting"
+        channels = [ch for ch in self.layouts()[1]["Channels"] if ch["itemType"] == 0][:2]
+        asked = [{"id": ch["idOnHost"], "itemType": 0, "location": ch["location"]} for ch in channels]
+        entries = post(self.base, api, "GetCamSetting", 1, camList=asked)["data"]
+        self.assertEqual({e["camIdOnHost"] for e in entries}, {ch["idOnHost"] for ch in channels})
+        self.assertEqual({e["camName"] for e in entries}, {ch["name"] for ch in channels})
+        required = {"camIdOnHost": int, "eventId": int, "checked": bool, "camName": str, "camStatus": int,
+                    "hbId": int, "deleted": bool, "enabled": bool, "detType": int, "devType": int}
+        for e in entries:
+            self.assertEqual({k: type(e[k]) for k in required}, required)
+        # The second camera has two inputs: one event row each, by index.
+        self.assertEqual(sorted(e["index"] for e in entries if e["eventId"] == 8
+                                and e["camIdOnHost"] == channels[1]["idOnHost"]), [0, 1])
+        # Unchecking the first camera's motion leaves the second camera's as it was.
+        first, second = channels[0]["idOnHost"], channels[1]["idOnHost"]
+        motion = {e["camIdOnHost"]: e["checked"] for e in entries if e["eventId"] == 1}
+        self.assertTrue(motion[first] and motion[second])
+        saved = post(self.base, api, "SaveCamSetting", 1, camList=[
+            {"id": first, "hbId": channels[0]["hbId"], "devType": 1, "checkEvents": 16, "uncheckEvents": 1}])
+        self.assertTrue(saved["success"])
+        after = post(self.base, api, "GetCamSetting", 1, camList=asked)["data"]
+        checked = {(e["camIdOnHost"], e["eventId"]): e["checked"] for e in after if e["eventId"] in (1, 16)}
+        self.assertEqual((checked[(first, 1)], checked[(first, 16)], checked[(second, 1)]), (False, True, True))
+        self.assertTrue(post(self.base, api, "SaveCamSetting", 1, camList=[
+            {"id": first, "hbId": channels[0]["hbId"], "devType": 1, "checkEvents": 1, "uncheckEvents": 16}])["success"])
+        self.assertEqual(post(self.base, api, "GetCamSetting", 1, camList=[{"id": 99999, "itemType": 0}])["data"], [])
+
+    def test_camera_group_layout_shows_the_groups_cameras(self):
+        groups = {g["id"]: g for g in data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", 1)["data"]}
+        layout = next(l for l in self.layouts() if l["name"] == "Outdoor group")
+        members = groups[layout["camGrpId"]]["camList"]
+        self.assertGreater(len(members), 1)
+        self.assertEqual([(ch["hbId"], ch["idOnHost"]) for ch in layout["Channels"]],
+                         [(m["hbId"], m["id"]) for m in members])
+        self.assertEqual([ch["location"] for ch in layout["Channels"]], list(range(len(members))))
+        self.assertTrue(all(ch["itemType"] == 0 and ch["enableInstPlay"] for ch in layout["Channels"]))
+        # The smallest square grid that holds them.
+        self.assertEqual(layout["type"], next(n * n for n in range(1, 11) if n * n >= len(members)))
+
+    def test_camera_with_outputs_offers_them_in_its_layout_channel(self):
+        channel = self.layouts()[1]["Channels"][1]
+        self.assertEqual((channel["digitalOut"], channel["digitalOutAccess"]), (2, True))
+        self.assertEqual([(o["idx"], o["name"]) for o in channel["digitalOutList"]], [(0, "Door relay"), (1, "Siren")])
+        self.assertNotIn("digitalOut", self.layouts()[1]["Channels"][0])
+        # The live view's trigger sets the output that the I/O port window then reads.
+        api = "ULVO.Tarnwatch.DigitalOutput"
+        self.assertTrue(call(self.base, api, "Save", 1, camId=channel["idOnHost"], idx=1, trigger_state=True,
+                             isCheckPriv=True)["success"])
+        outputs = data(self.base, api, "Enum", 1, camId=channel["idOnHost"])["list"]
+        self.assertEqual([o["trigger_state"] for o in outputs], [False, True])
+        self.assertFalse(call(self.base, api, "Save", 1, camId=channel["idOnHost"], idx=5, trigger_state=True,
+                              isCheckPriv=True)["success"])
+        self.assertTrue(call(self.base, api, "Save", 1, camId=channel["idOnHost"], idx=1, trigger_state=False,
+                             isCheckPriv=True)["success"])
+
     def test_task_queue_lists_the_messages_of_the_notices(self):
         flaky = self.layouts()[3]["Channels"][-1]
         deadline = time.monotonic() + 10

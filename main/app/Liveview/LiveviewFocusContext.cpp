@@ -23,6 +23,26 @@ int StatusValueOfCamStatus(int status)
     return 1;
 }
 
+// Why a live camera's outputs cannot be used, from its layout channel: it has none, or the
+// user may not use them. Empty when neither holds (or the channel is not found).
+QString DigitalOutputReason(const Json::Value& layout, int location, int idOnHost)
+{
+    const Json::Value& channels = layout["Channels"];
+    if (!channels.isArray())
+        return QString();
+    for (const Json::Value& channel : channels) {
+        if (GetJsonIntInRange(channel, "location", -1) != location ||
+            GetJsonIntInRange(channel, "idOnHost", -1) != idOnHost)
+            continue;
+        if (GetJsonIntInRange(channel, "digitalOut", 0) <= 0)
+            return GetTextByKey(QStringLiteral("tq_common_not_support"));
+        if (!GetJsonBool(channel, "digitalOutAccess", false))
+            return GetTextByKey(QStringLiteral("tq_notification_access_denied"));
+        return QString();
+    }
+    return QString();
+}
+
 } // namespace
 
 bool LiveviewWidget::UpdateFocusedChannel()
@@ -126,6 +146,12 @@ void LiveviewWidget::UpdateDigitalOutputCombo(bool changed)
         m_pDoCombo->ClearSelection();
     }
     m_pDoCombo->setEnabled(enabled);
+    // A greyed chooser of a live camera says why when pointed at (its button shows no tip
+    // while disabled, so the chooser's own does): no output, or no right to use one.
+    QString reason;
+    if (!enabled && m_FocusedChannel.ItemType == 0 && m_FocusedChannel.CamStatus == 1 && !IsSequenceContext())
+        reason = DigitalOutputReason(GetLayoutJson(m_nSelectedLayoutId), m_IdxFocus, m_FocusedChannel.IdOnHost);
+    m_pDoCombo->setToolTip(reason);
 }
 
 void LiveviewWidget::SlotCamConnReady()

@@ -91,7 +91,9 @@ bool DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
             return false;
         if (!window)
             continue;
-        if (state.maximized)
+        // The window may open maximised already (its app's remembered geometry says so): a
+        // blind toggle would then give back a normal window and store that at the logout.
+        if (window->IsMaximized() != state.maximized)
             window->SlotToggleMaximize();
         if (state.minimized)
             MinimizeWin(window);
@@ -102,7 +104,8 @@ bool DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
 void DesktopWinMgr::OpenDefaultApp()
 {
     UlvoAppWindow* window = OpenApp(m_pSettings->GetDefaultApp(), Json::Value());
-    if (window)
+    // The default app opens maximised, also when its remembered geometry has done so already.
+    if (window && !window->IsMaximized())
         window->SlotToggleMaximize();
 }
 

@@ -108,9 +108,11 @@ TaskQueueMessageWidget::TaskQueueMessageWidget(QWidget* parent) : QWidget(parent
 void TaskQueueMessageWidget::ApplyServerColumn()
 {
     const bool cmsHost = IsCmsHost();
-    m_table->SetColumnVisible(ColServer, cmsHost);
+    // Its share first: a column shown without one makes every stretch column equal, which
+    // left the messages a sliver beside a 125-to-1 server column.
     if (cmsHost)
         m_table->SetColumnStretch(ColServer, 125);
+    m_table->SetColumnVisible(ColServer, cmsHost);
 }
 
 bool TaskQueueMessageWidget::IsHintShown() const

@@ -24,6 +24,8 @@
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Liveview/AlertPanel.h"
+#include "main/app/Liveview/LiveviewWidget.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
@@ -34,6 +36,7 @@
 
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
@@ -78,15 +81,15 @@ void FlushDeletes()
 }
 
 // The demo administrator's desktop document with its remembered windows replaced: none, or
-// one of each given app type. No default app opens either.
-QJsonObject DesktopDocument(UlvoTestServer& server, const QList<int>& restored)
+// one of each given app type, maximised or not. No default app opens either.
+QJsonObject DesktopDocument(UlvoTestServer& server, const QList<int>& restored, bool maximized = false)
 {
     QJsonObject document = server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
     QJsonObject desktop = document["Desktop"].toObject();
     QJsonArray windows;
     int offset = 0;
     for (int type : restored) {
-        const QJsonObject state{{"maximized", false}, {"minimized", false}, {"pageX", 20 + offset},
+        const QJsonObject state{{"maximized", maximized}, {"minimized", false}, {"pageX", 20 + offset},
                                 {"pageY", 20 + offset}, {"width", 900}, {"height", 600}};
         windows.append(QJsonObject{{"className", QString::fromStdString(AppTypeToInstanceClassName(type))},
                                    {"params", QJsonObject{{"windowState", state}}}});
@@ -268,6 +271,81 @@ private slots:
         delete m_dialog.data();
         FlushDeletes();
         QVERIFY(!window);
+    }
+
+    // The live view's alert panel lists the demo site's alert events of the layout's cameras:
+    // its alert list waits for the server's e-map list, which must come back with the maps'
+    // items for the wait to end.
+    void AlertPanelListsTheSitesEvents()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<LiveviewWidget> live =
+            qobject_cast<LiveviewWidget*>(dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value()));
+        QVERIFY(live);
+        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetAlertPanelToggle()->isEnabled(), 20000);
+        live->GetAlertPanelToggle()->click();
+        AlertPanel* panel = live->GetAlertPanel();
+        QVERIFY(panel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->GetController()->IsEmapReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
+                                      .isEmpty(),
+                                 20000);
+        const QJsonObject asked = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
+                                      .last()
+                                      .toObject()["params"]
+                                      .toObject();
+        QVERIFY2(!asked["camIdList"].toVariant().toString().remove(QLatin1Char('"')).isEmpty(),
+                 "the alert list asked for no camera");
+        QTRY_VERIFY_WITH_TIMEOUT(panel->GetModel()->rowCount() > 0, 20000);
+    }
+
+    // Logging out and in again in the same program brings the desktop back as it was left: the
+    // remembered live view opens maximised again, and the next logout stores it so.
+    void ReloginRestoresTheDesktopAsLeft_data()
+    {
+        QTest::addColumn<bool>("geometryRemembered");
+        QTest::newRow("maximised in the first session") << false;
+        QTest::newRow("app geometry remembered maximised too") << true;
+    }
+
+    void ReloginRestoresTheDesktopAsLeft()
+    {
+        QFETCH(bool, geometryRemembered);
+        QJsonObject document = DesktopDocument(m_server, {PW_LIVEVIEW}, true);
+        const QString liveClass = QString::fromStdString(AppTypeToInstanceClassName(PW_LIVEVIEW));
+        if (geometryRemembered)
+            document[liveClass] = QJsonObject{{"restoreSizePos",
+                                               QJsonObject{{"maximized", true}, {"fromRestore", true}, {"pageX", 20},
+                                                           {"pageY", 20}, {"width", 900}, {"height", 600}}}};
+        else
+            document.remove(liveClass);
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        const auto liveView = [winMgr]() -> UlvoAppWindow* {
+            for (UlvoAppWindow* app : winMgr->GetAppWindows())
+                if (app->GetAppType() == PW_LIVEVIEW && app->isVisible())
+                    return app;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(liveView() && liveView()->IsMaximized(), 20000);
+        const QSize maximized = liveView()->size();
+        QVERIFY(dialog->SlotUserLogout());
+        QVERIFY(LogInThroughLoginWindow(dialog, m_server));
+        QTRY_VERIFY_WITH_TIMEOUT(liveView(), 20000);
+        QTest::qWait(500);
+        QVERIFY(liveView()->IsMaximized());
+        QCOMPARE(liveView()->size(), maximized);
+        QVERIFY(dialog->SlotUserLogout());
+        const QJsonObject desktop = m_server.Control(QStringLiteral("personal-settings-state"), QJsonObject())
+                                        .toObject()["document"]
+                                        .toObject()["Desktop"]
+                                        .toObject();
+        const QJsonArray stored = desktop["restoreParams"].toArray();
+        QVERIFY2(stored.size() == 1, QJsonDocument(desktop).toJson(QJsonDocument::Compact).constData());
+        QCOMPARE(stored.at(0).toObject()["params"].toObject()["windowState"].toObject()["maximized"].toBool(), true);
     }
 
     // The batch edit wizard as the camera window opens it: a press on the header's box of the

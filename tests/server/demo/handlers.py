@@ -150,9 +150,15 @@ def _entries(demo):
          "reply": {"success": True, "data": {"enableBeep": False, "enableIconFlash": True, "frameType": 2,
                                              "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
+        # Which events of a layout's devices raise alerts, asked and saved per device.
+        {"api": "ULVO.Tarnwatch.Alert.Setting", "method": "GetCamSetting", "handler": "demo_alert_cam_setting"},
+        {"api": "ULVO.Tarnwatch.Alert.Setting", "method": "SaveCamSetting", "handler": "demo_alert_cam_setting"},
         # The messages of the pushed notices, for the desktop's Messages column.
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "List", "handler": "demo_task_queue"},
         {"api": "ULVO.Tarnwatch.TaskQueue", "method": "Clear", "handler": "demo_task_queue_clear"},
+        # Which log events become messages (the messages window's Advanced tab), kept per run.
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "GetSetting", "handler": "demo_task_queue_setting"},
+        {"api": "ULVO.Tarnwatch.TaskQueue", "method": "SetSetting", "handler": "demo_task_queue_setting"},
         {"api": "ULVO.Tarnwatch.PTZ", "handler": "demo_ptz"},
         # The PTZ window's presets and patrols of the turning camera, kept per server.
         *[dict(e, handler="demo_ptz_presets") for e in route_module("ptz").ENTRIES],
@@ -164,6 +170,7 @@ def _entries(demo):
         # The I/O port window's ports: two inputs per camera, their states changing in turn, and
         # two outputs.
         *[dict(e, handler="demo_camera_io") for e in route_module("camera_io").ENTRIES],
+        {"api": "ULVO.Tarnwatch.DigitalOutput", "method": "Save", "handler": "demo_camera_io"},
         # The two-way audio window's output gain: every camera offers five steps, kept per server.
         *[dict(e, handler="demo_audio_settings") for e in route_module("audio_settings").ENTRIES],
         {"api": "ULVO.Tarnwatch.PTZ.Patrol", "handler": "demo_ptz"},
@@ -218,12 +225,22 @@ def _layout_entries(demo):
     seed = {"0": layouts, "1": [l for l in layouts if l["type"] != 0]}
     api = "ULVO.Tarnwatch.Layout"
     return [
-        {"api": api, "method": "List", "handler": "layout_list", "layouts": seed},
+        {"api": api, "method": "List", "handler": "demo_layout_list", "layouts": seed},
         {"api": api, "method": "LayoutSave", "handler": "layout_save", "layouts": seed},
         {"api": api, "method": "LayoutDelete", "handler": "layout_delete", "layouts": seed},
         {"api": api, "method": "LayoutLoadDefault", "handler": "layout_sort_info"},
         {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "sort_set"},
     ]
+
+
+@registry.handler("demo_layout_list")
+async def demo_layout_list(ctx):
+    """The stored layouts, a camera-group layout with the cameras its group holds now."""
+    demo = _demo()
+    reply = await route_module("layouts").layout_list(ctx)
+    reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
+                               else l for l in reply["data"]["layout"]]
+    return reply
 
 
 def _migration_tasks(demo):
@@ -793,6 +810,85 @@ async def demo_alert_enum(ctx):
     return {"success": True, "data": _demo().recordings.alert_history(_params(ctx))}
 
 
+# Alert events of the demo's devices: motion, each digital input, live-view analytics; a POS
+# device's transaction event.
+_ALERT_MOTION, _ALERT_DI, _ALERT_ANALYTICS, _ALERT_TRANSACTION = 1, 8, 16, 0x40000
+_DEV_CAMERA, _DEV_POS = 1, 256
+
+
+def _json_list(value):
+    if isinstance(value, str):
+        try:
+            value = json.loads(value or "[]")
+        except ValueError:
+            return []
+    return value if isinstance(value, list) else []
+
+
+def _alert_entries(demo, checks, asked):
+    """The setting entries of one asked device ({"id", "itemType"}), as a server answers them:
+    nothing for a device it does not hold."""
+    kind, device = _int(asked.get("itemType"), -1), _int(asked.get("id"), 0)
+    if kind == 0:
+        cam = next((c for c in demo.stores["cameras"]["cameras"] if c["id"] == device and not c["deleted"]), None)
+        if cam is None:
+            return []
+        events = [(_ALERT_MOTION, None)] + [(_ALERT_DI, i) for i in range(_int(cam.get("DINum"), 0))]
+        events.append((_ALERT_ANALYTICS, None))
+        base = {"camIdOnHost": device, "camName": cam["name"], "camStatus": cam["camStatus"],
+                "hbId": cam["ownerHbId"], "deleted": False, "enabled": cam.get("enabled", True), "devType": _DEV_CAMERA}
+        detection = _int(cam.get("analyticsType"), 0)
+    elif kind == 5:
+        pos = next((d for d in demo.stores["posdevices"]["data"] if d["id"] == device), None)
+        if pos is None:
+            return []
+        events = [(_ALERT_TRANSACTION, None)]
+        base = {"camIdOnHost": device, "camName": pos["name"], "camStatus": 1, "hbId": pos.get("hb_id", 0),
+                "deleted": False, "enabled": True, "devType": _DEV_POS}
+        detection = 0
+    else:
+        return []
+    out = []
+    for event, index in events:
+        key = (base["devType"], device, event, index)
+        entry = dict(base, eventId=event, checked=checks.get(key, event == _ALERT_MOTION),
+                     detType=detection if event == _ALERT_ANALYTICS else 0)
+        if index is not None:
+            entry.update(index=index, diName="DI %d" % (index + 1))
+        out.append(entry)
+    return out
+
+
+@registry.handler("demo_alert_cam_setting")
+async def demo_alert_cam_setting(ctx):
+    """GetCamSetting answers for the devices of "camList" only; SaveCamSetting keeps each
+    device's "checkEvents" and "uncheckEvents" bits (the inputs of event 8 by their index)."""
+    demo = _demo()
+    checks = demo.__dict__.setdefault("alert_checks", {})
+    cams = _json_list(ctx.params.get("camList"))
+    if ctx.entry.get("method") == "GetCamSetting":
+        data = []
+        for asked in cams:
+            if isinstance(asked, dict):
+                data += _alert_entries(demo, checks, asked)
+        return {"success": True, "data": data}
+    for saved in cams:
+        if not isinstance(saved, dict):
+            continue
+        dev, device = _int(saved.get("devType"), _DEV_CAMERA), _int(saved.get("id"), 0)
+        for member, on in (("checkEvents", True), ("uncheckEvents", False)):
+            bits = _int(saved.get(member), 0)
+            for event in (_ALERT_MOTION, _ALERT_ANALYTICS, _ALERT_TRANSACTION):
+                if bits & event:
+                    checks[(dev, device, event, None)] = on
+            if bits & _ALERT_DI:
+                listed = "diIdxAryChecked" if on else "diIdxAryUnchecked"
+                for index in _json_list(saved.get(listed)) or [0]:
+                    checks[(dev, device, _ALERT_DI, _int(index, 0))] = on
+    demo.say("alert settings saved for %d devices" % len(cams))
+    return {"success": True}
+
+
 @registry.handler("demo_enum_interval")
 async def demo_enum_interval(ctx):
     return {"success": True, "data": _demo().recordings.enum_interval(_params(ctx))}
@@ -823,10 +919,38 @@ def _truthy(value):
 async def demo_task_queue(ctx):
     demo = _demo()
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
-    reply = demo.messages.list_reply(_truthy(ctx.params.get("isReading")), len(cameras))
+    p = ctx.params
+    limit = _int(p.get("limit"), 0) if "limit" in p else None
+    reply = demo.messages.list_reply(_truthy(p.get("isReading")), len(cameras), _int(p.get("start"), 0), limit,
+                                     _int(p.get("hbId"), -1))
     # Changes of e-maps made by any client reach the others as event tasks.
     reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
     return {"success": True, "data": reply}
+
+
+@registry.handler("demo_task_queue_setting")
+async def demo_task_queue_setting(ctx):
+    """One show flag per log event type of the server's log (the Log app's types): GetSetting
+    lists them, SetSetting keeps the "blShow" of each "logTypeKey" it names."""
+    demo = _demo()
+    settings = demo.__dict__.get("message_settings")
+    if settings is None:
+        # The groups the messages window sorts into its categories.
+        groups = {0, 1, 2, 4, 9, 15, 16, 19, 20, 21, 23, 24}
+        settings = [{"logTypeKey": t["logTypeKey"], "logGrp": t["logGrp"], "blShow": t["logGrp"] != 15}
+                    for t in route_module("logs").default_log_types() if t["logGrp"] in groups]
+        demo.message_settings = settings
+    if ctx.entry.get("method") == "GetSetting":
+        return {"success": True, "data": [dict(s) for s in settings]}
+    data = ctx.params.get("data")
+    if not isinstance(data, list):
+        return {"success": False, "error": {"code": 400}}
+    by_key = {s["logTypeKey"]: s for s in settings}
+    for item in data:
+        if isinstance(item, dict) and item.get("logTypeKey") in by_key:
+            by_key[item["logTypeKey"]]["blShow"] = bool(item.get("blShow"))
+    demo.say("task-queue message settings saved")
+    return {"success": True}
 
 
 @registry.handler("demo_task_queue_clear")
@@ -1202,12 +1326,18 @@ async def demo_camera_io(ctx):
         state["cameras"][camera] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
                                                 {"keep": True, "normal": 1, "name": "Motion sensor"}],
                                     "triggers": [0, 0],
-                                    "DOList": [{"keep_setting": False, "normal_state": 0, "current_state": -1,
-                                                "relay_port": True, "trigger_state": False, "name": "Door relay"},
-                                               {"keep_setting": True, "normal_state": 1, "current_state": -1,
-                                                "relay_port": False, "trigger_state": False, "name": "Siren"}]}
+                                    "DOList": copy.deepcopy(site.CAMERA_OUTPUTS)}
     cam = state["cameras"][camera]
     method = ctx.entry.get("method")
+    if method == "Save":
+        # The live view's digital-output panel sets one output of the camera.
+        idx = _int(ctx.params.get("idx"), -1)
+        if not 0 <= idx < len(cam["DOList"]):
+            return {"success": False, "error": {"code": 400}}
+        cam["DOList"][idx]["trigger_state"] = _truthy(ctx.params.get("trigger_state"))
+        demo.say("digital output %d of camera %s on server %d set to %s"
+                 % (idx, camera, server, cam["DOList"][idx]["trigger_state"]))
+        return {"success": True, "data": {}}
     cam["triggers"] = _dio_triggers(demo.recordings.clock())
     if method == "DIStsPolling" and not io._differs(cam, ctx.params.get("list")):
         now = demo.recordings.clock()

@@ -7,6 +7,9 @@ import time
 LIMIT = 100
 # Message groups (the client titles each group).
 GROUP_CAMERA = 2
+# Message levels: information and warning.
+LEVEL_INFO = 1
+LEVEL_WARNING = 2
 
 
 class MessageQueue:
@@ -15,8 +18,8 @@ class MessageQueue:
         self._ids = itertools.count(1)
         self._entries = []
 
-    def add(self, log_key, hb_id=0, group=0, params=()):
-        entry = {"id": next(self._ids), "hbId": hb_id, "grpType": group, "logKey": log_key,
+    def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO):
+        entry = {"id": next(self._ids), "hbId": hb_id, "grpType": group, "level": level, "logKey": log_key,
                  "time": int(self._clock()), "hasRead": False}
         for n, value in enumerate(params, 1):
             entry["param%d" % n] = value
@@ -25,17 +28,23 @@ class MessageQueue:
         return entry
 
     def camera_lost(self, cam):
-        return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]])
+        return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]], LEVEL_WARNING)
 
     def camera_back(self, cam):
         return self.add("msg_cam_conn_recovered", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]])
 
-    def list_reply(self, reading, camera_count):
-        """The List call's data; a reading call marks every message read first."""
+    def list_reply(self, reading, camera_count, start=0, limit=None, hb_id=-1):
+        """The List call's data; a reading call marks every message read first. The messages
+        window pages through the queue: with a "limit" the reply holds that many messages from
+        "start", newest first, of the server "hbId" (-1 all), and "total" counts them all."""
         if reading:
             for entry in self._entries:
                 entry["hasRead"] = True
-        return {"taskqueue": [], "msgqueue": [dict(e) for e in self._entries], "nonRecMode": False,
+        listed = [e for e in self._entries if hb_id < 0 or e["hbId"] == hb_id]
+        if limit is not None:
+            listed = list(reversed(listed))[max(0, start):max(0, start) + max(0, limit)]
+        total = len([e for e in self._entries if hb_id < 0 or e["hbId"] == hb_id])
+        return {"taskqueue": [], "msgqueue": [dict(e) for e in listed], "total": total, "nonRecMode": False,
                 "camNonRecCnt": 0, "recServerMask": False, "CmsMode": 1, "blCMSLosthost": False,
                 "localCamCnt": camera_count}
 

@@ -49,6 +49,11 @@ ANALYTICS_CAMERA = {"analyticsType": 1, "analyticsSens": 1, "analyticsFrame": Tr
 # A camera with two digital inputs (the I/O port window sets their normal state) and two outputs,
 # and a speaker: the two-way audio window sets its output gain.
 DIO_CAMERA = {"DINum": 2, "DONum": 2, "multiDI": True, "setDICap": True, "audioOut": True}
+# The outputs of a camera as the I/O port window and the live view's digital-output panel find them.
+CAMERA_OUTPUTS = [{"keep_setting": False, "normal_state": 0, "current_state": -1, "relay_port": True,
+                   "trigger_state": False, "name": "Door relay"},
+                  {"keep_setting": True, "normal_state": 1, "current_state": -1, "relay_port": False,
+                   "trigger_state": False, "name": "Siren"}]
 # What the PTZ window finds on that camera: its home and four presets, and two patrols over them.
 PTZ_PRESETS = [{"name": "Home", "type": 1, "position": 0, "speed": 3},
                {"name": "Door", "type": 0, "position": 1, "speed": 2},
@@ -167,6 +172,13 @@ def _add_pos_cell(layouts, details, shown, device):
         return
 
 
+def _int_or(value, default):
+    try:
+        return int(value)
+    except (TypeError, ValueError):
+        return default
+
+
 def _channel(cam, clip, location):
     res = "%dx%d" % (clip.width, clip.height)
     ch = {"itemType": 0, "id": channel_id(cam), "idOnHost": cam["id"], "hbId": cam["ownerHbId"],
@@ -175,10 +187,37 @@ def _channel(cam, clip, location):
           "resolution": res, "enableInstPlay": True, "hasAudio": clip.audio, "audioType": 1 if clip.audio else 0,
           "deviceType": cam.get("deviceType", 1), "stmFisheyeType": 0,
           "stm_info": [{"type": 0, "resolution": res, "fps": clip.fps}], "defLiveProfile": 0}
+    outputs = CAMERA_OUTPUTS[:_int_or(cam.get("DONum"), 0)]
+    if outputs:
+        # The live view lists a camera's outputs from its layout channel (the admin may use them).
+        ch.update({"digitalOut": len(outputs), "digitalOutAccess": True,
+                   "digitalOutList": [dict(o, idx=i) for i, o in enumerate(outputs)]})
     if cam.get("ptzCap"):
         ch.update({"ptz": cam["ptzCap"], "ptzDirection": cam["ptzDirection"], "ptzContinuous": cam["ptzContinuous"],
                    "presetNum": 2, "preset": [{"id": 1, "name": "Door"}, {"id": 2, "name": "Gate"}]})
     return ch
+
+
+# The grids a camera-group layout takes: the smallest square one that holds its cameras.
+SQUARE_GRIDS = [n * n for n in range(1, 11)]
+
+
+def group_layout(layout, stores, streams):
+    """A camera-group layout as the server lists it: one camera channel per member of its group,
+    in group order, on the smallest square grid that holds them (a layout of a group that is gone
+    or has no members keeps no channel)."""
+    out = dict(layout)
+    group = next((g for g in stores["grpmnt"]["camGroup"]["data"] if g["id"] == layout.get("camGrpId")), None)
+    cameras = {(c["ownerHbId"], c["id"]): c for c in stores["cameras"]["cameras"] if not c.get("deleted")}
+    members = []
+    for member in (group or {}).get("camList", []):
+        cam = cameras.get((member.get("hbId", 0), member.get("id")))
+        if cam is not None and len(members) < SQUARE_GRIDS[-1]:
+            members.append(cam)
+    out["Channels"] = [_channel(cam, streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0]), n)
+                       for n, cam in enumerate(members)]
+    out["type"] = next((n for n in SQUARE_GRIDS if n >= len(members)), 1)
+    return out
 
 
 # The e-maps: (id, name, picture size, rooms as x, y, w, h in picture pixels).

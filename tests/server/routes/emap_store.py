@@ -2,8 +2,10 @@
 
   fixture "handler": "emap_store"   every method of ULVO.Tarnwatch.Emap and Emap.Image:
       List     {"total", "emap"}: each map's "id", "name", "filename", "filesize",
-               "imgWidth", "imgHeight", "privilege", "hideItemName", "smallItemSize", and
-               "imageData" when "includeImage" is true.
+               "imgWidth", "imgHeight", "privilege", "hideItemName", "smallItemSize",
+               "imageData" when "includeImage" is true, and "item" with "itemTotal" when
+               "includeItems" is true (the live view's alert lists read the cameras of a
+               layout's e-maps from it).
       Load     {"emap": [the map with "item" and "itemTotal"]} for "emapIds"; a missing map
                answers error 418, or an empty "emap" list when the entry says
                "missing": "empty".
@@ -196,8 +198,9 @@ async def emap_store(ctx):
             return web.Response(status=404)
         return web.Response(body=m["picture"], content_type="image/png")
     if method == "List":
-        image = bool(p.get("includeImage", False))
-        return {"success": True, "data": {"total": len(maps), "emap": [_record(m, image, False) for m in maps]}}
+        image, items = bool(p.get("includeImage", False)), bool(p.get("includeItems", False))
+        listed = [_with_device_status(_record(m, image, items), _int(_hb_id(ctx))) for m in maps]
+        return {"success": True, "data": {"total": len(maps), "emap": listed}}
     if method == "Load":
         m = _find(maps, _int(p.get("emapIds"), -1))
         if m is None:

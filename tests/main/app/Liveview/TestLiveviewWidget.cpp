@@ -170,6 +170,8 @@ private slots:
     void focusContext_data();
     void focusContext();
     void digitalOutputRows();
+    void digitalOutputReason_data();
+    void digitalOutputReason();
     void arrowKeysAndThrottle();
     void clickFocuses();
     void joyAxisSteps_data();
@@ -1098,6 +1100,37 @@ void TestLiveviewWidget::digitalOutputRows()
     window->DoFocusView(1, false);
     QCOMPARE(outputs->Count(), 0);
     QCOMPARE(window->GetFocusedChannel().CamId, 2);
+}
+
+void TestLiveviewWidget::digitalOutputReason_data()
+{
+    QTest::addColumn<QString>("outputs");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");
+    const QString two = "\"digitalOut\":2,\"digitalOutList\":[{\"idx\":0},{\"idx\":1}],";
+    QTest::newRow("camera without outputs") << QString() << 1 << "tq_common_not_support";
+    QTest::newRow("outputs without the right") << two + "\"digitalOutAccess\":false," << 1
+                                               << "tq_notification_access_denied";
+    QTest::newRow("outputs the user may use") << two + "\"digitalOutAccess\":true," << 1 << QString();
+    QTest::newRow("disconnected camera says nothing of outputs") << QString() << 0 << QString();
+}
+
+void TestLiveviewWidget::digitalOutputReason()
+{
+    QFETCH(QString, outputs);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
+    const QString first = "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3," + outputs +
+                          "\"name\":\"Gate\"}";
+    const QString layout = "{\"id\":4,\"type\":1,\"appType\":0,\"Channels\":[" + first + "]}";
+    auto window = NewWindow(List({layout.toUtf8()}));
+    window->DoChangeLayout(4, false);
+    window->GetViews().at(0)->SetCamStatus(status, 1);
+    window->DoFocusView(0, true);
+    UlvoTreeComboBox* chooser = window->GetDoCombo();
+    QCOMPARE(chooser->isEnabled(), reason.isEmpty() && status == 1);
+    QCOMPARE(chooser->toolTip(), reason.isEmpty() ? QString() : GetTextByKey(reason));
+    QVERIFY(!chooser->toolTip().startsWith(QLatin1String("tq_")));
 }
 
 void TestLiveviewWidget::arrowKeysAndThrottle()

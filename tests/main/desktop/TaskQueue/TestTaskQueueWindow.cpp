@@ -9,6 +9,8 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
@@ -103,6 +105,8 @@ private slots:
     void IntercomLinksSendDoorOperations();
     void AllMessagesInPagesOf50();
     void NoMessagesShowTheHint();
+    void ServerColumnBesideTheMessageOnTheCmsHost_data();
+    void ServerColumnBesideTheMessageOnTheCmsHost();
     void UniqueKeys_data();
     void UniqueKeys();
     void AddedPanelsRegisterUniqueKeys();
@@ -498,6 +502,47 @@ void TestTaskQueueWindow::NoMessagesShowTheHint()
     QTRY_COMPARE_WITH_TIMEOUT(unmask.size(), 1, 10000);
     QVERIFY(widget.IsHintShown());
     QCOMPARE(widget.GetModel()->rowCount(), 0);
+}
+
+void TestTaskQueueWindow::ServerColumnBesideTheMessageOnTheCmsHost_data()
+{
+    QTest::addColumn<bool>("hostBefore");
+    QTest::newRow("host known when the window is built") << true;
+    QTest::newRow("host known at the first load") << false;
+}
+
+// On the CMS host the server column shows, and the message column keeps its share in view.
+void TestTaskQueueWindow::ServerColumnBesideTheMessageOnTheCmsHost()
+{
+    QJsonArray messages;
+    for (int i = 0; i < 2; ++i)
+        messages.append(QJsonObject{{"id", i}, {"level", 1}, {"time", 1700000000 + i}, {"hbId", 0},
+                                    {"logKey", "msg_cam_conn_lost"}, {"param1", "Gate"}});
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
+                             {"reply", QJsonObject{{"success", true},
+                                                   {"data", QJsonObject{{"msgqueue", messages}, {"total", 2}}}}}}));
+    QFETCH(bool, hostBefore);
+    Json::Value host(Json::objectValue);
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    if (hostBefore)
+        CMSInfo::Instance()->SetInfo(host);
+    TaskQueueMessageWidget widget(nullptr);
+    widget.resize(900, 500);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    CMSInfo::Instance()->SetInfo(host);
+    widget.Reload(true);
+    QTRY_COMPARE_WITH_TIMEOUT(widget.GetModel()->rowCount(), 2, 10000);
+    QTest::qWait(50);
+    UlvoTable* table = widget.GetTable();
+    const int viewport = table->viewport()->width();
+    CMSInfo::Instance()->Clear();
+    QVERIFY(!table->isColumnHidden(2));
+    QVERIFY2(table->columnWidth(3) > table->columnWidth(2),
+             qPrintable(QStringLiteral("server %1, message %2").arg(table->columnWidth(2)).arg(table->columnWidth(3))));
+    QVERIFY(table->columnViewportPosition(3) + table->columnWidth(3) <= viewport + 1);
+    QVERIFY(table->columnViewportPosition(3) < viewport - 100);
 }
 
 QObject* MakeTaskQueueWindowTests()
