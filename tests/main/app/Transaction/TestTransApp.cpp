@@ -89,6 +89,7 @@ private slots:
     void playWithoutRecordingTicksFiveSeconds();
     void sixthPlayerIsRefused();
     void playListMoreOpensTheDetail();
+    void recordedPlayAsksForTheTransactionsCamera();
 
 private:
     TransArchivePage* OpenArchive();
@@ -373,6 +374,29 @@ void TestTransApp::playListMoreOpensTheDetail()
     rows->OnMouseMove(QEvent::MouseButtonRelease, second, link.center());
     QCOMPARE(player.GetDetailWin(), detail.data());
     delete detail.data();
+}
+
+// A recorded transaction plays its camera's recording: the player asks for that camera's
+// settings, not for camera 0.
+void TestTransApp::recordedPlayAsksForTheTransactionsCamera()
+{
+    QStandardItemModel history;
+    Json::Value record;
+    Parse(R"({"id": 1, "transaction_id": 41, "pos_id": 1, "hbId": 0, "status": 1, "begin_tmstmp": 1700000015,
+        "end_tmstmp": 1700000055, "content": [{"content": "Tea 2.20", "linebreak": "1"}], "eventId": 500012,
+        "camera_id": 7, "startTime": 1700000000, "startOffset": 15, "customEndTime": 55, "recording": true,
+        "video_type": 3, "video_width": 320, "video_height": 180, "audio_format": "", "closing": false})",
+          record, false);
+    auto* item = new QStandardItem;
+    FillTransactionItem(item, record);
+    history.appendRow(item);
+    QWidget owner;
+    QPointer<TransactionsPlayerWidget> player = OpenTransactionsPlayer(&owner, &owner, history.index(0, 0));
+    QVERIFY(player);
+    QVERIFY(StoreTest::WaitFor([] { return !AppRequests("ULVO.Tarnwatch.Camera", "GetInfo").isEmpty(); }));
+    const QJsonObject asked = AppRequests("ULVO.Tarnwatch.Camera", "GetInfo").first().toObject()["params"].toObject();
+    QCOMPARE(asked["cameraIds"].toVariant().toInt(), 7);
+    delete player.data();
 }
 
 QObject* NewTestTransApp()
