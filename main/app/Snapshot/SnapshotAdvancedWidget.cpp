@@ -303,8 +303,9 @@ void SnapshotAdvancedWidget::GetCallback(bool ok, const Json::Value& data)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "GetCallback: WebApi error.");
     }
     emit SigUnmaskAll();
+    // Code 0 names no status: the "Loading..." of the request is cleared, not replaced.
     if (m_pPanel)
-        m_pPanel->ShowStatusByCode(0);
+        m_pPanel->ClearStatusAfter(0);
     // Settings that could not be read are not shown as the server's; the held ones stay.
     if (ok && !read)
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
@@ -421,7 +422,7 @@ void SnapshotAdvancedWidget::SaveSettings()
 void SnapshotAdvancedWidget::SaveCallback(bool ok, const Json::Value& data)
 {
     emit SigUnmaskAll();
-    m_pPanel->ShowStatusByCode(0);
+    m_pPanel->ClearStatusAfter(0);
     if (!ok) {
         // Nothing was stored: the held values and the client-wide ones stay as loaded, the
         // controls keep what the operator typed.
