@@ -223,6 +223,13 @@ void SnapshotAdvancedWidget::Build()
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateSnapShotSetting, this, &SnapshotAdvancedWidget::SlotRefresh);
     m_blBuilt = true;
     setUpdatesEnabled(true);
+    // Built from the first show, after the page's own layout pass: the panel is shown and laid
+    // over the whole page now, not left at its first small size until the window is resized.
+    m_pPanel->show();
+    outer->activate();
+    if (UlvoBaseWindow* window = GetParentBaseWin(this))
+        m_pStorageContent->setFixedWidth(std::max(0, window->width() - 24));
+    m_pStorage->UpdateContentGeometry();
 }
 
 void SnapshotAdvancedWidget::showEvent(QShowEvent* event)

@@ -335,6 +335,15 @@ void TestSnapshotApp::appOpensOnAdvancedWithoutStorage()
     QCOMPARE(App->GetTabWidget()->currentIndex(), tab);
     QCOMPARE(App->GetTabWidget()->isTabEnabled(1), advancedEnabled);
     QCOMPARE(App->GetHelpPage().contains(tab == 0 ? "snapshot_list.html" : "snapshot_advanced.html"), true);
+    if (tab == 1) {
+        // Opened on the settings: they fill the page, not a strip at its corner, without a
+        // resize of the window.
+        SnapshotAdvancedWidget* page = App->GetAdvancedPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->IsBuilt() && !App->IsMasked(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetPanel()->geometry(), page->rect(), 5000);
+        QVERIFY(page->GetPanel()->isVisible());
+        QVERIFY(page->width() > 600 && page->height() > 300);
+    }
 }
 
 void TestSnapshotApp::editorBlurSaveAndDelete()
