@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes the layout type indicators of the layout editor's lists into resources/LayoutEditor and
-its resource list UlvoLayoutEditor.qrc: ":/LayoutEditor/images/<n>x/icon_indicator_layout_<name>_normal.png"
-(28 x 28) at scale 1 and 2, for every layout type the editor offers (1, 4, 6, 9, 10, 13, 16, 25, 36,
+its resource list UlvoLayoutEditor.qrc: ":/LayoutEditor/images/<n>x/icon_indicator_layout_<name>_<state>.png"
+(28 x 28) at scale 1 and 2, in the states of a layout type button (normal; hover, under the mouse or
+pressed; pressed, the chosen type: white cells on the selection blue), for every layout type the editor offers (1, 4, 6, 9, 10, 13, 16, 25, 36,
 49, 64, 81 and 100 cells; "13_b", the 13-cell layout with the large cell in the corner; "6_vd", the
 video wall's six equal cells), a camera group's ("camera_group") and a sequence's ("sequence").
 Each is the layout's grid of cells in grey-blue. Standard library only, with the helpers of
@@ -18,10 +19,12 @@ import gen_gui_images as img  # noqa: E402
 BUNDLE_DIR = os.path.join(img.ROOT, "resources", "LayoutEditor")
 QRC = "UlvoLayoutEditor.qrc"
 GREY = img.hexrgb("#6E7A82")
+# The cell colour and the plate under the cells of each state.
+STATES = {"normal": ("#6E7A82", None), "hover": ("#0079BC", None), "pressed": ("#FFFFFF", "#0079BC")}
 AREA = (4, 4, 24, 24)
 
 
-def cells(c, s, columns, rows, merged=()):
+def cells(c, s, columns, rows, merged=(), GREY=GREY):
     """The grid's cells, a merged block (column, row, width, height) drawn as one."""
     x0, y0, x1, y1 = (v * s for v in AREA)
     gap = 1.0 * s
@@ -37,31 +40,36 @@ def cells(c, s, columns, rows, merged=()):
                 img.rect(c, x0 + col * w, y0 + row * h, x0 + (col + 1) * w - gap, y0 + (row + 1) * h - gap, GREY)
 
 
-def layout(name, s):
+def layout(name, s, state="normal"):
     c = img.Canvas(28 * s, 28 * s)
+    colour, plate = STATES[state]
+    GREY = img.hexrgb(colour)
+    if plate:
+        img.rrect(c, 0, 0, 28 * s, 28 * s, 3 * s, img.hexrgb(plate))
     if name == "6":
-        cells(c, s, 3, 3, [(0, 0, 2, 2)])
+        cells(c, s, 3, 3, [(0, 0, 2, 2)], GREY)
     elif name == "6_vd":
-        cells(c, s, 3, 2)
+        cells(c, s, 3, 2, GREY=GREY)
     elif name == "10":
-        cells(c, s, 4, 4, [(0, 0, 2, 2), (2, 0, 2, 2)])
+        cells(c, s, 4, 4, [(0, 0, 2, 2), (2, 0, 2, 2)], GREY)
     elif name == "13":
-        cells(c, s, 4, 4, [(1, 1, 2, 2)])
+        cells(c, s, 4, 4, [(1, 1, 2, 2)], GREY)
     elif name == "13_b":
-        cells(c, s, 4, 4, [(0, 0, 2, 2)])
+        cells(c, s, 4, 4, [(0, 0, 2, 2)], GREY)
     elif name == "camera_group":
         for i, offset in enumerate((8, 4, 0)):
             x, y = (4 + offset) * s, (4 + 8 - offset) * s
             img.rect(c, x, y, x + 12 * s, y + 10 * s, GREY, 120 + 60 * i)
     elif name == "sequence":
         img.rect(c, 4 * s, 7 * s, 24 * s, 21 * s, GREY)
+        mark = img.hexrgb(plate) if plate else (255, 255, 255)
         pts = [(14 * s + math.cos(a) * 4 * s, 14 * s + math.sin(a) * 4 * s)
                for a in [math.radians(d) for d in range(-60, 240, 15)]]
-        img.line(c, pts, 1.4 * s, (255, 255, 255))
-        img.polygon(c, [(16.5 * s, 9 * s), (19.5 * s, 11.5 * s), (15.5 * s, 12.5 * s)], (255, 255, 255))
+        img.line(c, pts, 1.4 * s, mark)
+        img.polygon(c, [(16.5 * s, 9 * s), (19.5 * s, 11.5 * s), (15.5 * s, 12.5 * s)], mark)
     else:
         side = int(round(math.sqrt(int(name))))
-        cells(c, s, side, side)
+        cells(c, s, side, side, GREY=GREY)
     return c
 
 
@@ -73,12 +81,13 @@ def main():
     files = []
     for scale in (1, 2):
         for name in NAMES:
-            rel = "images/%dx/icon_indicator_layout_%s_normal.png" % (scale, name)
-            path = os.path.join(BUNDLE_DIR, rel)
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(img.png_bytes(layout(name, scale)))
-            files.append(rel)
+            for state in STATES:
+                rel = "images/%dx/icon_indicator_layout_%s_%s.png" % (scale, name, state)
+                path = os.path.join(BUNDLE_DIR, rel)
+                os.makedirs(os.path.dirname(path), exist_ok=True)
+                with open(path, "wb") as f:
+                    f.write(img.png_bytes(layout(name, scale, state)))
+                files.append(rel)
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/LayoutEditor">']
     lines += ["  <file>%s</file>" % rel for rel in sorted(files)]
     lines += ["</qresource>", "</RCC>", ""]

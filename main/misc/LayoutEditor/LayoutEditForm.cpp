@@ -9,6 +9,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoListener.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -38,6 +39,19 @@ QString TypeButtonSuffix(int type, int appType)
     case 6: return appType == 2 ? QStringLiteral("6_vd") : QStringLiteral("6");
     default: return QString::number(type);
     }
+}
+
+// A layout type button shows only its 28 x 28 indicator: the type's picture, lit under the
+// mouse and on the selection blue once chosen. Without it the row is a line of bare radio
+// buttons that do not say which layout they stand for.
+QString TypeButtonStyle(const QString& suffix)
+{
+    const QString base = ScalePath(QStringLiteral(":/LayoutEditor/images/%x/icon_indicator_layout_")) + suffix;
+    return QStringLiteral("QRadioButton{spacing: 0px;}"
+                          "QRadioButton::indicator{width: 28px; height: 28px; image: url(%1_normal.png);}"
+                          "QRadioButton::indicator:hover, QRadioButton::indicator:pressed{image: url(%1_hover.png);}"
+                          "QRadioButton::indicator:checked{image: url(%1_pressed.png);}")
+        .arg(base);
 }
 
 int SrcListMode(int appType, int archId)
@@ -158,11 +172,13 @@ QWidget* LayoutEditForm::BuildTypePanel(QWidget* parent)
     m_pTypePanel->setFixedHeight(48);
     m_pTypePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(m_pTypePanel);
-    row->setContentsMargins(2, 12, 2, 12);
+    // Margins of 10 leave the 28 px indicators their height in the 48 px panel (12 cut them to 24).
+    row->setContentsMargins(2, 10, 2, 10);
     row->setSpacing(10);
     for (int type : AllLayoutTypes()) {
         auto* button = new QRadioButton(m_pTypePanel);
         button->setObjectName(QStringLiteral("LayoutTypeBtn_") + TypeButtonSuffix(type, m_nAppType));
+        button->setStyleSheet(TypeButtonStyle(TypeButtonSuffix(type, m_nAppType)));
         button->setFocusPolicy(Qt::NoFocus);
         button->setContextMenuPolicy(Qt::NoContextMenu);
         connect(button, &QAbstractButton::clicked, this, &LayoutEditForm::SlotLayoutTypeChanged);

@@ -115,6 +115,8 @@ class TestLayoutForm : public QObject
 private slots:
     void init() { SetUser(1, 0); }
     void IntervalChoices();
+    void TypeButtonsShowTheirPictures_data();
+    void TypeButtonsShowTheirPictures();
     void EditRules_data();
     void EditRules();
     void CustomizeByType_data();
@@ -141,6 +143,36 @@ private slots:
     void SequenceReorder();
     void SequenceDragOutClosesGaps();
 };
+
+void TestLayoutForm::TypeButtonsShowTheirPictures_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::newRow("live view layouts") << 0;
+    QTest::newRow("video wall layouts") << 2;
+}
+
+// Each layout type button is its picture: a grey one-cell grid for the type not chosen, the
+// chosen type's grid on the selection blue.
+void TestLayoutForm::TypeButtonsShowTheirPictures()
+{
+    QFETCH(int, appType);
+    Form f(appType, 16);
+    QRadioButton* single = f.form->GetTypeButton(1);
+    QRadioButton* chosen = f.form->GetTypeButton(16);
+    QVERIFY(single && chosen);
+    QVERIFY(chosen->isChecked() && !single->isChecked());
+    const auto near = [](const QColor& a, const char* b) {
+        const QColor c(b);
+        return qAbs(a.red() - c.red()) < 24 && qAbs(a.green() - c.green()) < 24 && qAbs(a.blue() - c.blue()) < 24;
+    };
+    const QImage plain = single->grab().toImage();
+    QVERIFY2(plain.width() >= 28 && plain.height() >= 28, qPrintable(QStringLiteral("%1 x %2 %3").arg(plain.width()).arg(plain.height()).arg(single->styleSheet())));
+    const QColor cell = plain.pixelColor(14, plain.height() / 2);
+    QVERIFY2(near(cell, "#6E7A82"), qPrintable(cell.name()));
+    const QImage lit = chosen->grab().toImage();
+    const QColor plate = lit.pixelColor(2, lit.height() / 2);
+    QVERIFY2(near(plate, "#0079BC"), qPrintable(plate.name()));
+}
 
 void TestLayoutForm::IntervalChoices()
 {
