@@ -20,6 +20,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
@@ -89,8 +90,11 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     m_iconPath = [](int) { return QString(); };
     m_pSettings->SetAppAllowedCheck([this](int type) {
         // Until the client services answer the user's rights, an app is usable when it is built:
-        // an app without its window shows neither in the main menu nor on the desktop.
-        return IsFactoryType(type) && HasAppFactory(type);
+        // an app without its window shows neither in the main menu nor on the desktop. Once the
+        // server has told them, an app the user may not open is offered nowhere either.
+        if (!IsFactoryType(type) || !HasAppFactory(type))
+            return false;
+        return GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0) == 0 || IsAppOpenable(type);
     });
 
     m_pShowDesktopBtn = new TaskbarIcon(mainWindow);

@@ -17,6 +17,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Text/TextKeyList.h"
 #include "lib/Text/TextLookup.h"
@@ -33,6 +34,7 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/UlvoApplication.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
@@ -408,6 +410,22 @@ private slots:
                                                     missingHelp.join(QStringLiteral(" | "))));
         QVERIFY2(keyMade.isEmpty(), qPrintable(QStringLiteral("texts shown as keys or made from them: ") +
                                                 keyMade.join(QStringLiteral(" | "))));
+    }
+
+    // The demo's limited account, a viewer of the "Front desk" profile: the management apps
+    // and the apps its profile does not grant are offered nowhere, the viewer's apps are.
+    void LimitedAccountIsOfferedOnlyItsApps()
+    {
+        m_dialog = new MainDialog(false);
+        qApp->installEventFilter(m_dialog.data());
+        QVERIFY(LogInThroughLoginWindow(m_dialog, m_server, QStringLiteral("guard"), QStringLiteral("tarnwatch-guard")));
+        QCOMPARE(GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0), 4);
+        UserSettingMgr* apps = m_dialog->GetWinMgr()->GetUserSettingMgr();
+        for (int type : {PW_USER, PW_SYSTEM, PW_VIEWDECK, PW_NOTIFICATION, PW_ADDONS, PW_CMS, PW_ARCHIVING,
+                         PW_HOME_MODE, PW_DOOR, PW_TRANSACTION})
+            QVERIFY2(!apps->IsAppAllowed(type), qPrintable(QString::number(type)));
+        for (int type : {PW_LIVEVIEW, PW_TIMELINE, PW_SNAPSHOT})
+            QVERIFY2(apps->IsAppAllowed(type), qPrintable(QString::number(type)));
     }
 
     // The batch edit wizard as the camera window opens it: a press on the header's box of the
