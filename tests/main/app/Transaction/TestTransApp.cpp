@@ -11,6 +11,7 @@
 #include "lib/Text/TextLookup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoListView.h"
+#include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/Archive/TransArchivePage.h"
 #include "main/app/Transaction/History/TransDetailWin.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
@@ -376,8 +377,9 @@ void TestTransApp::playListMoreOpensTheDetail()
     delete detail.data();
 }
 
-// A recorded transaction plays its camera's recording: the player asks for that camera's
-// settings, not for camera 0.
+// A recorded transaction plays its camera's recording: the player's rows carry the
+// transaction's camera where the player reads a row's camera (its audio settings are asked for
+// that camera), not camera 0.
 void TestTransApp::recordedPlayAsksForTheTransactionsCamera()
 {
     QStandardItemModel history;
@@ -393,9 +395,9 @@ void TestTransApp::recordedPlayAsksForTheTransactionsCamera()
     QWidget owner;
     QPointer<TransactionsPlayerWidget> player = OpenTransactionsPlayer(&owner, &owner, history.index(0, 0));
     QVERIFY(player);
-    QVERIFY(StoreTest::WaitFor([] { return !AppRequests("ULVO.Tarnwatch.Camera", "GetInfo").isEmpty(); }));
-    const QJsonObject asked = AppRequests("ULVO.Tarnwatch.Camera", "GetInfo").first().toObject()["params"].toObject();
-    QCOMPARE(asked["cameraIds"].toVariant().toInt(), 7);
+    QCOMPARE(player->GetPlaylistModel()->rowCount(), 1);
+    QCOMPARE(player->GetPlaylistModel()->item(0)->data(ROLE_REC_CAMERA_ID).toInt(), 7);
+    QCOMPARE(player->GetCurrentRow().data(ROLE_REC_CAMERA_ID).toInt(), 7);
     delete player.data();
 }
 
