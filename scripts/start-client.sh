@@ -20,6 +20,7 @@ fi
 export TARN_DEMO_PASSWORD=${TARN_DEMO_PASSWORD:-tarnwatch-demo}
 export TARN_DEMO_OTP_PASSWORD=${TARN_DEMO_OTP_PASSWORD:-tarnwatch-otp}
 export TARN_DEMO_OTP_CODE=${TARN_DEMO_OTP_CODE:-246810}
+export TARN_DEMO_LIMITED_PASSWORD=${TARN_DEMO_LIMITED_PASSWORD:-tarnwatch-guard}
 demo_user=admin
 # The web views (help pages, password page) refuse to start their sandbox as root, which a
 # container's demo run often is.
@@ -73,6 +74,7 @@ if ! has --host; then
   echo "demo server on 127.0.0.1:$port (log: $log)"
   echo "  administrator:  user \"$demo_user\", password \"$TARN_DEMO_PASSWORD\""
   echo "  with a one-time code: user \"operator\", password \"$TARN_DEMO_OTP_PASSWORD\", code \"$TARN_DEMO_OTP_CODE\""
+  echo "  limited viewer: user \"guard\", password \"$TARN_DEMO_LIMITED_PASSWORD\""
   # The demo keeps client settings of its own (unless the caller chose a folder), and its
   # update check goes to a closed loopback port: a demo run sends nothing off this machine.
   if [ -z "${XDG_CONFIG_HOME:-}" ] || [ "$XDG_CONFIG_HOME" = "$HOME/.config" ]; then

@@ -13,7 +13,8 @@
 # the camera window in its list and thumbnail views and with its filter panel, the camera
 # group editor, the import of an exported camera configuration with a quota being edited, the
 # camera editor's tabs, search dialog and add wizard, and then one block per app (fisheye,
-# archiving, central management, logs and notifications, I/O modules, snapshots, smart search,
+# archiving, central management, logs and notifications, I/O modules, snapshots (list and
+# settings), smart search,
 # the batch wizards), each saying what its shots show; and the camera editor reopened after a
 # save, the archiving list after a delete, the CMS edit window after a save and its Add menu,
 # the layout editor with its layout list and type pictures, and the first camera editor of a
@@ -1217,14 +1218,25 @@ if want iomodule-list || want iomodule-ports || want iomodule-history; then
   stop_client
 fi
 
-if want snapshot-list; then
-  # The Snapshot app on its own: the demo cameras' snapshots of several days in its list.
+if want snapshot-list || want snapshot-settings; then
+  # The Snapshot app on its own: the demo cameras' snapshots of several days in its list, then
+  # its Advanced tab (at 92, 68 on the screen, the window filling it below the frame's title):
+  # the settings laid out over the whole window once loaded.
   run_client --auto-login --standalone 7
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   window_geometry 30 >/dev/null || fail "no snapshot window"
   sleep 3
   settle 15
-  shot snapshot-list
+  want snapshot-list && shot snapshot-list
+  if want snapshot-settings; then
+    move_slowly 92 68
+    xdotool click 1
+    wait_demo "Snapshot.*GetSetting" 20 || true
+    xdotool mousemove $((width - 40)) $((height - 40))
+    sleep 2
+    settle 10
+    shot snapshot-settings
+  fi
   stop_client
 fi
 

@@ -5,8 +5,11 @@ UlvoTransaction.qrc, at scale 1 and 2:
 of a POS device row or of a transaction without snapshot: normal, disable and disconnect;
 ":/Transaction/images/<n>x/Icon/icon_thumb_screen_lock.png" (16 x 16), the lock badge of a
 locked transaction;
-":/Transaction/images/<n>x/buttons/icon_btn_<previous|next|play>_<state>.png" (24 x 24; play 32 x 32),
-the detail window's buttons in the states normal, hover, pressed and disabled;
+":/Transaction/images/<n>x/buttons/icon_btn_<previous|next|play|add>_<state>.png" (24 x 24; play 32 x 32),
+the detail window's and the data definition page's buttons in the states normal, hover, pressed and
+disabled;
+":/Transaction/images/<n>x/Icon/icon_textfilter.png" (24 x 24), the arrow from the raw to the
+filtered text on the data definition page;
 ":/Transaction/images/<n>x/AppIcon/Transaction_<size>.png", the app's icon in the desktop's
 sizes (xs 16, s 24, m 32, l 64, xl 72);
 ":/Transaction/images/<n>x/player/icon_transaction_empty_<state>_<size>.png", what a POS cell
@@ -75,6 +78,10 @@ def button(kind, colour):
     # A round button with a triangle: left (previous), right (next, play).
     def draw(c, k):
         img.circle(c, 12 * k, 12 * k, 11 * k, img.hexrgb(colour))
+        if kind == "add":
+            img.rect(c, 6.5 * k, 11 * k, 17.5 * k, 13 * k, WHITE)
+            img.rect(c, 11 * k, 6.5 * k, 13 * k, 17.5 * k, WHITE)
+            return
         if kind == "previous":
             pts = [(15 * k, 6.5 * k), (15 * k, 17.5 * k), (7.5 * k, 12 * k)]
         elif kind == "next":
@@ -131,12 +138,18 @@ def main():
             for y in range(h):
                 c.px[y] = list(square.px[y + top])
             write("images/%dx/Icon/icon_thumb_transaction_%s.png" % (scale, state), c, files)
-        for kind, size in (("previous", 24), ("next", 24), ("play", 32)):
+        for kind, size in (("previous", 24), ("next", 24), ("play", 32), ("add", 24)):
             for state, colour in BUTTON_STATES.items():
                 n = size * scale
                 c = img.Canvas(n, n)
                 button(kind, colour)(c, n / 24.0)
                 write("images/%dx/buttons/icon_btn_%s_%s.png" % (scale, kind, state), c, files)
+        n = 24 * scale
+        c = img.Canvas(n, n)
+        k = float(scale)
+        img.rect(c, 4 * k, 10.5 * k, 14 * k, 13.5 * k, img.hexrgb("#8A9199"))
+        img.polygon(c, [(13 * k, 6 * k), (13 * k, 18 * k), (20 * k, 12 * k)], img.hexrgb("#8A9199"))
+        write("images/%dx/Icon/icon_textfilter.png" % scale, c, files)
         n = 16 * scale
         c = img.Canvas(n, n)
         lock(c, float(scale))

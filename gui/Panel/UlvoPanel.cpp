@@ -33,6 +33,9 @@ UlvoPanel::UlvoPanel(QWidget* parent)
     m_pHeader->setContextMenuPolicy(Qt::NoContextMenu);
     m_pHeader->setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     m_pHeader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The style sheet gives the header its font only when it is polished: the title is measured
+    // again then, so the info icon and the sub-title follow the title as drawn.
+    m_pHeader->installEventFilter(this);
 
     m_pPosAnimation = new QPropertyAnimation(this);
     m_pPosAnimation->setDuration(kFoldDurationMs);
@@ -77,7 +80,10 @@ void UlvoPanel::ClearSubTitle()
 
 void UlvoPanel::SetInfoTip(const QString& text)
 {
-    m_pInfoIcon = new UlvoInfoIcon(m_pHeader);
+    // One icon a header: a retranslation gives it its new tip; a second icon would stay where
+    // the first layout put it, over the title.
+    if (!m_pInfoIcon)
+        m_pInfoIcon = new UlvoInfoIcon(m_pHeader);
     m_pInfoIcon->setToolTip(text);
     m_pInfoIcon->show();
     UpdateHeaderLayout();
@@ -232,6 +238,8 @@ void UlvoPanel::SlotAdjustSize(QVariant)
 
 bool UlvoPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_pHeader && (event->type() == QEvent::FontChange || event->type() == QEvent::Polish))
+        UpdateHeaderLayout();
     if (watched == m_pContent && event->type() == QEvent::LayoutRequest &&
         m_pPosAnimation->state() != QAbstractAnimation::Running &&
         m_pHeightAnimation->state() != QAbstractAnimation::Running) {

@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>action_rule_min_intvl_tip</source>
-        <translation type="unfinished">Minimum interval</translation>
+        <translation type="unfinished">The shortest time between two runs of the rule</translation>
     </message>
     <message>
         <source>action_rule_minute</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>archive_recording_setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation type="unfinished">Recording Settings</translation>
     </message>
     <message>
         <source>archive_recording_source_server_tip</source>
@@ -1857,7 +1857,7 @@
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_dup_notice</source>
-        <translation type="unfinished">Import cardholder duplicate notice</translation>
+        <translation type="unfinished">Cardholders already on the server are skipped; only new ones are imported.</translation>
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_tip</source>
@@ -3485,7 +3485,7 @@
     </message>
     <message>
         <source>camera_camera_setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation type="unfinished">Camera Settings</translation>
     </message>
     <message>
         <source>camera_camera_setting_tip</source>
@@ -6421,7 +6421,7 @@
     </message>
     <message>
         <source>event_event_setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation type="unfinished">Event Settings</translation>
     </message>
     <message>
         <source>event_event_source</source>
@@ -7281,7 +7281,7 @@
     </message>
     <message>
         <source>guard_guard_setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation type="unfinished">Guard Settings</translation>
     </message>
     <message>
         <source>guard_guard_wizard</source>
@@ -7509,7 +7509,7 @@
     </message>
     <message>
         <source>helptoc_alert_panel</source>
-        <translation type="unfinished">Panel</translation>
+        <translation type="unfinished">Alert Panel</translation>
     </message>
     <message>
         <source>helptoc_alert_title</source>
@@ -7553,7 +7553,7 @@
     </message>
     <message>
         <source>helptoc_camera_guard</source>
-        <translation type="unfinished">Guard</translation>
+        <translation type="unfinished">Camera Guard</translation>
     </message>
     <message>
         <source>helptoc_camera_management</source>
@@ -8001,7 +8001,7 @@
     </message>
     <message>
         <source>home_mode_applied_devices_info</source>
-        <translation type="unfinished">Applied devices information</translation>
+        <translation type="unfinished">The cameras and I/O modules that follow the Home Mode settings below.</translation>
     </message>
     <message>
         <source>home_mode_at_least_enable_one_setting</source>
@@ -8701,7 +8701,7 @@
     </message>
     <message>
         <source>liveview_analytics_alert_panel</source>
-        <translation type="unfinished">Panel</translation>
+        <translation type="unfinished">Alert Panel</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_panel_empty_hint</source>
@@ -14833,15 +14833,15 @@
     </message>
     <message>
         <source>tq_log_arch_cnt_100_thousand</source>
-        <translation type="unfinished">Count 100 thousand</translation>
+        <translation type="unfinished">100,000</translation>
     </message>
     <message>
         <source>tq_log_arch_cnt_10_mil</source>
-        <translation type="unfinished">Count 10 mil</translation>
+        <translation type="unfinished">10,000,000</translation>
     </message>
     <message>
         <source>tq_log_arch_cnt_10_thousand</source>
-        <translation type="unfinished">Count 10 thousand</translation>
+        <translation type="unfinished">10,000</translation>
     </message>
     <message>
         <source>tq_log_arch_compress</source>
@@ -14893,11 +14893,11 @@
     </message>
     <message>
         <source>tq_log_arch_kept_rec_num</source>
-        <translation type="unfinished">Kept recording number</translation>
+        <translation type="unfinished">Limit the number of archived logs</translation>
     </message>
     <message>
         <source>tq_log_arch_kept_size_mb</source>
-        <translation type="unfinished">Kept size MB</translation>
+        <translation type="unfinished">Limit the archive size</translation>
     </message>
     <message>
         <source>tq_log_arch_rotate_by_day_limit</source>
@@ -16217,15 +16217,15 @@
     </message>
     <message>
         <source>tq_mail_alert_test</source>
-        <translation type="unfinished">Test</translation>
+        <translation type="unfinished">Send a test e-mail</translation>
     </message>
     <message>
         <source>tq_mail_alert_use_ssl</source>
-        <translation type="unfinished">Use SSL</translation>
+        <translation type="unfinished">This server requires a secure connection (SSL/TLS)</translation>
     </message>
     <message>
         <source>tq_mail_auth_need</source>
-        <translation type="unfinished">Authentication need</translation>
+        <translation type="unfinished">Authentication required</translation>
     </message>
     <message>
         <source>tq_mail_confirm_password</source>
@@ -16265,7 +16265,7 @@
     </message>
     <message>
         <source>tq_mail_mailnotify_enable</source>
-        <translation type="unfinished">Mailnotify enable</translation>
+        <translation type="unfinished">Enable e-mail notifications</translation>
     </message>
     <message>
         <source>tq_mail_no_mail</source>
@@ -16361,7 +16361,7 @@
     </message>
     <message>
         <source>tq_notification_attach_snapshot</source>
-        <translation type="unfinished">Attach snapshot</translation>
+        <translation type="unfinished">Attach a snapshot</translation>
     </message>
     <message>
         <source>tq_notification_cam_conn_lost</source>
@@ -16441,7 +16441,7 @@
     </message>
     <message>
         <source>tq_notification_compact_msg_setting_text</source>
-        <translation type="unfinished">Compact message setting</translation>
+        <translation type="unfinished">Send one message for events of the same kind that happen within</translation>
     </message>
     <message>
         <source>tq_notification_compact_msg_within_interval</source>
@@ -16505,7 +16505,7 @@
     </message>
     <message>
         <source>tq_notification_hollex_notification_text</source>
-        <translation type="unfinished">Hollex notification</translation>
+        <translation type="unfinished">Also show notifications on the Hollex desktop</translation>
     </message>
     <message>
         <source>tq_notification_duplicate</source>
@@ -16529,7 +16529,7 @@
     </message>
     <message>
         <source>tq_notification_email_msg_interval_enable</source>
-        <translation type="unfinished">Email message interval enable</translation>
+        <translation type="unfinished">Send e-mails no more often than</translation>
     </message>
     <message>
         <source>tq_notification_email_notification</source>
@@ -16609,7 +16609,7 @@
     </message>
     <message>
         <source>tq_notification_label_mail_server</source>
-        <translation type="unfinished">Label mail server</translation>
+        <translation type="unfinished">Mail server</translation>
     </message>
     <message>
         <source>tq_notification_label_push_mail_server</source>
@@ -16621,15 +16621,15 @@
     </message>
     <message>
         <source>tq_notification_label_smtp_provider</source>
-        <translation type="unfinished">Label SMTP provider</translation>
+        <translation type="unfinished">Service provider</translation>
     </message>
     <message>
         <source>tq_notification_mail_recipient</source>
-        <translation type="unfinished">Mail recipient</translation>
+        <translation type="unfinished">Recipient</translation>
     </message>
     <message>
         <source>tq_notification_mail_subject_prefix</source>
-        <translation type="unfinished">Mail subject prefix</translation>
+        <translation type="unfinished">Subject prefix</translation>
     </message>
     <message>
         <source>tq_notification_mail_test_failed</source>
@@ -16641,11 +16641,11 @@
     </message>
     <message>
         <source>tq_notification_manage_pair_lumeye</source>
-        <translation type="unfinished">Manage pair Lumeye</translation>
+        <translation type="unfinished">Manage paired Lumeye</translation>
     </message>
     <message>
         <source>tq_notification_manage_pair_ferrowin</source>
-        <translation type="unfinished">Manage pair Ferrowin</translation>
+        <translation type="unfinished">Manage paired Ferrowin</translation>
     </message>
     <message>
         <source>tq_notification_message_edit_desc</source>
@@ -16657,11 +16657,11 @@
     </message>
     <message>
         <source>tq_notification_mobile_lumeye_hint</source>
-        <translation type="unfinished">Mobile Lumeye</translation>
+        <translation type="unfinished">Lumeye is the mobile app that receives push notifications of this server. Click to learn more.</translation>
     </message>
     <message>
         <source>tq_notification_mobile_ferrowin_hint</source>
-        <translation type="unfinished">Mobile Ferrowin</translation>
+        <translation type="unfinished">Ferrowin is the mobile app that finds this server and receives its push notifications. Click to learn more.</translation>
     </message>
     <message>
         <source>tq_notification_msg_content</source>
@@ -16737,7 +16737,7 @@
     </message>
     <message>
         <source>tq_notification_push_mail_verify_note</source>
-        <translation type="unfinished">Push mail verify</translation>
+        <translation type="unfinished">A verification e-mail was sent to {0}. Open the link in it to start receiving notifications there.</translation>
     </message>
     <message>
         <source>tq_notification_pushservice_account_limit</source>
@@ -16773,7 +16773,7 @@
     </message>
     <message>
         <source>tq_notification_schedule_batch_edit</source>
-        <translation type="unfinished">Batch edit</translation>
+        <translation type="unfinished">Edit several at once</translation>
     </message>
     <message>
         <source>tq_notification_schedule_cam_apply_to_default</source>
@@ -16789,7 +16789,7 @@
     </message>
     <message>
         <source>tq_notification_schedule_setting</source>
-        <translation type="unfinished">Setting</translation>
+        <translation type="unfinished">Schedule Settings</translation>
     </message>
     <message>
         <source>tq_notification_schedule_slave_hb_apply_to_default</source>
@@ -16841,7 +16841,7 @@
     </message>
     <message>
         <source>tq_notification_show_hollex_notification</source>
-        <translation type="unfinished">Show Hollex notification</translation>
+        <translation type="unfinished">Show Hollex notifications</translation>
     </message>
     <message>
         <source>tq_notification_sms_desc</source>
@@ -16877,15 +16877,15 @@
     </message>
     <message>
         <source>tq_notification_smtp_sender_mail</source>
-        <translation type="unfinished">SMTP sender mail</translation>
+        <translation type="unfinished">Sender e-mail</translation>
     </message>
     <message>
         <source>tq_notification_smtp_sender_mail_tip</source>
-        <translation type="unfinished">SMTP sender mail</translation>
+        <translation type="unfinished">The address the notification e-mails come from. Some mail servers accept only their own accounts here.</translation>
     </message>
     <message>
         <source>tq_notification_smtp_sender_name</source>
-        <translation type="unfinished">SMTP sender name</translation>
+        <translation type="unfinished">Sender name</translation>
     </message>
     <message>
         <source>tq_notification_tip_edit_each_camera</source>
@@ -17449,11 +17449,11 @@
     </message>
     <message>
         <source>tq_privilege_take_snapshot_liveview</source>
-        <translation type="unfinished">Take snapshot live view</translation>
+        <translation type="unfinished">Take snapshots in Live View</translation>
     </message>
     <message>
         <source>tq_privilege_take_snapshot_recording</source>
-        <translation type="unfinished">Take snapshot recording</translation>
+        <translation type="unfinished">Take snapshots of recordings</translation>
     </message>
     <message>
         <source>tq_privilege_timeline_no_accessible_layout</source>
@@ -17577,11 +17577,11 @@
     </message>
     <message>
         <source>tq_pushservice_mobile_lumeye_version</source>
-        <translation type="unfinished">Mobile Lumeye version</translation>
+        <translation type="unfinished">Lumeye Version</translation>
     </message>
     <message>
         <source>tq_pushservice_mobile_ferrowin_version</source>
-        <translation type="unfinished">Mobile Ferrowin version</translation>
+        <translation type="unfinished">Ferrowin Version</translation>
     </message>
     <message>
         <source>tq_pushservice_mobile_model</source>
@@ -17677,7 +17677,7 @@
     </message>
     <message>
         <source>tq_pushservice_pushservice_tip</source>
-        <translation type="unfinished">Tip</translation>
+        <translation type="unfinished">Push notifications reach the mobile devices paired with this server through the Lumeye app.</translation>
     </message>
     <message>
         <source>tq_pushservice_pushservice_unpair_all_mobile_device</source>
@@ -19397,7 +19397,7 @@
     </message>
     <message>
         <source>transactions_transactions_device_del_warning</source>
-        <translation type="unfinished">Device delete warning</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected POS device(s)?</translation>
     </message>
     <message>
         <source>transactions_transactions_disabled_msg</source>
@@ -20489,7 +20489,7 @@
     </message>
     <message>
         <source>viewdeck_test_vd</source>
-        <translation type="unfinished">Test Viewdeck</translation>
+        <translation type="unfinished">Test Connection</translation>
     </message>
     <message>
         <source>viewdeck_time_zone</source>

@@ -196,6 +196,11 @@ class TestDemoSite(unittest.TestCase):
             ("operator", "tarnwatch-otp", "000000", 404),
             ("operator", "tarnwatch-otp", "246810", None),
             ("operator", "tarnwatch-demo", "246810", 400),
+            ("guard", "tarnwatch-guard", None, None),
+            ("guard", "tarnwatch-demo", None, 400),
+            # A user of the users app without a password given there, and a disabled one.
+            ("ben_ortiz", "", None, 400),
+            ("eva_lind", "tarnwatch-guard", None, 400),
         ]
         for account, password, code, error in rows:
             with self.subTest(account=account, password=password, code=code):
@@ -213,6 +218,58 @@ class TestDemoSite(unittest.TestCase):
                         self.assertEqual(json.loads(options.read())["data"]["username"], account)
                 else:
                     self.assertEqual(reply, {"success": False, "error": {"code": error}})
+
+    def session_call(self, sid, api, method, version=1, **params):
+        query = {"api": _json(api), "method": _json(method), "version": str(version)}
+        query.update({k: _json(v) for k, v in params.items()})
+        request = urllib.request.Request(self.base + "/webapi/entry.cgi?" + _encode(query),
+                                         headers={"Cookie": "id=" + sid})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            return json.loads(reply.read())
+
+    def log_in(self, account, password):
+        reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account=account,
+                     passwd=password)
+        return reply["data"]["sid"] if reply.get("success") else None
+
+    def test_limited_account_has_its_profiles_rights(self):
+        sid = self.log_in("guard", "tarnwatch-guard")
+        self.assertTrue(sid)
+        info = self.session_call(sid, "ULVO.Tarnwatch.Info", "GetInfo")["data"]
+        # A viewer: only the live view, recording and snapshot operations of "Front desk".
+        self.assertEqual(info["userPriv"], 4)
+        granted = {0, 1, 2, 3, 9, 10}
+        for n in range(58):
+            with self.subTest(operation=n):
+                self.assertEqual(bool(info["inaAdvancedPriv"] >> n & 1), n not in granted)
+        admin = self.session_call(self.log_in("admin", "tarnwatch-demo"), "ULVO.Tarnwatch.Info", "GetInfo")["data"]
+        self.assertEqual((admin["userPriv"], admin["inaAdvancedPriv"]), (1, 0))
+
+    def test_user_created_in_the_users_app_logs_in_with_its_profile_until_disabled(self):
+        admin = self.log_in("admin", "tarnwatch-demo")
+        created = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "CreateUser", userName="zoe.limited",
+                                    userPwd="Zoe-pass-1", userConfirmPwd="Zoe-pass-1", userDesc="", displayLang="def",
+                                    privProfileId=4)
+        self.assertTrue(created["success"], created)
+        self.assertIsNone(self.log_in("zoe.limited", "wrong"))
+        sid = self.log_in("zoe.limited", "Zoe-pass-1")
+        self.assertTrue(sid)
+        options = self.session_call(sid, "ULVO.Tarnwatch.UserPrivilege", "LoadOptions")["data"]
+        self.assertEqual(options["username"], "zoe.limited")
+        info = self.session_call(sid, "ULVO.Tarnwatch.Info", "GetInfo")["data"]
+        self.assertEqual(info["userPriv"], 4)
+        # "Night shift" may lock recordings (4) but not delete them (5).
+        self.assertEqual((info["inaAdvancedPriv"] >> 4 & 1, info["inaAdvancedPriv"] >> 5 & 1), (0, 1))
+        # A new password takes over from the old one; a disabled user cannot log in.
+        edited = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "EditUser", userName="zoe.limited",
+                                   userPwd="Zoe-pass-2", userConfirmPwd="Zoe-pass-2")
+        self.assertTrue(edited["success"], edited)
+        self.assertIsNone(self.log_in("zoe.limited", "Zoe-pass-1"))
+        self.assertTrue(self.log_in("zoe.limited", "Zoe-pass-2"))
+        self.assertTrue(self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Disable",
+                                          users="zoe.limited")["success"])
+        self.assertIsNone(self.log_in("zoe.limited", "Zoe-pass-2"))
+        self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users="zoe.limited", mode="1")
 
     def test_stores_list_a_laptop_sized_site(self):
         # The group's standby failover server records nothing of its own.

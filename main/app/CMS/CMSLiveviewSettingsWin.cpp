@@ -73,7 +73,7 @@ CMSLiveviewSettingsWin::CMSLiveviewSettingsWin(const Json::Value& params)
 
 QString CMSLiveviewSettingsWin::GetHelpPage()
 {
-    return GetHelpPageId(kLiveviewAppType, QStringLiteral("liveview_alert_advanced"));
+    return GetHelpPageId(kLiveviewAppType, QStringLiteral("liveview_alert_advanced.html"));
 }
 
 void CMSLiveviewSettingsWin::ResetToDefault()

@@ -40,7 +40,7 @@ NotifyPushMobileManageWin::NotifyPushMobileManageWin(int kind, int serverId)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(600, 400);
-    SetTitle(TranslateTextKey(m_nKind == 1 ? "tq_notification_manage_pair_hb_finder" : "tq_notification_manage_pair_hb_cam"));
+    SetTitle(TranslateTextKey(m_nKind == 1 ? "tq_notification_manage_pair_ferrowin" : "tq_notification_manage_pair_lumeye"));
     auto* bar = new UlvoButtonBar(this);
     m_pRefresh = new UlvoBaseButton(TranslateTextKey("tq_common_common_refresh"), bar);
     m_pUnpair = new UlvoBaseButton(TranslateTextKey("tq_pushservice_pushservice_unpair_device"), bar);
@@ -53,8 +53,8 @@ NotifyPushMobileManageWin::NotifyPushMobileManageWin(int kind, int serverId)
     m_pModel->setHeaderData(0, Qt::Horizontal, TranslateTextKey("tq_common_common_name"));
     m_pModel->setHeaderData(1, Qt::Horizontal, TranslateTextKey("tq_pushservice_mobile_version"));
     m_pModel->setHeaderData(2, Qt::Horizontal,
-                            TranslateTextKey(m_nKind == 1 ? "tq_pushservice_mobile_hb_finder_version"
-                                                          : "tq_pushservice_mobile_hb_cam_version"));
+                            TranslateTextKey(m_nKind == 1 ? "tq_pushservice_mobile_ferrowin_version"
+                                                          : "tq_pushservice_mobile_lumeye_version"));
     m_pTable = new UlvoMultiSelectTable(this);
     auto* header = new UlvoHeaderView(Qt::Horizontal, m_pTable);
     m_pTable->setHorizontalHeader(header);

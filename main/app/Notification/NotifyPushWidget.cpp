@@ -170,10 +170,10 @@ void NotifyPushWidget::Retranslate()
     m_pIntervalBox->setText(TranslateTextKey("tq_notification_email_msg_interval_enable"));
     m_pVerify->setText(TranslateTextKey("tq_notification_push_mail_send_verify"));
     m_pMobile->setText(TranslateTextKey("tq_pushservice_pushservice_mobile_enable"));
-    m_pLumeye->setText(TranslateTextKey("tq_notification_manage_pair_hb_cam"));
-    m_pLumeyeTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_hb_cam_hint")));
-    m_pFerrowin->setText(TranslateTextKey("tq_notification_manage_pair_hb_finder"));
-    m_pFerrowinTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_hb_finder_hint")));
+    m_pLumeye->setText(TranslateTextKey("tq_notification_manage_pair_lumeye"));
+    m_pLumeyeTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_lumeye_hint")));
+    m_pFerrowin->setText(TranslateTextKey("tq_notification_manage_pair_ferrowin"));
+    m_pFerrowinTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_ferrowin_hint")));
     m_pTest->setText(TranslateTextKey("tq_pushservice_send_test_notification"));
     UpdateVerifyNote();
 }

@@ -223,6 +223,13 @@ void SnapshotAdvancedWidget::Build()
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateSnapShotSetting, this, &SnapshotAdvancedWidget::SlotRefresh);
     m_blBuilt = true;
     setUpdatesEnabled(true);
+    // Built from the first show, after the page's own layout pass: the panel is shown and laid
+    // over the whole page now, not left at its first small size until the window is resized.
+    m_pPanel->show();
+    outer->activate();
+    if (UlvoBaseWindow* window = GetParentBaseWin(this))
+        m_pStorageContent->setFixedWidth(std::max(0, window->width() - 24));
+    m_pStorage->UpdateContentGeometry();
 }
 
 void SnapshotAdvancedWidget::showEvent(QShowEvent* event)
@@ -303,8 +310,9 @@ void SnapshotAdvancedWidget::GetCallback(bool ok, const Json::Value& data)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "GetCallback: WebApi error.");
     }
     emit SigUnmaskAll();
+    // Code 0 names no status: the "Loading..." of the request is cleared, not replaced.
     if (m_pPanel)
-        m_pPanel->ShowStatusByCode(0);
+        m_pPanel->ClearStatusAfter(0);
     // Settings that could not be read are not shown as the server's; the held ones stay.
     if (ok && !read)
         UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
@@ -421,7 +429,7 @@ void SnapshotAdvancedWidget::SaveSettings()
 void SnapshotAdvancedWidget::SaveCallback(bool ok, const Json::Value& data)
 {
     emit SigUnmaskAll();
-    m_pPanel->ShowStatusByCode(0);
+    m_pPanel->ClearStatusAfter(0);
     if (!ok) {
         // Nothing was stored: the held values and the client-wide ones stay as loaded, the
         // controls keep what the operator typed.

@@ -370,7 +370,8 @@ void TransListPage::SlotDelete()
 {
     if (!HasAdvancedPriv(kAddDeletePriv) || SelectedRows().isEmpty())
         return;
-    auto* dialog = new KeepRecordDialog(PageText("transactions_transactions_del_warning"),
+    // The question names the devices: the transaction-log question belongs to the history.
+    auto* dialog = new KeepRecordDialog(PageText("transactions_transactions_device_del_warning"),
                                         PageText("camera_camera_del_remove_event"), PageText("camera_camera_del_keep_event"));
     connect(dialog, &KeepRecordDialog::SigOkClicked, this, &TransListPage::SlotDoDelete);
     PageOpenOwned(this, dialog);

@@ -55,11 +55,11 @@ UlvoTickButton* NewTick(QWidget* parent)
     return tick;
 }
 
+// An entry of a drop-down menu: the menu's layout shows it, so it is never hidden by hand
+// (a hidden entry leaves its menu opening empty).
 QPushButton* NewEntry(QWidget* parent)
 {
-    auto* entry = new QPushButton(parent);
-    entry->hide();
-    return entry;
+    return new QPushButton(parent);
 }
 } // namespace
 

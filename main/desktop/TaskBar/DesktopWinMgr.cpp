@@ -8,9 +8,12 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/ConnectionFinder/ConnectionTypes.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoServerState.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
@@ -41,8 +44,11 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
     m_iconPath = [](int) { return QString(); };
     m_pSettings->SetAppAllowedCheck([this](int type) {
         // Until the client services answer the user's rights, an app is usable when it is built:
-        // an app without its window shows neither in the main menu nor on the desktop.
-        return IsFactoryType(type) && HasAppFactory(type);
+        // an app without its window shows neither in the main menu nor on the desktop. Once the
+        // server has told them, an app the user may not open is offered nowhere either.
+        if (!IsFactoryType(type) || !HasAppFactory(type))
+            return false;
+        return GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0) == 0 || IsAppOpenable(type);
     });
 
     m_pShowDesktopBtn = new TaskbarIcon(mainWindow);

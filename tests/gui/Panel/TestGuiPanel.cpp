@@ -4,6 +4,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Panel/UlvoScreenMask.h"
+#include "gui/Widget/UlvoStatusIcons.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -572,6 +573,7 @@ void TestGuiPanel::panelHeaderText_data()
     QTest::newRow("ampersand shown literally") << "Save & apply" << "" << false;
     QTest::newRow("long title elided") << QString(200, QLatin1Char('w')) << "" << false;
     QTest::newRow("long title with sub-title and icon") << QString(200, QLatin1Char('w')) << "Sub" << true;
+    QTest::newRow("short title and icon") << "Applied Devices" << "" << true;
 }
 
 void TestGuiPanel::panelHeaderText()
@@ -585,8 +587,17 @@ void TestGuiPanel::panelHeaderText()
     panel.SetTitle(title);
     if (!subTitle.isEmpty())
         panel.SetSubTitle(subTitle);
-    if (infoIcon)
+    if (infoIcon) {
+        // A retranslation sets the tip again: still one icon, after the title as it is drawn
+        // in the header's own (larger) font.
         panel.SetInfoTip(QStringLiteral("tip"));
+        QFont big = panel.GetHeader()->font();
+        big.setPixelSize(18);
+        panel.GetHeader()->setFont(big);
+        panel.SetInfoTip(QStringLiteral("tip again"));
+        QCOMPARE(panel.GetHeader()->findChildren<UlvoInfoIcon*>().size(), 1);
+        QCOMPARE(panel.GetInfoIcon()->toolTip(), QStringLiteral("tip again"));
+    }
     const QString shown = panel.GetHeader()->text();
     const QFontMetrics metrics = panel.GetHeader()->fontMetrics();
     const int s = subTitle.isEmpty() ? 0 : metrics.horizontalAdvance(subTitle);
@@ -595,8 +606,10 @@ void TestGuiPanel::panelHeaderText()
     QVERIFY(t <= panel.GetHeader()->width() - 28 - i - s);
     if (title.contains(QLatin1Char('&')))
         QCOMPARE(shown, QStringLiteral("Save && apply"));
-    else
+    else if (metrics.horizontalAdvance(title) > panel.GetHeader()->width() - 28 - i - s)
         QVERIFY(shown.endsWith(QChar(0x2026)));
+    else
+        QCOMPARE(shown, title);
     if (!subTitle.isEmpty()) {
         QVERIFY(panel.GetSubTitleLabel()->isVisible());
         QCOMPARE(panel.GetSubTitleLabel()->pos(), QPoint(t + 28, 0));

@@ -38,13 +38,14 @@ bool PrepareDesktopLogin(UlvoTestServer& server, const QJsonObject& storeReplies
                                                                          {"camNonRecCnt", 0}}}}}});
 }
 
-bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server)
+bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server, const QString& user,
+                             const QString& password)
 {
     dialog->SlotCheckLoginStatus();
     LoginWindow* login = dialog->GetLoginWindow();
     login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
-    login->SetUser(QStringLiteral("admin"));
-    login->SetPassword(QStringLiteral("pw"));
+    login->SetUser(user);
+    login->SetPassword(password);
     if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, 5000))
         return false;
     login->GetInputPanel()->GetLoginButton()->GetButton()->click();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QJsonObject>
+#include <QString>
 
 class MainDialog;
 class UlvoTestServer;
@@ -11,4 +12,5 @@ bool PrepareDesktopLogin(UlvoTestServer& server, const QJsonObject& storeReplies
 
 // Logs in through the main window's login window the way the operator does, and waits
 // (bounded) until the desktop is built.
-bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server);
+bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server, const QString& user = QStringLiteral("admin"),
+                             const QString& password = QStringLiteral("pw"));

@@ -301,7 +301,10 @@ private slots:
         QCOMPARE(AdvOperTexts().size(), 56);
         QCOMPARE(AdvOperFlags().size(), 37);
         QCOMPARE(AdvOperDependents().size(), 10);
-        QCOMPARE(AdvOperTexts().value(9), AdvOperTexts().value(1));
+        // The two snapshot operations read apart in the privilege list: one for live view, one
+        // for recordings.
+        QCOMPARE(AdvOperTexts().value(1), GetTextIdByKey(QStringLiteral("tq_privilege_take_snapshot_liveview")));
+        QCOMPARE(AdvOperTexts().value(9), GetTextIdByKey(QStringLiteral("tq_privilege_take_snapshot_recording")));
         for (int id : {42, 48, 57})
             QCOMPARE(AdvOperTexts().value(id), AdvOperTexts().value(7));
         QCOMPARE(AdvGroupTexts().size(), 13);

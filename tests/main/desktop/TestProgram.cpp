@@ -17,8 +17,13 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Text/TextKeyList.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/HelpToc.h"
 #include "main/app/Camera/Batch/CamAttributeSelectPage.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
@@ -31,10 +36,19 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/UlvoApplication.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +61,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -102,10 +117,115 @@ QJsonObject DesktopDocument(UlvoTestServer& server, const QList<int>& restored, 
     return document;
 }
 
-// Shows every tab of every tab widget and every page of every left-hand tab column of the
-// window, again for those that the pages shown bring along, waiting a little on each.
-void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window)
+// The page ids of the help contents, at every level, on any kind of server.
+QSet<QString> HelpContentIds()
 {
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QSet<QString> ids;
+    if (!file.open(QIODevice::ReadOnly))
+        return ids;
+    const QByteArray text = file.readAll();
+    std::function<void(const QVariantList&)> collect = [&](const QVariantList& items) {
+        for (const QVariant& item : items) {
+            const QVariantMap node = item.toMap();
+            ids.insert(node.value(QStringLiteral("id")).toString());
+            collect(node.value(QStringLiteral("children")).toList());
+        }
+    };
+    for (bool nvr : {false, true}) {
+        QVariantList tree;
+        if (ParseHelpToc(text, nvr, tree))
+            collect(tree);
+    }
+    return ids;
+}
+
+// What each English text of the table was made from: true when some key of that text has a
+// text written for it (quoted, hand-written or reworded for Linux), false when every key of it
+// got one made from the words of the key by the text generator.
+QHash<QString, bool> WrittenTexts(QSet<QString>* keys)
+{
+    QSet<QString> written;
+    for (const char* name : {"english_quoted.json", "english_edits.json", "english_linux.json"}) {
+        QFile file(UlvoTestPaths::SourceDir() + QStringLiteral("/tools/texts/") + QLatin1String(name));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString& key : QJsonDocument::fromJson(file.readAll()).object().keys())
+                written.insert(key);
+    }
+    QHash<QString, bool> texts;
+    for (int id = 0; id < kTextKeyCount; ++id) {
+        const QString key = QString::fromLatin1(g_textKeyList[id]);
+        if (key.isEmpty())
+            continue;
+        keys->insert(key);
+        const QString text = GetTextByKey(key).trimmed();
+        texts[text] = texts.value(text, false) || written.contains(key);
+    }
+    return texts;
+}
+
+// The texts a window shows in labels, buttons, group boxes, tab bars and combo boxes: plain
+// text, a button's whole text where it shows an elided one.
+QStringList ShownTexts(QWidget* window)
+{
+    QStringList texts;
+    const auto add = [&texts](const QString& text) {
+        const QString plain = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+        if (!plain.trimmed().isEmpty())
+            texts << plain;
+    };
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            add(label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            add(button->text().contains(QChar(0x2026)) && !button->toolTip().isEmpty() ? button->toolTip()
+                                                                                    : button->text());
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            add(box->title());
+        } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i)
+                add(bar->tabText(i));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(combo->itemText(i));
+        }
+    }
+    return texts;
+}
+
+// The pieces of a shown text that are a key or English made from a key's words: the whole
+// text and what it is built of (a label's colon, a unit in brackets, one line of several).
+QStringList KeyMadePieces(const QString& shown, const QHash<QString, bool>& written, const QSet<QString>& keys)
+{
+    static const QRegularExpression keyLike(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+){2,}$"));
+    static const QRegularExpression joints(QStringLiteral("\\n|: | \\(|\\)"));
+    QStringList pieces{shown};
+    pieces << shown.split(joints, Qt::SkipEmptyParts);
+    QStringList found;
+    for (QString piece : pieces) {
+        piece = piece.trimmed();
+        if (piece.endsWith(QLatin1Char(':')))
+            piece.chop(1);
+        if (piece.isEmpty())
+            continue;
+        if (keys.contains(piece) || keyLike.match(piece).hasMatch() ||
+            (written.contains(piece) && !written.value(piece)))
+            found << piece;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+// Shows every tab of every tab widget and every page of every left-hand tab column of the
+// window, again for those that the pages shown bring along, waiting a little on each, and
+// calls visit with the window as it stands first and after each one.
+void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window, const std::function<void()>& visit = {})
+{
+    if (visit)
+        visit();
     QSet<QObject*> walked;
     for (int round = 0; round < 4 && window; ++round) {
         QList<QPointer<QTabWidget>> tabs;
@@ -125,6 +245,8 @@ void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window)
                     continue;
                 widget->setCurrentIndex(i);
                 QTest::qWait(150);
+                if (visit && window)
+                    visit();
             }
         }
         for (const QPointer<UlvoLeftTabWidget>& column : columns) {
@@ -136,6 +258,8 @@ void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window)
                     continue;
                 column->ClickPageTab(page);
                 QTest::qWait(150);
+                if (visit && window)
+                    visit();
             }
         }
     }
@@ -260,7 +384,21 @@ private slots:
         // no failure here).
         (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, 15000);
         QTest::qWait(300);
-        ShowEveryTabAndPage(window);
+        // On every page: the help button opens a page of the help contents, and no text shown
+        // is a key or English made from a key's words.
+        const QSet<QString> helpIds = HelpContentIds();
+        QSet<QString> keys;
+        const QHash<QString, bool> written = WrittenTexts(&keys);
+        QStringList missingHelp;
+        QStringList keyMade;
+        ShowEveryTabAndPage(window, [&] {
+            if (window->HasHelp() && !helpIds.contains(window->GetHelpPage()))
+                missingHelp << window->GetHelpPage();
+            for (const QString& text : ShownTexts(window))
+                keyMade << KeyMadePieces(text, written, keys);
+        });
+        missingHelp.removeDuplicates();
+        keyMade.removeDuplicates();
         QVERIFY(window);
         QTest::mouseClick(window->GetHeader()->GetCloseButton(), Qt::LeftButton);
         FlushDeletes();
@@ -271,6 +409,26 @@ private slots:
         delete m_dialog.data();
         FlushDeletes();
         QVERIFY(!window);
+        QVERIFY2(missingHelp.isEmpty(), qPrintable(QStringLiteral("help pages not in the contents: ") +
+                                                    missingHelp.join(QStringLiteral(" | "))));
+        QVERIFY2(keyMade.isEmpty(), qPrintable(QStringLiteral("texts shown as keys or made from them: ") +
+                                                keyMade.join(QStringLiteral(" | "))));
+    }
+
+    // The demo's limited account, a viewer of the "Front desk" profile: the management apps
+    // and the apps its profile does not grant are offered nowhere, the viewer's apps are.
+    void LimitedAccountIsOfferedOnlyItsApps()
+    {
+        m_dialog = new MainDialog(false);
+        qApp->installEventFilter(m_dialog.data());
+        QVERIFY(LogInThroughLoginWindow(m_dialog, m_server, QStringLiteral("guard"), QStringLiteral("tarnwatch-guard")));
+        QCOMPARE(GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0), 4);
+        UserSettingMgr* apps = m_dialog->GetWinMgr()->GetUserSettingMgr();
+        for (int type : {PW_USER, PW_SYSTEM, PW_VIEWDECK, PW_NOTIFICATION, PW_ADDONS, PW_CMS, PW_ARCHIVING,
+                         PW_HOME_MODE, PW_DOOR, PW_TRANSACTION})
+            QVERIFY2(!apps->IsAppAllowed(type), qPrintable(QString::number(type)));
+        for (int type : {PW_LIVEVIEW, PW_TIMELINE, PW_SNAPSHOT})
+            QVERIFY2(apps->IsAppAllowed(type), qPrintable(QString::number(type)));
     }
 
     // The live view's alert panel lists the demo site's alert events of the layout's cameras:

@@ -25,6 +25,8 @@ ARCHIVING_STEP_SECONDS = 20
 RECEIPT_SECONDS = 4
 ADMIN = "admin"
 OTP_USER = "operator"
+# A user of the site's users app with a viewer's profile: what a limited user may not do shows.
+LIMITED_USER = "guard"
 
 
 def add_arguments(parser):
@@ -40,6 +42,9 @@ def add_arguments(parser):
                         help="password of the demo account \"%s\", which also needs a one-time code" % OTP_USER)
     parser.add_argument("--demo-otp-code", default=os.environ.get("TARN_DEMO_OTP_CODE", "246810"),
                         help="the one-time code that account accepts")
+    parser.add_argument("--demo-limited-password",
+                        default=os.environ.get("TARN_DEMO_LIMITED_PASSWORD", "tarnwatch-guard"),
+                        help="password of the demo account \"%s\", a viewer with a limited profile" % LIMITED_USER)
     parser.add_argument("--demo-push-seconds", type=float, default=20.0,
                         help="seconds between pushed notices")
 
@@ -93,15 +98,17 @@ def start(state, port, args, log=sys.stderr):
                                         snapshots=_snapshots(args)),
         accounts={ADMIN: args.demo_password},
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
+        limited_accounts={LIMITED_USER: args.demo_limited_password},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
         status=status.StatusTable(stores),
         messages=messages.MessageQueue(),
         log=log)
     handlers.install(state, demo)
-    print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\" and \"%s\" (with a one-time code)"
+    print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\", \"%s\" (with a one-time code) "
+          "and \"%s\" (a limited viewer)"
           % (len([s for s in stores["slavehb"]["slavehb"] if not s.get("slave_mode")]), len(stores["cameras"]["cameras"]),
              len(stores["layouts"]["layout"]),
-             ADMIN, OTP_USER), file=log, flush=True)
+             ADMIN, OTP_USER, LIMITED_USER), file=log, flush=True)
     stop_push = push.start(state, demo, args.demo_push_seconds)
     stop_calls = push.start_calls(state, demo, args.demo_push_seconds, handlers.ring_intercoms)
     stop_archiving = _start_archiving_progress(state, ARCHIVING_STEP_SECONDS if args.demo_push_seconds > 0 else 0)

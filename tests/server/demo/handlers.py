@@ -38,7 +38,8 @@ def route_module(name):
 
 
 class Demo(SimpleNamespace):
-    """stores, streams, recordings, accounts, otp_accounts, servers (access token -> id), log, short,
+    """stores, streams, recordings, accounts, otp_accounts, limited_accounts
+    (the users-app accounts seeded with a password), servers (access token -> id), log, short,
     status (the device states the status stream reports), messages (the task-queue messages)."""
 
     def say(self, text):
@@ -58,7 +59,7 @@ def _entries(demo):
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script"
-               and e.get("reply_of") not in ("user", "layouts", "archtasks", "homemode", "homemode_switch")]
+               and e.get("reply_of") not in ("user", "info", "layouts", "archtasks", "homemode", "homemode_switch")]
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
@@ -67,6 +68,7 @@ def _entries(demo):
         {"path": "/webapi/auth.cgi", "api": "ULVO.API.Auth", "method": "Login", "handler": "demo_login"},
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
+        {"api": "ULVO.Tarnwatch.Info", "method": "GetInfo", "handler": "demo_info"},
         {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
         # The connected clients of the desktop's client-status widget and the client app.
         {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
@@ -484,6 +486,12 @@ async def demo_login(ctx):
     if account in demo.otp_accounts:
         password, code = demo.otp_accounts[account]
         entry = {"accounts": {account: password}, "otp": code}
+    elif account not in demo.accounts:
+        # A user of the users app, with the password it was given there; disabled and expired
+        # users are refused as a wrong password is.
+        page = _user_store(ctx.state)
+        if route_module("user_privilege").login_allowed(page, account, params.get("passwd")):
+            entry = {"accounts": {account: params.get("passwd")}}
     reply = await builtin.auth_login(SimpleNamespace(query=ctx.query, record=ctx.record, entry=entry,
                                                      state=ctx.state))
     demo.say("login of %r %s" % (account, "accepted" if reply.get("success") else "refused"))
@@ -1415,12 +1423,32 @@ async def demo_log(ctx):
     return await getattr(logs, ctx.entry["inner"])(ctx)
 
 
+def _user_store(state):
+    """The users and profiles of the demo, made on first use with the limited account's password."""
+    module = route_module("user_privilege")
+    if module.KEY not in state.extensions:
+        state.extensions[module.KEY] = module.fresh(module.demo_body(_demo().stores, _demo().limited_accounts))
+    return state.extensions[module.KEY]
+
+
 @registry.handler("demo_user_privilege")
 async def demo_user_privilege(ctx):
-    module = route_module("user_privilege")
-    if module.KEY not in ctx.state.extensions:
-        ctx.state.extensions[module.KEY] = module.fresh(module.demo_body(_demo().stores))
+    _user_store(ctx.state)
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
+
+
+@registry.handler("demo_info")
+async def demo_info(ctx):
+    """The server information with the rights of the session's account: the demo's own two
+    accounts administer, a user of the users app has what its privilege profile grants."""
+    demo = _demo()
+    info = dict(demo.stores["info"])
+    account = ctx.state.sessions.get(ctx.record["cookies"].get("id", ""))
+    if account is not None and account not in demo.accounts and account not in demo.otp_accounts:
+        rights = route_module("user_privilege").rights_of(_user_store(ctx.state), account)
+        if rights is not None:
+            info.update(rights)
+    return {"success": True, "data": info}
 def _demo_schedule(rows):
     """336 digits from (day, first half hour, last half hour exclusive, digit) runs over "0"."""
     cells = ["0"] * 336

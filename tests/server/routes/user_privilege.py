@@ -65,7 +65,7 @@ def fresh(body):
     page = {"users": [], "profiles": builtin_profiles(), "sortInfo": "", "privSortInfo": "", "syncing": 0,
             "domain": False, "overLimit": False, "refuse": {}, "homeEnabled": False, "uploadRefuse": False,
             "strongPassword": dict(STRONG_PASSWORD), "next_user": 1, "next_profile": 3, "next_uid": 1025,
-            "photos": []}
+            "photos": [], "passwords": {}}
     for key in ("sortInfo", "privSortInfo", "syncing", "domain", "overLimit", "refuse", "homeEnabled",
                 "uploadRefuse", "strongPassword"):
         if key in body:
@@ -74,6 +74,8 @@ def fresh(body):
         page["profiles"] = [normalize_profile(p) for p in body["profiles"]]
     for user in body.get("users", []):
         add_user(page, user)
+    # The passwords users log in with, kept apart from the records the lists show.
+    page["passwords"].update({k: v for k, v in body.get("passwords", {}).items() if isinstance(v, str)})
     page["next_profile"] = max([3] + [p["id"] + 1 for p in page["profiles"]])
     return page
 
@@ -281,6 +283,7 @@ async def up_call(ctx):
             user.update({"photoName": _text(params["photoName"]), "photoWidth": _int(params.get("photoWidth")),
                          "photoHeight": _int(params.get("photoHeight")), "photoTmstmp": 1})
         add_user(page, user)
+        page["passwords"][name] = _text(params.get("userPwd"))
         return {"success": True}
     if method == "EditUser":
         user = find_user(page, _text(params.get("userName", params.get("user"))))
@@ -288,7 +291,13 @@ async def up_call(ctx):
             user = next((u for u in page["users"] if u["id"] == _int(params["id"], -1)), None)
         if user is None:
             return fail(400)
+        if "userPwd" in params and _text(params["userPwd"]):
+            if _text(params["userPwd"]) != _text(params.get("userConfirmPwd")):
+                return fail(403)
+            page["passwords"][user["user"]] = _text(params["userPwd"])
         if "newName" in params and _text(params["newName"]):
+            if user["user"] in page["passwords"]:
+                page["passwords"][_text(params["newName"])] = page["passwords"].pop(user["user"])
             user["user"] = _text(params["newName"])
         for key, target in (("userDesc", "fullname"), ("displayLang", "lang"), ("expiredDate", "expiredDate"),
                             ("email", "email")):
@@ -323,6 +332,8 @@ async def up_call(ctx):
             return fail(400)
         gone = set(names_of(params))
         page["users"] = [u for u in page["users"] if u["user"] not in gone]
+        for name in gone:
+            page["passwords"].pop(name, None)
         return {"success": True}
     if method == "DeleteProfile":
         ids = {_int(i, -1) for i in _text(params.get("id")).split(",") if i}
@@ -359,6 +370,39 @@ async def up_sort_set(ctx):
     else:
         return fail(400)
     return {"success": True}
+
+
+# Statuses a user logs in with: normal, and "unexpired" (an expiry date still ahead).
+LOGIN_STATUSES = (1, 4)
+
+
+def login_allowed(page, name, password):
+    """A stored user logs in with the password it was created or last edited with, unless it is
+    disabled or expired; a user without a password set here cannot log in."""
+    user = find_user(page, name)
+    return (user is not None and user["status"] in LOGIN_STATUSES and name in page["passwords"]
+            and page["passwords"][name] == password)
+
+
+def rights_of(page, name):
+    """The server information's rights of a stored user: "userPriv" (1 administrator, 2 manager,
+    4 viewer) by its profile, and "inaAdvancedPriv", a bit for each advanced operation its profile
+    does not grant. None for a name that is no stored user."""
+    user = find_user(page, name)
+    if user is None:
+        return None
+    profile = profile_of(page, user["privProfileId"]) or {}
+    if profile.get("id") == 1:
+        priv = 1
+    else:
+        priv = 2 if profile.get("privilege", 2) == 1 else 4
+    refused = 0
+    for entry in profile.get("authPrivOper", []):
+        if isinstance(entry, dict) and not entry.get("access", False):
+            n = _int(entry.get("objId"), -1)
+            if 0 <= n < 64:
+                refused |= 1 << n
+    return {"userPriv": priv, "inaAdvancedPriv": refused}
 
 
 # The group each advanced operation belongs to, for the demo's profiles.
@@ -405,9 +449,10 @@ def demo_sections(stores, pick):
             "authEmapList": emap_list, "authLayoutList": layout_list, "authPrivOper": oper}
 
 
-def demo_body(stores):
-    """About fourteen users, local and from the directory, of every status; three with photos; the
-    built-in profiles and three made of the demo's servers, cameras, groups, layouts and modules."""
+def demo_body(stores, passwords=None):
+    """About fifteen users, local and from the directory, of every status; three with photos; the
+    built-in profiles and three made of the demo's servers, cameras, groups, layouts and modules.
+    passwords ({name: password}) are the users that can log in: the demo's limited account."""
     everything = demo_sections(stores, lambda kind, n: True)
     nothing = demo_sections(stores, lambda kind, n: False)
     profiles = [dict({"id": 1, "name": "admin", "desc": "", "privilege": 1}, **everything),
@@ -432,6 +477,8 @@ def demo_body(stores):
         ("CORP\\isabel.m", "Regional security", 1, "", 5, 2, "def"), ("CORP\\jon.p", "Auditor", 1, "", 2, 2, "def"),
         ("CORP\\kim.t", "Former staff", 2, "", 2, 2, "def"), ("ldap:lars.e", "IT support", 1, "", 5, 3, "def"),
         ("ldap:mia.r", "Reception", 3, "", 3, 3, "ita"),
+        # The demo's limited account: a viewer of the entrance cameras that logs in.
+        ("guard", "Front desk guard", 1, "", 3, 1, "enu"),
     ]
     users = []
     for n, (name, desc, status, date, profile, auth, lang) in enumerate(people):
@@ -442,5 +489,5 @@ def demo_body(stores):
         users.append(user)
     # Home folders are on, so deleting a local user asks for the acknowledgement.
     return {"users": users, "profiles": profiles, "sortInfo": "name,asc", "privSortInfo": "id,asc",
-            "homeEnabled": True}
+            "homeEnabled": True, "passwords": dict(passwords or {})}
 

@@ -81,7 +81,15 @@ QString TransPlayListDelegate::TextLine(const QModelIndex& index)
             const Json::Value& line = piece["content"];  // one member look-up a piece
             if (line.isString())
                 text += QString::fromStdString(line.asString());
+            // A piece that ends a receipt line says so in "linebreak", as the on-screen text
+            // reads it; without this the lines of a receipt run into one another.
+            const Json::Value& lineBreak = piece["linebreak"];
+            if (lineBreak.isString() && !lineBreak.asString().empty())
+                text += QLatin1Char('\n');
         }
+    // The receipt's last line break separates nothing.
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));

@@ -13,6 +13,7 @@
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/WindowUtilities.h"
@@ -238,6 +239,11 @@ TransactionsPlayerWidget* OpenTransactionsPlayer(QWidget* page, QWidget* owner, 
     player->InitPlayback();
     // The player plays its own copy of the rows: the history's reloads do not pull them away.
     player->CopyPlaylist(const_cast<QAbstractItemModel*>(index.model()));
+    // The player reads a row's camera where recording rows keep it; a transaction keeps its
+    // recording camera under its own role, so without this the player asked for camera 0.
+    for (int r = 0; r < player->GetPlaylistModel()->rowCount(); ++r)
+        if (QStandardItem* item = player->GetPlaylistModel()->item(r))
+            item->setData(item->data(TRANS_ROLE_CAMERA_ID), ROLE_REC_CAMERA_ID);
     player->SetPlaylistMode(1);
     player->ApplyTexts();
     const QModelIndex copied = index.isValid() ? player->GetPlaylistModel()->index(index.row(), 0) : QModelIndex();

@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -15,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -55,6 +57,33 @@ QWidget* Panel(QWidget* parent, const char* titleKey, QWidget* headerExtra, QLab
     box->addWidget(header);
     box->addWidget(scroll);
     return panel;
+}
+// A 24 x 24 picture button of the page: its four states are pictures of the app's buttons.
+UlvoBaseButton* NewPictureButton(QWidget* parent, const char* picture)
+{
+    auto* button = new UlvoBaseButton(parent);
+    button->setFixedSize(24, 24);
+    const QString base = ScalePath(QStringLiteral(":/Transaction/images/%x/buttons/")) + QLatin1String(picture);
+    button->setStyleSheet(QStringLiteral("UlvoBaseButton{background: transparent; border-image: url(%1_normal.png);}"
+                                         "UlvoBaseButton:hover:!pressed{border-image: url(%1_hover.png);}"
+                                         "UlvoBaseButton:pressed{border-image: url(%1_pressed.png);}"
+                                         "UlvoBaseButton:disabled{border-image: url(%1_disabled.png);}")
+                              .arg(base));
+    return button;
+}
+
+// The arrow from the raw text to the filtered text, at the picture's logical size.
+QLabel* NewFilterArrow(QWidget* parent)
+{
+    const QString path = ScalePath(QStringLiteral(":/Transaction/images/%x/Icon/icon_textfilter.png"));
+    auto* arrow = new QLabel(parent);
+    arrow->setStyleSheet(
+        QStringLiteral("QLabel{border-image: url(%1); background-repeat: no-repeat; background-position: center;}")
+            .arg(path));
+    const QPixmap picture(path);
+    if (!picture.isNull())
+        arrow->setFixedSize(picture.size() / qMax(1, GetImageScale()));
+    return arrow;
 }
 } // namespace
 
@@ -105,10 +134,8 @@ TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int server
     auto* tools = new QHBoxLayout(filteredTools);
     tools->setContentsMargins(0, 0, 0, 0);
     m_pCounter = new QLabel(QStringLiteral("--/--"), filteredTools);
-    m_pNext = new UlvoBaseButton(filteredTools);
-    m_pNext->setFixedSize(24, 24);
-    m_pPrevious = new UlvoBaseButton(filteredTools);
-    m_pPrevious->setFixedSize(24, 24);
+    m_pNext = NewPictureButton(filteredTools, "icon_btn_next");
+    m_pPrevious = NewPictureButton(filteredTools, "icon_btn_previous");
     tools->addWidget(m_pCounter);
     tools->addWidget(m_pNext);
     tools->addWidget(m_pPrevious);
@@ -128,7 +155,7 @@ TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int server
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(0);
     panels->addWidget(rawPanel);
-    panels->addWidget(new QLabel(capture));
+    panels->addWidget(NewFilterArrow(capture));
     panels->addWidget(filteredPanel);
     m_pExpand = new QPushButton(DefText("transactions_text_expand"), capture);
     m_pExpand->setCheckable(true);
@@ -155,8 +182,7 @@ TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int server
     ruleHeader->setSpacing(3);
     ruleHeader->addWidget(new QLabel(DefText("transactions_hint_textfilter"), m_pRuleArea));
     ruleHeader->addStretch();
-    auto* add = new UlvoBaseButton(m_pRuleArea);
-    add->setFixedSize(24, 24);
+    UlvoBaseButton* add = NewPictureButton(m_pRuleArea, "icon_btn_add");
     ruleHeader->addWidget(add);
     m_pRuleTable = new TextFilterTable(m_pRuleArea);
     ruleBox->addLayout(ruleHeader);

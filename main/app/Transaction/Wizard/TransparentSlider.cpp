@@ -38,6 +38,9 @@ TransparentSlider::TransparentSlider(QWidget* parent) : UlvoSlider(parent, Qt::H
     setSingleStep(1);
     setPageStep(1);
     setStyleSheet(SliderStyleSheet());
+    // The style sheet's height is no property a layout reads: held here, it keeps the room the
+    // handle hangs into below the groove.
+    setFixedHeight(36);
     m_committed = minimum();
 }
 

@@ -30,8 +30,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+public:
+    // Where the style draws the handle, in the slider's coordinates.
     QRect HandleRect() const;
 
+private:
     int m_committed = 0;
 };

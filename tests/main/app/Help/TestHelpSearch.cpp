@@ -47,6 +47,8 @@ private slots:
     void missingDatabaseFails();
     void failedEnglishSearchKeepsTheLanguagesHits();
     void builtPagesAreIndexed();
+    void shippedPagesFindEachApp_data();
+    void shippedPagesFindEachApp();
 
 private:
     QTemporaryDir m_dir;
@@ -193,6 +195,38 @@ void TestHelpSearch::builtPagesAreIndexed()
         QVERIFY(!hit["owner"].asString().empty());
         QVERIFY(QString::fromStdString(hit["title"].asString()).contains(QLatin1Char(':')));
     }
+}
+
+void TestHelpSearch::shippedPagesFindEachApp_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("users") << "user"
+                           << QStringList{"ULVO.TQ.App.User.Instance", "ULVO.TQ.App.User.Instance:user_list.html",
+                                          "ULVO.TQ.App.User.Instance:user_priv_profile.html"};
+    QTest::newRow("system") << "volumes" << QStringList{"ULVO.TQ.App.System.Instance"};
+    QTest::newRow("add-ons") << "packages" << QStringList{"ULVO.TQ.App.AddOns.Instance"};
+    QTest::newRow("home mode") << "geofence" << QStringList{"ULVO.TQ.App.HomeMode.Instance"};
+    QTest::newRow("doors") << "cardholders" << QStringList{"ULVO.TQ.App.AxisAcsCtrler.Instance"};
+    QTest::newRow("transactions") << "receipt" << QStringList{"ULVO.TQ.App.Transactions.Instance"};
+}
+
+// The shipped pages answer a search for what each app is about, users on several pages.
+void TestHelpSearch::shippedPagesFindEachApp()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, pages);
+    const QString folder = QDir(qEnvironmentVariable("ULVO_SOURCE_DIR")).filePath("resources/Help/pages/enu");
+    QTemporaryDir built;
+    SetHelpIndexRoot(built.path());
+    QString error;
+    QVERIFY2(WriteHelpIndexOfFolder(folder, built.filePath("enu"), "english", &error) > 10, qPrintable(error));
+    Json::Value results;
+    QVERIFY(SearchByLang(results, "enu", query));
+    SetHelpIndexRoot(m_dir.path());
+    const QStringList found = Ids(results);
+    for (const QString& page : pages)
+        QVERIFY2(found.contains(page), qPrintable(found.join(QStringLiteral(", "))));
 }
 
 QObject* NewTestHelpSearch()

@@ -4,7 +4,10 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -336,6 +339,15 @@ void TestSnapshotApp::appOpensOnAdvancedWithoutStorage()
     QCOMPARE(App->GetTabWidget()->currentIndex(), tab);
     QCOMPARE(App->GetTabWidget()->isTabEnabled(1), advancedEnabled);
     QCOMPARE(App->GetHelpPage().contains(tab == 0 ? "snapshot_list.html" : "snapshot_advanced.html"), true);
+    if (tab == 1) {
+        // Opened on the settings: they fill the page, not a strip at its corner, without a
+        // resize of the window.
+        SnapshotAdvancedWidget* page = App->GetAdvancedPage();
+        QTRY_VERIFY_WITH_TIMEOUT(page->IsBuilt() && !App->IsMasked(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetPanel()->geometry(), page->rect(), 5000);
+        QVERIFY(page->GetPanel()->isVisible());
+        QVERIFY(page->width() > 600 && page->height() > 300);
+    }
 }
 
 void TestSnapshotApp::editorBlurSaveAndDelete()
@@ -522,6 +534,12 @@ void TestSnapshotApp::settingsDefaultsAndNoChange()
     QCOMPARE(page->GetValues().limitTimeInDate, 30);
     QCOMPARE(page->GetSizeField()->GetRange(), qMakePair(10, 1024));
     QCOMPARE(page->GetDaysField()->GetRange(), qMakePair(1, 1000));
+    // Loaded: the load's "Loading..." is gone, and the settings fill the page built on its
+    // first show, without waiting for a resize.
+    UlvoStatusWidget* status = page->GetPanel()->GetBottomBar()->GetStatusWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(!status->IsStatusShown(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetPanel()->geometry(), page->rect(), 5000);
+    QVERIFY(page->width() > 600 && page->height() > 300);
     const int saves = Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size();
     page->SlotSave();
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size(), saves);

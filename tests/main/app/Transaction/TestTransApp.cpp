@@ -11,6 +11,7 @@
 #include "lib/Text/TextLookup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoListView.h"
+#include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/Archive/TransArchivePage.h"
 #include "main/app/Transaction/History/TransDetailWin.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
@@ -89,6 +90,7 @@ private slots:
     void playWithoutRecordingTicksFiveSeconds();
     void sixthPlayerIsRefused();
     void playListMoreOpensTheDetail();
+    void recordedPlayAsksForTheTransactionsCamera();
 
 private:
     TransArchivePage* OpenArchive();
@@ -373,6 +375,30 @@ void TestTransApp::playListMoreOpensTheDetail()
     rows->OnMouseMove(QEvent::MouseButtonRelease, second, link.center());
     QCOMPARE(player.GetDetailWin(), detail.data());
     delete detail.data();
+}
+
+// A recorded transaction plays its camera's recording: the player's rows carry the
+// transaction's camera where the player reads a row's camera (its audio settings are asked for
+// that camera), not camera 0.
+void TestTransApp::recordedPlayAsksForTheTransactionsCamera()
+{
+    QStandardItemModel history;
+    Json::Value record;
+    Parse(R"({"id": 1, "transaction_id": 41, "pos_id": 1, "hbId": 0, "status": 1, "begin_tmstmp": 1700000015,
+        "end_tmstmp": 1700000055, "content": [{"content": "Tea 2.20", "linebreak": "1"}], "eventId": 500012,
+        "camera_id": 7, "startTime": 1700000000, "startOffset": 15, "customEndTime": 55, "recording": true,
+        "video_type": 3, "video_width": 320, "video_height": 180, "audio_format": "", "closing": false})",
+          record, false);
+    auto* item = new QStandardItem;
+    FillTransactionItem(item, record);
+    history.appendRow(item);
+    QWidget owner;
+    QPointer<TransactionsPlayerWidget> player = OpenTransactionsPlayer(&owner, &owner, history.index(0, 0));
+    QVERIFY(player);
+    QCOMPARE(player->GetPlaylistModel()->rowCount(), 1);
+    QCOMPARE(player->GetPlaylistModel()->item(0)->data(ROLE_REC_CAMERA_ID).toInt(), 7);
+    QCOMPARE(player->GetCurrentRow().data(ROLE_REC_CAMERA_ID).toInt(), 7);
+    delete player.data();
 }
 
 QObject* NewTestTransApp()

@@ -55,6 +55,7 @@ private slots:
     void captureDrivesSwitchAndPreview();
     void suggestionsMoveToTop();
     void failedCaptureCallTurnsSwitchBack();
+    void pictureButtonsShowTheirPictures();
 };
 
 void TestTransDefinitionPage::initTestCase()
@@ -164,3 +165,29 @@ QObject* NewTestTransDefinitionPage()
     return new TestTransDefinitionPage;
 }
 #include "TestTransDefinitionPage.moc"
+
+// The next, previous and add buttons are pictures: a blank button shows the window's grey
+// where the picture has its round plate.
+void TestTransDefinitionPage::pictureButtonsShowTheirPictures()
+{
+    DefinitionServer(QJsonArray{QJsonArray{"UTF-8", ""}});
+    TransWizardDefinitionPage page;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<UlvoBaseButton*> buttons;
+    for (UlvoBaseButton* button : page.findChildren<UlvoBaseButton*>())
+        if (button->size() == QSize(24, 24))
+            buttons << button;
+    QCOMPARE(buttons.size(), 3);
+    QVERIFY(buttons.contains(page.GetNextButton()) && buttons.contains(page.GetPreviousButton()));
+    for (UlvoBaseButton* button : buttons) {
+        const QImage picture = button->grab().toImage();
+        const QColor plate = picture.pixelColor(picture.width() / 6, picture.height() / 2);
+        // The plate of the normal picture, or of the disabled one for a step with nothing to go to.
+        const QColor expected(button->isEnabled() ? "#5E6A73" : "#C5CACD");
+        QVERIFY2(qAbs(plate.red() - expected.red()) < 24 && qAbs(plate.green() - expected.green()) < 24 &&
+                     qAbs(plate.blue() - expected.blue()) < 24,
+                 qPrintable(plate.name()));
+    }
+}

@@ -237,6 +237,12 @@ void TestTransHistoryRules::rowTexts_data()
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("line");
     QTest::newRow("line breaks") << R"([{"content": "A\r\n"}, {"content": "B\nC\rD"}])" << "A B C D";
+    QTest::newRow("lines ended by their linebreak member")
+        << R"([{"content": "Receipt 00191", "linebreak": "1"}, {"content": "1 x Tea 2.20", "linebreak": "1"},
+              {"content": "1 x Croissant", "linebreak": "1"}])"
+        << "Receipt 00191 1 x Tea 2.20 1 x Croissant";
+    QTest::newRow("pieces of one line stay together")
+        << R"([{"content": "TOT", "linebreak": ""}, {"content": "AL 4.50", "linebreak": "1"}])" << "TOTAL 4.50";
     QTest::newRow("none") << R"([])" << "--";
     QTest::newRow("mistyped") << R"([{"content": 5}, "x"])" << "--";
 }

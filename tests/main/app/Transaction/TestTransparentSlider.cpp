@@ -1,6 +1,8 @@
 // The transparency slider: revert and commit, and its scale of eleven ticks at any width.
 #include "main/app/Transaction/Wizard/TransparentSlider.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QtTest>
 
 class TestTransparentSlider : public QObject
@@ -10,7 +12,30 @@ private slots:
     void revertAndCommit();
     void ticksScale_data();
     void ticksScale();
+    void handleIsInsideInAGridRow();
 };
+
+// In a form's grid row the slider keeps the height its handle hangs into below the groove:
+// squeezed to the row's height the handle was cut away and the slider showed a bare line.
+void TestTransparentSlider::handleIsInsideInAGridRow()
+{
+    QWidget form;
+    auto* grid = new QGridLayout(&form);
+    grid->setVerticalSpacing(4);
+    for (int row = 0; row < 3; ++row)
+        grid->addWidget(new QLabel(QStringLiteral("Row"), &form), row, 0);
+    auto* slider = new TransparentSlider(&form);
+    slider->setMinimumWidth(302);
+    grid->addWidget(slider, 3, 1);
+    form.resize(500, 120);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect handle = slider->HandleRect();
+    QVERIFY2(slider->rect().contains(handle), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                              .arg(handle.x()).arg(handle.y()).arg(handle.width())
+                                                              .arg(handle.height()).arg(slider->width()).arg(slider->height())));
+    QCOMPARE(slider->height(), 36);
+}
 
 void TestTransparentSlider::revertAndCommit()
 {

@@ -177,11 +177,12 @@ void TestViewdeckWindow::commands_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("vdlists");
-    QTest::newRow("enable only the disabled one") << QList<int>{3, 13} << "enable" << "Enable" << "13";
-    QTest::newRow("disable only the enabled one") << QList<int>{13, 3} << "disable" << "Disable" << "3";
-    QTest::newRow("lock the unlocked normal one") << QList<int>{11, 3} << "lock" << "Lock" << "3";
-    QTest::newRow("unlock the locked one") << QList<int>{3, 11} << "unlock" << "Unlock" << "11";
-    QTest::newRow("delete all in selection order") << QList<int>{13, 3, 9} << "delete" << "Delete" << "13,3,9";
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("enable only the disabled one") << QList<int>{3, 13} << "enable" << "Enable" << "13" << "enableMenu";
+    QTest::newRow("disable only the enabled one") << QList<int>{13, 3} << "disable" << "Disable" << "3" << "enableMenu";
+    QTest::newRow("lock the unlocked normal one") << QList<int>{11, 3} << "lock" << "Lock" << "3" << "lockMenu";
+    QTest::newRow("unlock the locked one") << QList<int>{3, 11} << "unlock" << "Unlock" << "11" << "lockMenu";
+    QTest::newRow("delete all in selection order") << QList<int>{13, 3, 9} << "delete" << "Delete" << "13,3,9" << "";
 }
 
 void TestViewdeckWindow::commands()
@@ -190,11 +191,22 @@ void TestViewdeckWindow::commands()
     QFETCH(QString, button);
     QFETCH(QString, method);
     QFETCH(QString, vdlists);
+    QFETCH(QString, menu);
     QVERIFY(Open());
     Select(selected);
     const int enums = Count(kApi, "Enum");
     QPushButton* trigger = List->GetButton(button);
     QVERIFY(trigger->isEnabled());
+    if (!menu.isEmpty()) {
+        // The entry is reached as the operator reaches it: in its button's opened menu.
+        auto* opener = qobject_cast<UlvoMenuButton*>(List->GetButton(menu));
+        QVERIFY(opener && opener->GetMenu());
+        opener->click();
+        QTRY_VERIFY(opener->GetMenu()->isVisible());
+        QVERIFY(trigger->isVisible());
+        QVERIFY(!trigger->text().isEmpty());
+        QVERIFY(trigger->width() > 40 && trigger->height() > 10);
+    }
     trigger->click();
     if (method == QLatin1String("Delete")) {
         // Nothing goes before the question is answered.
