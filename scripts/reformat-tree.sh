@@ -23,10 +23,10 @@ git commit -q -a -m "Lay out every C++ source as .clang-format says
 
 Layout only: no token changes. Listed in .git-blame-ignore-revs, so that git blame passes over it."
 rev=$(git rev-parse HEAD)
-{
-  [ -f .git-blame-ignore-revs ] || echo "# Commits that only change layout; git config blame.ignoreRevsFile .git-blame-ignore-revs"
-  echo "$rev"
-} >> .git-blame-ignore-revs
+if [ ! -f .git-blame-ignore-revs ]; then
+  echo "# Commits that only change layout; git config blame.ignoreRevsFile .git-blame-ignore-revs" > .git-blame-ignore-revs
+fi
+echo "$rev" >> .git-blame-ignore-revs
 git add .git-blame-ignore-revs
 git commit -q -m "List the tree's reformat in .git-blame-ignore-revs"
 echo "reformat-tree: reformatted in $rev; $(git show --shortstat --format= "$rev" | sed 's/^ //')"
