@@ -172,6 +172,11 @@ set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app
 # A test runs headless, in its own empty HOME and XDG folders (tests/run-isolated.sh),
 # so settings, logs and autostart files never touch the real user's.
 # SERVER: the test starts the local test server (tests/server) through UlvoTestServer.
+# One executable per folder keeps the links few; CTest has one entry per test class in it,
+# <name>.<Class>, each running that class alone (ULVO_TEST_CLASS, tests/support/UlvoTestRunner.h).
+# The classes are read from the executable each time it links. ULVO_TEST_PER_CLASS=OFF
+# gives one entry per executable instead (fewer processes, no single class alone).
+option(ULVO_TEST_PER_CLASS "One CTest entry per test class instead of one per executable" ON)
 function(ulvo_add_test name)
   cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -179,20 +184,36 @@ function(ulvo_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test ulvo_testsupport ${A_DEPS})
   ulvo_use_pch(${name} test)
   ulvo_tsan_hooks(${name})
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${name}>)
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 300)
+  set(runner ${PROJECT_SOURCE_DIR}/tests/run-isolated.sh)
+  set(classes_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.classes)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DRUNNER=${runner} -DOUT=${classes_file}
+            -P ${ULVO_CMAKE_DIR}/UlvoListTestClasses.cmake
+    VERBATIM)
+  set(exe $<TARGET_FILE:${name}>)
+  set(timeout ${A_TIMEOUT})
+  if(NOT timeout)
+    set(timeout 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(test_env "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(labels "")
+  set(fixtures "")
   if(A_SERVER)
-    set_tests_properties(${name} PROPERTIES LABELS server FIXTURES_REQUIRED envelope_key)
+    set(labels server)
+    set(fixtures envelope_key)
   endif()
-  foreach(cost IN LISTS ULVO_TEST_COSTS)
-    if(cost MATCHES "^${name}=([0-9]+)$")
-      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+  set(per_class ${ULVO_TEST_PER_CLASS})
+  set(cost 0)
+  foreach(entry IN LISTS ULVO_TEST_COSTS)
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
     endif()
   endforeach()
+  set(entries_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
+  configure_file(${ULVO_CMAKE_DIR}/UlvoTestEntries.cmake.in ${entries_file}.in @ONLY)
+  # The executable's path is known at generate time only.
+  file(GENERATE OUTPUT ${entries_file} INPUT ${entries_file}.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries_file})
 endfunction()
 
 function(ulvo_add_bench name)
