@@ -17,6 +17,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include "gui/ConditionBar/UlvoConditionBar.h"
@@ -97,10 +98,7 @@ private:
 
 void TestLogList::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-list-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-list-session")), Server.ErrorText());
 }
 
 void TestLogList::init()
@@ -120,11 +118,7 @@ void TestLogList::init()
 void TestLogList::cleanup()
 {
     delete Window;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 bool TestLogList::SetRecords(const QJsonArray& records, bool append)
