@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that the C++ lines changed since a base commit are laid out as .clang-format says
 # (only those lines: the rest of the tree keeps its layout until the one-commit reformat of
-# scripts/reformat-tree.sh). Prints the wanted change and fails when there is one.
+# scripts/reformat-tree.sh, and lines that only moved keep theirs). Prints the wanted change
+# and fails when there is one.
 #   scripts/check-format.sh [base]
 # The base is, in this order: the argument, $ULVO_FORMAT_BASE, the merge base with main on
 # another branch, or the last reformat listed in .git-blame-ignore-revs. Without any of
@@ -9,7 +10,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
-if ! command -v git-clang-format >/dev/null 2>&1 || ! command -v clang-format >/dev/null 2>&1; then
+if ! command -v clang-format >/dev/null 2>&1; then
   if [ "${ULVO_REQUIRE_TOOLS:-}" = 1 ]; then
     echo "check-format: clang-format is not installed" >&2
     exit 1
@@ -30,14 +31,11 @@ if [ -z "$base" ]; then
   echo "check-format: no base commit to compare with; nothing checked"
   exit 0
 fi
-# Only this tree's sources; the formatter's own output is the wanted layout.
-out=$(git clang-format --binary "$(command -v clang-format)" --extensions cpp,h --diff "$base" -- \
-  bench cmake fuzz gui lib main media platform resources tests tools 2>&1) || true
-case "$out" in
-  ""|*"no modified files to format"*|*"clang-format did not modify any files"*)
-    echo "check-format: the lines changed since ${base:0:12} are formatted"
-    exit 0 ;;
-esac
+# Only this tree's sources; lines that only moved keep their layout (see check-format.py).
+if out=$("$top/scripts/check-format.py" "$base" bench cmake fuzz gui lib main media platform resources tests tools); then
+  echo "check-format: the lines changed since ${base:0:12} are formatted"
+  exit 0
+fi
 echo "$out"
 echo "check-format: the lines above changed since ${base:0:12} are not formatted as .clang-format says;" >&2
 echo "  'git clang-format $base' formats them in place" >&2
