@@ -1,8 +1,9 @@
 #pragma once
+// Connecting to the relay's signal needs the whole event type, so it comes with the header.
+#include <QEvent>
 #include <QObject>
 
 class QAbstractButton;
-class QEvent;
 class QWidget;
 class UlvoBaseWindow;
 
