@@ -161,13 +161,19 @@ function(ulvo_add_library name)
   endif()
 endfunction()
 
-# Seconds the long suites take in the sanitizer tree on two cores. ctest runs the costliest
-# first, so that on a machine of few cores a run does not end with one long suite alone;
-# after a run, the figures ctest keeps in Testing/Temporary/CTestCostData.txt take over.
+# Seconds the long suites take in the sanitizer tree on two cores, and the long classes
+# (<executable>.<Class>, measured at -j4). ctest runs the costliest first, so that on a
+# machine of few cores a run does not end with one long class alone; a folder's other classes
+# share its figure. After a run, the figures ctest keeps in
+# Testing/Temporary/CTestCostData.txt take over.
 set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app_door=160 test_program=160
   test_media=140 test_timeline=140 test_app_liveview=140 test_app_user=120 test_app_homemode=100
   test_app_transaction=75 test_network=68 test_punch=64 test_recplayer=59 test_globalstore=50
-  test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46)
+  test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46
+  test_program.TestProgram=144 test_app_camera.TestCamListActions=130 test_desktop.TestWiring=122
+  test_app_camera.TestCamListWidget=108 test_desktop.TestDesktop=101 test_desktop.TestDesktopShell=79
+  test_app_liveview.TestLiveviewWidget=79 test_desktop.TestCameraAppsFromList=72 test_punch.TestPunchWorker=70
+  test_timeline.TestTimelineWindow=66 test_app_door.TestDoorLogCenter=63 test_desktop.TestTransactionsDesktop=60)
 
 # A test runs headless, in its own empty HOME and XDG folders (tests/run-isolated.sh),
 # so settings, logs and autostart files never touch the real user's.
