@@ -14,7 +14,9 @@
 # camera editor's tabs, search dialog and add wizard, and then one block per app (fisheye,
 # archiving, central management, logs and notifications, I/O modules, snapshots, smart search,
 # the batch wizards), each saying what its shots show; and the camera editor reopened after a
-# save, the archiving list after a delete, the CMS edit window after a save and its Add menu.
+# save, the archiving list after a delete, the CMS edit window after a save and its Add menu,
+# the layout editor with its layout list and type pictures, and the first camera editor of a
+# session opened over the maximised camera window.
 # Each runs the start command with the given client under a virtual X server of its own (1920
 # x 1080, with a small window manager) and a home folder of its own.
 # Usage: take-screens.sh [out-dir] [client] [shot...]
@@ -527,6 +529,22 @@ if want liveview-door; then
   stop_client
 fi
 
+if want layout-editor; then
+  # The layout editor of the live view alone, from the Layout section's Management button
+  # (99, 281): the layout list with each layout's type picture beside its name, and the
+  # chosen layout's type shown white on blue among the type pictures above its cells.
+  run_client --auto-login --standalone 1
+  wait_demo "live stream of camera [0-9]* on server [0-9]*$" 90 4 || fail "the live view did not ask for its streams"
+  read -r x y w h < <(window_geometry 30) || fail "no live view window"
+  settle 10
+  xdotool mousemove $((x + 99)) $((y + 281)) click 1
+  sleep 3
+  xdotool mousemove $((x + 1500)) $((y + 1000))
+  settle 15
+  shot layout-editor
+  stop_client
+fi
+
 if want timeline-sync-2x; then
   # The timeline alone on the four-cell layout, in sync mode, all cells playing at 2x. From
   # the window's top left: the play button is the middle one of the row under the calendar
@@ -1027,9 +1045,10 @@ if want cms-edit-saved || want cms-add-menu; then
 fi
 
 if want log-server; then
-  # The Log app on the central management host opens at its servers; a click on the Local Host
-  # entry selects that server, and the shot waits past one 10-second auto-update of the list so
-  # that the panel shows what the update left.
+  # The Log app on the central management host opens at its servers; a click on the Recorder 01
+  # entry selects that server (its records only in the list), and the shot waits past one
+  # 10-second auto-update of the list so that the panel shows what the update left: every
+  # server with its count, "All Servers" the sum.
   run_client --auto-login
   wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
   wait_demo "live stream of camera" 60 || true
@@ -1038,7 +1057,7 @@ if want log-server; then
   open_app_named "$x" "$y" "$w" "Log"
   wait_demo "ULVO.Tarnwatch.Log.*List" 30 || true
   settle 10
-  xdotool mousemove $((x + ${LOG_SERVER_X:-110})) $((y + ${LOG_SERVER_Y:-298})) click 1
+  xdotool mousemove $((x + ${LOG_SERVER_X:-110})) $((y + ${LOG_SERVER_Y:-234})) click 1
   wait_demo "ULVO.Tarnwatch.Log.*List" 30 2 || true
   sleep 12
   xdotool mousemove $((x + w - 40)) $((y + h - 40))
@@ -1836,6 +1855,19 @@ open_camera_app() {
   sleep 5
   settle 15
 }
+
+if want camera-edit-over-maximised; then
+  # The camera window maximised, then the first camera editor of the session opened over it by
+  # a double click on the second camera (Parking south): the editor stands in front of the
+  # list, not behind it.
+  open_camera_window
+  xdotool mousemove $((x + 500)) $((y + 215)) click --repeat 2 --delay 120 1
+  settle 15
+  xdotool mousemove $((x + 1500)) $((y + 900))
+  settle 5
+  shot camera-edit-over-maximised
+  stop_client
+fi
 
 if want ptz-presets || want ptz-patrol-editor; then
   # The PTZ window of "Main entrance" (the twelfth row, the first of Recorder 01): its Preset

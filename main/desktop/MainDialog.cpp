@@ -524,6 +524,20 @@ void MainDialog::SlotAppShowFullScreen(bool blFullScreen)
 
 bool MainDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // The object bookkeeping events are no one's business here, and they reach this filter
+    // for objects that are not whole QObjects to look at: a child added while its parent is
+    // still being built, and the web engine's own objects, built without type information.
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
+    case QEvent::MetaCall:
+    case QEvent::Timer:
+    case QEvent::DeferredDelete:
+        return false;
+    default:
+        break;
+    }
     if (m_hooks.idleEvent)
         m_hooks.idleEvent(watched, event);
     if (!watched->isWidgetType() && event->type() == QEvent::MouseButtonPress)

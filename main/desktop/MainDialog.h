@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "main/desktop/DesktopShellHooks.h"
@@ -39,9 +40,9 @@ void ShowAppCountLimitMsg(QWidget* parent);
 // The one top-level window of a desktop run: the desktop area in which the app
 // windows live (below the task bar once the shell provides one), the loading mask,
 // the login road with its logouts and restarts, and the filter of every event of the
-// application. It is the widget library's desktop host. GUI thread only, except the
-// counters named below.
-class MainDialog : public QWidget, public UlvoDesktopHost
+// application. It is the widget library's desktop host, and the apps' shell while its
+// desktop is installed. GUI thread only, except the counters named below.
+class MainDialog : public QWidget, public UlvoDesktopHost, public UlvoDesktopShell
 {
     Q_OBJECT
 public:
@@ -123,6 +124,14 @@ public:
                                   QObject* header) override;
     bool IsAppFullScreen() const override { return IsFullScreen(); }
     void ShowAppFullScreen(bool on) override;
+
+    // UlvoDesktopShell
+    void RestartClient(bool withMask) override;
+    void LogoutClient() override;
+    void ResetClientDesktop() override { ResetDesktop(); }
+    QWidget* GetTopDesktopWin() const override;
+    void ShowLoadingMask(const QString& key, bool show) override { ShowMaskLoading(key, show); }
+    UlvoAppWindow* OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener) override;
 
 signals:
     void SigQEvent(QObject* pTarget, QEvent* pEvent);

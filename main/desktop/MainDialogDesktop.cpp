@@ -4,7 +4,6 @@
 #include "main/desktop/MainDialog.h"
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/desktop/HelpOpeners.h"
-#include "gui/Grid/AlertListDelegate.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -19,20 +18,11 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/CMS/CMSRoleWidgets.h"
-#include "main/app/CMS/CMSInfo.h"
-#include "lib/GlobalStore/CameraVendorStore.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
-#include "main/app/Camera/CameraVendorInfo.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
-#include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
-#include "main/desktop/AppFactories.h"
 #include "main/desktop/AppIconTable.h"
-#include "main/desktop/AppOpeners.h"
-#include "main/desktop/CameraEditorOpener.h"
-#include "main/desktop/CameraListHooks.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
@@ -49,10 +39,10 @@
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/ShortcutGroupWidget.h"
 #include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include "main/desktop/IntercomHooks.h"
 #include "main/desktop/PreviewHooks.h"
 #include "main/desktop/TileHooks.h"
 #include "media/common_lib/src/WindowUtilities.h"
@@ -313,6 +303,9 @@ void MainDialog::InitIdleTasks()
 
 void MainDialog::InstallProcessHooks()
 {
+    // The apps reach the shell (restart, logout, the desktop's reset, the top window, the
+    // mask, other apps) through this main window while it has its desktop.
+    SetDesktopShell(this);
     // The helpers of the media library reach the main window through these.
     SetMainWidget(this);
     MainDialogHooks mainHooks;
@@ -337,19 +330,7 @@ void MainDialog::InstallProcessHooks()
     };
     mainHooks.translator = [self]() -> LanguageTranslator* { return self ? self->m_pTranslator : nullptr; };
     SetMainDialogHooks(mainHooks);
-    taskQueue->SetRestartHook([self] {
-        if (self)
-            self->RestartWithMask();
-    });
-    SetCmsRestartHook([self] {
-        if (self)
-            self->SlotRestart();
-    });
     WebSocketNotifier::Instance()->SetNoticeHook(&TaskQueue::HandlePushMessage);
-    CMSInfo::Instance()->SetResetDesktopHook([self] {
-        if (self)
-            self->ResetDesktop();
-    });
     HomeModeInfo::SetOpenServerIdsHook([winMgr] {
         QList<int> ids;
         if (winMgr)
@@ -374,38 +355,16 @@ void MainDialog::InstallProcessHooks()
             alerts->SetLayout(layout);
     };
     SetLiveviewShellHooks(liveview);
-    // Alert cards and lists name each alert's reason from its row.
-    InstallAlertTypeText();
-    // The global store makes, clears and loads the login's camera vendor list through these.
-    InstallCameraVendorInfoHooks();
-    InstallCameraListHooks(&m_nonRecState, m_pWinMgr);
-    // The batch wizards' group tables check a whole column from their header; the import
-    // dialog's delete icons show their picture.
-    InstallCameraItemViewHooks();
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
     InstallPreviewHooks(this, m_pWinMgr);
-    InstallIntercomHooks();
-    InstallAppOpeners(m_pWinMgr);
-    InstallCameraEditorOpener();
+    // Every app installs its own hooks: its openers and what it lends the lower libraries.
+    AppModuleContext apps;
+    apps.winMgr = m_pWinMgr;
+    apps.nonRecState = &m_nonRecState;
+    InstallAppModules(apps);
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
-    options.raiseWin = [self](UlvoBaseWindow* window) {
-        if (self)
-            self->RaiseDesktopWin(window);
-    };
-    options.restart = [self] {
-        if (self)
-            self->SlotRestart();
-    };
-    options.resetDesktop = [self] {
-        if (self)
-            self->ResetDesktop();
-    };
-    options.logout = [self] {
-        if (self)
-            self->SlotUserLogout(true, true, QString(), true);
-    };
     options.winMgr = [winMgr] { return winMgr.data(); };
     SetOptionsHooks(options);
     // An open shortcut-group pop-up keeps clicks away from the rest of the window.
@@ -414,7 +373,6 @@ void MainDialog::InstallProcessHooks()
             self->ShowMaskLoading(QString(), show, 1);
     });
     ClientSettingsHooks clientSettings;
-    clientSettings.restart = options.restart;
     clientSettings.effectiveLanguage = [self] { return GetEffectiveLanguage(self ? self->m_pTranslator : nullptr); };
     clientSettings.appModal = [self] { return self && !self->IsUserLoggedIn(); };
     SetClientSettingsHooks(clientSettings);
@@ -428,26 +386,19 @@ void MainDialog::RemoveProcessHooks()
 {
     if (::GetMainWidget() == this)
         SetMainWidget(nullptr);
+    if (GetDesktopShell() == this)
+        SetDesktopShell(nullptr);
     SetMainDialogHooks({});
     RemoveAppIcons();
-    RemoveCameraListHooks();
-    RemoveCameraItemViewHooks();
-    RemoveAppOpeners();
-    RemoveCameraEditorOpener();
-    RemoveIntercomHooks();
+    RemoveAppModules();
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(nullptr);
     taskQueue->SetBadgeAlertHook({});
-    taskQueue->SetRestartHook({});
-    SetCmsRestartHook(nullptr);
     // Without the desktop a push would make a Messages column of its own.
     WebSocketNotifier::Instance()->SetNoticeHook({});
-    CMSInfo::Instance()->SetResetDesktopHook({});
     HomeModeInfo::SetOpenServerIdsHook({});
     SetAppFactoryCheck(nullptr);
     SetDragLabels(nullptr);
-    SetAlertTypeTextProvider({});
-    SetCameraVendorInfoHooks({});
     SetWidgetHbIdResolver({});
     RemoveTileHooks();
     RemovePreviewHooks();
@@ -456,6 +407,29 @@ void MainDialog::RemoveProcessHooks()
     SetLiveviewShellHooks({});
     SetClientSettingsHooks({});
     CreateDesktopShortcutDelegate::SetAddShortcutHook({});
+}
+
+void MainDialog::RestartClient(bool withMask)
+{
+    if (withMask)
+        RestartWithMask();
+    else
+        SlotRestart();
+}
+
+void MainDialog::LogoutClient()
+{
+    SlotUserLogout(true, true, QString(), true);
+}
+
+QWidget* MainDialog::GetTopDesktopWin() const
+{
+    return m_pWinMgr ? m_pWinMgr->GetTopWindow() : nullptr;
+}
+
+UlvoAppWindow* MainDialog::OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener)
+{
+    return m_pWinMgr ? m_pWinMgr->CreateApp(appType, params, opener) : nullptr;
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

@@ -5,7 +5,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Utils/ClientSettingsLogConfig.h"
-#include "main/app/Notification/NotifyGmailLogin.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/desktop/Login/ResetPwdWeb.h"
@@ -28,5 +28,5 @@ void InstallProgramHooks()
     SetListTimeFormatter(&ListTimeText);
     ResetPwdWeb::Install();
     UpdateTarnClientDialog::Install();
-    NotifyGmailLogin::Install();
+    InstallAppModulesForRun();
 }

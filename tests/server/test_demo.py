@@ -413,6 +413,40 @@ class TestDemoSite(unittest.TestCase):
         self.assertEqual((cams[0]["mute"], cams[0]["volume"]), (False, 50))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds="99999")["cameras"], [])
 
+    def test_emap_names_stay_apart_and_on_the_picture(self):
+        # Each item drawn as the client draws it at the reference size: its large icon (32 px)
+        # with the name plate (20 px high, about 7 px a character and 22 px of padding and
+        # border) on the side its "txtPos" names. No two plates or icons may meet, and none
+        # may leave the picture.
+        def boxes(item):
+            x, y = item["iconCenterX"], item["iconCenterY"]
+            icon = (x - 16, y - 16, x + 16, y + 16)
+            w, h = 7 * len(item["name"]) + 22, 20
+            pos = item.get("txtPos", 0)
+            name = {0: (x - w // 2, y + 16, x + w // 2 + w % 2, y + 16 + h),
+                    1: (x - w // 2, y - 16 - h, x + w // 2 + w % 2, y - 16),
+                    2: (x - 16 - w, y - h // 2, x - 16, y + h // 2),
+                    3: (x + 16, y - h // 2, x + 16 + w, y + h // 2)}.get(pos)
+            return [icon, name]
+
+        def meet(a, b):
+            return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+        for emap_id in (1, 2, 3):
+            emap = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True,
+                        emapIds=emap_id)["emap"][0]
+            scale = max(emap["imgWidth"] / 494.0, emap["imgHeight"] / 384.0, 1.0)
+            width, height = int(emap["imgWidth"] / scale), int(emap["imgHeight"] / scale)
+            items = emap["item"]
+            for i, item in enumerate(items):
+                for box in boxes(item):
+                    self.assertTrue(0 <= box[0] and box[2] <= width and 0 <= box[1] and box[3] <= height,
+                                    (emap["name"], item["name"], box, (width, height)))
+                for other in items[i + 1:]:
+                    for a in boxes(item):
+                        for b in boxes(other):
+                            self.assertFalse(meet(a, b), (emap["name"], item["name"], other["name"], a, b))
+
     def test_emaps_show_floor_plans_with_devices_and_links(self):
         maps = data(self.base, "ULVO.Tarnwatch.Emap", "List", includeImage=True, includeItems=False)
         self.assertEqual(maps["total"], 3)
@@ -820,11 +854,20 @@ class TestDemoSite(unittest.TestCase):
                               forceRestartTime="2024-03-01T03:00:00.000Z"), {})
 
     def test_log_window_lists_a_week_of_the_servers_log(self):
-        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0)
+        # The server level of the central host counts every server, whatever server is selected.
+        counts = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=2, blTotalCntOnly=True,
+                      timezoneOffset=0)
         total = counts["total"]
         self.assertGreater(total, 300)
         self.assertEqual(len([d for d in counts["date"] if d != "-1"]), 8)
         self.assertEqual(sorted(k for k in counts["server"] if k != "-1"), ["0", "1", "2", "3"])
+        self.assertEqual(counts["server"]["-1"], sum(v for k, v in counts["server"].items() if k != "-1"))
+        # One server's groups count that server's records, as its list lists them.
+        local = data(self.base, "ULVO.Tarnwatch.Log", "CountByCategory", 3, hbId=0, timezoneOffset=0)
+        self.assertEqual(local["total"], counts["server"]["0"])
+        self.assertEqual(data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=1, hbId=0)["total"],
+                         local["total"])
+        self.assertEqual(sorted(k for k in local["server"] if k != "-1"), ["0"])
         page = data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=50, level="", hbId=2)
         self.assertEqual(len(page["log"]), 50)
         self.assertTrue(all(r["hbId"] == 2 for r in page["log"]))
@@ -1311,6 +1354,13 @@ class TestDemoSite(unittest.TestCase):
                                       "normal_state": 0}])["success"])
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=0,
                               timeOut=5000)["current_state"], 1)
+        # The siren rests grounded (its normal state) and opens while triggered.
+        siren = lambda: data(self.base, "ULVO.Tarnwatch.DigitalOutput", "PollState", 1, camId=2, idx=1,
+                             timeOut=5000)["current_state"]
+        self.assertEqual(siren(), 1)
+        self.assertTrue(call(self.base, "ULVO.Tarnwatch.DigitalOutput", "SaveMulti", 1, camId=2,
+                             DOData=[{"idx": 1, "keep_setting": True, "trigger_state": True, "name": "Siren"}])["success"])
+        self.assertEqual(siren(), 0)
 
     def test_io_module_app_lists_the_site_modules_and_keeps_commands(self):
         api = "ULVO.Tarnwatch.IOModule"

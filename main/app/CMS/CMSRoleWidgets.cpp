@@ -1,4 +1,5 @@
 #include "main/app/CMS/CMSRoleWidgets.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -17,7 +18,6 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
-#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSConfirmWins.h"
 #include "main/app/CMS/CMSInfo.h"
@@ -39,12 +39,6 @@ constexpr int kRoleSaving = 0x202;
 constexpr int kRoleNoChange = 0x101;
 constexpr int kRoleApplied = 0x401;
 constexpr int kRoleStatusMs = 5000;
-
-std::function<void()>& RestartHook()
-{
-    static std::function<void()> hook;
-    return hook;
-}
 
 int RoleSend(const char* api, const char* method, const Json::Value& params, UlvoNetworkCallbackPtr callback)
 {
@@ -76,17 +70,6 @@ void ConnectToAppWindow(QWidget* page, QWidget* parent)
 }
 } // namespace
 
-ULVO_REGISTER_HOOK("SetCmsRestartHook", [] { return HasCmsRestartHook(); });
-
-void SetCmsRestartHook(std::function<void()> hook)
-{
-    RestartHook() = std::move(hook);
-}
-
-bool HasCmsRestartHook()
-{
-    return bool(RestartHook());
-}
 
 CMSAdvancedWidget::CMSAdvancedWidget(QWidget* parent) : QWidget(parent)
 {
@@ -348,8 +331,9 @@ void CMSAdvancedWidget::ApplyCallback(bool blSuccess, const Json::Value& data, c
     const bool restart = m_pModeGroup->IsDirty() || m_pPreventBox->IsDirty();
     Commit();
     emit SigUnmaskAll();
-    if (restart && RestartHook())
-        RestartHook()();
+    // The whole client restarts (a new login) once this server's CMS role changed.
+    if (restart)
+        RestartShellClient(false);
 }
 
 CMSRecServerWidget::CMSRecServerWidget(QWidget* parent) : QWidget(parent)

@@ -21,11 +21,6 @@ class UlvoLineEdit;
 class UlvoRadioButton;
 class UlvoSyncingWidget;
 
-// Restarts the whole client (a new login) once this server's CMS role changed; the main
-// window installs it at start-up.
-void SetCmsRestartHook(std::function<void()> hook);
-bool HasCmsRestartHook();
-
 // The "Advanced" tab: whether this server is a CMS host (1), a recording server (2) or a
 // failover server (3), the host's video relay and whether users of a recording server may
 // change it. A change of mode asks first (what it asks depends on the mode left), checks

@@ -71,7 +71,9 @@ void PtzAppPatrol::InitUi()
     m_pSpeedCombo = new UlvoComboBox(form);
     FillPtzSpeedCombo(m_pSpeedCombo);
     auto* grid = new QGridLayout(form);
-    grid->setContentsMargins(12, 0, 0, 0);
+    // The fields end where the patrol editor's lists end, 12 px before the tab's edge: with no
+    // right margin they ran to the edge of the fixed window, which cut their right border off.
+    grid->setContentsMargins(12, 0, 12, 0);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(4);
     grid->addWidget(m_pNameLabel, 0, 0);

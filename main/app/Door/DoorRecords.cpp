@@ -6,7 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorTexts.h"
-#include "main/desktop/DoorAccessTables.h"
+#include "main/app/Door/DoorAccessTables.h"
 
 #include <QStandardItem>
 

@@ -28,6 +28,8 @@ constexpr int kRefWidth = 494;
 
 // The name under (or beside) an icon: light text on a translucent dark plate with a thin
 // light border. Painted here rather than through a style sheet: maps carry hundreds of them.
+// The text is drawn here too, in its own colour: the application's rule for every label's
+// text colour would otherwise turn it dark on the dark plate.
 class EmapNameLabel : public QLabel
 {
 public:
@@ -40,20 +42,18 @@ public:
         QFont small = font();
         small.setPixelSize(12);
         setFont(small);
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, QColor(0xF2, 0xF2, 0xF2));
-        setPalette(colours);
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
         painter.fillRect(rect(), QColor(0, 0, 0, 163));
         painter.setPen(QColor(255, 255, 255, 204));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.end();
-        QLabel::paintEvent(event);
+        painter.setPen(QColor(0xF2, 0xF2, 0xF2));
+        painter.setFont(font());
+        painter.drawText(contentsRect(), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 };
 constexpr int kRefHeight = 384;

@@ -65,6 +65,9 @@ void HomeModeProfilePage::Save()
 void HomeModeProfilePage::SaveCallback(bool success, const Json::Value& data)
 {
     if (success) {
+        // What the page shows is what the server stores now: leaving it asks nothing, even
+        // before the reload below refreshes it from the server's record.
+        Commit();
         GlobalStore::GetHomeModeInfo()->Load(ServerId());
         return;
     }

@@ -152,6 +152,8 @@ void LogAdvancedWidget::SetupUi()
         m_pTree->setFixedWidth(245);
         m_pTree->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         m_pTree->SetDirtyWatch(this);
+        // The entries are servers to choose, not groups with counts.
+        m_pTree->SetTreeMode(2);
         QMap<QString, QString> names{{QStringLiteral("0"), TranslateTextKey("tq_common_local_host")}};
         if (UlvoSrcList* sources = GlobalStore::GetSrcList())
             for (const RecServerSrc& server : sources->GetAllRecServerSrcs())

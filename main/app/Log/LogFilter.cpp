@@ -2,24 +2,54 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/Field/FilterCamList.h"
+#include "gui/Field/UlvoDateField.h"
+#include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoServerState.h"
-#include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "main/app/Log/LogFilterParams.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QIcon>
+#include <QStandardItemModel>
 
 namespace {
+constexpr int kLogAppType = 4;
+constexpr int kGroupSourceType = 4;
+
 int FilterTextId(const char* key)
 {
     return GetTextIdByKey(QString::fromLatin1(key));
+}
+
+UlvoDateTimeField* NewTimeField(QWidget* parent)
+{
+    auto* field = new UlvoDateTimeField(parent, false);
+    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    field->setMinimumHeight(32);
+    return field;
+}
+
+RecServerSrc SourceOf(const QVariant& data)
+{
+    return data.canConvert<RecServerSrc>() ? data.value<RecServerSrc>() : RecServerSrc();
+}
+
+qint64 ReadInDisplayZone(const UlvoDateTimeField* field)
+{
+    const TimeInfo* time = GlobalStore::GetTimeInfo();
+    return time ? qint64(time->ToTimestampInZone(field->GetDateTime(), true)) : field->GetDateTime().toSecsSinceEpoch();
 }
 } // namespace
 
@@ -28,10 +58,16 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     SetPopupOffset(200);
     connect(this, &UlvoFilterWidget::SigFilterChanged, this, &LogFilter::SlotFilterChanged);
 
-    m_pSource = new UlvoComboBox(this);
-    m_pSource->setFixedWidth(220);
-    m_pSource->setMaxVisibleItems(10);
-    FillSources();
+    m_pSource = new UlvoSrcComboBox(this, this, kLogAppType);
+    m_pSource->AddSourceType(UlvoSrcComboBox::KindServers);
+    m_pSource->SetShowAllServers(false);
+    m_pSource->SetFixedWidth(220);
+    m_pSource->SetMaxVisibleItems(10);
+    m_pSource->SetTreeStyle(true, false);
+    // On a central host the server is always a condition: no source counts as the default.
+    m_pSource->SetNeverDefault(IsCmsHostMode());
+    m_pSource->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pSource->SlotUpdateSourceList();
     AddFilterItem(0, FilterTextId("tq_centralized_source"), m_pSource, false, 0);
 
     m_pGroup = new UlvoComboBox(this);
@@ -47,8 +83,29 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     FillTypes();
     AddFilterItem(0, FilterTextId("tq_log_log_type"), m_pType, true, 0);
 
+    m_pFrom = NewTimeField(this);
+    m_pTo = NewTimeField(this);
+    m_pFrom->ResetToDefault();
+    m_pTo->GetDateField()->SetDate(GetServerClockNow().date().addDays(1));
+    m_pTo->Commit();
+    auto* restrict = new UlvoDateRestrict(this);
+    restrict->SetDateFields(m_pFrom->GetDateField(), m_pTo->GetDateField());
+    restrict->SetTimeFields(m_pFrom->GetTimeField(), m_pTo->GetTimeField());
+    AddFilterItem(0, FilterTextId("event_event_time_from"), m_pFrom, true, 0);
+    AddFilterItem(0, FilterTextId("event_event_time_to"), m_pTo, true, 0);
+
     m_pKeyword = new UlvoLineEdit(this);
     AddFilterItem(0, FilterTextId("tq_common_keyword"), m_pKeyword, true, 0);
+
+    m_pDevices = new FilterCamList(this, FilterCamList::ModeDevice);
+    AddFilterItem(1, FilterTextId("menu_menu_device"), m_pDevices, true, 1);
+    connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &LogFilter::SlotUpdateDevTable);
+    // A rebuilt source list starts at its first choice again: the table follows it.
+    connect(m_pSource, &UlvoSrcComboBox::SigSetupCompleted, this, [this] {
+        m_nDeviceSourceRow = -1;
+        SlotUpdateDevTable();
+    });
+    SlotUpdateDevTable();
 
     if (TaskQueueMgr* queue = TaskQueueMgr::Instance()) {
         connect(queue, &TaskQueueMgr::SigUpdateHb, this, &LogFilter::SlotServerChanged);
@@ -60,18 +117,6 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     UlvoFilterWidget::Commit();
     m_committed = GetFilterParams();
     RetranslateFilter();
-}
-
-void LogFilter::FillSources()
-{
-    const QSignalBlocker quiet(m_pSource);
-    const int current = m_pSource->currentData().isValid() ? m_pSource->currentData().toInt() : 0;
-    m_pSource->clear();
-    for (const auto& choice : GetServerChoices())
-        m_pSource->AddItem(choice.first, choice.second);
-    const int row = m_pSource->findData(current);
-    m_pSource->setCurrentIndex(row < 0 ? 0 : row);
-    m_pSource->Commit();
 }
 
 void LogFilter::FillTypes()
@@ -95,15 +140,39 @@ bool LogFilter::IsEntryOn(QWidget* field) const
     return check && check->isChecked();
 }
 
+void LogFilter::SetEntryOn(QWidget* field, bool on)
+{
+    if (UlvoCheckBox* check = GetItemCheckBox(field))
+        check->setChecked(on);
+    SyncCheckBoxesToFields();
+}
+
 Json::Value LogFilter::GetFilterParams() const
 {
+    const RecServerSrc source = SourceOf(m_pSource->CurrentData());
     LogFilterInput input;
-    input.serverId = m_pSource->currentData().toInt();
-    input.srcType = input.serverId == 0 ? 1 : 2;
+    input.srcType = source.type;
+    input.serverId = source.hbId;
+    input.deviceOn = IsEntryOn(m_pDevices);
+    if (input.deviceOn || source.type == kGroupSourceType) {
+        const QStandardItemModel* model = m_pDevices->GetSourceModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex cell = model->index(row, 0);
+            LogFilterInput::Device device;
+            device.id = cell.data(FilterCamList::CamIdRole).toInt();
+            device.kind = cell.data(FilterCamList::ServerIdRole).toInt();
+            device.checked = cell.data(Qt::DisplayRole).toBool();
+            input.devices << device;
+        }
+    }
     if (IsEntryOn(m_pGroup))
         input.eventGroup = m_pGroup->currentData().toInt();
     if (IsEntryOn(m_pType))
         input.typeRow = m_pType->currentIndex();
+    if (IsEntryOn(m_pFrom))
+        input.from = ReadInDisplayZone(m_pFrom);
+    if (IsEntryOn(m_pTo))
+        input.to = ReadInDisplayZone(m_pTo);
     if (IsEntryOn(m_pKeyword)) {
         input.keyword = m_pKeyword->text().isNull() ? QString(QLatin1String("")) : m_pKeyword->text();
         if (UlvoServerList* servers = GlobalStore::GetServerList())
@@ -114,29 +183,55 @@ Json::Value LogFilter::GetFilterParams() const
     return BuildLogFilterParams(input);
 }
 
-void LogFilter::SetFilterSource(int serverId)
+void LogFilter::SetFilterSource(const QVariant& source)
 {
-    const int row = m_pSource->findData(serverId);
+    const int row = m_pSource->FindData(source);
     if (row < 0)
         return;
-    m_pSource->setCurrentIndex(row);
+    m_pSource->SetCurrentIndex(row, false);
     m_pSource->Commit();
 }
 
-void LogFilter::OnEvent(QObject* target, QEvent* event)
+void LogFilter::SlotUpdateDevTable()
 {
-    SlotQEvent(target, event);
+    const int row = m_pSource->CurrentIndex();
+    if (row == m_nDeviceSourceRow)
+        return;
+    m_nDeviceSourceRow = row;
+    RecServerSrc source = SourceOf(m_pSource->CurrentData());
+    if (source.hbId == -1 && source.type != kGroupSourceType)
+        if (UlvoSrcList* sources = GlobalStore::GetSrcList())
+            source = sources->GetAllServers();
+    // Column 0's role 258 holds the device kind here, not a server id.
+    std::vector<FilterCamList::CamRow> rows;
+    for (const SrcItemInfo& camera : source.cameras)
+        rows.push_back({camera.id, DEVICE_CAMERA, camera.name, true});
+    for (const SrcItemInfo& module : source.ioModules)
+        rows.push_back({module.id, DEVICE_IOMODULE, module.name, true});
+    for (const PosDeviceInfo& pos : source.posDevices)
+        rows.push_back({pos.id, DEVICE_POS, pos.name, true});
+    m_pDevices->SetCameras(rows);
+    m_pDevices->Commit();
+}
+
+void LogFilter::OnEvent(QObject*, QEvent*)
+{
+    // The pop-up closes itself on a press outside it while it is shown (its own event
+    // relay); the combo boxes close their lists the same way. Nothing here may open it.
 }
 
 void LogFilter::RetranslateFilter()
 {
     UlvoFilterWidget::RetranslateFilter();
-    if (!m_pKeyword)
+    if (!m_pDevices)
         return;  // the base retranslates while it is built
-    FillSources();
+    m_pSource->SlotUpdateSourceList();
     FillTypes();
     for (int row = 0; row < m_pGroup->count(); ++row)
         m_pGroup->setItemText(row, GetLogGroupName(m_pGroup->itemData(row).toInt()));
+    m_pFrom->Retranslate();
+    m_pTo->Retranslate();
+    m_pDevices->UpdateHeaderText();
 }
 
 void LogFilter::ResetToDefault()
@@ -158,8 +253,7 @@ bool LogFilter::IsDirty()
 
 void LogFilter::SlotFilterChanged()
 {
-    const bool sourceIsCondition = GetStoreAccess()->IsCmsHost();
-    if (!IsFilterSet() && !sourceIsCondition) {
+    if (!IsFilterSet()) {
         emit SigClearCondition();
         return;
     }

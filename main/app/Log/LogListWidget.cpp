@@ -1,6 +1,7 @@
 #include "main/app/Log/LogListWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
@@ -29,7 +30,6 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -61,13 +61,13 @@ int RecordNumber(const Json::Value& data, const char* name)
     return LogJsonInt(value, 0);
 }
 
-QAction* AddModeTick(QMenu* menu, QActionGroup* group, bool checked)
+UlvoTickButton* NewModeTick(QWidget* parent, bool checked)
 {
-    QAction* action = menu->addAction(QString());
-    action->setCheckable(true);
-    action->setChecked(checked);
-    group->addAction(action);
-    return action;
+    auto* tick = new UlvoTickButton(parent);
+    tick->setCheckable(true);
+    tick->setChecked(checked);
+    tick->hide();
+    return tick;
 }
 } // namespace
 
@@ -133,15 +133,14 @@ void LogListWidget::InitUi()
     m_pDownloadButton->setMenu(downloadMenu);
     m_pDownloadButton->setEnabled(HasAdvancedPriv(kDownloadPriv));
     m_pFilterButton = new UlvoFilterButton(m_pButtonBar);
-    m_pModeButton = new QPushButton(m_pButtonBar);
+    m_pModeButton = new UlvoMenuButton(m_pButtonBar);
+    m_pModeDate = NewModeTick(this, true);
+    m_pModeType = NewModeTick(this, false);
+    m_pModeServer = NewModeTick(this, true);
+    m_pModeButton->InitMenu({m_pModeDate, m_pModeType, m_pModeServer});
+    m_pModeButton->SetButtonType(1);
     m_pModeButton->setFixedWidth(50);
-    auto* modeMenu = new QMenu(m_pModeButton);
-    auto* modeGroup = new QActionGroup(modeMenu);
-    m_pModeDate = AddModeTick(modeMenu, modeGroup, true);
-    m_pModeType = AddModeTick(modeMenu, modeGroup, false);
-    m_pModeServer = AddModeTick(modeMenu, modeGroup, true);
     m_pModeServer->setVisible(false);
-    m_pModeButton->setMenu(modeMenu);
     m_pButtonBar->AddLeft(m_pClearButton);
     m_pButtonBar->AddLeft(m_pDownloadButton);
     m_pButtonBar->AddRight(m_pFilterButton);
@@ -218,9 +217,9 @@ void LogListWidget::InitUi()
     connect(m_pClearCateg, &QAction::triggered, this, &LogListWidget::SlotCheckBeforeClearCateg);
     connect(m_pDownloadAll, &QAction::triggered, this, &LogListWidget::SlotDownloadAll);
     connect(m_pDownloadCateg, &QAction::triggered, this, &LogListWidget::SlotDownloadCateg);
-    connect(m_pModeDate, &QAction::triggered, this, &LogListWidget::SlotModeDate);
-    connect(m_pModeType, &QAction::triggered, this, &LogListWidget::SlotModeType);
-    connect(m_pModeServer, &QAction::triggered, this, &LogListWidget::SlotModeServer);
+    connect(m_pModeDate, &QAbstractButton::clicked, this, &LogListWidget::SlotModeDate);
+    connect(m_pModeType, &QAbstractButton::clicked, this, &LogListWidget::SlotModeType);
+    connect(m_pModeServer, &QAbstractButton::clicked, this, &LogListWidget::SlotModeServer);
 }
 
 void LogListWidget::Retranslate()
@@ -229,7 +228,8 @@ void LogListWidget::Retranslate()
     m_pClearButton->setText(TranslateTextKey("tq_log_log_clear"));
     m_pDownloadButton->setText(TranslateTextKey("tq_log_log_save"));
     SetItemTexts(m_pConditionBar->isVisible() && !m_pConditionBar->IsEmpty());
-    m_pFilterButton->setToolTip(TranslateTextKey("tq_common_common_search"));
+    // The button reads "Search" so that it does not look like an empty text box.
+    m_pFilterButton->setText(TranslateTextKey("tq_common_common_search"));
     m_pModeDate->setText(TranslateTextKey("event_date"));
     m_pModeType->setText(TranslateTextKey("tq_log_log_type"));
     m_pModeServer->setText(TranslateTextKey("tq_centralized_label_server"));
@@ -505,7 +505,7 @@ void LogListWidget::SlotUpdateCondition()
 
 void LogListWidget::SlotSetFilterSource(QVariant Key)
 {
-    m_pFilter->SetFilterSource(Key.toInt());
+    m_pFilter->SetFilterSource(Key);
     m_blShowConditions = false;
 }
 

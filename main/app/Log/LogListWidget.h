@@ -23,6 +23,8 @@ class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoHintPanel;
 class UlvoLoadingMask;
+class UlvoMenuButton;
+class UlvoTickButton;
 class UlvoTable;
 class UlvoWebApiStore;
 
@@ -92,6 +94,8 @@ public:
     QAction* GetClearCategItem() const { return m_pClearCateg; }
     QAction* GetDownloadAllItem() const { return m_pDownloadAll; }
     QAction* GetDownloadCategItem() const { return m_pDownloadCateg; }
+    UlvoMenuButton* GetModeButton() const { return m_pModeButton; }
+    UlvoFilterButton* GetFilterButton() const { return m_pFilterButton; }
     QSharedPointer<UlvoWebApiStore> GetStore() const { return m_store; }
 
 signals:
@@ -155,14 +159,14 @@ private:
     LogFilter* m_pFilter = nullptr;
     QPushButton* m_pClearButton = nullptr;
     QPushButton* m_pDownloadButton = nullptr;
-    QPushButton* m_pModeButton = nullptr;
+    UlvoMenuButton* m_pModeButton = nullptr;
     QAction* m_pClearAll = nullptr;
     QAction* m_pClearCateg = nullptr;
     QAction* m_pDownloadAll = nullptr;
     QAction* m_pDownloadCateg = nullptr;
-    QAction* m_pModeDate = nullptr;
-    QAction* m_pModeType = nullptr;
-    QAction* m_pModeServer = nullptr;
+    UlvoTickButton* m_pModeDate = nullptr;
+    UlvoTickButton* m_pModeType = nullptr;
+    UlvoTickButton* m_pModeServer = nullptr;
 
     QString m_currentLogId;
     QString m_categoryKey = QStringLiteral("date");

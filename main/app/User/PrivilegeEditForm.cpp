@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/AuthObject.h"
 #include "main/app/User/UserWindowOpen.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 
 #include <QButtonGroup>
 #include <QEvent>

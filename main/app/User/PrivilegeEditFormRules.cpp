@@ -8,7 +8,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "main/app/User/AuthObject.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>

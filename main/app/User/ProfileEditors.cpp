@@ -14,7 +14,7 @@
 #include "main/app/User/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserNameValidators.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/UserListTables.h"
+#include "main/app/User/UserListTables.h"
 
 #include <QSortFilterProxyModel>
 #include <QVariantMap>

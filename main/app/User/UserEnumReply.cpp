@@ -6,9 +6,9 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/desktop/UserListTables.h"
+#include "main/app/User/UserListTables.h"
 
 #include <QStandardItemModel>
 

@@ -4,7 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/AuthObject.h"
 #include "main/app/User/PrivilegeSections.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 
 #include <QModelIndex>
 

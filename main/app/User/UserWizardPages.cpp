@@ -13,7 +13,7 @@
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserInfoForm.h"
 #include "main/app/User/UserNameValidators.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
 #include <QFormLayout>

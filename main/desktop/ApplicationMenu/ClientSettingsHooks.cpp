@@ -9,10 +9,9 @@ ClientSettingsHooks& Hooks()
 }
 } // namespace
 
-ULVO_REGISTER_HOOK("SetClientSettingsHooks.restart", [] { return bool(Hooks().restart); });
 ULVO_REGISTER_HOOK("SetClientSettingsHooks.effectiveLanguage", [] { return bool(Hooks().effectiveLanguage); });
 ULVO_REGISTER_HOOK("SetClientSettingsHooks.appModal", [] { return bool(Hooks().appModal); });
-ULVO_HOOK_SET_SIZE(ClientSettingsHooks, 3);
+ULVO_HOOK_SET_SIZE(ClientSettingsHooks, 2);
 
 void SetClientSettingsHooks(const ClientSettingsHooks& hooks)
 {

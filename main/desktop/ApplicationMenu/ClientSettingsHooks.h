@@ -2,13 +2,11 @@
 #include <QString>
 #include <functional>
 
-// What the client settings window needs of the main window, which sits above this
-// library: installed at start-up, emptied when the main window goes. An empty hook
-// means the piece is absent. GUI thread only.
+// What the client settings window needs of the main window beyond the shell (its restart
+// goes through UlvoDesktopShell): installed at start-up, emptied when the main window goes.
+// An empty hook means the piece is absent. GUI thread only.
 struct ClientSettingsHooks
 {
-    // Ends the run so that a new instance starts with the new language or zoom.
-    std::function<void()> restart;
     // The language the running interface uses (the configured one, else the system's).
     std::function<QString()> effectiveLanguage;
     // True while the main window exists and nobody is logged in: the window is then

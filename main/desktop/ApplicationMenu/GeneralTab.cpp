@@ -1,4 +1,5 @@
 #include "main/desktop/ApplicationMenu/GeneralTab.h"
+#include "gui/Window/UlvoDesktopShell.h"
 
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -158,10 +159,7 @@ void GeneralTab::ConfirmRestart(int textId)
     box->setWindowTitle(GetText(3231));
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    connect(box, &UlvoDialogMsgBox::SigYesClicked, this, [] {
-        if (const auto& restart = GetClientSettingsHooks().restart)
-            restart();
-    });
+    connect(box, &UlvoDialogMsgBox::SigYesClicked, this, [] { RestartShellClient(false); });
     box->show();
     box->raise();
 }

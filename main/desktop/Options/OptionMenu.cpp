@@ -7,7 +7,8 @@
 #include "lib/GlobalStore/UlvoUserInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
-#include "main/desktop/Options/OptionsHooks.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "resources/desktop/UlvoDesktopResources.h"
 #include "main/desktop/Options/OptionsWidget.h"
 
@@ -131,8 +132,7 @@ void OptionMenu::SlotOptionClicked()
     OptionsWidget* open =
         container ? container->findChild<OptionsWidget*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (open) {
-        if (GetOptionsHooks().raiseWin)
-            GetOptionsHooks().raiseWin(open);
+        RaiseHostDesktopWin(open);
         return;
     }
     auto* window = new OptionsWidget(m_pUserSettingMgr);
@@ -144,6 +144,5 @@ void OptionMenu::SlotLogout()
 {
     hide();
     emit SigBtnOptionUncheck();
-    if (GetOptionsHooks().logout)
-        GetOptionsHooks().logout();
+    LogoutShellClient();
 }

@@ -18,6 +18,7 @@
 #include "main/desktop/Options/AdvancedTab.h"
 #include "main/desktop/Options/DesktopTab.h"
 #include "main/desktop/Options/LocalDisplaySettingTab.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "main/desktop/Options/OptionsHooks.h"
 #include "main/desktop/Options/OthersTab.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -227,10 +228,7 @@ void OptionsWidget::SlotSave()
         UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("tq_client_time_setting_restart_confirm")),
                                         MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
         if (box)
-            connect(box, &UlvoMsgWidget::SigYesClicked, this, [] {
-                if (GetOptionsHooks().restart)
-                    GetOptionsHooks().restart();
-            });
+            connect(box, &UlvoMsgWidget::SigYesClicked, this, [] { RestartShellClient(false); });
     }
 }
 
@@ -328,8 +326,7 @@ void OptionsWidget::SlotResetDesktopDone(bool blSuccess)
         return;
     }
     close();
-    if (GetOptionsHooks().resetDesktop)
-        GetOptionsHooks().resetDesktop();
+    ResetShellDesktop();
 }
 
 QString OptionsWidget::GetHelpPage()

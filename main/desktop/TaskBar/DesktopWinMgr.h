@@ -37,6 +37,12 @@ class UserSettingMgr;
 // windows into their factory's pool. Every open window is in exactly one of the stack
 // and the minimised list; pooled windows are in neither.
 //
+// The implementation is split by concern into files that share this header:
+// DesktopWinMgr.cpp (construction, factories), DesktopWinMgrOpen.cpp (opening, placement),
+// DesktopWinMgrStack.cpp (stacking, task-bar buttons), DesktopWinMgrClose.cpp (closing,
+// events, badges), DesktopWinMgrSession.cpp (the session's desktop) and
+// DesktopWinMgrWallpaper.cpp (wallpaper, retranslation, the manager's own notices).
+//
 // One per process, created by the main window with itself as parent; GUI thread only.
 // The count and click mutexes are taken for single reads and updates only.
 //

@@ -1,4 +1,5 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -236,8 +237,7 @@ void TaskWorker::ApplyCmsState(const Json::Value& data)
     if (data.isObject() && data.isMember("CmsMode") && data["CmsMode"].isIntegral() && cmsMode != cms->GetCmsMode()) {
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_WARN, "CMS mode changed from %d to %d",
                  cms->GetCmsMode(), cmsMode);
-        if (m_restart)
-            m_restart();
+        RestartShellClient(true);
     }
 }
 
@@ -341,8 +341,6 @@ ULVO_REGISTER_HOOK("TaskQueueMgr::SetBadgeAlertHook",
                    [] { return TaskQueueMgr::Instance()->GetWorker()->HasBadgeAlertHook(); });
 ULVO_REGISTER_HOOK("TaskQueueMgr::SetUpdateQueryHook",
                    [] { return TaskQueueMgr::Instance()->GetWorker()->HasUpdateQueryHook(); });
-ULVO_REGISTER_HOOK("TaskQueueMgr::SetRestartHook",
-                   [] { return TaskQueueMgr::Instance()->GetWorker()->HasRestartHook(); });
 
 TaskQueueMgr* TaskQueueMgr::Instance()
 {

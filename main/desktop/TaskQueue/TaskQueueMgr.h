@@ -41,8 +41,6 @@ public:
     using BadgeAlertHook = std::function<void(int appType, bool alert)>;
     // Starts one client-update query; its owner answers with SlotHandleQueryClientUpdateResult.
     using UpdateQueryHook = std::function<void()>;
-    // Restarts the client (the main window) after the server changed its CMS mode.
-    using RestartHook = std::function<void()>;
 
     TaskWorker();
 
@@ -62,11 +60,9 @@ public:
     void SetNonRecordingState(NonRecordingState* state) { m_nonRecState = state; }
     void SetBadgeAlertHook(BadgeAlertHook hook) { m_badgeAlert = std::move(hook); }
     void SetUpdateQueryHook(UpdateQueryHook hook) { m_updateQuery = std::move(hook); }
-    void SetRestartHook(RestartHook hook) { m_restart = std::move(hook); }
     bool HasNonRecordingState() const { return m_nonRecState != nullptr; }
     bool HasBadgeAlertHook() const { return bool(m_badgeAlert); }
     bool HasUpdateQueryHook() const { return bool(m_updateQuery); }
-    bool HasRestartHook() const { return bool(m_restart); }
 
 signals:
     void SigEventTask(int NotifyType, QString strParam1, QString strParam2, QString strParam3);
@@ -111,7 +107,6 @@ private:
     NonRecordingState* m_nonRecState = nullptr;
     BadgeAlertHook m_badgeAlert;
     UpdateQueryHook m_updateQuery;
-    RestartHook m_restart;
 };
 
 // The one task-queue manager of the process, parented to the main window. Start
@@ -121,7 +116,8 @@ private:
 //
 // The main window installs what the poll reports to: SetNonRecordingState (its kept
 // non-recording values), the badge alert of the window manager, the client-update
-// querier and the restart after a CMS mode change. Left unset, each is skipped.
+// querier. Left unset, each is skipped. A CMS mode change restarts the client through the
+// desktop shell.
 class TaskQueueMgr : public QObject
 {
     Q_OBJECT
@@ -138,7 +134,6 @@ public:
     void SetNonRecordingState(NonRecordingState* state) { m_worker.SetNonRecordingState(state); }
     void SetBadgeAlertHook(TaskWorker::BadgeAlertHook hook) { m_worker.SetBadgeAlertHook(std::move(hook)); }
     void SetUpdateQueryHook(TaskWorker::UpdateQueryHook hook) { m_worker.SetUpdateQueryHook(std::move(hook)); }
-    void SetRestartHook(TaskWorker::RestartHook hook) { m_worker.SetRestartHook(std::move(hook)); }
 
 signals:
     void SigForceToQueryTaskQueueList();

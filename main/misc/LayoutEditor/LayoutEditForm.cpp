@@ -17,6 +17,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/LayoutEditorResources.h"
 #include "main/misc/LayoutEditor/SequenceLayoutDisplayWidget.h"
 
 #include <QGridLayout>
@@ -153,12 +154,16 @@ void LayoutEditForm::InitNamePanel()
 
 QWidget* LayoutEditForm::BuildTypePanel(QWidget* parent)
 {
+    // The style sheet draws each type button as its layout's picture from this bundle.
+    InitLayoutEditorResources();
     m_pTypePanel = new QWidget(parent);
     m_pTypePanel->setObjectName(QStringLiteral("LayoutBtnPanel"));
     m_pTypePanel->setFixedHeight(48);
     m_pTypePanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(m_pTypePanel);
-    row->setContentsMargins(2, 12, 2, 12);
+    // 10 px above and below leave the 48 px panel room for the 28 px type pictures, which
+    // 12 px margins squeezed to 24 px and cut at top and bottom.
+    row->setContentsMargins(2, 10, 2, 10);
     row->setSpacing(10);
     for (int type : AllLayoutTypes()) {
         auto* button = new QRadioButton(m_pTypePanel);

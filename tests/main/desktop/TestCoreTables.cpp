@@ -1,12 +1,12 @@
 // The program-wide constant tables, each read as its readers look it up.
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/DoorAccessTables.h"
+#include "main/app/Door/DoorAccessTables.h"
 #include "main/desktop/InterfaceTables.h"
 #include "main/desktop/LocaleTables.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/desktop/UserListTables.h"
+#include "main/app/User/UserListTables.h"
 
 #include <QStandardItem>
 #include <QtTest>

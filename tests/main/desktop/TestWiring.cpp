@@ -40,17 +40,20 @@
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "gui/Grid/UlvoListView.h"
 #include <QStandardItemModel>
-#include "main/desktop/IOModuleOpeners.h"
+#include "main/app/IOModule/IOModuleOpeners.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "main/desktop/AppOpeners.h"
+#include "main/app/Liveview/AlertEventOpeners.h"
+#include "main/desktop/AppIconTable.h"
+#include "main/desktop/AppModules.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
@@ -368,10 +371,22 @@ private slots:
         for (auto it = waiting.constBegin(); it != waiting.constEnd(); ++it)
             if (!known.contains(it.key()) || known.value(it.key()))
                 failures << it.key() + QStringLiteral(" (waits for ") + it.value() + QStringLiteral("): no such hook");
-        // Only an app without a window waits: the client has a factory for every app it built.
+        // Only an app without a module waits; every module gave the window manager its
+        // window's factory and names its icons.
         for (const WaitingHook& entry : kWaitsForItsApp)
-            if (dialog->GetWinMgr()->HasAppFactory(entry.appType))
+            if (FindAppModule(entry.appType) || dialog->GetWinMgr()->HasAppFactory(entry.appType))
                 failures << QLatin1String(entry.hook) + QStringLiteral(": its app %1 is built").arg(entry.appType);
+        QSet<int> moduleTypes;
+        for (const AppModule* module : AppModules()) {
+            const int type = module->AppType();
+            if (moduleTypes.contains(type))
+                failures << QStringLiteral("app %1: two modules").arg(type);
+            moduleTypes.insert(type);
+            if (!dialog->GetWinMgr()->HasAppFactory(type))
+                failures << QStringLiteral("app %1: its module made no window factory").arg(type);
+            if (module->IconFolder().isEmpty() || AppIconFolder(type) != module->IconFolder())
+                failures << QStringLiteral("app %1: no icon folder").arg(type);
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
         QVERIFY(UlvoHookRegistry::InstalledNames().contains(QStringLiteral("SetMainWidget")));
 

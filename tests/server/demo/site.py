@@ -229,8 +229,9 @@ def _demo_io_modules():
 
 def _emaps(live, iomodule, pos):
     """The site's maps: the logged-in server's cameras spread over the plans, each facing a
-    direction of its own (online, disconnected and disabled ones alike), with the I/O module's
-    first port and the POS device on the ground floor and links between the floors."""
+    direction of its own (online, disconnected and disabled ones alike) and named on a side of
+    its own, with the I/O module's first port and the POS device on the ground floor and links
+    between the floors; no name covers another item or its name."""
     local = [c for c in live if c["ownerHbId"] == 0]
     maps = []
     for n, (emap_id, name, size, rooms) in enumerate(EMAP_PLANS):
@@ -239,19 +240,22 @@ def _emaps(live, iomodule, pos):
         for k, cam in enumerate(local[n::len(EMAP_PLANS)][:6]):
             items.append({"type": 0, "name": cam["name"], "hbId": 0, "uniqueId": cam["id"], "id": cam["id"],
                           "camIdOnRec": cam["camIdOnRecServer"], "deviceType": cam.get("deviceType", 1),
-                          "status": cam["camStatus"], "direction": (k * 3 + n * 2) % 8, "txtPos": k % 4,
-                          "iconCenterX": int(rw * (0.15 + 0.14 * k)), "iconCenterY": int(rh * (0.3 + 0.4 * (k % 2)))})
+                          "status": cam["camStatus"], "direction": (k * 3 + n * 2) % 8,
+                          "txtPos": (0, 1, 3, 2)[k % 4],
+                          "iconCenterX": int(rw * (0.15 + 0.2 * k)), "iconCenterY": int(rh * (0.3 + 0.35 * (k % 2)))})
         links = [m for m in EMAP_PLANS if m[0] != emap_id]
         for k, (other, other_name, _, _) in enumerate(links):
+            # Along the bottom edge, names to the right, far enough apart that the names
+            # never meet (a name below would leave the lowest plan).
             items.append({"type": 1, "name": other_name, "hbId": 0, "uniqueId": other, "id": other, "status": 0,
-                          "txtPos": 0, "iconCenterX": int(rw * (0.85 - 0.1 * k)), "iconCenterY": int(rh * 0.9)})
+                          "txtPos": 3, "iconCenterX": int(rw * (0.06 + 0.45 * k)), "iconCenterY": int(rh * 0.9)})
         if emap_id == 1:
             items.append({"type": 3, "name": iomodule["name"] + " - DI 1", "hbId": 0, "uniqueId": iomodule["id"],
                           "id": iomodule["id"], "idOnRec": iomodule["id_on_rec_server"], "portIdx": 0,
                           "status": 1, "txtPos": 3, "iconCenterX": int(rw * 0.5), "iconCenterY": int(rh * 0.55)})
             items.append({"type": 4, "name": pos["name"], "hbId": 0, "uniqueId": pos["id"], "id": pos["id"],
                           "camId": pos["pairedcam_id"], "camName": "", "status": pos["status"], "txtPos": 0,
-                          "iconCenterX": int(rw * 0.62), "iconCenterY": int(rh * 0.15)})
+                          "iconCenterX": int(rw * 0.82), "iconCenterY": int(rh * 0.15)})
         maps.append({"id": emap_id, "name": name, "width": size[0], "height": size[1], "rooms": rooms,
                      "filename": "%s.png" % name.lower().replace(" ", "_"), "items": items})
     return maps

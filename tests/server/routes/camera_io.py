@@ -15,7 +15,8 @@ inputs through the same functions.
   DigitalOutput Enum ({"list": the outputs}), SaveMulti (each "DOData" element's "keep_setting",
   "trigger_state", "name" and, when sent, "normal_state" stored at its "idx"; code 400 for an
   "idx" without an output), PollState ({"current_state"} of the output at "idx": its stored
-  "current_state", or, when -1 is stored, the "trigger_state" as 1 or 0).
+  "current_state", or, when -1 is stored, its "normal_state" (0 open, 1 grounded), turned over
+  while "trigger_state" is true).
 """
 import asyncio
 import copy
@@ -122,7 +123,10 @@ async def answer(state, method, params):
         output = cam["DOList"][idx]
         state_now = output.get("current_state", -1)
         if state_now == -1:
-            state_now = 1 if output.get("trigger_state") else 0
+            # An output rests in its normal state and turns to the other one while triggered.
+            state_now = _int(output.get("normal_state"), 0) & 1
+            if output.get("trigger_state"):
+                state_now ^= 1
         return {"success": True, "data": {"current_state": state_now}}
     if method == "DIStsPolling":
         if not _differs(cam, params.get("list")):

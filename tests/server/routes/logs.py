@@ -8,7 +8,13 @@ since, clears them, writes the HTML report and hands out the details of linked r
                                          "user_name": "", "categ": 2}, ...],
                             "zone": "Asia/Shanghai", "details": {"12": {...}}, "append": false}
       replaces (or, with "append", extends) the records; a record's update time defaults to its
-      time, its "categ" (log group) to 1; the zone names the server's day boundaries (UTC when absent)
+      time, its "categ" (log group) to 1; the zone names the server's day boundaries for a count
+      that carries no "timezoneOffset" (UTC when absent): a count that carries one groups the days
+      in that offset (minutes east of UTC), the zone the client shows its times in
+
+  A list's "hbId" names one server's records (0 the logged-in server's own), -1 (or absent) all
+  of them; a count with "blTotalCntOnly" true (the server level of a central host) counts every
+  server whatever the "hbId", so the server list always holds every server.
 
   fixture handlers: "log_count" (CountByCategory), "log_list" (List, also the polls: a call with
   "update"), "log_clear" (Clear), "log_download" (Download), "log_detail" (GetLogDetail),
@@ -107,8 +113,8 @@ def matches(record, params):
         return False
     if end and record["time"] >= end:
         return False
-    server = _int(params.get("hbId"), 0)
-    if server > 0 and record["hbId"] != server:
+    server = _int(params.get("hbId"), -1)
+    if server >= 0 and record["hbId"] != server:
         return False
     if params.get("categ") not in (None, "") and _int(params.get("categ")) != record["categ"]:
         return False
@@ -131,8 +137,27 @@ def selected(page, params):
     return records
 
 
-def counts(page, records):
-    zone = zoneinfo.ZoneInfo(page.get("zone") or "UTC")
+def _day_zone(page, params):
+    """The zone the days are counted in: the client's offset when it sends one."""
+    offset = (params or {}).get("timezoneOffset")
+    if isinstance(offset, (int, float)) and not isinstance(offset, bool) and abs(offset) < 24 * 60:
+        return datetime.timezone(datetime.timedelta(minutes=int(offset)))
+    return zoneinfo.ZoneInfo(page.get("zone") or "UTC")
+
+
+def counted(page, params):
+    """The records a count covers: at the server level every server's."""
+    if _is_true(params.get("blTotalCntOnly")):
+        params = dict(params, hbId=-1)
+    return selected(page, params)
+
+
+def _is_true(value):
+    return value is True or _text(value) == "true"
+
+
+def counts(page, records, params=None):
+    zone = _day_zone(page, params)
     date = {"-1": len(records)}
     level = {"-1": len(records)}
     server = {"-1": len(records)}
@@ -153,7 +178,7 @@ def public(record):
 @registry.handler("log_count")
 async def log_count(ctx):
     page = store(ctx.state)
-    return {"success": True, "data": counts(page, selected(page, ctx.params))}
+    return {"success": True, "data": counts(page, counted(page, ctx.params), ctx.params)}
 
 
 @registry.handler("log_list")
@@ -179,7 +204,8 @@ async def log_list(ctx):
         data["log"] = [public(r) for r in changed]
         data["timestamp"] = str(max([r["update_time"] for r in page["records"]], default=0))
         data["auInfo"] = {"timestamp": page["auTimestamp"], "deleteByRecordId": {"data": deleted}}
-        data["recCntData"] = {"recCnt": counts(page, records), "total": len(records)}
+        every = counted(page, params)
+        data["recCntData"] = {"recCnt": counts(page, every, params), "total": len(every)}
     return {"success": True, "data": data}
 
 
@@ -187,7 +213,7 @@ async def log_list(ctx):
 async def log_clear(ctx):
     page = store(ctx.state)
     params = ctx.params
-    everything = params.get("blClearAll") is True or _text(params.get("blClearAll")) == "true"
+    everything = _is_true(params.get("blClearAll"))
     gone = list(page["records"]) if everything else selected(page, params)
     ids = {r["id"] for r in gone}
     page["records"] = [r for r in page["records"] if r["id"] not in ids]

@@ -23,7 +23,7 @@
 #include "main/app/Door/DoorRecords.h"
 #include "main/app/Door/LogCenter/DoorLogFilter.h"
 #include "main/app/Door/LogCenter/DoorLogList.h"
-#include "main/desktop/DoorAccessTables.h"
+#include "main/app/Door/DoorAccessTables.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -12,6 +12,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSRoleWidgets.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QJsonObject>
 #include <QLabel>
@@ -95,7 +96,10 @@ private:
 
     UlvoTestServer Http;
     std::unique_ptr<TestDesktopHost> Host;
-    int Restarts = 0;
+    std::unique_ptr<TestDesktopShell> Shell;
+    // The role page restarts the client without the mask; the task queue, which may see a
+    // mode change another test left behind, restarts it with the mask.
+    int PageRestarts() const { return Shell->m_restarts.count(false); }
 };
 
 void TestCmsRole::initTestCase()
@@ -104,14 +108,14 @@ void TestCmsRole::initTestCase()
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), Http.Port(), QStringLiteral("admin"), QString(), false);
     login->SetSessionId(QStringLiteral("cms-role-session"));
-    SetCmsRestartHook([this] { ++Restarts; });
+    Shell.reset(new TestDesktopShell);
     Host.reset(new TestDesktopHost);
 }
 
 void TestCmsRole::init()
 {
     QVERIFY(Http.Reset());
-    Restarts = 0;
+    Shell->m_restarts.clear();
     CMSInfo::Instance()->Clear();
 }
 
@@ -172,7 +176,7 @@ void TestCmsRole::HostToRecordingAsksChecksAppliesRestarts()
     emit samba->SigYesClicked();
     QVERIFY(page->GetQueueResumeTimer()->isActive());
     QCOMPARE(page->GetQueueResumeTimer()->interval(), 10000);
-    QVERIFY(WaitForRole([&] { return Restarts == 1; }));
+    QVERIFY(WaitForRole([&] { return PageRestarts() == 1; }));
     const QJsonObject apply = Params(kRoleApi, "ApplyOption");
     QCOMPARE(apply["central_mode"].toInt(), 2);
     QCOMPARE(apply["central_rec_mask_mode"].toBool(), true);
@@ -200,7 +204,7 @@ void TestCmsRole::RecordingToFailoverNeedsDoubleConfirm()
     QTest::qWait(100);
     QVERIFY(Http.Requests(kRoleApi, "ApplyOption").isEmpty());
     emit confirm->SigOkClicked();
-    QVERIFY(WaitForRole([&] { return Restarts == 1; }));
+    QVERIFY(WaitForRole([&] { return PageRestarts() == 1; }));
     QCOMPARE(Params(kRoleApi, "ApplyOption")["central_mode"].toInt(), 3);
 }
 
@@ -214,7 +218,7 @@ void TestCmsRole::RelayAloneAppliesWithoutRestart()
     QVERIFY(WaitForRole([&] { return !Http.Requests(kRoleApi, "ApplyOption").isEmpty() && !page->IsDirty(); }));
     QVERIFY(Http.Requests(kRoleApi, "CheckSambaEnabled").isEmpty());
     QCOMPARE(Params(kRoleApi, "ApplyOption")["central_video_relay_type"].toInt(), 2);
-    QCOMPARE(Restarts, 0);
+    QCOMPARE(PageRestarts(), 0);
 }
 
 void TestCmsRole::LeavingFailedOverFailoverNeedsCheckBox()
@@ -241,7 +245,7 @@ void TestCmsRole::FailedApplyKeepsPageAndResumesQueue()
     QVERIFY(WaitForRole([&] { return Shown<UlvoMsgWidget>(TranslateTextKey("tq_common_error_system")) != nullptr; }));
     QVERIFY(page->IsDirty());
     QVERIFY(!page->GetQueueResumeTimer()->isActive());
-    QCOMPARE(Restarts, 0);
+    QCOMPARE(PageRestarts(), 0);
 }
 
 void TestCmsRole::PairingStatus_data()

@@ -13,6 +13,7 @@
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Window/UlvoScaleInfo.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -128,6 +129,7 @@ private slots:
     void rightAppendsInSelectionOrder();
     void arrowButtonsShowTheirArrowByState();
     void patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne();
+    void patrolFieldsFitInsideTheWindow();
     void pressingTheShownPatrolKeepsItsEdits();
     void savedPatrolStaysShownAndDeleteJoinsIds();
     void modelsStayConsistentThroughReloadsAndMoves();
@@ -584,6 +586,39 @@ void TestPtzApp::patrolNeedsTwoPresetsAndNewOneSendsIdMinusOne()
     QCOMPARE(sent.at(1).toObject()["position"].toInt(), 1);
     QVERIFY(CameraTest::WaitFor([&] { return tab->GetPatrols().size() == 3; }));
     QCOMPARE(tab->GetCurrentPatrol(), -1);
+}
+
+void TestPtzApp::patrolFieldsFitInsideTheWindow()
+{
+    // Under the application's style the patrol form's fields and the editor's lists lie wholly
+    // inside the tab and leave room before its right edge: the fixed window must not cut
+    // their right border off.
+    const TestAppStyleSheet style;
+    PtzAppPatrol* tab = OpenPatrols();
+    QVERIFY(tab);
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY2(tab->minimumSizeHint().width() <= tab->width(),
+             qPrintable(QStringLiteral("tab needs %1, has %2").arg(tab->minimumSizeHint().width()).arg(tab->width())));
+    const QList<QWidget*> fields{tab->GetNameEdit(), tab->GetStayCombo(), tab->GetSpeedCombo(),
+                                 tab->GetEditor()->GetIncludedList()};
+    for (QWidget* field : fields) {
+        const QRect inTab(field->mapTo(tab, QPoint(0, 0)), field->size());
+        QVERIFY2(tab->rect().contains(inTab), qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6 wide")
+                                                             .arg(field->metaObject()->className())
+                                                             .arg(inTab.x())
+                                                             .arg(inTab.y())
+                                                             .arg(inTab.width())
+                                                             .arg(inTab.height())
+                                                             .arg(tab->width())));
+        // The fields end where the editor's lists end, a margin before the tab's edge.
+        QVERIFY2(inTab.right() <= tab->width() - 12, qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                                                    .arg(field->metaObject()->className())
+                                                                    .arg(inTab.right())
+                                                                    .arg(tab->width())));
+    }
 }
 
 void TestPtzApp::pressingTheShownPatrolKeepsItsEdits()

@@ -1,6 +1,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapViewWidget.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -97,6 +98,7 @@ private slots:
     void badgeOnlyWhenDisconnected_data();
     void badgeOnlyWhenDisconnected();
     void hideNamesAndSmallIcons();
+    void nameIsLightOnItsPlateUnderTheAppStyle();
     void notAPicture();
 };
 
@@ -380,6 +382,30 @@ void TestEmapView::presses()
     if (signal == "door")
         QCOMPARE(door.first(), (QList<QVariant>{11, 21, QStringLiteral("Door cam")}));
     QCOMPARE(item.cursor().shape() == Qt::PointingHandCursor, hand);
+}
+
+void TestEmapView::nameIsLightOnItsPlateUnderTheAppStyle()
+{
+    // The application's style sheet gives every label dark text; a map's name plate is dark,
+    // so its name must stay light there (#F2F2F2) or it cannot be read.
+    const TestAppStyleSheet style;
+    {
+        EmapItemWidget item(nullptr, false);
+        item.SetName(QStringLiteral("WWWW"));
+        item.SetItemInfo(Record(0, 1, QPoint(10, 10)));
+        item.UpdateIcon();
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        QLabel* name = item.GetNameLabel();
+        const QImage plate = name->grab().toImage();
+        int lightest = 0;
+        for (int y = 3; y < plate.height() - 3; ++y)
+            for (int x = 12; x < plate.width() - 12; ++x)
+                lightest = qMax(lightest, qGray(plate.pixel(x, y)));
+        QVERIFY2(lightest >= 200, qPrintable(QStringLiteral("lightest text pixel %1").arg(lightest)));
+        // The plate around the text stays dark.
+        QVERIFY(qGray(plate.pixel(2, plate.height() / 2)) < 100);
+    }
 }
 
 void TestEmapView::badgeOnlyWhenDisconnected_data()

@@ -12,6 +12,10 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/Camera/SchedulePicker.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "main/app/HomeMode/HomeModeProfileGeneral.h"
+#include "main/app/HomeMode/HomeModeProfileStm.h"
+#include "main/app/HomeMode/HomeModeProfileWidget.h"
 #include "main/app/HomeMode/HomeModeScheduleWidget.h"
 
 #include <QJsonDocument>
@@ -33,6 +37,8 @@ private slots:
     void ShortScheduleLeavesTheGrid();
     void FailedSaveEndsSaving();
     void ResetRestoresTheLoadedState();
+    void SavedPageLeavesWithoutAsking_data();
+    void SavedPageLeavesWithoutAsking();
 
 private:
     std::unique_ptr<HomeModeAppWidget> app;
@@ -180,6 +186,56 @@ void TestHomeModeSchedule::ResetRestoresTheLoadedState()
     QVERIFY(!Page()->IsDirty());
     QVERIFY(Page()->GetCheckBox()->GetCheckBox()->isChecked());
     QCOMPARE(Page()->GetPicker()->GetScheduleString(), Schedule(0, 16));
+}
+
+void TestHomeModeSchedule::SavedPageLeavesWithoutAsking_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("schedule") << -1 << "SaveSchedule";
+    QTest::newRow("general settings") << 0 << "SaveProfileGeneral";
+    QTest::newRow("stream profile") << 3 << "SaveSysSetting";
+}
+
+// Right after a successful save the page holds what the server stores: leaving it, at
+// once or after the reload, asks nothing.
+void TestHomeModeSchedule::SavedPageLeavesWithoutAsking()
+{
+    QFETCH(int, page);
+    QFETCH(QString, method);
+    QVERIFY(Reset(QJsonObject{{"mode_schedule_on", true}, {"streaming_on", true}}));
+    Open();
+    app->show();
+    HomeModeProfileWidget* profile = app->GetProfile();
+    UlvoRevertable* saved = nullptr;
+    if (page < 0) {
+        app->GetTabs()->SlotChangePage(HomeModeAppWidget::TAB_SCHEDULE);
+        Page()->GetCheckBox()->GetCheckBox()->setChecked(false);
+        saved = Page();
+    } else {
+        app->GetTabs()->SlotChangePage(HomeModeAppWidget::TAB_PROFILE);
+        profile->setCurrentIndex(page);
+        if (page == 0)
+            profile->GetGeneral()->GetSwitch(HomeModeProfileGeneral::SWITCH_NOTIFY)->setChecked(true);
+        else
+            profile->GetStream()->GetChoice(1)->setCurrentIndex(2);
+        saved = profile->GetPages().at(page);
+    }
+    QVERIFY(saved->IsDirty());
+    // The reload that follows the save is held back: the page is saved before it arrives.
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 1500}, {"count", 1}}));
+    app->SlotSave();
+    QVERIFY(WaitFor([&] { return HomeParams(method).size() == 1; }));
+    Settle(300);
+    QVERIFY(!saved->IsDirty());
+    if (page < 0)
+        QVERIFY(!app->GetTabs()->HandleChangePage(HomeModeAppWidget::TAB_PROFILE));
+    else
+        profile->setCurrentIndex(page == 0 ? 3 : 0);
+    Settle(100);
+    QVERIFY(OpenBox() == nullptr);
+    QVERIFY(WaitFor([&] { return !static_cast<HomeModeProfilePage*>(dynamic_cast<QWidget*>(saved))->IsSaving(); }));
+    QVERIFY(!saved->IsDirty());
 }
 
 QObject* NewTestHomeModeSchedule()

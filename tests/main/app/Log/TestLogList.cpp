@@ -12,7 +12,16 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/Field/FilterCamList.h"
+#include "gui/Field/UlvoFilterButtons.h"
+#include "gui/Field/UlvoDateField.h"
+#include "gui/Field/UlvoDateTimeField.h"
+#include "lib/GlobalStore/TimeInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Log/LogDetailWin.h"
+#include "main/app/Log/LogFilter.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
 #include "lib/Utils/DisplayText.h"
@@ -62,6 +71,22 @@ class CentralHostAccess : public UlvoStoreAccess
 public:
     bool IsCmsHost() const override { return true; }
 };
+
+// Makes the process a central host while it lives, whatever the test's outcome.
+struct CentralHostScope
+{
+    CentralHostScope() : before(GetStoreAccess()) { SetStoreAccess(&central); }
+    ~CentralHostScope() { SetStoreAccess(before); }
+    UlvoStoreAccess* before;
+    CentralHostAccess central;
+};
+
+QJsonObject ServerRecord(int id, int time, int hbId, const QString& desc)
+{
+    QJsonObject record = LogRecord(id, time, 1, desc);
+    record["hbId"] = hbId;
+    return record;
+}
 } // namespace
 
 class TestLogList : public QObject
@@ -87,8 +112,15 @@ private slots:
     void detailRows_data();
     void detailRows();
     void detailWindowKeepsItsEntry();
+    void filterSourceSendsItsServer();
+    void filterSendsSpanAndDevices();
+    void pressOutsideLeavesFilterClosed();
+    void serverLevelPollKeepsEveryServer();
+    void dayCountsFollowDisplayZone();
 
 private:
+    bool LoadServers();
+    QJsonObject LastListParams();
     bool SetRecords(const QJsonArray& records, bool append = false);
     LogWidget* OpenWindow();
     UlvoTestServer Server;
@@ -118,6 +150,9 @@ void TestLogList::init()
 void TestLogList::cleanup()
 {
     delete Window;
+    // The recording servers a test loaded stay out of the next test and test class.
+    GlobalStore::GetServerList()->Clear();
+    GlobalStore::GetSrcList()->Clear();
     AppWindowTest::CloseAppWindows(Host);
 }
 
@@ -349,13 +384,16 @@ void TestLogList::centralHostOpensAtServers()
     QVERIFY(SetRecords({LogRecord(1, kDay, 1, "local"), other}));
     LogWidget* window = OpenWindow();
     LogListWidget* list = window->GetList();
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    // The first server row, the local host, is selected: its own records only.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     const QString key = list->GetCategoryKey();
     const bool serverColumnShown = !list->GetTable()->isColumnHidden(2);
     const bool conditionsHidden = list->GetConditionBar()->isHidden();
+    const QString desc = list->GetModel()->index(0, 4).data().toString();
     delete Window;
     SetStoreAccess(before);
+    QCOMPARE(desc, QStringLiteral("local"));
     QCOMPARE(key, QStringLiteral("server"));
     QVERIFY(serverColumnShown);
     QVERIFY(conditionsHidden);
@@ -413,6 +451,160 @@ void TestLogList::detailWindowKeepsItsEntry()
     QCOMPARE(params["detail_id"].toInt(), 5);
     QVERIFY(window->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Today 10:00")));
     delete guard.data();
+}
+
+bool TestLogList::LoadServers()
+{
+    // The recording servers of the group, as the global stores' test data lists them.
+    if (!Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
+                                       {"handler", "stores_reply"}, {"reply_of", "slavehb"}}))
+        return false;
+    QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
+    GlobalStore::GetServerList()->SlotLoadSlaveHB();
+    return loaded.wait(20000) || !loaded.isEmpty();
+}
+
+QJsonObject TestLogList::LastListParams()
+{
+    const QJsonArray calls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List"));
+    for (int i = calls.size() - 1; i >= 0; --i) {
+        const QJsonObject params = calls.at(i).toObject()["params"].toObject();
+        if (!params.contains("update"))
+            return params;
+    }
+    return QJsonObject();
+}
+
+// Applying a recording server as the filter's source lists that server's records: the
+// category opens the server and hands its source back to the filter, which must keep it.
+void TestLogList::filterSourceSendsItsServer()
+{
+    QVERIFY(LoadServers());
+    const RecServerSrc recorder = GlobalStore::GetSrcList()->GetRecServerSrc(1);
+    QCOMPARE(recorder.hbId, 1);
+    CentralHostScope central;
+    QVERIFY(SetRecords({ServerRecord(1, kDay, 0, "local"), ServerRecord(2, kDay + 5, 1, "recorder one"),
+                        ServerRecord(3, kDay + 9, 1, "recorder one again")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    const int row = filter->GetSourceCombo()->FindData(QVariant::fromValue(recorder));
+    QVERIFY(row >= 0);
+    filter->GetSourceCombo()->SetCurrentIndex(row, false);
+    filter->SlotApply();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QCOMPARE(list->GetModel()->index(0, 4).data().toString(), QStringLiteral("recorder one again"));
+    QCOMPARE(LastListParams()["hbId"].toInt(-99), 1);
+    QCOMPARE(LastListParams()["srcType"].toInt(), 2);
+    QCOMPARE(filter->GetCommittedParams()["hbId"].asInt(), 1);
+    QVERIFY(list->GetConditionBar()->isVisible());
+}
+
+void TestLogList::filterSendsSpanAndDevices()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    filter->SetEntryOn(filter->GetFromField(), true);
+    filter->SetEntryOn(filter->GetToField(), true);
+    filter->GetFromField()->GetDateField()->SetDate(QDate(2025, 12, 1));
+    filter->GetToField()->GetDateField()->SetDate(QDate(2025, 12, 3));
+    filter->SetEntryOn(filter->GetDeviceList(), true);
+    filter->GetDeviceList()->SetCameras({{7, LogFilter::DEVICE_CAMERA, QStringLiteral("Lobby"), true},
+                                         {9, LogFilter::DEVICE_IOMODULE, QStringLiteral("Door sensors"), false},
+                                         {4, LogFilter::DEVICE_POS, QStringLiteral("Till"), true},
+                                         {8, LogFilter::DEVICE_CAMERA, QStringLiteral("Yard"), true}});
+    const int requests = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size();
+    filter->SlotApply();
+    QTRY_VERIFY_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size() > requests,
+                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    const QJsonObject params = LastListParams();
+    const TimeInfo* time = GlobalStore::GetTimeInfo();
+    const qint64 from = time->ToTimestampInZone(filter->GetFromField()->GetDateTime(), true);
+    const qint64 to = time->ToTimestampInZone(filter->GetToField()->GetDateTime(), true);
+    QCOMPARE(filter->GetFromField()->GetDateTime().date(), QDate(2025, 12, 1));
+    QCOMPARE(qint64(params["from"].toDouble()), from);
+    QCOMPARE(qint64(params["to"].toDouble()), to);
+    QCOMPARE(params["filterDev"].toString(), QStringLiteral("true"));
+    QCOMPARE(params["cameraIds"].toString(), QStringLiteral("7,8"));
+    QCOMPARE(params["ioModuleIds"].toString(), QString());
+    QCOMPARE(params["transactionIds"].toString(), QStringLiteral("4"));
+    QCOMPARE(params["hbId"].toInt(-99), 0);
+}
+
+// The app window hands every press to the list; a press outside the closed filter must
+// leave it closed (the clicks on the groups, the page bar and the menus are such presses).
+void TestLogList::pressOutsideLeavesFilterClosed()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QWidget* viewport = list->GetTable()->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, viewport->rect().center(), viewport->mapToGlobal(viewport->rect().center()),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    window->OnEvent(viewport, &press);
+    QApplication::processEvents();
+    QVERIFY(!list->GetFilter()->isVisible());
+    QVERIFY(!list->GetFilterButton()->isChecked());
+    QCOMPARE(list->GetFilterButton()->text(), QStringLiteral("Search"));
+}
+
+// At the server level the poll keeps counting every server, whichever server row is
+// selected: the panel keeps all of them and "All Servers" keeps the total.
+void TestLogList::serverLevelPollKeepsEveryServer()
+{
+    CentralHostScope central;
+    QVERIFY(SetRecords({ServerRecord(1, kDay, 0, "local"), ServerRecord(2, kDay + 5, 1, "recorder"),
+                        ServerRecord(3, kDay + 9, 1, "recorder again")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QCOMPARE(list->GetCategory()->GetFirstEntryCount(), 3);
+    QVERIFY(SetRecords({ServerRecord(4, kDay + 20, 0, "local, later")}, true));
+    list->GetCategory()->GetAutoUpdate()->SlotAutoUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetCategory()->GetRequestId() == 0, 20000);
+    QTest::qWait(300);
+    const Json::Value& servers = list->GetCategory()->GetCategoryData()["server"];
+    QCOMPARE(servers["-1"].asInt(), 4);
+    QCOMPARE(servers["0"].asInt(), 2);
+    QCOMPARE(servers["1"].asInt(), 2);
+    QCOMPARE(list->GetCategory()->GetFirstEntryCount(), 4);
+}
+
+// The days are counted in the zone the client shows times in (the count's "timezoneOffset"),
+// not the server's own: a day's count matches the rows listed for it.
+void TestLogList::dayCountsFollowDisplayZone()
+{
+    const QTimeZone zone = GlobalStore::GetTimeInfo()->GetDisplayZone();
+    const QDateTime midnight(QDate(2025, 12, 18), QTime(0, 0), zone);
+    const int m = int(midnight.toSecsSinceEpoch());
+    QVERIFY(!Server.Control(QStringLiteral("log-store"),
+                            QJsonObject{{"records", QJsonArray{LogRecord(1, m - 1800, 1, "late"), LogRecord(2, m + 1800, 1, "early")}},
+                                        {"zone", zone.offsetFromUtc(midnight) == 8 * 3600 ? "America/New_York" : "Asia/Shanghai"}})
+                    .isNull());
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    const QJsonObject count =
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory")).first().toObject()["params"].toObject();
+    QCOMPARE(count["timezoneOffset"].toInt(-9999), zone.offsetFromUtc(midnight) / 60);
+    const Json::Value& days = list->GetCategory()->GetCategoryData()["date"];
+    QCOMPARE(days["2025/12/17"]["-1"].asInt(), 1);
+    QCOMPARE(days["2025/12/17"]["pm"].asInt(), 1);
+    QCOMPARE(days["2025/12/18"]["-1"].asInt(), 1);
+    QCOMPARE(days["2025/12/18"]["am"].asInt(), 1);
 }
 
 QObject* NewTestLogList()

@@ -8,7 +8,7 @@
 #include "main/app/User/AuthObject.h"
 #include "main/app/User/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/desktop/PrivilegeTables.h"
+#include "main/app/User/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItemModel>

@@ -15,6 +15,7 @@
 #include "main/desktop/ApplicationMenu/ClientSettingsTabs.h"
 #include "main/desktop/ApplicationMenu/GeneralTab.h"
 #include "platform/D3d9Device.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,13 +59,13 @@ void CloseQuestions(QWidget* dialog)
         delete box;
 }
 
+// The running language, and the shell that counts the restarts asked.
 struct Hooks
 {
-    int restarts = 0;
+    TestDesktopShell shell;
     explicit Hooks(const QString& running = QStringLiteral("enu"))
     {
         ClientSettingsHooks hooks;
-        hooks.restart = [this] { ++restarts; };
         hooks.effectiveLanguage = [running] { return running; };
         SetClientSettingsHooks(hooks);
     }
@@ -119,7 +120,7 @@ void TestClientSettings::OpeningAndClosingWritesNothing()
         dialog->close();
     }
     QVERIFY(!ClientSettingsStore().contains(QStringLiteral("ClearDownload")));
-    QCOMPARE(hooks.restarts, 0);
+    QCOMPARE(hooks.shell.m_restarts.size(), 0);
 }
 
 void TestClientSettings::ControlsStoreTheirKeys_data()
@@ -175,7 +176,7 @@ void TestClientSettings::ControlsStoreTheirKeys()
     QCOMPARE(ClientSettings() == dialog->GetSnapshot(), true);
     QCOMPARE(store.value(key).toString(), expected.toString());
     QCOMPARE(store.value(QStringLiteral("LoginHistory")).toString(), QStringLiteral("[{\"host\":\"nvr\"}]"));
-    QCOMPARE(hooks.restarts, 0);
+    QCOMPARE(hooks.shell.m_restarts.size(), 0);
     QVERIFY(OpenQuestions(dialog.get()).isEmpty());
 }
 
@@ -292,7 +293,7 @@ void TestClientSettings::AnotherLanguageAsksToRestart()
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0]->GetMsgWidget()->GetTextLabel()->text().contains(GetText(3298)));
     boxes[0]->GetMsgWidget()->GetButton(MSG_BTN_NO)->click();
-    QCOMPARE(hooks.restarts, 0);
+    QCOMPARE(hooks.shell.m_restarts.size(), 0);
     QCOMPARE(StoredLanguage(), QStringLiteral("ger"));
 
     // Back to the running language asks nothing; another one again, and Yes restarts.
@@ -302,7 +303,7 @@ void TestClientSettings::AnotherLanguageAsksToRestart()
     boxes = OpenQuestions(dialog.get());
     QCOMPARE(boxes.size(), 1);
     boxes[0]->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
-    QCOMPARE(hooks.restarts, 1);
+    QCOMPARE(hooks.shell.m_restarts.size(), 1);
     QCOMPARE(StoredLanguage(), QStringLiteral("fre"));
     CloseQuestions(dialog.get());
 }

@@ -27,6 +27,7 @@
 #include "main/desktop/Options/OthersTab.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -409,17 +410,14 @@ void TestOptionsWindow::InvalidInputShowsItsPage()
 
 void TestOptionsWindow::TimeSourceChangeAsksForRestart()
 {
-    int restarts = 0;
-    OptionsHooks hooks;
-    hooks.restart = [&restarts] { ++restarts; };
-    SetOptionsHooks(hooks);
+    TestDesktopShell shell;
     QVERIFY(OpenWindow());
     Window->GetOthersTab()->GetTimeBox()->setCurrentIndex(0);
     Window->SlotSave();
     QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     QVERIFY(Mgr->IsDisplayTimeFromClient());
     OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
-    QCOMPARE(restarts, 1);
+    QCOMPARE(shell.m_restarts, QList<bool>{false});
 }
 
 void TestOptionsWindow::ClosingDirtyDesktopRestoresPreview()
@@ -443,12 +441,7 @@ void TestOptionsWindow::ClosingDirtyDesktopRestoresPreview()
 
 void TestOptionsWindow::OptionMenuOpensOneWindow()
 {
-    QList<UlvoBaseWindow*> raised;
-    int logouts = 0;
-    OptionsHooks hooks;
-    hooks.raiseWin = [&raised](UlvoBaseWindow* w) { raised.append(w); };
-    hooks.logout = [&logouts] { ++logouts; };
-    SetOptionsHooks(hooks);
+    TestDesktopShell shell;
     auto* menu = new OptionMenu(Host->GetDesktopArea());
     menu->SetUserSettingMgr(Mgr.get());
     QSignalSpy uncheck(menu, &OptionMenu::SigBtnOptionUncheck);
@@ -461,11 +454,12 @@ void TestOptionsWindow::OptionMenuOpensOneWindow()
     QCOMPARE(windows.size(), 1);
     Window = windows.first();
     // Asked again (also with the menu hidden): the open window comes to the front.
+    Host->m_raised.clear();
     menu->SlotOptionClicked();
     QCOMPARE(Host->GetDesktopArea()->findChildren<OptionsWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
-    QCOMPARE(raised, QList<UlvoBaseWindow*>{Window.data()});
+    QCOMPARE(Host->m_raised, QList<QPointer<UlvoBaseWindow>>{Window.data()});
     menu->SlotLogout();
-    QCOMPARE(logouts, 1);
+    QCOMPARE(shell.m_logouts, 1);
     QCOMPARE(uncheck.size(), 3);
 }
 

@@ -8,6 +8,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -397,9 +398,8 @@ void TestTaskQueue::CmsModeRestartsOnlyWhenStated()
     CMSInfo::Instance()->SetInfo(info);
     QCOMPARE(CMSInfo::Instance()->GetCmsMode(), 2);
 
-    int restarts = 0;
+    TestDesktopShell shell;
     TaskWorker worker;
-    worker.SetRestartHook([&] { ++restarts; });
     QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
     QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
     worker.SetRunning(true);
@@ -407,7 +407,8 @@ void TestTaskQueue::CmsModeRestartsOnlyWhenStated()
                            {"count", 1}}));
     worker.SlotQueryTaskQueueList();
     QTRY_COMPARE_WITH_TIMEOUT(startTimer.size(), 1, 10000);
-    QCOMPARE(restarts, restart ? 1 : 0);
+    // A restart the server pushed masks the client first.
+    QCOMPARE(shell.m_restarts, restart ? QList<bool>{true} : QList<bool>());
     CMSInfo::Instance()->Clear();
 }
 

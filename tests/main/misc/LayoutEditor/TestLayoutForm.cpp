@@ -7,6 +7,7 @@
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
@@ -115,6 +116,8 @@ class TestLayoutForm : public QObject
 private slots:
     void init() { SetUser(1, 0); }
     void IntervalChoices();
+    void TypeButtonsShowTheirLayoutPicture_data();
+    void TypeButtonsShowTheirLayoutPicture();
     void EditRules_data();
     void EditRules();
     void CustomizeByType_data();
@@ -155,6 +158,43 @@ void TestLayoutForm::IntervalChoices()
     QCOMPARE(combo->currentText(), QStringLiteral("5"));
     Form timeline(1);
     QVERIFY(timeline.form->GetIntervalCombo()->isHidden());
+}
+
+void TestLayoutForm::TypeButtonsShowTheirLayoutPicture_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::addColumn<int>("type");
+    // A point inside the picture's first cell (or the sequence's frame), away from its edges.
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("single cell") << 0 << 1 << QPoint(6, 6);
+    QTest::newRow("four cells") << 0 << 4 << QPoint(6, 6);
+    QTest::newRow("corner thirteen") << 0 << 14 << QPoint(6, 6);
+    QTest::newRow("hundred cells") << 1 << 100 << QPoint(4, 4);
+    QTest::newRow("sequence") << 0 << 0 << QPoint(6, 9);
+    QTest::newRow("video wall six") << 2 << 6 << QPoint(6, 6);
+}
+
+void TestLayoutForm::TypeButtonsShowTheirLayoutPicture()
+{
+    // With the application's style sheet a type button is its layout's 28 px picture, grey
+    // while not chosen and white on blue once chosen, not a bare radio circle.
+    QFETCH(int, appType);
+    QFETCH(int, type);
+    QFETCH(QPoint, cell);
+    const TestAppStyleSheet style;
+    // Shown on a nine-cell layout, so the button looked at starts unchosen.
+    Form f(appType, 9);
+    QRadioButton* button = f.form->GetTypeButton(type);
+    QVERIFY(button);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    QCOMPARE(button->size(), QSize(28, 28));
+    const auto pixel = [&](const QPoint& at) { return button->grab().toImage().pixelColor(at).rgb() & 0xFFFFFF; };
+    QVERIFY(!button->isChecked());
+    QCOMPARE(pixel(cell), QColor("#6E7A82").rgb() & 0xFFFFFF);
+    button->setChecked(true);
+    QCOMPARE(pixel(cell), 0xFFFFFFu);
+    // The plate of the chosen picture, outside its cells.
+    QCOMPARE(pixel(QPoint(1, 14)), QColor("#0079BC").rgb() & 0xFFFFFF);
 }
 
 void TestLayoutForm::EditRules_data()

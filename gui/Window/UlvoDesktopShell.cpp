@@ -1,0 +1,59 @@
+#include "gui/Window/UlvoDesktopShell.h"
+
+#include "lib/Tools/UlvoHookRegistry.h"
+
+namespace {
+UlvoDesktopShell* g_pShell = nullptr;
+}
+
+UlvoDesktopShell::~UlvoDesktopShell()
+{
+    if (g_pShell == this)
+        g_pShell = nullptr;
+}
+
+ULVO_REGISTER_HOOK("SetDesktopShell", [] { return g_pShell != nullptr; });
+
+void SetDesktopShell(UlvoDesktopShell* shell)
+{
+    g_pShell = shell;
+}
+
+UlvoDesktopShell* GetDesktopShell()
+{
+    return g_pShell;
+}
+
+void RestartShellClient(bool withMask)
+{
+    if (g_pShell)
+        g_pShell->RestartClient(withMask);
+}
+
+void LogoutShellClient()
+{
+    if (g_pShell)
+        g_pShell->LogoutClient();
+}
+
+void ResetShellDesktop()
+{
+    if (g_pShell)
+        g_pShell->ResetClientDesktop();
+}
+
+QWidget* GetShellTopWindow()
+{
+    return g_pShell ? g_pShell->GetTopDesktopWin() : nullptr;
+}
+
+void ShowShellLoadingMask(const QString& key, bool show)
+{
+    if (g_pShell)
+        g_pShell->ShowLoadingMask(key, show);
+}
+
+UlvoAppWindow* OpenShellApp(int appType, const Json::Value& params, UlvoBaseWindow* opener)
+{
+    return g_pShell ? g_pShell->OpenAppWin(appType, params, opener) : nullptr;
+}

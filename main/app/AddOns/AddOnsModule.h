@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The add-ons app: its window.
+const AppModule& AddOnsModule();

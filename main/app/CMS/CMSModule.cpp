@@ -1,0 +1,33 @@
+#include "main/app/CMS/CMSModule.h"
+
+#include "gui/Window/UlvoDesktopShell.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/CMSOpeners.h"
+#include "main/app/CMS/CMSWidget.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+namespace {
+class CMSAppModule final : public WindowAppModule<CMSWidget>
+{
+public:
+    CMSAppModule() : WindowAppModule<CMSWidget>(PW_CMS, "CMS") {}
+    void Install(const AppModuleContext& context) const override
+    {
+        InstallCmsOpeners(context.winMgr);
+        // A failover that changed this server's state rebuilds the desktop.
+        CMSInfo::Instance()->SetResetDesktopHook(&ResetShellDesktop);
+    }
+    void Remove() const override
+    {
+        CMSInfo::Instance()->SetResetDesktopHook({});
+        RemoveCmsOpeners();
+    }
+};
+} // namespace
+
+const AppModule& CMSModule()
+{
+    static const CMSAppModule module;
+    return module;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The connected clients app: its window.
+const AppModule& ClientModule();

@@ -1,0 +1,28 @@
+#include "main/app/Emap/EmapModule.h"
+
+#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/EmapOpeners.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+namespace {
+class EmapAppModule final : public WindowAppModule<EmapListWidget>
+{
+public:
+    EmapAppModule() : WindowAppModule<EmapListWidget>(PW_EMAP, "Emap") {}
+    void Install(const AppModuleContext& context) const override
+    {
+        InstallEmapOpeners(context.winMgr);
+    }
+    void Remove() const override
+    {
+        RemoveEmapOpeners();
+    }
+};
+} // namespace
+
+const AppModule& EmapModule()
+{
+    static const EmapAppModule module;
+    return module;
+}

@@ -1,0 +1,29 @@
+#include "main/app/IOModule/IOModuleModule.h"
+
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleOpeners.h"
+#include "main/app/IOModule/IOModuleResources.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+namespace {
+class IOModuleAppModule final : public WindowAppModule<IOModuleApp>
+{
+public:
+    IOModuleAppModule() : WindowAppModule<IOModuleApp>(PW_IOMODULE, "IOModule", &InitIOModuleResources) {}
+    void Install(const AppModuleContext& context) const override
+    {
+        InstallIOModuleOpeners(context.winMgr);
+    }
+    void Remove() const override
+    {
+        RemoveIOModuleOpeners();
+    }
+};
+} // namespace
+
+const AppModule& IOModuleModule()
+{
+    static const IOModuleAppModule module;
+    return module;
+}

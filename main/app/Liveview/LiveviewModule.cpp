@@ -1,0 +1,33 @@
+#include "main/app/Liveview/LiveviewModule.h"
+
+#include "gui/Grid/AlertListDelegate.h"
+#include "main/app/Liveview/AlertTypeText.h"
+#include "main/app/Liveview/LayoutEditorOpeners.h"
+#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+namespace {
+class LiveviewAppModule final : public WindowAppModule<LiveviewWidget>
+{
+public:
+    LiveviewAppModule() : WindowAppModule<LiveviewWidget>(PW_LIVEVIEW, "Liveview") {}
+    void Install(const AppModuleContext&) const override
+    {
+        // Alert cards and lists name each alert's reason from its row.
+        InstallAlertTypeText();
+        InstallLayoutEditorOpeners();
+    }
+    void Remove() const override
+    {
+        RemoveLayoutEditorOpeners();
+        SetAlertTypeTextProvider({});
+    }
+};
+} // namespace
+
+const AppModule& LiveviewModule()
+{
+    static const LiveviewAppModule module;
+    return module;
+}

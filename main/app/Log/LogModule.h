@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The log viewer: its window.
+const AppModule& LogModule();

@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The notification settings: their window.
+const AppModule& NotificationModule();

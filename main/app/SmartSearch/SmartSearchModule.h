@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The smart search: its window, as the timeline's side panel opens it.
+const AppModule& SmartSearchModule();

@@ -1,0 +1,28 @@
+#include "main/app/Snapshot/SnapshotModule.h"
+
+#include "main/app/Snapshot/SnapshotAppWidget.h"
+#include "main/app/Snapshot/SnapshotOpeners.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+namespace {
+class SnapshotAppModule final : public WindowAppModule<SnapshotAppWidget>
+{
+public:
+    SnapshotAppModule() : WindowAppModule<SnapshotAppWidget>(PW_SNAPSHOT, "Snapshot") {}
+    void Install(const AppModuleContext& context) const override
+    {
+        InstallSnapshotOpeners(context.winMgr);
+    }
+    void Remove() const override
+    {
+        RemoveSnapshotOpeners();
+    }
+};
+} // namespace
+
+const AppModule& SnapshotModule()
+{
+    static const SnapshotAppModule module;
+    return module;
+}

@@ -1,0 +1,84 @@
+#include "main/app/Snapshot/SnapshotOpeners.h"
+
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoLaunchParams.h"
+#include "main/app/Snapshot/SnapshotEditorWidget.h"
+#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/SnapshotSetting.h"
+#include "main/desktop/Download/DownloadTaskInfo.h"
+#include "main/desktop/Download/FileDownloadMgr.h"
+#include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+#include <QPointer>
+#include <QStandardItemModel>
+
+namespace {
+// A one-row item that carries only the snapshot id: the editor fetches the rest.
+void OpenSingleSnapshot(QWidget* owner, int snapshotId, const Json::Value& launch)
+{
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    item->setData(snapshotId, SNAPSHOT_ROLE_ID);
+    model.appendRow(item);
+    Json::Value params = launch.isObject() ? launch : Json::Value(Json::objectValue);
+    params["SnapshotId"] = snapshotId;
+    params["blNoNavigate"] = true;
+    OpenSnapshotEditor(owner, model.index(0, 0), params);
+}
+
+void DownloadTileSnapshot(const Json::Value& reply, int snapshotId, int byteSize, int chosenTime, int saveTime)
+{
+    const uint time = uint(SnapshotSetting::Instance()->GetNamingRule() != 0 && chosenTime > 0 ? chosenTime : saveTime);
+    DownloadTaskInfo task;
+    task.FileType = 1;
+    task.FileSizeByte = byteSize;
+    task.FileName = MakeSnapshotDownloadName(QString::fromStdString(GetJsonString(reply, "fileName", "")),
+                                             QString::fromStdString(GetJsonString(reply, "camName", "")), time);
+    task.JsonParams["id"] = snapshotId;
+    task.HbId = 0;
+    FileDownloadMgr::Instance()->InsertTask(task);
+}
+} // namespace
+
+void InstallSnapshotOpeners(DesktopWinMgr* winMgr)
+{
+    QPointer<DesktopWinMgr> manager = winMgr;
+    SnapshotSetting::SetBadgeHook([manager](int appType, bool alert) {
+        if (manager)
+            emit manager->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
+    });
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openSnapshotEditor = [](const QModelIndex& item, const Json::Value& params) {
+        const int id = item.data(Qt::UserRole + 8).isValid() ? item.data(Qt::UserRole + 8).toInt()
+                                                             : GetJsonIntInRange(params, "SnapshotId", -1);
+        OpenSingleSnapshot(GetHostMainWidget(), id, params);
+    };
+    SetDesktopLaunchHooks(launch);
+    OsdSnapshotHooks tile = GetOsdSnapshotHooks();
+    tile.download = &DownloadTileSnapshot;
+    tile.edit = [](int snapshotId, QWidget* parent) {
+        Json::Value params(Json::objectValue);
+        SetHbIdAndName(0, params);
+        OpenSingleSnapshot(parent, snapshotId, params);
+    };
+    tile.listChanged = [] { emit SnapshotSetting::Instance()->SigUpdateList(); };
+    SetOsdSnapshotHooks(tile);
+    SnapshotSetting::Instance()->UpdateBadge();
+}
+
+void RemoveSnapshotOpeners()
+{
+    SnapshotSetting::SetBadgeHook(nullptr);
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openSnapshotEditor = nullptr;
+    SetDesktopLaunchHooks(launch);
+    OsdSnapshotHooks tile = GetOsdSnapshotHooks();
+    tile.download = nullptr;
+    tile.edit = nullptr;
+    tile.listChanged = nullptr;
+    SetOsdSnapshotHooks(tile);
+}

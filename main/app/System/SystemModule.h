@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The system app: its window.
+const AppModule& SystemModule();

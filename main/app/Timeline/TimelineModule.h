@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The timeline: its window.
+const AppModule& TimelineModule();

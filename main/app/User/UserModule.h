@@ -1,0 +1,6 @@
+#pragma once
+
+class AppModule;
+
+// The user app: its window.
+const AppModule& UserModule();
