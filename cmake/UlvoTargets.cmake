@@ -161,17 +161,28 @@ function(ulvo_add_library name)
   endif()
 endfunction()
 
-# Seconds the long suites take in the sanitizer tree on two cores. ctest runs the costliest
-# first, so that on a machine of few cores a run does not end with one long suite alone;
-# after a run, the figures ctest keeps in Testing/Temporary/CTestCostData.txt take over.
+# Seconds the long suites take in the sanitizer tree on two cores, and the long classes
+# (<executable>.<Class>, measured at -j4). ctest runs the costliest first, so that on a
+# machine of few cores a run does not end with one long class alone; a folder's other classes
+# share its figure. After a run, the figures ctest keeps in
+# Testing/Temporary/CTestCostData.txt take over.
 set(ULVO_TEST_COSTS test_desktop=480 test_app_camera=300 test_login=160 test_app_door=160 test_program=160
   test_media=140 test_timeline=140 test_app_liveview=140 test_app_user=120 test_app_homemode=100
   test_app_transaction=75 test_network=68 test_punch=64 test_recplayer=59 test_globalstore=50
-  test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46)
+  test_medialib=49 test_websocket=48 test_app_cms=46 test_twowayaudio=46
+  test_program.TestProgram=144 test_app_camera.TestCamListActions=130 test_desktop.TestWiring=122
+  test_app_camera.TestCamListWidget=108 test_desktop.TestDesktop=101 test_desktop.TestDesktopShell=79
+  test_app_liveview.TestLiveviewWidget=79 test_desktop.TestCameraAppsFromList=72 test_punch.TestPunchWorker=70
+  test_timeline.TestTimelineWindow=66 test_app_door.TestDoorLogCenter=63 test_desktop.TestTransactionsDesktop=60)
 
 # A test runs headless, in its own empty HOME and XDG folders (tests/run-isolated.sh),
 # so settings, logs and autostart files never touch the real user's.
 # SERVER: the test starts the local test server (tests/server) through UlvoTestServer.
+# One executable per folder keeps the links few; CTest has one entry per test class in it,
+# <name>.<Class>, each running that class alone (ULVO_TEST_CLASS, tests/support/UlvoTestRunner.h).
+# The classes are read from the executable each time it links. ULVO_TEST_PER_CLASS=OFF
+# gives one entry per executable instead (fewer processes, no single class alone).
+option(ULVO_TEST_PER_CLASS "One CTest entry per test class instead of one per executable" ON)
 function(ulvo_add_test name)
   cmake_parse_arguments(A "WIDGETS;SERVER" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -179,20 +190,42 @@ function(ulvo_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui Qt5::Widgets Qt5::Test ulvo_testsupport ${A_DEPS})
   ulvo_use_pch(${name} test)
   ulvo_tsan_hooks(${name})
-  add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/run-isolated.sh $<TARGET_FILE:${name}>)
-  if(NOT A_TIMEOUT)
-    set(A_TIMEOUT 300)
+  set(runner ${PROJECT_SOURCE_DIR}/tests/run-isolated.sh)
+  set(classes_file ${CMAKE_CURRENT_BINARY_DIR}/${name}.classes)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${name}> -DRUNNER=${runner} -DOUT=${classes_file}
+            -P ${ULVO_CMAKE_DIR}/UlvoListTestClasses.cmake
+    VERBATIM)
+  set(exe $<TARGET_FILE:${name}>)
+  set(timeout ${A_TIMEOUT})
+  if(NOT timeout)
+    set(timeout 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(test_env "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  set(labels "")
+  set(fixtures "")
   if(A_SERVER)
-    set_tests_properties(${name} PROPERTIES LABELS server FIXTURES_REQUIRED envelope_key)
+    set(labels server)
+    set(fixtures envelope_key)
   endif()
-  foreach(cost IN LISTS ULVO_TEST_COSTS)
-    if(cost MATCHES "^${name}=([0-9]+)$")
-      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+  set(per_class OFF)
+  if(ULVO_TEST_PER_CLASS)
+    set(per_class ON)
+  endif()
+  set(cost 0)
+  set(class_costs "")
+  foreach(entry IN LISTS ULVO_TEST_COSTS)
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set(cost ${CMAKE_MATCH_1})
+    elseif(entry MATCHES "^${name}\\.([A-Za-z0-9_]+)=([0-9]+)$")
+      list(APPEND class_costs "${CMAKE_MATCH_1}=${CMAKE_MATCH_2}")
     endif()
   endforeach()
+  set(entries_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_entries.cmake)
+  configure_file(${ULVO_CMAKE_DIR}/UlvoTestEntries.cmake.in ${entries_file}.in @ONLY)
+  # The executable's path is known at generate time only.
+  file(GENERATE OUTPUT ${entries_file} INPUT ${entries_file}.in)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${entries_file})
 endfunction()
 
 function(ulvo_add_bench name)

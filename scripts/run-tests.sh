@@ -8,6 +8,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # Everything the end-to-end tests use (ffmpeg, GStreamer's RTSP server, Xvfb) is installed
 # now: a test that finds a tool missing fails instead of skipping.
 export ULVO_REQUIRE_TOOLS=1
+# CI first checks the layout and names of the lines its change touches (seconds, before the build).
+if [ "${CI:-}" = "true" ] || [ "${ULVO_CHECK_FORMAT:-}" = "1" ]; then
+  "$top/scripts/check-format.sh"
+  "$top/scripts/check-naming.py"
+fi
 "$top/scripts/build.sh" test
 # Each stage runs whatever the one before found, so that one run shows every failure.
 failed=()

@@ -5,8 +5,23 @@
 #include <QObject>
 #include <QVector>
 #include <QtTest>
+#include <cstdio>
 
 namespace {
+// Whether the object is the class this run asks for, or no class is asked for. In a list
+// run, names the class and answers no.
+bool IsSelected(const QObject* object)
+{
+    const char* name = object->metaObject()->className();
+    if (qEnvironmentVariableIntValue("ULVO_TEST_LIST_CLASSES") == 1) {
+        std::printf("ulvo-test-class: %s\n", name);
+        std::fflush(stdout);
+        return false;
+    }
+    const QByteArray wanted = qgetenv("ULVO_TEST_CLASS");
+    return wanted.isEmpty() || wanted == name;
+}
+
 bool HasTestFunction(const QObject* object, const QByteArray& name)
 {
     QByteArray bare = name;
@@ -22,6 +37,16 @@ bool HasTestFunction(const QObject* object, const QByteArray& name)
     return false;
 }
 } // namespace
+
+int RunTestObject(QObject* object, int argc, char** argv)
+{
+    return IsSelected(object) ? QTest::qExec(object, argc, argv) : 0;
+}
+
+int RunTestObject(QObject* object, const QStringList& arguments)
+{
+    return IsSelected(object) ? QTest::qExec(object, arguments) : 0;
+}
 
 int RunTestObjects(int argc, char** argv, const QList<QObject*>& objects)
 {
@@ -53,7 +78,7 @@ int RunTestObjects(int argc, char** argv, const QList<QObject*>& objects)
             continue;
         for (QByteArray& name : mine)
             args.append(name.data());
-        if (QTest::qExec(object, args.size(), args.data()) != 0)
+        if (RunTestObject(object, args.size(), args.data()) != 0)
             ++failed;
     }
     return failed;

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/UlvoJson.h"
@@ -461,6 +462,6 @@ void TestDupFromTq::ReasonsAreLogged()
 int RunDupFromTqTests(int argc, char** argv)
 {
     TestDupFromTq test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 #include "TestDupFromTq.moc"

@@ -1,5 +1,6 @@
 // The LAN discovery packet and its transport: packets read and written from memory,
 // and searches on the loopback interface against a LAN peer of the test server.
+#include "UlvoTestRunner.h"
 #include "dupfromtq/src/findhost.h"
 #include "dupfromtq/src/findhostsock.h"
 #include "platform/NetworkInterfaces.h"
@@ -465,7 +466,7 @@ void TestFindHost::BadDestinationFailsEverySend()
 int RunFindHostTests(int argc, char** argv)
 {
     TestFindHost test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestFindHost.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -197,7 +198,7 @@ void TestCamTreeComboBox::hoverMark()
 int RunCamTreeComboBoxTests(int argc, char** argv)
 {
     TestCamTreeComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestCamTreeComboBox.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoColorField.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
@@ -192,7 +193,7 @@ void TestColorField::colourTextIsRevertable()
 int RunColorFieldTests(int argc, char** argv)
 {
     TestColorField test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestColorField.moc"

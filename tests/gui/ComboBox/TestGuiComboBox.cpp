@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -266,7 +267,7 @@ void TestGuiComboBox::popupTakesChoicesAfterEnableChanges()
 int RunComboBoxTests(int argc, char** argv)
 {
     TestGuiComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestGuiComboBox.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "lib/Text/TextLookup.h"
 
@@ -82,7 +83,7 @@ void TestLangComboBox::languageChangeKeepsCode()
 int RunLangComboBoxTests(int argc, char** argv)
 {
     TestLangComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestLangComboBox.moc"

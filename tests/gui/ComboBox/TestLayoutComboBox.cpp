@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/ComboBox/LayoutRows.h"
 #include "lib/Network/WebApiSend.h"
@@ -240,7 +241,7 @@ void TestLayoutComboBox::newerListAbortsOlderRequest()
 int RunLayoutComboBoxTests(int argc, char** argv)
 {
     TestLayoutComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestLayoutComboBox.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoMenuField.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Text/TextLookup.h"
@@ -141,7 +142,7 @@ void TestMenuField::entries()
 int RunMenuFieldTests(int argc, char** argv)
 {
     TestMenuField test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMenuField.moc"

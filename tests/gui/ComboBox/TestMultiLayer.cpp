@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiLayerComboBoxes.h"
 
@@ -106,7 +107,7 @@ void TestMultiLayer::outOfRangeLayers()
 int RunMultiLayerTests(int argc, char** argv)
 {
     TestMultiLayer test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMultiLayer.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -203,7 +204,7 @@ void TestMultiSelectField::closingTheMenu()
 int RunMultiSelectFieldTests(int argc, char** argv)
 {
     TestMultiSelectField test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMultiSelectField.moc"

@@ -2,6 +2,7 @@
 // (7 servers, the source list holding those not in slave mode: 2 has status 14, 3 is failed over, 3 and 6 take transactions, 5 is an
 // embedded model, 6 runs in slave mode, 7 is disabled with status 3; 100 groups;
 // 12 mounts, mount 4 unavailable; 8 archive tasks).
+#include "UlvoTestRunner.h"
 #include "../../lib/GlobalStore/StoreTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoSrcComboBox.h"
@@ -220,7 +221,7 @@ void TestSrcComboBox::findRenamedSource()
 int RunSrcComboBoxTests(int argc, char** argv)
 {
     TestSrcComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestSrcComboBox.moc"

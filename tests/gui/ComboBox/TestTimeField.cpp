@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestLog.h"
@@ -222,7 +223,7 @@ void TestTimeField::misuseLogged()
 int RunTimeFieldTests(int argc, char** argv)
 {
     TestTimeField test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTimeField.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 
@@ -316,7 +317,7 @@ void TestTreeComboBox::listUnderModelTester()
 int RunTreeComboBoxTests(int argc, char** argv)
 {
     TestTreeComboBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTreeComboBox.moc"

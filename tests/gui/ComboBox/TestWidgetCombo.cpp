@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -194,7 +195,7 @@ void TestWidgetCombo::clearRestarts()
 int RunWidgetComboTests(int argc, char** argv)
 {
     TestWidgetCombo test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestWidgetCombo.moc"

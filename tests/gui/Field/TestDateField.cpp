@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Field/CalendarView.h"
 #include "gui/Field/UlvoDateField.h"
@@ -457,7 +458,7 @@ void TestDateField::restrictTimes()
 int RunDateFieldTests(int argc, char** argv)
 {
     TestDateField test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestDateField.moc"

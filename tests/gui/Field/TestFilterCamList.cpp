@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/FilterCamListDelegate.h"
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
@@ -200,7 +201,7 @@ void TestFilterCamList::clickTogglesBoxUnlessDisabled()
 int RunFilterCamListTests(int argc, char** argv)
 {
     TestFilterCamList test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestFilterCamList.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
@@ -441,7 +442,7 @@ void TestFilterWidget::searchBoxKeepsItsHeightUnderTheStyleSheet()
 int RunFilterWidgetTests(int argc, char** argv)
 {
     TestFilterWidget test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestFilterWidget.moc"

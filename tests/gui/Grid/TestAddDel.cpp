@@ -1,4 +1,5 @@
 // The add/delete grid panel, its list view and delegate, and the saved sort order.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 #include "../../lib/Network/NetworkTestSupport.h"
 
@@ -381,7 +382,7 @@ void TestAddDel::modelTesterWhileRowsChange()
 int RunAddDelTests(int argc, char** argv)
 {
     TestAddDel test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAddDel.moc"

@@ -1,4 +1,5 @@
 // The item-view element framework, the standard card and the flow layout.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 
 #include "gui/Grid/Element/ItemViewButton.h"
@@ -583,7 +584,7 @@ void TestElements::flowItemBookkeeping()
 int RunElementTests(int argc, char** argv)
 {
     TestElements test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestElements.moc"

@@ -1,4 +1,5 @@
 // Grouped lists: the group filter model, the check-box header and the grid delegate.
+#include "UlvoTestRunner.h"
 #include "GridTestFilters.h"
 #include "GridTestSupport.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -632,7 +633,7 @@ void TestGroups::moveChildRows()
 int RunGroupTests(int argc, char** argv)
 {
     TestGroups test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestGroups.moc"

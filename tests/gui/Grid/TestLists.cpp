@@ -1,4 +1,5 @@
 // The list delegate and the list views, the grid-table factory and the schedule picture.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
@@ -994,7 +995,7 @@ void TestLists::scheduleTiles()
 int RunListTests(int argc, char** argv)
 {
     TestLists test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestLists.moc"

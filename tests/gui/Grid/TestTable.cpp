@@ -1,4 +1,5 @@
 // The table view, its header and proxy, its column widths and the fit-content table.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 
 #include "gui/Grid/UlvoFitContentHeightTable.h"
@@ -496,7 +497,7 @@ void TestTable::fitContentHeight()
 int RunTableTests(int argc, char** argv)
 {
     TestTable test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTable.moc"

@@ -1,5 +1,6 @@
 // The table delegate and the cell helpers: bands, text placement, recorded link sizes,
 // check boxes, play and cancel buttons.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 
 #include "gui/Grid/UlvoCancelBtnDelegateHelper.h"
@@ -385,7 +386,7 @@ void TestTableCells::cancelOnAnyRelease()
 int RunTableCellTests(int argc, char** argv)
 {
     TestTableCells test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTableCells.moc"

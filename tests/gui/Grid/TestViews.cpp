@@ -1,4 +1,5 @@
 // Thumbnail view, alert list, group table and composite table delegate.
+#include "UlvoTestRunner.h"
 #include "GridTestSupport.h"
 
 #include "gui/Grid/AlertListDelegate.h"
@@ -734,7 +735,7 @@ void TestViews::compositeLineEdit()
 int RunViewTests(int argc, char** argv)
 {
     TestViews test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestViews.moc"

@@ -1,5 +1,6 @@
 // The OSD overlay: who holds the control right after enables, requests and give-backs,
 // where pointer input goes, and how binding and size shape the overlay.
+#include "UlvoTestRunner.h"
 #include "gui/OsdPanel/UlvoOsdBar.h"
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
@@ -343,6 +344,6 @@ void TestGuiOsd::failedManualRecordingGoesBack()
 int RunOverlayTests(int argc, char** argv)
 {
     TestGuiOsd test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 #include "TestGuiOsd.moc"

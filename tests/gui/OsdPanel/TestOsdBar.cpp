@@ -1,6 +1,7 @@
 // The OSD button bar and status icon row: which buttons a stream description and the
 // user's rights allow, how they page, the parent/child panels, mute, microphone, and
 // how the icons pack right to left.
+#include "UlvoTestRunner.h"
 #include "OsdTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
@@ -412,7 +413,7 @@ private slots:
 int RunBarTests(int argc, char** argv)
 {
     TestOsdBar test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestOsdBar.moc"

@@ -1,6 +1,7 @@
 // The fisheye panel: dragging a view (jitter, border, limits, the centre row and column,
 // panorama tilt and turn), the wheel zoom of the fisheye settings, a press beside the
 // outlines, and a stream without a size.
+#include "UlvoTestRunner.h"
 #include "OsdTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
@@ -258,7 +259,7 @@ private slots:
 int RunFisheyePanelTests(int argc, char** argv)
 {
     TestOsdFisheyePanel test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestOsdFisheyePanel.moc"

@@ -1,5 +1,6 @@
 // The OSD's pointer actions: PTZ sectors and request timing, absolute positioning under
 // digital zoom, wheel steps, zoom panning and dewarp drags.
+#include "UlvoTestRunner.h"
 #include "OsdTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdAbsPosProcessor.h"
 #include "gui/OsdPanel/UlvoOsdDragMoveProcessor.h"
@@ -324,7 +325,7 @@ private slots:
 int RunProcessorTests(int argc, char** argv)
 {
     TestOsdProcessors test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestOsdProcessors.moc"

@@ -1,5 +1,6 @@
 // The snapshot panel: thumbnail sizes and display times, the save on the test server and
 // its reply, a failed save that the thumbnail reports, delete, and the close timer.
+#include "UlvoTestRunner.h"
 #include "OsdTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
@@ -279,7 +280,7 @@ private:
 int RunSnapshotPanelTests(int argc, char** argv)
 {
     TestOsdSnapshotPanel test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestOsdSnapshotPanel.moc"

@@ -1,5 +1,6 @@
 // The digital-zoom panel: the ratio image of each level, and drag zoom from press to
 // release, click, cancel and the tile without a player.
+#include "UlvoTestRunner.h"
 #include "OsdTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
@@ -129,7 +130,7 @@ private slots:
 int RunZoomPanelTests(int argc, char** argv)
 {
     TestOsdZoomPanel test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestOsdZoomPanel.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Tab/UlvoGroupable.h"
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
@@ -247,7 +248,7 @@ void TestLeftTabWidget::groupedWithoutGroupable()
 int RunLeftTabWidgetTests(int argc, char** argv)
 {
     TestLeftTabWidget test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestLeftTabWidget.moc"

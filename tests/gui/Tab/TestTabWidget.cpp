@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Tab/UlvoTabBar.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -267,7 +268,7 @@ void TestTabWidget::searchBox()
 int RunTabWidgetTests(int argc, char** argv)
 {
     TestTabWidget test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTabWidget.moc"

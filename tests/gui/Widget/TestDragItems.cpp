@@ -1,5 +1,6 @@
 #include "gui/Widget/UlvoDragItems.h"
 #include "lib/Text/TextLookup.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QDropEvent>
 #include <QLabel>
@@ -12,6 +13,8 @@ class TestDragItems : public QObject
 {
     Q_OBJECT
 private slots:
+    // The label's texts come from the text table and the translation.
+    void initTestCase() { InitGuiTest(); }
     void labelText();
     void iconBadges();
     void followsTheCursor();

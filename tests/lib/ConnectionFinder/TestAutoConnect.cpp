@@ -1,5 +1,6 @@
 // The parallel reachability test: the completion rule with fake workers, aborts, and
 // the probe itself against the test server.
+#include "UlvoTestRunner.h"
 #include "lib/ConnectionFinder/AutoConnect.h"
 #include "UlvoTestServer.h"
 
@@ -243,7 +244,7 @@ void TestAutoConnect::ProbeAbortedInFlight()
 int RunAutoConnectTests(int argc, char** argv)
 {
     TestAutoConnect test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAutoConnect.moc"

@@ -1,5 +1,6 @@
 // Candidates from typed text and from relay replies, with the name resolver faked,
 // and the relay errno table.
+#include "UlvoTestRunner.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/ConnectionFinder/ConnCandidates.h"
 #include "lib/ConnectionFinder/ConnectionFinder.h"
@@ -291,7 +292,7 @@ void TestConnCandidates::HopwireErrnoTable()
 int RunConnCandidateTests(int argc, char** argv)
 {
     TestConnCandidates test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestConnCandidates.moc"

@@ -1,6 +1,7 @@
 // Whole searches on loopback: the test server stands in for the recording server
 // (on 127.0.0.1 to 127.0.0.5), the relay service and its sites; names are resolved
 // by a fake resolver, so no lookup leaves the machine.
+#include "UlvoTestRunner.h"
 #include "lib/ConnectionFinder/ConnCandidates.h"
 #include "lib/ConnectionFinder/ConnectionFinder.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
@@ -360,7 +361,7 @@ void TestConnectionFinder::AbortDuringHolePunching()
 int RunConnectionFinderTests(int argc, char** argv)
 {
     TestConnectionFinder test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestConnectionFinder.moc"

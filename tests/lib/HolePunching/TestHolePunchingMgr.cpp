@@ -1,5 +1,6 @@
 // The hole-punching manager against a real punch on loopback: the test server as relay
 // service and echo site, a udt_peer process as the server's end of the tunnel.
+#include "UlvoTestRunner.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/RelayServiceHost.h"
 #include "PunchRig.h"
@@ -172,7 +173,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     UdtStartup::Start();
     TestHolePunchingMgr test;
-    const int failed = QTest::qExec(&test, argc, argv);
+    const int failed = RunTestObject(&test, argc, argv);
     HolePunchingMgr::Shutdown();
     UdtStartup::Stop();
     return failed;

@@ -1,4 +1,5 @@
 // The single-task worker thread: one task at a time, results reported back.
+#include "UlvoTestRunner.h"
 #include "lib/Network/CallbackThread.h"
 #include "lib/Network/FunctionBase.h"
 
@@ -154,7 +155,7 @@ void TestCallbackThread::RunsAgainAfterGoingIdle()
 int RunCallbackThreadTests(int argc, char** argv)
 {
     TestCallbackThread test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestCallbackThread.moc"

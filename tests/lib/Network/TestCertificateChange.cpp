@@ -1,5 +1,6 @@
 // HTTPS logins: the certificate accepted at login keeps working; a changed one
 // fails the requests and logs the user out once.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -190,7 +191,7 @@ void TestCertificateChange::UnexpectedCertificateWithoutAcceptedOneFailsQuietly(
 int RunCertificateChangeTests(int argc, char** argv)
 {
     TestCertificateChange test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestCertificateChange.moc"

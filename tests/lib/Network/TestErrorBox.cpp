@@ -1,4 +1,5 @@
 // The message box that shows a failed reply's error to the user.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiErrorBox.h"
@@ -79,7 +80,7 @@ void TestErrorBox::OkClosesAndDeletesTheBox()
 int RunErrorBoxTests(int argc, char** argv)
 {
     TestErrorBox test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestErrorBox.moc"

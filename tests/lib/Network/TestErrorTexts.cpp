@@ -1,4 +1,5 @@
 // Error codes and texts of failed replies.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiError.h"
@@ -160,7 +161,7 @@ void TestErrorTexts::RedirectHbId()
 int RunErrorTextTests(int argc, char** argv)
 {
     TestErrorTexts test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestErrorTexts.moc"

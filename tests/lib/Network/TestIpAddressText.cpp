@@ -1,4 +1,5 @@
 // Recognising IP address literals in typed text.
+#include "UlvoTestRunner.h"
 #include "lib/Network/IpAddressText.h"
 
 #include <QtTest>
@@ -165,7 +166,7 @@ void TestIpAddressText::UniqueLocalIPv6()
 int RunIpAddressTextTests(int argc, char** argv)
 {
     TestIpAddressText test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestIpAddressText.moc"

@@ -1,5 +1,6 @@
 // The local JSON-RPC channel and its address file: line reading, a bare channel in
 // this process, and a published server in a second process (rpc_peer).
+#include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
 #include "lib/Network/JsonRpcAddressFile.h"
 #include "lib/Network/JsonRpcClient.h"
@@ -399,7 +400,7 @@ void TestJsonRpc::KeysAreNamesOnly()
 int RunJsonRpcTests(int argc, char** argv)
 {
     TestJsonRpc test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestJsonRpc.moc"

@@ -1,4 +1,5 @@
 // The request manager: ids, the ten handlers and the queue behind them, aborts.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
@@ -276,7 +277,7 @@ void TestNetworkMgr::HandlerSendAgainDropsPrevious()
 int RunNetworkMgrTests(int argc, char** argv)
 {
     TestNetworkMgr test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestNetworkMgr.moc"

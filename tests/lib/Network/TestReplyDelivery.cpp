@@ -1,5 +1,6 @@
 // What a callback receives for each kind of reply, on which thread, and what
 // happens when its receiver is gone or cannot read the data.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
@@ -292,7 +293,7 @@ void TestReplyDelivery::SharedCallbackDeliversEachOnce()
 int RunReplyDeliveryTests(int argc, char** argv)
 {
     TestReplyDelivery test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestReplyDelivery.moc"

@@ -1,5 +1,6 @@
 // How a call becomes a URL and a body: pure builders first, then what the test
 // server actually received from the network thread, byte for byte.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -429,7 +430,7 @@ void TestRequestBuilding::HostileSessionIdNeverReachesTheWire()
 int RunRequestBuildingTests(int argc, char** argv)
 {
     TestRequestBuilding test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestRequestBuilding.moc"

@@ -1,5 +1,6 @@
 // How every request ends: within its time limit, within its size limit, never
 // delivered once aborted, and never holding the process at exit.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -336,7 +337,7 @@ int RunAbortAndExitChild(int argc, char** argv)
 int RunRequestEndTests(int argc, char** argv)
 {
     TestRequestEnds test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestRequestEnds.moc"

@@ -1,5 +1,6 @@
 // The relay request sender against the local test server: redirects, the client
 // address header, time-outs, errors, certificates and the proxy it installs.
+#include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WanHttpRequestSender.h"
@@ -247,7 +248,7 @@ void TestWanHttpRequestSender::ProxyInstalled()
 int RunWanHttpRequestSenderTests(int argc, char** argv)
 {
     TestWanHttpRequestSender test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestWanHttpRequestSender.moc"

@@ -1,4 +1,5 @@
 // Request groups: one completion call after the last member has left the manager.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Json/UlvoJson.h"
@@ -186,7 +187,7 @@ void TestWebApiGroup::BadSlotGroupGoes()
 int RunWebApiGroupTests(int argc, char** argv)
 {
     TestWebApiGroup test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestWebApiGroup.moc"

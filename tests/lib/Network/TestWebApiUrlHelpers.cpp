@@ -1,6 +1,7 @@
 // The web-API address helpers: query items, path-and-query texts, schemes, and the
 // readers of error lists and forwarded replies; then what the test server reads
 // from the texts they build.
+#include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -322,7 +323,7 @@ void TestWebApiUrlHelpers::UnwrapRedirect()
 int RunWebApiUrlHelperTests(int argc, char** argv)
 {
     TestWebApiUrlHelpers test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestWebApiUrlHelpers.moc"

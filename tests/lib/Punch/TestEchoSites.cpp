@@ -1,5 +1,6 @@
 // Echo packets and the echo-site exchange, both ways against the test server's own
 // implementation of the echo site.
+#include "UlvoTestRunner.h"
 #include "PunchRig.h"
 #include "lib/Punch/EchoPacket.h"
 #include "lib/Punch/EchoSites.h"
@@ -334,7 +335,7 @@ void TestEchoSites::OpeningDatagram()
 int RunEchoSiteTests(int argc, char** argv)
 {
     TestEchoSites test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestEchoSites.moc"

@@ -1,6 +1,7 @@
 // The punch worker end to end on loopback: relay and echo site from the test server,
 // the far end a udt_peer process, and HTTP requests through the tunnel to the test
 // server.
+#include "UlvoTestRunner.h"
 #include "PunchRig.h"
 #include "lib/Punch/TunnelClients.h"
 
@@ -434,7 +435,7 @@ void TestPunchWorker::TunnelBuffersCarryLiveView()
 int RunPunchWorkerTests(int argc, char** argv)
 {
     TestPunchWorker test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestPunchWorker.moc"

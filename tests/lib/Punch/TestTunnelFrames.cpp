@@ -1,4 +1,5 @@
 // Tunnel frame headers and the reassembly of the frame stream, fed from memory.
+#include "UlvoTestRunner.h"
 #include "lib/Punch/TunnelFrame.h"
 #include "lib/Punch/TunnelReceiveBuffer.h"
 
@@ -227,7 +228,7 @@ void TestTunnelFrames::BufferNeverGrows()
 int RunTunnelFrameTests(int argc, char** argv)
 {
     TestTunnelFrames test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTunnelFrames.moc"

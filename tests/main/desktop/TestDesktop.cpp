@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "UlvoTestPaths.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -1419,19 +1420,19 @@ int RunOwnFunctions(QObject* test, int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1Char('-')))
-            return QTest::qExec(test, argc, argv);
+            return RunTestObject(test, argc, argv);
         named = true;
         const QString function = arg.section(QLatin1Char(':'), 0, 0);
         if (test->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(qPrintable(function + "()"))) >= 0)
             names << arg;
     }
     if (!named)
-        return QTest::qExec(test, argc, argv);
+        return RunTestObject(test, argc, argv);
     if (names.isEmpty())
         return 0;
     QStringList arguments{QString::fromLocal8Bit(argv[0])};
     arguments << names;
-    return QTest::qExec(test, arguments);
+    return RunTestObject(test, arguments);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 // The HTTP byte source and the file request under it, against the test server's
 // /media/file route (byte i of a body is i % 251).
+#include "UlvoTestRunner.h"
 #include "MediaFixtures.h"
 #include "UlvoTestServer.h"
 #include "media/common_lib/src/TqHttpClient.h"
@@ -517,7 +518,7 @@ void TestAccessHttp::abortEndsAWaitingRefill()
 int RunAccessHttpTests(int argc, char** argv)
 {
     TestAccessHttp test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAccessHttp.moc"

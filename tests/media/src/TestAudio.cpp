@@ -1,5 +1,6 @@
 // Sound out and in: volume, mu-law, the audio output against the test sink, the audio
 // decoder, the microphone capture over the raw upload, and the device watch.
+#include "UlvoTestRunner.h"
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
 #include "MediaFixtures.h"
@@ -728,7 +729,7 @@ void TestAudio::deviceWatchFollowsDefaultDevice()
 int RunAudioTests(int argc, char** argv)
 {
     TestAudio test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAudio.moc"

@@ -1,4 +1,5 @@
 // AVI chunk tree and demuxer over files written by the test itself and by ffmpeg.
+#include "UlvoTestRunner.h"
 #include "MediaFixtures.h"
 #include "RecordingPicSink.h"
 #include "TestAudioBackend.h"
@@ -635,7 +636,7 @@ void TestAvi::ChunkPastTheEndIsNotLoaded()
 int RunAviTests(int argc, char** argv)
 {
     TestAvi test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAvi.moc"

@@ -1,6 +1,7 @@
 // Recorded files from a broken or hostile server (the test server's /media/hostile): a
 // stop or a deletion during the open ends it within a second or two, and every play
 // ends by itself with an end or an error, never playing on with nothing to show.
+#include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
@@ -182,7 +183,7 @@ void TestHostileSource::openLimitCountsForEachOpen()
 int RunHostileSourceTests(int argc, char** argv)
 {
     TestHostileSource test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestHostileSource.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
@@ -1581,7 +1582,7 @@ void TestMedia::audioBufferPoolRefusesForeignAndDoubleReturn()
 int RunMediaCoreTests(int argc, char** argv)
 {
     TestMedia test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMedia.moc"

@@ -1,5 +1,6 @@
 // The agent's commands against pipelines that do not answer: a stop never waits for an
 // open or a release, and the end is reported through StatusChanged.
+#include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestServer.h"
 #include "media/src/DemuxMF.h"
@@ -258,7 +259,7 @@ void TestMediaAgent::bitrateCountedWhileRead()
 int RunMediaAgentTests(int argc, char** argv)
 {
     TestMediaAgent test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMediaAgent.moc"

@@ -1,5 +1,6 @@
 // MP4 box tree, track index, stream formats and the demuxer: small files written by the
 // test itself, and clips made at run time with ffmpeg.
+#include "UlvoTestRunner.h"
 #include "MediaFixtures.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
@@ -1166,7 +1167,7 @@ void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails()
 int RunMp4Tests(int argc, char** argv)
 {
     TestMp4 test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestMp4.moc"

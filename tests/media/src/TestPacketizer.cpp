@@ -1,4 +1,5 @@
 // Bit reader, block byte stream and the video and audio packetizers of network tracks.
+#include "UlvoTestRunner.h"
 #include "MediaFixtures.h"
 #include "media/src/BitReader.h"
 #include "media/src/Block.h"
@@ -786,7 +787,7 @@ void TestPacketizer::PassThroughOneBlockLate()
 int RunPacketizerTests(int argc, char** argv)
 {
     TestPacketizer test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestPacketizer.moc"

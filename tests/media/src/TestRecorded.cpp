@@ -1,4 +1,5 @@
 // Recorded box streams over HTTP from the test server.
+#include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
@@ -108,7 +109,7 @@ void TestRecorded::NotHttpIsNotMine()
 int RunRecordedTests(int argc, char** argv)
 {
     TestRecorded test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestRecorded.moc"

@@ -1,4 +1,5 @@
 // The RTSP reader against GStreamer's RTSP server on 127.0.0.1.
+#include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "RtspTestServer.h"
 #include "TestAudioBackend.h"
@@ -232,7 +233,7 @@ void TestRtsp::NotRtspIsNotMine()
 int RunRtspTests(int argc, char** argv)
 {
     TestRtsp test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestRtsp.moc"

@@ -8,6 +8,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
 #include "main/app/Camera/SchedulePicker.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QJsonObject>
@@ -64,10 +65,7 @@ private:
 
 void TestArchivingBandwidth::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("archiving-bandwidth-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("archiving-bandwidth-session")), Server.ErrorText());
 }
 
 void TestArchivingBandwidth::init()
@@ -80,11 +78,7 @@ void TestArchivingBandwidth::init()
 void TestArchivingBandwidth::cleanup()
 {
     delete Window;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
     SetStoreTasks({});
 }
 

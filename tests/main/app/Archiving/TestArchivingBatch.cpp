@@ -11,6 +11,7 @@
 #include "main/app/Archiving/Batch/ArchBatchEditTables.h"
 #include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -86,10 +87,7 @@ private:
 
 void TestArchivingBatch::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("archiving-batch-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("archiving-batch-session")), Server.ErrorText());
 }
 
 void TestArchivingBatch::init()

@@ -36,6 +36,7 @@
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
 #include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -159,10 +160,7 @@ private:
 
 void TestArchivingEditor::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("archiving-editor-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("archiving-editor-session")), Server.ErrorText());
 }
 
 void TestArchivingEditor::init()

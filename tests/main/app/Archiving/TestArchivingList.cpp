@@ -18,6 +18,7 @@
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Archiving/ArchivingTask.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -100,10 +101,7 @@ private:
 
 void TestArchivingList::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("archiving-list-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("archiving-list-session")), Server.ErrorText());
 }
 
 void TestArchivingList::init()
@@ -116,11 +114,7 @@ void TestArchivingList::init()
 void TestArchivingList::cleanup()
 {
     delete Window;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
     SetStoreTasks({});
 }
 

@@ -1,4 +1,5 @@
 #include "UlvoTestLog.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -67,10 +68,7 @@ private:
 
 void TestCmsInfo::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("cms-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("cms-session")), Server.ErrorText());
     CMSInfo::Instance()->SetResetDesktopHook([this] { ++Resets; });
 }
 

@@ -1,4 +1,5 @@
 #include "UlvoTestServer.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -87,10 +88,7 @@ private:
 
 void TestCmsSearch::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("cms-search-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("cms-search-session")), Server.ErrorText());
 }
 
 void TestCmsSearch::init()

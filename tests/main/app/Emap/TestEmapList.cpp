@@ -17,6 +17,7 @@
 #include "main/app/Emap/EmapShortcutDelegates.h"
 #include "main/app/Emap/EmapViewWidget.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -130,10 +131,7 @@ private:
 
 void TestEmapList::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("emap-list-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("emap-list-session")), Server.ErrorText());
 }
 
 void TestEmapList::init()
@@ -146,11 +144,7 @@ void TestEmapList::init()
 void TestEmapList::cleanup()
 {
     delete List;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 EmapListWidget* TestEmapList::OpenList()

@@ -6,6 +6,7 @@
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapViewWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QJsonArray>
@@ -60,10 +61,7 @@ private:
 
 void TestEmapViewer::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("emap-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("emap-session")), Server.ErrorText());
 }
 
 void TestEmapViewer::init()

@@ -10,6 +10,7 @@
 #include "main/app/Log/LogBatchEditWizard.h"
 #include "main/app/Log/LogServerMultiSelectForm.h"
 #include "main/app/Log/LogSettingsEditForm.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -68,10 +69,7 @@ private:
 
 void TestLogBatch::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-batch-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-batch-session")), Server.ErrorText());
 }
 
 void TestLogBatch::init()
@@ -86,11 +84,7 @@ void TestLogBatch::init()
 
 void TestLogBatch::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 bool TestLogBatch::LoadServers()

@@ -26,6 +26,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include "gui/ConditionBar/UlvoConditionBar.h"
@@ -129,10 +130,7 @@ private:
 
 void TestLogList::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-list-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-list-session")), Server.ErrorText());
 }
 
 void TestLogList::init()
@@ -155,11 +153,7 @@ void TestLogList::cleanup()
     // The recording servers a test loaded stay out of the next test and test class.
     GlobalStore::GetServerList()->Clear();
     GlobalStore::GetSrcList()->Clear();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 bool TestLogList::SetRecords(const QJsonArray& records, bool append)

@@ -12,6 +12,7 @@
 #include "main/app/Log/LogSendRules.h"
 #include "main/app/Log/LogSendWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -66,10 +67,7 @@ private:
 
 void TestLogSend::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-send-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-send-session")), Server.ErrorText());
 }
 
 void TestLogSend::init()
@@ -88,11 +86,7 @@ void TestLogSend::init()
 void TestLogSend::cleanup()
 {
     delete Page;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 void TestLogSend::portRule_data()

@@ -8,6 +8,7 @@
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogShortcutDelegates.h"
 #include "main/app/Log/LogWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -59,10 +60,7 @@ private:
 
 void TestLogShortcuts::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-shortcut-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-shortcut-session")), Server.ErrorText());
 }
 
 void TestLogShortcuts::init()

@@ -12,6 +12,7 @@
 #include "main/app/Log/LogAdvancedWidget.h"
 #include "main/app/Log/LogTypeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -77,10 +78,7 @@ private:
 
 void TestLogTypes::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("log-types-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("log-types-session")), Server.ErrorText());
 }
 
 void TestLogTypes::init()
@@ -95,11 +93,7 @@ void TestLogTypes::init()
 void TestLogTypes::cleanup()
 {
     delete Page;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 void TestLogTypes::mapLogGroup_data()

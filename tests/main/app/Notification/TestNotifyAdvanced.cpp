@@ -6,6 +6,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Notification/NotifyAdvancedRules.h"
 #include "main/app/Notification/NotifyAdvancedWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -36,10 +37,7 @@ private:
 
 void TestNotifyAdvanced::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("notify-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("notify-session")), Server.ErrorText());
 }
 
 void TestNotifyAdvanced::init()
@@ -53,11 +51,7 @@ void TestNotifyAdvanced::init()
 void TestNotifyAdvanced::cleanup()
 {
     delete Tab;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 void TestNotifyAdvanced::readsDefaults()

@@ -18,6 +18,7 @@
 #include "main/app/Notification/NotifySourcePages.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/main/app/Notification/NotifyTestMessages.h"
 
@@ -174,10 +175,7 @@ private:
 
 void TestNotifyBatch::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("notify-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("notify-session")), Server.ErrorText());
 }
 
 void TestNotifyBatch::init()
@@ -198,11 +196,7 @@ void TestNotifyBatch::cleanup()
 {
     CloseMessages();
     delete Wizard;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 NotifySettingsBatchEdit* TestNotifyBatch::OpenWizard(const QList<NotifyFilterItem>& events, int hbId)

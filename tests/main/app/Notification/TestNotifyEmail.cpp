@@ -13,6 +13,7 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "tests/main/app/Notification/NotifyTestMessages.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -85,10 +86,7 @@ private:
 
 void TestNotifyEmail::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("notify-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("notify-session")), Server.ErrorText());
 }
 
 void TestNotifyEmail::init()
@@ -109,11 +107,7 @@ void TestNotifyEmail::cleanup()
 {
     CloseMessages();
     delete Tab;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 NotifyEmailWidget* TestNotifyEmail::OpenTab(const QJsonObject& sets)

@@ -7,6 +7,7 @@
 #include "main/app/Notification/NotifyPushMobileManageWin.h"
 #include "main/app/Notification/NotifyPushRules.h"
 #include "main/app/Notification/NotifyPushWidget.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -68,10 +69,7 @@ private:
 
 void TestNotifyPush::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("notify-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("notify-session")), Server.ErrorText());
 }
 
 void TestNotifyPush::init()
@@ -93,11 +91,7 @@ void TestNotifyPush::init()
 void TestNotifyPush::cleanup()
 {
     delete Tab;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 NotifyPushWidget* TestNotifyPush::OpenTab(const QJsonObject& state)

@@ -21,6 +21,7 @@
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Snapshot/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
+#include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
@@ -133,10 +134,7 @@ private:
 
 void TestSnapshotApp::initTestCase()
 {
-    QVERIFY2(Server.Start(), Server.ErrorText());
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server.Port(), QStringLiteral("tester"), QString(), false);
-    login->SetSessionId(QStringLiteral("snapshot-session"));
+    QVERIFY2(AppWindowTest::StartLoggedIn(Server, QStringLiteral("snapshot-session")), Server.ErrorText());
     SnapshotEditorWidget::SetSnapshotFolder(QString());
 }
 
@@ -154,11 +152,7 @@ void TestSnapshotApp::cleanup()
     for (SnapshotEditorWidget* editor : OpenSnapshotEditors())
         delete editor;
     delete App;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<UlvoBaseWindow*>(w))
-            w->deleteLater();
-    Host.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    AppWindowTest::CloseAppWindows(Host);
 }
 
 SnapshotAppWidget* TestSnapshotApp::OpenApp()

@@ -1,4 +1,5 @@
 // The server table and its wizard page against the test server's recording-server list.
+#include "UlvoTestRunner.h"
 #include "../../../lib/GlobalStore/StoreTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Grid/UlvoProxyModel.h"
@@ -262,7 +263,7 @@ void TestServerTable::pageRoundTrip()
 int RunServerTableTests(int argc, char** argv)
 {
     TestServerTable test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestServerTable.moc"

@@ -1,3 +1,4 @@
+#include "UlvoTestRunner.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoStatusWidget.h"
@@ -298,6 +299,6 @@ void TestWizardFlow::unknownNextIdStays()
 int RunWizardTests(int argc, char** argv)
 {
     TestWizardFlow test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 #include "TestWizard.moc"

@@ -1,5 +1,6 @@
 // Zone strings, masks and regions, the grid drag, the object box and the handles, and
 // the overlay pixels drawn from them.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -380,7 +381,7 @@ void TestAnalyticsZone::CounterLine()
 int RunAnalyticsZoneTests(int argc, char** argv)
 {
     TestAnalyticsZone test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestAnalyticsZone.moc"

@@ -1,6 +1,7 @@
 // The working picture made from rows handed over in runs (as the decoder converts them),
 // the conversion in slices that feeds it, the request that says which pictures get one,
 // and the detectors taking a handed-over working picture in place of their own.
+#include "UlvoTestRunner.h"
 #include "media/common_lib/src/ImgProcess/BlockAverageRequest.h"
 #include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/Detection.h"
@@ -468,7 +469,7 @@ void TestBlockAverages::RequestSaysWhichPicturesGetAverages()
 int RunBlockAveragesTests(int argc, char** argv)
 {
     TestBlockAverages test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestBlockAverages.moc"

@@ -1,5 +1,6 @@
 // The detector base: working size and scales, downscaling, region labels and fitting,
 // and the change boxes with their size filter and merging.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "media/common_lib/src/ImgProcess/Detection.h"
 #include "media/common_lib/src/VideoPic.h"
@@ -386,7 +387,7 @@ void TestDetectionBase::StaticBoxesAtPictureEdge()
 int RunDetectionBaseTests(int argc, char** argv)
 {
     TestDetectionBase test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestDetectionBase.moc"

@@ -1,5 +1,6 @@
 // Motion, camera occlusion and focus lost, foreign and missing objects and loitering on
 // synthetic sequences.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "media/common_lib/src/ImgProcess/BackgroundDetection.h"
 #include "media/common_lib/src/ImgProcess/MotionDetection.h"
@@ -493,7 +494,7 @@ void TestDetectors::NullInputs()
 int RunDetectorTests(int argc, char** argv)
 {
     TestDetectors test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestDetectors.moc"

@@ -1,5 +1,6 @@
 // Lens parameters, their interpreters, the multi-view layout, the region JSON and the
 // overlay record of the fisheye views.
+#include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
 #include "lib/Json/UlvoJson.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -466,7 +467,7 @@ void TestFisheyeDescription::OverlayHoverAndPaint()
 int RunFisheyeDescriptionTests(int argc, char** argv)
 {
     TestFisheyeDescription test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestFisheyeDescription.moc"

@@ -1,5 +1,6 @@
 // Mapping tables, the remap, the shared panorama tables, the dewarpers and the overlay
 // outlines, checked against the known geometry of a synthetic fisheye picture.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -477,7 +478,7 @@ void TestFisheyeDewarp::OutlineBufferPoolReuse()
 int RunFisheyeDewarpTests(int argc, char** argv)
 {
     TestFisheyeDewarp test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestFisheyeDewarp.moc"

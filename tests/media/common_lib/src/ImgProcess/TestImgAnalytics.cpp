@@ -3,6 +3,7 @@
 // editing with the mouse and the overlay it hands to the view, kept over repaints until
 // what it is drawn from changes. The live tests play a
 // clip ffmpeg makes at run time through the test server.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
@@ -1029,7 +1030,7 @@ void TestImgAnalytics::SettingsWindowUsage()
 int RunImgAnalyticsTests(int argc, char** argv)
 {
     TestImgAnalytics test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestImgAnalytics.moc"

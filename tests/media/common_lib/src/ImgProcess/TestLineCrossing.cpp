@@ -1,4 +1,5 @@
 // The tally counter and the virtual fence on squares walking across their lines.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "media/common_lib/src/ImgProcess/TallyCounter.h"
 #include "media/common_lib/src/ImgProcess/VirtualFence.h"
@@ -255,7 +256,7 @@ void TestLineCrossing::FenceBeyondItsEnd()
 int RunLineCrossingTests(int argc, char** argv)
 {
     TestLineCrossing test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestLineCrossing.moc"

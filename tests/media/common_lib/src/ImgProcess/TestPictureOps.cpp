@@ -1,5 +1,6 @@
 // Pixel operations shared by the detectors and the overlay, and the software image
 // enhancement of a tile.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "media/common_lib/src/ImgProcess/ImgEnhanceParam.h"
 #include "media/common_lib/src/ImgProcess/PictureOps.h"
@@ -238,7 +239,7 @@ void TestPictureOps::SharpnessLevels()
 int RunPictureOpsTests(int argc, char** argv)
 {
     TestPictureOps test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestPictureOps.moc"

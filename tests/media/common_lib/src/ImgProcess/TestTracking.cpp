@@ -1,5 +1,6 @@
 // The blob tracker: overlap, blob filtering, particle ranges, dropping, splitting,
 // border removal, failed predictions and the path window.
+#include "UlvoTestRunner.h"
 #include "SyntheticPictures.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -231,7 +232,7 @@ void TestTracking::EmptyBoxHistogram()
 int RunTrackingTests(int argc, char** argv)
 {
     TestTracking test;
-    return QTest::qExec(&test, argc, argv);
+    return RunTestObject(&test, argc, argv);
 }
 
 #include "TestTracking.moc"
