@@ -25,6 +25,7 @@ DeviceEdit* QuickCameraEdit::GetDeviceEdit()
 {
     if (!deviceEdit) {
         deviceEdit = new DeviceEdit(this, GetOwnerWindow());
+        blDeviceEditMade = true;
         connect(deviceEdit, &CamEditTab::SigUIInited, this, &QuickCameraEdit::SlotDeviceEditInit);
         connect(deviceEdit, &DeviceEdit::SigCamSearchApplied, this, &QuickCameraEdit::SlotCamSearchApplied);
         connect(deviceEdit, &DeviceEdit::SigCapRenewed, this, &QuickCameraEdit::SlotCapRenewed);
@@ -229,6 +230,10 @@ void QuickCameraEdit::SlotCheckCapInfo()
 
 void QuickCameraEdit::SlotCapInfoRefreshed(CAMERA_CAP_REFETCH_STATE State)
 {
+    if (blDeviceEditMade && !deviceEdit) {
+        QUICK_LOG(LOG_INFO, "Camera cap reply after the editor's window closed, dropped");
+        return;
+    }
     if (State != CAM_CAP_REFETCH_OK) {
         blForceCapRefetch = false;
         QUICK_LOG(LOG_INFO, "Camera cap refetch FAILED");

@@ -3,6 +3,7 @@
 #include "main/app/Camera/CameraCapInfo.h"
 
 #include <QList>
+#include <QPointer>
 
 class DeviceEdit;
 class OnvifCapInfo;
@@ -80,7 +81,10 @@ private:
     void UpdateVideoAudioVisible();
     void ConnectCapSource(CameraCapInfo* source);
 
-    DeviceEdit* deviceEdit = nullptr;
+    // The device page belongs to the owner window, which may go before this object does: a
+    // capability reply arriving after it finds the page gone instead of a dangling pointer.
+    QPointer<DeviceEdit> deviceEdit;
+    bool blDeviceEditMade = false;
     VideoEdit* videoEdit = nullptr;
     bool blRefreshing = false;
     bool blKeepUserValues = false;

@@ -1,5 +1,6 @@
 // The program-wide constant tables, each read as its readers look it up.
 #include "lib/Json/JsonValue.h"
+#include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorAccessTables.h"
 #include "main/desktop/InterfaceTables.h"
@@ -27,6 +28,8 @@ class TestCoreTables : public QObject
 {
     Q_OBJECT
 private slots:
+    // The tables name their texts by id; the checks look the ids up by key.
+    void initTestCase() { InitTextKeyTable(); }
     void sortSettingRestores_data()
     {
         QTest::addColumn<bool>("profileList");

@@ -291,7 +291,9 @@ async def up_call(ctx):
             user = next((u for u in page["users"] if u["id"] == _int(params["id"], -1)), None)
         if user is None:
             return fail(400)
-        if "userPwd" in params and _text(params["userPwd"]):
+        # "1" and "2" are the pair a client sends for a password it leaves unchanged.
+        unchanged = (_text(params.get("userPwd")), _text(params.get("userConfirmPwd"))) == ("1", "2")
+        if "userPwd" in params and _text(params["userPwd"]) and not unchanged:
             if _text(params["userPwd"]) != _text(params.get("userConfirmPwd")):
                 return fail(403)
             page["passwords"][user["user"]] = _text(params["userPwd"])

@@ -170,7 +170,7 @@ void TestIOModuleEditor::nameChangeSavesAtOnce()
 {
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
     QVERIFY(Open(false));
-    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
     UlvoTestLog log(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG3);
     Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
     QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
@@ -202,7 +202,7 @@ void TestIOModuleEditor::modelChangeTestsAndReloadsFirst()
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("TestConn", QJsonObject())));
     QVERIFY(Open());
-    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
     const int enumsBefore = EditorRequests("EnumPort");
     const int pairsBefore = EditorRequests("GetCamPairing");
     Editor->GetDeviceInfo()->GetModelCombo()->SetCurrentByText(QStringLiteral("P8223"), -1);
@@ -234,7 +234,7 @@ void TestIOModuleEditor::failedPortReloadSendsNothing()
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("TestConn", QJsonObject())));
     QVERIFY(Open());
-    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("EnumPort", QJsonValue(), false)));
     Editor->GetDeviceInfo()->GetModelCombo()->SetCurrentByText(QStringLiteral("P8223"), -1);
     Editor->SlotSave();
