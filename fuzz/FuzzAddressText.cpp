@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string terminated(text.c_str());  // up to the first NUL, as a C string
+    const std::string terminated(text.c_str()); // up to the first NUL, as a C string
     unsigned int octets[4] = {};
     unsigned int groups[8] = {};
     int port = -1;

@@ -4,7 +4,6 @@
 #include "FuzzMemoryStream.h"
 #include "media/src/LibAVI.h"
 
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzMemoryStream stream(data, size);

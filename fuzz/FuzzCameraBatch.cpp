@@ -74,7 +74,8 @@ void FeedSearch(const Json::Value& reply)
     table.UpdateVerifyResult(byHash.values());
     table.SlotUpdateFilter(kSecret);
     table.FlushSort();
-    if (table.model()->rowCount() != 0 || AnyCellHolds(table.GetSourceModel(), QModelIndex(), kSecret, SEARCH_COL_PASSWORD))
+    if (table.model()->rowCount() != 0 ||
+        AnyCellHolds(table.GetSourceModel(), QModelIndex(), kSecret, SEARCH_COL_PASSWORD))
         __builtin_trap();
     table.SlotUpdateFilter(QString());
     for (const QString& name : ReadDupNameList(reply))

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)app;
 
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const QByteArray header = DoorCardholderImportDialog::FilePartDisposition(QString::fromUtf8(text.data(), int(text.size())));
+    const QByteArray header =
+        DoorCardholderImportDialog::FilePartDisposition(QString::fromUtf8(text.data(), int(text.size())));
     if (header.contains('\r') || header.contains('\n') || header.count('"') != 4)
         std::abort();
 

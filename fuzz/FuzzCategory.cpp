@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const Json::Value schema = [] {
         Json::Value rule;
         Parse(R"({"type": "object", "optional": {"total": "int",
-            "*": {"type": "object", "required": {"-1": "int"}, "optional": {"*": "int|object"}}}})", rule, false);
+            "*": {"type": "object", "required": {"-1": "int"}, "optional": {"*": "int|object"}}}})",
+              rule, false);
         return rule;
     }();
     static const Json::Value updateSchema = [] {

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
             for (int v = 0; v < count; ++v) {
                 const Json::Value& view = sent[static_cast<Json::ArrayIndex>(v)];
-                if (view["posX"].asInt() != info.m_Views[v].m_Pos.x() || view["zoom"].asInt() != info.m_Views[v].m_nZoom)
+                if (view["posX"].asInt() != info.m_Views[v].m_Pos.x() ||
+                    view["zoom"].asInt() != info.m_Views[v].m_nZoom)
                     __builtin_trap();
                 if (view.isMember("id") != (regionId != 0))
                     __builtin_trap();

@@ -62,8 +62,8 @@ Json::Value DeepCopy(const Json::Value& record, int depth)
 {
     Json::Value copy = record;
     for (const std::string& name : record.getMemberNames()) {
-        const std::string text = std::string(size_t(depth), '[') + JsonToString(record[name], true) +
-                                 std::string(size_t(depth), ']');
+        const std::string text =
+            std::string(size_t(depth), '[') + JsonToString(record[name], true) + std::string(size_t(depth), ']');
         Json::Value nested;
         if (Parse(text, nested, false) == 0)
             copy[name] = nested;

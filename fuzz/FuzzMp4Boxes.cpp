@@ -19,9 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Mp4Box* mdhd = MP4_FindBox(trak, "mdia/mdhd");
         Mp4Track t;
         t.movieTimescale = mvhd && mvhd->timescale ? mvhd->timescale : 1000;
-        t.timescale = mdhd && mdhd->Data<Mp4Mdhd>() && mdhd->Data<Mp4Mdhd>()->timescale
-                          ? mdhd->Data<Mp4Mdhd>()->timescale
-                          : 1000;
+        t.timescale =
+            mdhd && mdhd->Data<Mp4Mdhd>() && mdhd->Data<Mp4Mdhd>()->timescale ? mdhd->Data<Mp4Mdhd>()->timescale : 1000;
         t.format.Init(i % 2 ? AUDIO_ES : VIDEO_ES);
         t.stbl = MP4_FindBox(trak, "mdia/minf/stbl");
         t.stsd = MP4_FindBox(trak, "mdia/minf/stbl/stsd");

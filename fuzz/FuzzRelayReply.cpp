@@ -20,7 +20,8 @@ int FakeResolve(const std::string& name, std::vector<ResolvedAddress>& out, int&
     return 0;
 }
 
-struct Setup {
+struct Setup
+{
     Setup() { SetNameResolver(&FakeResolve); }
 };
 }

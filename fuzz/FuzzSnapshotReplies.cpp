@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     sink += BuildSnapshotCmdBody(int(size % 10), reply, size % 2).size();
     DayRecordingList day;
     EventSlotRunList runs;
-    sink += ParseSmartSearchDay(reply, GetJsonIntInRange(reply, "cam", 1), 2000000000, &day, &runs) + day.size() + runs.size();
+    sink += ParseSmartSearchDay(reply, GetJsonIntInRange(reply, "cam", 1), 2000000000, &day, &runs) + day.size() +
+            runs.size();
     const qint64 probe = GetJsonIntInRange(reply, "t", 0);
     sink += LocateRecording(day, probe).offsetMs + FindSeekTarget(day, probe, size % 2, size % 3 == 0, 2000000000, {});
     MonthReply month;

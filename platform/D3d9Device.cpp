@@ -40,9 +40,7 @@ D3d9Device* D3d9Device::GetInstance()
     return deviceInstance.load(std::memory_order_acquire);
 }
 
-void D3d9Device::Destroy()
-{
-}
+void D3d9Device::Destroy() {}
 
 void D3d9Device::Init()
 {
@@ -134,8 +132,7 @@ void D3d9Device::UpdateHwAccCnt(QObject* player, const HwLoadInfo* info, bool ad
     ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "%s", add ? "++++++[Add]" : "------[Delete]");
     ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "Total fps : Max[%d] Cur[%lld] This[%lld]",
              int(m_stretchBudget), m_hwLoad, loadChange);
-    ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "Count: Cur[%d] This[%d]", m_hwPlayerCount,
-             countChange);
+    ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "Count: Cur[%d] This[%d]", m_hwPlayerCount, countChange);
 }
 
 void D3d9Device::PurgeDestroyedPlayers()

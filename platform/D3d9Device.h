@@ -20,7 +20,7 @@ struct HwLoadInfo
 {
     bool supported = false;
     int fps = 0;
-    int area = 0;  // width x height in pixels
+    int area = 0; // width x height in pixels
 };
 
 // The process-wide hardware video device. This machine offers no Direct3D 9 or

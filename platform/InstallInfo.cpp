@@ -26,4 +26,4 @@ bool IsInstalledCopy(const QString& executablePath)
     return !executablePath.isEmpty() && GetRecordedInstallPaths().contains(executablePath);
 }
 
-}  // namespace InstallInfo
+} // namespace InstallInfo

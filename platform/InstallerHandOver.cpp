@@ -16,8 +16,8 @@ bool HandOver(const QString& savedPath, QString* folder)
                  savedPath.toUtf8().constData());
         return false;
     }
-    const QFile::Permissions readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                                        | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions readable =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther;
     if (!QFile::setPermissions(savedPath, readable)) {
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Failed to set the permissions of '%s'",
                  savedPath.toUtf8().constData());

@@ -83,7 +83,7 @@ private:
 
 QMutex g_keyringMutex;
 std::shared_ptr<PasswordKeyring> g_keyring;
-}  // namespace
+} // namespace
 
 PasswordKeyring::~PasswordKeyring() = default;
 

@@ -22,7 +22,8 @@ constexpr int kTagSize = 16;
 constexpr int kHeaderSize = 1 + kNonceSize;
 
 // Wipes the key when it goes out of scope.
-struct Key {
+struct Key
+{
     unsigned char bytes[kKeySize];
     ~Key() { OPENSSL_cleanse(bytes, sizeof(bytes)); }
 };
@@ -60,7 +61,9 @@ ReadResult ReadKeyFile(const QByteArray& path, Key* key)
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Refused;
-    struct stat info {};
+    struct stat info
+    {
+    };
     const bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
                          (info.st_mode & 077) == 0 && info.st_size == kKeySize;
     const bool ok = trusted && ReadAll(fd, key->bytes, kKeySize);
@@ -73,7 +76,9 @@ ReadResult ReadKeyFile(const QByteArray& path, Key* key)
 bool PrepareKeyFolder(const QString& folder)
 {
     const QByteArray native = QFile::encodeName(folder);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(native.constData(), &info) != 0) {
         const QString parent = QFileInfo(folder).absolutePath();
         if (parent != folder && !QDir().mkpath(parent))
@@ -131,7 +136,8 @@ bool KeyFromBytes(const QByteArray& bytes, Key* key)
 bool ProtectUnder(const Key& key, const QByteArray& plain, QByteArray* blob);
 bool UnprotectUnder(const Key& key, const QByteArray& blob, QByteArray* plain);
 
-struct CipherContext {
+struct CipherContext
+{
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     ~CipherContext() { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -149,7 +155,7 @@ bool StartCipher(CipherContext& c, const Key& key, const unsigned char* header, 
            EVP_CipherInit_ex(c.ctx, nullptr, nullptr, key.bytes, header + 1, direction) == 1 &&
            EVP_CipherUpdate(c.ctx, nullptr, &len, header, 1) == 1;
 }
-}  // namespace
+} // namespace
 
 namespace PasswordProtection {
 
@@ -219,7 +225,7 @@ QByteArray NewKey()
     return QByteArray(reinterpret_cast<const char*>(key.bytes), kKeySize);
 }
 
-}  // namespace PasswordProtection
+} // namespace PasswordProtection
 
 namespace {
 bool ProtectUnder(const Key& key, const QByteArray& plain, QByteArray* blob)
@@ -280,4 +286,4 @@ bool UnprotectUnder(const Key& key, const QByteArray& blob, QByteArray* plain)
     return true;
 }
 
-}  // namespace
+} // namespace

@@ -21,4 +21,4 @@ qint64 GetWorkingSetSize()
     return static_cast<qint64>(residentPages) * pageSize;
 }
 
-}  // namespace ProcessMemory
+} // namespace ProcessMemory

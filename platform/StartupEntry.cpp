@@ -61,4 +61,4 @@ bool Remove()
     return !QFileInfo::exists(path) || QFile::remove(path);
 }
 
-}  // namespace StartupEntry
+} // namespace StartupEntry

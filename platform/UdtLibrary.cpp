@@ -110,15 +110,39 @@ Result Call(Fn UdtEntries::*entry, Result failure, Args... args)
 } // namespace
 
 namespace UdtApi {
-int AsyncSendCode() { return Entries().asyncSend; }
-int AsyncReceiveCode() { return Entries().asyncReceive; }
-int TimeoutCode() { return Entries().timeout; }
+int AsyncSendCode()
+{
+    return Entries().asyncSend;
+}
+int AsyncReceiveCode()
+{
+    return Entries().asyncReceive;
+}
+int TimeoutCode()
+{
+    return Entries().timeout;
+}
 
-int startup() { return Call(&UdtEntries::startup, kError); }
-int cleanup() { return Call(&UdtEntries::cleanup, kError); }
-UDTSOCKET socket(int af, int type, int protocol) { return Call(&UdtEntries::socket, kInvalidSock, af, type, protocol); }
-int bind(UDTSOCKET u, const sockaddr* name, int namelen) { return Call(&UdtEntries::bind, kError, u, name, namelen); }
-int listen(UDTSOCKET u, int backlog) { return Call(&UdtEntries::listen, kError, u, backlog); }
+int startup()
+{
+    return Call(&UdtEntries::startup, kError);
+}
+int cleanup()
+{
+    return Call(&UdtEntries::cleanup, kError);
+}
+UDTSOCKET socket(int af, int type, int protocol)
+{
+    return Call(&UdtEntries::socket, kInvalidSock, af, type, protocol);
+}
+int bind(UDTSOCKET u, const sockaddr* name, int namelen)
+{
+    return Call(&UdtEntries::bind, kError, u, name, namelen);
+}
+int listen(UDTSOCKET u, int backlog)
+{
+    return Call(&UdtEntries::listen, kError, u, backlog);
+}
 UDTSOCKET accept(UDTSOCKET u, sockaddr* addr, int* addrlen)
 {
     return Call(&UdtEntries::accept, kInvalidSock, u, addr, addrlen);
@@ -127,14 +151,26 @@ int connect(UDTSOCKET u, const sockaddr* name, int namelen)
 {
     return Call(&UdtEntries::connect, kError, u, name, namelen);
 }
-int close(UDTSOCKET u) { return Call(&UdtEntries::close, kError, u); }
+int close(UDTSOCKET u)
+{
+    return Call(&UdtEntries::close, kError, u);
+}
 int setsockopt(UDTSOCKET u, int level, UDT::SOCKOPT optname, const void* optval, int optlen)
 {
     return Call(&UdtEntries::setsockopt, kError, u, level, optname, optval, optlen);
 }
-int send(UDTSOCKET u, const char* buf, int len, int flags) { return Call(&UdtEntries::send, kError, u, buf, len, flags); }
-int recv(UDTSOCKET u, char* buf, int len, int flags) { return Call(&UdtEntries::recv, kError, u, buf, len, flags); }
-int epoll_create() { return Call(&UdtEntries::epoll_create, kError); }
+int send(UDTSOCKET u, const char* buf, int len, int flags)
+{
+    return Call(&UdtEntries::send, kError, u, buf, len, flags);
+}
+int recv(UDTSOCKET u, char* buf, int len, int flags)
+{
+    return Call(&UdtEntries::recv, kError, u, buf, len, flags);
+}
+int epoll_create()
+{
+    return Call(&UdtEntries::epoll_create, kError);
+}
 int epoll_add_usock(int eid, UDTSOCKET u, const int* events)
 {
     return Call(&UdtEntries::epoll_add_usock, kError, eid, u, events);
@@ -143,14 +179,29 @@ int epoll_add_ssock(int eid, SYSSOCKET s, const int* events)
 {
     return Call(&UdtEntries::epoll_add_ssock, kError, eid, s, events);
 }
-int epoll_remove_usock(int eid, UDTSOCKET u) { return Call(&UdtEntries::epoll_remove_usock, kError, eid, u); }
-int epoll_remove_ssock(int eid, SYSSOCKET s) { return Call(&UdtEntries::epoll_remove_ssock, kError, eid, s); }
+int epoll_remove_usock(int eid, UDTSOCKET u)
+{
+    return Call(&UdtEntries::epoll_remove_usock, kError, eid, u);
+}
+int epoll_remove_ssock(int eid, SYSSOCKET s)
+{
+    return Call(&UdtEntries::epoll_remove_ssock, kError, eid, s);
+}
 int epoll_wait(int eid, std::set<UDTSOCKET>* readfds, std::set<UDTSOCKET>* writefds, int64_t msTimeOut,
                std::set<SYSSOCKET>* lrfds, std::set<SYSSOCKET>* wrfds)
 {
     return Call(&UdtEntries::epoll_wait, kError, eid, readfds, writefds, msTimeOut, lrfds, wrfds);
 }
-int epoll_release(int eid) { return Call(&UdtEntries::epoll_release, kError, eid); }
-int getlasterror_code() { return Call(&UdtEntries::getlasterror_code, kError); }
-UDTSTATUS getsockstate(UDTSOCKET u) { return Call(&UdtEntries::getsockstate, NONEXIST, u); }
+int epoll_release(int eid)
+{
+    return Call(&UdtEntries::epoll_release, kError, eid);
+}
+int getlasterror_code()
+{
+    return Call(&UdtEntries::getlasterror_code, kError);
+}
+UDTSTATUS getsockstate(UDTSOCKET u)
+{
+    return Call(&UdtEntries::getsockstate, NONEXIST, u);
+}
 } // namespace UdtApi

@@ -31,9 +31,10 @@ int BenchTestServer::Start()
 {
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList command = m_launcher + QStringList{QStringLiteral("/usr/bin/python3"),
-                                                         QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"),
-                                                         QStringLiteral("--port-file"), portFile} +
+    const QStringList command = m_launcher +
+                                QStringList{QStringLiteral("/usr/bin/python3"),
+                                            QStringLiteral(ULVO_SOURCE_DIR "/tests/server/tarn_test_server.py"),
+                                            QStringLiteral("--port-file"), portFile} +
                                 m_args;
     m_process.start(command.first(), command.mid(1));
     QElapsedTimer waited;

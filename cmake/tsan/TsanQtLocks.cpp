@@ -33,11 +33,11 @@ char g_eventOrder;
 bool AcquireEventOrder(void**)
 {
     __tsan_acquire(&g_eventOrder);
-    return false;  // the event goes on to its receiver as usual
+    return false; // the event goes on to its receiver as usual
 }
 
 const bool g_eventHookInstalled = QInternal::registerCallback(QInternal::EventNotifyCallback, &AcquireEventOrder);
-}  // namespace
+} // namespace
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
 {
@@ -141,8 +141,8 @@ void QReadWriteLock::unlock()
 
 void QMetaObject::activate(QObject* sender, const QMetaObject* meta, int localSignalIndex, void** argv)
 {
-    static const auto original = Original<void (*)(QObject*, const QMetaObject*, int, void**)>(
-        "_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
+    static const auto original =
+        Original<void (*)(QObject*, const QMetaObject*, int, void**)>("_ZN11QMetaObject8activateEP7QObjectPKS_iPPv");
     (void)g_eventHookInstalled;
     __tsan_release(&g_eventOrder);
     original(sender, meta, localSignalIndex, argv);
@@ -159,9 +159,8 @@ void QMetaObject::activate(QObject* sender, int signalOffset, int localSignalInd
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type,
                                    void* ret)
 {
-    static const auto original =
-        Original<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
-            "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    static const auto original = Original<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
+        "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     __tsan_release(&g_eventOrder);
     const bool invoked = original(object, slot, type, ret);
     // A blocking call comes back once the other thread has run it.
@@ -169,10 +168,10 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     return invoked;
 }
 
-bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type,
-                               QGenericReturnArgument ret, QGenericArgument a0, QGenericArgument a1,
-                               QGenericArgument a2, QGenericArgument a3, QGenericArgument a4, QGenericArgument a5,
-                               QGenericArgument a6, QGenericArgument a7, QGenericArgument a8, QGenericArgument a9)
+bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument a0, QGenericArgument a1, QGenericArgument a2, QGenericArgument a3,
+                               QGenericArgument a4, QGenericArgument a5, QGenericArgument a6, QGenericArgument a7,
+                               QGenericArgument a8, QGenericArgument a9)
 {
     using Fn = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
                         QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,

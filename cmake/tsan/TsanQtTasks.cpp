@@ -24,7 +24,7 @@
 namespace {
 char g_taskStart;
 char g_taskReport;
-}  // namespace
+} // namespace
 
 void QThread::start(QThread::Priority priority)
 {
@@ -32,14 +32,16 @@ void QThread::start(QThread::Priority priority)
     static const char* const kMarked = "_ulvoTsanFinished";
     if (!property(kMarked).isValid()) {
         setProperty(kMarked, true);
-        connect(this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
+        connect(
+            this, &QThread::finished, this, [this] { __tsan_release(this); }, Qt::DirectConnection);
     }
     original(this, priority);
 }
 
 void QThreadPool::start(QRunnable* runnable, int priority)
 {
-    static const auto original = Original<void (*)(QThreadPool*, QRunnable*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
+    static const auto original =
+        Original<void (*)(QThreadPool*, QRunnable*, int)>("_ZN11QThreadPool5startEP9QRunnablei");
     __tsan_release(&g_taskStart);
     original(this, runnable, priority);
 }
@@ -60,7 +62,8 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
 
 bool QFutureInterfaceBase::isCanceled() const
 {
-    static const auto original = Original<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
+    static const auto original =
+        Original<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
     const bool canceled = original(this);
     __tsan_acquire(&g_taskStart);
     return canceled;
@@ -76,28 +79,32 @@ void QFutureInterfaceBase::reportResultsReady(int beginIndex, int endIndex)
 
 void QFutureInterfaceBase::reportFinished()
 {
-    static const auto original = Original<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
+    static const auto original =
+        Original<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
     __tsan_release(&g_taskReport);
     original(this);
 }
 
 void QFutureInterfaceBase::waitForFinished()
 {
-    static const auto original = Original<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    static const auto original =
+        Original<void (*)(QFutureInterfaceBase*)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
     original(this);
     __tsan_acquire(&g_taskReport);
 }
 
 void QFutureInterfaceBase::waitForResult(int resultIndex)
 {
-    static const auto original = Original<void (*)(QFutureInterfaceBase*, int)>("_ZN20QFutureInterfaceBase13waitForResultEi");
+    static const auto original =
+        Original<void (*)(QFutureInterfaceBase*, int)>("_ZN20QFutureInterfaceBase13waitForResultEi");
     original(this, resultIndex);
     __tsan_acquire(&g_taskReport);
 }
 
 bool QFutureInterfaceBase::isFinished() const
 {
-    static const auto original = Original<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isFinishedEv");
+    static const auto original =
+        Original<bool (*)(const QFutureInterfaceBase*)>("_ZNK20QFutureInterfaceBase10isFinishedEv");
     const bool finished = original(this);
     if (finished)
         __tsan_acquire(&g_taskReport);

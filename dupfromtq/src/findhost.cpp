@@ -14,7 +14,8 @@ namespace {
 
 enum FieldKind { KIND_TEXT, KIND_INT32, KIND_ADDRESS, KIND_CONTINUATION };
 
-struct FieldDesc {
+struct FieldDesc
+{
     int id;
     FieldKind kind;
     size_t offset;
@@ -22,47 +23,25 @@ struct FieldDesc {
     unsigned required;
 };
 
-#define FIELD(id, kind, member, required) \
-    {id, kind, offsetof(FHOSTRecord, member), sizeof(FHOSTRecord::member), required}
+#define FIELD(id, kind, member, required)                                                                              \
+    {                                                                                                                  \
+        id, kind, offsetof(FHOSTRecord, member), sizeof(FHOSTRecord::member), required                                 \
+    }
 
 // Sorted by id: looked up by binary search.
 const FieldDesc kFields[] = {
-    FIELD(0x01, KIND_INT32, packetType, 1),
-    FIELD(0x10, KIND_INT32, pkt10, 0),
-    FIELD(0x11, KIND_TEXT, name, 0),
-    FIELD(0x12, KIND_ADDRESS, ip, 0),
-    FIELD(0x13, KIND_ADDRESS, pkt13, 0),
-    FIELD(0x14, KIND_ADDRESS, pkt14, 0),
-    FIELD(0x15, KIND_ADDRESS, pkt15, 0),
-    FIELD(0x16, KIND_ADDRESS, pkt16, 0),
-    FIELD(0x18, KIND_INT32, pkt18, 0),
-    FIELD(0x19, KIND_TEXT, hostKey, 0),
-    FIELD(0x1a, KIND_TEXT, longText, 0),
-    FIELD(0x1e, KIND_ADDRESS, pkt1E, 0),
-    FIELD(0x1f, KIND_INT32, pkt1F, 0),
-    FIELD(0x2a, KIND_TEXT, longText, 0),
-    FIELD(0x48, KIND_INT32, pkt48, 0),
-    FIELD(0x4a, KIND_TEXT, pkt4A, 0),
-    FIELD(0x60, KIND_INT32, pkt60, 0),
-    FIELD(0x70, KIND_TEXT, pkt70, 0),
-    {0x72, KIND_CONTINUATION, 0, 0, 0},
-    FIELD(0x75, KIND_INT32, port, 0),
-    FIELD(0x76, KIND_INT32, pkt76, 0),
-    FIELD(0x78, KIND_TEXT, model, 0),
-    FIELD(0x7c, KIND_TEXT, clientMac, 0),
-    FIELD(0x7f, KIND_TEXT, version, 0),
-    FIELD(0x80, KIND_INT32, pkt80, 0),
-    FIELD(0x81, KIND_INT32, pkt81, 0),
-    FIELD(0x82, KIND_INT32, pkt82, 0),
-    FIELD(0x83, KIND_INT32, pkt83, 0),
-    FIELD(0x84, KIND_INT32, pkt84, 0),
-    FIELD(0x85, KIND_INT32, pkt85, 0),
-    FIELD(0xa0, KIND_INT32, pktA0, 0),
-    FIELD(0xa1, KIND_TEXT, pktA1, 0),
-    FIELD(0xa2, KIND_TEXT, pktA2, 0),
-    FIELD(0xa3, KIND_INT32, pktA3, 0),
-    FIELD(0xa4, KIND_INT32, pktA4, 2),
-    FIELD(0xa6, KIND_INT32, pktA6, 0),
+    FIELD(0x01, KIND_INT32, packetType, 1), FIELD(0x10, KIND_INT32, pkt10, 0),    FIELD(0x11, KIND_TEXT, name, 0),
+    FIELD(0x12, KIND_ADDRESS, ip, 0),       FIELD(0x13, KIND_ADDRESS, pkt13, 0),  FIELD(0x14, KIND_ADDRESS, pkt14, 0),
+    FIELD(0x15, KIND_ADDRESS, pkt15, 0),    FIELD(0x16, KIND_ADDRESS, pkt16, 0),  FIELD(0x18, KIND_INT32, pkt18, 0),
+    FIELD(0x19, KIND_TEXT, hostKey, 0),     FIELD(0x1a, KIND_TEXT, longText, 0),  FIELD(0x1e, KIND_ADDRESS, pkt1E, 0),
+    FIELD(0x1f, KIND_INT32, pkt1F, 0),      FIELD(0x2a, KIND_TEXT, longText, 0),  FIELD(0x48, KIND_INT32, pkt48, 0),
+    FIELD(0x4a, KIND_TEXT, pkt4A, 0),       FIELD(0x60, KIND_INT32, pkt60, 0),    FIELD(0x70, KIND_TEXT, pkt70, 0),
+    {0x72, KIND_CONTINUATION, 0, 0, 0},     FIELD(0x75, KIND_INT32, port, 0),     FIELD(0x76, KIND_INT32, pkt76, 0),
+    FIELD(0x78, KIND_TEXT, model, 0),       FIELD(0x7c, KIND_TEXT, clientMac, 0), FIELD(0x7f, KIND_TEXT, version, 0),
+    FIELD(0x80, KIND_INT32, pkt80, 0),      FIELD(0x81, KIND_INT32, pkt81, 0),    FIELD(0x82, KIND_INT32, pkt82, 0),
+    FIELD(0x83, KIND_INT32, pkt83, 0),      FIELD(0x84, KIND_INT32, pkt84, 0),    FIELD(0x85, KIND_INT32, pkt85, 0),
+    FIELD(0xa0, KIND_INT32, pktA0, 0),      FIELD(0xa1, KIND_TEXT, pktA1, 0),     FIELD(0xa2, KIND_TEXT, pktA2, 0),
+    FIELD(0xa3, KIND_INT32, pktA3, 0),      FIELD(0xa4, KIND_INT32, pktA4, 2),    FIELD(0xa6, KIND_INT32, pktA6, 0),
 };
 #undef FIELD
 

@@ -9,11 +9,12 @@
 // return values, messages go to the optional context's callbacks.
 
 // Optional logging context; a null context silences every message.
-struct FHOSTCtx {
+struct FHOSTCtx
+{
     // Called with 1 before and 0 after each message; -1 from the call with 1 drops it.
     std::function<int(int on)> lock;
-    std::function<int(const char* message)> level1;  // errors
-    std::function<int(const char* message)> level2;  // details
+    std::function<int(const char* message)> level1; // errors
+    std::function<int(const char* message)> level2; // details
 };
 
 enum {
@@ -29,20 +30,21 @@ extern const unsigned char kFHOSTMagic[FHOST_MAGIC_SIZE];
 
 // One slot per field of the id table; texts hold size - 1 characters and a NUL,
 // addresses are in network byte order, the other integers in host order.
-struct FHOSTRecord {
+struct FHOSTRecord
+{
     uint32_t reserved1;
-    char name[36];        // 0x11
-    char hostKey[36];     // 0x19
-    char clientMac[36];   // 0x7c
-    char longText[1540];  // 0x1a, 0x2a (+ 0x72 chunks)
+    char name[36];       // 0x11
+    char hostKey[36];    // 0x19
+    char clientMac[36];  // 0x7c
+    char longText[1540]; // 0x1a, 0x2a (+ 0x72 chunks)
     char pkt70[68];
     char pktA2[36];
     char pktA1[68];
     char pkt4A[496];
-    char model[48];       // 0x78
-    char version[48];     // 0x7f
+    char model[48];   // 0x78
+    char version[48]; // 0x7f
     uint32_t pkt10;
-    uint32_t ip;          // 0x12
+    uint32_t ip; // 0x12
     uint32_t pkt13;
     uint32_t pkt14;
     uint32_t pkt15;
@@ -50,14 +52,14 @@ struct FHOSTRecord {
     uint32_t pkt18;
     uint32_t pkt1F;
     uint32_t pkt1E;
-    uint32_t port;        // 0x75
+    uint32_t port; // 0x75
     uint32_t pkt76;
     uint32_t reserved2;
     uint32_t pkt48;
     uint32_t pktA4;
     uint32_t pktA0;
     uint32_t pktA3;
-    uint32_t packetType;  // 0x01
+    uint32_t packetType; // 0x01
     uint32_t pktA6;
     uint32_t pkt60;
     uint32_t pkt80;
@@ -69,7 +71,8 @@ struct FHOSTRecord {
 };
 
 // What to write: the record and the ids of its fields, in order.
-struct FHOSTPktDesc {
+struct FHOSTPktDesc
+{
     FHOSTRecord* record = nullptr;
     int idCount = 0;
     int ids[FHOST_MAX_IDS] = {};

@@ -64,8 +64,8 @@ void FormatMac(const unsigned char mac[6], char text[18])
 void ScanMac(const QString& text, unsigned char mac[6])
 {
     unsigned int parts[6] = {};
-    std::sscanf(text.toLatin1().constData(), "%x:%x:%x:%x:%x:%x", &parts[0], &parts[1], &parts[2], &parts[3],
-                &parts[4], &parts[5]);
+    std::sscanf(text.toLatin1().constData(), "%x:%x:%x:%x:%x:%x", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+                &parts[5]);
     for (int i = 0; i < 6; ++i)
         mac[i] = static_cast<unsigned char>(parts[i] & 0xff);
 }
@@ -145,14 +145,13 @@ int UDPSend(FHOSTCtx* ctx, const unsigned char* data, int length, const FHOSTSoc
         FHOSTLog(ctx, 1, "%s:%d control setsockopt (SO_BROADCAST)\n", FHOST_HERE);
     if (bindToIface && ::bind(socketFd, reinterpret_cast<const sockaddr*>(&source), sizeof(source)) != 0) {
         const int error = errno;
-        FHOSTLog(ctx, 1, "%s:%d bind(sockfd=%d, brdcast.sin_addr.s_addr = %lu) error!! error: %d [%s]\n",
-                 FHOST_HERE, socketFd, static_cast<unsigned long>(source.sin_addr.s_addr), error,
-                 std::strerror(error));
+        FHOSTLog(ctx, 1, "%s:%d bind(sockfd=%d, brdcast.sin_addr.s_addr = %lu) error!! error: %d [%s]\n", FHOST_HERE,
+                 socketFd, static_cast<unsigned long>(source.sin_addr.s_addr), error, std::strerror(error));
         ::close(socketFd);
         return -1;
     }
-    const ssize_t sent = ::sendto(socketFd, data, size_t(length), 0, reinterpret_cast<const sockaddr*>(&target),
-                                  sizeof(target));
+    const ssize_t sent =
+        ::sendto(socketFd, data, size_t(length), 0, reinterpret_cast<const sockaddr*>(&target), sizeof(target));
     if (sent != length) {
         const int error = errno;
         FHOSTLog(ctx, 1, "%s:%d sendto error ret=[%d] %d [%s]\n", FHOST_HERE, int(sent), error, std::strerror(error));
@@ -185,9 +184,8 @@ int UDPInitRecvSocket(FHOSTCtx* ctx, const FHOSTSockParams* local)
     }
     if (::bind(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
         const int error = errno;
-        FHOSTLog(ctx, 1, "%s:%d bind(sockfd=%d, servaddr.sin_addr.s_addr = %lu) error!! errno: %d [%s]\n",
-                 FHOST_HERE, socketFd, static_cast<unsigned long>(address.sin_addr.s_addr), error,
-                 std::strerror(error));
+        FHOSTLog(ctx, 1, "%s:%d bind(sockfd=%d, servaddr.sin_addr.s_addr = %lu) error!! errno: %d [%s]\n", FHOST_HERE,
+                 socketFd, static_cast<unsigned long>(address.sin_addr.s_addr), error, std::strerror(error));
         ::close(socketFd);
         return -1;
     }

@@ -20,29 +20,32 @@ enum {
     FHOST_WAIT_SECONDS = 2,
 };
 
-struct FHOSTIface {
+struct FHOSTIface
+{
     char name[64];
     unsigned char mac[6];
-    uint32_t ipv4;     // network byte order
-    uint32_t netmask;  // network byte order
+    uint32_t ipv4;    // network byte order
+    uint32_t netmask; // network byte order
     uint32_t reserved[3];
     int valid;
-    unsigned int flags;  // the platform's flags, with the "up" bit (1) always set
+    unsigned int flags; // the platform's flags, with the "up" bit (1) always set
 };
 
-struct FHOSTSockParams {
-    char ip[16] = {};  // dotted IPv4; "255.255.255.255" is the limited broadcast
+struct FHOSTSockParams
+{
+    char ip[16] = {}; // dotted IPv4; "255.255.255.255" is the limited broadcast
     uint16_t port = 0;
     // Listening end: the search duration (<= 0: no limit). Sending end: the
     // broadcast interval (> 0: repeat every so many seconds; -1: once more; else never).
     int seconds = 0;
-    std::function<int()> stop;  // 1 ends the loop that consults it
+    std::function<int()> stop; // 1 ends the loop that consults it
     FHOSTCtx* ctx = nullptr;
 };
 
-struct FHOSTSearchOps {
+struct FHOSTSearchOps
+{
     std::function<void(int on)> lock;
-    std::function<int(FHOSTRecord* record)> filter;  // delivered only when it returns 1
+    std::function<int(FHOSTRecord* record)> filter; // delivered only when it returns 1
     std::function<void(FHOSTRecord* record)> onFound;
     std::function<void(int seconds, int elapsed, int zero)> progress;
 };

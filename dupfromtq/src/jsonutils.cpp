@@ -92,7 +92,7 @@ int NumberInIntRange(const Json::Value& value, int defaultValue)
     const Json::Int64 beyond = Json::Int64(std::numeric_limits<int>::max()) + 1;
     const Json::Int64 wide = NumberInInt64Range(value, beyond);
     return wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max() ? int(wide)
-                                                                                               : defaultValue;
+                                                                                              : defaultValue;
 }
 
 double GetJsonDouble(const Json::Value& object, const char* name, double defaultValue)

@@ -17,13 +17,9 @@ void RepolishWidget(QWidget* widget)
     widget->update();
 }
 
-UlvoBaseButton::UlvoBaseButton(QWidget* parent)
-    : UlvoBaseButton(QString(), parent)
-{
-}
+UlvoBaseButton::UlvoBaseButton(QWidget* parent) : UlvoBaseButton(QString(), parent) {}
 
-UlvoBaseButton::UlvoBaseButton(const QString& text, QWidget* parent)
-    : QPushButton(text, parent), UlvoHasStringId(-1)
+UlvoBaseButton::UlvoBaseButton(const QString& text, QWidget* parent) : QPushButton(text, parent), UlvoHasStringId(-1)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     setFixedHeight(28);

@@ -11,8 +11,8 @@ class UlvoButtonIconDelegate : public QObject
 {
     Q_OBJECT
 public:
-    UlvoButtonIconDelegate(const QString& imagePath, const QPoint& offset, int alignment,
-                           const QString& checkedState, const QMap<int, QString>& stateNames);
+    UlvoButtonIconDelegate(const QString& imagePath, const QPoint& offset, int alignment, const QString& checkedState,
+                           const QMap<int, QString>& stateNames);
     UlvoButtonIconDelegate(const QString& imagePath, int alignment, const QString& checkedState,
                            const QMap<int, QString>& stateNames);
 

@@ -12,8 +12,8 @@ void DrawComboIndicator(QWidget* widget, int state)
     static const char* const names[] = {"normal", "hover", "pressed", "disabled"};
     const char* name = (state >= 0 && state < 4) ? names[state] : names[0];
     const int scale = GetImageScale();
-    const QPixmap pixmap(ScalePath(QStringLiteral(":/gui/images/%x/ComboBox/cmb_indicator_%1.png"), scale)
-                             .arg(QLatin1String(name)));
+    const QPixmap pixmap(
+        ScalePath(QStringLiteral(":/gui/images/%x/ComboBox/cmb_indicator_%1.png"), scale).arg(QLatin1String(name)));
     if (pixmap.isNull())
         return;
     const QSize logical(qRound(double(pixmap.width()) / scale), qRound(double(pixmap.height()) / scale));

@@ -26,8 +26,7 @@ void DrawLogical(QPainter& painter, const QPoint& pos, const QPixmap& pixmap, co
 }
 } // namespace
 
-UlvoMenuSeparator::UlvoMenuSeparator(QWidget* parent)
-    : UlvoBaseButton(parent)
+UlvoMenuSeparator::UlvoMenuSeparator(QWidget* parent) : UlvoBaseButton(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(5);
@@ -35,13 +34,9 @@ UlvoMenuSeparator::UlvoMenuSeparator(QWidget* parent)
     setEnabled(false);
 }
 
-UlvoTickButton::UlvoTickButton(QWidget* parent)
-    : UlvoTickButton(QString(), parent)
-{
-}
+UlvoTickButton::UlvoTickButton(QWidget* parent) : UlvoTickButton(QString(), parent) {}
 
-UlvoTickButton::UlvoTickButton(const QString& text, QWidget* parent)
-    : UlvoBaseButton(text, parent)
+UlvoTickButton::UlvoTickButton(const QString& text, QWidget* parent) : UlvoBaseButton(text, parent)
 {
     setCheckable(true);
 }
@@ -60,8 +55,7 @@ void UlvoTickButton::paintEvent(QPaintEvent* event)
     DrawLogical(painter, QPoint(0, (height() - logical.height()) / 2), tick, logical);
 }
 
-UlvoMenu::UlvoMenu(QWidget* parent, QWidget* owner)
-    : QWidget(parent), m_pOwner(owner)
+UlvoMenu::UlvoMenu(QWidget* parent, QWidget* owner) : QWidget(parent), m_pOwner(owner)
 {
     auto* inner = new QWidget;
     m_pItemLayout = new QVBoxLayout(inner);
@@ -205,8 +199,7 @@ void UlvoMenu::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
-UlvoRightMenuButton::UlvoRightMenuButton(QWidget* parent)
-    : UlvoBaseButton(parent)
+UlvoRightMenuButton::UlvoRightMenuButton(QWidget* parent) : UlvoBaseButton(parent)
 {
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
@@ -283,7 +276,8 @@ void UlvoRightMenuButton::leaveEvent(QEvent* event)
     QRect band = own;
     if (m_pSubMenu) {
         const QRect sub(m_pSubMenu->mapToGlobal(QPoint(0, 0)), m_pSubMenu->size());
-        band = QRect(QPoint(qMin(own.left(), sub.left()), own.top()), QPoint(qMax(own.right(), sub.right()), own.bottom()));
+        band = QRect(QPoint(qMin(own.left(), sub.left()), own.top()),
+                     QPoint(qMax(own.right(), sub.right()), own.bottom()));
     }
     if (!band.contains(QCursor::pos()))
         CloseSubMenu();
@@ -299,27 +293,22 @@ void UlvoRightMenuButton::hideEvent(QHideEvent* event)
 void UlvoRightMenuButton::paintEvent(QPaintEvent* event)
 {
     UlvoBaseButton::paintEvent(event);
-    const QString state = !isEnabled() ? QStringLiteral("disabled")
+    const QString state = !isEnabled()                    ? QStringLiteral("disabled")
                           : (underMouse() || isChecked()) ? QStringLiteral("hover")
                                                           : QStringLiteral("normal");
-    const QPixmap arrow = LoadScaledPixmap(
-        QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_%1.png").arg(state), QSize());
+    const QPixmap arrow =
+        LoadScaledPixmap(QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_%1.png").arg(state), QSize());
     if (arrow.isNull())
         return;
-    const QSize logical(qRound(arrow.width() / arrow.devicePixelRatio()), qRound(arrow.height() / arrow.devicePixelRatio()));
+    const QSize logical(qRound(arrow.width() / arrow.devicePixelRatio()),
+                        qRound(arrow.height() / arrow.devicePixelRatio()));
     QPainter painter(this);
     painter.drawPixmap(QRect(QPoint(width() - logical.width() - 1, (height() - logical.height()) / 2), logical), arrow);
 }
 
-UlvoMenuButton::UlvoMenuButton(QWidget* parent)
-    : UlvoMenuButton(QString(), parent)
-{
-}
+UlvoMenuButton::UlvoMenuButton(QWidget* parent) : UlvoMenuButton(QString(), parent) {}
 
-UlvoMenuButton::UlvoMenuButton(const QString& text, QWidget* parent)
-    : UlvoShadowButton(text, parent)
-{
-}
+UlvoMenuButton::UlvoMenuButton(const QString& text, QWidget* parent) : UlvoShadowButton(text, parent) {}
 
 UlvoMenuButton::~UlvoMenuButton()
 {
@@ -434,7 +423,7 @@ void UlvoMenuButton::paintEvent(QPaintEvent* event)
     UlvoShadowButton::paintEvent(event);
     if (m_nButtonType == 3)
         return;
-    const QString state = !isEnabled()              ? QStringLiteral("disabled")
+    const QString state = !isEnabled()                 ? QStringLiteral("disabled")
                           : (underMouse() && isDown()) ? QStringLiteral("pressed")
                           : underMouse()               ? QStringLiteral("hover")
                                                        : QStringLiteral("normal");
@@ -451,8 +440,8 @@ void UlvoMenuButton::paintEvent(QPaintEvent* event)
         DrawLogical(painter, QPoint(width() - 13, 0), image(QStringLiteral("indicator")), QSize(6, 28));
         break;
     case 2: {
-        DrawLogical(painter, QPoint(7, 2), image(m_nCurrentItem != 0 ? QStringLiteral("thumb") : QStringLiteral("list")),
-                    QSize(24, 24));
+        DrawLogical(painter, QPoint(7, 2),
+                    image(m_nCurrentItem != 0 ? QStringLiteral("thumb") : QStringLiteral("list")), QSize(24, 24));
         const bool active = state == QLatin1String("hover") || state == QLatin1String("pressed");
         painter.setPen(QColor(active ? "#0079BC" : "#C6C6C6"));
         painter.drawLine(QPointF(width() - 18.5, 0), QPointF(width() - 18.5, height() - 1));

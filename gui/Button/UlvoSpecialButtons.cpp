@@ -19,18 +19,17 @@ namespace {
 QString g_defaultPath;
 
 // An empty start folder becomes the home folder, noted in the log.
-#define ULVO_ENSURE_START_FOLDER()                                                                  \
-    do {                                                                                            \
-        if (g_defaultPath.isEmpty()) {                                                              \
-            g_defaultPath = QDir::homePath();                                                       \
-            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_NOTICE,                                      \
-                     "Open path is empty. Reset to default path [%s]", g_defaultPath.toUtf8().constData()); \
-        }                                                                                           \
+#define ULVO_ENSURE_START_FOLDER()                                                                                     \
+    do {                                                                                                               \
+        if (g_defaultPath.isEmpty()) {                                                                                 \
+            g_defaultPath = QDir::homePath();                                                                          \
+            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_NOTICE, "Open path is empty. Reset to default path [%s]",       \
+                     g_defaultPath.toUtf8().constData());                                                              \
+        }                                                                                                              \
     } while (0)
 } // namespace
 
-UlvoTriggerButton::UlvoTriggerButton(QWidget* parent)
-    : UlvoBaseButton(parent)
+UlvoTriggerButton::UlvoTriggerButton(QWidget* parent) : UlvoBaseButton(parent)
 {
     setMinimumSize(28, 28);
     new UlvoCMBShadow(this);
@@ -48,9 +47,7 @@ void UlvoTriggerButton::setEnabled(bool blEnabled)
     SetToolTipText(m_strToolTipText);
 }
 
-void UlvoTriggerButton::InitStyleOption(QStyleOptionButton*)
-{
-}
+void UlvoTriggerButton::InitStyleOption(QStyleOptionButton*) {}
 
 QString UlvoTriggerButton::ShownText() const
 {
@@ -76,8 +73,7 @@ void UlvoTriggerButton::paintEvent(QPaintEvent*)
     DrawComboIndicator(this, !isEnabled() ? 3 : isDown() ? 2 : underMouse() ? 1 : 0);
 }
 
-UlvoFileButton::UlvoFileButton(const QString& text, QWidget* parent, bool folderMode)
-    : UlvoShadowButton(text, parent)
+UlvoFileButton::UlvoFileButton(const QString& text, QWidget* parent, bool folderMode) : UlvoShadowButton(text, parent)
 {
     if (folderMode)
         connect(this, &QPushButton::clicked, this, &UlvoFileButton::SlotOpenDirDialog);
@@ -85,8 +81,14 @@ UlvoFileButton::UlvoFileButton(const QString& text, QWidget* parent, bool folder
         connect(this, &QPushButton::clicked, this, &UlvoFileButton::SlotOpenFileDialog);
 }
 
-void UlvoFileButton::SetDefaultPath(const QString& path) { g_defaultPath = path; }
-QString UlvoFileButton::GetDefaultPath() { return g_defaultPath; }
+void UlvoFileButton::SetDefaultPath(const QString& path)
+{
+    g_defaultPath = path;
+}
+QString UlvoFileButton::GetDefaultPath()
+{
+    return g_defaultPath;
+}
 
 void UlvoFileButton::SlotOpenFileDialog()
 {
@@ -110,8 +112,7 @@ void UlvoFileButton::SlotOpenDirDialog()
     emit SigPathSelected(folder);
 }
 
-UlvoAnimatedButton::UlvoAnimatedButton(const QString& moviePath, QWidget* parent)
-    : UlvoFlatButton(parent)
+UlvoAnimatedButton::UlvoAnimatedButton(const QString& moviePath, QWidget* parent) : UlvoFlatButton(parent)
 {
     m_pMovie = new UlvoMovieWidget(moviePath, this);
     m_pMovie->hide();
@@ -130,13 +131,9 @@ void UlvoAnimatedButton::StopAnimation()
     m_pMovie->Stop();
 }
 
-UlvoAudioButton::UlvoAudioButton(QWidget* parent)
-    : UlvoBaseButton(parent)
-{
-}
+UlvoAudioButton::UlvoAudioButton(QWidget* parent) : UlvoBaseButton(parent) {}
 
-UlvoPlayButton::UlvoPlayButton(QWidget* parent)
-    : QPushButton(parent)
+UlvoPlayButton::UlvoPlayButton(QWidget* parent) : QPushButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(GetAppCursor(CURSOR_POINTING_HAND));
@@ -162,8 +159,8 @@ void UlvoPlayButton::paintEvent(QPaintEvent* event)
     QPushButton::paintEvent(event);
     const char* state = isDown() ? "pressed" : underMouse() ? "hover" : "normal";
     const int scale = GetImageScale();
-    const QPixmap pixmap(ScalePath(QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_%1.png")
-                                       .arg(QLatin1String(state))));
+    const QPixmap pixmap(ScalePath(
+        QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_%1.png").arg(QLatin1String(state))));
     if (pixmap.isNull()) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Failed to load play icon from file.");
         return;
@@ -175,8 +172,7 @@ void UlvoPlayButton::paintEvent(QPaintEvent* event)
                        pixmap);
 }
 
-UlvoImgToggleButton::UlvoImgToggleButton(QWidget* parent, int type)
-    : QPushButton(parent)
+UlvoImgToggleButton::UlvoImgToggleButton(QWidget* parent, int type) : QPushButton(parent)
 {
     setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     setCheckable(true);

@@ -178,7 +178,8 @@ void ArchiveSettingPage::OnEntrySelected(const Json::Value& filter)
     // The logged-in server itself (0) answers whenever this page can ask anything.
     if (selected != 0 && !GetStoreAccess()->IsServerOnline(selected)) {
         m_pCategory->ApplyKeyword(QString::number(m_nServerId));
-        UlvoMsgWidget::ShowMsgBox(this, PageText("tq_centralized_msg_connect_failed"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, PageText("tq_centralized_msg_connect_failed"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     if (IsDirty()) {

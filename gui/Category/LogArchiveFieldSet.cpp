@@ -26,8 +26,10 @@ QString LogArchiveFieldSet::TitleOfType(int type)
 {
     switch (type) {
     case 0:
-    case 1: return Text("action_rule_history_log_rotate");
-    case 2: return Text("tq_log_arch_rules");
+    case 1:
+        return Text("action_rule_history_log_rotate");
+    case 2:
+        return Text("tq_log_arch_rules");
     default:
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Unhandle type:%d", type);
         return QString();
@@ -38,8 +40,10 @@ std::string LogArchiveFieldSet::RootOfType(int type)
 {
     switch (type) {
     case 0:
-    case 2: return "log_archive_cfg";
-    case 1: return "archiving_log_cfg";
+    case 2:
+        return "log_archive_cfg";
+    case 1:
+        return "archiving_log_cfg";
     default:
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Unhandle type:%d", type);
         return std::string();
@@ -51,8 +55,8 @@ LogArchiveFieldSet::LogArchiveFieldSet(QWidget* parent, int type) : UlvoFieldSet
     SetTitle(TitleOfType(type));
     auto* content = new QWidget(this);
 
-    m_pKeptDaysCaption = new UlvoElideLabel(QStringLiteral("%1 (%2):").arg(Text("tq_log_arch_kept_days"), Text("camera_days")),
-                                            content);
+    m_pKeptDaysCaption =
+        new UlvoElideLabel(QStringLiteral("%1 (%2):").arg(Text("tq_log_arch_kept_days"), Text("camera_days")), content);
     m_pKeptDays = new UlvoLineEdit(content, NumericInput, false);
     m_pKeptDays->SetRange(1, 1000, true);
     m_pKeptDays->setText(QStringLiteral("90"));

@@ -78,8 +78,9 @@ bool UlvoAutoUpdate::IsAllComponentsExist() const
 {
     if (m_pCategory && m_store && m_pUpdateDelegate)
         return true;
-    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "Someone is NULL Category[%d],, Store[%d], AutoUpdate[%d]\n",
-             m_pCategory ? 0 : 1, m_store ? 0 : 1, m_pUpdateDelegate ? 0 : 1);
+    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR,
+             "Someone is NULL Category[%d],, Store[%d], AutoUpdate[%d]\n", m_pCategory ? 0 : 1, m_store ? 0 : 1,
+             m_pUpdateDelegate ? 0 : 1);
     return false;
 }
 
@@ -107,8 +108,8 @@ void UlvoAutoUpdate::SlotAutoUpdate()
     params.removeMember("offset");
     AbortRequest();
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoAutoUpdate>(this, &UlvoAutoUpdate::Callback));
-    m_nRequestId = SendWebApi(api, m_store->GetMethod(), m_store->GetVersion(), GetHbIdByWidget(m_pCategory), params,
-                              callback);
+    m_nRequestId =
+        SendWebApi(api, m_store->GetMethod(), m_store->GetVersion(), GetHbIdByWidget(m_pCategory), params, callback);
 }
 
 void UlvoAutoUpdate::Callback(bool ok, const Json::Value& reply)

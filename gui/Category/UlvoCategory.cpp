@@ -41,8 +41,7 @@ int GetHbIdByWidget(QWidget* widget)
     return window ? window->GetHbId() : 0;
 }
 
-UlvoCategory::UlvoCategory(QWidget* parent)
-    : QWidget(parent)
+UlvoCategory::UlvoCategory(QWidget* parent) : QWidget(parent)
 {
     UlvoStoreAccess* stores = GetStoreAccess();
     connect(stores, &UlvoStoreAccess::SigDeviceLoaded, this, &UlvoCategory::SlotUpdateCategTree);
@@ -60,9 +59,9 @@ UlvoCategory::UlvoCategory(QWidget* parent)
     m_pBackButton->SetElidedText(GetText(3571));
     m_pBackButton->setFixedHeight(30);
     m_pBackButton->setObjectName(QStringLiteral("CategoryPreviousBtn"));
-    m_pBackButton->SetIconDelegate(new UlvoButtonIconDelegate(
-        QStringLiteral(":/gui/images/%x/CategoryPage/icon_btn_back_%1.png"), QPoint(12, 0), Qt::AlignVCenter,
-        QStringLiteral("pressed"), QMap<int, QString>()));
+    m_pBackButton->SetIconDelegate(
+        new UlvoButtonIconDelegate(QStringLiteral(":/gui/images/%x/CategoryPage/icon_btn_back_%1.png"), QPoint(12, 0),
+                                   Qt::AlignVCenter, QStringLiteral("pressed"), QMap<int, QString>()));
     m_pBackButton->hide();
     connect(m_pBackButton, &QAbstractButton::clicked, this, &UlvoCategory::SlotBackFirstLevel);
     leftLayout->addWidget(m_pBackButton);
@@ -206,7 +205,8 @@ Json::Value UlvoCategory::DefaultFilterParams() const
 
 bool UlvoCategory::ShouldLoadStore() const
 {
-    return m_strKeyword.isEmpty() && !m_blFirstLevel && !m_blManualStoreLoad && !(m_pDelegate && m_pDelegate->IsLocalData());
+    return m_strKeyword.isEmpty() && !m_blFirstLevel && !m_blManualStoreLoad &&
+           !(m_pDelegate && m_pDelegate->IsLocalData());
 }
 
 void UlvoCategory::LoadCategory(bool silent, bool onlyUpdateCount)
@@ -238,8 +238,7 @@ void UlvoCategory::LoadCategory(bool silent, bool onlyUpdateCount)
     UlvoStoreAccess* stores = GetStoreAccess();
     params["offset"] = 0;
     params["limit"] = 0;
-    params["timezoneOffset"] =
-        stores->GetUtcOffsetMinutes(stores->GetServerNow(), api != QLatin1String(kRecordingApi));
+    params["timezoneOffset"] = stores->GetUtcOffsetMinutes(stores->GetServerNow(), api != QLatin1String(kRecordingApi));
     m_blLoading = true;
     if (m_pDelegate->IsLocalData()) {
         m_pDelegate->LoadLocalData(params);
@@ -247,8 +246,8 @@ void UlvoCategory::LoadCategory(bool silent, bool onlyUpdateCount)
         params["blOnlyUpdateCount"] = onlyUpdateCount;
         DestructiblePtr custom(new TqJson::DestructibleJson(Json::Value(silent)));
         UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoCategory>(this, &UlvoCategory::Callback));
-        m_nRequestId = SendWebApi(api, m_strCountMethod, m_store->GetVersion(), m_store->GetServerId(), params,
-                                  custom, callback);
+        m_nRequestId =
+            SendWebApi(api, m_strCountMethod, m_store->GetVersion(), m_store->GetServerId(), params, custom, callback);
     }
     if (!onlyUpdateCount && ShouldLoadStore())
         m_store->Load(DefaultFilterParams(), m_pDelegate->CreateStoreCallback());
@@ -314,8 +313,8 @@ void UlvoCategory::RebuildTree(bool onlyUpdateCount)
     if (!m_pTree)
         return;
     m_pTree->SelectByKey(m_strKeyword, m_blFirstLevel);
-    const bool selectionLoads = !m_strKeyword.isEmpty() || m_blFirstLevel || m_blManualStoreLoad ||
-                                (m_pDelegate && m_pDelegate->IsLocalData());
+    const bool selectionLoads =
+        !m_strKeyword.isEmpty() || m_blFirstLevel || m_blManualStoreLoad || (m_pDelegate && m_pDelegate->IsLocalData());
     if (selectionLoads && !onlyUpdateCount)
         SlotEntrySelected();
     m_strKeyword.clear();
@@ -348,8 +347,8 @@ void UlvoCategory::BuildTree(const std::string& key, int timestamp)
         m_countClick = connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeCountTextSelected, this,
                                [this](int hbId) { SlotChangeToSecondLevel(hbId); });
     int index = 0;
-    const auto sortFunc = m_pDelegate ? m_pDelegate->GetEntrySortFunc()
-                                      : std::function<bool(const std::string&, const std::string&)>();
+    const auto sortFunc =
+        m_pDelegate ? m_pDelegate->GetEntrySortFunc() : std::function<bool(const std::string&, const std::string&)>();
     for (const auto& entry : FlattenCategoryEntries(key, entries, sortFunc)) {
         const bool all = entry.first == "-1" && index == 0 && entries.isMember("-1");
         m_pTree->UpdateEntry(key, entry.first, entry.second, index++, timestamp, all ? m_blFirstLevel : false);
@@ -400,7 +399,8 @@ void UlvoCategory::UpdateCateg(const Json::Value& newData, int timestamp)
     }
     if (!m_pTree)
         return;
-    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG, "New category data = [%s]", qUtf8Printable(Compact(newData)));
+    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG, "New category data = [%s]",
+             qUtf8Printable(Compact(newData)));
     ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG, "Old category data = [%s]",
              qUtf8Printable(Compact(m_categoryData)));
     const bool blocked = m_pTree->blockSignals(true);
@@ -460,7 +460,7 @@ void UlvoCategory::SetBackButtonText(const QString& name)
 {
     const QFontMetrics metrics(m_pBackButton->font());
     m_pBackButton->setText(metrics.horizontalAdvance(name) >= 202 ? metrics.elidedText(name, Qt::ElideRight, 201)
-                                                                   : name);
+                                                                  : name);
     m_pBackButton->setToolTip(name);
 }
 
@@ -537,7 +537,8 @@ void UlvoCategory::EnableAutoUpdate(UlvoAutoUpdateDelegate* updateDelegate, bool
         ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "The store is null");
         return;
     }
-    connect(m_store.data(), &UlvoWebApiStore::SigLoad, m_pAutoUpdate, [this]() { m_pAutoUpdate->SlotStartAutoUpdate(); });
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, m_pAutoUpdate,
+            [this]() { m_pAutoUpdate->SlotStartAutoUpdate(); });
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, m_pAutoUpdate, &UlvoAutoUpdate::SlotStopAutoUpdate);
     connect(this, &UlvoCategory::SigBeforeLoad, m_pAutoUpdate, &UlvoAutoUpdate::SlotStopAutoUpdate);
 }

@@ -13,9 +13,9 @@
 
 struct CategoryReply
 {
-    Json::Value data;       // the accepted category JSON (the defaults when invalid)
-    std::string key;        // the category key to show ("" when the data has none)
-    bool valid = false;     // the data passed the rule (or was taken unvalidated)
+    Json::Value data;   // the accepted category JSON (the defaults when invalid)
+    std::string key;    // the category key to show ("" when the data has none)
+    bool valid = false; // the data passed the rule (or was taken unvalidated)
 };
 
 // Takes the count reply: validated against schema unless validate is false; invalid data
@@ -37,10 +37,10 @@ CategoryEntryList FlattenCategoryEntries(const std::string& key, const Json::Val
 struct UpdateReply
 {
     bool valid = false;
-    int timestamp = 0;          // "timestamp" (a string of digits) as an int
+    int timestamp = 0; // "timestamp" (a string of digits) as an int
     std::string timestampText;
-    int auTimestamp = 0;        // "auInfo" "timestamp", 0 when absent
-    Json::Value recCnt;         // "recCntData" "recCnt"
+    int auTimestamp = 0; // "auInfo" "timestamp", 0 when absent
+    Json::Value recCnt;  // "recCntData" "recCnt"
 };
 // Reads a poll reply after checking it against schema.
 UpdateReply ReadUpdateReply(const Json::Value& reply, const Json::Value& schema);

@@ -61,8 +61,8 @@ QString EntryTextKey(const QString& key, const QVariant& value)
     const int number = value.toInt(&isInt);
     const int n = isInt ? number : INT_MIN;
     if (key == QLatin1String("cam_status") || key == QLatin1String("iomodule_status")) {
-        static const QHash<int, const char*> t{{1, "camera:conn_status_normal"}, {2, "camera:camera_deleted"},
-                                               {3, "camera:conn_status_failed"}, {7, "camera:conn_status_disabled"},
+        static const QHash<int, const char*> t{{1, "camera:conn_status_normal"},  {2, "camera:camera_deleted"},
+                                               {3, "camera:conn_status_failed"},  {7, "camera:conn_status_disabled"},
                                                {12, "camera:conn_status_others"}, {-1, "tq_common:categ_all_status"}};
         return StatusKey(n, t, text);
     }
@@ -72,10 +72,11 @@ QString EntryTextKey(const QString& key, const QVariant& value)
         return GetStoreAccess()->GetSourceName(n);
     }
     if (key == QLatin1String("cam_device")) {
-        static const QHash<int, const char*> t{{1, "camera:categ_fix_camera"}, {2, "camera:categ_video_server"},
-                                               {4, "camera:categ_ptz_camera"}, {8, "camera:categ_panoramic_camera"},
-                                               {64, "camera:categ_multi_lens_camera"}, {128, "camera:categ_intercom_camera"},
-                                               {-1, "tq_common:categ_all_device"}};
+        static const QHash<int, const char*> t{
+            {1, "camera:categ_fix_camera"},         {2, "camera:categ_video_server"},
+            {4, "camera:categ_ptz_camera"},         {8, "camera:categ_panoramic_camera"},
+            {64, "camera:categ_multi_lens_camera"}, {128, "camera:categ_intercom_camera"},
+            {-1, "tq_common:categ_all_device"}};
         return StatusKey(n, t, text);
     }
     if (key == QLatin1String("cam_brand") || key == QLatin1String("iomodule_brand")) {
@@ -96,12 +97,15 @@ QString EntryTextKey(const QString& key, const QVariant& value)
     if (key == QLatin1String("date"))
         return n == -1 ? QStringLiteral("tq_common:categ_all_dates") : text;
     if (key == QLatin1String("log_type")) {
-        static const QHash<int, const char*> t{{-1, "tq_common:categ_all_types"}, {1, "tq_log:log_information"},
-                                               {2, "tq_log:log_warning"}, {3, "tq_log:log_error"}};
+        static const QHash<int, const char*> t{{-1, "tq_common:categ_all_types"},
+                                               {1, "tq_log:log_information"},
+                                               {2, "tq_log:log_warning"},
+                                               {3, "tq_log:log_error"}};
         return StatusKey(n, t, text);
     }
     if (key == QLatin1String("usr_type")) {
-        static const QHash<int, const char*> t{{-1, "tq_privilege:all_priv_type"}, {1, "tq_privilege:privilege_manager"},
+        static const QHash<int, const char*> t{{-1, "tq_privilege:all_priv_type"},
+                                               {1, "tq_privilege:privilege_manager"},
                                                {2, "tq_privilege:privilege_viewer"}};
         return StatusKey(n, t, text);
     }
@@ -113,10 +117,11 @@ QString EntryTextKey(const QString& key, const QVariant& value)
         return StatusKey(n, t, text);
     }
     if (key == QLatin1String("recServ")) {
-        static const QHash<int, const char*> t{{0, "camera:conn_status_normal"}, {1, "camera:conn_status_disabled"},
-                                               {3, "camera:conn_status_failed"}, {15, "tq_common:incompatible"},
-                                               {18, "tq_centralized:failovered_header"}, {21, "camera:conn_status_others"},
-                                               {-1, "tq_common:categ_all_status"}};
+        static const QHash<int, const char*> t{
+            {0, "camera:conn_status_normal"},         {1, "camera:conn_status_disabled"},
+            {3, "camera:conn_status_failed"},         {15, "tq_common:incompatible"},
+            {18, "tq_centralized:failovered_header"}, {21, "camera:conn_status_others"},
+            {-1, "tq_common:categ_all_status"}};
         return StatusKey(n, t, text);
     }
     if (key == QLatin1String("model") || key == QLatin1String("vd_model")) {
@@ -125,9 +130,9 @@ QString EntryTextKey(const QString& key, const QVariant& value)
         return text.isEmpty() ? QStringLiteral("camera:conn_status_others") : text;
     }
     if (key == QLatin1String("vd_status")) {
-        static const QHash<int, const char*> t{{0, "camera:conn_status_normal"}, {1, "camera:conn_status_failed"},
+        static const QHash<int, const char*> t{{0, "camera:conn_status_normal"},   {1, "camera:conn_status_failed"},
                                                {2, "camera:conn_status_disabled"}, {3, "tq_common:incompatible"},
-                                               {4, "camera:conn_status_others"}, {-1, "tq_common:categ_all_status"}};
+                                               {4, "camera:conn_status_others"},   {-1, "tq_common:categ_all_status"}};
         return StatusKey(n, t, text);
     }
     return text;
@@ -151,7 +156,7 @@ QString DefaultEntryText(const std::string& key, const std::string& entry)
     if (key == "camera")
         return all ? Text(3348) : entryText;
     static const std::set<std::string> numberKeys{"cam_status", "iomodule_status", "cam_group", "cam_device",
-                                                  "log_type", "server", "vd_status", "recServ"};
+                                                  "log_type",   "server",          "vd_status", "recServ"};
     static const std::set<std::string> textKeys{"cam_brand", "vd_model", "model", "iomodule_brand"};
     const QString qkey = QString::fromStdString(key);
     if (numberKeys.count(key)) {
@@ -210,10 +215,10 @@ QString ItemKey(const std::string& key, const std::string& entry, const std::str
 
 bool IsBigStyleKey(const std::string& key)
 {
-    static const std::set<std::string> keys{"cam_status", "cam_group", "cam_device", "cam_brand", "log_type",
-                                            "server", "evt_cam", "vd_status", "vd_model", "iomodule_status",
-                                            "iomodule_brand", "model", "recServ", "failover", "archiving_status",
-                                            "archiving_type"};
+    static const std::set<std::string> keys{"cam_status", "cam_group",       "cam_device",       "cam_brand",
+                                            "log_type",   "server",          "evt_cam",          "vd_status",
+                                            "vd_model",   "iomodule_status", "iomodule_brand",   "model",
+                                            "recServ",    "failover",        "archiving_status", "archiving_type"};
     return keys.count(key) > 0;
 }
 

@@ -30,8 +30,7 @@ UlvoBaseButton* NavButton(QWidget* parent, const char* name)
 }
 } // namespace
 
-UlvoCategoryPageBar::UlvoCategoryPageBar(QWidget* parent)
-    : QWidget(parent)
+UlvoCategoryPageBar::UlvoCategoryPageBar(QWidget* parent) : QWidget(parent)
 {
     m_pNavigation = new QWidget(this);
     m_pRight = new QWidget(this);
@@ -97,11 +96,16 @@ UlvoCategoryPageBar::UlvoCategoryPageBar(QWidget* parent)
 UlvoBaseButton* UlvoCategoryPageBar::GetButton(PAGEBAR_BUTTON button) const
 {
     switch (button) {
-    case PAGEBAR_FIRST: return m_pFirst;
-    case PAGEBAR_PREVIOUS: return m_pPrevious;
-    case PAGEBAR_NEXT: return m_pNext;
-    case PAGEBAR_LAST: return m_pLast;
-    default: return m_pRefresh;
+    case PAGEBAR_FIRST:
+        return m_pFirst;
+    case PAGEBAR_PREVIOUS:
+        return m_pPrevious;
+    case PAGEBAR_NEXT:
+        return m_pNext;
+    case PAGEBAR_LAST:
+        return m_pLast;
+    default:
+        return m_pRefresh;
     }
 }
 
@@ -194,8 +198,7 @@ void UlvoCategoryPageBar::paintEvent(QPaintEvent*)
     DrawStyledBackground(this);
 }
 
-UlvoCategoryPage::UlvoCategoryPage(QWidget* parent, bool blTabPanel, bool blPageBar)
-    : QWidget(parent)
+UlvoCategoryPage::UlvoCategoryPage(QWidget* parent, bool blTabPanel, bool blPageBar) : QWidget(parent)
 {
     m_pContentArea = new QWidget(this);
     m_pLoadingArea = new QWidget(this);
@@ -371,9 +374,7 @@ void UlvoCategoryPage::Retranslate()
     UpdateHintText();
 }
 
-void UlvoCategoryPage::SlotLayoutChange()
-{
-}
+void UlvoCategoryPage::SlotLayoutChange() {}
 
 void UlvoCategoryPage::resizeEvent(QResizeEvent* event)
 {

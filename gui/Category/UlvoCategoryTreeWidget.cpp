@@ -41,8 +41,7 @@ void WriteRow(QTreeWidgetItem* item, const QString& text, int count)
 }
 } // namespace
 
-UlvoCategoryTreeWidget::UlvoCategoryTreeWidget(QWidget* parent)
-    : QTreeWidget(parent), m_pSelectedJson(new Json::Value)
+UlvoCategoryTreeWidget::UlvoCategoryTreeWidget(QWidget* parent) : QTreeWidget(parent), m_pSelectedJson(new Json::Value)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
@@ -132,7 +131,8 @@ void UlvoCategoryTreeWidget::UpdateEntry(const std::string& categoryKey, const s
     row->setData(CATEG_COL_KEY, kRole, key);
     row->setData(CATEG_COL_FIRST_LEVEL, kRole, firstLevel);
     row->setData(CATEG_COL_STAMP, kRole, stamp);
-    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG2, "Entry name [%s], new index [%d]", entryName.c_str(), index);
+    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG2, "Entry name [%s], new index [%d]", entryName.c_str(),
+             index);
 
     if (entryName == "-1" || !entry.isObject())
         return;
@@ -294,8 +294,8 @@ bool UlvoCategoryTreeWidget::IsOnServerCount(QTreeWidgetItem* item, const QPoint
     if (pos.y() < row.height())
         return false;
     const QSize size = fontMetrics().size(0, CountText(item));
-    const QRect count(row.right() - 40 - size.width() + 1, row.top() + (row.height() - size.height()) / 2,
-                      size.width(), size.height());
+    const QRect count(row.right() - 40 - size.width() + 1, row.top() + (row.height() - size.height()) / 2, size.width(),
+                      size.height());
     return count.contains(pos);
 }
 

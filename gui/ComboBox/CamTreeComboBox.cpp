@@ -32,7 +32,8 @@ void DrawCentred(QPainter* painter, const QRect& row, int x, const QString& path
     if (pixmap.isNull())
         return;
     const int scale = qMax(1, GetImageScale());
-    const QSize size(int(std::lround(double(pixmap.width()) / scale)), int(std::lround(double(pixmap.height()) / scale)));
+    const QSize size(int(std::lround(double(pixmap.width()) / scale)),
+                     int(std::lround(double(pixmap.height()) / scale)));
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(QRect(QPoint(row.left() + x, row.top() + (row.height() - size.height()) / 2), size), pixmap);
@@ -70,7 +71,8 @@ void CamTreeComboBoxDelgate::paint(QPainter* painter, const QStyleOptionViewItem
                                    const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    const bool hovered = option.state.testFlag(QStyle::State_MouseOver) || index.data(CamTreeComboBox::HoverMarkRole).toBool();
+    const bool hovered =
+        option.state.testFlag(QStyle::State_MouseOver) || index.data(CamTreeComboBox::HoverMarkRole).toBool();
     DrawCentred(painter, option.rect, IconX(index), GetDeviceIconPath(index, hovered));
     if (HasArrow(index)) {
         const bool collapsed = index.data(UlvoTreeComboBox::CollapsedRole).toBool();

@@ -58,7 +58,8 @@ void FillMultiViewInfo(const UlvoDevInfo& dev, int regionType, FisheyeMultiViewI
             if (j < info.GetViewCount())
                 info.GetViewInfo(j)->Set(type, pos, zoom);
             else
-                ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "[FisheyeUtil::SetRegionInfo] Failed to set region %d.", j);
+                ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG,
+                         "[FisheyeUtil::SetRegionInfo] Failed to set region %d.", j);
         }
         break;
     }

@@ -13,7 +13,7 @@ struct CamTreeRow
     QString name;
     QString toolTip;
     bool isRegion = false;
-    int regionType = -1;  // -1: the camera itself (fisheye cameras only)
+    int regionType = -1; // -1: the camera itself (fisheye cameras only)
 };
 
 QList<CamTreeRow> BuildCamTreeRows(const UlvoDevInfo& dev);

@@ -51,9 +51,9 @@ void LayoutItemComboBox::SortInfoCallback(bool ok, const Json::Value& data)
                  qUtf8Printable(GetErrorMsg(data)));
         return;
     }
-    const std::string sortInfo =
-        data.isObject() && data.isMember("sortInfo") && data["sortInfo"].isString() ? data["sortInfo"].asString()
-                                                                                    : std::string();
+    const std::string sortInfo = data.isObject() && data.isMember("sortInfo") && data["sortInfo"].isString()
+                                     ? data["sortInfo"].asString()
+                                     : std::string();
     if (!ParseLayoutSortInfo(sortInfo, &m_strSortKey, &m_strSortOrder))
         return;
     Clear();

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <functional>
 
-
 bool ParseLayoutSortInfo(const std::string& sortInfo, QString* key, QString* order)
 {
     if (sortInfo.empty())

@@ -18,11 +18,10 @@ const int kColorInputType = 9;
 const int kArrowWidth = 28;
 
 const char* const kPalette[] = {
-    "#000000", "#993300", "#333300", "#003300", "#003366", "#000080", "#333399", "#333333",
-    "#800000", "#ff6300", "#808000", "#007e00", "#008080", "#0000ff", "#666699", "#808080",
-    "#ff0000", "#ff9900", "#99cc00", "#2b9963", "#33cccc", "#3366ff", "#800080", "#969696",
-    "#ff00ff", "#ffcc00", "#ffff00", "#00ff00", "#00ffff", "#00ccff", "#993366", "#c0c0c0",
-    "#ff99cc", "#ffd19a", "#ffff99", "#cdffce", "#cdffff", "#99ccff", "#cc99ff", "#ffffff",
+    "#000000", "#993300", "#333300", "#003300", "#003366", "#000080", "#333399", "#333333", "#800000", "#ff6300",
+    "#808000", "#007e00", "#008080", "#0000ff", "#666699", "#808080", "#ff0000", "#ff9900", "#99cc00", "#2b9963",
+    "#33cccc", "#3366ff", "#800080", "#969696", "#ff00ff", "#ffcc00", "#ffff00", "#00ff00", "#00ffff", "#00ccff",
+    "#993366", "#c0c0c0", "#ff99cc", "#ffd19a", "#ffff99", "#cdffce", "#cdffff", "#99ccff", "#cc99ff", "#ffffff",
 };
 const int kPaletteSize = int(sizeof(kPalette) / sizeof(kPalette[0]));
 
@@ -44,7 +43,8 @@ ColorFrame::ColorFrame(const QString& color, QWidget* parent) : QFrame(parent), 
     layout->setContentsMargins(0, 0, 0, 0);
     m_pSwatch = new QPushButton(this);
     m_pSwatch->setFixedSize(12, 12);
-    m_pSwatch->setStyleSheet(QStringLiteral("QPushButton{background-color: %1; border: 1px solid #ACA899;}").arg(color));
+    m_pSwatch->setStyleSheet(
+        QStringLiteral("QPushButton{background-color: %1; border: 1px solid #ACA899;}").arg(color));
     m_pSwatch->setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     layout->addWidget(m_pSwatch, 0, Qt::AlignCenter);
     connect(m_pSwatch, &QPushButton::clicked, this, &ColorFrame::SlotChangeColor);

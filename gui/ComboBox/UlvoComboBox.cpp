@@ -37,13 +37,13 @@ void WithoutComboAnimation(F&& f)
 }
 } // namespace
 
-UlvoComboBox::UlvoComboBox(QWidget* parent)
-    : QComboBox(parent)
+UlvoComboBox::UlvoComboBox(QWidget* parent) : QComboBox(parent)
 {
     m_pPopupView = view();
     m_pPopupView->setTextElideMode(Qt::ElideRight);
     m_pPopupView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new UlvoFloatScrollBar(m_pPopupView->verticalScrollBar(), m_pPopupView, m_pPopupView->viewport(), QPoint(-2, 5), true);
+    new UlvoFloatScrollBar(m_pPopupView->verticalScrollBar(), m_pPopupView, m_pPopupView->viewport(), QPoint(-2, 5),
+                           true);
     if (QWidget* container = m_pPopupView->parentWidget()) {
         container->setWindowFlags(container->windowFlags() | Qt::Popup | Qt::NoDropShadowWindowHint);
         // The hidden pop-up keeps a disabled state of its own, so that enabling or disabling
@@ -300,9 +300,18 @@ void UlvoComboBox::Revert()
         ResetToDefault();
 }
 
-bool UlvoComboBox::IsDirty() { return currentIndex() != m_nCommittedIndex; }
-bool UlvoComboBox::IsDefault() { return count() == 0 || currentIndex() == 0; }
-void UlvoComboBox::Commit() { m_nCommittedIndex = currentIndex(); }
+bool UlvoComboBox::IsDirty()
+{
+    return currentIndex() != m_nCommittedIndex;
+}
+bool UlvoComboBox::IsDefault()
+{
+    return count() == 0 || currentIndex() == 0;
+}
+void UlvoComboBox::Commit()
+{
+    m_nCommittedIndex = currentIndex();
+}
 
 QStringList UlvoComboBox::GetConditionValues() const
 {
@@ -395,8 +404,8 @@ void UlvoComboBox::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const QRect area = rect().adjusted(9, 2, -24, -2);
         const bool none = currentIndex() == -1;
-        const QString text = fontMetrics().elidedText(none ? m_strPlaceholder : currentText(), Qt::ElideRight,
-                                                      area.width());
+        const QString text =
+            fontMetrics().elidedText(none ? m_strPlaceholder : currentText(), Qt::ElideRight, area.width());
         QColor textColour;
         if (isEnabled()) {
             painter.fillRect(area, QColor("#E9EEF2"));

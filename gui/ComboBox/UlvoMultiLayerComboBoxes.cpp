@@ -32,8 +32,8 @@ void UlvoMultiLayerComboBoxes::SetModel(QAbstractItemModel* model)
         UpdateLayer(0, true);
     first->setCurrentIndex(0);
     if (model)
-        m_rowsConnection = connect(model, &QAbstractItemModel::rowsInserted, this,
-                                   &UlvoMultiLayerComboBoxes::SlotModelRowInserted);
+        m_rowsConnection =
+            connect(model, &QAbstractItemModel::rowsInserted, this, &UlvoMultiLayerComboBoxes::SlotModelRowInserted);
 }
 
 UlvoComboBox* UlvoMultiLayerComboBoxes::ComboBoxAt(int layer) const

@@ -62,7 +62,7 @@ UlvoAction* MultiSelectMenu::AddEntry(int textId)
 MultiSelectCheckButton* MultiSelectMenu::AddOption(int id, const QString& text)
 {
     auto* option = new MultiSelectCheckButton(GetItemsWidget(), id, text);
-    option->click();  // a new option starts checked
+    option->click(); // a new option starts checked
     AddWidget(option);
     m_optionButtons.append(option);
     m_optionsById.insert(id, option);

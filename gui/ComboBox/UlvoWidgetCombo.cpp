@@ -104,8 +104,8 @@ int UlvoWidgetCombo::AddWidget(int actionType, const QString& text, const QVaria
         button->setCheckable(false);
         entry = button;
     } else {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Unhandled action type [%d] with text [%s], adding widget abort",
-                 actionType, qUtf8Printable(text));
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR,
+                 "Unhandled action type [%d] with text [%s], adding widget abort", actionType, qUtf8Printable(text));
         return -1;
     }
     const int index = m_pMenu->GetLayout()->count();

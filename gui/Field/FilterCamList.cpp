@@ -45,7 +45,8 @@ FilterCamList::FilterCamList(QWidget* parent, int mode)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setShowGrid(false);
-    setStyleSheet(QStringLiteral("UlvoTable:disabled { color: #ABABAB}QHeaderView::section:disabled { color: #ABABAB }"));
+    setStyleSheet(
+        QStringLiteral("UlvoTable:disabled { color: #ABABAB}QHeaderView::section:disabled { color: #ABABAB }"));
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     SetSortingEnabled(true, Qt::DisplayRole);
     SetDynamicSortFilter(false);

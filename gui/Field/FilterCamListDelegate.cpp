@@ -32,8 +32,8 @@ void FilterCamListDelegate::PaintItem(QPainter* painter, const QRect& rect, cons
     } else if (index.column() == 1) {
         QRect textRect = rect;
         textRect.setLeft(rect.left() + 8);
-        const QString text = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                               textRect.width());
+        const QString text =
+            painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
 }

@@ -41,8 +41,8 @@ UlvoDateField::UlvoDateField(QWidget* parent, bool withToday) : UlvoBaseButton(p
     m_pShadow->setAttribute(Qt::WA_StyledBackground);
     m_pShadow->setFixedSize(m_pPicker->size() + QSize(2, 2));
     UlvoDropShadowEffect::ApplyEffect(m_pShadow, 0, true);
-    AddAdaptee(QSharedPointer<UlvoRetranslateAdaptee<UlvoDatePicker>>::create(m_pPicker.data(),
-                                                                              &UlvoDatePicker::Retranslate));
+    AddAdaptee(
+        QSharedPointer<UlvoRetranslateAdaptee<UlvoDatePicker>>::create(m_pPicker.data(), &UlvoDatePicker::Retranslate));
 
     connect(m_pPicker, &UlvoDatePicker::SigDateSelected, this, &UlvoDateField::SlotDateSelected);
     connect(this, &QAbstractButton::toggled, this, &UlvoDateField::SetDatePickerVisible);

@@ -23,7 +23,7 @@ const int kHeight = 170;
 const int kHeightWithToday = 217;
 const int kPageDebounceMs = 300;
 const int kMonthTextIds[12] = {1501, 1505, 1506, 1507, 1508, 1509, 1510, 1511, 1512, 1502, 1503, 1504};
-const int kWeekDayTextIds[7] = {1515, 1516, 1517, 1518, 1519, 1520, 1521};  // Monday ... Sunday
+const int kWeekDayTextIds[7] = {1515, 1516, 1517, 1518, 1519, 1520, 1521}; // Monday ... Sunday
 
 QWidget* Separator(QWidget* parent)
 {
@@ -171,10 +171,12 @@ void UlvoDatePicker::BuildMonthPage()
     paging->setSpacing(0);
     m_pPrevYearButton = new PrevYearButton(m_pMonthGrid);
     m_pPrevYearButton->setFixedSize(40, 12);
-    m_pPrevYearButton->SetIconDelegate(Icon(":/gui/images/%x/DatePicker/date_picker_prev_year_%1.png", Qt::AlignCenter));
+    m_pPrevYearButton->SetIconDelegate(
+        Icon(":/gui/images/%x/DatePicker/date_picker_prev_year_%1.png", Qt::AlignCenter));
     m_pNextYearButton = new NextYearButton(m_pMonthGrid);
     m_pNextYearButton->setFixedSize(40, 12);
-    m_pNextYearButton->SetIconDelegate(Icon(":/gui/images/%x/DatePicker/date_picker_next_year_%1.png", Qt::AlignCenter));
+    m_pNextYearButton->SetIconDelegate(
+        Icon(":/gui/images/%x/DatePicker/date_picker_next_year_%1.png", Qt::AlignCenter));
     paging->addWidget(m_pPrevYearButton);
     paging->addWidget(Separator(m_pMonthGrid));
     paging->addWidget(m_pNextYearButton);
@@ -233,14 +235,38 @@ void UlvoDatePicker::BuildMonthPage()
         m_pDisabledMask->raise();
 }
 
-QAbstractButton* UlvoDatePicker::GetPrevMonthButton() const { return m_pPrevMonthButton; }
-QAbstractButton* UlvoDatePicker::GetNextMonthButton() const { return m_pNextMonthButton; }
-QAbstractButton* UlvoDatePicker::GetMonthButton() const { return m_pMonthButton; }
-QAbstractButton* UlvoDatePicker::GetTodayButton() const { return m_pTodayButton; }
-QAbstractButton* UlvoDatePicker::GetConfirmButton() const { return WithMonthPage()->m_pConfirmButton; }
-QButtonGroup* UlvoDatePicker::GetYearButtons() const { return WithMonthPage()->m_pYearButtons; }
-QButtonGroup* UlvoDatePicker::GetMonthButtons() const { return WithMonthPage()->m_pMonthButtons; }
-QWidget* UlvoDatePicker::GetMonthPage() const { return WithMonthPage()->m_pMonthPage; }
+QAbstractButton* UlvoDatePicker::GetPrevMonthButton() const
+{
+    return m_pPrevMonthButton;
+}
+QAbstractButton* UlvoDatePicker::GetNextMonthButton() const
+{
+    return m_pNextMonthButton;
+}
+QAbstractButton* UlvoDatePicker::GetMonthButton() const
+{
+    return m_pMonthButton;
+}
+QAbstractButton* UlvoDatePicker::GetTodayButton() const
+{
+    return m_pTodayButton;
+}
+QAbstractButton* UlvoDatePicker::GetConfirmButton() const
+{
+    return WithMonthPage()->m_pConfirmButton;
+}
+QButtonGroup* UlvoDatePicker::GetYearButtons() const
+{
+    return WithMonthPage()->m_pYearButtons;
+}
+QButtonGroup* UlvoDatePicker::GetMonthButtons() const
+{
+    return WithMonthPage()->m_pMonthButtons;
+}
+QWidget* UlvoDatePicker::GetMonthPage() const
+{
+    return WithMonthPage()->m_pMonthPage;
+}
 
 void UlvoDatePicker::SetTodayPanelVisible(bool on)
 {
@@ -256,16 +282,46 @@ void UlvoDatePicker::SetSelectedDate(const QDate& date)
     m_pCalendar->setSelectedDate(date);
 }
 
-QDate UlvoDatePicker::SelectedDate() const { return m_pCalendar->selectedDate(); }
-QDate UlvoDatePicker::GetFirstShownDate() const { return m_pCalendar->GetFirstShownDate(); }
-int UlvoDatePicker::MonthShown() const { return m_pCalendar->monthShown(); }
-int UlvoDatePicker::YearShown() const { return m_pCalendar->yearShown(); }
-void UlvoDatePicker::ShowSelectedDate() { m_pCalendar->showSelectedDate(); }
-void UlvoDatePicker::ShowNextMonth() { m_pCalendar->showNextMonth(); }
-void UlvoDatePicker::SetMarkedDatesOnly(bool on) { m_pCalendar->SetMarkedOnly(on); }
-void UlvoDatePicker::AddMarkedDate(const QDate& date) { m_pCalendar->AddMarkedDate(date); }
-void UlvoDatePicker::ClearMarkedDates() { m_pCalendar->ClearMarkedDates(); }
-QList<QDate> UlvoDatePicker::GetMarkedDates() const { return m_pCalendar->GetMarkedDates(); }
+QDate UlvoDatePicker::SelectedDate() const
+{
+    return m_pCalendar->selectedDate();
+}
+QDate UlvoDatePicker::GetFirstShownDate() const
+{
+    return m_pCalendar->GetFirstShownDate();
+}
+int UlvoDatePicker::MonthShown() const
+{
+    return m_pCalendar->monthShown();
+}
+int UlvoDatePicker::YearShown() const
+{
+    return m_pCalendar->yearShown();
+}
+void UlvoDatePicker::ShowSelectedDate()
+{
+    m_pCalendar->showSelectedDate();
+}
+void UlvoDatePicker::ShowNextMonth()
+{
+    m_pCalendar->showNextMonth();
+}
+void UlvoDatePicker::SetMarkedDatesOnly(bool on)
+{
+    m_pCalendar->SetMarkedOnly(on);
+}
+void UlvoDatePicker::AddMarkedDate(const QDate& date)
+{
+    m_pCalendar->AddMarkedDate(date);
+}
+void UlvoDatePicker::ClearMarkedDates()
+{
+    m_pCalendar->ClearMarkedDates();
+}
+QList<QDate> UlvoDatePicker::GetMarkedDates() const
+{
+    return m_pCalendar->GetMarkedDates();
+}
 
 void UlvoDatePicker::Retranslate()
 {
@@ -395,8 +451,14 @@ void UlvoDatePicker::ShiftYearPage(int delta)
     m_pYearButtons->setExclusive(true);
 }
 
-void UlvoDatePicker::ShowPrevYearPage() { ShiftYearPage(-10); }
-void UlvoDatePicker::ShowNextYearPage() { ShiftYearPage(10); }
+void UlvoDatePicker::ShowPrevYearPage()
+{
+    ShiftYearPage(-10);
+}
+void UlvoDatePicker::ShowNextYearPage()
+{
+    ShiftYearPage(10);
+}
 
 void UlvoDatePicker::SaveCurSelectedYear(QAbstractButton* pBtn)
 {
@@ -425,7 +487,8 @@ bool UlvoDatePicker::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick) {
         auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (button && m_pYearButtons && (m_pYearButtons->buttons().contains(button) || m_pMonthButtons->buttons().contains(button))) {
+        if (button && m_pYearButtons &&
+            (m_pYearButtons->buttons().contains(button) || m_pMonthButtons->buttons().contains(button))) {
             if (m_pYearButtons->buttons().contains(button)) {
                 button->setChecked(true);
                 SaveCurSelectedYear(button);

@@ -6,8 +6,7 @@
 
 #include <QBoxLayout>
 
-UlvoDateTimeField::UlvoDateTimeField(QWidget* parent, bool withSlash)
-    : QWidget(parent), m_blWithSlash(withSlash)
+UlvoDateTimeField::UlvoDateTimeField(QWidget* parent, bool withSlash) : QWidget(parent), m_blWithSlash(withSlash)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(8);

@@ -29,8 +29,7 @@ const int kDeviceNameTextId = 2803;
 const int kNoCameraTextId = 3830;
 } // namespace
 
-UlvoFilterWidget::UlvoFilterWidget(QWidget* parent, bool animated)
-    : QWidget(parent), m_blAnimated(animated)
+UlvoFilterWidget::UlvoFilterWidget(QWidget* parent, bool animated) : QWidget(parent), m_blAnimated(animated)
 {
     auto* contentLayout = new QVBoxLayout;
     contentLayout->setSpacing(16);

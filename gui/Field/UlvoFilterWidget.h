@@ -36,7 +36,7 @@ public:
     struct FilterEntry
     {
         int textId = -1;
-        QWidget* pCaption = nullptr;  // an UlvoCheckBox that enables the field, or a label holder
+        QWidget* pCaption = nullptr; // an UlvoCheckBox that enables the field, or a label holder
         QWidget* pField = nullptr;
         bool blOnlyWhenEnabled = false;
     };

@@ -76,7 +76,8 @@ void AlertListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->fillRect(option.rect, GridColor::Card);
         // The card below is hovered: this card's last pixel row joins its band.
         if (m_hoverIndex.isValid() && m_hoverIndex.row() == index.row() + 1 && m_hoverIndex.parent() == index.parent())
-            painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1), GridColor::Hover);
+            painter->fillRect(QRect(option.rect.left(), option.rect.bottom(), option.rect.width(), 1),
+                              GridColor::Hover);
     }
     int frame = 1;
     QColor frameColour(0xBE, 0xBF, 0xC1);
@@ -95,8 +96,9 @@ void AlertListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         painter->drawPixmap(thumb, picture);
     } else if (kind == 16 || kind == 256) {
         painter->fillRect(thumb, GridColor::ThumbFill);
-        painter->drawPixmap(thumb, LoadGridImage(kind == 16 ? QStringLiteral(":/gui/images/%x/List/icon_thumb_iomodule_large.png")
-                                                            : QStringLiteral(":/gui/images/%x/List/icon_thumb_transaction_large.png")));
+        painter->drawPixmap(
+            thumb, LoadGridImage(kind == 16 ? QStringLiteral(":/gui/images/%x/List/icon_thumb_iomodule_large.png")
+                                            : QStringLiteral(":/gui/images/%x/List/icon_thumb_transaction_large.png")));
     }
     {
         PainterStyleGuard guard(painter, QFont::Normal, 12, QColor());
@@ -157,7 +159,8 @@ void AlertListDelegate::DrawStatusIcon(QPainter* painter, const QRect& thumb, co
         return;
     const QPixmap image = LoadGridImage(path);
     if (image.isNull()) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to load icon from file [%s].", qUtf8Printable(path));
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to load icon from file [%s].",
+                 qUtf8Printable(path));
         return;
     }
     const QSize size = GridImageSize(image);

@@ -31,7 +31,8 @@ void AlertListView::SetAlertDelegate(AlertListDelegate* delegate)
     setItemDelegate(delegate);
     m_pDelegate = delegate;
     if (delegate)
-        connect(delegate, &AlertListDelegate::SigUpdate, this, qOverload<const QModelIndex&>(&QAbstractItemView::update));
+        connect(delegate, &AlertListDelegate::SigUpdate, this,
+                qOverload<const QModelIndex&>(&QAbstractItemView::update));
 }
 
 AlertListDelegate* AlertListView::GetAlertDelegate() const

@@ -92,8 +92,8 @@ QRect DelegateHandlerDelete::IconRect(const QRect& cell) const
     return rect;
 }
 
-void DelegateHandlerDelete::Paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                                  int, QAbstractItemView* view)
+void DelegateHandlerDelete::Paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, int,
+                                  QAbstractItemView* view)
 {
     const QRect icon = IconRect(option.rect);
     const bool hot = (option.state & QStyle::State_MouseOver) && index.row() == m_nHotRow;
@@ -117,13 +117,16 @@ bool DelegateHandlerDelete::EditorEvent(QEvent* event, QAbstractItemModel*, cons
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseMove: m_nHotRow = index.row(); break;
+    case QEvent::MouseMove:
+        m_nHotRow = index.row();
+        break;
     case QEvent::MouseButtonRelease:
         if (index.row() == m_nHotRow)
             emit SigDeleteClicked(index.row(), index.column());
         m_nHotRow = -1;
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -268,8 +271,8 @@ void CompositeTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
         QStyledItemDelegate::setModelData(editor, model, index);
 }
 
-bool CompositeTableDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView,
-                                       const QStyleOptionViewItem& Option, const QModelIndex& Index)
+bool CompositeTableDelegate::helpEvent(QHelpEvent* pEvent, QAbstractItemView* pView, const QStyleOptionViewItem& Option,
+                                       const QModelIndex& Index)
 {
     DelegateHandlerBase* handler = Handler(Index.column());
     if (handler && Index.isValid() && handler->HelpEvent(pEvent, pView, Option, Index))

@@ -28,8 +28,8 @@ public:
                            const QModelIndex& index);
     virtual bool EditorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                              const QModelIndex& index);
-    virtual void Paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                       int hoveredRow, QAbstractItemView* view);
+    virtual void Paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, int hoveredRow,
+                       QAbstractItemView* view);
     virtual bool IsEditOnRelease() const;
 };
 

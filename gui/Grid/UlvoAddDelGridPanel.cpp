@@ -35,7 +35,8 @@ QStandardItemModel* Items(const UlvoAddDelListView* view)
 QMap<int, SortOption> UlvoAddDelGridPanel::DefaultSortOptions()
 {
     QMap<int, SortOption> options;
-    options.insert(0, {GetTextByKey(QStringLiteral("camera_camera_attr_name")), QStringLiteral("name"), Qt::DisplayRole});
+    options.insert(0,
+                   {GetTextByKey(QStringLiteral("camera_camera_attr_name")), QStringLiteral("name"), Qt::DisplayRole});
     options.insert(1, {GetTextByKey(QStringLiteral("tq_common_time_order")), QStringLiteral("id"), Qt::UserRole});
     return options;
 }
@@ -107,7 +108,8 @@ UlvoAddDelGridPanel::UlvoAddDelGridPanel(QWidget* parent, bool showCountLabel, b
     m_pListView = new UlvoAddDelListView(this, false);
     m_pListView->SetShowTopBorder(false);
     connect(m_pListView, &QAbstractItemView::pressed, this, &UlvoAddDelGridPanel::SigPressed);
-    connect(m_pListView, &UlvoAddDelListView::SigAfterSelectionEvent, this, &UlvoAddDelGridPanel::SigAfterSelectionEvent);
+    connect(m_pListView, &UlvoAddDelListView::SigAfterSelectionEvent, this,
+            &UlvoAddDelGridPanel::SigAfterSelectionEvent);
     ConnectSelection();
     if (!m_sortOptions.isEmpty())
         SlotCheckSortRoleButton(m_sortOptions.firstKey());
@@ -221,10 +223,10 @@ void UlvoAddDelGridPanel::SaveSorting(int option)
     }
     Json::Value params(Json::objectValue);
     params["moduleName"] = m_strModuleName.toStdString();
-    params["sortInfo"] = QStringLiteral("%1,%2")
-                             .arg(m_sortOptions.value(option).key, m_nSortOrder == 0 ? QStringLiteral("asc")
-                                                                                     : QStringLiteral("desc"))
-                             .toStdString();
+    params["sortInfo"] =
+        QStringLiteral("%1,%2")
+            .arg(m_sortOptions.value(option).key, m_nSortOrder == 0 ? QStringLiteral("asc") : QStringLiteral("desc"))
+            .toStdString();
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Sort"), QStringLiteral("Set"), 1, 0, params,
                MakeCustomCallback(this, &UlvoAddDelGridPanel::SaveSortingCallback));
 }

@@ -77,8 +77,9 @@ void UlvoAddDelListView::ApplyFilter()
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = proxy->index(row, 0);
         const bool byId = m_nFilterRole >= 0 && m_hiddenIds.contains(index.data(m_nFilterRole).toInt());
-        const bool byKeyword = !m_strFilterKeyword.isEmpty() &&
-                               !index.data(Qt::DisplayRole).toString().contains(m_strFilterKeyword, Qt::CaseInsensitive);
+        const bool byKeyword =
+            !m_strFilterKeyword.isEmpty() &&
+            !index.data(Qt::DisplayRole).toString().contains(m_strFilterKeyword, Qt::CaseInsensitive);
         const bool hide = byId || byKeyword;
         setRowHidden(row, hide);
         hidden += hide ? 1 : 0;

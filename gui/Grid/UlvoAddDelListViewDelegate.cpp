@@ -47,9 +47,9 @@ void UlvoAddDelListViewDelegate::paint(QPainter* painter, const QStyleOptionView
     }
     painter->setPen(pen);
     const QRect text = GetTextRect(option.rect);
-    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                        text.width()));
+    painter->drawText(
+        text, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, text.width()));
     painter->restore();
 
     if (!m_icons.isEmpty()) {

@@ -40,8 +40,7 @@ bool UlvoCancelBtnDelegateHelper::EditorEvent(QEvent* event, QAbstractItemModel*
     return false;
 }
 
-void UlvoCancelBtnDelegateHelper::Paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index)
+void UlvoCancelBtnDelegateHelper::Paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     if (!painter || !IsShowButton(index))
         return;

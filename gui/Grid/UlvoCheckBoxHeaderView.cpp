@@ -303,8 +303,9 @@ void UlvoCheckBoxHeaderView::paintSection(QPainter* painter, const QRect& rect, 
     const QString title = painter->fontMetrics().elidedText(full, Qt::ElideRight, box.width() - 22 - 8);
     const bool checked = model()->headerData(logicalIndex, orientation(), HEADER_ROLE_BOX_CHECKED).toBool();
     const bool active = IsBoxActive(logicalIndex);
-    const QString image = QStringLiteral(":/gui/images/%x/CheckBox/checkbox_%1_%2.png")
-                              .arg(QLatin1String(checked ? "chk" : "unchk"), QLatin1String(active ? "normal" : "disabled"));
+    const QString image =
+        QStringLiteral(":/gui/images/%x/CheckBox/checkbox_%1_%2.png")
+            .arg(QLatin1String(checked ? "chk" : "unchk"), QLatin1String(active ? "normal" : "disabled"));
     QSize group(22, 22);
     if (!title.isEmpty())
         group.rwidth() += painter->fontMetrics().boundingRect(title).width() + 8;

@@ -36,8 +36,7 @@ private:
 } // namespace
 
 UlvoGridDelegate::UlvoGridDelegate(QTableView* view, QObject* parent)
-    : QStyledItemDelegate(parent), m_pView(view),
-      m_expandIconSize(LoadGridImage(QString::fromLatin1(kExpandUp)).size())
+    : QStyledItemDelegate(parent), m_pView(view), m_expandIconSize(LoadGridImage(QString::fromLatin1(kExpandUp)).size())
 {
 }
 
@@ -87,8 +86,8 @@ void UlvoGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 QSize UlvoGridDelegate::DrawGroupExpandIcon(QPainter* painter, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const
 {
-    const QPixmap image = LoadGridImage(
-        QString::fromLatin1(index.data(ROLE_GROUP_EXPANDED).toBool() ? kExpandUp : kExpandDown));
+    const QPixmap image =
+        LoadGridImage(QString::fromLatin1(index.data(ROLE_GROUP_EXPANDED).toBool() ? kExpandUp : kExpandDown));
     const QSize size = GridImageSize(image);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

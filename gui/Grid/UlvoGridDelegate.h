@@ -3,7 +3,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-
 // The base delegate of the grouped grids: a group row is one bar with an expand arrow and
 // a bold title; normal rows get the selected and hovered backgrounds (the hover band
 // covers the whole row) and a line under each row. A left press on a group row asks for

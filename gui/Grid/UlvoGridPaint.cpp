@@ -137,10 +137,13 @@ QMouseEvent* TrackedMouseEvent(QEvent* event)
     if (!mouse)
         return nullptr;
     switch (event->type()) {
-    case QEvent::MouseMove: return mouse;
+    case QEvent::MouseMove:
+        return mouse;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: return mouse->button() == Qt::LeftButton ? mouse : nullptr;
-    default: return nullptr;
+    case QEvent::MouseButtonRelease:
+        return mouse->button() == Qt::LeftButton ? mouse : nullptr;
+    default:
+        return nullptr;
     }
 }
 

@@ -22,9 +22,8 @@ void UlvoGroupFilterModel::setSourceModel(QAbstractItemModel* source)
         // one by one does not rebuild the index for every cell.
         connect(source, &QAbstractItemModel::dataChanged, this,
                 [this](const QModelIndex& topLeft, const QModelIndex&, const QVector<int>& roles) {
-                    if (topLeft.column() == 0 &&
-                        (roles.isEmpty() || roles.contains(ROLE_ROW_TYPE) || roles.contains(ROLE_GROUP_NAME) ||
-                         roles.contains(ROLE_ITEM_GROUP)))
+                    if (topLeft.column() == 0 && (roles.isEmpty() || roles.contains(ROLE_ROW_TYPE) ||
+                                                  roles.contains(ROLE_GROUP_NAME) || roles.contains(ROLE_ITEM_GROUP)))
                         MarkGroupsDirty();
                 });
     }
@@ -74,8 +73,7 @@ const UlvoGroupFilterModel::GroupIndex& UlvoGroupFilterModel::Groups() const
     // An item belongs to the first header of its group's name, wherever that stands.
     for (int row = 0; row < rows; ++row)
         if (m_groups.headerAbove[row] != row)
-            m_groups.itemHeader[row] =
-                m_groups.firstRowByName.value(m_groups.names.at(m_groups.groupOf[row]), -1);
+            m_groups.itemHeader[row] = m_groups.firstRowByName.value(m_groups.names.at(m_groups.groupOf[row]), -1);
     return m_groups;
 }
 

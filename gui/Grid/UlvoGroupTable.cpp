@@ -269,7 +269,8 @@ bool UlvoGroupTable::NoneChecked(const QModelIndex& index, int column) const
     if (!source)
         return true;
     const QModelIndex cell = index.sibling(index.row(), column);
-    if (cell.isValid() && (cell.flags() & Qt::ItemIsUserCheckable) && cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
+    if (cell.isValid() && (cell.flags() & Qt::ItemIsUserCheckable) &&
+        cell.data(Qt::CheckStateRole).toInt() == Qt::Checked)
         return false;
     const QModelIndex first = index.sibling(index.row(), 0);
     for (int row = 0; row < source->rowCount(first); ++row)
@@ -370,8 +371,9 @@ void UlvoGroupTableDelegate::DrawExpandArea(QPainter* painter, const QModelIndex
 
 void UlvoGroupTableDelegate::DrawExpandIcon(QPainter* painter, const QRect& rect, bool expanded) const
 {
-    const QPixmap image = LoadGridImage(expanded ? QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_up_normal.png")
-                                                 : QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_down_normal.png"));
+    const QPixmap image =
+        LoadGridImage(expanded ? QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_up_normal.png")
+                               : QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_down_normal.png"));
     const QSize size = GridImageSize(image);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -445,9 +447,8 @@ void UlvoGroupTableDelegate::DrawIcon(QPainter* painter, const QStyleOptionViewI
         const QSize base = hint.isValid() ? hint : option.decorationSize;
         const QIcon::Mode mode = (index.flags() & Qt::ItemIsEditable) ? QIcon::Normal : QIcon::Disabled;
         const QIcon::State state = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QIcon::On : QIcon::Off;
-        pixmap = decoration.value<QIcon>().pixmap(QSize(qRound(base.width() * double(scale)),
-                                                        qRound(base.height() * double(scale))),
-                                                  mode, state);
+        pixmap = decoration.value<QIcon>().pixmap(
+            QSize(qRound(base.width() * double(scale)), qRound(base.height() * double(scale))), mode, state);
     } else {
         pixmap = decoration.value<QPixmap>();
     }

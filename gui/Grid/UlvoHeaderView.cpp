@@ -33,12 +33,12 @@ bool UlvoHeaderView::IsSectionSortable(int logicalIndex) const
 void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     PainterStyleGuard guard(painter, QFont::Normal, 12, QColor());
-    const QVariant alignValue = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole)
-                                        : QVariant();
+    const QVariant alignValue =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
     int alignment = alignValue.isValid() ? alignValue.toInt() : int(Qt::AlignCenter);
     const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
-    const QString title = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
-                                  : QString();
+    const QString title =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     const QRect textRect = rect.adjusted(9, 1, -8, -1);
     const QString shown =
         painter->fontMetrics().elidedText(title, Qt::ElideRight, textRect.width() - (sorted ? 16 : 0));
@@ -60,12 +60,12 @@ void UlvoHeaderView::paintSection(QPainter* painter, const QRect& rect, int logi
 
 void UlvoHeaderView::DrawSortIndicator(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    const QString title = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString()
-                                  : QString();
+    const QString title =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
     const int textWidth = painter->fontMetrics().horizontalAdvance(title);
     const int w = qMin(textWidth, rect.width() - 16);
-    const QVariant alignValue = model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole)
-                                        : QVariant();
+    const QVariant alignValue =
+        model() ? model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole) : QVariant();
     const int alignment = alignValue.isValid() ? alignValue.toInt() : int(Qt::AlignCenter);
     const int x = (alignment & Qt::AlignLeft) ? w + 5 : w + (rect.width() - w) / 2 + 5;
     const int y = (rect.height() - 6) / 2;

@@ -244,7 +244,9 @@ QSize UlvoListDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
 
 QRect UlvoListDelegate::LeftTopRect(int width) const
 {
-    const int margin = (m_nStyleFlags & STYLE_NARROW_RIGHT_MARGIN) ? 28 : (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN) ? 10 : 48;
+    const int margin = (m_nStyleFlags & STYLE_NARROW_RIGHT_MARGIN) ? 28
+                       : (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN)  ? 10
+                                                                   : 48;
     const double left = (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN) ? 0.9 : 0.7;
     const int avail = width - 84 - margin;
     const int leftW = (m_nStyleFlags & STYLE_SINGLE_COLUMN) ? avail : int(avail * left - 10);
@@ -258,7 +260,9 @@ QRect UlvoListDelegate::LeftBottomRect(int width) const
 
 QRect UlvoListDelegate::RightTopRect(int width) const
 {
-    const int margin = (m_nStyleFlags & STYLE_NARROW_RIGHT_MARGIN) ? 28 : (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN) ? 10 : 48;
+    const int margin = (m_nStyleFlags & STYLE_NARROW_RIGHT_MARGIN) ? 28
+                       : (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN)  ? 10
+                                                                   : 48;
     const double right = (m_nStyleFlags & STYLE_WIDE_LEFT_COLUMN) ? 0.1 : 0.3;
     const int avail = width - 84 - margin;
     return QRect(LeftTopRect(width).width() + 94, 12, int(avail * right), 22);
@@ -375,8 +379,8 @@ void UlvoListDelegate::DrawExpListBtn(QPainter* painter, const QStyleOptionViewI
     painter->drawPixmap(QRect(button.center() - QPoint(11, 11), QSize(24, 24)), image);
 }
 
-void UlvoListDelegate::DrawDelItemBtn(QPainter* painter, const QStyleOptionViewItem& option,
-                                      const QModelIndex& index, bool playing) const
+void UlvoListDelegate::DrawDelItemBtn(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
+                                      bool playing) const
 {
     QString state = playing ? QStringLiteral("playing") : QStringLiteral("normal");
     const int s = m_buttonStates.value(BTN_DELETE);
@@ -397,11 +401,24 @@ QString UlvoListDelegate::GetPageBtnIconPath(int part, bool disabled) const
     QString name;
     int button = BTN_FIRST_PAGE;
     switch (part) {
-    case 1: name = QStringLiteral("first"); button = BTN_FIRST_PAGE; break;
-    case 2: name = QStringLiteral("previous"); button = BTN_PREV_PAGE; break;
-    case 4: name = QStringLiteral("next"); button = BTN_NEXT_PAGE; break;
-    case 5: name = QStringLiteral("last"); button = BTN_LAST_PAGE; break;
-    default: return QString();
+    case 1:
+        name = QStringLiteral("first");
+        button = BTN_FIRST_PAGE;
+        break;
+    case 2:
+        name = QStringLiteral("previous");
+        button = BTN_PREV_PAGE;
+        break;
+    case 4:
+        name = QStringLiteral("next");
+        button = BTN_NEXT_PAGE;
+        break;
+    case 5:
+        name = QStringLiteral("last");
+        button = BTN_LAST_PAGE;
+        break;
+    default:
+        return QString();
     }
     QString state = QStringLiteral("normal");
     if (disabled)
@@ -460,13 +477,17 @@ void UlvoListDelegate::UpdateButtonEnabled(const QModelIndex& index)
 bool UlvoListDelegate::IsShowButton(int button, const QModelIndex& index) const
 {
     switch (button) {
-    case BTN_PLAY: return IsShowPlayButton(index);
-    case BTN_EXPAND: return IsShowExpandButton();
-    case BTN_DELETE: return m_blShowDeleteButton;
+    case BTN_PLAY:
+        return IsShowPlayButton(index);
+    case BTN_EXPAND:
+        return IsShowExpandButton();
+    case BTN_DELETE:
+        return m_blShowDeleteButton;
     case BTN_FIRST_PAGE:
     case BTN_PREV_PAGE:
     case BTN_NEXT_PAGE:
-    case BTN_LAST_PAGE: return IsShowPageBar(button, index);
+    case BTN_LAST_PAGE:
+        return IsShowPageBar(button, index);
     default:
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "UlvoListDelegate::IsTrackingButton: Invalid Argument %d",
                  button);
@@ -477,7 +498,9 @@ bool UlvoListDelegate::IsShowButton(int button, const QModelIndex& index) const
 void UlvoListDelegate::OnButtonClicked(int button, const QModelIndex& index)
 {
     switch (button) {
-    case BTN_EXPAND: emit SigToggleExpList(index); break;
+    case BTN_EXPAND:
+        emit SigToggleExpList(index);
+        break;
     case BTN_DELETE:
         m_buttonStates[BTN_DELETE] = STATE_NORMAL;
         emit SigDelItemClicked(index);
@@ -485,8 +508,11 @@ void UlvoListDelegate::OnButtonClicked(int button, const QModelIndex& index)
     case BTN_FIRST_PAGE:
     case BTN_PREV_PAGE:
     case BTN_NEXT_PAGE:
-    case BTN_LAST_PAGE: emit SigPageBarBtnClicked(index, LIST_DELEGATE_TRACKED_BUTTONS(button)); break;
-    default: break;
+    case BTN_LAST_PAGE:
+        emit SigPageBarBtnClicked(index, LIST_DELEGATE_TRACKED_BUTTONS(button));
+        break;
+    default:
+        break;
     }
 }
 
@@ -625,8 +651,8 @@ void UlvoListDelegate::RegisterToolTipArea(const QModelIndex& index, const QRect
 
 void UlvoListDelegate::SetTimeOnlyByCategoryState(const QString& categoryKey, const Json::Value& selectedEntries)
 {
-    m_blTimeOnly = categoryKey == QLatin1String("date") &&
-                   GetJsonString(selectedEntries, "entry", "-1") != std::string("-1");
+    m_blTimeOnly =
+        categoryKey == QLatin1String("date") && GetJsonString(selectedEntries, "entry", "-1") != std::string("-1");
 }
 
 void UlvoListDelegate::CreateLoadingMovie(bool large)

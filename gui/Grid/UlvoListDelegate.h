@@ -145,17 +145,15 @@ public slots:
     void UpdateLoadingAnimation();
 
 protected:
-    QPair<int, QString> DrawElidedText(QPainter* painter, const QRect& rect, const QString& text,
-                                       int alignment) const;
+    QPair<int, QString> DrawElidedText(QPainter* painter, const QRect& rect, const QString& text, int alignment) const;
     QPair<int, QString> DrawElidedTimeText(QPainter* painter, const QRect& rect, time_t time, int alignment) const;
     void DrawTextLines(QPainter* painter, QRect rect, const QStringList& lines, int spacing, int alignment) const;
     QString DrawStaticTextLine(QPainter* painter, const QRect& rect, const QString& text, int alignment) const;
-    void DrawStaticTextLines(QPainter* painter, QRect rect, const QStringList& lines, int spacing,
-                             int alignment) const;
+    void DrawStaticTextLines(QPainter* painter, QRect rect, const QStringList& lines, int spacing, int alignment) const;
     int DrawHtmlText(QPainter* painter, const QPoint& topLeft, int width, const QString& html) const;
     void DrawSchedule(QPainter* painter, const QPoint& topLeft, const QString& schedule, bool customize) const;
-    void DrawTextWithSuffix(QPainter* painter, const QRect& rect, const QMap<int, TextPart>& parts,
-                            bool suffixBold, bool* elided, int* endX, int* mainWidth) const;
+    void DrawTextWithSuffix(QPainter* painter, const QRect& rect, const QMap<int, TextPart>& parts, bool suffixBold,
+                            bool* elided, int* endX, int* mainWidth) const;
     // The width of a short text drawn on many rows in the painter's font (a status, a link),
     // measured once per font and remembered.
     int ShortTextAdvance(QPainter* painter, const QString& text) const;

@@ -49,8 +49,8 @@ void UlvoListView::ConnectToggleExpList(const char* slot, QObject* receiver)
     if (!m_pListDelegate || !target)
         return;
     connect(m_pListDelegate, SIGNAL(SigToggleExpList(QModelIndex)), target, slot);
-    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this, qOverload<const QModelIndex&>(&QAbstractItemView::update),
-            Qt::UniqueConnection);
+    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this,
+            qOverload<const QModelIndex&>(&QAbstractItemView::update), Qt::UniqueConnection);
 }
 
 void UlvoListView::ConnectDelItemClicked(const char* slot, QObject* receiver)
@@ -59,15 +59,16 @@ void UlvoListView::ConnectDelItemClicked(const char* slot, QObject* receiver)
     if (!m_pListDelegate || !target)
         return;
     connect(m_pListDelegate, SIGNAL(SigDelItemClicked(QModelIndex)), target, slot);
-    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this, qOverload<const QModelIndex&>(&QAbstractItemView::update),
-            Qt::UniqueConnection);
+    connect(m_pListDelegate, &UlvoListDelegate::SigUpdate, this,
+            qOverload<const QModelIndex&>(&QAbstractItemView::update), Qt::UniqueConnection);
 }
 
 void UlvoListView::ConnectPageBarBtnClicked(const char* slot, QObject* receiver)
 {
     QObject* target = receiver ? receiver : parent();
     if (m_pListDelegate && target)
-        connect(m_pListDelegate, SIGNAL(SigPageBarBtnClicked(QModelIndex, LIST_DELEGATE_TRACKED_BUTTONS)), target, slot);
+        connect(m_pListDelegate, SIGNAL(SigPageBarBtnClicked(QModelIndex, LIST_DELEGATE_TRACKED_BUTTONS)), target,
+                slot);
 }
 
 void UlvoListView::ConnectPlay(const char* slot, QObject* receiver)
@@ -278,7 +279,7 @@ void UlvoMultiSelectListView::mousePressEvent(QMouseEvent* event)
 }
 
 QItemSelectionModel::SelectionFlags UlvoMultiSelectListView::selectionCommand(const QModelIndex& index,
-                                                                             const QEvent* event) const
+                                                                              const QEvent* event) const
 {
     if (event && event->type() == QEvent::MouseButtonPress && IsPlayPress(static_cast<const QMouseEvent*>(event)))
         return QItemSelectionModel::NoUpdate;

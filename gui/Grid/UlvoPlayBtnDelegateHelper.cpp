@@ -31,8 +31,8 @@ void UlvoPlayBtnDelegateHelper::Paint(QPainter* painter, const QRect& rect, cons
         state = "pressed";
     else if (button.contains(m_lastPos))
         state = "hover";
-    const QPixmap image = LoadGridImage(QStringLiteral(":/gui/images/%x/Audio/icon_btn_mini_%1_%2.png")
-                                            .arg(QLatin1String(kind), QLatin1String(state)));
+    const QPixmap image = LoadGridImage(
+        QStringLiteral(":/gui/images/%x/Audio/icon_btn_mini_%1_%2.png").arg(QLatin1String(kind), QLatin1String(state)));
     if (image.isNull())
         return;
     painter->save();

@@ -287,8 +287,11 @@ void UlvoTable::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: emit SigSelected(); break;
-    default: break;
+    case Qt::Key_PageDown:
+        emit SigSelected();
+        break;
+    default:
+        break;
     }
 }
 
@@ -376,8 +379,7 @@ void UlvoTable::showEvent(QShowEvent* event)
 
 bool UlvoTable::viewportEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip && m_blCellToolTipEnabled &&
-        ShowCellToolTip(static_cast<QHelpEvent*>(event)))
+    if (event->type() == QEvent::ToolTip && m_blCellToolTipEnabled && ShowCellToolTip(static_cast<QHelpEvent*>(event)))
         return true;
     return QTableView::viewportEvent(event);
 }

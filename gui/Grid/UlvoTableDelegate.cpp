@@ -15,10 +15,7 @@
 #include <QStandardItemModel>
 #include <QTextDocument>
 
-UlvoTableDelegate::UlvoTableDelegate(QObject* parent)
-    : QStyledItemDelegate(parent), m_gridPen(GridColor::RowLine, 1)
-{
-}
+UlvoTableDelegate::UlvoTableDelegate(QObject* parent) : QStyledItemDelegate(parent), m_gridPen(GridColor::RowLine, 1) {}
 
 void UlvoTableDelegate::SetTableView(QWidget* table)
 {

@@ -51,7 +51,8 @@ QRect UlvoThumbnailDelegate::GetTitleRect(const QRect& cell) const
 QRect UlvoThumbnailDelegate::GetStatusIconRect(const QRect& cell, bool large) const
 {
     const QRect thumb = GetThumbnailRect(cell);
-    return large ? QRect(thumb.left() + 3, thumb.top() + 97, 20, 20) : QRect(thumb.left() + 2, thumb.top() + 102, 16, 16);
+    return large ? QRect(thumb.left() + 3, thumb.top() + 97, 20, 20)
+                 : QRect(thumb.left() + 2, thumb.top() + 102, 16, 16);
 }
 
 QRect UlvoThumbnailDelegate::GetCloseButtonRect(const QRect& cell) const
@@ -105,9 +106,9 @@ void UlvoThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 
     const bool hovered = m_hoveredIndex.isValid() && m_hoveredIndex == index;
     if (hovered && m_nHoveredPart == PART_THUMBNAIL && IsShowPlayButton(index)) {
-        const QPixmap play = LoadGridImage(QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_l_%1.png")
-                                               .arg(m_nHoverState == HOVER_BUTTON ? QStringLiteral("hover")
-                                                                                  : QStringLiteral("normal")));
+        const QPixmap play =
+            LoadGridImage(QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_l_%1.png")
+                              .arg(m_nHoverState == HOVER_BUTTON ? QStringLiteral("hover") : QStringLiteral("normal")));
         if (play.isNull())
             ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Failed to load play icon from file.");
         else
@@ -140,9 +141,9 @@ void UlvoThumbnailDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
         const int height = m_pView->ExpansionHeight(index);
         const QRect panel(0, pointer.bottom() + 1, m_pView->viewport()->width(), height - 12);
         painter->fillRect(panel, GridColor::Selected);
-        const QPixmap close = LoadGridImage(QStringLiteral(":/gui/images/%x/WindowHeader/bt_close_%1.png")
-                                                .arg(hovered && m_nHoveredPart == PART_CLOSE ? QStringLiteral("hover")
-                                                                                             : QStringLiteral("normal")));
+        const QPixmap close = LoadGridImage(
+            QStringLiteral(":/gui/images/%x/WindowHeader/bt_close_%1.png")
+                .arg(hovered && m_nHoveredPart == PART_CLOSE ? QStringLiteral("hover") : QStringLiteral("normal")));
         painter->drawPixmap(GetCloseButtonRect(cell), close);
         DrawExpandedContent(painter, panel, index);
         DrawExpandedExtra(painter, panel, index);

@@ -49,7 +49,8 @@ public:
     virtual bool IsShowLoading(const QModelIndex& index) const;
     virtual void DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const = 0;
     virtual void DrawOverlay(QPainter* painter, const QRect& cell, const QModelIndex& index, int state) const = 0;
-    virtual void DrawTitle(QPainter* painter, const QRect& cell, const QModelIndex& index, const QColor& color) const = 0;
+    virtual void DrawTitle(QPainter* painter, const QRect& cell, const QModelIndex& index,
+                           const QColor& color) const = 0;
     virtual void DrawSubText(QPainter* painter, const QRect& cell, const QModelIndex& index) const = 0;
     virtual void DrawExpandedContent(QPainter* painter, const QRect& panel, const QModelIndex& index) const = 0;
     virtual void DrawExpandedExtra(QPainter* painter, const QRect& panel, const QModelIndex& index) const;
@@ -78,10 +79,11 @@ protected:
 private:
     // A text as drawn: laid out once (elided to its width when asked) and kept, so a repaint
     // draws its glyphs without shaping it again.
-    struct TextKey {
+    struct TextKey
+    {
         QString text;
         int pixelSize;
-        int width;  // the elision width, -1 when not elided
+        int width; // the elision width, -1 when not elided
         bool bold;
         bool operator==(const TextKey& other) const
         {
@@ -92,7 +94,8 @@ private:
             return ::qHash(key.text, seed) ^ uint(key.pixelSize * 31 + key.width * 7 + int(key.bold));
         }
     };
-    struct LaidOutText {
+    struct LaidOutText
+    {
         QStaticText text;
         qreal width = 0;
         qreal height = 0;
@@ -103,7 +106,7 @@ private:
 
     QPointer<UlvoThumbnailView> m_pView;
     mutable QHash<TextKey, LaidOutText> m_texts;
-    mutable QFont m_textFont;  // the painter's font the kept texts were laid out from
+    mutable QFont m_textFont; // the painter's font the kept texts were laid out from
     mutable QVector<QRect> m_frames[2];
     QMovie* m_pLoadingMovie = nullptr;
     int m_nHoveredPart = PART_NONE;

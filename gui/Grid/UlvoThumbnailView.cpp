@@ -407,9 +407,8 @@ std::pair<int, int> UlvoThumbnailView::CandidateRows(const QRect& area) const
     // Lines below an open panel move down by its height, never up: a line meets the area
     // only between these bounds, in content coordinates.
     const int scroll = verticalScrollBar()->value();
-    const int panel = m_nExpandedRow >= 0 && m_pSourceModel
-                          ? ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0))
-                          : 0;
+    const int panel =
+        m_nExpandedRow >= 0 && m_pSourceModel ? ExpansionHeight(m_pSourceModel->index(m_nExpandedRow, 0)) : 0;
     const int top = area.top() + scroll - panel;
     const int bottom = area.bottom() + scroll;
     const int firstLine = qMax(0, top / CELL_HEIGHT - 1);

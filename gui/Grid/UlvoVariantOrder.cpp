@@ -10,7 +10,8 @@ enum Family { F_INVALID, F_NUMBER, F_TIME, F_TEXT, F_OTHER };
 Family FamilyOf(const QVariant& v)
 {
     switch (v.userType()) {
-    case QMetaType::UnknownType: return F_INVALID;
+    case QMetaType::UnknownType:
+        return F_INVALID;
     case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -24,14 +25,18 @@ Family FamilyOf(const QVariant& v)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar: return F_NUMBER;
+    case QMetaType::UChar:
+        return F_NUMBER;
     case QMetaType::QDate:
     case QMetaType::QTime:
-    case QMetaType::QDateTime: return F_TIME;
+    case QMetaType::QDateTime:
+        return F_TIME;
     case QMetaType::QString:
     case QMetaType::QByteArray:
-    case QMetaType::QChar: return F_TEXT;
-    default: return F_OTHER;
+    case QMetaType::QChar:
+        return F_TEXT;
+    default:
+        return F_OTHER;
     }
 }
 
@@ -47,8 +52,10 @@ bool IsUnsigned(const QVariant& v)
     case QMetaType::ULongLong:
     case QMetaType::ULong:
     case QMetaType::UShort:
-    case QMetaType::UChar: return true;
-    default: return false;
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -82,9 +89,12 @@ int CompareTimes(const QVariant& a, const QVariant& b)
 {
     if (a.userType() == b.userType()) {
         switch (a.userType()) {
-        case QMetaType::QDate: return Sign(a.toDate(), b.toDate());
-        case QMetaType::QTime: return Sign(a.toTime(), b.toTime());
-        default: return Sign(a.toDateTime(), b.toDateTime());
+        case QMetaType::QDate:
+            return Sign(a.toDate(), b.toDate());
+        case QMetaType::QTime:
+            return Sign(a.toTime(), b.toTime());
+        default:
+            return Sign(a.toDateTime(), b.toDateTime());
         }
     }
     // A date, a time and a date-time: ordered by kind, dates first.
@@ -99,9 +109,12 @@ int CompareGridValues(const QVariant& a, const QVariant& b)
     if (fa != fb)
         return fa < fb ? -1 : 1;
     switch (fa) {
-    case F_INVALID: return 0;
-    case F_NUMBER: return CompareNumbers(a, b);
-    case F_TIME: return CompareTimes(a, b);
+    case F_INVALID:
+        return 0;
+    case F_NUMBER:
+        return CompareNumbers(a, b);
+    case F_TIME:
+        return CompareTimes(a, b);
     case F_TEXT: {
         const int c = a.toString().compare(b.toString(), Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);

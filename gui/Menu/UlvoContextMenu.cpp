@@ -20,7 +20,8 @@
 namespace {
 void LogMissingId(int textId)
 {
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "StrId [%s] is not in context menu", qUtf8Printable(GetText(textId)));
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "StrId [%s] is not in context menu",
+             qUtf8Printable(GetText(textId)));
 }
 
 QRect GlobalRect(const QWidget* widget)
@@ -128,8 +129,7 @@ void UlvoMenuAction::leaveEvent(QEvent* event)
     UlvoAction::leaveEvent(event);
 }
 
-UlvoContextMenu::UlvoContextMenu(QObject* owner)
-    : UlvoScrollArea(GetHostMainWidget(), false), m_pOwner(owner)
+UlvoContextMenu::UlvoContextMenu(QObject* owner) : UlvoScrollArea(GetHostMainWidget(), false), m_pOwner(owner)
 {
     m_pItems = new QWidget(this);
     m_pItems->setFocusPolicy(Qt::ClickFocus);
@@ -177,8 +177,7 @@ void UlvoContextMenu::AddActionFunc(int textId, const char* slot, std::function<
     Register(textId, item);
 }
 
-void UlvoContextMenu::AddActionCallback(int textId, const char* slot, std::function<void()> callback,
-                                        QObject* receiver)
+void UlvoContextMenu::AddActionCallback(int textId, const char* slot, std::function<void()> callback, QObject* receiver)
 {
     auto* item = new UlvoAction(m_pItems, textId, false, static_cast<QWidget*>(nullptr));
     ConnectItem(item, slot, receiver);

@@ -28,7 +28,11 @@ public:
 
     void SetText(const QString& text);
     QString GetText() const { return m_strText; }
-    void SetCheckable(bool on) { m_blCheckable = on; update(); }
+    void SetCheckable(bool on)
+    {
+        m_blCheckable = on;
+        update();
+    }
     bool IsCheckable() const { return m_blCheckable; }
 
     // Whether the show rule lets the item show now.
@@ -88,8 +92,7 @@ public:
     void AddActionFunc(int textId, const char* slot, std::function<bool()> visible, QObject* receiver = nullptr);
     // An always-shown item that runs the callback when clicked (besides the slot, when given).
     // The callback runs only while the receiver (or, without one, the menu) exists.
-    void AddActionCallback(int textId, const char* slot, std::function<void()> callback,
-                           QObject* receiver = nullptr);
+    void AddActionCallback(int textId, const char* slot, std::function<void()> callback, QObject* receiver = nullptr);
     void AddMenuAction(int textId, QWidget* pEnabler, UlvoContextMenu* subMenu);
     void AddSeparator();
     void AddWidget(QWidget* widget);

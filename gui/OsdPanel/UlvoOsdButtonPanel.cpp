@@ -54,7 +54,8 @@ void Repolish(QWidget* widget)
 }
 
 // The order in which UpdateButtons decides the bar buttons.
-const int UPDATE_ORDER[] = {0, 1, 2, 51, 3, 4, 5, 10, 11, 14, 31, 17, 19, 22, 23, 24, 27, 33, 32, 18, 34, 39, 44, 47, 50};
+const int UPDATE_ORDER[] = {0,  1,  2,  51, 3,  4,  5,  10, 11, 14, 31, 17, 19,
+                            22, 23, 24, 27, 33, 32, 18, 34, 39, 44, 47, 50};
 } // namespace
 
 ULVO_REGISTER_HOOK("SetOsdNonRecModeHook", [] { return g_NonRecModeHook != nullptr; });
@@ -350,26 +351,66 @@ void UlvoOsdButtonPanel::UpdateButtons()
     for (int type : UPDATE_ORDER) {
         bool on = false;
         switch (type) {
-        case OSD_BTN_INSTANT_PLAYBACK: on = instantPlayback; break;
-        case OSD_BTN_CAM_EDIT: on = camEdit; break;
-        case OSD_BTN_EMAP_EDIT: on = emapEdit; break;
-        case OSD_BTN_SPLIT: on = instantPlayback || camEdit || emapEdit; break;
-        case OSD_BTN_TRANSACTION: on = info.ItemType == ITEM_TYPE_POS; break;
-        case OSD_BTN_PTZ_HOME: on = (info.PtzCap & 8) || info.RegionId > 0; break;
-        case OSD_BTN_ZOOM: on = info.PtzCap & 4; break;
-        case OSD_BTN_ABS_POS: on = info.PtzCap & 16; break;
-        case OSD_BTN_AUTO_PAN: on = info.PtzAutoPanType > 0; break;
-        case OSD_BTN_OBJ_TRACKING: on = info.blObjTrack; break;
-        case OSD_BTN_SNAPSHOT: on = !emap && !IsNonRecMode() && snapshotRight; break;
-        case OSD_BTN_MICROPHONE: on = info.blAudioOut; break;
-        case OSD_BTN_MANUAL_REC: on = !emap && recAllowed && HasAdvancedPriv(0); break;
-        case OSD_BTN_IRIS: on = info.PtzCap & 128; break;
-        case OSD_BTN_FOCUS: on = info.PtzCap & 96; break;
-        case OSD_BTN_DOWNLOAD: on = downloadRight; break;
-        case OSD_BTN_WIPER: on = info.blWiper; break;
-        case OSD_BTN_LED: on = info.blLed; break;
-        case OSD_BTN_SPEED_DRY: on = info.blSpeedDry; break;
-        default: on = !emap; break; // 18, 19, 31, 32, 34, 39
+        case OSD_BTN_INSTANT_PLAYBACK:
+            on = instantPlayback;
+            break;
+        case OSD_BTN_CAM_EDIT:
+            on = camEdit;
+            break;
+        case OSD_BTN_EMAP_EDIT:
+            on = emapEdit;
+            break;
+        case OSD_BTN_SPLIT:
+            on = instantPlayback || camEdit || emapEdit;
+            break;
+        case OSD_BTN_TRANSACTION:
+            on = info.ItemType == ITEM_TYPE_POS;
+            break;
+        case OSD_BTN_PTZ_HOME:
+            on = (info.PtzCap & 8) || info.RegionId > 0;
+            break;
+        case OSD_BTN_ZOOM:
+            on = info.PtzCap & 4;
+            break;
+        case OSD_BTN_ABS_POS:
+            on = info.PtzCap & 16;
+            break;
+        case OSD_BTN_AUTO_PAN:
+            on = info.PtzAutoPanType > 0;
+            break;
+        case OSD_BTN_OBJ_TRACKING:
+            on = info.blObjTrack;
+            break;
+        case OSD_BTN_SNAPSHOT:
+            on = !emap && !IsNonRecMode() && snapshotRight;
+            break;
+        case OSD_BTN_MICROPHONE:
+            on = info.blAudioOut;
+            break;
+        case OSD_BTN_MANUAL_REC:
+            on = !emap && recAllowed && HasAdvancedPriv(0);
+            break;
+        case OSD_BTN_IRIS:
+            on = info.PtzCap & 128;
+            break;
+        case OSD_BTN_FOCUS:
+            on = info.PtzCap & 96;
+            break;
+        case OSD_BTN_DOWNLOAD:
+            on = downloadRight;
+            break;
+        case OSD_BTN_WIPER:
+            on = info.blWiper;
+            break;
+        case OSD_BTN_LED:
+            on = info.blLed;
+            break;
+        case OSD_BTN_SPEED_DRY:
+            on = info.blSpeedDry;
+            break;
+        default:
+            on = !emap;
+            break; // 18, 19, 31, 32, 34, 39
         }
         SetAvailable(type, on);
     }
@@ -428,31 +469,81 @@ QPoint UlvoOsdButtonPanel::ButtonPosInOverlay(QAbstractButton* button) const
 void UlvoOsdButtonPanel::ClickAndFollow(int type)
 {
     switch (type) {
-    case OSD_BTN_INSTANT_PLAYBACK: emit SigPlayback(); break;
-    case OSD_BTN_CAM_EDIT: emit SigCamEdit(); break;
-    case OSD_BTN_EMAP_EDIT: emit SigEmapEdit(); break;
-    case OSD_BTN_TRANSACTION: emit SigShowTransaction(IsBtnChecked(type)); break;
-    case OSD_BTN_PTZ_HOME: emit SigPtzHome(); break;
-    case OSD_BTN_ABS_POS: emit SigAbsPos(IsBtnChecked(type)); break;
-    case OSD_BTN_AUTO_PAN: emit SigAutoPan(true); break;
-    case OSD_BTN_AUTO_PAN_START: emit SigAutoPan(true); break;
-    case OSD_BTN_AUTO_PAN_STOP: emit SigAutoPan(false); break;
-    case OSD_BTN_OBJ_TRACKING_START: emit SigObjTracking(true); break;
-    case OSD_BTN_OBJ_TRACKING_STOP: emit SigObjTracking(false); break;
-    case OSD_BTN_SNAPSHOT: emit SigSnapshot(); break;
-    case OSD_BTN_DRAG_ZOOM: emit SigDragZoom(); break;
-    case OSD_BTN_PAUSE: emit SigPause(IsBtnChecked(type)); break;
-    case OSD_BTN_MANUAL_REC: emit SigManualRecording(IsBtnChecked(type)); break;
-    case OSD_BTN_AUTO_FOCUS: emit SigAutoFocus(); break;
-    case OSD_BTN_FIXED_ASPECT_RATIO: emit SigFixedAspectRatio(IsBtnChecked(type)); break;
-    case OSD_BTN_TIMESTAMP: emit SigTimestamp(IsBtnChecked(type)); break;
-    case OSD_BTN_DOWNLOAD: emit SigDownload(); break;
-    case OSD_BTN_IMG_ENHANCE: emit SigImgEnhance(); break;
-    case OSD_BTN_WIPER_ON: emit SigWiper(true); break;
-    case OSD_BTN_WIPER_OFF: emit SigWiper(false); break;
-    case OSD_BTN_LED_ON: emit SigLed(1); break;
-    case OSD_BTN_LED_OFF: emit SigLed(0); break;
-    case OSD_BTN_SPEED_DRY: emit SigSpeedDry(); break;
+    case OSD_BTN_INSTANT_PLAYBACK:
+        emit SigPlayback();
+        break;
+    case OSD_BTN_CAM_EDIT:
+        emit SigCamEdit();
+        break;
+    case OSD_BTN_EMAP_EDIT:
+        emit SigEmapEdit();
+        break;
+    case OSD_BTN_TRANSACTION:
+        emit SigShowTransaction(IsBtnChecked(type));
+        break;
+    case OSD_BTN_PTZ_HOME:
+        emit SigPtzHome();
+        break;
+    case OSD_BTN_ABS_POS:
+        emit SigAbsPos(IsBtnChecked(type));
+        break;
+    case OSD_BTN_AUTO_PAN:
+        emit SigAutoPan(true);
+        break;
+    case OSD_BTN_AUTO_PAN_START:
+        emit SigAutoPan(true);
+        break;
+    case OSD_BTN_AUTO_PAN_STOP:
+        emit SigAutoPan(false);
+        break;
+    case OSD_BTN_OBJ_TRACKING_START:
+        emit SigObjTracking(true);
+        break;
+    case OSD_BTN_OBJ_TRACKING_STOP:
+        emit SigObjTracking(false);
+        break;
+    case OSD_BTN_SNAPSHOT:
+        emit SigSnapshot();
+        break;
+    case OSD_BTN_DRAG_ZOOM:
+        emit SigDragZoom();
+        break;
+    case OSD_BTN_PAUSE:
+        emit SigPause(IsBtnChecked(type));
+        break;
+    case OSD_BTN_MANUAL_REC:
+        emit SigManualRecording(IsBtnChecked(type));
+        break;
+    case OSD_BTN_AUTO_FOCUS:
+        emit SigAutoFocus();
+        break;
+    case OSD_BTN_FIXED_ASPECT_RATIO:
+        emit SigFixedAspectRatio(IsBtnChecked(type));
+        break;
+    case OSD_BTN_TIMESTAMP:
+        emit SigTimestamp(IsBtnChecked(type));
+        break;
+    case OSD_BTN_DOWNLOAD:
+        emit SigDownload();
+        break;
+    case OSD_BTN_IMG_ENHANCE:
+        emit SigImgEnhance();
+        break;
+    case OSD_BTN_WIPER_ON:
+        emit SigWiper(true);
+        break;
+    case OSD_BTN_WIPER_OFF:
+        emit SigWiper(false);
+        break;
+    case OSD_BTN_LED_ON:
+        emit SigLed(1);
+        break;
+    case OSD_BTN_LED_OFF:
+        emit SigLed(0);
+        break;
+    case OSD_BTN_SPEED_DRY:
+        emit SigSpeedDry();
+        break;
     case OSD_BTN_NEXT_PAGE:
         ++m_nPage;
         ShowPage();
@@ -461,7 +552,8 @@ void UlvoOsdButtonPanel::ClickAndFollow(int type)
         m_nPage = qMax(0, m_nPage - 1);
         ShowPage();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -516,13 +608,27 @@ void UlvoOsdButtonPanel::SlotPressSignalMapper(int BtnType)
         return;
     const bool down = button->isDown();
     switch (BtnType) {
-    case OSD_BTN_ZOOM_IN: emit SigZoom(true, down); break;
-    case OSD_BTN_ZOOM_OUT: emit SigZoom(false, down); break;
-    case OSD_BTN_IRIS_IN: emit SigIris(true, down); break;
-    case OSD_BTN_IRIS_OUT: emit SigIris(false, down); break;
-    case OSD_BTN_FOCUS_IN: emit SigFocus(true, down); break;
-    case OSD_BTN_FOCUS_OUT: emit SigFocus(false, down); break;
-    default: emit SigStreamProfile(BtnType - OSD_BTN_STREAM_BY_CAM, down); break;
+    case OSD_BTN_ZOOM_IN:
+        emit SigZoom(true, down);
+        break;
+    case OSD_BTN_ZOOM_OUT:
+        emit SigZoom(false, down);
+        break;
+    case OSD_BTN_IRIS_IN:
+        emit SigIris(true, down);
+        break;
+    case OSD_BTN_IRIS_OUT:
+        emit SigIris(false, down);
+        break;
+    case OSD_BTN_FOCUS_IN:
+        emit SigFocus(true, down);
+        break;
+    case OSD_BTN_FOCUS_OUT:
+        emit SigFocus(false, down);
+        break;
+    default:
+        emit SigStreamProfile(BtnType - OSD_BTN_STREAM_BY_CAM, down);
+        break;
     }
     if (down)
         m_AutoHideTimer.stop();
@@ -534,10 +640,14 @@ QList<int> UlvoOsdButtonPanel::ChildrenOf(int type) const
 {
     const int cap = m_pInfo ? m_pInfo->PtzCap : 0;
     switch (type) {
-    case OSD_BTN_ZOOM: return {OSD_BTN_ZOOM_IN, OSD_BTN_ZOOM_OUT};
-    case OSD_BTN_AUTO_PAN: return {OSD_BTN_AUTO_PAN_START, OSD_BTN_AUTO_PAN_STOP};
-    case OSD_BTN_OBJ_TRACKING: return {OSD_BTN_OBJ_TRACKING_START, OSD_BTN_OBJ_TRACKING_STOP};
-    case OSD_BTN_IRIS: return {OSD_BTN_IRIS_IN, OSD_BTN_IRIS_OUT};
+    case OSD_BTN_ZOOM:
+        return {OSD_BTN_ZOOM_IN, OSD_BTN_ZOOM_OUT};
+    case OSD_BTN_AUTO_PAN:
+        return {OSD_BTN_AUTO_PAN_START, OSD_BTN_AUTO_PAN_STOP};
+    case OSD_BTN_OBJ_TRACKING:
+        return {OSD_BTN_OBJ_TRACKING_START, OSD_BTN_OBJ_TRACKING_STOP};
+    case OSD_BTN_IRIS:
+        return {OSD_BTN_IRIS_IN, OSD_BTN_IRIS_OUT};
     case OSD_BTN_FOCUS: {
         QList<int> children;
         if (cap & 64)
@@ -552,9 +662,12 @@ QList<int> UlvoOsdButtonPanel::ChildrenOf(int type) const
             children << OSD_BTN_STREAM_LOW_BANDWIDTH;
         return children;
     }
-    case OSD_BTN_WIPER: return {OSD_BTN_WIPER_ON, OSD_BTN_WIPER_OFF};
-    case OSD_BTN_LED: return {OSD_BTN_LED_ON, OSD_BTN_LED_OFF};
-    default: return {};
+    case OSD_BTN_WIPER:
+        return {OSD_BTN_WIPER_ON, OSD_BTN_WIPER_OFF};
+    case OSD_BTN_LED:
+        return {OSD_BTN_LED_ON, OSD_BTN_LED_OFF};
+    default:
+        return {};
     }
 }
 
@@ -634,8 +747,8 @@ void UlvoOsdButtonPanel::HoverLeave(QObject* watched)
 {
     if (m_pHovered) {
         const QPoint global = QCursor::pos();
-        const bool overButton = m_pHovered->isVisible() &&
-                                m_pHovered->rect().contains(m_pHovered->mapFromGlobal(global));
+        const bool overButton =
+            m_pHovered->isVisible() && m_pHovered->rect().contains(m_pHovered->mapFromGlobal(global));
         const bool isVolume = m_pHovered == m_Buttons.value(OSD_BTN_VOLUME);
         const bool overHolder = isVolume && m_pVolumeHolder->isVisible() &&
                                 m_pVolumeHolder->rect().contains(m_pVolumeHolder->mapFromGlobal(global));

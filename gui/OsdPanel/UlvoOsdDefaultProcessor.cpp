@@ -1,7 +1,8 @@
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
 #include <QEvent>
 
-UlvoOsdDefaultProcessor::UlvoOsdDefaultProcessor(UlvoOsdPanel* owner) : UlvoOsdProcessorBase(owner, QStringLiteral("Default"))
+UlvoOsdDefaultProcessor::UlvoOsdDefaultProcessor(UlvoOsdPanel* owner)
+    : UlvoOsdProcessorBase(owner, QStringLiteral("Default"))
 {
     SetPriority(PRIORITY);
 }

@@ -26,7 +26,8 @@ int Clamp(int value, int low, int high)
 }
 } // namespace
 
-UlvoOsdFisheyePanel::UlvoOsdFisheyePanel(QWidget* parent) : QWidget(parent), UlvoOsdFeatureBase(QStringLiteral("Fisheye"))
+UlvoOsdFisheyePanel::UlvoOsdFisheyePanel(QWidget* parent)
+    : QWidget(parent), UlvoOsdFeatureBase(QStringLiteral("Fisheye"))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);

@@ -454,9 +454,10 @@ void UlvoOsdPanel::UpdateControlPanelRect()
     }
     if (m_blFisheyeNeeded && m_blFisheyeEnabled)
         m_pFisheyePanel->setGeometry(0, 0, w, height());
-    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG,
-             "Width=[%d] Height=[%d] BtnPanelHeight=[%d] m_pBtnPanel=[%d] TransBtnPanelHeight=[%d] m_pTransBtnPanel=[%d]",
-             w, h, mainHeight, mainOn, transHeight, transOn);
+    ULVO_LOG(
+        DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG,
+        "Width=[%d] Height=[%d] BtnPanelHeight=[%d] m_pBtnPanel=[%d] TransBtnPanelHeight=[%d] m_pTransBtnPanel=[%d]", w,
+        h, mainHeight, mainOn, transHeight, transOn);
 }
 
 void UlvoOsdPanel::ClearPanel()
@@ -622,8 +623,8 @@ bool UlvoOsdPanel::eventFilter(QObject* watched, QEvent* event)
     if (!m_pMouseArea->isEnabled())
         return false;
     const QEvent::Type type = event->type();
-    const bool buttonEvent = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                             type == QEvent::MouseButtonDblClick;
+    const bool buttonEvent =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (buttonEvent && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         if (!IsChildBtnPanelVisible() && type == QEvent::MouseButtonRelease)
             SetBtnChecked(BTN_ABS_POS, !IsBtnChecked(BTN_ABS_POS), false);

@@ -84,12 +84,18 @@ UlvoOsdSnapshotPanel::SizeClass UlvoOsdSnapshotPanel::GetSizeClass(const QSize& 
 int UlvoOsdSnapshotPanel::DisplayTimeMs(int dispDuration)
 {
     switch (dispDuration) {
-    case 0: return 0;
-    case 1: return 5000;
-    case 2: return 10000;
-    case 4: return 20000;
-    case 5: return -1;
-    default: return 15000;
+    case 0:
+        return 0;
+    case 1:
+        return 5000;
+    case 2:
+        return 10000;
+    case 4:
+        return 20000;
+    case 5:
+        return -1;
+    default:
+        return 15000;
     }
 }
 
@@ -145,7 +151,8 @@ UlvoOsdSnapshotPanel::UlvoOsdSnapshotPanel(QWidget* overlay) : QWidget(overlay)
     m_pNotSaved->setAlignment(Qt::AlignCenter);
     m_pNotSaved->setWordWrap(true);
     m_pNotSaved->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_pNotSaved->setStyleSheet(QStringLiteral("#SnapshotNotSaved{background-color: rgba(0, 0, 0, 0.7); color: white;}"));
+    m_pNotSaved->setStyleSheet(
+        QStringLiteral("#SnapshotNotSaved{background-color: rgba(0, 0, 0, 0.7); color: white;}"));
     m_pNotSaved->hide();
     hide();
 }
@@ -258,8 +265,8 @@ void UlvoOsdSnapshotPanel::MarkNotSaved()
 
 void UlvoOsdSnapshotPanel::UpdateButtons()
 {
-    const QList<QPair<int, int>> rights = {{BTN_DOWNLOAD, RIGHT_DOWNLOAD}, {BTN_DELETE, RIGHT_DELETE},
-                                           {BTN_EDIT, RIGHT_EDIT}};
+    const QList<QPair<int, int>> rights = {
+        {BTN_DOWNLOAD, RIGHT_DOWNLOAD}, {BTN_DELETE, RIGHT_DELETE}, {BTN_EDIT, RIGHT_EDIT}};
     for (const auto& right : rights) {
         QPushButton* button = GetButton(right.first);
         const bool on = m_blSaved && HasAdvancedPriv(right.second);
@@ -348,7 +355,8 @@ void UlvoOsdSnapshotPanel::SlotRestartTimer()
 void UlvoOsdSnapshotPanel::ShowPicture()
 {
     if (!m_Image.isNull())
-        m_pImage->setPixmap(QPixmap::fromImage(m_Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        m_pImage->setPixmap(
+            QPixmap::fromImage(m_Image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 void UlvoOsdSnapshotPanel::SetActionsVisible(bool visible)

@@ -6,10 +6,7 @@
 #include <QPixmap>
 #include <cmath>
 
-PanelHeaderButton::PanelHeaderButton(QWidget* parent)
-    : QPushButton(parent)
-{
-}
+PanelHeaderButton::PanelHeaderButton(QWidget* parent) : QPushButton(parent) {}
 
 QString PanelHeaderButton::GetArrowImagePath() const
 {

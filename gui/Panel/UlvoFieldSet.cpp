@@ -1,7 +1,6 @@
 #include "gui/Panel/UlvoFieldSet.h"
 
-UlvoFieldSet::UlvoFieldSet(QWidget* parent)
-    : UlvoPanel(parent)
+UlvoFieldSet::UlvoFieldSet(QWidget* parent) : UlvoPanel(parent)
 {
     m_nHeaderHeight = 32;
     SetCollapsible(true);

@@ -13,8 +13,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-UlvoHintPanel::UlvoHintPanel(QWidget* parent)
-    : QWidget(parent)
+UlvoHintPanel::UlvoHintPanel(QWidget* parent) : QWidget(parent)
 {
     m_pIcon = new QLabel;
     m_pIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -19,8 +19,7 @@ const char* const kBoxStyle =
 const int kLoadingTextId = 3422;
 } // namespace
 
-UlvoLoadingWidget::UlvoLoadingWidget(QWidget* parent)
-    : QWidget(parent)
+UlvoLoadingWidget::UlvoLoadingWidget(QWidget* parent) : QWidget(parent)
 {
     m_pMovie = new UlvoMovieWidget(QStringLiteral(":/gui/images/%x/Loading/icon_loading.gif"), this);
     m_pMovie->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -82,8 +81,7 @@ void UlvoLoadingWidget::hideEvent(QHideEvent*)
     m_pMovie->Stop();
 }
 
-UlvoLoadingMask::UlvoLoadingMask(QWidget* maskingWidget)
-    : QWidget(maskingWidget), m_loadingWidget(this)
+UlvoLoadingMask::UlvoLoadingMask(QWidget* maskingWidget) : QWidget(maskingWidget), m_loadingWidget(this)
 {
     setObjectName(QStringLiteral("MaskBackground"));
     setMinimumSize(150, 80);
@@ -164,9 +162,8 @@ void UlvoLoadingMask::UpdateLoadingPos()
     const QSize box = m_loadingWidget.size();
     if (box.width() > width() || box.height() > height()) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "WARNING: loading widget bigger than masking widget");
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN,
-                 "\t\t loading widget = (%d, %d), masking widget = (%d, %d)", box.width(), box.height(), width(),
-                 height());
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "\t\t loading widget = (%d, %d), masking widget = (%d, %d)",
+                 box.width(), box.height(), width(), height());
     }
     const int dx = qRound((width() - box.width()) / 2.0);
     const int dy = qRound((height() - box.height()) / 2.0);
@@ -185,8 +182,7 @@ void UlvoLoadingMask::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
 }
 
-UlvoListEmptyPanel::UlvoListEmptyPanel(QWidget* parent)
-    : QWidget(parent)
+UlvoListEmptyPanel::UlvoListEmptyPanel(QWidget* parent) : QWidget(parent)
 {
     m_pIcon = new QLabel(this);
     m_pIcon->setObjectName(QStringLiteral("ListEmptyPanelIcon"));

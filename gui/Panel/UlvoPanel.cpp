@@ -15,8 +15,7 @@ namespace {
 const int kFoldDurationMs = 200;
 }
 
-UlvoPanel::UlvoPanel(QWidget* parent)
-    : QWidget(parent)
+UlvoPanel::UlvoPanel(QWidget* parent) : QWidget(parent)
 {
     m_pContentArea = new QWidget(this);
     m_pContent = new QWidget(m_pContentArea);
@@ -154,8 +153,8 @@ void UlvoPanel::UpdateHeaderLayout()
     const QFontMetrics metrics = m_pHeader->fontMetrics();
     const int s = subTitleShown ? metrics.horizontalAdvance(m_pSubTitle->text()) : 0;
     const int i = m_pInfoIcon ? m_pInfoIcon->width() + 4 : 0;
-    const QString shown = metrics.elidedText(EscapeMenuAmpersands(text), Qt::ElideRight,
-                                             m_pHeader->width() - m_nHeaderHeight - i - s);
+    const QString shown =
+        metrics.elidedText(EscapeMenuAmpersands(text), Qt::ElideRight, m_pHeader->width() - m_nHeaderHeight - i - s);
     m_pHeader->setText(shown);
     const int t = metrics.horizontalAdvance(shown);
 
@@ -223,8 +222,8 @@ void UlvoPanel::SlotCollapse(bool blCollapse)
         m_pHeightAnimation->start();
         return;
     }
-    m_pContentArea->setProperty("minimumHeight", blCollapse ? m_pHeightAnimation->endValue()
-                                                            : m_pHeightAnimation->startValue());
+    m_pContentArea->setProperty("minimumHeight",
+                                blCollapse ? m_pHeightAnimation->endValue() : m_pHeightAnimation->startValue());
     m_pContent->setProperty("pos", blCollapse ? m_pPosAnimation->endValue() : m_pPosAnimation->startValue());
     adjustSize();
     emit SigSizeChanged();

@@ -49,8 +49,7 @@ UlvoScreenMask* UlvoScreenMask::Instance()
     return mask;
 }
 
-UlvoScreenMask::UlvoScreenMask(QWidget* mainWidget)
-    : QWidget(mainWidget), m_pMainWidget(mainWidget)
+UlvoScreenMask::UlvoScreenMask(QWidget* mainWidget) : QWidget(mainWidget), m_pMainWidget(mainWidget)
 {
     setAcceptDrops(true);
     hide();

@@ -9,7 +9,7 @@ struct MaskInfo
 {
     QPointer<QWidget> m_pWidget;
     QPointer<QWidget> m_pParent;
-    QWidget* m_pRawWidget = nullptr;  // identity of the widget, compared only, never used
+    QWidget* m_pRawWidget = nullptr; // identity of the widget, compared only, never used
     bool operator==(const MaskInfo& other) const
     {
         return m_pRawWidget == other.m_pRawWidget && m_pParent == other.m_pParent;

@@ -22,8 +22,10 @@ IconState StatusState(int status)
 QString StateName(IconState state, bool hovered)
 {
     switch (state) {
-    case STATE_NORMAL: return hovered ? QStringLiteral("hover") : QStringLiteral("normal");
-    case STATE_DISABLED: return QStringLiteral("disabled");
+    case STATE_NORMAL:
+        return hovered ? QStringLiteral("hover") : QStringLiteral("normal");
+    case STATE_DISABLED:
+        return QStringLiteral("disabled");
     default:
         return hovered ? QStringLiteral("%1_%2").arg(QStringLiteral("disconnected"), QStringLiteral("hover"))
                        : QStringLiteral("disconnected");
@@ -84,7 +86,7 @@ QString GetTreeIconPath(const QString& name, const QString& state)
 
 QString GetCameraIconPath(int status, int deviceType, bool hovered)
 {
-    const QString name = deviceType == 8 ? QStringLiteral("camera_fisheye")
+    const QString name = deviceType == 8     ? QStringLiteral("camera_fisheye")
                          : deviceType == 128 ? QStringLiteral("intercom")
                                              : QStringLiteral("camera");
     return GetTreeIconPath(name, StateName(StatusState(status), hovered));
@@ -96,8 +98,8 @@ QString GetFisheyeIconPath(int status, int regionType, bool hovered)
                                   "fisheye_triple_view", "fisheye_quad_view"};
     const QString name = regionType >= 0 && regionType <= 4 ? QString::fromLatin1(names[regionType]) : QString();
     const QString state = (status == 2 || status == 7 || status == 8) ? QStringLiteral("disabled")
-                          : hovered                                    ? QStringLiteral("hover")
-                                                                       : QStringLiteral("normal");
+                          : hovered                                   ? QStringLiteral("hover")
+                                                                      : QStringLiteral("normal");
     return GetTreeIconPath(name, state);
 }
 
@@ -136,17 +138,24 @@ QString GetCamStatusText(int status)
 {
     switch (status) {
     case 1:
-    case 13: return QString();
-    case 2: return Suffix(778);
+    case 13:
+        return QString();
+    case 2:
+        return Suffix(778);
     case 3:
     case 15:
     case 16:
     case 17:
-    case 18: return Suffix(920);
-    case 7: return Suffix(915);
-    case 8: return Suffix(931);
-    case 10: return Suffix(930);
-    default: return Suffix(2326);
+    case 18:
+        return Suffix(920);
+    case 7:
+        return Suffix(915);
+    case 8:
+        return Suffix(931);
+    case 10:
+        return Suffix(930);
+    default:
+        return Suffix(2326);
     }
 }
 
@@ -181,15 +190,24 @@ QString GetCameraTypeText(int deviceType)
 int GetCategoryTextId(int type, bool archiveCameras)
 {
     switch (type) {
-    case SRC_TREE_CAMERA: return 3377;
-    case SRC_TREE_EMAP: return 3398;
-    case SRC_TREE_DOOR: return 393;
-    case SRC_TREE_IOMODULE: return 3417;
-    case SRC_TREE_POS: return 4939;
-    case SRC_TREE_CAMGROUP: return 3378;
-    case SRC_TREE_MOUNT: return 1422;
-    case SRC_TREE_ARCHIVE: return archiveCameras ? 3377 : 200;
-    default: return -1;
+    case SRC_TREE_CAMERA:
+        return 3377;
+    case SRC_TREE_EMAP:
+        return 3398;
+    case SRC_TREE_DOOR:
+        return 393;
+    case SRC_TREE_IOMODULE:
+        return 3417;
+    case SRC_TREE_POS:
+        return 4939;
+    case SRC_TREE_CAMGROUP:
+        return 3378;
+    case SRC_TREE_MOUNT:
+        return 1422;
+    case SRC_TREE_ARCHIVE:
+        return archiveCameras ? 3377 : 200;
+    default:
+        return -1;
     }
 }
 
@@ -209,13 +227,25 @@ QPixmap GetSrcItemIcon(int type, int status, int deviceType, int posStatus)
 {
     QString path;
     switch (type) {
-    case SRC_ITEM_CAMERA: path = GetCameraIconPath(status, deviceType, false); break;
-    case SRC_ITEM_CAMGROUP: path = GetTreeIconPath(QStringLiteral("camera_group"), QStringLiteral("normal")); break;
+    case SRC_ITEM_CAMERA:
+        path = GetCameraIconPath(status, deviceType, false);
+        break;
+    case SRC_ITEM_CAMGROUP:
+        path = GetTreeIconPath(QStringLiteral("camera_group"), QStringLiteral("normal"));
+        break;
     case SRC_ITEM_EMAP:
-    case SRC_ITEM_EMAP2: path = GetTreeIconPath(QStringLiteral("emap"), QStringLiteral("normal")); break;
-    case SRC_ITEM_IOMODULE: path = GetIOModuleIconPath(status); break;
-    case SRC_ITEM_SERVER: path = GetTreeIconPath(QStringLiteral("server"), QStringLiteral("normal")); break;
-    case SRC_ITEM_ACCESS_CTRL: path = GetDoorIconPath(status); break;
+    case SRC_ITEM_EMAP2:
+        path = GetTreeIconPath(QStringLiteral("emap"), QStringLiteral("normal"));
+        break;
+    case SRC_ITEM_IOMODULE:
+        path = GetIOModuleIconPath(status);
+        break;
+    case SRC_ITEM_SERVER:
+        path = GetTreeIconPath(QStringLiteral("server"), QStringLiteral("normal"));
+        break;
+    case SRC_ITEM_ACCESS_CTRL:
+        path = GetDoorIconPath(status);
+        break;
     case SRC_ITEM_POS:
         if (deviceType == 256)
             path = GetPosIconPath(posStatus);
@@ -224,8 +254,11 @@ QPixmap GetSrcItemIcon(int type, int status, int deviceType, int posStatus)
     case SRC_ITEM_ALL_IOMODULES:
     case SRC_ITEM_ALL_SERVERS:
     case SRC_ITEM_ALL_ACCESS_CTRLS:
-    case SRC_ITEM_ALL_POS: path = GetTreeIconPath(QStringLiteral("all_cameras"), QStringLiteral("normal")); break;
-    default: break;
+    case SRC_ITEM_ALL_POS:
+        path = GetTreeIconPath(QStringLiteral("all_cameras"), QStringLiteral("normal"));
+        break;
+    default:
+        break;
     }
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
@@ -233,19 +266,32 @@ QPixmap GetSrcItemIcon(int type, int status, int deviceType, int posStatus)
 QString GetSrcItemTypeText(int type, bool fisheye, int deviceType)
 {
     switch (type) {
-    case SRC_ITEM_CAMERA: return GetText(fisheye ? 894 : deviceType == 128 ? 1024 : 3377);
-    case SRC_ITEM_CAMGROUP: return GetText(3378);
-    case SRC_ITEM_ALL_CAMERAS: return GetText(4328);
+    case SRC_ITEM_CAMERA:
+        return GetText(fisheye ? 894 : deviceType == 128 ? 1024 : 3377);
+    case SRC_ITEM_CAMGROUP:
+        return GetText(3378);
+    case SRC_ITEM_ALL_CAMERAS:
+        return GetText(4328);
     case SRC_ITEM_EMAP:
-    case SRC_ITEM_EMAP2: return GetText(3398);
-    case SRC_ITEM_IOMODULE: return GetText(3417);
-    case SRC_ITEM_ALL_IOMODULES: return GetText(4383);
-    case SRC_ITEM_SERVER: return GetText(3634);
-    case SRC_ITEM_ALL_SERVERS: return GetText(3088);
-    case SRC_ITEM_ACCESS_CTRL: return GetText(3474);
-    case SRC_ITEM_ALL_ACCESS_CTRLS: return GetText(347);
-    case SRC_ITEM_POS: return GetText(4939);
-    case SRC_ITEM_ALL_POS: return GetText(4940);
-    default: return QString();
+    case SRC_ITEM_EMAP2:
+        return GetText(3398);
+    case SRC_ITEM_IOMODULE:
+        return GetText(3417);
+    case SRC_ITEM_ALL_IOMODULES:
+        return GetText(4383);
+    case SRC_ITEM_SERVER:
+        return GetText(3634);
+    case SRC_ITEM_ALL_SERVERS:
+        return GetText(3088);
+    case SRC_ITEM_ACCESS_CTRL:
+        return GetText(3474);
+    case SRC_ITEM_ALL_ACCESS_CTRLS:
+        return GetText(347);
+    case SRC_ITEM_POS:
+        return GetText(4939);
+    case SRC_ITEM_ALL_POS:
+        return GetText(4940);
+    default:
+        return QString();
     }
 }

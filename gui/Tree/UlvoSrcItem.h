@@ -77,9 +77,21 @@ UlvoSrcKey GetItemKey(const QTreeWidgetItem* item);
 
 // The wider list of source types used by other lists of the client.
 enum SrcItemType {
-    SRC_ITEM_CAMERA = 0, SRC_ITEM_CAMGROUP, SRC_ITEM_ALL_CAMERAS, SRC_ITEM_EMAP, SRC_ITEM_NONE4, SRC_ITEM_EMAP2,
-    SRC_ITEM_NONE6, SRC_ITEM_IOMODULE, SRC_ITEM_ALL_IOMODULES, SRC_ITEM_SERVER, SRC_ITEM_ALL_SERVERS,
-    SRC_ITEM_ACCESS_CTRL, SRC_ITEM_ALL_ACCESS_CTRLS, SRC_ITEM_POS, SRC_ITEM_ALL_POS
+    SRC_ITEM_CAMERA = 0,
+    SRC_ITEM_CAMGROUP,
+    SRC_ITEM_ALL_CAMERAS,
+    SRC_ITEM_EMAP,
+    SRC_ITEM_NONE4,
+    SRC_ITEM_EMAP2,
+    SRC_ITEM_NONE6,
+    SRC_ITEM_IOMODULE,
+    SRC_ITEM_ALL_IOMODULES,
+    SRC_ITEM_SERVER,
+    SRC_ITEM_ALL_SERVERS,
+    SRC_ITEM_ACCESS_CTRL,
+    SRC_ITEM_ALL_ACCESS_CTRLS,
+    SRC_ITEM_POS,
+    SRC_ITEM_ALL_POS
 };
 QPixmap GetSrcItemIcon(int type, int status, int deviceType, int posStatus);
 QString GetSrcItemTypeText(int type, bool fisheye, int deviceType);

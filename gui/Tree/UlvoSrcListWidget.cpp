@@ -34,8 +34,8 @@ const QString kFromEmapView = QStringLiteral("DragFromEmapView");
 // Drags the panel takes back: from its own tree, its selected lists and layout displays.
 bool IsOwnKindOfDrag(const QMimeData* mime)
 {
-    return mime && (mime->hasFormat(kFromSrcList) || mime->hasFormat(kFromSelectedList) ||
-                    mime->hasFormat(kFromLayoutDisplay));
+    return mime &&
+           (mime->hasFormat(kFromSrcList) || mime->hasFormat(kFromSelectedList) || mime->hasFormat(kFromLayoutDisplay));
 }
 
 UlvoTickButton* NewTickEntry(int textId, QWidget* parent = nullptr)
@@ -331,7 +331,7 @@ void UlvoSrcListWidget::SlotGenLayoutList()
             if (groupId >= 0)
                 iconType = -2;
             else if (type == 0)
-                continue;  // sequences are not picked as sources
+                continue; // sequences are not picked as sources
             auto* item = new QStandardItem;
             item->setForeground(QColor(QStringLiteral("#36434D")));
             item->setToolTip(name);

@@ -240,7 +240,8 @@ void ReadCamGroupList(const Json::Value& data, SrcItemList* out)
         Set(item, SRC_COL_SUB_ID, 0);
         Set(item, SRC_COL_STATUS, 1);
         SetTooltips(item, GetText(3378), name);
-        const Json::Value camList = IsRealObject(record) && record.isMember("camList") ? record["camList"] : Json::Value();
+        const Json::Value camList =
+            IsRealObject(record) && record.isMember("camList") ? record["camList"] : Json::Value();
         Set(item, SRC_COL_CAM_LIST, QVariant::fromValue(JsonValuePtr(new Json::Value(camList))));
         out->items.append(item);
     }

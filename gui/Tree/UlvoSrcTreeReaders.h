@@ -13,10 +13,10 @@ class QTreeWidgetItem;
 struct SrcItemList
 {
     QList<QTreeWidgetItem*> items;
-    QList<QTreeWidgetItem*> inactive;  // cameras that are never shown
-    bool needsRemoteFisheye = false;   // a remote fisheye camera wants the extra settings
-    QString missingKey;                // the member a reply lacked ("" when complete)
-    void Clear();                      // deletes every item
+    QList<QTreeWidgetItem*> inactive; // cameras that are never shown
+    bool needsRemoteFisheye = false;  // a remote fisheye camera wants the extra settings
+    QString missingKey;               // the member a reply lacked ("" when complete)
+    void Clear();                     // deletes every item
 };
 
 // mode: the tree's purpose (1 to 6); fisheye views in modes 3, 4 and 6, ports in mode 1.

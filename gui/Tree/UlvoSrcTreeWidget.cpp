@@ -51,15 +51,17 @@ QString ColText(const QTreeWidgetItem* item, int column)
 
 bool IsHeader(const QTreeWidgetItem* item)
 {
-    return item && item->data(SRC_COL_HEADER_MARK, Qt::EditRole).isValid() && TreeColInt(item, SRC_COL_HEADER_MARK) == -1;
+    return item && item->data(SRC_COL_HEADER_MARK, Qt::EditRole).isValid() &&
+           TreeColInt(item, SRC_COL_HEADER_MARK) == -1;
 }
 
 // The categories a load bit fills, in the order of the bits.
 QList<int> CategoriesOf(int requestMask)
 {
-    static const QList<QPair<int, int>> bits{{0x1, SRC_TREE_CAMERA}, {0x2, SRC_TREE_CAMGROUP}, {0x4, SRC_TREE_EMAP},
-                                             {0x8, SRC_TREE_MOUNT},  {0x10, SRC_TREE_DOOR},   {0x20, SRC_TREE_IOMODULE},
-                                             {0x40, SRC_TREE_ARCHIVE}, {0x80, SRC_TREE_ARCHIVE}, {0x100, SRC_TREE_POS}};
+    static const QList<QPair<int, int>> bits{
+        {0x1, SRC_TREE_CAMERA},   {0x2, SRC_TREE_CAMGROUP}, {0x4, SRC_TREE_EMAP},
+        {0x8, SRC_TREE_MOUNT},    {0x10, SRC_TREE_DOOR},    {0x20, SRC_TREE_IOMODULE},
+        {0x40, SRC_TREE_ARCHIVE}, {0x80, SRC_TREE_ARCHIVE}, {0x100, SRC_TREE_POS}};
     QList<int> categories;
     for (const auto& bit : bits) {
         if ((requestMask & bit.first) && !categories.contains(bit.second))
@@ -80,13 +82,34 @@ UlvoSrcTreeWidget::UlvoSrcTreeWidget(QWidget* parent, int mode, int hbId, int ar
     UlvoStoreAccess* stores = GetStoreAccess();
     m_nListMode = hbId != 0 ? 1 : (stores->IsCmsHost() ? 0 : 1);
     switch (mode) {
-    case 1: m_selectionMode = SingleSelection; m_nRequestMask = 0x135; break;
-    case 2: m_selectionMode = ExtendedSelection; m_nRequestMask = 0x1; break;
-    case 3: m_selectionMode = ExtendedSelection; m_nRequestMask = 0x117; break;
-    case 4: m_selectionMode = ExtendedSelection; m_nRequestMask = 0x4B; break;
-    case 5: m_selectionMode = ExtendedSelection; m_nRequestMask = 0x7; break;
-    case 6: m_selectionMode = ExtendedSelection; m_nRequestMask = 0x80; break;
-    default: m_selectionMode = NoSelection; m_nRequestMask = 0; break;
+    case 1:
+        m_selectionMode = SingleSelection;
+        m_nRequestMask = 0x135;
+        break;
+    case 2:
+        m_selectionMode = ExtendedSelection;
+        m_nRequestMask = 0x1;
+        break;
+    case 3:
+        m_selectionMode = ExtendedSelection;
+        m_nRequestMask = 0x117;
+        break;
+    case 4:
+        m_selectionMode = ExtendedSelection;
+        m_nRequestMask = 0x4B;
+        break;
+    case 5:
+        m_selectionMode = ExtendedSelection;
+        m_nRequestMask = 0x7;
+        break;
+    case 6:
+        m_selectionMode = ExtendedSelection;
+        m_nRequestMask = 0x80;
+        break;
+    default:
+        m_selectionMode = NoSelection;
+        m_nRequestMask = 0;
+        break;
     }
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setFocusPolicy(Qt::NoFocus);
@@ -199,7 +222,8 @@ void UlvoSrcTreeWidget::StartBit(int bit)
         Send("ULVO.Tarnwatch.AddOns", "GetInfo", 1, m_nHbId, params, &UlvoSrcTreeWidget::GetPosInfoCallback);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -293,7 +317,8 @@ void UlvoSrcTreeWidget::AddOnsGetInfoCallback(bool ok, const Json::Value& data, 
     }
     m_blDoorEnabled = GetJsonBool(data, "blEnabled", false);
     if (m_blDoorEnabled) {
-        Send("ULVO.Tarnwatch.AxisAcsCtrler", "ListDoor", 1, m_nHbId, Json::Value(), &UlvoSrcTreeWidget::DoorListCallback);
+        Send("ULVO.Tarnwatch.AxisAcsCtrler", "ListDoor", 1, m_nHbId, Json::Value(),
+             &UlvoSrcTreeWidget::DoorListCallback);
         return;
     }
     m_nRequestMask &= ~LOAD_DOORS;
@@ -307,7 +332,8 @@ void UlvoSrcTreeWidget::DoorListCallback(bool ok, const Json::Value& data, const
 
 void UlvoSrcTreeWidget::IOModuleListCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
-    ReadReply(ok, "IOModuleListCallback", LOAD_IOMODULES, [&](SrcItemList* list) { ReadIOModuleList(data, m_nMode, list); });
+    ReadReply(ok, "IOModuleListCallback", LOAD_IOMODULES,
+              [&](SrcItemList* list) { ReadIOModuleList(data, m_nMode, list); });
 }
 
 void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -380,7 +406,8 @@ void UlvoSrcTreeWidget::BuildTopLevelItems()
             categories.append(category);
         }
         std::stable_sort(categories.begin(), categories.end(), [&](int a, int b) {
-            return order.indexOf(GetCategoryTextId(a, archiveCameras)) < order.indexOf(GetCategoryTextId(b, archiveCameras));
+            return order.indexOf(GetCategoryTextId(a, archiveCameras)) <
+                   order.indexOf(GetCategoryTextId(b, archiveCameras));
         });
         for (int category : categories)
             AddHeader(GetCategoryName(category, archiveCameras), category, -1);
@@ -485,8 +512,8 @@ QString UlvoSrcTreeWidget::SortKey(const QTreeWidgetItem* item) const
     quint32 rank = quint32(GetSortRank(TreeColInt(item, SRC_COL_TYPE)));
     if (m_blSortDescending)
         rank = ~rank;
-    const QString second = m_blSortByTime ? TenDigits(quint32(TreeColInt(item, SRC_COL_ID)))
-                                          : ColText(item, SRC_COL_NAME).toCaseFolded();
+    const QString second =
+        m_blSortByTime ? TenDigits(quint32(TreeColInt(item, SRC_COL_ID))) : ColText(item, SRC_COL_NAME).toCaseFolded();
     return TenDigits(rank) + second;
 }
 
@@ -560,8 +587,8 @@ bool UlvoSrcTreeWidget::FilterItem(QTreeWidgetItem* item, bool forced)
     }
     const int type = TreeColInt(item, SRC_COL_TYPE);
     if (!IsHeader(item)) {
-        const bool selectable = (type == SRC_TREE_CAMERA || type == SRC_TREE_IOMODULE) &&
-                                !m_hiddenKeySet.contains(GetItemKey(item));
+        const bool selectable =
+            (type == SRC_TREE_CAMERA || type == SRC_TREE_IOMODULE) && !m_hiddenKeySet.contains(GetItemKey(item));
         const Qt::ItemFlags flags =
             selectable ? item->flags() | Qt::ItemIsSelectable : item->flags() & ~Qt::ItemIsSelectable;
         // Setting flags tells every view of a changed item even when nothing changed.
@@ -773,7 +800,8 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     PainterStyleGuard guard(painter, QFont::Normal, 12, QColor(QStringLiteral("#36434D")));
     const QRect row = option.rect;
     const bool header = IsHeader(item);
-    painter->fillRect(row, QColor(item->isSelected() && !header ? QStringLiteral("#D5E5EE") : QStringLiteral("#F2F4F5")));
+    painter->fillRect(row,
+                      QColor(item->isSelected() && !header ? QStringLiteral("#D5E5EE") : QStringLiteral("#F2F4F5")));
     const int arrowY = row.top() + (row.height() - 16) / 2 + 1;
     const int iconY = row.top() + (row.height() - 20) / 2;
     int arrowX = -1;
@@ -804,22 +832,30 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
             if (item->childCount() > 0)
                 arrowX = 14;
             if ((!isPort && TreeColInt(item, SRC_COL_SUB_ID) > 0) ||
-                (item->parent() && TreeColInt(item->parent(), SRC_COL_TYPE) == SRC_TREE_CAMERA && !IsHeader(item->parent())) ||
+                (item->parent() && TreeColInt(item->parent(), SRC_COL_TYPE) == SRC_TREE_CAMERA &&
+                 !IsHeader(item->parent())) ||
                 m_nListMode == 4)
                 indent();
             halfOpacity = !(item->flags() & Qt::ItemIsSelectable);
             break;
-        case SRC_TREE_EMAP: icon = GetTreeIconPath(QStringLiteral("emap"), QStringLiteral("normal")); break;
-        case SRC_TREE_DOOR: icon = GetDoorIconPath(status); break;
+        case SRC_TREE_EMAP:
+            icon = GetTreeIconPath(QStringLiteral("emap"), QStringLiteral("normal"));
+            break;
+        case SRC_TREE_DOOR:
+            icon = GetDoorIconPath(status);
+            break;
         case SRC_TREE_IOMODULE:
-            icon = isPort ? GetIOPortIconPath(status, TreeColInt(item, SRC_COL_PORT_TYPE)) : GetIOModuleIconPath(status);
+            icon =
+                isPort ? GetIOPortIconPath(status, TreeColInt(item, SRC_COL_PORT_TYPE)) : GetIOModuleIconPath(status);
             if (item->childCount() > 0)
                 arrowX = 14;
             if (isPort && item->parent() && !IsHeader(item->parent()))
                 indent();
             halfOpacity = !(item->flags() & Qt::ItemIsSelectable);
             break;
-        case SRC_TREE_POS: icon = GetPosIconPath(TreeColInt(item, SRC_COL_POS_RAW_STATUS)); break;
+        case SRC_TREE_POS:
+            icon = GetPosIconPath(TreeColInt(item, SRC_COL_POS_RAW_STATUS));
+            break;
         case SRC_TREE_CAMGROUP:
             icon = GetTreeIconPath(QStringLiteral("camera_group"), QStringLiteral("normal"));
             if (m_nListMode == 4)
@@ -841,13 +877,15 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
             } else {
                 const bool enabled = item->data(SRC_COL_ARCH_ENABLED, Qt::EditRole).toBool();
                 const QString state = !enabled ? QStringLiteral("disabled")
-                                      : IsArchiveErrorStatus(TreeColInt(item, SRC_COL_ARCH_STATUS)) ? QStringLiteral("error")
-                                                                                                : QStringLiteral("normal");
+                                      : IsArchiveErrorStatus(TreeColInt(item, SRC_COL_ARCH_STATUS))
+                                          ? QStringLiteral("error")
+                                          : QStringLiteral("normal");
                 icon = GetTreeIconPath(QStringLiteral("archiving"), state);
                 arrowX = 14;
             }
             break;
-        default: break;
+        default:
+            break;
         }
         if (m_blFlat) {
             iconX = 24;
@@ -857,8 +895,9 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     if (halfOpacity)
         painter->setOpacity(0.5);
     if (arrowX >= 0) {
-        const QString arrow = item->isExpanded() ? QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_down_normal.png")
-                                                 : QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_normal.png");
+        const QString arrow = item->isExpanded()
+                                  ? QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_down_normal.png")
+                                  : QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_normal.png");
         painter->drawPixmap(QRect(row.left() + arrowX, arrowY, 16, 16), QPixmap(ScalePath(arrow)));
     }
     QRect iconRect;

@@ -28,8 +28,15 @@ class UlvoSrcTreeWidget : public QTreeWidget
 public:
     // The loads, one bit each.
     enum LoadBit {
-        LOAD_CAMERAS = 0x1, LOAD_CAMGROUPS = 0x2, LOAD_EMAPS = 0x4, LOAD_MOUNTS = 0x8, LOAD_DOORS = 0x10,
-        LOAD_IOMODULES = 0x20, LOAD_ARCHIVES = 0x40, LOAD_ARCHIVE_CAMERAS = 0x80, LOAD_POS = 0x100,
+        LOAD_CAMERAS = 0x1,
+        LOAD_CAMGROUPS = 0x2,
+        LOAD_EMAPS = 0x4,
+        LOAD_MOUNTS = 0x8,
+        LOAD_DOORS = 0x10,
+        LOAD_IOMODULES = 0x20,
+        LOAD_ARCHIVES = 0x40,
+        LOAD_ARCHIVE_CAMERAS = 0x80,
+        LOAD_POS = 0x100,
     };
     // Header items keep their recording server's id in this role of column 0.
     static const int kServerIdRole = Qt::UserRole + 1;

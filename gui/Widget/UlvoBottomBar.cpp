@@ -11,8 +11,7 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
-UlvoBottomBar::UlvoBottomBar(QWidget* parent)
-    : QWidget(parent), m_buttons(BOTTOM_BAR_BUTTON_COUNT, nullptr)
+UlvoBottomBar::UlvoBottomBar(QWidget* parent) : QWidget(parent), m_buttons(BOTTOM_BAR_BUTTON_COUNT, nullptr)
 {
     auto* topShadow = new QWidget(this);
     topShadow->setObjectName(QStringLiteral("TopShadow"));
@@ -50,9 +49,9 @@ UlvoBottomBar::UlvoBottomBar(QWidget* parent)
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     setMinimumSize(300, 48);
 
-    m_textIds = {{BOTTOM_BAR_CANCEL, 3379}, {BOTTOM_BAR_NEXT, 1105},  {BOTTOM_BAR_PREVIOUS, 1124},
-                 {BOTTOM_BAR_FINISH, 3406}, {BOTTOM_BAR_SAVE, 3447},  {BOTTOM_BAR_CLOSE, 3363},
-                 {BOTTOM_BAR_OPEN, 3438},   {BOTTOM_BAR_OK, 3436},    {BOTTOM_BAR_SEARCH, 867},
+    m_textIds = {{BOTTOM_BAR_CANCEL, 3379}, {BOTTOM_BAR_NEXT, 1105},   {BOTTOM_BAR_PREVIOUS, 1124},
+                 {BOTTOM_BAR_FINISH, 3406}, {BOTTOM_BAR_SAVE, 3447},   {BOTTOM_BAR_CLOSE, 3363},
+                 {BOTTOM_BAR_OPEN, 3438},   {BOTTOM_BAR_OK, 3436},     {BOTTOM_BAR_SEARCH, 867},
                  {BOTTOM_BAR_RESET, 3446},  {BOTTOM_BAR_CHOOSE, 3361}, {BOTTOM_BAR_YES, 1497},
                  {BOTTOM_BAR_NO, 1490},     {BOTTOM_BAR_SUBMIT, 3684}};
 }
@@ -135,15 +134,32 @@ void UlvoBottomBar::RetranslateButtons()
     }
 }
 
-void UlvoBottomBar::ShowLoadingStatus(const QString& text, int ms) { m_pStatus->ShowLoading(text, ms); }
-void UlvoBottomBar::ShowSuccessStatus(const QString& text, int ms) { m_pStatus->ShowSuccess(text, ms); }
-void UlvoBottomBar::ShowWarningStatus(const QString& text, int ms) { m_pStatus->ShowWarning(text, ms); }
-void UlvoBottomBar::ShowStatusByCode(int code) { m_pStatus->ShowStatusByCode(code); }
-void UlvoBottomBar::ShowWarningByCode(int code, int ms) { m_pStatus->ShowWarningByCode(code, ms); }
-void UlvoBottomBar::ClearStatusAfter(int ms) { m_pStatus->ClearStatusAfter(ms); }
+void UlvoBottomBar::ShowLoadingStatus(const QString& text, int ms)
+{
+    m_pStatus->ShowLoading(text, ms);
+}
+void UlvoBottomBar::ShowSuccessStatus(const QString& text, int ms)
+{
+    m_pStatus->ShowSuccess(text, ms);
+}
+void UlvoBottomBar::ShowWarningStatus(const QString& text, int ms)
+{
+    m_pStatus->ShowWarning(text, ms);
+}
+void UlvoBottomBar::ShowStatusByCode(int code)
+{
+    m_pStatus->ShowStatusByCode(code);
+}
+void UlvoBottomBar::ShowWarningByCode(int code, int ms)
+{
+    m_pStatus->ShowWarningByCode(code, ms);
+}
+void UlvoBottomBar::ClearStatusAfter(int ms)
+{
+    m_pStatus->ClearStatusAfter(ms);
+}
 
-UlvoButtonBar::UlvoButtonBar(QWidget* parent)
-    : QWidget(parent)
+UlvoButtonBar::UlvoButtonBar(QWidget* parent) : QWidget(parent)
 {
     m_pLeftRow = new QHBoxLayout;
     m_pLeftRow->setContentsMargins(0, 0, 0, 0);

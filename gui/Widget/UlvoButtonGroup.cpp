@@ -2,8 +2,7 @@
 
 #include <QAbstractButton>
 
-UlvoButtonGroup::UlvoButtonGroup(QObject* parent)
-    : QButtonGroup(parent)
+UlvoButtonGroup::UlvoButtonGroup(QObject* parent) : QButtonGroup(parent)
 {
     setExclusive(true);
 }
@@ -27,12 +26,21 @@ void UlvoButtonGroup::ResetToDefault()
     Commit();
 }
 
-void UlvoButtonGroup::Revert() { Select(m_pCommittedButton); }
-bool UlvoButtonGroup::IsDirty() { return checkedButton() != m_pCommittedButton; }
-bool UlvoButtonGroup::IsDefault() { return checkedButton() == m_pDefaultButton; }
-void UlvoButtonGroup::Commit() { m_pCommittedButton = checkedButton(); }
-
-UlvoRadioButtonGroup::UlvoRadioButtonGroup(QObject* parent)
-    : UlvoButtonGroup(parent)
+void UlvoButtonGroup::Revert()
 {
+    Select(m_pCommittedButton);
 }
+bool UlvoButtonGroup::IsDirty()
+{
+    return checkedButton() != m_pCommittedButton;
+}
+bool UlvoButtonGroup::IsDefault()
+{
+    return checkedButton() == m_pDefaultButton;
+}
+void UlvoButtonGroup::Commit()
+{
+    m_pCommittedButton = checkedButton();
+}
+
+UlvoRadioButtonGroup::UlvoRadioButtonGroup(QObject* parent) : UlvoButtonGroup(parent) {}

@@ -18,15 +18,13 @@ void ClearDisabledLight(QWidget* widget)
 }
 } // namespace
 
-UlvoCheckBox::UlvoCheckBox(QWidget* parent)
-    : QCheckBox(parent), UlvoHasStringId(-1)
+UlvoCheckBox::UlvoCheckBox(QWidget* parent) : QCheckBox(parent), UlvoHasStringId(-1)
 {
     ClearDisabledLight(this);
     setProperty("UlvoCheckBoxNoText", true);
 }
 
-UlvoCheckBox::UlvoCheckBox(const QString& text, QWidget* parent)
-    : UlvoCheckBox(parent)
+UlvoCheckBox::UlvoCheckBox(const QString& text, QWidget* parent) : UlvoCheckBox(parent)
 {
     SetElidedText(text);
 }
@@ -58,19 +56,29 @@ void UlvoCheckBox::ResetToDefault()
     Commit();
 }
 
-void UlvoCheckBox::Revert() { setChecked(m_blCommittedChecked); }
-bool UlvoCheckBox::IsDirty() { return isChecked() != m_blCommittedChecked; }
-bool UlvoCheckBox::IsDefault() { return !isChecked(); }
-void UlvoCheckBox::Commit() { m_blCommittedChecked = isChecked(); }
+void UlvoCheckBox::Revert()
+{
+    setChecked(m_blCommittedChecked);
+}
+bool UlvoCheckBox::IsDirty()
+{
+    return isChecked() != m_blCommittedChecked;
+}
+bool UlvoCheckBox::IsDefault()
+{
+    return !isChecked();
+}
+void UlvoCheckBox::Commit()
+{
+    m_blCommittedChecked = isChecked();
+}
 
-UlvoRadioButton::UlvoRadioButton(QWidget* parent)
-    : QRadioButton(parent), UlvoHasStringId(-1)
+UlvoRadioButton::UlvoRadioButton(QWidget* parent) : QRadioButton(parent), UlvoHasStringId(-1)
 {
     ClearDisabledLight(this);
 }
 
-UlvoRadioButton::UlvoRadioButton(const QString& text, QWidget* parent)
-    : UlvoRadioButton(parent)
+UlvoRadioButton::UlvoRadioButton(const QString& text, QWidget* parent) : UlvoRadioButton(parent)
 {
     setText(text);
 }
@@ -90,14 +98,28 @@ void UlvoRadioButton::SetCheckedState(bool checked)
     setAutoExclusive(exclusive);
 }
 
-void UlvoRadioButton::ResetToDefault() { SetCheckedState(m_blCommittedChecked); }
-void UlvoRadioButton::Revert() { SetCheckedState(m_blCommittedChecked); }
-bool UlvoRadioButton::IsDirty() { return isChecked() != m_blCommittedChecked; }
-bool UlvoRadioButton::IsDefault() { return isChecked() == m_blCommittedChecked; }
-void UlvoRadioButton::Commit() { m_blCommittedChecked = isChecked(); }
+void UlvoRadioButton::ResetToDefault()
+{
+    SetCheckedState(m_blCommittedChecked);
+}
+void UlvoRadioButton::Revert()
+{
+    SetCheckedState(m_blCommittedChecked);
+}
+bool UlvoRadioButton::IsDirty()
+{
+    return isChecked() != m_blCommittedChecked;
+}
+bool UlvoRadioButton::IsDefault()
+{
+    return isChecked() == m_blCommittedChecked;
+}
+void UlvoRadioButton::Commit()
+{
+    m_blCommittedChecked = isChecked();
+}
 
-UlvoWordWrapCheckBox::UlvoWordWrapCheckBox(const QString& text, QWidget* parent, bool showInfoIcon)
-    : QWidget(parent)
+UlvoWordWrapCheckBox::UlvoWordWrapCheckBox(const QString& text, QWidget* parent, bool showInfoIcon) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,13 +139,16 @@ UlvoWordWrapCheckBox::UlvoWordWrapCheckBox(const QString& text, QWidget* parent,
     connect(m_pCheckBox, &QCheckBox::toggled, this, &UlvoWordWrapCheckBox::SigToggled);
 }
 
-UlvoWordWrapCheckBox::UlvoWordWrapCheckBox(QWidget* parent)
-    : UlvoWordWrapCheckBox(QString(), parent, false)
-{
-}
+UlvoWordWrapCheckBox::UlvoWordWrapCheckBox(QWidget* parent) : UlvoWordWrapCheckBox(QString(), parent, false) {}
 
-void UlvoWordWrapCheckBox::SetText(const QString& text) { m_pLabel->SetText(text); }
-void UlvoWordWrapCheckBox::SetInfoToolTip(const QString& toolTip) { m_pLabel->SetInfoToolTip(toolTip); }
+void UlvoWordWrapCheckBox::SetText(const QString& text)
+{
+    m_pLabel->SetText(text);
+}
+void UlvoWordWrapCheckBox::SetInfoToolTip(const QString& toolTip)
+{
+    m_pLabel->SetInfoToolTip(toolTip);
+}
 
 void UlvoWordWrapCheckBox::SetLineHeight(int height)
 {
@@ -132,11 +157,26 @@ void UlvoWordWrapCheckBox::SetLineHeight(int height)
     m_pTextColumn->setContentsMargins(0, qMax(0, (22 - height) / 2), 0, 0);
 }
 
-void UlvoWordWrapCheckBox::ResetToDefault() { m_pCheckBox->ResetToDefault(); }
-void UlvoWordWrapCheckBox::Revert() { m_pCheckBox->Revert(); }
-bool UlvoWordWrapCheckBox::IsDirty() { return m_pCheckBox->IsDirty(); }
-bool UlvoWordWrapCheckBox::IsDefault() { return m_pCheckBox->IsDefault(); }
-void UlvoWordWrapCheckBox::Commit() { m_pCheckBox->Commit(); }
+void UlvoWordWrapCheckBox::ResetToDefault()
+{
+    m_pCheckBox->ResetToDefault();
+}
+void UlvoWordWrapCheckBox::Revert()
+{
+    m_pCheckBox->Revert();
+}
+bool UlvoWordWrapCheckBox::IsDirty()
+{
+    return m_pCheckBox->IsDirty();
+}
+bool UlvoWordWrapCheckBox::IsDefault()
+{
+    return m_pCheckBox->IsDefault();
+}
+void UlvoWordWrapCheckBox::Commit()
+{
+    m_pCheckBox->Commit();
+}
 
 int UlvoWordWrapCheckBox::heightForWidth(int width) const
 {

@@ -7,8 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 
-UlvoSyncingWidget::UlvoSyncingWidget(QWidget* parent, QWidget* leading)
-    : QWidget(parent)
+UlvoSyncingWidget::UlvoSyncingWidget(QWidget* parent, QWidget* leading) : QWidget(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,8 +47,7 @@ void UlvoSyncingWidget::Clear()
     m_pSaved->hide();
 }
 
-UlvoTestConnWidget::UlvoTestConnWidget(QWidget* parent)
-    : QWidget(parent)
+UlvoTestConnWidget::UlvoTestConnWidget(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(28);
     setFocusPolicy(Qt::TabFocus);

@@ -41,9 +41,7 @@ Json::Value BaseListParams()
 }
 } // namespace
 
-UlvoDirLister::UlvoDirLister(int serverId, QObject* parent) : QObject(parent), m_nServerId(serverId)
-{
-}
+UlvoDirLister::UlvoDirLister(int serverId, QObject* parent) : QObject(parent), m_nServerId(serverId) {}
 
 UlvoDirLister::~UlvoDirLister()
 {
@@ -89,8 +87,8 @@ void UlvoDirLister::Send(const char* method, const Json::Value& params, bool sha
     }
     emit SigBeforeList();
     auto handler = share ? &UlvoDirLister::ListShareBack : &UlvoDirLister::ListBack;
-    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Filevane.List"), QString::fromLatin1(method), 2, m_nServerId,
-                              params, DestructiblePtr(), MakeCustomCallback(this, handler));
+    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Filevane.List"), QString::fromLatin1(method), 2, m_nServerId, params,
+                              DestructiblePtr(), MakeCustomCallback(this, handler));
 }
 
 bool UlvoDirLister::EndRequest(bool ok, const Json::Value& data, void (UlvoDirLister::*failed)(QString))
@@ -111,7 +109,8 @@ void UlvoDirLister::ListShareBack(bool ok, const Json::Value& data, const Json::
 {
     if (!EndRequest(ok, data, &UlvoDirLister::SigShareDirListFailed))
         return;
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "List share callback, response = '%s'", Compact(data).constData());
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "List share callback, response = '%s'",
+             Compact(data).constData());
     emit SigShareDirListed(ReadDirList(data, "shares"));
 }
 
@@ -188,9 +187,8 @@ QString UlvoDirView::GetParentPath(const QString& path)
 
 QModelIndex UlvoDirView::FindIndex(const QString& path) const
 {
-    const QModelIndexList hits =
-        m_pModel->match(m_pModel->index(0, 0), PathRole, path, 1,
-                        Qt::MatchFixedString | Qt::MatchCaseSensitive | Qt::MatchRecursive);
+    const QModelIndexList hits = m_pModel->match(m_pModel->index(0, 0), PathRole, path, 1,
+                                                 Qt::MatchFixedString | Qt::MatchCaseSensitive | Qt::MatchRecursive);
     if (hits.isEmpty()) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "Index of path '%s' not found in model", qUtf8Printable(path));
         return QModelIndex();

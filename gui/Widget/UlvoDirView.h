@@ -49,8 +49,7 @@ class UlvoDirView : public UlvoTreeView
 {
     Q_OBJECT
 public:
-    enum Role
-    {
+    enum Role {
         PathRole = Qt::UserRole,
         ListedRole = Qt::UserRole + 1,
         RealPathRole = Qt::UserRole + 2,

@@ -17,7 +17,8 @@ UlvoDisableMask::UlvoDisableMask(QWidget* maskedWidget)
     auto* listener = new UlvoListener(m_pMaskedWidget);
     m_pMaskedWidget->installEventFilter(listener);
     connect(listener, &UlvoListener::SigMoveListened, this, [this](QWidget* w, QMoveEvent*) { SlotWidgetMoved(w); });
-    connect(listener, &UlvoListener::SigResizeListened, this, [this](QWidget* w, QResizeEvent*) { SlotWidgetResized(w); });
+    connect(listener, &UlvoListener::SigResizeListened, this,
+            [this](QWidget* w, QResizeEvent*) { SlotWidgetResized(w); });
     connect(listener, &UlvoListener::SigEnableChangedListened, this, &UlvoDisableMask::SlotEnableChanged);
     connect(m_pMaskedWidget, &QObject::destroyed, this, [this]() {
         m_pMaskedWidget = nullptr;
@@ -26,16 +27,16 @@ UlvoDisableMask::UlvoDisableMask(QWidget* maskedWidget)
 }
 
 // Logged from the slot itself, so each line carries the name of the slot that wrote it.
-#define ULVO_CHECK_MASKED_WIDGET(pWidget)                                                   \
-    do {                                                                                    \
-        if (!(pWidget)) {                                                                   \
-            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "widget is null");           \
-            return;                                                                         \
-        }                                                                                   \
-        if ((pWidget) != m_pMaskedWidget) {                                                 \
-            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "MaskedWidget not match.");   \
-            return;                                                                         \
-        }                                                                                   \
+#define ULVO_CHECK_MASKED_WIDGET(pWidget)                                                                              \
+    do {                                                                                                               \
+        if (!(pWidget)) {                                                                                              \
+            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "widget is null");                                       \
+            return;                                                                                                    \
+        }                                                                                                              \
+        if ((pWidget) != m_pMaskedWidget) {                                                                            \
+            ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "MaskedWidget not match.");                               \
+            return;                                                                                                    \
+        }                                                                                                              \
     } while (0)
 
 void UlvoDisableMask::SlotWidgetMoved(QWidget* pWidget)

@@ -34,10 +34,7 @@ public:
         m_pLabel->raise();
         m_pLabel->show();
     }
-    void DeleteDragItem() override
-    {
-        delete m_pLabel.data();
-    }
+    void DeleteDragItem() override { delete m_pLabel.data(); }
 
 private:
     QPointer<UlvoDragLabel> m_pLabel;

@@ -24,7 +24,8 @@ UlvoFadingMask::UlvoFadingMask(QWidget* widget, QAbstractSlider* scrollBar)
     m_pTopEdge = makeEdge(QStringLiteral("mask_top.png"));
     m_pBottomEdge = makeEdge(QStringLiteral("mask_btm.png"));
     connect(listener, &UlvoListener::SigShowListened, this, [this](QWidget*, QShowEvent*) { SlotAdjustFadingMask(); });
-    connect(listener, &UlvoListener::SigResizeListened, this, [this](QWidget*, QResizeEvent*) { SlotAdjustFadingMask(); });
+    connect(listener, &UlvoListener::SigResizeListened, this,
+            [this](QWidget*, QResizeEvent*) { SlotAdjustFadingMask(); });
     if (scrollBar)
         connect(scrollBar, &QAbstractSlider::valueChanged, this, &UlvoFadingMask::SlotUpdateFadingMask);
     SlotAdjustFadingMask();

@@ -20,8 +20,8 @@ using UlvoGroupCustomFilterPtr = QSharedPointer<UlvoGroupCustomFilter>;
 
 // Item-data roles of the grouped item views that mark group rows.
 enum UlvoGroupRowRole {
-    ROLE_ROW_TYPE = 918,   // on column 0 of every row
-    ROW_TYPE_GROUP = 662,  // the row-type value of a group row
+    ROLE_ROW_TYPE = 918,  // on column 0 of every row
+    ROW_TYPE_GROUP = 662, // the row-type value of a group row
 };
 
 // True when the index's item data under the row-type role marks a group row.

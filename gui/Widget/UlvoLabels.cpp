@@ -5,13 +5,9 @@
 #include <QPainter>
 #include <QTextDocument>
 
-UlvoLabel::UlvoLabel(QWidget* parent)
-    : QLabel(parent)
-{
-}
+UlvoLabel::UlvoLabel(QWidget* parent) : QLabel(parent) {}
 
-UlvoLabel::UlvoLabel(const QString& text, QWidget* parent)
-    : QLabel(parent)
+UlvoLabel::UlvoLabel(const QString& text, QWidget* parent) : QLabel(parent)
 {
     setText(text);
 }
@@ -30,10 +26,7 @@ void UlvoLabel::setText(const QString& text)
     adjustSize();
 }
 
-UlvoNoteLabel::UlvoNoteLabel(QWidget* parent)
-    : UlvoLabel(parent)
-{
-}
+UlvoNoteLabel::UlvoNoteLabel(QWidget* parent) : UlvoLabel(parent) {}
 
 UlvoElideLabel::UlvoElideLabel(const QString& text, QWidget* parent, bool alwaysToolTip)
     : QLabel(parent), m_blAlwaysToolTip(alwaysToolTip)
@@ -41,8 +34,7 @@ UlvoElideLabel::UlvoElideLabel(const QString& text, QWidget* parent, bool always
     setText(text);
 }
 
-UlvoElideLabel::UlvoElideLabel(QWidget* parent, bool alwaysToolTip)
-    : QLabel(parent), m_blAlwaysToolTip(alwaysToolTip)
+UlvoElideLabel::UlvoElideLabel(QWidget* parent, bool alwaysToolTip) : QLabel(parent), m_blAlwaysToolTip(alwaysToolTip)
 {
 }
 
@@ -97,8 +89,7 @@ void SetNoteLabelText(QLabel* label, const QString& text)
     label->setWordWrap(true);
 }
 
-UlvoAutoElideLabel::UlvoAutoElideLabel(QWidget* parent, bool showToolTip)
-    : QLabel(parent), m_blShowToolTip(showToolTip)
+UlvoAutoElideLabel::UlvoAutoElideLabel(QWidget* parent, bool showToolTip) : QLabel(parent), m_blShowToolTip(showToolTip)
 {
 }
 

@@ -116,7 +116,8 @@ QString UlvoLineEdit::GetErrorText(int code) const
     if (m_customErrorTexts.contains(code) && code != LINE_EDIT_TOO_LONG && code != LINE_EDIT_OUT_OF_RANGE)
         return m_customErrorTexts.value(code);
     switch (code) {
-    case LINE_EDIT_OK: return m_strNormalToolTip;
+    case LINE_EDIT_OK:
+        return m_strNormalToolTip;
     case LINE_EDIT_FORMAT:
         if (m_nInputType == 9)
             return GetText(1692);
@@ -293,9 +294,9 @@ void UlvoLineEdit::SetClearButtonEnabled(bool on)
     m_pClearButton = new UlvoBaseButton(this);
     m_pClearButton->setFixedSize(24, 24);
     m_pClearButton->setStyleSheet(QStringLiteral("border: none;"));
-    m_pClearButton->SetIconDelegate(new UlvoButtonIconDelegate(
-        QStringLiteral(":/gui/images/%x/LineEdit/search_cancel_%1.png"), Qt::AlignCenter, QStringLiteral("pressed"),
-        QMap<int, QString>()));
+    m_pClearButton->SetIconDelegate(
+        new UlvoButtonIconDelegate(QStringLiteral(":/gui/images/%x/LineEdit/search_cancel_%1.png"), Qt::AlignCenter,
+                                   QStringLiteral("pressed"), QMap<int, QString>()));
     m_pClearButton->hide();
     connect(m_pClearButton, &QPushButton::clicked, this, &UlvoLineEdit::SlotEmtpyText);
     connect(this, &QLineEdit::textChanged, this, &UlvoLineEdit::SlotUpdateBtn);

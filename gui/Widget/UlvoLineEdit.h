@@ -11,9 +11,18 @@ class UlvoBaseButton;
 class UlvoLineEditValidator;
 
 enum LINE_EDIT_ERROR {
-    LINE_EDIT_OK = 0, LINE_EDIT_FORMAT, LINE_EDIT_BLANK, LINE_EDIT_TOO_LONG, LINE_EDIT_NAME_TAKEN,
-    LINE_EDIT_OUT_OF_RANGE, LINE_EDIT_BAD_EMAIL, LINE_EDIT_SAME_EMAIL, LINE_EDIT_TOO_MANY_EMAILS,
-    LINE_EDIT_RESERVED_NAME, LINE_EDIT_OWNER_ILLEGAL, LINE_EDIT_VALIDATOR_FAILED
+    LINE_EDIT_OK = 0,
+    LINE_EDIT_FORMAT,
+    LINE_EDIT_BLANK,
+    LINE_EDIT_TOO_LONG,
+    LINE_EDIT_NAME_TAKEN,
+    LINE_EDIT_OUT_OF_RANGE,
+    LINE_EDIT_BAD_EMAIL,
+    LINE_EDIT_SAME_EMAIL,
+    LINE_EDIT_TOO_MANY_EMAILS,
+    LINE_EDIT_RESERVED_NAME,
+    LINE_EDIT_OWNER_ILLEGAL,
+    LINE_EDIT_VALIDATOR_FAILED
 };
 
 // The single-line field: its input type gives a character filter, a format rule and a
@@ -25,8 +34,7 @@ class UlvoLineEdit : public QLineEdit, public UlvoRevertable, public UlvoVarName
     Q_OBJECT
     Q_PROPERTY(bool Legal READ IsLegal WRITE SetLegal)
 public:
-    UlvoLineEdit(QWidget* parent, int inputType = 0, bool blankAllowed = true, int maxLength = -1,
-                 bool shadow = false);
+    UlvoLineEdit(QWidget* parent, int inputType = 0, bool blankAllowed = true, int maxLength = -1, bool shadow = false);
     ~UlvoLineEdit() override;
 
     void SetType(int type);

@@ -17,29 +17,42 @@ namespace UlvoLineEditRules {
 QString FilterExpression(int type)
 {
     switch (type) {
-    case 1: return QStringLiteral("[^") + kNameSet + QStringLiteral("]*");
+    case 1:
+        return QStringLiteral("[^") + kNameSet + QStringLiteral("]*");
     case 2:
     case 3:
-    case 4: return QStringLiteral("[0-9.]*");
-    case 5: return QStringLiteral("[\\-.a-zA-Z0-9]*");
-    case 6: return QStringLiteral("[0-9]{0,5}");
-    case 7: return QStringLiteral("[0-9]*");
-    case 9: return QStringLiteral("^[A-Fa-f0-9#]{7}");
-    case 10: return FormatExpression(10);
-    case 12: return QStringLiteral("([^") + kShareSet + QStringLiteral("]|[\\$])*");
-    case 13: return QStringLiteral("[0-9]|0[0-9]|[0-5][0-9]");
-    case 14: return QStringLiteral("[0-9]|0[0-9]|1[0-9]|2[0-3]");
-    case 15: return QStringLiteral("^[0-9]{0,8}$");
-    case 16: return QStringLiteral("[^&]*");
-    default: return QString();
+    case 4:
+        return QStringLiteral("[0-9.]*");
+    case 5:
+        return QStringLiteral("[\\-.a-zA-Z0-9]*");
+    case 6:
+        return QStringLiteral("[0-9]{0,5}");
+    case 7:
+        return QStringLiteral("[0-9]*");
+    case 9:
+        return QStringLiteral("^[A-Fa-f0-9#]{7}");
+    case 10:
+        return FormatExpression(10);
+    case 12:
+        return QStringLiteral("([^") + kShareSet + QStringLiteral("]|[\\$])*");
+    case 13:
+        return QStringLiteral("[0-9]|0[0-9]|[0-5][0-9]");
+    case 14:
+        return QStringLiteral("[0-9]|0[0-9]|1[0-9]|2[0-3]");
+    case 15:
+        return QStringLiteral("^[0-9]{0,8}$");
+    case 16:
+        return QStringLiteral("[^&]*");
+    default:
+        return QString();
     }
 }
 
 QString FormatExpression(int type)
 {
-    static const QString p3 = QStringLiteral(
-        "^([1-9][0-9]{0,1}|1[013-9][0-9]|12[0-689]|2[01][0-9]|22[0-3])([.]([1-9]{0,1}[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])){2}"
-        "[.]([1-9][0-9]{0,1}|1[0-9]{2}|2[0-4][0-9]|25[0-5])$");
+    static const QString p3 = QStringLiteral("^([1-9][0-9]{0,1}|1[013-9][0-9]|12[0-689]|2[01][0-9]|22[0-3])([.]([1-9]{"
+                                             "0,1}[0-9]|1[0-9]{2}|2[0-4][0-9]|25[0-5])){2}"
+                                             "[.]([1-9][0-9]{0,1}|1[0-9]{2}|2[0-4][0-9]|25[0-5])$");
     switch (type) {
     case 1: {
         const QString in = QStringLiteral("[^") + kNameSet + QStringLiteral("]");
@@ -50,10 +63,13 @@ QString FormatExpression(int type)
     case 2:
         return QStringLiteral("^((25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|[01]?[0-9]?[0-9])$");
     case 3:
-    case 5: return p3;
+    case 5:
+        return p3;
     case 6:
-    case 7: return QStringLiteral("[0-9]*");
-    case 9: return QStringLiteral("^#([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})");
+    case 7:
+        return QStringLiteral("[0-9]*");
+    case 9:
+        return QStringLiteral("^#([A-Fa-f0-9]{6}|[A-Fa-f0-9]{3})");
     case 10:
         return QStringLiteral("^[0-9A-Za-z!#$%&'*+\\-\\/=?^_`{|}~]+(\\.[0-9A-Za-z!#$%&'*+\\-\\/=?^_`{|}~]+)*@"
                               "([A-Za-z0-9]([A-Za-z0-9\\-]*[A-Za-z0-9])?\\.)+[A-Za-z]{2,}$");
@@ -63,29 +79,43 @@ QString FormatExpression(int type)
         return QStringLiteral("^") + edge + QStringLiteral("(") + in + QStringLiteral("*(") + edge +
                QStringLiteral("|\\-|\\$))?$");
     }
-    case 13: return QStringLiteral("[0-9]|0[0-9]|[0-5][0-9]");
-    case 14: return QStringLiteral("[0-9]|0[0-9]|1[0-9]|2[0-3]");
-    case 15: return QStringLiteral("^([0-9]{6}|[0-9]{8})$");
-    case 16: return QStringLiteral("[^&]*");
-    default: return QString();
+    case 13:
+        return QStringLiteral("[0-9]|0[0-9]|[0-5][0-9]");
+    case 14:
+        return QStringLiteral("[0-9]|0[0-9]|1[0-9]|2[0-3]");
+    case 15:
+        return QStringLiteral("^([0-9]{6}|[0-9]{8})$");
+    case 16:
+        return QStringLiteral("[^&]*");
+    default:
+        return QString();
     }
 }
 
 int DefaultMaxLength(int type)
 {
     switch (type) {
-    case 1: return 32;
+    case 1:
+        return 32;
     case 2:
     case 3:
-    case 4: return 15;
-    case 5: return 128;
-    case 6: return 5;
-    case 7: return 9;
-    case 9: return 7;
-    case 12: return 32;
+    case 4:
+        return 15;
+    case 5:
+        return 128;
+    case 6:
+        return 5;
+    case 7:
+        return 9;
+    case 9:
+        return 7;
+    case 12:
+        return 32;
     case 13:
-    case 14: return 2;
-    default: return 0;
+    case 14:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -97,8 +127,8 @@ bool IsNumericType(int type)
 bool IsHostName(const QString& text)
 {
     static const QRegExp whole(QStringLiteral("^[a-zA-Z0-9][\\-.a-zA-Z0-9]{0,254}$"));
-    static const QRegExp labels(QStringLiteral(
-        "^[a-zA-Z0-9]([\\-a-zA-Z0-9]{0,61}[a-zA-Z0-9]){0,1}([.][a-zA-Z0-9]([\\-a-zA-Z0-9]{0,61}[a-zA-Z0-9]){0,1}){0,}$"));
+    static const QRegExp labels(QStringLiteral("^[a-zA-Z0-9]([\\-a-zA-Z0-9]{0,61}[a-zA-Z0-9]){0,1}([.][a-zA-Z0-9]([\\-"
+                                               "a-zA-Z0-9]{0,61}[a-zA-Z0-9]){0,1}){0,}$"));
     return whole.exactMatch(text) && labels.exactMatch(text);
 }
 
@@ -172,10 +202,7 @@ bool UlvoRegularExpressionValidator::Validate(const QString& input, QString& err
     return false;
 }
 
-BroadcastAddrValidator::BroadcastAddrValidator(QObject* parent)
-    : UlvoLineEditValidator(parent)
-{
-}
+BroadcastAddrValidator::BroadcastAddrValidator(QObject* parent) : UlvoLineEditValidator(parent) {}
 
 bool BroadcastAddrValidator::Validate(const QString& input, QString& errorText)
 {
@@ -188,10 +215,7 @@ bool BroadcastAddrValidator::Validate(const QString& input, QString& errorText)
     return true;
 }
 
-GatewayAddrValidator::GatewayAddrValidator(QObject* parent)
-    : UlvoLineEditValidator(parent)
-{
-}
+GatewayAddrValidator::GatewayAddrValidator(QObject* parent) : UlvoLineEditValidator(parent) {}
 
 void GatewayAddrValidator::SetReferenceFields(QLineEdit* ip, QLineEdit* netmask)
 {

@@ -69,8 +69,8 @@ private:
 // The input rules of the line edit's types: character filter and format expressions,
 // and the checks that are not expressions.
 namespace UlvoLineEditRules {
-QString FilterExpression(int type);   // empty: no filter
-QString FormatExpression(int type);   // empty: no format rule
+QString FilterExpression(int type); // empty: no filter
+QString FormatExpression(int type); // empty: no format rule
 int DefaultMaxLength(int type);
 bool IsNumericType(int type);
 bool IsHostName(const QString& text);

@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int TextNewFolderTitle = 2901;  // share_folder_create_folder
-constexpr int TextEnterName = 2911;     // share_folder_enter_folder_name
-constexpr int TextEmptyName = 2916;     // share_folder_error_empty_name
-constexpr int TextLongName = 2920;      // share_folder_error_long_path
-constexpr int TextReservedName = 2926;  // share_folder_error_reserved_name
-constexpr int MaxNameLength = 242;      // UTF-16 code units
+constexpr int TextNewFolderTitle = 2901; // share_folder_create_folder
+constexpr int TextEnterName = 2911;      // share_folder_enter_folder_name
+constexpr int TextEmptyName = 2916;      // share_folder_error_empty_name
+constexpr int TextLongName = 2920;       // share_folder_error_long_path
+constexpr int TextReservedName = 2926;   // share_folder_error_reserved_name
+constexpr int MaxNameLength = 242;       // UTF-16 code units
 
 struct ReservedPattern
 {
@@ -32,12 +32,9 @@ struct ReservedPattern
 
 // Names the file manager keeps for itself, and names it cannot store.
 const ReservedPattern ReservedPatterns[] = {
-    {"@eaDir", QRegExp::FixedString, Qt::CaseSensitive},
-    {".", QRegExp::FixedString, Qt::CaseInsensitive},
-    {"..", QRegExp::FixedString, Qt::CaseInsensitive},
-    {"*:*", QRegExp::Wildcard, Qt::CaseInsensitive},
-    {"*/*", QRegExp::Wildcard, Qt::CaseInsensitive},
-    {"._*", QRegExp::Wildcard, Qt::CaseInsensitive},
+    {"@eaDir", QRegExp::FixedString, Qt::CaseSensitive}, {".", QRegExp::FixedString, Qt::CaseInsensitive},
+    {"..", QRegExp::FixedString, Qt::CaseInsensitive},   {"*:*", QRegExp::Wildcard, Qt::CaseInsensitive},
+    {"*/*", QRegExp::Wildcard, Qt::CaseInsensitive},     {"._*", QRegExp::Wildcard, Qt::CaseInsensitive},
 };
 
 QByteArray CompactParams(const Json::Value& value)
@@ -46,9 +43,7 @@ QByteArray CompactParams(const Json::Value& value)
 }
 } // namespace
 
-UlvoDirAdder::UlvoDirAdder(QObject* parent) : QObject(parent)
-{
-}
+UlvoDirAdder::UlvoDirAdder(QObject* parent) : QObject(parent) {}
 
 UlvoDirAdder::~UlvoDirAdder()
 {
@@ -89,7 +84,8 @@ QList<DirData> UlvoDirAdder::ParseDirData(const Json::Value& data)
 void UlvoDirAdder::AddBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     m_nRequestId = 0;
-    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Dir add callback, Response = '%s'", CompactParams(data).constData());
+    ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG, "Dir add callback, Response = '%s'",
+             CompactParams(data).constData());
     if (ok)
         emit SigDirAdded(ParseDirData(data));
     else

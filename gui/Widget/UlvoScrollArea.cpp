@@ -8,8 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-UlvoScrollArea::UlvoScrollArea(QWidget* parent, bool blFadingMask)
-    : QScrollArea(parent)
+UlvoScrollArea::UlvoScrollArea(QWidget* parent, bool blFadingMask) : QScrollArea(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -21,8 +20,7 @@ UlvoScrollArea::UlvoScrollArea(QWidget* parent, bool blFadingMask)
         new UlvoFadingMask(this, verticalScrollBar());
 }
 
-ScrollAreaPanel::ScrollAreaPanel(QWidget* parent, int nLeftMargin, bool blFadingMask)
-    : QWidget(parent)
+ScrollAreaPanel::ScrollAreaPanel(QWidget* parent, int nLeftMargin, bool blFadingMask) : QWidget(parent)
 {
     m_pScrollArea = new UlvoScrollArea(this, blFadingMask);
     m_pContent = new QWidget(m_pScrollArea);

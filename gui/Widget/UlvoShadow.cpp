@@ -14,19 +14,20 @@ namespace {
 int g_nBlinkToggles = 0;
 }
 
-UlvoShadow::UlvoShadow(QWidget* target)
-    : QWidget(target ? target->parentWidget() : nullptr), m_pTarget(target)
+UlvoShadow::UlvoShadow(QWidget* target) : QWidget(target ? target->parentWidget() : nullptr), m_pTarget(target)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, true);
     if (!m_pTarget)
         return;
     auto* listener = new UlvoListener(this);
     m_pTarget->installEventFilter(listener);
-    connect(listener, &UlvoListener::SigResizeListened, this, [this](QWidget* w, QResizeEvent*) { SlotWidgetResized(w); });
+    connect(listener, &UlvoListener::SigResizeListened, this,
+            [this](QWidget* w, QResizeEvent*) { SlotWidgetResized(w); });
     connect(listener, &UlvoListener::SigShowListened, this, [this](QWidget* w, QShowEvent*) { SlotWidgetShown(w); });
     connect(listener, &UlvoListener::SigMoveListened, this, [this](QWidget* w, QMoveEvent*) { SlotWidgetMoved(w); });
     connect(listener, &UlvoListener::SigHideListened, this, [this](QWidget* w, QHideEvent*) { SlotWidgetHidden(w); });
-    connect(listener, &UlvoListener::SigHideToParentListened, this, [this](QWidget* w, QEvent*) { SlotWidgetHidden(w); });
+    connect(listener, &UlvoListener::SigHideToParentListened, this,
+            [this](QWidget* w, QEvent*) { SlotWidgetHidden(w); });
     connect(listener, &UlvoListener::SigParentChangedListened, this,
             [this](QWidget* w, QEvent*) { SlotWidgetParentChanged(w); });
     connect(listener, &UlvoListener::SigZOrderChangedListened, this,
@@ -214,38 +215,34 @@ void UlvoShadow::paintEvent(QPaintEvent*)
     }
 }
 
-UlvoButtonShadow::UlvoButtonShadow(QWidget* target)
-    : UlvoShadow(target)
+UlvoButtonShadow::UlvoButtonShadow(QWidget* target) : UlvoShadow(target)
 {
     const int s = GetImageScale();
-    LoadShadowImage(QStringLiteral(":/gui/images/%x/Shadow/button_shadow.png"), 4 * s, 4 * s, 4 * s, 4 * s, 4 * s, 4 * s);
+    LoadShadowImage(QStringLiteral(":/gui/images/%x/Shadow/button_shadow.png"), 4 * s, 4 * s, 4 * s, 4 * s, 4 * s,
+                    4 * s);
 }
 
-UlvoWidgetShadow::UlvoWidgetShadow(QWidget* target)
-    : UlvoShadow(target)
+UlvoWidgetShadow::UlvoWidgetShadow(QWidget* target) : UlvoShadow(target)
 {
     const int s = GetImageScale();
-    LoadShadowImage(QStringLiteral(":/gui/images/%x/Shadow/panel_shadow.png"), 5 * s, 5 * s, 5 * s, 8 * s, 10 * s, 6 * s);
+    LoadShadowImage(QStringLiteral(":/gui/images/%x/Shadow/panel_shadow.png"), 5 * s, 5 * s, 5 * s, 8 * s, 10 * s,
+                    6 * s);
 }
 
-UlvoWindowShadow::UlvoWindowShadow(QWidget* target)
-    : UlvoShadow(target)
+UlvoWindowShadow::UlvoWindowShadow(QWidget* target) : UlvoShadow(target)
 {
     const int s = GetImageScale();
     LoadShadowImage(QStringLiteral(":/gui/images/%x/Shadow/window_shadow.png"), 11 * s, 7 * s, 15 * s, 22 * s, 22 * s,
                     22 * s);
 }
 
-UlvoCMBShadow::UlvoCMBShadow(QWidget* target)
-    : UlvoShadow(target)
+UlvoCMBShadow::UlvoCMBShadow(QWidget* target) : UlvoShadow(target)
 {
     SetGeometryValues(0, 0, GetImageScale(), 0, 0, 0);
     SyncWithTarget();
 }
 
-void UlvoCMBShadow::GetNinePatchRects(int, int, QRect*)
-{
-}
+void UlvoCMBShadow::GetNinePatchRects(int, int, QRect*) {}
 
 void UlvoCMBShadow::paintEvent(QPaintEvent*)
 {

@@ -7,8 +7,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-UlvoMovieWidget::UlvoMovieWidget(const QString& path, QWidget* parent)
-    : QWidget(parent)
+UlvoMovieWidget::UlvoMovieWidget(const QString& path, QWidget* parent) : QWidget(parent)
 {
     m_pMovie = new QMovie(ScalePath(path), QByteArray(), this);
     if (!m_pMovie->isValid()) {
@@ -44,13 +43,13 @@ void UlvoMovieWidget::paintEvent(QPaintEvent* event)
     const QSize logical(qRound(double(frame.width()) / scale), qRound(double(frame.height()) / scale));
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawPixmap(QRect(QPoint((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical), frame);
+    painter.drawPixmap(QRect(QPoint((width() - logical.width()) / 2, (height() - logical.height()) / 2), logical),
+                       frame);
     // Keep painting while the movie runs.
     update();
 }
 
-UlvoInfoIcon::UlvoInfoIcon(QWidget* parent)
-    : QWidget(parent)
+UlvoInfoIcon::UlvoInfoIcon(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(24, 24);
 }
@@ -60,8 +59,7 @@ void UlvoInfoIcon::paintEvent(QPaintEvent*)
     DrawStyledBackground(this);
 }
 
-UlvoProgressBar::UlvoProgressBar(QWidget* parent)
-    : QProgressBar(parent)
+UlvoProgressBar::UlvoProgressBar(QWidget* parent) : QProgressBar(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(24);

@@ -10,8 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-UlvoStatusWidget::UlvoStatusWidget(QWidget* parent)
-    : QWidget(parent)
+UlvoStatusWidget::UlvoStatusWidget(QWidget* parent) : QWidget(parent)
 {
     m_pLabel = new UlvoWordWrapLabel(this);
     m_pLabel->setObjectName(QStringLiteral("StatusLabel"));

@@ -26,7 +26,8 @@ int UlvoTextEdit::Validate()
     const QString text = toPlainText();
     m_nErrorCode = (!m_blBlankAllowed && text.isEmpty()) ? 1 : 0;
     if (m_nErrorCode == 0 && m_nCheckType == 1 && !(text.isEmpty() && m_blBlankAllowed)) {
-        static const QRegExp url(QStringLiteral("(http|https):\\/\\/([A-Za-z0-9\\.-]+)(:[\\d]+)?[^\\?]*(\\?(\\w*)=([^&]*)(&.*)?)"));
+        static const QRegExp url(
+            QStringLiteral("(http|https):\\/\\/([A-Za-z0-9\\.-]+)(:[\\d]+)?[^\\?]*(\\?(\\w*)=([^&]*)(&.*)?)"));
         if (!url.exactMatch(text))
             m_nErrorCode = 2;
     }
@@ -40,11 +41,16 @@ int UlvoTextEdit::Validate()
 QString UlvoTextEdit::GetErrorText(int code) const
 {
     switch (code) {
-    case 0: return m_strNormalToolTip;
-    case 1: return GetText(1687);
-    case 2: return GetText(4530);
-    case 3: return GetText(1688).replace(QLatin1String("{0}"), QString::number(m_nMaxLength));
-    default: return QString();
+    case 0:
+        return m_strNormalToolTip;
+    case 1:
+        return GetText(1687);
+    case 2:
+        return GetText(4530);
+    case 3:
+        return GetText(1688).replace(QLatin1String("{0}"), QString::number(m_nMaxLength));
+    default:
+        return QString();
     }
 }
 
@@ -76,9 +82,18 @@ void UlvoTextEdit::Revert()
     Validate();
 }
 
-bool UlvoTextEdit::IsDirty() { return toPlainText() != m_strCommittedText; }
-bool UlvoTextEdit::IsDefault() { return toPlainText().isEmpty(); }
-void UlvoTextEdit::Commit() { m_strCommittedText = toPlainText(); }
+bool UlvoTextEdit::IsDirty()
+{
+    return toPlainText() != m_strCommittedText;
+}
+bool UlvoTextEdit::IsDefault()
+{
+    return toPlainText().isEmpty();
+}
+void UlvoTextEdit::Commit()
+{
+    m_strCommittedText = toPlainText();
+}
 
 void UlvoTextEdit::focusOutEvent(QFocusEvent* event)
 {

@@ -9,8 +9,7 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
-UlvoUnsupportLabel::UlvoUnsupportLabel(QWidget* parent, const QRect& geometry)
-    : QLabel(parent)
+UlvoUnsupportLabel::UlvoUnsupportLabel(QWidget* parent, const QRect& geometry) : QLabel(parent)
 {
     setGeometry(geometry);
     setObjectName(QStringLiteral("ViewHintLabel"));
@@ -24,18 +23,27 @@ UlvoUnsupportLabel::UlvoUnsupportLabel(QWidget* parent, const QRect& geometry)
 QString UlvoUnsupportLabel::TypeText(int type)
 {
     switch (type) {
-    case 1: return GetTextByKey(QStringLiteral("viewdeck_unsupport_video"));
-    case 2: return GetTextByKey(QStringLiteral("localdisplay_liveview_unsupported_itemtype"));
+    case 1:
+        return GetTextByKey(QStringLiteral("viewdeck_unsupport_video"));
+    case 2:
+        return GetTextByKey(QStringLiteral("localdisplay_liveview_unsupported_itemtype"));
     case 3:
         return GetTextByKey(QStringLiteral("liveview_layout_not_support"))
             .replace(QLatin1String("{0}"), GetTextByKey(QStringLiteral("tq_client_app_name")));
-    case 4: return GetTextByKey(QStringLiteral("tq_privilege_liveview_no_accessible_layout"));
-    case 5: return GetTextByKey(QStringLiteral("tq_privilege_timeline_no_accessible_layout"));
-    case 6: return GetTextByKey(QStringLiteral("camera_camera_deleted"));
-    case 7: return GetTextByKey(QStringLiteral("axis_access_controller_no_paired_camera"));
-    case 8: return GetTextByKey(QStringLiteral("liveview_unplayable_setting"));
-    case 9: return GetTextByKey(QStringLiteral("tq_common_error_system"));
-    default: return QString();
+    case 4:
+        return GetTextByKey(QStringLiteral("tq_privilege_liveview_no_accessible_layout"));
+    case 5:
+        return GetTextByKey(QStringLiteral("tq_privilege_timeline_no_accessible_layout"));
+    case 6:
+        return GetTextByKey(QStringLiteral("camera_camera_deleted"));
+    case 7:
+        return GetTextByKey(QStringLiteral("axis_access_controller_no_paired_camera"));
+    case 8:
+        return GetTextByKey(QStringLiteral("liveview_unplayable_setting"));
+    case 9:
+        return GetTextByKey(QStringLiteral("tq_common_error_system"));
+    default:
+        return QString();
     }
 }
 
@@ -58,8 +66,7 @@ int UlvoSliderStyle::styleHint(StyleHint hint, const QStyleOption* option, const
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-UlvoSlider::UlvoSlider(QWidget* parent, Qt::Orientation orientation)
-    : QSlider(orientation, parent)
+UlvoSlider::UlvoSlider(QWidget* parent, Qt::Orientation orientation) : QSlider(orientation, parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -115,8 +122,7 @@ void SetSliderValueIfMoved(QSlider* slider, int value)
         slider->setValue(value);
 }
 
-UlvoDashLine::UlvoDashLine(QWidget* parent, int type)
-    : QWidget(parent), m_nType(type)
+UlvoDashLine::UlvoDashLine(QWidget* parent, int type) : QWidget(parent), m_nType(type)
 {
     if (m_nType == 1) {
         setFixedHeight(2);

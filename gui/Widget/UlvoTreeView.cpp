@@ -1,6 +1,3 @@
 #include "gui/Widget/UlvoTreeView.h"
 
-UlvoTreeView::UlvoTreeView(QWidget* parent)
-    : QTreeView(parent)
-{
-}
+UlvoTreeView::UlvoTreeView(QWidget* parent) : QTreeView(parent) {}

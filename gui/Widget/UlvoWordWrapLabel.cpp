@@ -17,10 +17,7 @@ UlvoWordWrapLabel::UlvoWordWrapLabel(const QString& text, QWidget* parent, bool 
     }
 }
 
-UlvoWordWrapLabel::UlvoWordWrapLabel(QWidget* parent)
-    : UlvoWordWrapLabel(QString(), parent, false)
-{
-}
+UlvoWordWrapLabel::UlvoWordWrapLabel(QWidget* parent) : UlvoWordWrapLabel(QString(), parent, false) {}
 
 void UlvoWordWrapLabel::SetText(const QString& text)
 {

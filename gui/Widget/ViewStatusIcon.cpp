@@ -11,9 +11,9 @@ namespace {
 const QString StyleActivate = QStringLiteral("ViewStatusIconStyleActivate");
 const QString StyleDisabled = QStringLiteral("ViewStatusIconStyleDisabled");
 const QString StyleDisconnected = QStringLiteral("ViewStatusIconStyleDisconnected");
-constexpr int TextDisabled = 915;     // camera_conn_status_disabled
-constexpr int TextFailed = 920;       // camera_conn_status_failed
-constexpr int TextSettingUp = 928;    // camera_conn_status_setting
+constexpr int TextDisabled = 915;  // camera_conn_status_disabled
+constexpr int TextFailed = 920;    // camera_conn_status_failed
+constexpr int TextSettingUp = 928; // camera_conn_status_setting
 } // namespace
 
 const QSize ViewStatusIcon::NormalSize(185, 138);

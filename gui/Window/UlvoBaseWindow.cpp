@@ -40,8 +40,7 @@ UlvoBaseWindow* OwningBaseWindow(QObject* object)
 }
 } // namespace
 
-UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam)
-    : QWidget(GetHostDesktopArea())
+UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam) : QWidget(GetHostDesktopArea())
 {
     m_normalGeometry = geometry();
     m_pHeader = new UlvoWindowHeader(this);
@@ -97,9 +96,7 @@ QString UlvoBaseWindow::GetHelpPage()
     return GetHelpPageId(m_nAppType, QString());
 }
 
-void UlvoBaseWindow::HandleLaunchParam(const Json::Value&)
-{
-}
+void UlvoBaseWindow::HandleLaunchParam(const Json::Value&) {}
 
 void UlvoBaseWindow::AddContentWidget(QWidget* widget)
 {

@@ -15,13 +15,34 @@ UlvoDesktopHost::~UlvoDesktopHost()
 
 ULVO_REGISTER_HOOK("SetDesktopHost", [] { return g_pHost != nullptr; });
 
-void SetDesktopHost(UlvoDesktopHost* host) { g_pHost = host; }
-UlvoDesktopHost* GetDesktopHost() { return g_pHost; }
-QWidget* GetHostMainWidget() { return g_pHost ? g_pHost->GetMainWidget() : nullptr; }
-QWidget* GetHostDesktopArea() { return g_pHost ? g_pHost->GetDesktopArea() : nullptr; }
-UlvoAppEventRelay* GetHostEventRelay() { return g_pHost ? g_pHost->GetEventRelay() : nullptr; }
-bool IsHostStandaloneApp() { return g_pHost && g_pHost->IsStandaloneApp(); }
-bool IsHostAppFullScreen() { return g_pHost && g_pHost->IsAppFullScreen(); }
+void SetDesktopHost(UlvoDesktopHost* host)
+{
+    g_pHost = host;
+}
+UlvoDesktopHost* GetDesktopHost()
+{
+    return g_pHost;
+}
+QWidget* GetHostMainWidget()
+{
+    return g_pHost ? g_pHost->GetMainWidget() : nullptr;
+}
+QWidget* GetHostDesktopArea()
+{
+    return g_pHost ? g_pHost->GetDesktopArea() : nullptr;
+}
+UlvoAppEventRelay* GetHostEventRelay()
+{
+    return g_pHost ? g_pHost->GetEventRelay() : nullptr;
+}
+bool IsHostStandaloneApp()
+{
+    return g_pHost && g_pHost->IsStandaloneApp();
+}
+bool IsHostAppFullScreen()
+{
+    return g_pHost && g_pHost->IsAppFullScreen();
+}
 
 void ShowHostAppFullScreen(bool on)
 {
@@ -34,9 +55,7 @@ bool UlvoDesktopHost::IsAppFullScreen() const
     return false;
 }
 
-void UlvoDesktopHost::ShowAppFullScreen(bool)
-{
-}
+void UlvoDesktopHost::ShowAppFullScreen(bool) {}
 
 void UlvoDesktopHost::RaiseDesktopWin(UlvoBaseWindow* window)
 {

@@ -37,8 +37,9 @@ QString HostText(const QString& address)
         return QString();
     QHostAddress literal;
     if (literal.setAddress(address))
-        return literal.protocol() == QAbstractSocket::IPv6Protocol ? QLatin1Char('[') + literal.toString() + QLatin1Char(']')
-                                                                   : literal.toString();
+        return literal.protocol() == QAbstractSocket::IPv6Protocol
+                   ? QLatin1Char('[') + literal.toString() + QLatin1Char(']')
+                   : literal.toString();
     QUrl url;
     url.setHost(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {

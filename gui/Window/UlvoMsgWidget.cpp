@@ -32,12 +32,12 @@ void RepolishOnce(QWidget* widget)
 }
 } // namespace
 
-UlvoMsgWidget::UlvoMsgWidget(QObject* parent)
-    : UlvoBaseWindow(Json::Value()), m_buttons(6, nullptr)
+UlvoMsgWidget::UlvoMsgWidget(QObject* parent) : UlvoBaseWindow(Json::Value()), m_buttons(6, nullptr)
 {
     SetOwner(parent);
-    m_buttonTextIds = {{MSG_BTN_OK, 3436},   {MSG_BTN_YES, 1497},    {MSG_BTN_NO, 1490},
-                       {MSG_BTN_SAVE, 3447}, {MSG_BTN_CANCEL, 3379}, {MSG_BTN_CONTINUE, GetTextIdByKey("tq_client_btn_ssl_continue")}};
+    m_buttonTextIds = {{MSG_BTN_OK, 3436},     {MSG_BTN_YES, 1497},
+                       {MSG_BTN_NO, 1490},     {MSG_BTN_SAVE, 3447},
+                       {MSG_BTN_CANCEL, 3379}, {MSG_BTN_CONTINUE, GetTextIdByKey("tq_client_btn_ssl_continue")}};
 
     m_pMessageRow = new QWidget(this);
     m_pIcon = new QWidget(m_pMessageRow);
@@ -102,12 +102,18 @@ void UlvoMsgWidget::SetOwner(QObject* parent)
 QVector<int> UlvoMsgWidget::ButtonSetIds(int buttonSet)
 {
     switch (buttonSet) {
-    case MSG_BUTTONS_OK: return {MSG_BTN_OK};
-    case MSG_BUTTONS_YES_NO: return {MSG_BTN_YES, MSG_BTN_NO};
-    case MSG_BUTTONS_OK_CANCEL: return {MSG_BTN_OK, MSG_BTN_CANCEL};
-    case MSG_BUTTONS_SAVE_CANCEL: return {MSG_BTN_SAVE, MSG_BTN_CANCEL};
-    case MSG_BUTTONS_CONTINUE_CANCEL: return {MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
-    default: return {};
+    case MSG_BUTTONS_OK:
+        return {MSG_BTN_OK};
+    case MSG_BUTTONS_YES_NO:
+        return {MSG_BTN_YES, MSG_BTN_NO};
+    case MSG_BUTTONS_OK_CANCEL:
+        return {MSG_BTN_OK, MSG_BTN_CANCEL};
+    case MSG_BUTTONS_SAVE_CANCEL:
+        return {MSG_BTN_SAVE, MSG_BTN_CANCEL};
+    case MSG_BUTTONS_CONTINUE_CANCEL:
+        return {MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
+    default:
+        return {};
     }
 }
 
@@ -131,8 +137,8 @@ void UlvoMsgWidget::Fill(int iconKind, int buttonSet, const QString& text, bool 
     }
     if (HasIcon()) {
         m_pIcon->setObjectName(iconKind == MSG_ICON_QUESTION ? QStringLiteral("IconQuestion")
-                               : iconKind == MSG_ICON_INFO ? QStringLiteral("IconInfo")
-                                                           : QStringLiteral("IconWarning"));
+                               : iconKind == MSG_ICON_INFO   ? QStringLiteral("IconInfo")
+                                                             : QStringLiteral("IconWarning"));
         RepolishOnce(m_pIcon);
         m_pIcon->show();
     } else {
@@ -174,13 +180,26 @@ void UlvoMsgWidget::BuildButtons()
         // whose own Enter handling looks for the default button).
         button->setDefault(i == 0);
         switch (id) {
-        case MSG_BTN_OK: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigOkClicked); break;
-        case MSG_BTN_YES: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigYesClicked); break;
-        case MSG_BTN_NO: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigNoClicked); break;
-        case MSG_BTN_SAVE: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigSaveClicked); break;
-        case MSG_BTN_CANCEL: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigCancelClicked); break;
-        case MSG_BTN_CONTINUE: connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigContinueClicked); break;
-        default: break;
+        case MSG_BTN_OK:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigOkClicked);
+            break;
+        case MSG_BTN_YES:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigYesClicked);
+            break;
+        case MSG_BTN_NO:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigNoClicked);
+            break;
+        case MSG_BTN_SAVE:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigSaveClicked);
+            break;
+        case MSG_BTN_CANCEL:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigCancelClicked);
+            break;
+        case MSG_BTN_CONTINUE:
+            connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigContinueClicked);
+            break;
+        default:
+            break;
         }
     }
     // A single OK stands centred; the other sets are right-aligned.
@@ -192,7 +211,8 @@ void UlvoMsgWidget::BuildButtons()
 
 void UlvoMsgWidget::SetText(const QString& text)
 {
-    m_pTextLabel->setText(text.isEmpty() ? QString() : QStringLiteral("<p style=\"line-height:20px\">%1</p>").arg(text));
+    m_pTextLabel->setText(text.isEmpty() ? QString()
+                                         : QStringLiteral("<p style=\"line-height:20px\">%1</p>").arg(text));
     UpdateSize();
 }
 
@@ -378,7 +398,7 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     m_pMsgWidget->RemoveWindowFlags(WIN_FLAG_SHADOW);
     RemoveDropShadowEffect(m_pMsgWidget);
     for (UlvoShadow* shadow : m_pMsgWidget->parentWidget() ? m_pMsgWidget->parentWidget()->findChildren<UlvoShadow*>()
-                                                             : QList<UlvoShadow*>()) {
+                                                           : QList<UlvoShadow*>()) {
         if (shadow->GetTarget() == m_pMsgWidget)
             shadow->deleteLater();
     }
@@ -392,7 +412,8 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
         connect(m_pMsgWidget, &UlvoMsgWidget::SigOkClicked, this, &QDialog::close);
         break;
     case MSG_BUTTONS_YES_NO:
-        connect(m_pMsgWidget, &UlvoMsgWidget::SigYesClicked, this, [this]() { Accept(&UlvoDialogMsgBox::SigYesClicked); });
+        connect(m_pMsgWidget, &UlvoMsgWidget::SigYesClicked, this,
+                [this]() { Accept(&UlvoDialogMsgBox::SigYesClicked); });
         connect(m_pMsgWidget, &UlvoMsgWidget::SigNoClicked, this, &QDialog::close);
         break;
     case MSG_BUTTONS_CONTINUE_CANCEL:

@@ -18,8 +18,8 @@ UlvoRadioMsgWidget::UlvoRadioMsgWidget(const QString& title, const QString& text
 {
     SetTitle(title);
     auto* content = new QWidget(GetContentWidget());
-    content->setStyleSheet(QStringLiteral(
-        "QWidget{margin: 0px; border: 0px; padding: 0px; outline: none;}QWidget{font-size: 12px;}"));
+    content->setStyleSheet(
+        QStringLiteral("QWidget{margin: 0px; border: 0px; padding: 0px; outline: none;}QWidget{font-size: 12px;}"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);

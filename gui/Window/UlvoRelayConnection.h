@@ -23,8 +23,7 @@ public:
     {
         Disconnect();
         if (UlvoAppEventRelay* relay = GetHostEventRelay())
-            m_connection =
-                QObject::connect(relay, &UlvoAppEventRelay::SigQEvent, receiver, slot, Qt::DirectConnection);
+            m_connection = QObject::connect(relay, &UlvoAppEventRelay::SigQEvent, receiver, slot, Qt::DirectConnection);
     }
     void Disconnect()
     {

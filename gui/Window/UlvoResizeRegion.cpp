@@ -25,10 +25,7 @@ UlvoResizeRegion::UlvoResizeRegion(QWidget* parent, QWidget* target, int type)
     raise();
 }
 
-UlvoResizeRegion::UlvoResizeRegion(QWidget* window, int type)
-    : UlvoResizeRegion(window, window, type)
-{
-}
+UlvoResizeRegion::UlvoResizeRegion(QWidget* window, int type) : UlvoResizeRegion(window, window, type) {}
 
 void UlvoResizeRegion::SetMode(int mode)
 {
@@ -108,7 +105,8 @@ void UlvoResizeRegion::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() != Qt::LeftButton || m_startGeometry.isNull() || !m_pTarget)
         return;
-    emit SigDragForResize(DragRect(m_startGeometry, event->globalPos() - m_pressPos, m_nType, m_pTarget->minimumSize()));
+    emit SigDragForResize(
+        DragRect(m_startGeometry, event->globalPos() - m_pressPos, m_nType, m_pTarget->minimumSize()));
 }
 
 void UlvoResizeRegion::mouseReleaseEvent(QMouseEvent*)

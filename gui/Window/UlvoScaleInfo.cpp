@@ -49,9 +49,18 @@ const UlvoScaleValues& UlvoScaleInfo::Values()
     });
 }
 
-double GetScaleFactor() { return UlvoScaleInfo::Values().scaleFactor; }
-int GetImageScale() { return UlvoScaleInfo::Values().imageScale; }
-double GetDevicePixelRatio() { return UlvoScaleInfo::Values().devicePixelRatioF; }
+double GetScaleFactor()
+{
+    return UlvoScaleInfo::Values().scaleFactor;
+}
+int GetImageScale()
+{
+    return UlvoScaleInfo::Values().imageScale;
+}
+double GetDevicePixelRatio()
+{
+    return UlvoScaleInfo::Values().devicePixelRatioF;
+}
 
 bool IsIntegerScale()
 {

@@ -8,11 +8,11 @@
 // paths carry "%x/" where the folder goes.
 struct UlvoScaleValues
 {
-    double scaleFactor = 1.0;   // how much the interface is enlarged
-    double dpiScale = 1.0;      // logical DPI / 96, or scale factor / device pixel ratio
+    double scaleFactor = 1.0; // how much the interface is enlarged
+    double dpiScale = 1.0;    // logical DPI / 96, or scale factor / device pixel ratio
     int devicePixelRatio = 1;
     double devicePixelRatioF = 1.0;
-    int imageScale = 1;         // 2 above a scale factor of 1.0: the "2x" folder
+    int imageScale = 1; // 2 above a scale factor of 1.0: the "2x" folder
     int physicalDpi = 96;
     int logicalDpi = 96;
 };

@@ -9,8 +9,7 @@
 
 #include <QVBoxLayout>
 
-UlvoWindow::UlvoWindow(const Json::Value& launchParam)
-    : UlvoBaseWindow(launchParam)
+UlvoWindow::UlvoWindow(const Json::Value& launchParam) : UlvoBaseWindow(launchParam)
 {
     CreateBottomBar();
     GetBodyWidget()->layout()->setContentsMargins(12, 0, 12, 0);
@@ -97,8 +96,14 @@ void UlvoAppWindow::Retranslate()
 
 void UlvoAppWindow::PreloadData() {}
 void UlvoAppWindow::SetInitParam(const Json::Value&) {}
-bool UlvoAppWindow::IsCloseBlocked() { return false; }
-bool UlvoAppWindow::HasHelp() { return true; }
+bool UlvoAppWindow::IsCloseBlocked()
+{
+    return false;
+}
+bool UlvoAppWindow::HasHelp()
+{
+    return true;
+}
 
 void UlvoAppWindow::ResetToDefault() {}
 
@@ -120,7 +125,10 @@ bool UlvoAppWindow::IsDirty()
     return dirty;
 }
 
-bool UlvoAppWindow::IsDefault() { return true; }
+bool UlvoAppWindow::IsDefault()
+{
+    return true;
+}
 void UlvoAppWindow::Commit() {}
 
 void UlvoAppWindow::SetBadgeNum(int n)

@@ -18,8 +18,7 @@ namespace {
 const int kHelpAppType = 10;
 }
 
-UlvoWindowHeader::UlvoWindowHeader(UlvoBaseWindow* window)
-    : QWidget(window), m_pWindow(window)
+UlvoWindowHeader::UlvoWindowHeader(UlvoBaseWindow* window) : QWidget(window), m_pWindow(window)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(36);

@@ -2,10 +2,7 @@
 
 #include "main/misc/Debug/DebugLogger.h"
 
-UlvoDelayInitPage::UlvoDelayInitPage(QWidget* parent)
-    : QWidget(parent)
-{
-}
+UlvoDelayInitPage::UlvoDelayInitPage(QWidget* parent) : QWidget(parent) {}
 
 void UlvoDelayInitPage::SetInitFunc(std::function<void()> func)
 {

@@ -9,8 +9,7 @@ class UlvoItemLimitProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
-    enum Mode
-    {
+    enum Mode {
         LimitColumns = 1,
         LimitRows = 2,
     };

@@ -17,8 +17,7 @@ void UlvoRetranslateAdaptor::Retranslate()
     }
 }
 
-UlvoHasStringId::UlvoHasStringId(int textId)
-    : m_nStringId(textId)
+UlvoHasStringId::UlvoHasStringId(int textId) : m_nStringId(textId)
 {
     AddAdaptee(QSharedPointer<UlvoRetranslateAdapteeBase>(
         new UlvoRetranslateAdaptee<UlvoHasStringId>(this, &UlvoHasStringId::ApplyOwnStringId)));
@@ -32,8 +31,8 @@ void UlvoHasStringId::ApplyOwnStringId()
 
 UlvoRetranslateAllChildren::UlvoRetranslateAllChildren()
 {
-    AddAdaptee(QSharedPointer<UlvoRetranslateAdapteeBase>(
-        new UlvoRetranslateAdaptee<UlvoRetranslateAllChildren>(this, &UlvoRetranslateAllChildren::RetranslateChildren)));
+    AddAdaptee(QSharedPointer<UlvoRetranslateAdapteeBase>(new UlvoRetranslateAdaptee<UlvoRetranslateAllChildren>(
+        this, &UlvoRetranslateAllChildren::RetranslateChildren)));
 }
 
 void UlvoRetranslateAllChildren::RetranslateChildren()

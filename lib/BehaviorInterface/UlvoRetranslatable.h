@@ -28,8 +28,7 @@ template <class T>
 class UlvoRetranslateAdaptee : public UlvoRetranslateAdapteeBase
 {
 public:
-    UlvoRetranslateAdaptee(T* object, void (T::*member)())
-        : m_pObject(object), m_member(member) {}
+    UlvoRetranslateAdaptee(T* object, void (T::*member)()) : m_pObject(object), m_member(member) {}
     void Invoke() override { (m_pObject->*m_member)(); }
 
 private:

@@ -62,9 +62,10 @@ void AutoConnectWorker::Abort()
 bool AutoConnectWorker::TestConnection(const std::string& host, unsigned int port, bool https)
 {
     const QString scheme = https ? QStringLiteral("https") : QStringLiteral("http");
-    const QString pattern = IsIPv6Text(host.c_str()) ? QStringLiteral("%1://[%2]:%3%4") : QStringLiteral("%1://%2:%3%4");
-    const QString url = pattern.arg(scheme, QString::fromStdString(host), QString::number(port),
-                                    QString::fromLatin1(kProbePath));
+    const QString pattern =
+        IsIPv6Text(host.c_str()) ? QStringLiteral("%1://[%2]:%3%4") : QStringLiteral("%1://%2:%3%4");
+    const QString url =
+        pattern.arg(scheme, QString::fromStdString(host), QString::number(port), QString::fromLatin1(kProbePath));
     WanHttpRequestSender sender;
     sender.SetTimeout(kProbeTimeoutMs);
     sender.SetAcceptAnyCertificate(true);
@@ -82,10 +83,7 @@ bool AutoConnectWorker::TestConnection(const std::string& host, unsigned int por
 }
 
 TestConnectionWorker::TestConnectionWorker(const std::string& ip, int port, bool https, int method)
-    : m_https(https)
-    , m_port(port)
-    , m_ip(ip)
-    , m_method(method)
+    : m_https(https), m_port(port), m_ip(ip), m_method(method)
 {
 }
 
@@ -102,10 +100,7 @@ void TestConnectionWorker::DoTask()
 
 TestHolePunchingWorker::TestHolePunchingWorker(bool https, const std::string& serverId, const std::string& externalIp,
                                                int udpPunchPort)
-    : m_https(https)
-    , m_serverId(serverId)
-    , m_externalIp(externalIp)
-    , m_udpPunchPort(udpPunchPort)
+    : m_https(https), m_serverId(serverId), m_externalIp(externalIp), m_udpPunchPort(udpPunchPort)
 {
 }
 
@@ -231,7 +226,8 @@ bool AutoConnectManager::RunWorker(AutoConnectWorker* worker)
     worker->MarkStopped();
     // The answer may decide the test now: the searching thread looks at once rather
     // than at its next poll, which would keep a found server waiting.
-    QMetaObject::invokeMethod(this, [this] { CheckCompletion(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { CheckCompletion(); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -30,7 +30,8 @@ int GetRelayConnectionList(const Json::Value& object, ConnCandidateList& list);
 
 // One address of a name lookup: AF_INET or AF_INET6 with its raw bytes (4 or 16), any
 // other family with none.
-struct ResolvedAddress {
+struct ResolvedAddress
+{
     int family = 0;
     std::vector<unsigned char> bytes;
 };

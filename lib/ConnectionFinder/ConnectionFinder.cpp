@@ -6,14 +6,14 @@
 #define FINDER_LOG(level, ...) ULVO_LOG(DebugLogger::LOGIN, DebugLogger::level, __VA_ARGS__)
 
 namespace {
-struct HopwireErrno {
+struct HopwireErrno
+{
     unsigned int hopwireErrno;
     int code;
 };
 
 const HopwireErrno kHopwireErrors[] = {
-    {2, 201}, {3, 202}, {4, 203}, {5, 204}, {6, 205}, {7, 207},
-    {8, 208}, {9, 206}, {11, 210}, {12, 209}, {19, 212},
+    {2, 201}, {3, 202}, {4, 203}, {5, 204}, {6, 205}, {7, 207}, {8, 208}, {9, 206}, {11, 210}, {12, 209}, {19, 212},
 };
 }
 
@@ -26,9 +26,7 @@ void FinderContext::Reset()
     stages.clear();
 }
 
-ConnectionFinder::ConnectionFinder(QObject* parent)
-    : QObject(parent)
-    , m_context(std::make_unique<FinderContext>())
+ConnectionFinder::ConnectionFinder(QObject* parent) : QObject(parent), m_context(std::make_unique<FinderContext>())
 {
     m_context->finder = this;
     m_context->aborter = &m_aborter;
@@ -49,7 +47,8 @@ bool ConnectionFinder::FindConnection(const std::string& address, bool https, Fo
     FinderContext* context = m_context.get();
     m_context->stages.emplace_back(std::make_unique<StageTryAsIpOrDomainName>(https, address, context));
     m_context->stages.emplace_back(std::make_unique<StageGetHopwireInfo>(https, address, context));
-    m_context->stages.emplace_back(std::make_unique<StageTestIpAndDomainNameFromHopwire>(https, std::string(), context));
+    m_context->stages.emplace_back(
+        std::make_unique<StageTestIpAndDomainNameFromHopwire>(https, std::string(), context));
     m_context->stages.emplace_back(std::make_unique<StageTestHolePunching>(https, std::string(), context));
     m_context->stages.emplace_back(std::make_unique<StageTestRelay>(https, std::string(), context));
     m_context->stages.emplace_back(std::make_unique<StageTryLocalResolve>(https, address, context));

@@ -33,10 +33,7 @@ bool ReadErrno(const Json::Value& reply, unsigned int& hopwireErrno)
 }
 
 ConnectionFinder::StageBase::StageBase(bool https, const std::string& address, FinderContext* context)
-    : m_https(https)
-    , m_address(address)
-    , m_context(context)
-    , m_aborter(context->aborter)
+    : m_https(https), m_address(address), m_context(context), m_aborter(context->aborter)
 {
 }
 
@@ -138,11 +135,11 @@ int ConnectionFinder::StageGetHopwireInfo::HopwireGetServerInfo(const std::strin
     }
     std::vector<std::string> sites;
     const Json::Value& siteList = serverInfo["sites"];
-    const bool converted = siteList.type() == Json::arrayValue &&
-                           JsonTryConvert(DebugLogger::LOGIN, "relay sites", [&] {
-                               for (const Json::Value& site : siteList)
-                                   sites.push_back(site.asString());
-                           });
+    const bool converted =
+        siteList.type() == Json::arrayValue && JsonTryConvert(DebugLogger::LOGIN, "relay sites", [&] {
+            for (const Json::Value& site : siteList)
+                sites.push_back(site.asString());
+        });
     if (!converted) {
         STAGE_LOG(LOG_INFO, "Hopwire: invalid response, expecting 'sites' as an array");
         SetError(ConnectionFinder::ERR_RELAY_MALFORMED);
@@ -217,14 +214,14 @@ void ConnectionFinder::StageTestHolePunching::Go()
         return;
     }
     if (TestHolePunching(serverId, externalIp, udpPunchPort, m_context->found) != 0) {
-        STAGE_LOG(LOG_INFO, "Hopwire: failed to test hole punching. [%s][%s][%d]", serverId.c_str(),
-                  externalIp.c_str(), udpPunchPort);
+        STAGE_LOG(LOG_INFO, "Hopwire: failed to test hole punching. [%s][%s][%d]", serverId.c_str(), externalIp.c_str(),
+                  udpPunchPort);
     }
 }
 
 int ConnectionFinder::StageTestHolePunching::TestHolePunching(const std::string& serverId,
-                                                               const std::string& externalIp, int udpPunchPort,
-                                                               FoundConnection& result)
+                                                              const std::string& externalIp, int udpPunchPort,
+                                                              FoundConnection& result)
 {
     AutoConnectManager manager;
     manager.SetAborter(m_aborter);
@@ -245,8 +242,9 @@ void ConnectionFinder::StageTestRelay::Go()
         return;
     const Json::Value& info = m_context->serverInfo;
     std::string serverId;
-    if (!info["server"].isMember("serverID") ||
-        !JsonTryConvert(DebugLogger::LOGIN, "relay serverID", [&] { serverId = info["server"]["serverID"].asString(); })) {
+    if (!info["server"].isMember("serverID") || !JsonTryConvert(DebugLogger::LOGIN, "relay serverID", [&] {
+            serverId = info["server"]["serverID"].asString();
+        })) {
         STAGE_LOG(LOG_ERROR, "Hopwire: failed at getting server.serverID");
         SetError(ConnectionFinder::ERR_RELAY_UNKNOWN);
         return;
@@ -256,9 +254,9 @@ void ConnectionFinder::StageTestRelay::Go()
         STAGE_LOG(LOG_DEBUG, "Tunnel info already fetched from server id %s", serverId.c_str());
     } else {
         std::string controlHost;
-        if (!info["env"].isMember("control_host") ||
-            !JsonTryConvert(DebugLogger::LOGIN, "relay control host",
-                            [&] { controlHost = info["env"]["control_host"].asString(); })) {
+        if (!info["env"].isMember("control_host") || !JsonTryConvert(DebugLogger::LOGIN, "relay control host", [&] {
+                controlHost = info["env"]["control_host"].asString();
+            })) {
             SetError(ConnectionFinder::ERR_RELAY_MALFORMED);
             STAGE_LOG(LOG_ERROR, "Cannot get control server info from response. '%s'",
                       JsonToString(info, false).c_str());

@@ -8,11 +8,12 @@
 #include <vector>
 
 // What the stages of one search share.
-struct FinderContext {
+struct FinderContext
+{
     bool serverInfoValid = false;
     Json::Value serverInfo;
     FoundConnection found;
-    std::string clientIp;  // the client's public address as the relay service saw it
+    std::string clientIp; // the client's public address as the relay service saw it
     ConnectionFinder* finder = nullptr;
     AutoConnAborter* aborter = nullptr;
     std::vector<std::unique_ptr<ConnectionFinder::StageBase>> stages;

@@ -13,10 +13,7 @@ struct GlobalStore::Private
     UlvoLoginInfo loginInfo;
 };
 
-GlobalStore::GlobalStore()
-    : d(new Private)
-{
-}
+GlobalStore::GlobalStore() : d(new Private) {}
 
 GlobalStore::~GlobalStore()
 {

@@ -6,8 +6,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/CMS/CMSInfo.h"
 
-GlobalStoreAccess::GlobalStoreAccess(QObject* parent)
-    : UlvoStoreAccess(parent)
+GlobalStoreAccess::GlobalStoreAccess(QObject* parent) : UlvoStoreAccess(parent)
 {
     UlvoSrcList* src = GlobalStore::GetSrcList();
     connect(src, &UlvoSrcList::SigDeviceLoaded, this, &UlvoStoreAccess::SigDeviceLoaded);

@@ -25,17 +25,11 @@ namespace {
 struct StoreMembers
 {
     explicit StoreMembers(QObject* holder)
-        : serverList(new UlvoServerList(holder))
-        , srcList(new UlvoSrcList(holder))
-        , tqInfo(new UlvoTqInfo(holder))
-        , sessionData(new UlvoSessionData(holder))
-        , appsStatus(new UlvoAppsStatus(holder))
-        , layoutInfo(new UlvoLayoutInfo(holder))
-        , userInfo(new UlvoUserInfo(holder))
-        , multicast(new UlvoMulticastStreamInfo)
-        , timeInfo(new TimeInfo(holder))
-        , archivingInfo(new UlvoArchivingInfo)
-        , homeModeInfo(new HomeModeInfo(holder))
+        : serverList(new UlvoServerList(holder)), srcList(new UlvoSrcList(holder)), tqInfo(new UlvoTqInfo(holder)),
+          sessionData(new UlvoSessionData(holder)), appsStatus(new UlvoAppsStatus(holder)),
+          layoutInfo(new UlvoLayoutInfo(holder)), userInfo(new UlvoUserInfo(holder)),
+          multicast(new UlvoMulticastStreamInfo), timeInfo(new TimeInfo(holder)), archivingInfo(new UlvoArchivingInfo),
+          homeModeInfo(new HomeModeInfo(holder))
     {
     }
 
@@ -49,7 +43,7 @@ struct StoreMembers
     // Parentless, as the login record: it lives for the whole run.
     UlvoMulticastStreamInfo* multicast;
     TimeInfo* timeInfo;
-    UlvoArchivingInfo* archivingInfo;  // parentless
+    UlvoArchivingInfo* archivingInfo; // parentless
     HomeModeInfo* homeModeInfo;
 };
 

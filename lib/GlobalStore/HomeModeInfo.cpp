@@ -44,8 +44,7 @@ void HomeModeInfo::SetOpenServerIdsHook(OpenServerIdsHook hook)
     OpenServerIds() = std::move(hook);
 }
 
-HomeModeInfo::HomeModeInfo(QObject* parent)
-    : QObject(parent)
+HomeModeInfo::HomeModeInfo(QObject* parent) : QObject(parent)
 {
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &HomeModeInfo::SlotWebSocketUpdate, Qt::UniqueConnection);
@@ -80,8 +79,8 @@ void HomeModeInfo::Load(int HbId)
     }
     Json::Value params(Json::objectValue);
     params["need_mobiles"] = true;
-    m_infoReqIds[HbId] = Send(QStringLiteral("GetInfo"), HbId, params, false,
-                              MakeCustomCallback(this, &HomeModeInfo::LoadCallback));
+    m_infoReqIds[HbId] =
+        Send(QStringLiteral("GetInfo"), HbId, params, false, MakeCustomCallback(this, &HomeModeInfo::LoadCallback));
 }
 
 void HomeModeInfo::LoadCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
@@ -156,8 +155,8 @@ void HomeModeInfo::DoSwitch(int HbId, bool On)
     }
     Json::Value params(Json::objectValue);
     params["on"] = On ? 1 : 0;
-    m_switchReqIds[HbId] = Send(QStringLiteral("Switch"), HbId, params, On,
-                                MakeCustomCallback(this, &HomeModeInfo::SwitchCallback));
+    m_switchReqIds[HbId] =
+        Send(QStringLiteral("Switch"), HbId, params, On, MakeCustomCallback(this, &HomeModeInfo::SwitchCallback));
 }
 
 void HomeModeInfo::SwitchCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)

@@ -66,7 +66,8 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
     for (int i = 0; i < devices.size(); ++i)
         if (lastOfId.value(devices.at(i).id) == i)
             kept.push_back(i);
-    std::stable_sort(kept.begin(), kept.end(), [&devices](int a, int b) { return PosOrder(devices.at(a), devices.at(b)); });
+    std::stable_sort(kept.begin(), kept.end(),
+                     [&devices](int a, int b) { return PosOrder(devices.at(a), devices.at(b)); });
     QList<PosDeviceInfo> sorted;
     sorted.reserve(static_cast<int>(kept.size()));
     for (int i : kept)

@@ -11,7 +11,7 @@ constexpr int kMaxRecServers = 1000;
 
 struct RecServerInfo
 {
-    bool valid = false;  // read from the list (false for the local-server and fallback records)
+    bool valid = false; // read from the list (false for the local-server and fallback records)
     bool enable = false;
     bool useHttps = false;
     bool transactionsEnabled = false;
@@ -20,18 +20,18 @@ struct RecServerInfo
     QString cookie;
     QString ip = QStringLiteral("127.0.0.1");
     int port = 5000;
-    int status = 0;  // 0 and 14 count as online
+    int status = 0; // 0 and 14 count as online
     int curr_dev_num = 0;
     QString hb_model;
     int max_cam_num = 0;
     QString accessToken;
     double volSpace = 0;
-    int slave_mode = 0;  // 1: the server runs in slave mode
+    int slave_mode = 0; // 1: the server runs in slave mode
     QString failoverServer;
     int failoverStatus = 0;
     int shownDevNum = 0;
     int shownCamNum = 0;
-    int failover_pair_id = 0;  // -1: no failover partner
+    int failover_pair_id = 0; // -1: no failover partner
     int failoverReason = 0;
 
     // The own name without a failover partner, else the partner's name.

@@ -16,7 +16,7 @@ struct RecServerSrc
 
     int type = 0;
     QString name;
-    int status = 0;  // a mount's status: 0 available
+    int status = 0; // a mount's status: 0 available
     int hbId = -1;
     int id = -1;
     QList<SrcItemInfo> cameras;

@@ -6,8 +6,8 @@
 
 #include <QNetworkRequest>
 
-int StoreRequest::Send(const QString& api, const QString& method, int version, int serverId,
-                       const Json::Value& params, UlvoNetworkCallbackPtr callback)
+int StoreRequest::Send(const QString& api, const QString& method, int version, int serverId, const Json::Value& params,
+                       UlvoNetworkCallbackPtr callback)
 {
     // The reply comes back on this thread, so the tag gets its id before it can be read.
     QSharedPointer<IdHolder> tag(new IdHolder);

@@ -27,9 +27,7 @@ QString TwoDigits(qint64 value)
 }
 } // namespace
 
-TimeInfo::TimeInfo(QObject* parent)
-    : QObject(parent)
-    , m_serverZone(SystemZone())
+TimeInfo::TimeInfo(QObject* parent) : QObject(parent), m_serverZone(SystemZone())
 {
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TimeInfo::SlotUpdateTime);
 }
@@ -37,14 +35,30 @@ TimeInfo::TimeInfo(QObject* parent)
 QMap<QString, QString> TimeInfo::ZoneNameToCityTable()
 {
     return {
-        {"Hawaii", "Honolulu"},       {"Alaska", "Anchorage"},        {"Pacific", "Los_Angeles"},
-        {"Arizona", "Phoenix"},       {"Mountain", "Denver"},         {"Central", "Chicago"},
-        {"MexicoCity", "Mexico_City"}, {"Saskatchewan", "Regina"},    {"EastIndiana", "Indianapolis"},
-        {"Eastern", "New_York"},      {"Atlantic", "Halifax"},        {"Newfoundland", "St_Johns"},
-        {"Brasilia", "Sao_Paulo"},    {"BuenosAires", "Buenos_Aires"}, {"CapeVerde", "Cape_Verde"},
-        {"Casablanc", "Casablanca"},  {"WAT", "Luanda"},              {"CAT", "Lubumbashi"},
-        {"EET", "Bucharest"},         {"Egypt", "Cairo"},             {"Israel", "Jerusalem"},
-        {"Ekaterinburg", "Yekaterinburg"}, {"Beijing", "Shanghai"},   {"Tasmania", "Hobart"},
+        {"Hawaii", "Honolulu"},
+        {"Alaska", "Anchorage"},
+        {"Pacific", "Los_Angeles"},
+        {"Arizona", "Phoenix"},
+        {"Mountain", "Denver"},
+        {"Central", "Chicago"},
+        {"MexicoCity", "Mexico_City"},
+        {"Saskatchewan", "Regina"},
+        {"EastIndiana", "Indianapolis"},
+        {"Eastern", "New_York"},
+        {"Atlantic", "Halifax"},
+        {"Newfoundland", "St_Johns"},
+        {"Brasilia", "Sao_Paulo"},
+        {"BuenosAires", "Buenos_Aires"},
+        {"CapeVerde", "Cape_Verde"},
+        {"Casablanc", "Casablanca"},
+        {"WAT", "Luanda"},
+        {"CAT", "Lubumbashi"},
+        {"EET", "Bucharest"},
+        {"Egypt", "Cairo"},
+        {"Israel", "Jerusalem"},
+        {"Ekaterinburg", "Yekaterinburg"},
+        {"Beijing", "Shanghai"},
+        {"Tasmania", "Hobart"},
     };
 }
 
@@ -183,8 +197,8 @@ int TimeInfo::GetUtcOffsetMinutes(const QDateTime& dateTime, bool applyOffset) c
 uint TimeInfo::ToTimestampInZone(const QDateTime& dateTime, bool applyOffset, const QTimeZone& zone) const
 {
     const QTimeZone target = zone.isValid() ? zone : GetDisplayZone();
-    const qint64 seconds = dateTime.toMSecsSinceEpoch() / 1000 +
-                           SystemZone().offsetFromUtc(dateTime) - target.offsetFromUtc(dateTime);
+    const qint64 seconds =
+        dateTime.toMSecsSinceEpoch() / 1000 + SystemZone().offsetFromUtc(dateTime) - target.offsetFromUtc(dateTime);
     if (quint64(seconds) >= quint64(kNoTime))
         return kNoTime;
     qint64 result = seconds;
@@ -236,7 +250,7 @@ QString FormatDuration(uint seconds, bool noHours, bool noHourPad)
     if (noHours)
         return TwoDigits(seconds / 60) + QLatin1Char(':') + TwoDigits(s);
     const qint64 m = (seconds / 60) % 60;
-    const qint64 h = seconds / 3600;  // whole hours, not wrapped
+    const qint64 h = seconds / 3600; // whole hours, not wrapped
     const QString hours = noHourPad ? QString::number(h) : TwoDigits(h);
     return hours + QLatin1Char(':') + TwoDigits(m) + QLatin1Char(':') + TwoDigits(s);
 }

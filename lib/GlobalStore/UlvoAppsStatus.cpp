@@ -7,10 +7,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-UlvoAppsStatus::UlvoAppsStatus(QObject* parent)
-    : QObject(parent)
-{
-}
+UlvoAppsStatus::UlvoAppsStatus(QObject* parent) : QObject(parent) {}
 
 void UlvoAppsStatus::Load()
 {

@@ -29,8 +29,7 @@ QString IntText(const Json::Value& object, const char* name)
 }
 } // namespace
 
-UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent)
-    : QObject(parent)
+UlvoLayoutInfo::UlvoLayoutInfo(QObject* parent) : QObject(parent)
 {
     qRegisterMetaType<FetchReasonSet>("FetchReasonSet");
     for (int appType : {0, 1}) {

@@ -58,8 +58,8 @@ void UlvoLoginInfo::Reset()
         emit SigUserLoggedInChanged(false);
 }
 
-void UlvoLoginInfo::SetLoginData(const QString& host, int port, const QString& user,
-                                 const QString& password, bool https)
+void UlvoLoginInfo::SetLoginData(const QString& host, int port, const QString& user, const QString& password,
+                                 bool https)
 {
     QMutexLocker locker(&m_lock);
     m_host = host;
@@ -73,9 +73,8 @@ void UlvoLoginInfo::SetDataByJson(const QJsonObject& entry)
 {
     const QJsonValue port = entry.value(QLatin1String("Port"));
     const QJsonValue https = entry.value(QLatin1String("Https"));
-    const QSslCertificate cert = entry.contains(QLatin1String("SslCert"))
-                                     ? CertFromBase64(JsonText(entry, "SslCert"))
-                                     : QSslCertificate();
+    const QSslCertificate cert =
+        entry.contains(QLatin1String("SslCert")) ? CertFromBase64(JsonText(entry, "SslCert")) : QSslCertificate();
     {
         QMutexLocker locker(&m_lock);
         m_host = JsonText(entry, "Host");
@@ -97,19 +96,43 @@ bool UlvoLoginInfo::HasHost() const
     return !m_host.isEmpty();
 }
 
-QString UlvoLoginInfo::GetHost() const { return ReadLocked(m_lock, m_host); }
-void UlvoLoginInfo::SetHost(const QString& host) { WriteLocked(m_lock, m_host, host); }
+QString UlvoLoginInfo::GetHost() const
+{
+    return ReadLocked(m_lock, m_host);
+}
+void UlvoLoginInfo::SetHost(const QString& host)
+{
+    WriteLocked(m_lock, m_host, host);
+}
 
-int UlvoLoginInfo::GetPort() const { return ReadLocked(m_lock, m_port); }
-void UlvoLoginInfo::SetPort(int port) { WriteLocked(m_lock, m_port, port); }
+int UlvoLoginInfo::GetPort() const
+{
+    return ReadLocked(m_lock, m_port);
+}
+void UlvoLoginInfo::SetPort(int port)
+{
+    WriteLocked(m_lock, m_port, port);
+}
 
-QString UlvoLoginInfo::GetUser() const { return ReadLocked(m_lock, m_user); }
+QString UlvoLoginInfo::GetUser() const
+{
+    return ReadLocked(m_lock, m_user);
+}
 
-QString UlvoLoginInfo::GetPassword() const { return ReadLocked(m_lock, m_password); }
+QString UlvoLoginInfo::GetPassword() const
+{
+    return ReadLocked(m_lock, m_password);
+}
 
-bool UlvoLoginInfo::IsHttps() const { return ReadLocked(m_lock, m_https); }
+bool UlvoLoginInfo::IsHttps() const
+{
+    return ReadLocked(m_lock, m_https);
+}
 
-QString UlvoLoginInfo::GetSessionId() const { return ReadLocked(m_lock, m_sessionId); }
+QString UlvoLoginInfo::GetSessionId() const
+{
+    return ReadLocked(m_lock, m_sessionId);
+}
 void UlvoLoginInfo::SetSessionId(const QString& sessionId)
 {
     WriteLocked(m_lock, m_sessionId, sessionId);
@@ -121,13 +144,19 @@ QString UlvoLoginInfo::GetDeviceName() const
     return m_deviceName.isEmpty() ? QSysInfo::machineHostName() : m_deviceName;
 }
 
-QString UlvoLoginInfo::GetDeviceId() const { return ReadLocked(m_lock, m_deviceId); }
+QString UlvoLoginInfo::GetDeviceId() const
+{
+    return ReadLocked(m_lock, m_deviceId);
+}
 void UlvoLoginInfo::SetDeviceId(const QString& deviceId)
 {
     WriteLocked(m_lock, m_deviceId, deviceId);
 }
 
-QSslCertificate UlvoLoginInfo::GetSslCert() const { return ReadLocked(m_lock, m_sslCert); }
+QSslCertificate UlvoLoginInfo::GetSslCert() const
+{
+    return ReadLocked(m_lock, m_sslCert);
+}
 void UlvoLoginInfo::SetSslCert(const QSslCertificate& cert)
 {
     WriteLocked(m_lock, m_sslCert, cert);
@@ -143,16 +172,28 @@ void UlvoLoginInfo::SetCandidateSslCert(const QSslCertificate& cert)
     WriteLocked(m_lock, m_candidateSslCert, cert);
 }
 
-QString UlvoLoginInfo::GetTypedAddress() const { return ReadLocked(m_lock, m_typedAddress); }
+QString UlvoLoginInfo::GetTypedAddress() const
+{
+    return ReadLocked(m_lock, m_typedAddress);
+}
 void UlvoLoginInfo::SetTypedAddress(const QString& address)
 {
     WriteLocked(m_lock, m_typedAddress, address);
 }
 
-int UlvoLoginInfo::GetConnMethod() const { return ReadLocked(m_lock, m_connMethod); }
-void UlvoLoginInfo::SetConnMethod(int method) { WriteLocked(m_lock, m_connMethod, method); }
+int UlvoLoginInfo::GetConnMethod() const
+{
+    return ReadLocked(m_lock, m_connMethod);
+}
+void UlvoLoginInfo::SetConnMethod(int method)
+{
+    WriteLocked(m_lock, m_connMethod, method);
+}
 
-bool UlvoLoginInfo::IsUserLoggedIn() const { return ReadLocked(m_lock, m_loggedIn); }
+bool UlvoLoginInfo::IsUserLoggedIn() const
+{
+    return ReadLocked(m_lock, m_loggedIn);
+}
 
 void UlvoLoginInfo::SetUserLoggedIn(bool loggedIn)
 {

@@ -30,8 +30,7 @@ public:
     ~UlvoLoginInfo() override;
 
     void Reset();
-    void SetLoginData(const QString& host, int port, const QString& user, const QString& password,
-                      bool https);
+    void SetLoginData(const QString& host, int port, const QString& user, const QString& password, bool https);
     void SetDataByJson(const QJsonObject& entry);
 
     bool HasHost() const;

@@ -96,7 +96,8 @@ void UlvoMulticastStreamInfo::LoadCallback(bool ok, const Json::Value& data, Des
     QMap<int, QString> keys;
     const Json::Value& list = data["stmKeys"];
     for (const Json::Value& element : list)
-        keys.insert(GetJsonIntInRange(element, "camId", 0), QString::fromStdString(GetJsonString(element, "stmKey", "")));
+        keys.insert(GetJsonIntInRange(element, "camId", 0),
+                    QString::fromStdString(GetJsonString(element, "stmKey", "")));
     m_stmKeys = std::move(keys);
     if (ULVO_LOG_ON(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG)) {
         QStringList ids;

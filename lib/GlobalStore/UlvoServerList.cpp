@@ -51,8 +51,7 @@ bool IsFailoverActive(int status)
 }
 } // namespace
 
-UlvoServerList::UlvoServerList(QObject* parent)
-    : QObject(parent)
+UlvoServerList::UlvoServerList(QObject* parent) : QObject(parent)
 {
     SetRecServerAddressLookup(&LookUpAddress);
     SetRecServerNameLookup([this](int hbId) { return GetServerName(hbId, false); });

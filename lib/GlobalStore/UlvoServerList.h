@@ -45,8 +45,7 @@ public:
     // The hardware model that GetServers leaves out unless withEmbeddedModel is set.
     static QString EmbeddedModelName();
 
-    void LoadSlavehbListCallback(bool ok, const Json::Value& data, const Json::Value& request,
-                                 DestructiblePtr custom);
+    void LoadSlavehbListCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 
 signals:
     void SigServerLoadDone(bool blSuccess);

@@ -27,8 +27,7 @@ bool ReadSessionScript(const QByteArray& body, QVariantMap& out)
     return true;
 }
 
-UlvoSessionData::UlvoSessionData(QObject* parent)
-    : QObject(parent)
+UlvoSessionData::UlvoSessionData(QObject* parent) : QObject(parent)
 {
     emit SigInfoChanged();
 }

@@ -105,8 +105,7 @@ void LogWrongFormat(const Json::Value& message)
 }
 } // namespace
 
-UlvoSrcList::UlvoSrcList(QObject* parent)
-    : QObject(parent)
+UlvoSrcList::UlvoSrcList(QObject* parent) : QObject(parent)
 {
     // The all-servers record is of the recording-server kind, as pickers name it.
     m_allServers.type = 2;
@@ -144,8 +143,8 @@ void UlvoSrcList::SlotUpdateDevList()
     camParams["fisheye"] = true;
     camParams["ioList"] = true;
     m_camListReq.Abort();
-    const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, camParams,
-                                        MakeCustomCallback(this, &UlvoSrcList::CamListCallback));
+    const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0,
+                                        camParams, MakeCustomCallback(this, &UlvoSrcList::CamListCallback));
     m_ioModuleReq.Abort();
     UlvoNetworkCallbackPtr ioCallback = MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback);
     ioCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
@@ -194,7 +193,8 @@ void UlvoSrcList::CamListCallback(bool ok, const Json::Value& data, const Json::
 {
     if (!m_camListReq.TakeReply(custom))
         return;
-    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::CamListCallback(): blApiSuccess=[%d]", int(ok));
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::CamListCallback(): blApiSuccess=[%d]",
+             int(ok));
     if (ok)
         Guarded("camera list", [&] { UpdateCamList(data, true); });
 }
@@ -284,7 +284,8 @@ void UlvoSrcList::UpdateCamList(const Json::Value& data, bool replace)
             continue;
         Json::Value renamed = element;
         if (renamed.isObject() && !renamed.isNull())
-            renamed["name"] = QString(QString::fromStdString(GetJsonString(element, "name", "")) + suffix).toStdString();
+            renamed["name"] =
+                QString(QString::fromStdString(GetJsonString(element, "name", "")) + suffix).toStdString();
         SrcItemInfo item;
         FillCameraItem(item, renamed);
         if (!unrecognized)
@@ -424,7 +425,8 @@ void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
         return;
     const Json::Value& record = message["camRecord"];
     if (record.isMember("updData")) {
-        const QString rule = QString::fromLatin1(kUpdateRule).arg(QStringLiteral("camRecord"), QStringLiteral("updData"));
+        const QString rule =
+            QString::fromLatin1(kUpdateRule).arg(QStringLiteral("camRecord"), QStringLiteral("updData"));
         if (Validate(rule.toStdString(), message) != 0) {
             LogWrongFormat(message);
             return;
@@ -432,7 +434,8 @@ void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
         UpdateCamList(record["updData"]["data"], false);
     }
     if (record.isMember("delData")) {
-        const QString rule = QString::fromLatin1(kDeleteRule).arg(QStringLiteral("camRecord"), QStringLiteral("delData"));
+        const QString rule =
+            QString::fromLatin1(kDeleteRule).arg(QStringLiteral("camRecord"), QStringLiteral("delData"));
         if (Validate(rule.toStdString(), message) != 0) {
             LogWrongFormat(message);
             return;
@@ -572,8 +575,8 @@ int UlvoSrcList::GetIOPortPairedCamId(bool ofIOModule, int deviceIdOnServer, int
 PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
 {
     for (const PosDeviceInfo& device : m_allServers.posDevices) {
-        if (id > 0 ? device.id == id : (hbId >= 0 && idOnServer > 0 && device.hbId == hbId &&
-                                        device.idOnRecServer == idOnServer))
+        if (id > 0 ? device.id == id
+                   : (hbId >= 0 && idOnServer > 0 && device.hbId == hbId && device.idOnRecServer == idOnServer))
             return device;
     }
     return PosDeviceInfo();

@@ -102,4 +102,3 @@ private:
     };
     std::shared_ptr<PosRead> m_posRead;
 };
-

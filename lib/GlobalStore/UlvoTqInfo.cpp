@@ -5,8 +5,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-UlvoTqInfo::UlvoTqInfo(QObject* parent)
-    : QObject(parent)
+UlvoTqInfo::UlvoTqInfo(QObject* parent) : QObject(parent)
 {
     Reset();
 }

@@ -15,10 +15,7 @@ USER_TYPE UserTypeOfName(const QString& name)
     return USER_TYPE_LOCAL;
 }
 
-UlvoUserInfo::UlvoUserInfo(QObject* parent)
-    : QObject(parent)
-{
-}
+UlvoUserInfo::UlvoUserInfo(QObject* parent) : QObject(parent) {}
 
 void UlvoUserInfo::SlotLoadUserInfo()
 {

@@ -12,7 +12,7 @@
 
 namespace {
 
-QMutex s_mutex;  // guards the three below
+QMutex s_mutex; // guards the three below
 QList<HbSearchInfo> s_results;
 bool s_abort = false;
 HbSearchEndpoints s_endpoints;

@@ -14,7 +14,7 @@ struct HbSearchInfo
     int item85 = 0;
     QString name;
     QString ip;
-    QString identity;  // two answers with the same identity are one server
+    QString identity; // two answers with the same identity are one server
     QString version;
     QString model;
 };

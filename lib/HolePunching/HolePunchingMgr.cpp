@@ -33,8 +33,7 @@ HolePunchingMgr* HolePunchingMgr::Instance()
     return current;
 }
 
-void HolePunchingMgr::Connect(bool blHttps, const QString& serverId, const QString& hbExternalIp,
-                              int hbUdpPunchPort)
+void HolePunchingMgr::Connect(bool blHttps, const QString& serverId, const QString& hbExternalIp, int hbUdpPunchPort)
 {
     MGR_LOG("HolePunchingMgr Connect() start... blHttps=[%d]", blHttps);
     Disconnect();

@@ -22,12 +22,9 @@ LibPunch::PunchConfig WorkerConfig()
 
 HolePunchingWorker::HolePunchingWorker(bool blHttps, const QString& serverId, const QString& hbExternalIp,
                                        int hbUdpPunchPort)
-    : m_blHttps(blHttps)
-    , m_serverId(serverId)
-    , m_hbExternalIp(hbExternalIp)
-    , m_relayUrl(MakeRelayServiceUrl(GetRelayGlobalHost()))
-    , m_hbUdpPunchPort(hbUdpPunchPort)
-    , m_punchWorker(std::make_unique<LibPunch::PunchWorker>(WorkerConfig()))
+    : m_blHttps(blHttps), m_serverId(serverId), m_hbExternalIp(hbExternalIp),
+      m_relayUrl(MakeRelayServiceUrl(GetRelayGlobalHost())), m_hbUdpPunchPort(hbUdpPunchPort),
+      m_punchWorker(std::make_unique<LibPunch::PunchWorker>(WorkerConfig()))
 {
 }
 

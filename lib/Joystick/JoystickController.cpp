@@ -115,7 +115,8 @@ void JoystickController::ResetAudioPatterns()
     m_AudioPatterns.insert(0, {GetText(kMicrophoneTextId), AudioSourceInfo{0, 0}});
 }
 
-void JoystickController::AudioPatternCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void JoystickController::AudioPatternCallback(bool success, const Json::Value& data, const Json::Value&,
+                                              DestructiblePtr)
 {
     if (!success)
         return;

@@ -49,7 +49,8 @@ public:
 
     // Reply handlers of the three requests.
     void GetSettingCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
-    void AudioPatternCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
+    void AudioPatternCallback(bool success, const Json::Value& data, const Json::Value& request,
+                              DestructiblePtr context);
     void SaveCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
 
 signals:

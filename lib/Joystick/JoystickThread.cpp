@@ -61,7 +61,8 @@ JoystickThread::~JoystickThread()
 {
     m_Thread.quit();
     if (!m_Thread.wait(STOP_WAIT_MS)) {
-        ULVO_LOG(DebugLogger::JOYSTICK, DebugLogger::LOG_ERROR, "Joystick thread did not end within %d ms", STOP_WAIT_MS);
+        ULVO_LOG(DebugLogger::JOYSTICK, DebugLogger::LOG_ERROR, "Joystick thread did not end within %d ms",
+                 STOP_WAIT_MS);
         m_Thread.terminate();
         m_Thread.wait(STOP_WAIT_MS);
     }

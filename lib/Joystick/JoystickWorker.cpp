@@ -160,8 +160,8 @@ bool JoystickWorker::CheckModeSwitch(JoystickDevice& device)
     const int count = device.buttons.size();
     const bool left = count >= 2 && device.buttons[count - 2] != 0;
     const bool right = count >= 2 && device.buttons[count - 1] != 0;
-    const bool switching = device.switchState == JoystickDevice::TO_MOUSE ||
-                           device.switchState == JoystickDevice::TO_JOYSTICK;
+    const bool switching =
+        device.switchState == JoystickDevice::TO_MOUSE || device.switchState == JoystickDevice::TO_JOYSTICK;
     if (left && right) {
         if (device.switchState == JoystickDevice::JOYSTICK_MODE)
             device.switchState = JoystickDevice::TO_MOUSE;
@@ -172,8 +172,8 @@ bool JoystickWorker::CheckModeSwitch(JoystickDevice& device)
     if (!left && !right) {
         if (!switching)
             return false;
-        device.switchState = device.switchState == JoystickDevice::TO_MOUSE ? JoystickDevice::MOUSE_MODE
-                                                                            : JoystickDevice::JOYSTICK_MODE;
+        device.switchState =
+            device.switchState == JoystickDevice::TO_MOUSE ? JoystickDevice::MOUSE_MODE : JoystickDevice::JOYSTICK_MODE;
         ApplyModeSwitch(device);
         return true;
     }

@@ -85,7 +85,10 @@ bool Reader::parse(const char* begin, const char* end, Value& root, bool collect
     return true;
 }
 
-std::string Reader::getFormattedErrorMessages() const { return m_errors; }
+std::string Reader::getFormattedErrorMessages() const
+{
+    return m_errors;
+}
 
 } // namespace ulvo
 } // namespace Json

@@ -24,21 +24,66 @@ const Value& NullRef()
 }
 } // namespace
 
-Value::Value(ValueType type) { new (m_storage) JsonLib::Value(static_cast<JsonLib::ValueType>(type)); }
-Value::Value(Int value) { new (m_storage) JsonLib::Value(value); }
-Value::Value(UInt value) { new (m_storage) JsonLib::Value(value); }
-Value::Value(Int64 value) { new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::Int64>(value)); }
-Value::Value(UInt64 value) { new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::UInt64>(value)); }
-Value::Value(long long value) { new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::Int64>(value)); }
-Value::Value(unsigned long long value) { new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::UInt64>(value)); }
-Value::Value(double value) { new (m_storage) JsonLib::Value(value); }
-Value::Value(const char* text) { new (m_storage) JsonLib::Value(text ? text : ""); }
-Value::Value(const char* begin, const char* end) { new (m_storage) JsonLib::Value(begin, end); }
-Value::Value(const std::string& text) { new (m_storage) JsonLib::Value(text); }
-Value::Value(bool value) { new (m_storage) JsonLib::Value(value); }
-Value::Value(const Value& other) { new (m_storage) JsonLib::Value(A::Lib(other)); }
-Value::Value(Value&& other) noexcept { new (m_storage) JsonLib::Value(std::move(A::Lib(other))); }
-Value::~Value() { std::destroy_at(&A::Lib(*this)); }
+Value::Value(ValueType type)
+{
+    new (m_storage) JsonLib::Value(static_cast<JsonLib::ValueType>(type));
+}
+Value::Value(Int value)
+{
+    new (m_storage) JsonLib::Value(value);
+}
+Value::Value(UInt value)
+{
+    new (m_storage) JsonLib::Value(value);
+}
+Value::Value(Int64 value)
+{
+    new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::Int64>(value));
+}
+Value::Value(UInt64 value)
+{
+    new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::UInt64>(value));
+}
+Value::Value(long long value)
+{
+    new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::Int64>(value));
+}
+Value::Value(unsigned long long value)
+{
+    new (m_storage) JsonLib::Value(static_cast<JsonLib::Value::UInt64>(value));
+}
+Value::Value(double value)
+{
+    new (m_storage) JsonLib::Value(value);
+}
+Value::Value(const char* text)
+{
+    new (m_storage) JsonLib::Value(text ? text : "");
+}
+Value::Value(const char* begin, const char* end)
+{
+    new (m_storage) JsonLib::Value(begin, end);
+}
+Value::Value(const std::string& text)
+{
+    new (m_storage) JsonLib::Value(text);
+}
+Value::Value(bool value)
+{
+    new (m_storage) JsonLib::Value(value);
+}
+Value::Value(const Value& other)
+{
+    new (m_storage) JsonLib::Value(A::Lib(other));
+}
+Value::Value(Value&& other) noexcept
+{
+    new (m_storage) JsonLib::Value(std::move(A::Lib(other)));
+}
+Value::~Value()
+{
+    std::destroy_at(&A::Lib(*this));
+}
 
 Value& Value::operator=(const Value& other)
 {
@@ -52,29 +97,74 @@ Value& Value::operator=(Value&& other) noexcept
     return *this;
 }
 
-void Value::swap(Value& other) noexcept { A::Lib(*this).swap(A::Lib(other)); }
+void Value::swap(Value& other) noexcept
+{
+    A::Lib(*this).swap(A::Lib(other));
+}
 
-ValueType Value::type() const { return static_cast<ValueType>(A::Lib(*this).type()); }
+ValueType Value::type() const
+{
+    return static_cast<ValueType>(A::Lib(*this).type());
+}
 
-bool Value::isNull() const { return type() == nullValue; }
-bool Value::isBool() const { return type() == booleanValue; }
-bool Value::isInt() const { return type() == intValue; }
-bool Value::isInt64() const { return type() == intValue; }
-bool Value::isUInt() const { return type() == uintValue; }
-bool Value::isUInt64() const { return type() == uintValue; }
-bool Value::isIntegral() const { return type() == intValue || type() == uintValue; }
-bool Value::isDouble() const { return type() == realValue; }
+bool Value::isNull() const
+{
+    return type() == nullValue;
+}
+bool Value::isBool() const
+{
+    return type() == booleanValue;
+}
+bool Value::isInt() const
+{
+    return type() == intValue;
+}
+bool Value::isInt64() const
+{
+    return type() == intValue;
+}
+bool Value::isUInt() const
+{
+    return type() == uintValue;
+}
+bool Value::isUInt64() const
+{
+    return type() == uintValue;
+}
+bool Value::isIntegral() const
+{
+    return type() == intValue || type() == uintValue;
+}
+bool Value::isDouble() const
+{
+    return type() == realValue;
+}
 bool Value::isNumeric() const
 {
     const ValueType t = type();
     return t == intValue || t == uintValue || t == realValue || t == booleanValue;
 }
-bool Value::isString() const { return type() == stringValue; }
-bool Value::isArray() const { return type() == arrayValue || type() == nullValue; }
-bool Value::isObject() const { return type() == objectValue || type() == nullValue; }
+bool Value::isString() const
+{
+    return type() == stringValue;
+}
+bool Value::isArray() const
+{
+    return type() == arrayValue || type() == nullValue;
+}
+bool Value::isObject() const
+{
+    return type() == objectValue || type() == nullValue;
+}
 
-ArrayIndex Value::size() const { return A::Lib(*this).size(); }
-bool Value::empty() const { return A::Lib(*this).empty(); }
+ArrayIndex Value::size() const
+{
+    return A::Lib(*this).size();
+}
+bool Value::empty() const
+{
+    return A::Lib(*this).empty();
+}
 
 void Value::clear()
 {
@@ -83,14 +173,35 @@ void Value::clear()
         A::Lib(*this).clear();
 }
 
-void Value::resize(ArrayIndex newSize) { A::Lib(*this).resize(newSize); }
-bool Value::operator!() const { return isNull(); }
-Value::operator bool() const { return !isNull(); }
+void Value::resize(ArrayIndex newSize)
+{
+    A::Lib(*this).resize(newSize);
+}
+bool Value::operator!() const
+{
+    return isNull();
+}
+Value::operator bool() const
+{
+    return !isNull();
+}
 
-Value& Value::operator[](ArrayIndex index) { return A::Wrap(A::Lib(*this)[index]); }
-Value& Value::operator[](int index) { return A::Wrap(A::Lib(*this)[index]); }
-Value& Value::operator[](const char* key) { return A::Wrap(A::Lib(*this)[key]); }
-Value& Value::operator[](const std::string& key) { return A::Wrap(A::Lib(*this)[key]); }
+Value& Value::operator[](ArrayIndex index)
+{
+    return A::Wrap(A::Lib(*this)[index]);
+}
+Value& Value::operator[](int index)
+{
+    return A::Wrap(A::Lib(*this)[index]);
+}
+Value& Value::operator[](const char* key)
+{
+    return A::Wrap(A::Lib(*this)[key]);
+}
+Value& Value::operator[](const std::string& key)
+{
+    return A::Wrap(A::Lib(*this)[key]);
+}
 
 const Value& Value::operator[](ArrayIndex index) const
 {
@@ -137,10 +248,19 @@ Value Value::get(const std::string& key, const Value& defaultValue) const
     return isMember(key) ? (*this)[key] : defaultValue;
 }
 
-bool Value::isValidIndex(ArrayIndex index) const { return type() == arrayValue && index < size(); }
+bool Value::isValidIndex(ArrayIndex index) const
+{
+    return type() == arrayValue && index < size();
+}
 
-Value& Value::append(const Value& value) { return A::Wrap(A::Lib(*this).append(A::Lib(value))); }
-Value& Value::append(Value&& value) { return A::Wrap(A::Lib(*this).append(std::move(A::Lib(value)))); }
+Value& Value::append(const Value& value)
+{
+    return A::Wrap(A::Lib(*this).append(A::Lib(value)));
+}
+Value& Value::append(Value&& value)
+{
+    return A::Wrap(A::Lib(*this).append(std::move(A::Lib(value))));
+}
 
 bool Value::isMember(const char* key) const
 {
@@ -190,15 +310,39 @@ Value::Members Value::getMemberNames() const
     return A::Lib(*this).getMemberNames();
 }
 
-std::string Value::toStyledString() const { return A::Lib(*this).toStyledString(); }
+std::string Value::toStyledString() const
+{
+    return A::Lib(*this).toStyledString();
+}
 
-int Value::compare(const Value& other) const { return A::Lib(*this).compare(A::Lib(other)); }
-bool Value::operator<(const Value& other) const { return A::Lib(*this) < A::Lib(other); }
-bool Value::operator<=(const Value& other) const { return A::Lib(*this) <= A::Lib(other); }
-bool Value::operator>(const Value& other) const { return A::Lib(*this) > A::Lib(other); }
-bool Value::operator>=(const Value& other) const { return A::Lib(*this) >= A::Lib(other); }
-bool Value::operator==(const Value& other) const { return A::Lib(*this) == A::Lib(other); }
-bool Value::operator!=(const Value& other) const { return A::Lib(*this) != A::Lib(other); }
+int Value::compare(const Value& other) const
+{
+    return A::Lib(*this).compare(A::Lib(other));
+}
+bool Value::operator<(const Value& other) const
+{
+    return A::Lib(*this) < A::Lib(other);
+}
+bool Value::operator<=(const Value& other) const
+{
+    return A::Lib(*this) <= A::Lib(other);
+}
+bool Value::operator>(const Value& other) const
+{
+    return A::Lib(*this) > A::Lib(other);
+}
+bool Value::operator>=(const Value& other) const
+{
+    return A::Lib(*this) >= A::Lib(other);
+}
+bool Value::operator==(const Value& other) const
+{
+    return A::Lib(*this) == A::Lib(other);
+}
+bool Value::operator!=(const Value& other) const
+{
+    return A::Lib(*this) != A::Lib(other);
+}
 
 Value::const_iterator Value::begin() const
 {
@@ -230,7 +374,10 @@ Value::iterator Value::end()
 
 // Iterators -----------------------------------------------------------------
 
-ValueConstIterator::ValueConstIterator() { new (m_storage) JsonLib::ConstIterator(); }
+ValueConstIterator::ValueConstIterator()
+{
+    new (m_storage) JsonLib::ConstIterator();
+}
 ValueConstIterator::ValueConstIterator(const ValueConstIterator& other)
 {
     new (m_storage) JsonLib::ConstIterator(A::Lib(other));
@@ -244,13 +391,31 @@ ValueConstIterator& ValueConstIterator::operator=(const ValueConstIterator& othe
     A::Lib(*this) = A::Lib(other);
     return *this;
 }
-ValueConstIterator::~ValueConstIterator() { std::destroy_at(&A::Lib(*this)); }
+ValueConstIterator::~ValueConstIterator()
+{
+    std::destroy_at(&A::Lib(*this));
+}
 
-Value ValueConstIterator::key() const { return A::Make(A::Lib(*this).key()); }
-UInt ValueConstIterator::index() const { return A::Lib(*this).index(); }
-std::string ValueConstIterator::name() const { return A::Lib(*this).name(); }
-const Value& ValueConstIterator::operator*() const { return A::Wrap(*A::Lib(*this)); }
-const Value* ValueConstIterator::operator->() const { return &A::Wrap(*A::Lib(*this)); }
+Value ValueConstIterator::key() const
+{
+    return A::Make(A::Lib(*this).key());
+}
+UInt ValueConstIterator::index() const
+{
+    return A::Lib(*this).index();
+}
+std::string ValueConstIterator::name() const
+{
+    return A::Lib(*this).name();
+}
+const Value& ValueConstIterator::operator*() const
+{
+    return A::Wrap(*A::Lib(*this));
+}
+const Value* ValueConstIterator::operator->() const
+{
+    return &A::Wrap(*A::Lib(*this));
+}
 ValueConstIterator& ValueConstIterator::operator++()
 {
     ++A::Lib(*this);
@@ -273,23 +438,53 @@ ValueConstIterator ValueConstIterator::operator--(int)
     --A::Lib(*this);
     return before;
 }
-bool ValueConstIterator::operator==(const ValueConstIterator& other) const { return A::Lib(*this) == A::Lib(other); }
-bool ValueConstIterator::operator!=(const ValueConstIterator& other) const { return A::Lib(*this) != A::Lib(other); }
+bool ValueConstIterator::operator==(const ValueConstIterator& other) const
+{
+    return A::Lib(*this) == A::Lib(other);
+}
+bool ValueConstIterator::operator!=(const ValueConstIterator& other) const
+{
+    return A::Lib(*this) != A::Lib(other);
+}
 
-ValueIterator::ValueIterator() { new (m_storage) JsonLib::Iterator(); }
-ValueIterator::ValueIterator(const ValueIterator& other) { new (m_storage) JsonLib::Iterator(A::Lib(other)); }
+ValueIterator::ValueIterator()
+{
+    new (m_storage) JsonLib::Iterator();
+}
+ValueIterator::ValueIterator(const ValueIterator& other)
+{
+    new (m_storage) JsonLib::Iterator(A::Lib(other));
+}
 ValueIterator& ValueIterator::operator=(const ValueIterator& other)
 {
     A::Lib(*this) = A::Lib(other);
     return *this;
 }
-ValueIterator::~ValueIterator() { std::destroy_at(&A::Lib(*this)); }
+ValueIterator::~ValueIterator()
+{
+    std::destroy_at(&A::Lib(*this));
+}
 
-Value ValueIterator::key() const { return A::Make(A::Lib(*this).key()); }
-UInt ValueIterator::index() const { return A::Lib(*this).index(); }
-std::string ValueIterator::name() const { return A::Lib(*this).name(); }
-Value& ValueIterator::operator*() const { return A::Wrap(*A::Lib(*this)); }
-Value* ValueIterator::operator->() const { return &A::Wrap(*A::Lib(*this)); }
+Value ValueIterator::key() const
+{
+    return A::Make(A::Lib(*this).key());
+}
+UInt ValueIterator::index() const
+{
+    return A::Lib(*this).index();
+}
+std::string ValueIterator::name() const
+{
+    return A::Lib(*this).name();
+}
+Value& ValueIterator::operator*() const
+{
+    return A::Wrap(*A::Lib(*this));
+}
+Value* ValueIterator::operator->() const
+{
+    return &A::Wrap(*A::Lib(*this));
+}
 ValueIterator& ValueIterator::operator++()
 {
     ++A::Lib(*this);
@@ -312,8 +507,14 @@ ValueIterator ValueIterator::operator--(int)
     --A::Lib(*this);
     return before;
 }
-bool ValueIterator::operator==(const ValueIterator& other) const { return A::Lib(*this) == A::Lib(other); }
-bool ValueIterator::operator!=(const ValueIterator& other) const { return A::Lib(*this) != A::Lib(other); }
+bool ValueIterator::operator==(const ValueIterator& other) const
+{
+    return A::Lib(*this) == A::Lib(other);
+}
+bool ValueIterator::operator!=(const ValueIterator& other) const
+{
+    return A::Lib(*this) != A::Lib(other);
+}
 
 } // namespace ulvo
 } // namespace Json

@@ -28,16 +28,7 @@ using LargestInt = Int64;
 using LargestUInt = UInt64;
 using ArrayIndex = unsigned int;
 
-enum ValueType {
-    nullValue = 0,
-    intValue,
-    uintValue,
-    realValue,
-    stringValue,
-    booleanValue,
-    arrayValue,
-    objectValue
-};
+enum ValueType { nullValue = 0, intValue, uintValue, realValue, stringValue, booleanValue, arrayValue, objectValue };
 
 class ValueIterator;
 class ValueConstIterator;

@@ -49,15 +49,16 @@ constexpr double kBelowTwoPow63 = 9223372036854774784.0;
 constexpr double kBelowTwoPow64 = 18446744073709549568.0;
 
 // What one integer conversion accepts and the fixed message of each way it fails.
-struct IntegerRange {
+struct IntegerRange
+{
     double realLowest;         // reals are accepted from realLowest to realHighest,
     double realHighest;        // both included, and truncated toward zero
     const char* negative;      // a signed kind below the target's range
     const char* signedAbove;   // a signed kind above it
     const char* unsignedAbove; // an unsigned kind above it
     const char* realOutside;
-    const char* content;       // a text that does not read as the target type
-    const char* type;          // arrays and objects
+    const char* content; // a text that does not read as the target type
+    const char* type;    // arrays and objects
 };
 
 // The shared body of asInt, asUInt, asInt64 and asUInt64: T is the target, Text the
@@ -124,60 +125,66 @@ T ConvertReal(const JsonLib::Value& v, ValueType kind, const char* contentMessag
 
 Int Value::asInt() const
 {
-    static constexpr IntegerRange kRange{
-        -2147483648.0, 2147483647.0,
-        "unsigned integer out of signed int range",
-        "unsigned integer out of signed int range",
-        "unsigned integer out of signed int range",
-        "Real out of signed integer range",
-        "Content is out of int range",
-        "Type is not convertible to int"};
+    static constexpr IntegerRange kRange{-2147483648.0,
+                                         2147483647.0,
+                                         "unsigned integer out of signed int range",
+                                         "unsigned integer out of signed int range",
+                                         "unsigned integer out of signed int range",
+                                         "Real out of signed integer range",
+                                         "Content is out of int range",
+                                         "Type is not convertible to int"};
     return ConvertInteger<Int>(A::Lib(*this), type(), kRange);
 }
 
 UInt Value::asUInt() const
 {
-    static constexpr IntegerRange kRange{
-        0.0, 4294967295.0,
-        "Negative integer can not be converted to unsigned integer",
-        "signed integer out of UInt range",
-        "unsigned integer out of UInt range",
-        "Real out of unsigned integer range",
-        "Content is out of UInt range",
-        "Type is not convertible to uint"};
+    static constexpr IntegerRange kRange{0.0,
+                                         4294967295.0,
+                                         "Negative integer can not be converted to unsigned integer",
+                                         "signed integer out of UInt range",
+                                         "unsigned integer out of UInt range",
+                                         "Real out of unsigned integer range",
+                                         "Content is out of UInt range",
+                                         "Type is not convertible to uint"};
     return ConvertInteger<UInt>(A::Lib(*this), type(), kRange);
 }
 
 Int64 Value::asInt64() const
 {
     // Every signed kind fits, so the first two messages are never used.
-    static constexpr IntegerRange kRange{
-        -9223372036854775808.0, kBelowTwoPow63,
-        "",
-        "",
-        "unsigned integer out of Int64 range",
-        "Real out of Int64 range",
-        "Content is out of Int64 range",
-        "Type is not convertible to Int64"};
+    static constexpr IntegerRange kRange{-9223372036854775808.0,
+                                         kBelowTwoPow63,
+                                         "",
+                                         "",
+                                         "unsigned integer out of Int64 range",
+                                         "Real out of Int64 range",
+                                         "Content is out of Int64 range",
+                                         "Type is not convertible to Int64"};
     return ConvertInteger<Int64, long long>(A::Lib(*this), type(), kRange);
 }
 
 UInt64 Value::asUInt64() const
 {
     // Every unsigned kind fits, and no signed one is above the range.
-    static constexpr IntegerRange kRange{
-        0.0, kBelowTwoPow64,
-        "Negative integer can not be converted to UInt64",
-        "",
-        "",
-        "Real out of UInt64 range",
-        "Content is out of UInt64 range",
-        "Type is not convertible to UInt64"};
+    static constexpr IntegerRange kRange{0.0,
+                                         kBelowTwoPow64,
+                                         "Negative integer can not be converted to UInt64",
+                                         "",
+                                         "",
+                                         "Real out of UInt64 range",
+                                         "Content is out of UInt64 range",
+                                         "Type is not convertible to UInt64"};
     return ConvertInteger<UInt64, unsigned long long>(A::Lib(*this), type(), kRange);
 }
 
-LargestInt Value::asLargestInt() const { return asInt64(); }
-LargestUInt Value::asLargestUInt() const { return asUInt64(); }
+LargestInt Value::asLargestInt() const
+{
+    return asInt64();
+}
+LargestUInt Value::asLargestUInt() const
+{
+    return asUInt64();
+}
 
 double Value::asDouble() const
 {

@@ -19,7 +19,7 @@ UlvoMemberReader::UlvoMemberReader(const Json::Value& data)
 }
 
 UlvoMemberReader::UlvoMemberReader(const Json::Value* data, std::shared_ptr<QStringList> unreadable,
-                                     const QString& path)
+                                   const QString& path)
     : m_data(data), m_unreadable(std::move(unreadable)), m_path(path)
 {
     if (m_data->type() != Json::objectValue) {
@@ -38,7 +38,8 @@ const Json::Value* UlvoMemberReader::Member(const char* name) const
 
 void UlvoMemberReader::MarkUnreadable(const char* name)
 {
-    m_unreadable->append(m_path.isEmpty() ? QString::fromUtf8(name) : m_path + QLatin1Char('.') + QString::fromUtf8(name));
+    m_unreadable->append(m_path.isEmpty() ? QString::fromUtf8(name)
+                                          : m_path + QLatin1Char('.') + QString::fromUtf8(name));
 }
 
 bool UlvoMemberReader::Bool(const char* name, bool fallback)
@@ -121,7 +122,8 @@ QString UlvoMemberReader::ArrayText(const char* name, int index)
 
 UlvoMemberReader UlvoMemberReader::Object(const char* name)
 {
-    const QString path = m_path.isEmpty() ? QString::fromUtf8(name) : m_path + QLatin1Char('.') + QString::fromUtf8(name);
+    const QString path =
+        m_path.isEmpty() ? QString::fromUtf8(name) : m_path + QLatin1Char('.') + QString::fromUtf8(name);
     const Json::Value* value = Member(name);
     return UlvoMemberReader(value ? value : &EmptyObject(), m_unreadable, path);
 }

@@ -28,10 +28,9 @@ const QHash<QString, QString>& AliasTable()
 const QHash<QString, QString>& WebLocaleTable()
 {
     static const QHash<QString, QString> table = {
-        {"enu", "en-us"}, {"cht", "zh-tw"}, {"chs", "zh-cn"}, {"jpn", "ja-jp"}, {"deu", "de-de"},
-        {"krn", "ko-kr"}, {"fra", "fr-fr"}, {"ita", "it-it"}, {"esn", "es-es"}, {"rus", "ru-ru"},
-        {"dan", "da-dk"}, {"sve", "sv-se"}, {"nld", "nl-nl"}, {"plk", "pl-pl"}, {"hun", "hu-hu"},
-        {"csy", "cs-cz"},
+        {"enu", "en-us"}, {"cht", "zh-tw"}, {"chs", "zh-cn"}, {"jpn", "ja-jp"}, {"deu", "de-de"}, {"krn", "ko-kr"},
+        {"fra", "fr-fr"}, {"ita", "it-it"}, {"esn", "es-es"}, {"rus", "ru-ru"}, {"dan", "da-dk"}, {"sve", "sv-se"},
+        {"nld", "nl-nl"}, {"plk", "pl-pl"}, {"hun", "hu-hu"}, {"csy", "cs-cz"},
     };
     return table;
 }
@@ -39,10 +38,10 @@ const QHash<QString, QString>& WebLocaleTable()
 const QHash<QString, int>& NameTextIdTable()
 {
     static const QHash<QString, int> table = {
-        {"chs", 3545}, {"cht", 3546}, {"csy", 3547}, {"dan", 3548}, {"enu", 3549}, {"fra", 3550}, {"fre", 3550},
-        {"deu", 3551}, {"ger", 3551}, {"hun", 3552}, {"ita", 3553}, {"jpn", 3554}, {"krn", 3555}, {"nld", 3556},
-        {"nor", 3557}, {"plk", 3558}, {"ptb", 3559}, {"ptg", 3560}, {"rus", 3561}, {"esn", 3562}, {"spn", 3562},
-        {"sve", 3563}, {"trk", 3564},
+        {"chs", 3545}, {"cht", 3546}, {"csy", 3547}, {"dan", 3548}, {"enu", 3549}, {"fra", 3550},
+        {"fre", 3550}, {"deu", 3551}, {"ger", 3551}, {"hun", 3552}, {"ita", 3553}, {"jpn", 3554},
+        {"krn", 3555}, {"nld", 3556}, {"nor", 3557}, {"plk", 3558}, {"ptb", 3559}, {"ptg", 3560},
+        {"rus", 3561}, {"esn", 3562}, {"spn", 3562}, {"sve", 3563}, {"trk", 3564},
     };
     return table;
 }

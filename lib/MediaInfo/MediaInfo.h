@@ -80,15 +80,15 @@ struct sMediaInfo
     bool blPresetSpeed = false;
     ::StmInfo StmInfo;
     int VideoRotation = 0;
-    int VideoType = 0;  // -1 marks a camera-group cell
+    int VideoType = 0; // -1 marks a camera-group cell
 
     // Read by the players only.
     int EventIdOnRecServer = 0;
-    int64_t RecOffsetMs = 0;  // where the recording starts inside the stream
-    int64_t SeekPosMs = 0;    // where playing starts, after the offset
-    int DisplayFlags = 0;     // bit DISPLAY_KEEP_ASPECT keeps the picture's aspect ratio
+    int64_t RecOffsetMs = 0; // where the recording starts inside the stream
+    int64_t SeekPosMs = 0;   // where playing starts, after the offset
+    int DisplayFlags = 0;    // bit DISPLAY_KEEP_ASPECT keeps the picture's aspect ratio
     bool blLengthFromMedia = false;
-    int FrameStep = -1;       // positive: pictures are skipped (the analytics controller)
+    int FrameStep = -1; // positive: pictures are skipped (the analytics controller)
 
     static constexpr int DISPLAY_KEEP_ASPECT = 4;
 

@@ -7,10 +7,10 @@
 // free of circles.
 struct RecordingSegment
 {
-    int camId = 0;       // id of the camera's source entry
-    int recEvtType = 0;  // 0 a recording, 1 an alert event, 2 a transaction event
-    int eventId = 0;     // id on the recording server, else the id
-    int archId = 0;      // archive task; 0 for the server's own recordings
+    int camId = 0;      // id of the camera's source entry
+    int recEvtType = 0; // 0 a recording, 1 an alert event, 2 a transaction event
+    int eventId = 0;    // id on the recording server, else the id
+    int archId = 0;     // archive task; 0 for the server's own recordings
     int imageWidth = 0;
     int imageHeight = 0;
     bool blRecording = false; // still being written

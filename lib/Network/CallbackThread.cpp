@@ -58,8 +58,7 @@ void CallbackThread::RunTask(FunctionBase* task)
 
 bool CallbackThread::WaitIdle(unsigned long timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs == ULONG_MAX ? QDeadlineTimer::Forever
-                                                         : QDeadlineTimer(qint64(timeoutMs)));
+    const QDeadlineTimer deadline(timeoutMs == ULONG_MAX ? QDeadlineTimer::Forever : QDeadlineTimer(qint64(timeoutMs)));
     QMutexLocker lock(&Mutex);
     while (Running) {
         if (!BecameIdle.wait(&Mutex, deadline))

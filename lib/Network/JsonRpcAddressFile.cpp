@@ -25,7 +25,8 @@ constexpr int kTimerAttempts = 5;
 constexpr QFileDevice::Permissions kPrivateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kPrivateDir = kPrivateFile | QFileDevice::ExeOwner;
 
-struct Address {
+struct Address
+{
     int port = 0;
     QByteArray token;
 };

@@ -17,10 +17,7 @@ QByteArray Line(const Json::Value& message)
 }
 }
 
-JsonRpcClient::JsonRpcClient(QObject* parent)
-    : QObject(parent)
-{
-}
+JsonRpcClient::JsonRpcClient(QObject* parent) : QObject(parent) {}
 
 void JsonRpcClient::SetSocket(QTcpSocket* socket)
 {
@@ -90,7 +87,8 @@ int JsonRpcClient::CallWithArgs(const char* method, Callback callback, const Jso
     if (QThread::currentThread() == thread())
         Write(request);
     else
-        QMetaObject::invokeMethod(this, [this, request] { Write(request); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, request] { Write(request); }, Qt::QueuedConnection);
     return id;
 }
 

@@ -14,15 +14,16 @@ constexpr int kRpcTypeRequest = 0;
 constexpr int kRpcTypeResponse = 1;
 constexpr int kRpcTypeHello = 2;
 
-struct RpcMessage {
+struct RpcMessage
+{
     enum Kind { Ignored, Request, Response, Hello };
     Kind kind = Ignored;
-    QString method;    // requests
-    Json::Value id;    // as received
-    int idNumber = 0;  // responses: the id as an integer
-    Json::Value args;  // requests
-    Json::Value resp;  // responses
-    QByteArray token;  // hellos
+    QString method;   // requests
+    Json::Value id;   // as received
+    int idNumber = 0; // responses: the id as an integer
+    Json::Value args; // requests
+    Json::Value resp; // responses
+    QByteArray token; // hellos
 };
 
 // Takes every complete line (without its line feed) out of the buffer, leaving an

@@ -3,10 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-JsonRpcServer::JsonRpcServer(QObject* parent)
-    : QObject(parent)
-{
-}
+JsonRpcServer::JsonRpcServer(QObject* parent) : QObject(parent) {}
 
 void JsonRpcServer::RegisterMethod(const QString& name, JsonRpcClient::Method method)
 {

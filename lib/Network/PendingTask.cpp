@@ -3,7 +3,6 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 
-
 BasePendingTask::~BasePendingTask() = default;
 
 void PendingWebApi::Execute(UlvoNetworkHandler* handler)

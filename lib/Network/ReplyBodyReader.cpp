@@ -101,7 +101,7 @@ ReplyBodyReader::Result ReplyBodyReader::Inflate(const QByteArray& raw)
             return Result::TooLarge;
         }
         if (status == Z_BUF_ERROR && z.avail_out > 0)
-            break;  // wants more input than this piece had
+            break; // wants more input than this piece had
     }
     return Result::Ok;
 }
@@ -115,7 +115,7 @@ ReplyBodyReader::Result ReplyBodyReader::Finish()
     if (m_deflate && !m_stream->open)
         return m_pending.isEmpty() ? Result::Ok : Result::Undecodable;
     if (m_stream->z.total_in == 0)
-        return Result::Ok;  // an empty body, whatever its encoding
+        return Result::Ok; // an empty body, whatever its encoding
     // Whatever is still inside zlib's window comes out with an empty input.
     for (;;) {
         if (m_stream->ended)
@@ -137,6 +137,6 @@ ReplyBodyReader::Result ReplyBodyReader::Finish()
             continue;
         }
         if (produced == 0)
-            return Result::Undecodable;  // the stream stops short of its end
+            return Result::Undecodable; // the stream stops short of its end
     }
 }

@@ -33,8 +33,8 @@ private:
     Result Inflate(const QByteArray& raw);
 
     struct Stream;
-    std::unique_ptr<Stream> m_stream;  // none for a body that is not compressed
-    QByteArray m_pending;              // the first bytes of a "deflate" body, until its kind is known
+    std::unique_ptr<Stream> m_stream; // none for a body that is not compressed
+    QByteArray m_pending;             // the first bytes of a "deflate" body, until its kind is known
     QByteArray m_body;
     qint64 m_limit;
     bool m_deflate = false;

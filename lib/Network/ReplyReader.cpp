@@ -28,8 +28,8 @@ bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what)
 {
     if (!list.isArray() || list.size() <= rows)
         return false;
-    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN, "%s: the reply holds %u rows where %u were asked; the rest is dropped.",
-             what, list.size(), rows);
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
+             "%s: the reply holds %u rows where %u were asked; the rest is dropped.", what, list.size(), rows);
     list.resize(rows);
     return true;
 }
@@ -38,8 +38,8 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
 {
     if (!list.isArray() || list.size() <= bound)
         return false;
-    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s: the reply holds %u rows, more than the %u a site holds; refused.",
-             what, list.size(), bound);
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
+             "%s: the reply holds %u rows, more than the %u a site holds; refused.", what, list.size(), bound);
     Json::Value refused(Json::objectValue);
     refused["success"] = false;
     refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);

@@ -1,6 +1,5 @@
 #include "lib/Network/UlvoCallbackParam.h"
 
-
 UlvoCallbackParam::UlvoCallbackParam(DestructiblePtr custom) : Custom(std::move(custom)) {}
 UlvoCallbackParam::~UlvoCallbackParam() = default;
 

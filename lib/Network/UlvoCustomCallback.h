@@ -32,10 +32,26 @@ public:
 
     // The explicit-form constructors: a form number that does not match the
     // member function's shape leaves the callback without a function (a no-op).
-    UlvoCustomCallback(T* receiver, int mode, Form0 fn) : Receiver(receiver), Mode(mode) { if (mode == 0) Fn0 = fn; }
-    UlvoCustomCallback(T* receiver, int mode, Form1 fn) : Receiver(receiver), Mode(mode) { if (mode == 1) Fn1 = fn; }
-    UlvoCustomCallback(T* receiver, int mode, Form2 fn) : Receiver(receiver), Mode(mode) { if (mode == 2) Fn2 = fn; }
-    UlvoCustomCallback(T* receiver, int mode, Form3 fn) : Receiver(receiver), Mode(mode) { if (mode == 3) Fn3 = fn; }
+    UlvoCustomCallback(T* receiver, int mode, Form0 fn) : Receiver(receiver), Mode(mode)
+    {
+        if (mode == 0)
+            Fn0 = fn;
+    }
+    UlvoCustomCallback(T* receiver, int mode, Form1 fn) : Receiver(receiver), Mode(mode)
+    {
+        if (mode == 1)
+            Fn1 = fn;
+    }
+    UlvoCustomCallback(T* receiver, int mode, Form2 fn) : Receiver(receiver), Mode(mode)
+    {
+        if (mode == 2)
+            Fn2 = fn;
+    }
+    UlvoCustomCallback(T* receiver, int mode, Form3 fn) : Receiver(receiver), Mode(mode)
+    {
+        if (mode == 3)
+            Fn3 = fn;
+    }
 
     int GetMode() const { return Mode; }
 
@@ -72,24 +88,41 @@ private:
         if (!r)
             return;
         switch (Mode) {
-        case 0: std::invoke(Fn0, r, ok); break;
-        case 1: std::invoke(Fn1, r, ok, data); break;
-        case 2: std::invoke(Fn2, r, ok, data, request); break;
-        case 3: std::invoke(Fn3, r, ok, data, request, custom); break;
-        case FormWithCustom: std::invoke(FnCustom, r, ok, data, custom); break;
-        default: break;
+        case 0:
+            std::invoke(Fn0, r, ok);
+            break;
+        case 1:
+            std::invoke(Fn1, r, ok, data);
+            break;
+        case 2:
+            std::invoke(Fn2, r, ok, data, request);
+            break;
+        case 3:
+            std::invoke(Fn3, r, ok, data, request, custom);
+            break;
+        case FormWithCustom:
+            std::invoke(FnCustom, r, ok, data, custom);
+            break;
+        default:
+            break;
         }
     }
 
     bool HasFunction() const
     {
         switch (Mode) {
-        case 0: return Fn0 != nullptr;
-        case 1: return Fn1 != nullptr;
-        case 2: return Fn2 != nullptr;
-        case 3: return Fn3 != nullptr;
-        case FormWithCustom: return FnCustom != nullptr;
-        default: return false;
+        case 0:
+            return Fn0 != nullptr;
+        case 1:
+            return Fn1 != nullptr;
+        case 2:
+            return Fn2 != nullptr;
+        case 3:
+            return Fn3 != nullptr;
+        case FormWithCustom:
+            return FnCustom != nullptr;
+        default:
+            return false;
         }
     }
 

@@ -6,10 +6,10 @@
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-
 UlvoCustomCallbackInvoker::UlvoCustomCallbackInvoker(UlvoNetworkCallbackPtr callback, JsonValuePtr request,
                                                      DestructiblePtr custom)
-    : UlvoNetworkCallbackInvoker(std::move(callback), new UlvoCustomCallbackParam(std::move(request), std::move(custom)))
+    : UlvoNetworkCallbackInvoker(std::move(callback),
+                                 new UlvoCustomCallbackParam(std::move(request), std::move(custom)))
 {
 }
 

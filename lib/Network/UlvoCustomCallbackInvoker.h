@@ -3,7 +3,6 @@
 
 #include <QSharedPointer>
 
-
 // Parses a JSON reply on the handler's thread and posts the result to the callback.
 class UlvoCustomCallbackInvoker : public UlvoNetworkCallbackInvoker
 {

@@ -62,9 +62,10 @@ UlvoNetworkHandler::UlvoNetworkHandler()
             qOverload<QString, JsonValuePtr, DestructiblePtr, UlvoNetworkCallbackPtr, QHttpMultiPart*>(
                 &UlvoNetworkHandler::SlotSendRequest),
             Qt::QueuedConnection);
-    connect(this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SigRequestReady),
-            this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SlotSendRequest),
-            Qt::QueuedConnection);
+    connect(
+        this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SigRequestReady),
+        this, qOverload<QNetworkRequest, DestructiblePtr, UlvoNetworkCallbackPtr>(&UlvoNetworkHandler::SlotSendRequest),
+        Qt::QueuedConnection);
 }
 
 UlvoNetworkHandler::~UlvoNetworkHandler()
@@ -106,7 +107,8 @@ void UlvoNetworkHandler::DoSendWebApi(int kind, const QString& api, const QStrin
         // The end is reported from the event loop, never from inside this call:
         // the manager calls here holding its lock and records the request as
         // running only afterwards.
-        QMetaObject::invokeMethod(this, [this] { emit SigFinished(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit SigFinished(); }, Qt::QueuedConnection);
         return;
     }
     StartRequest();
@@ -414,9 +416,9 @@ void UlvoNetworkHandler::SlotPostProcess()
         reply->deleteLater();
     } else {
         if (reply->error() != QNetworkReply::NoError) {
-            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "Network request error. ErrorCode=[%d] Desc=[%s] Url=[%s]",
-                     int(reply->error()), ReplyErrorTextForLog(reply).constData(),
-                     UrlWithoutQueryForLog(reply->url()).constData());
+            ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE,
+                     "Network request error. ErrorCode=[%d] Desc=[%s] Url=[%s]", int(reply->error()),
+                     ReplyErrorTextForLog(reply).constData(), UrlWithoutQueryForLog(reply->url()).constData());
         } else {
             emit SigRequestFinished();
         }
@@ -502,8 +504,9 @@ bool UlvoNetworkHandler::CheckLoginCertificate(QNetworkReply* reply, const QList
                      trusted ? "trusted by the system" : "the one expected");
             return true;
         }
-        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Webapi certificate not accepted: no certificate "
-                                                              "accepted yet and not the one expected.");
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
+                 "Webapi certificate not accepted: no certificate "
+                 "accepted yet and not the one expected.");
         return false;
     }
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,

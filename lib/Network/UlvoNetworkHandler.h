@@ -124,7 +124,7 @@ private:
     QList<QPair<QByteArray, QByteArray>> RawHeaders;
     UlvoRequestTokenPtr Token;
     QTimer* LimitTimer = nullptr;
-    qint64 BodyLimit = 0;  // of the running reply; 0 none
+    qint64 BodyLimit = 0; // of the running reply; 0 none
     bool LimitAll = false;
     qint64 RawReplyBufferSize = 0;
     void NoteActivity();

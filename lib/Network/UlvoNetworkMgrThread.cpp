@@ -84,7 +84,7 @@ void UlvoNetworkMgrThread::MakeRoomForWaiting()
         if (!Spare.isEmpty())
             fresh = Spare.takeFirst();
         else if (Pool.size() < kMaxHandlers)
-            fresh = MakeHandler();  // made here, on the network thread it serves
+            fresh = MakeHandler(); // made here, on the network thread it serves
         else
             break;
         if (!Pool.contains(fresh))
@@ -192,7 +192,8 @@ void UlvoNetworkMgrThread::SlotReqFinished()
     }
     const int reqId = Executing.key(handler, 0);
     if (reqId == 0) {
-        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE, "The instance stack may be crashed, can not find sender.");
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_NOTICE,
+                 "The instance stack may be crashed, can not find sender.");
         return;
     }
     if (Executing.remove(reqId) == 0) {

@@ -3,7 +3,6 @@
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 
-
 Destructible::~Destructible() = default;
 
 void RegisterNetworkMetaTypes()

@@ -9,8 +9,8 @@
 // long-poll hold. Threads: any; read and replaced as a whole.
 struct UlvoRequestLimits
 {
-    int TimeLimitMs = 120000;               // 0: no time limit
-    qint64 BodyLimitBytes = 128ll << 20;    // of the body after decompression; 0: none
+    int TimeLimitMs = 120000;            // 0: no time limit
+    qint64 BodyLimitBytes = 128ll << 20; // of the body after decompression; 0: none
     // A running request that has shown no life (no bytes either way) for this long
     // no longer holds one of the pool's ten places while others wait: a stalled call
     // never blocks unrelated ones. 0: the pool's ten places only.

@@ -57,9 +57,7 @@ void InstallClientProxy()
 }
 
 WanHttpRequestSender::WanHttpRequestSender(QObject* parent)
-    : QObject(parent)
-    , m_timer(new QTimer(this))
-    , m_manager(new QNetworkAccessManager(this))
+    : QObject(parent), m_timer(new QTimer(this)), m_manager(new QNetworkAccessManager(this))
 {
     m_timer->setSingleShot(true);
     m_timer->setInterval(kDefaultTimeoutMs);

@@ -27,10 +27,14 @@ void ReplaceParam(QString& message, const char* placeholder, const Json::Value& 
 int FilevaneTextId(int code)
 {
     switch (code) {
-    case 407: return 2925; // share_folder_error_privilege_not_enough
-    case 414: return 2917; // share_folder_error_file_exist
-    case 418: return 2926; // share_folder_error_reserved_name
-    default: return -1;
+    case 407:
+        return 2925; // share_folder_error_privilege_not_enough
+    case 414:
+        return 2917; // share_folder_error_file_exist
+    case 418:
+        return 2926; // share_folder_error_reserved_name
+    default:
+        return -1;
     }
 }
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-
 // User messages of failed web-API replies. A failed reply reaches its callback
 // whole: {"error": {"code": n, "errors": ...}} or {"errinfo": {"sec", "key", ...}}.
 

@@ -1,5 +1,6 @@
 #pragma once
-template <class K, class V> class QMap;
+template <class K, class V>
+class QMap;
 
 // Text id of the general system error: codes without an entry map to it.
 constexpr int kWebApiSystemErrorTextId = 3499;

@@ -26,10 +26,14 @@ int JudgeWebApiReply(const Json::Value& root)
     // to "error" above. A number, an array or an object is no yes.
     const Json::Value& success = root["success"];
     switch (success.type()) {
-    case Json::nullValue: return 0;
-    case Json::stringValue: return success.asString() == "true" ? 0 : -1;
-    case Json::booleanValue: return success.asBool() ? 0 : -1;
-    default: return -1;
+    case Json::nullValue:
+        return 0;
+    case Json::stringValue:
+        return success.asString() == "true" ? 0 : -1;
+    case Json::booleanValue:
+        return success.asBool() ? 0 : -1;
+    default:
+        return -1;
     }
 }
 
@@ -45,7 +49,8 @@ int ParseJsonResponse(QNetworkReply* reply, const QByteArray& body, Json::Value&
     if (!reply)
         return -1;
     if (reply->error() != QNetworkReply::NoError) {
-        ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, QStringLiteral("Failed to request: ") + reply->errorString());
+        ULVO_LOG_TEXT(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG,
+                      QStringLiteral("Failed to request: ") + reply->errorString());
         return -1;
     }
     if (ParseWebApiBody(body, root) != 0) {

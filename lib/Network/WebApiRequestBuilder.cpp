@@ -3,11 +3,9 @@
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-
 #include "lib/Json/JsonWriter.h"
 
 #include <algorithm>
-
 
 QByteArray CompactJsonText(const Json::Value& value)
 {
@@ -42,7 +40,8 @@ Json::Value MakeWebApiBody(const QString& api, const QString& method, int versio
     if (params.type() == Json::objectValue)
         body = params;
     else if (params.type() != Json::nullValue)
-        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN, "Webapi parameters are not an object, sent without them: %s",
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_WARN,
+                 "Webapi parameters are not an object, sent without them: %s",
                  CompactJsonText(params).left(200).constData());
     body["api"] = api.toStdString();
     body["method"] = method.toStdString();

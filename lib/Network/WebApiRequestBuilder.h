@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QString>
 
-
 // Request bodies of the web API, as plain functions of their inputs.
 
 // Kinds of a handler's web-API request: the extra item they add to a call that

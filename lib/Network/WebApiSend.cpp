@@ -6,7 +6,6 @@
 #include <QHttpMultiPart>
 #include <memory>
 
-
 int SendWebApi(const QString& api, const QString& method, int version, int serverId, const Json::Value& params,
                DestructiblePtr custom, UlvoNetworkCallbackPtr callback)
 {

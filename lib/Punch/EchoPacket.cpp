@@ -104,8 +104,8 @@ void Decrypt(EchoPacket& packet)
 
 uint16_t EchoChecksum(const EchoPacket& packet)
 {
-    uint32_t sum = packet.version + packet.kind + packet.length + packet.flags + packet.nonce1 + packet.nonce2 +
-                   packet.nonce3;
+    uint32_t sum =
+        packet.version + packet.kind + packet.length + packet.flags + packet.nonce1 + packet.nonce2 + packet.nonce3;
     const int count = std::min<int>(packet.length, kEchoPayloadSize);
     for (int i = 0; i < count; ++i)
         sum += packet.payload[i];

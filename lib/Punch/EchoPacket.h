@@ -17,7 +17,8 @@ constexpr uint8_t kEchoVersion = 2;
 constexpr uint32_t kEchoKindRequest = 1;
 constexpr uint8_t kEchoFlagEncrypted = 1;
 
-struct EchoPacket {
+struct EchoPacket
+{
     uint8_t version = kEchoVersion;
     uint32_t kind = kEchoKindRequest;
     uint16_t length = 0;

@@ -12,8 +12,9 @@
 // deadline and report failures as its code.
 namespace LibPunch {
 
-struct EchoSite {
-    std::string ip;  // dotted IPv4 text
+struct EchoSite
+{
+    std::string ip; // dotted IPv4 text
     uint16_t port = 0;
 };
 

@@ -178,7 +178,7 @@ void PunchWorker::OnTunnelWritable(UdtRelayClient* relay)
     if (!queue.empty()) {
         OutPacket& front = queue.front();
         const int sent = UdtApi::send(m_tunnelSocket, reinterpret_cast<const char*>(front.Data()),
-                                   static_cast<int>(front.Remaining()), 0);
+                                      static_cast<int>(front.Remaining()), 0);
         if (sent == UdtApi::kError) {
             if (UdtApi::getlasterror_code() != UdtApi::AsyncSendCode()) {
                 CloseTunnel();

@@ -5,7 +5,8 @@
 // The records a punch worker is configured with, works on and reports.
 namespace LibPunch {
 
-struct PunchConfig {
+struct PunchConfig
+{
     // Deadline of the whole setup (echo-site query, both echo passes, the wait for
     // the tunnel), counted from the start of Run.
     int64_t punchTimeoutMs = 30000;
@@ -18,12 +19,13 @@ struct PunchConfig {
 // Channels go to the server's HTTP (1) or HTTPS (2) service.
 enum PunchProtocol { PUNCH_PROTOCOL_HTTP = 1, PUNCH_PROTOCOL_HTTPS = 2 };
 
-struct PunchTarget {
-    std::string relayUrl;      // answers the echo-site query
-    std::string serverId;      // the server's id at the relay service
+struct PunchTarget
+{
+    std::string relayUrl; // answers the echo-site query
+    std::string serverId; // the server's id at the relay service
     int protocol = PUNCH_PROTOCOL_HTTP;
-    std::string hbExternalIp;  // the server's public IPv4 address; may be empty
-    uint16_t hbUdpPunchPort = 0;  // 0: unknown
+    std::string hbExternalIp;    // the server's public IPv4 address; may be empty
+    uint16_t hbUdpPunchPort = 0; // 0: unknown
 };
 
 enum PunchState {
@@ -51,7 +53,8 @@ enum PunchCode {
     PUNCH_CODE_NONE = 255,
 };
 
-struct PunchResult {
+struct PunchResult
+{
     int tcpPort = -1;
     int udpPort = -1;
     int idleSeconds = 0;

@@ -59,13 +59,13 @@ UDTSOCKET OpenUdtSocket(uint16_t port, bool rendezvous)
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_ANY);
     address.sin_port = htons(port);
-    const bool ok = SetUdtOption(socket, UDT_SNDSYN, false) && SetUdtOption(socket, UDT_RCVSYN, false) &&
-                    (!rendezvous || SetUdtOption(socket, UDT_RENDEZVOUS, true)) &&
-                    SetUdtOption(socket, UDT_MSS, kUdtMss) && SetUdtOption(socket, UDP_SNDBUF, kTunnelUdpBuffer) &&
-                    SetUdtOption(socket, UDP_RCVBUF, kTunnelUdpBuffer) && SetUdtOption(socket, UDT_SNDBUF, kTunnelUdtBuffer) &&
-                    SetUdtOption(socket, UDT_RCVBUF, kTunnelUdtBuffer) &&
-                    UdtApi::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UdtApi::kError &&
-                    (rendezvous || UdtApi::listen(socket, kListenBacklog) != UdtApi::kError);
+    const bool ok =
+        SetUdtOption(socket, UDT_SNDSYN, false) && SetUdtOption(socket, UDT_RCVSYN, false) &&
+        (!rendezvous || SetUdtOption(socket, UDT_RENDEZVOUS, true)) && SetUdtOption(socket, UDT_MSS, kUdtMss) &&
+        SetUdtOption(socket, UDP_SNDBUF, kTunnelUdpBuffer) && SetUdtOption(socket, UDP_RCVBUF, kTunnelUdpBuffer) &&
+        SetUdtOption(socket, UDT_SNDBUF, kTunnelUdtBuffer) && SetUdtOption(socket, UDT_RCVBUF, kTunnelUdtBuffer) &&
+        UdtApi::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != UdtApi::kError &&
+        (rendezvous || UdtApi::listen(socket, kListenBacklog) != UdtApi::kError);
     if (!ok) {
         UdtApi::close(socket);
         return UdtApi::kInvalidSock;
@@ -84,8 +84,7 @@ void CloseUdt(int epollId, int& socket)
 }
 }
 
-PunchWorker::PunchWorker(const PunchConfig& config)
-    : m_config(config)
+PunchWorker::PunchWorker(const PunchConfig& config) : m_config(config)
 {
     Reset(PUNCH_STATE_IDLE, PUNCH_CODE_NONE);
     // Posted when Run begins: a stop that comes earlier waits a little for it.
@@ -459,8 +458,7 @@ void PunchWorker::Cleanup(bool setupFailed)
     m_statTunnelQueued = 0;
     m_statChannelQueue = 0;
     m_statHeld = false;
-    const bool idleEnded =
-        m_config.idleLimitSeconds != -1 && m_result.idleSeconds > m_config.idleLimitSeconds;
+    const bool idleEnded = m_config.idleLimitSeconds != -1 && m_result.idleSeconds > m_config.idleLimitSeconds;
     if (!m_stop && idleEnded)
         Reset(PUNCH_STATE_FINISHED, PUNCH_CODE_IDLE_LIMIT);
     else if (!m_stop && setupFailed)

@@ -23,10 +23,11 @@ class UdtRelayClient;
 
 // Queue lengths of a running tunnel, refreshed once per loop turn; for tests and
 // diagnostics. Readable from any thread.
-struct PunchQueueStats {
-    size_t tunnelQueued = 0;         // frames waiting to go out on the tunnel
-    size_t largestChannelQueue = 0;  // frames waiting for the busiest local connection
-    bool tunnelHeld = false;         // the tunnel stopped reading until a channel drains
+struct PunchQueueStats
+{
+    size_t tunnelQueued = 0;        // frames waiting to go out on the tunnel
+    size_t largestChannelQueue = 0; // frames waiting for the busiest local connection
+    bool tunnelHeld = false;        // the tunnel stopped reading until a channel drains
 };
 
 class PunchWorker : private PunchDeadline

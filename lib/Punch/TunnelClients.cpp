@@ -9,9 +9,7 @@
 namespace LibPunch {
 
 TcpPeerClient::TcpPeerClient(int socket, int epollId, int channelId, int protocol)
-    : Client(socket, epollId)
-    , m_channelId(channelId)
-    , m_protocol(protocol)
+    : Client(socket, epollId), m_channelId(channelId), m_protocol(protocol)
 {
 }
 
@@ -28,8 +26,7 @@ void TcpPeerClient::SetEvents(int mask)
     m_events = mask;
 }
 
-UdtRelayClient::UdtRelayClient(int udtSocket, int epollId)
-    : Client(udtSocket, epollId)
+UdtRelayClient::UdtRelayClient(int udtSocket, int epollId) : Client(udtSocket, epollId)
 {
     const bool blocking = false;
     UdtApi::setsockopt(m_socket, 0, UDT_SNDSYN, &blocking, sizeof blocking);

@@ -20,10 +20,11 @@ constexpr int kEventsIdle = kEventReadable | kEventError;
 constexpr int kEventsSending = kEventReadable | kEventWritable | kEventError;
 
 // One queued buffer; only the bytes from `offset` on are still to be sent.
-struct OutPacket {
+struct OutPacket
+{
     std::vector<unsigned char> bytes;
     size_t offset = 0;
-    int channelId = 0;  // 0: belongs to no channel
+    int channelId = 0; // 0: belongs to no channel
 
     size_t Remaining() const { return bytes.size() - offset; }
     const unsigned char* Data() const { return bytes.data() + offset; }
@@ -113,9 +114,9 @@ public:
 private:
     void ApplyFlowControl(TcpPeerClient* peer);
 
-    std::map<int, int> m_pending;   // channel id -> frames queued
-    std::map<int, int> m_channels;  // channel id -> TCP socket
-    std::map<int, std::unique_ptr<TcpPeerClient>> m_peers;  // TCP socket -> channel
+    std::map<int, int> m_pending;                          // channel id -> frames queued
+    std::map<int, int> m_channels;                         // channel id -> TCP socket
+    std::map<int, std::unique_ptr<TcpPeerClient>> m_peers; // TCP socket -> channel
     TunnelReceiveBuffer m_receive;
     bool m_held = false;
 };

@@ -14,7 +14,8 @@ constexpr uint16_t kTunnelCheckConstant = 0x7A5C;
 
 enum FrameType { FRAME_OPEN = 1, FRAME_DATA = 2, FRAME_CLOSE = 3, FRAME_SHUTDOWN = 4 };
 
-struct FrameHeader {
+struct FrameHeader
+{
     uint16_t channelId = 0;
     uint8_t protocol = 0;
     uint8_t type = 0;

@@ -14,9 +14,8 @@ std::once_flag g_textKeyTableFilled;
 void InitTextKeyTable()
 {
     // Pointers to the constant strings only: nothing is parsed or allocated.
-    std::call_once(g_textKeyTableFilled, [] {
-        std::copy(std::begin(g_textKeyList), std::end(g_textKeyList), std::begin(g_textKeyTable));
-    });
+    std::call_once(g_textKeyTableFilled,
+                   [] { std::copy(std::begin(g_textKeyList), std::end(g_textKeyList), std::begin(g_textKeyTable)); });
 }
 
 const char* TextKeyAt(int textId)

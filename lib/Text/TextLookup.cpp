@@ -19,7 +19,7 @@ namespace {
 // still decided by the table, which is empty before InitTextKeyTable.
 struct KeyIndex
 {
-    std::array<std::uint16_t, kTextKeyCount> ids {};
+    std::array<std::uint16_t, kTextKeyCount> ids{};
     int size = 0;
 
     KeyIndex()
@@ -28,17 +28,15 @@ struct KeyIndex
             if (*g_textKeyList[id])
                 ids[size++] = static_cast<std::uint16_t>(id);
         }
-        std::sort(ids.begin(), ids.begin() + size, [](std::uint16_t a, std::uint16_t b) {
-            return qstricmp(g_textKeyList[a], g_textKeyList[b]) < 0;
-        });
+        std::sort(ids.begin(), ids.begin() + size,
+                  [](std::uint16_t a, std::uint16_t b) { return qstricmp(g_textKeyList[a], g_textKeyList[b]) < 0; });
     }
 
     int Find(const char* key) const
     {
         const auto end = ids.begin() + size;
-        const auto it = std::lower_bound(ids.begin(), end, key, [](std::uint16_t id, const char* k) {
-            return qstricmp(g_textKeyList[id], k) < 0;
-        });
+        const auto it = std::lower_bound(
+            ids.begin(), end, key, [](std::uint16_t id, const char* k) { return qstricmp(g_textKeyList[id], k) < 0; });
         if (it == end || qstricmp(g_textKeyList[*it], key) != 0)
             return -1;
         return *it;

@@ -21,11 +21,9 @@ int SrcItemFlagToViewType(int flag)
 QString GetPosStatusText(int status)
 {
     static const QHash<int, const char*> keys{
-        {0, "camera_conn_status_normal"},      {1, "camera_conn_status_failed"},
-        {2, "camera_conn_status_disabled"},    {3, "tq_common_status_deleted"},
-        {4, "camera_conn_status_others"},      {5, "camera_conn_status_configuring"},
-        {6, "camera_conn_status_setting"},     {7, "camera_conn_status_stopping"},
-        {8, "camera_conn_status_migrating"}};
+        {0, "camera_conn_status_normal"},  {1, "camera_conn_status_failed"},   {2, "camera_conn_status_disabled"},
+        {3, "tq_common_status_deleted"},   {4, "camera_conn_status_others"},   {5, "camera_conn_status_configuring"},
+        {6, "camera_conn_status_setting"}, {7, "camera_conn_status_stopping"}, {8, "camera_conn_status_migrating"}};
     return GetTextByKey(QLatin1String(keys.value(status, "camera_conn_status_unknown")));
 }
 

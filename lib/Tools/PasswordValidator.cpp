@@ -62,8 +62,7 @@ QString Text(const char* key)
 } // namespace
 
 PasswordValidator::PasswordValidator(QObject* parent, int messageMode)
-    : UlvoLineEditValidator(parent)
-    , m_nMessageMode(messageMode)
+    : UlvoLineEditValidator(parent), m_nMessageMode(messageMode)
 {
 }
 
@@ -138,15 +137,12 @@ bool PasswordValidator::Validate(const QString& input, QString& errorText)
     if (m_nMessageMode == 1)
         errorText = failures.first();
     else
-        errorText = Text("tq_privilege_passwd_strength_warn") + failures.join(Text("tq_common_comma"))
-                    + Text("tq_common_period");
+        errorText = Text("tq_privilege_passwd_strength_warn") + failures.join(Text("tq_common_comma")) +
+                    Text("tq_common_period");
     return false;
 }
 
-PasswordConfirmValidator::PasswordConfirmValidator(QObject* parent)
-    : UlvoLineEditValidator(parent)
-{
-}
+PasswordConfirmValidator::PasswordConfirmValidator(QObject* parent) : UlvoLineEditValidator(parent) {}
 
 void PasswordConfirmValidator::SetWatchedField(QLineEdit* passwordEdit)
 {

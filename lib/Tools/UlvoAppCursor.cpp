@@ -19,14 +19,18 @@ const QString kPtzPressed = QStringLiteral(":/gui/images/%x/Cursor/PTZ/Pressed/"
 QPoint HotSpot(int cursorType)
 {
     switch (cursorType) {
-    case CURSOR_ARROW: return {0, 0};
-    case CURSOR_POINTING_HAND: return {6, 0};
+    case CURSOR_ARROW:
+        return {0, 0};
+    case CURSOR_POINTING_HAND:
+        return {6, 0};
     case CURSOR_MOVE:
     case CURSOR_SIZE_VER:
     case CURSOR_SIZE_HOR:
     case CURSOR_SIZE_BDIAG:
-    case CURSOR_SIZE_FDIAG: return {9, 9};
-    default: return {16, 16};
+    case CURSOR_SIZE_FDIAG:
+        return {9, 9};
+    default:
+        return {16, 16};
     }
 }
 
@@ -64,18 +68,30 @@ QString CursorImagePath(int cursorType)
     if (cursorType >= CURSOR_PTZ_DIRECTION_PRESSED && cursorType < CURSOR_CROSS_WHITE)
         return kPtzPressed + PtzDirectionName(cursorType - CURSOR_PTZ_DIRECTION_PRESSED);
     switch (cursorType) {
-    case CURSOR_ARROW: return kCommon + QStringLiteral("mouse_cursor_arrow.png");
-    case CURSOR_POINTING_HAND: return kCommon + QStringLiteral("mouse_cursor_hand_point.png");
-    case CURSOR_PTZ_ABSOLUTE: return kPtzNormal + QStringLiteral("mouse_absolute_position.png");
-    case CURSOR_PTZ_ABSOLUTE_PRESSED: return kPtzPressed + QStringLiteral("mouse_absolute_position.png");
-    case CURSOR_CROSS_WHITE: return kCommon + QStringLiteral("mouse_cursor_crosswhite.png");
-    case CURSOR_CROSS_WHITE_PRESSED: return kCommon + QStringLiteral("mouse_cursor_crosswhite_pressed.png");
-    case CURSOR_MOVE: return kCommon + QStringLiteral("mouse_cursor_move.png");
-    case CURSOR_SIZE_VER: return kCommon + QStringLiteral("mouse_cursor_size_vertical.png");
-    case CURSOR_SIZE_HOR: return kCommon + QStringLiteral("mouse_cursor_size_horizontal.png");
-    case CURSOR_SIZE_BDIAG: return kCommon + QStringLiteral("mouse_cursor_size_bdiag.png");
-    case CURSOR_SIZE_FDIAG: return kCommon + QStringLiteral("mouse_cursor_size_fdiag.png");
-    default: return QString();
+    case CURSOR_ARROW:
+        return kCommon + QStringLiteral("mouse_cursor_arrow.png");
+    case CURSOR_POINTING_HAND:
+        return kCommon + QStringLiteral("mouse_cursor_hand_point.png");
+    case CURSOR_PTZ_ABSOLUTE:
+        return kPtzNormal + QStringLiteral("mouse_absolute_position.png");
+    case CURSOR_PTZ_ABSOLUTE_PRESSED:
+        return kPtzPressed + QStringLiteral("mouse_absolute_position.png");
+    case CURSOR_CROSS_WHITE:
+        return kCommon + QStringLiteral("mouse_cursor_crosswhite.png");
+    case CURSOR_CROSS_WHITE_PRESSED:
+        return kCommon + QStringLiteral("mouse_cursor_crosswhite_pressed.png");
+    case CURSOR_MOVE:
+        return kCommon + QStringLiteral("mouse_cursor_move.png");
+    case CURSOR_SIZE_VER:
+        return kCommon + QStringLiteral("mouse_cursor_size_vertical.png");
+    case CURSOR_SIZE_HOR:
+        return kCommon + QStringLiteral("mouse_cursor_size_horizontal.png");
+    case CURSOR_SIZE_BDIAG:
+        return kCommon + QStringLiteral("mouse_cursor_size_bdiag.png");
+    case CURSOR_SIZE_FDIAG:
+        return kCommon + QStringLiteral("mouse_cursor_size_fdiag.png");
+    default:
+        return QString();
     }
 }
 

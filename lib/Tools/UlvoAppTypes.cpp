@@ -14,17 +14,36 @@ const char* const kClassPrefix = "ULVO.TQ.App.";
 const char* const kInstanceSuffix = ".Instance";
 const char* const kVirtualGroupClass = "ULVO.UXB.VirtualGroup";
 const int kVirtualGroupType = 22;
-const int kTextUnknown = 3680;  // tq_common_status_unknown
+const int kTextUnknown = 3680; // tq_common_status_unknown
 
 // Built before main: the reverse map below is built from this one, so it comes first.
 const std::map<int, std::string> kAppTypeNames = {
-    {1, "Liveview"},      {2, "Timeline"},     {3, "Event"},         {4, "Log"},
-    {5, "Camera"},        {6, "Emap"},         {7, "Snapshot"},      {9, "User"},
-    {10, "HelpBrowser"},  {11, "System"},      {12, "VD"},           {13, "IOModule"},
-    {14, "ActionRule"},   {15, "Notification"}, {16, "AudioPattern"}, {17, "AxisAcsCtrler"},
-    {18, "AddOns"},       {19, "CMS"},         {20, "SmartSearch"},  {21, "Client"},
-    {23, "Archiving"},    {24, "VideoAnalytics"}, {25, "HomeMode"},  {26, "Transactions"},
-    {28, "PersonalSettings"}, {29, "Joystick"},
+    {1, "Liveview"},
+    {2, "Timeline"},
+    {3, "Event"},
+    {4, "Log"},
+    {5, "Camera"},
+    {6, "Emap"},
+    {7, "Snapshot"},
+    {9, "User"},
+    {10, "HelpBrowser"},
+    {11, "System"},
+    {12, "VD"},
+    {13, "IOModule"},
+    {14, "ActionRule"},
+    {15, "Notification"},
+    {16, "AudioPattern"},
+    {17, "AxisAcsCtrler"},
+    {18, "AddOns"},
+    {19, "CMS"},
+    {20, "SmartSearch"},
+    {21, "Client"},
+    {23, "Archiving"},
+    {24, "VideoAnalytics"},
+    {25, "HomeMode"},
+    {26, "Transactions"},
+    {28, "PersonalSettings"},
+    {29, "Joystick"},
 };
 
 const QMap<std::string, int> kAppNameTypes = InvertAppNameMap(kAppTypeNames);
@@ -32,13 +51,12 @@ const QMap<std::string, int> kAppNameTypes = InvertAppNameMap(kAppTypeNames);
 const QMap<int, QString>& ResourceNames()
 {
     static const QMap<int, QString> names = {
-        {1, "Liveview"},      {2, "Timeline"},     {3, "Recording"},     {4, "Log"},
-        {5, "Camera"},        {6, "Emap"},         {7, "Snapshot"},      {9, "User"},
-        {10, "Help"},         {11, "System"},      {12, "Viewdeck"},     {13, "IOModule"},
-        {14, "ActionRule"},   {15, "Notification"}, {16, "AudioPattern"}, {17, "Door"},
-        {18, "AddOns"},       {19, "CMS"},         {20, "SmartSearch"},  {21, "Client"},
-        {23, "Archiving"},    {24, "VideoAnalytics"}, {25, "HomeMode"},  {26, "Transaction"},
-        {28, "Options"},      {29, "Joystick"},
+        {1, "Liveview"},   {2, "Timeline"},        {3, "Recording"},   {4, "Log"},           {5, "Camera"},
+        {6, "Emap"},       {7, "Snapshot"},        {9, "User"},        {10, "Help"},         {11, "System"},
+        {12, "Viewdeck"},  {13, "IOModule"},       {14, "ActionRule"}, {15, "Notification"}, {16, "AudioPattern"},
+        {17, "Door"},      {18, "AddOns"},         {19, "CMS"},        {20, "SmartSearch"},  {21, "Client"},
+        {23, "Archiving"}, {24, "VideoAnalytics"}, {25, "HomeMode"},   {26, "Transaction"},  {28, "Options"},
+        {29, "Joystick"},
     };
     return names;
 }
@@ -79,12 +97,9 @@ const QMap<int, int>& TooltipTextIds()
 const QMap<int, QString>& StandaloneIconPaths()
 {
     static const QMap<int, QString> paths = {
-        {1, ":/Liveview/images/1x/AppIcon/Liveview_m.png"},
-        {2, ":/Timeline/images/1x/AppIcon/Timeline_m.png"},
-        {3, ":/Recording/images/1x/AppIcon/Recording_m.png"},
-        {7, ":/Snapshot/images/1x/AppIcon/Snapshot_m.png"},
-        {10, ":/Help/images/1x/AppIcon/Help_m.png"},
-        {20, ":/SmartSearch/images/1x/AppIcon/SmartSearch_m.png"},
+        {1, ":/Liveview/images/1x/AppIcon/Liveview_m.png"},   {2, ":/Timeline/images/1x/AppIcon/Timeline_m.png"},
+        {3, ":/Recording/images/1x/AppIcon/Recording_m.png"}, {7, ":/Snapshot/images/1x/AppIcon/Snapshot_m.png"},
+        {10, ":/Help/images/1x/AppIcon/Help_m.png"},          {20, ":/SmartSearch/images/1x/AppIcon/SmartSearch_m.png"},
     };
     return paths;
 }

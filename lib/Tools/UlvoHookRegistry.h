@@ -35,14 +35,14 @@ QStringList InstalledNames();
 // At namespace scope of the .cpp that holds the hook: the name and a callable without
 // arguments that returns whether the hook is installed. The variable's name counts
 // registrations, not lines: several .cpp files may share one unity-build batch.
-#define ULVO_REGISTER_HOOK(name, probe)                                                                        \
-    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                        \
+#define ULVO_REGISTER_HOOK(name, probe)                                                                                \
+    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                              \
         UlvoHookRegistry::Add(name, probe)
-#define ULVO_REGISTER_SEAM(name)                                                                               \
-    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                        \
+#define ULVO_REGISTER_SEAM(name)                                                                                       \
+    [[maybe_unused]] static const bool ULVO_HOOK_JOIN(ulvoHookRegistered_, __COUNTER__) =                              \
         UlvoHookRegistry::AddSeam(name)
 // Beside the member registrations of a set of hooks whose members are all std::function:
 // a member added to the set without its registration stops the build.
-#define ULVO_HOOK_SET_SIZE(Type, members)                                                                      \
-    static_assert(sizeof(Type) == (members) * sizeof(std::function<void()>),                                \
+#define ULVO_HOOK_SET_SIZE(Type, members)                                                                              \
+    static_assert(sizeof(Type) == (members) * sizeof(std::function<void()>),                                           \
                   #Type " has a member without its hook registration")

@@ -23,10 +23,7 @@ void LogListened(const char* text)
 
 } // namespace
 
-UlvoListener::UlvoListener(QObject* parent)
-    : QObject(parent)
-{
-}
+UlvoListener::UlvoListener(QObject* parent) : QObject(parent) {}
 
 void UlvoListener::SetEventFiltered(bool filtered)
 {

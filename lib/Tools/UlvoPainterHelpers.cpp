@@ -4,8 +4,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-PainterSaveGuard::PainterSaveGuard(QPainter* painter)
-    : m_pPainter(painter)
+PainterSaveGuard::PainterSaveGuard(QPainter* painter) : m_pPainter(painter)
 {
     if (m_pPainter)
         m_pPainter->save();

@@ -4,11 +4,9 @@
 
 UlvoPasswordInputManager::UlvoPasswordInputManager(UlvoLineEdit* passwordEdit, UlvoLineEdit* confirmEdit,
                                                    QObject* parent)
-    : QObject(parent)
-    , m_pPasswordEdit(passwordEdit)
-    , m_pConfirmEdit(confirmEdit)
-    , m_pPasswordValidator(new PasswordValidator(passwordEdit, 0))
-    , m_pConfirmValidator(new PasswordConfirmValidator(confirmEdit))
+    : QObject(parent), m_pPasswordEdit(passwordEdit), m_pConfirmEdit(confirmEdit),
+      m_pPasswordValidator(new PasswordValidator(passwordEdit, 0)),
+      m_pConfirmValidator(new PasswordConfirmValidator(confirmEdit))
 {
     // Until a placeholder is shown, a typed run of placeholder characters is a password like
     // any other and must meet the rules.

@@ -20,7 +20,7 @@
 #include <QWidget>
 
 namespace {
-const int kTextLocalHost = 3571;  // tq_common_local_host
+const int kTextLocalHost = 3571; // tq_common_local_host
 const int kRestartDelayMs = 3000;
 
 AppFactoryCheck& FactoryCheck()
@@ -48,13 +48,20 @@ QString GetClientMinVersion()
 int ServiceToAppType(int service)
 {
     switch (service) {
-    case 2: return 19;
-    case 3: return 12;
-    case 4: return 29;
-    case 5: return 17;
-    case 7: return 26;
-    case 9: return 24;
-    default: return 0;
+    case 2:
+        return 19;
+    case 3:
+        return 12;
+    case 4:
+        return 29;
+    case 5:
+        return 17;
+    case 7:
+        return 26;
+    case 9:
+        return 24;
+    default:
+        return 0;
     }
 }
 
@@ -148,8 +155,7 @@ bool IsAppOpenable(int appType)
     const bool admin = IsAdminUser();
     if (!admin && IsAdminOnlyAppType(appType))
         return false;
-    if ((appType == 25 && !admin) || (appType == 17 && !HasAdvancedPriv(33))
-        || (appType == 26 && !HasAdvancedPriv(50)))
+    if ((appType == 25 && !admin) || (appType == 17 && !HasAdvancedPriv(33)) || (appType == 26 && !HasAdvancedPriv(50)))
         return false;
     // An app whose window the client does not have is offered nowhere.
     return !(appType >= 1 && appType <= 27) || (FactoryCheck() && FactoryCheck()(appType));

@@ -23,11 +23,11 @@ const QColor kOrange(QStringLiteral("#FF7F00"));
 
 // Searched row by row from status 0.
 const QList<RecServerStatusRow> kRecServerStatusTable = {
-    {0, kGrey, 923, 946},    {1, kGrey, 915, 3215},   {2, kRed, 917, 932},     {3, kRed, 920, 945},
-    {4, kRed, 778, 2830},    {5, kRed, 917, 3211},    {6, kRed, 3172, 3173},   {7, kGrey, 5257, 2830},
-    {8, kRed, 930, 3230},    {9, kRed, 924, 2830},    {10, kRed, 917, 3170},   {11, kRed, 924, 2830},
-    {12, kRed, 924, 3112},   {13, kRed, 924, 2830},   {14, kOrange, 3212, 2830}, {15, kRed, 3527, 3225},
-    {16, kRed, 924, 2830},   {17, kRed, 924, 2830},   {18, kOrange, 3130, 2830}, {19, kRed, 920, 3109},
+    {0, kGrey, 923, 946},   {1, kGrey, 915, 3215}, {2, kRed, 917, 932},       {3, kRed, 920, 945},
+    {4, kRed, 778, 2830},   {5, kRed, 917, 3211},  {6, kRed, 3172, 3173},     {7, kGrey, 5257, 2830},
+    {8, kRed, 930, 3230},   {9, kRed, 924, 2830},  {10, kRed, 917, 3170},     {11, kRed, 924, 2830},
+    {12, kRed, 924, 3112},  {13, kRed, 924, 2830}, {14, kOrange, 3212, 2830}, {15, kRed, 3527, 3225},
+    {16, kRed, 924, 2830},  {17, kRed, 924, 2830}, {18, kOrange, 3130, 2830}, {19, kRed, 920, 3109},
     {20, kRed, 3221, 2830},
 };
 
@@ -36,7 +36,10 @@ const QMap<int, int> kFailoverReasonTexts = {
 };
 
 const QMap<int, int> kFailoverStatusTexts = {
-    {0, 3433}, {1, 3129}, {2, 3129}, {4, 3129},
+    {0, 3433},
+    {1, 3129},
+    {2, 3129},
+    {4, 3129},
 };
 
 const RecServerStatusRow* FindStatus(int status)
@@ -142,7 +145,11 @@ bool IsServerAbnormal(int status, int pkgStatus, int volumeStatus)
     if (pkgStatus >= 2 && pkgStatus <= 9 && pkgStatus != 6)
         return true;
     switch (status) {
-    case 0: case 1: case 3: case 15: case 19:
+    case 0:
+    case 1:
+    case 3:
+    case 15:
+    case 19:
         return false;
     default:
         return true;
@@ -167,22 +174,27 @@ bool IsPkgUpgrading(int pkgStatus)
 int MapVerifyStatus(int verifyStatus)
 {
     switch (verifyStatus) {
-    case 0: return 1;
-    case 5: return -5;
-    case 10: return -4;
-    case 12: return -7;
-    default: return -1;
+    case 0:
+        return 1;
+    case 5:
+        return -5;
+    case 10:
+        return -4;
+    case 12:
+        return -7;
+    default:
+        return -1;
     }
 }
 
 QString GetVerifyCodeText(int code)
 {
     static const QMap<int, int> texts = {
-        {1, 3679},   // tq_common_status_pass
-        {-7, 3112},  // tq_centralized_dup_server
-        {-5, 3211},  // tq_centralized_tq_perm_denied
-        {-4, 3171},  // tq_centralized_notadminuser_no_html_tag
-        {-1, 932},   // camera_conn_test_err_auth
+        {1, 3679},  // tq_common_status_pass
+        {-7, 3112}, // tq_centralized_dup_server
+        {-5, 3211}, // tq_centralized_tq_perm_denied
+        {-4, 3171}, // tq_centralized_notadminuser_no_html_tag
+        {-1, 932},  // camera_conn_test_err_auth
     };
     const auto it = texts.constFind(code);
     return QStringLiteral("<a>%1</a>").arg(it == texts.constEnd() ? QString() : GetText(it.value()));

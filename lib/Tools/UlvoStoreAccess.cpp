@@ -77,7 +77,7 @@ Json::Value UlvoStoreAccess::GetLayout(int) const
 
 bool UlvoStoreAccess::HasAdvancedPriv(int) const
 {
-    return true;  // no mask known: nothing is withheld
+    return true; // no mask known: nothing is withheld
 }
 
 ULVO_REGISTER_HOOK("SetStoreAccess", [] { return !Installed().isNull(); });

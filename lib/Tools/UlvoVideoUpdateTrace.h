@@ -12,8 +12,17 @@ inline bool& Flag()
     return traced;
 }
 
-inline void Set() { Flag() = true; }
-inline void Clear() { Flag() = false; }
-inline bool IsSet() { return Flag(); }
+inline void Set()
+{
+    Flag() = true;
+}
+inline void Clear()
+{
+    Flag() = false;
+}
+inline bool IsSet()
+{
+    return Flag();
+}
 
 }

@@ -14,7 +14,7 @@
 
 namespace {
 const int kInfoIndicator = 1;
-const int kTextCmsReload = 183;  // addons_rec_server_reload_alarm
+const int kTextCmsReload = 183; // addons_rec_server_reload_alarm
 } // namespace
 
 QLabel* CreateInfoIndicatorLabel(QWidget* parent, const QString& text, bool asLink)

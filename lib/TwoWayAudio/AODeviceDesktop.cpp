@@ -51,7 +51,8 @@ bool AODeviceDesktop::CloseDevice()
 int AODeviceDesktop::WriteData(const char* data, int length)
 {
     if (!m_pOutput) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER_AUDIO, DebugLogger::LOG_ERROR, "Failed to write data: must open device first");
+        ULVO_LOG(DebugLogger::ULVO_PLAYER_AUDIO, DebugLogger::LOG_ERROR,
+                 "Failed to write data: must open device first");
         return 0;
     }
     if (length < 1 || !m_pPush || m_pOutput->State() == QAudio::StoppedState)

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <memory>
 
-
 // The audio output on the system's sound output in push mode. Open while it holds an
 // output; every call must come from the thread that opened it (the mixer thread).
 class AODeviceDesktop : public AODevice

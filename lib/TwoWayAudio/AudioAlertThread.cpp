@@ -118,7 +118,8 @@ void AudioAlertWorker::SlotGetDataAndPlay()
             m_Part.resize(int(length) + 1);
         auto* data = reinterpret_cast<uint8_t*>(m_Part.data());
         if (m_pReader->FetchContent(data, length) != MultipartFetch::OK) {
-            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Error on fetching content in play audio pattern.");
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
+                     "Error on fetching content in play audio pattern.");
         } else if (length == sizeof kNoContent - 1 && memcmp(data, kNoContent, length) == 0) {
             // Compared by length, so the rest of a longer part before it in the buffer
             // does not hide the marker.

@@ -70,14 +70,16 @@ QString AudioOutCtrl::MakeUploadPath(int camId, int hbId, int msgQueueKey)
 {
     if (hbId == 0)
         return kWebApi +
-               QStringLiteral("?api=ULVO.Tarnwatch.AudioOut&version=1&method=SetupChannel&camId=%1&msgQueueKey=%2&isLiveview=%3")
+               QStringLiteral(
+                   "?api=ULVO.Tarnwatch.AudioOut&version=1&method=SetupChannel&camId=%1&msgQueueKey=%2&isLiveview=%3")
                    .arg(camId)
                    .arg(msgQueueKey)
                    .arg(QStringLiteral("true"));
     return kWebApi +
-           QStringLiteral("?api=ULVO.Tarnwatch.CMS&method=RedirectUpload&version=1&hbId=%1&isUpload=true&webAPI={\"api\":"
-                          "\"ULVO.Tarnwatch.AudioOut\",\"version\":1,\"method\":\"SetupChannel\",\"camId\":%2,"
-                          "\"msgQueueKey\":\"%3\",\"isLiveview\":\"%4\"}")
+           QStringLiteral(
+               "?api=ULVO.Tarnwatch.CMS&method=RedirectUpload&version=1&hbId=%1&isUpload=true&webAPI={\"api\":"
+               "\"ULVO.Tarnwatch.AudioOut\",\"version\":1,\"method\":\"SetupChannel\",\"camId\":%2,"
+               "\"msgQueueKey\":\"%3\",\"isLiveview\":\"%4\"}")
                .arg(hbId)
                .arg(camId)
                .arg(msgQueueKey)
@@ -189,7 +191,8 @@ void AudioOutCtrl::QueryAudioPatternDone(bool success, const Json::Value& data, 
         QString name = QString::fromStdString(GetJsonString(item, "name", ""));
         if (GetJsonBool(item, "isDefault", false))
             name = GetAudioClipDisplayName(name);
-        list.emplace_back(name, QVariant::fromValue(AudioSourceInfo{GetJsonIntInRange(item, "id", 0), GetJsonIntInRange(item, "length", 0)}));
+        list.emplace_back(name, QVariant::fromValue(AudioSourceInfo{GetJsonIntInRange(item, "id", 0),
+                                                                    GetJsonIntInRange(item, "length", 0)}));
     }
     FillSourceBox();
 }
@@ -601,7 +604,8 @@ void AudioOutCtrl::StopPlayingFileDone(bool success, const Json::Value&, const J
     if (!success)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "Failed to stop playing file.");
     SetButtonState(m_blSrcMic ? 0 : 1);
-    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Start mic after stop = [%d]", int(m_blStartMicAfterStop));
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Start mic after stop = [%d]",
+             int(m_blStartMicAfterStop));
     if (m_blStartMicAfterStop) {
         m_blStartMicAfterStop = false;
         CheckAndStartPlayingMIC();

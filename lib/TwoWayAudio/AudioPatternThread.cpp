@@ -58,18 +58,19 @@ QString AudioPatternThread::MakePatternPath(const AudioPatternPlayInfo& info)
     const QString name = FileNameForTarget(info.fileName);
     if (info.hbId == 0)
         return kWebApi +
-               QStringLiteral("?api=ULVO.Tarnwatch.AudioPattern&version=1&method=PlayPattern&fileName=\"%1\"&isDefault=%2&id=%3")
+               QStringLiteral(
+                   "?api=ULVO.Tarnwatch.AudioPattern&version=1&method=PlayPattern&fileName=\"%1\"&isDefault=%2&id=%3")
                    .arg(name)
                    .arg(info.isDefault ? 1 : 0)
                    .arg(info.id);
-    return kWebApi +
-           QStringLiteral("?api=ULVO.Tarnwatch.CMS&method=Redirect&version=1&hbId=%1&isMFStream=true&webAPI={\"api\":"
-                          "\"ULVO.Tarnwatch.AudioPattern\",\"version\":1,\"method\":\"PlayPattern\",\"fileName\":\"%2\","
-                          "\"isDefault\":%3,\"id\":%4}")
-               .arg(info.hbId)
-               .arg(name)
-               .arg(info.isDefault ? 1 : 0)
-               .arg(info.id);
+    return kWebApi + QStringLiteral(
+                         "?api=ULVO.Tarnwatch.CMS&method=Redirect&version=1&hbId=%1&isMFStream=true&webAPI={\"api\":"
+                         "\"ULVO.Tarnwatch.AudioPattern\",\"version\":1,\"method\":\"PlayPattern\",\"fileName\":\"%2\","
+                         "\"isDefault\":%3,\"id\":%4}")
+                         .arg(info.hbId)
+                         .arg(name)
+                         .arg(info.isDefault ? 1 : 0)
+                         .arg(info.id);
 }
 
 UrlInfo AudioPatternThread::CreateUrlInfo() const
@@ -217,7 +218,8 @@ void AudioPatternThread::FeedPart(const uint8_t* data, int length)
 {
     AudioMixer* mixer = AudioMixer::GetInstance();
     MuLawFeed::Feed(
-        data, length, m_Decoded.data(), [mixer](const void* pcm, int bytes) { return mixer->WritePatternData(pcm, bytes); },
+        data, length, m_Decoded.data(),
+        [mixer](const void* pcm, int bytes) { return mixer->WritePatternData(pcm, bytes); },
         [this] { return bool(m_Stopped); });
 }
 

@@ -75,8 +75,8 @@ private:
     void FeedPart(const uint8_t* data, int length);
 
     mutable QMutex m_Lock;
-    AudioPatternPlayInfo m_Info;      // under m_Lock
-    QPointer<QWidget> m_pOwner;       // under m_Lock
+    AudioPatternPlayInfo m_Info;        // under m_Lock
+    QPointer<QWidget> m_pOwner;         // under m_Lock
     QPointer<UlvoBaseWindow> m_pWindow; // under m_Lock
     QMetaObject::Connection m_OwnerGone;
     QMetaObject::Connection m_WindowClosed;

@@ -41,8 +41,8 @@ QNetworkRequest MakeRequest(const QUrl& url)
 
 bool IsHttps(const QUrl& url)
 {
-    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
-           && !url.host().isEmpty();
+    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+           !url.host().isEmpty();
 }
 
 int GetStallTimeoutMs()
@@ -60,9 +60,12 @@ void SetStallTimeoutMs(int ms)
 QString FileTypeText(int fileType)
 {
     switch (fileType) {
-    case 0: return QStringLiteral("portable");
-    case 1: return QStringLiteral("deb");
-    default: return QString();
+    case 0:
+        return QStringLiteral("portable");
+    case 1:
+        return QStringLiteral("deb");
+    default:
+        return QString();
     }
 }
 

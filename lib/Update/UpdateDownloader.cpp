@@ -25,9 +25,7 @@ int HttpStatus(QNetworkReply* reply)
 } // namespace
 
 UpdateDownloader::UpdateDownloader(QObject* parent)
-    : QObject(parent)
-    , m_pNetwork(new QNetworkAccessManager(this))
-    , m_pTimer(new QTimer(this))
+    : QObject(parent), m_pNetwork(new QNetworkAccessManager(this)), m_pTimer(new QTimer(this))
 {
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &UpdateDownloader::SlotAbort);
@@ -61,8 +59,9 @@ bool UpdateDownloader::OpenDownloadFile()
     auto file = std::make_unique<QFile>(path);
     if (file->exists()) {
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
-            ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Fail to open temp file '%s' in append mode. (reason: %s)",
-                     Utf8(path).constData(), Utf8(file->errorString()).constData());
+            ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR,
+                     "Fail to open temp file '%s' in append mode. (reason: %s)", Utf8(path).constData(),
+                     Utf8(file->errorString()).constData());
             emit SigError();
             return false;
         }
@@ -148,7 +147,8 @@ void UpdateDownloader::SlotAdjustDownloadProgress(qlonglong BytesReceived, qlong
         return;
     if (reply && !AcceptReplyBody(reply))
         return;
-    emit SigDownloadProgress(BytesReceived + m_nResumeOffset, BytesTotal < 0 ? BytesTotal : BytesTotal + m_nResumeOffset);
+    emit SigDownloadProgress(BytesReceived + m_nResumeOffset,
+                             BytesTotal < 0 ? BytesTotal : BytesTotal + m_nResumeOffset);
 }
 
 void UpdateDownloader::SlotCheckDownloadResult()
@@ -185,7 +185,7 @@ void UpdateDownloader::SlotCheckDownloadResult()
         m_strCurrentUrl = resolved;
         // The file was closed at the end of the reply: open it again for the next hop.
         const int redirects = m_nRedirectCount;
-        if (!OpenDownloadFile()) {  // has logged and reported the failure
+        if (!OpenDownloadFile()) { // has logged and reported the failure
             m_nRedirectCount = 0;
             m_nResumeOffset = 0;
             return;
@@ -234,7 +234,8 @@ bool UpdateDownloader::IsChecksumMatched()
 
 void UpdateDownloader::HandleError(const QString& reason)
 {
-    ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Fail to download file. (reason: %s)", Utf8(reason).constData());
+    ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Fail to download file. (reason: %s)",
+             Utf8(reason).constData());
     m_pFile.reset();
     m_nRedirectCount = 0;
     m_nResumeOffset = 0;

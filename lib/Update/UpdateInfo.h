@@ -5,10 +5,10 @@
 // The client installer the update service offers.
 struct UpdateInfo
 {
-    QString Version;   // "<major>.<minor>.<hotfix>-<build>"
-    QString Name;      // the installer's file name
-    QString Url;       // where to download it
-    QString Checksum;  // its MD5, hexadecimal
+    QString Version;  // "<major>.<minor>.<hotfix>-<build>"
+    QString Name;     // the installer's file name
+    QString Url;      // where to download it
+    QString Checksum; // its MD5, hexadecimal
 };
 
 // Reads a reply of the update service into *info. Members that are not strings read as

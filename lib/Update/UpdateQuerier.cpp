@@ -15,8 +15,8 @@
 
 namespace {
 const int kMaxRedirects = 33;
-const int kTextConnectionFailed = 3312;  // tq_client_upgrade_msg_check_tqc_version_error
-const int kTextParseFailed = 3315;       // tq_client_upgrade_msg_parse_update_info_error
+const int kTextConnectionFailed = 3312; // tq_client_upgrade_msg_check_tqc_version_error
+const int kTextParseFailed = 3315;      // tq_client_upgrade_msg_parse_update_info_error
 const int kLogBodyLimit = 512;
 
 QByteArray Latin(const QString& text)
@@ -26,10 +26,8 @@ QByteArray Latin(const QString& text)
 } // namespace
 
 UpdateQuerier::UpdateQuerier(QObject* parent)
-    : QObject(parent)
-    , m_pNetwork(new QNetworkAccessManager(this))
-    , m_pTimer(new QTimer(this))
-    , m_fileType(IsPortableCopy() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER)
+    : QObject(parent), m_pNetwork(new QNetworkAccessManager(this)), m_pTimer(new QTimer(this)),
+      m_fileType(IsPortableCopy() ? FILE_TYPE_PORTABLE : FILE_TYPE_INSTALLER)
 {
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, &UpdateQuerier::SlotAbort);
@@ -65,7 +63,8 @@ void UpdateQuerier::DoQuery()
     if (!url.hasQuery()) {
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("identify"), QStringLiteral("TarnwatchClient"));
-        query.addQueryItem(QStringLiteral("min_server"), QString::number(GetBuildNumber(GetServerVersionWithBuild(true))));
+        query.addQueryItem(QStringLiteral("min_server"),
+                           QString::number(GetBuildNumber(GetServerVersionWithBuild(true))));
         query.addQueryItem(QStringLiteral("os"), QStringLiteral("Linux"));
         query.addQueryItem(QStringLiteral("bits"), m_strBits);
         query.addQueryItem(QStringLiteral("file_type"), UpdateConnection::FileTypeText(m_fileType));
@@ -144,7 +143,8 @@ void UpdateQuerier::ParseJsonFromReply(QNetworkReply* reply)
     }
     // Never offer an installer older than the running client.
     int offeredBuild = 0;
-    if (GetOfferedBuild(info.Version, &offeredBuild) && offeredBuild < GetBuildNumber(GetClientVersionWithBuild(false))) {
+    if (GetOfferedBuild(info.Version, &offeredBuild) &&
+        offeredBuild < GetBuildNumber(GetClientVersionWithBuild(false))) {
         ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_ERROR, "Refused update to an older client [%s]",
                  Latin(info.Version).constData());
         m_blOlderOfferRefused = true;

@@ -38,31 +38,32 @@ QJsonDocument ParseConfig(const QString& text)
 }
 
 // A key whose stored form is not the field's own: how it is written and read back.
-struct ConvertedField {
+struct ConvertedField
+{
     QVariant (*save)(const ClientSettings& s);
     void (*load)(const ClientSettingsStore& store, const QString& name, ClientSettings& s);
 };
 
 // What a key holds: a plain bool, int or text field, stored as it is, or a converted one.
-using StoredField = std::variant<bool ClientSettings::*, int ClientSettings::*, QString ClientSettings::*,
-                                 ConvertedField>;
+using StoredField =
+    std::variant<bool ClientSettings::*, int ClientSettings::*, QString ClientSettings::*, ConvertedField>;
 
-struct StoredKey {
+struct StoredKey
+{
     QString name;
     StoredField field;
 };
 
-const ConvertedField kDisplayZoom{
-    [](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
-    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
-        s.DisplayZoom = store.value(name, s.DisplayZoom).toFloat();
-    }};
+const ConvertedField kDisplayZoom{[](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
+                                  [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
+                                      s.DisplayZoom = store.value(name, s.DisplayZoom).toFloat();
+                                  }};
 
-const ConvertedField kWinGeometry{
-    [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
-    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
-        s.WinGeometry = StringToRect(store.value(name, RectToString(s.WinGeometry)).toString());
-    }};
+const ConvertedField kWinGeometry{[](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
+                                  [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
+                                      s.WinGeometry =
+                                          StringToRect(store.value(name, RectToString(s.WinGeometry)).toString());
+                                  }};
 
 const ConvertedField kProxyAuthPasswd{
     [](const ClientSettings& s) {
@@ -115,12 +116,22 @@ const std::vector<StoredKey>& StoredKeys()
     return keys;
 }
 
-void ReadAs(const QVariant& value, bool& field) { field = value.toBool(); }
-void ReadAs(const QVariant& value, int& field) { field = value.toInt(); }
-void ReadAs(const QVariant& value, QString& field) { field = value.toString(); }
+void ReadAs(const QVariant& value, bool& field)
+{
+    field = value.toBool();
+}
+void ReadAs(const QVariant& value, int& field)
+{
+    field = value.toInt();
+}
+void ReadAs(const QVariant& value, QString& field)
+{
+    field = value.toString();
+}
 
 // Reads one key over the record's value: an absent key leaves the value as it is.
-struct LoadField {
+struct LoadField
+{
     const ClientSettingsStore& store;
     ClientSettings& s;
     const QString& name;
@@ -133,7 +144,8 @@ struct LoadField {
     void operator()(const ConvertedField& field) const { field.load(store, name, s); }
 };
 
-struct SaveField {
+struct SaveField
+{
     ClientSettingsStore& store;
     const ClientSettings& s;
     const QString& name;
@@ -145,7 +157,7 @@ struct SaveField {
     }
     void operator()(const ConvertedField& field) const { store.setValue(name, field.save(s)); }
 };
-}  // namespace
+} // namespace
 
 ClientSettings::ClientSettings()
 {
@@ -171,14 +183,13 @@ bool ClientSettings::operator==(const ClientSettings& o) const
            LoggingConfig == o.LoggingConfig && DebugConfig == o.DebugConfig && DownloadHistory == o.DownloadHistory &&
            WinGeometry.x() == o.WinGeometry.x() && WinGeometry.y() == o.WinGeometry.y() &&
            WinGeometry.width() == o.WinGeometry.width() && WinGeometry.height() == o.WinGeometry.height() &&
-           WinStates == o.WinStates && ProxyType == o.ProxyType && ProxyIP == o.ProxyIP &&
-           ProxyPort == o.ProxyPort && ProxyAuthEnabled == o.ProxyAuthEnabled &&
-           ProxyAuthUserName == o.ProxyAuthUserName && ProxyAuthPasswd == o.ProxyAuthPasswd &&
-           EnableGpuDecoder == o.EnableGpuDecoder && AutoBalance == o.AutoBalance &&
-           MaxGpuDecoderNum == o.MaxGpuDecoderNum && LowestResolution == o.LowestResolution &&
-           ShowHwLabel == o.ShowHwLabel && RequestTimeLimitSec == o.RequestTimeLimitSec &&
-           ReplyBodyLimitMB == o.ReplyBodyLimitMB && UpdateServerUrl == o.UpdateServerUrl &&
-           TestUpdateServerUrl == o.TestUpdateServerUrl;
+           WinStates == o.WinStates && ProxyType == o.ProxyType && ProxyIP == o.ProxyIP && ProxyPort == o.ProxyPort &&
+           ProxyAuthEnabled == o.ProxyAuthEnabled && ProxyAuthUserName == o.ProxyAuthUserName &&
+           ProxyAuthPasswd == o.ProxyAuthPasswd && EnableGpuDecoder == o.EnableGpuDecoder &&
+           AutoBalance == o.AutoBalance && MaxGpuDecoderNum == o.MaxGpuDecoderNum &&
+           LowestResolution == o.LowestResolution && ShowHwLabel == o.ShowHwLabel &&
+           RequestTimeLimitSec == o.RequestTimeLimitSec && ReplyBodyLimitMB == o.ReplyBodyLimitMB &&
+           UpdateServerUrl == o.UpdateServerUrl && TestUpdateServerUrl == o.TestUpdateServerUrl;
 }
 
 void LoadClientSettingsFromSys(ClientSettings& s)
@@ -193,7 +204,8 @@ void LoadClientSettingsFromSys(ClientSettings& s)
         std::visit(LoadField{store, s, key.name}, key.field);
 
     if (s.LoginLang.isEmpty()) {
-        const QString derived = InstallerLangToLoginLang(store.value(QStringLiteral("InstallerLang"), QString()).toString());
+        const QString derived =
+            InstallerLangToLoginLang(store.value(QStringLiteral("InstallerLang"), QString()).toString());
         s.LoginLang = derived.isEmpty() ? QStringLiteral("enu") : derived;
     }
 
@@ -205,8 +217,9 @@ QString DefaultDownloadFolder()
 {
     // Qt reads user-dirs.dirs but not the variable a session exports after reading it.
     const QString exported = qEnvironmentVariable("XDG_DOWNLOAD_DIR");
-    QString folder = QDir::isAbsolutePath(exported) ? QDir::cleanPath(exported)
-                                                    : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    QString folder = QDir::isAbsolutePath(exported)
+                         ? QDir::cleanPath(exported)
+                         : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     if (folder.isEmpty()) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
         ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_NOTICE, "Download path is empty, use desktop path instead [%s]",
@@ -234,7 +247,9 @@ void KeepSettingsFilePrivate(const QString& path)
     if (path.isEmpty())
         return;
     const QByteArray name = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::stat(name.constData(), &info) == 0) {
         if ((info.st_mode & 0077) != 0 && ::chmod(name.constData(), info.st_mode & 0700) != 0)
             ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "The settings file stays readable by others.");

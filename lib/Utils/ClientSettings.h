@@ -11,7 +11,8 @@ class QJsonDocument;
 // (QSettings, organisation "Ulvomark", application "Tarnwatch Client").
 // Nothing is cached: construct a record where a value is needed (any thread may), and
 // to change a value load a fresh record, change it and save all of it.
-struct ClientSettings {
+struct ClientSettings
+{
     bool AutoLogin = false;
     bool RememberPassword = true;
     bool RunOnStartup = false;
@@ -21,13 +22,13 @@ struct ClientSettings {
     // The production and the test endpoint of the maker's update service (HTTPS).
     QString UpdateServerUrl = QStringLiteral("https://update.ulvomark.com/tarnwatch/client/query");
     QString TestUpdateServerUrl = QStringLiteral("https://update-test.ulvomark.com/tarnwatch/client/query");
-    float DisplayZoom = 0;  // 0 = the screen scale measured at start-up
+    float DisplayZoom = 0; // 0 = the screen scale measured at start-up
     QString LoginLang;
     QString DownloadLocation;
-    QString LoginHistory;     // compact JSON array
-    QString LoggingConfig;    // compact JSON object of the logger
-    QString DebugConfig;      // compact JSON object of the debug window
-    QString DownloadHistory;  // JSON object of the download manager
+    QString LoginHistory;    // compact JSON array
+    QString LoggingConfig;   // compact JSON object of the logger
+    QString DebugConfig;     // compact JSON object of the debug window
+    QString DownloadHistory; // JSON object of the download manager
     QRect WinGeometry;
     int WinStates = 0;
     int ProxyType = 0;
@@ -35,7 +36,7 @@ struct ClientSettings {
     int ProxyPort = 0;
     bool ProxyAuthEnabled = false;
     QString ProxyAuthUserName;
-    QString ProxyAuthPasswd;  // plain text in memory only; stored protected
+    QString ProxyAuthPasswd; // plain text in memory only; stored protected
     bool EnableGpuDecoder = false;
     bool AutoBalance = false;
     int MaxGpuDecoderNum = 16;
@@ -64,7 +65,10 @@ void SaveClientSettings(const ClientSettings& settings);
 
 // Removes every key, returning the store to its first-run state.
 void ClearAllClientSettings();
-inline void ClearClientSettings() { ClearAllClientSettings(); }
+inline void ClearClientSettings()
+{
+    ClearAllClientSettings();
+}
 
 float GetDisplayZoom();
 // The stored JSON texts as documents; an empty or malformed text gives a null document.

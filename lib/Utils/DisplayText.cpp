@@ -66,7 +66,8 @@ void NoteCut(const char* what, int length, int maxChars)
         return;
     QCoreApplication* app = QCoreApplication::instance();
     if (app)
-        QMetaObject::invokeMethod(app, [] { LogPendingCuts(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { LogPendingCuts(); }, Qt::QueuedConnection);
     else
         LogPendingCuts();
 }
@@ -122,8 +123,8 @@ QString CutDisplayText(const std::string& utf8, int maxChars, const char* what)
     const QString start = QString::fromUtf8(utf8.data(), int(prefix));
     if (start.size() <= maxChars)
         return start;
-    const int length = utf8.size() > size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                                : int(utf8.size());
+    const int length =
+        utf8.size() > size_t(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(utf8.size());
     NoteCut(what, prefix == utf8.size() ? start.size() : length, maxChars);
     return Cut(start, maxChars);
 }

@@ -172,7 +172,8 @@ int UserInfoEnd(const QByteArray& text, int from, int to)
         int end = at + 1;
         while (end < to && IsHostChar(text[end]))
             ++end;
-        if (end > at + 1 && (end == to || text[end] == '/' || text[end] == '?' || text[end] == '#' || text[end] == '\\'))
+        if (end > at + 1 &&
+            (end == to || text[end] == '/' || text[end] == '?' || text[end] == '#' || text[end] == '\\'))
             return at;
     }
     return -1;
@@ -246,7 +247,7 @@ QByteArray MaskHeaderLines(const QByteArray& text)
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 bool IsSecretName(const QString& name)
 {

@@ -16,7 +16,7 @@ void StoreLoginHistory(const QJsonArray& history)
     settings.LoginHistory = QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact));
     SaveClientSettings(settings);
 }
-}  // namespace
+} // namespace
 
 QJsonArray GetLoginHistory()
 {
@@ -102,13 +102,8 @@ QString GetHistorySslCert(const QJsonValue& entry)
 }
 
 LoginHistoryItem::LoginHistoryItem(const QJsonValue& entry)
-    : Port(GetHistoryPort(entry))
-    , HasPassword(entry.toObject().contains(QLatin1String("Password")))
-    , Https(GetHistoryHttps(entry))
-    , ServerName(GetHistoryServerName(entry))
-    , Host(GetHistoryHost(entry))
-    , User(GetHistoryUser(entry))
-    , Password(GetHistoryPassword(entry))
-    , SslCert(GetHistorySslCert(entry))
+    : Port(GetHistoryPort(entry)), HasPassword(entry.toObject().contains(QLatin1String("Password"))),
+      Https(GetHistoryHttps(entry)), ServerName(GetHistoryServerName(entry)), Host(GetHistoryHost(entry)),
+      User(GetHistoryUser(entry)), Password(GetHistoryPassword(entry)), SslCert(GetHistorySslCert(entry))
 {
 }

@@ -25,18 +25,19 @@ QString GetHistoryHost(const QJsonValue& entry);
 int GetHistoryPort(const QJsonValue& entry);
 QString GetHistoryUser(const QJsonValue& entry);
 bool GetHistoryHttps(const QJsonValue& entry);
-QString GetHistoryPassword(const QJsonValue& entry);  // the stored, protected form
+QString GetHistoryPassword(const QJsonValue& entry); // the stored, protected form
 QString GetHistorySslCert(const QJsonValue& entry);
 
 // One entry as a record; absent members give 0, false or empty.
-struct LoginHistoryItem {
+struct LoginHistoryItem
+{
     int Port = 0;
     bool HasPassword = false;
     bool Https = false;
     QString ServerName;
     QString Host;
     QString User;
-    QString Password;  // the stored, protected form
+    QString Password; // the stored, protected form
     QString SslCert;
 
     LoginHistoryItem() = default;

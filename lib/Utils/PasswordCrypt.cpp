@@ -77,7 +77,7 @@ bool Unprotect(const QString& text, QString* plain)
     *plain = QString::fromUtf8(bytes);
     return true;
 }
-}  // namespace
+} // namespace
 
 QString GetPasswordKeyFilePath()
 {

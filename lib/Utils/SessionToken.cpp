@@ -21,8 +21,8 @@ bool IsPlainCookie(const QString& cookie)
         return false;
     for (int i = 0; i < cookie.size(); ++i) {
         const ushort u = cookie.at(i).unicode();
-        const bool nameChar = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
-                              u == '_';
+        const bool nameChar =
+            (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
         const bool valueChar = u > 0x20 && u < 0x7f && u != '"' && u != ',' && u != ';' && u != '\\';
         if (i < eq ? !nameChar : (i > eq && !valueChar))
             return false;

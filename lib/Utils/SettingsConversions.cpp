@@ -36,7 +36,7 @@ QRect StringToRect(const QString& text)
         return QRect();
     int values[4];
     for (int i = 0; i < 4; ++i)
-        values[i] = parts[i].toInt();  // an unparsable part counts 0
+        values[i] = parts[i].toInt(); // an unparsable part counts 0
     if (values[2] <= 0 || values[3] <= 0)
         return QRect();
     return QRect(values[0], values[1], values[2], values[3]);

@@ -74,8 +74,7 @@ QByteArray MakeQueryText(const QString& api, const QString& method, int version,
     inner.insert(QStringLiteral("api"), api);
     inner.insert(QStringLiteral("method"), method);
     inner.insert(QStringLiteral("version"), version);
-    AppendItem(query, QStringLiteral("webAPI"),
-               QString::fromUtf8(QJsonDocument(inner).toJson(QJsonDocument::Compact)));
+    AppendItem(query, QStringLiteral("webAPI"), QString::fromUtf8(QJsonDocument(inner).toJson(QJsonDocument::Compact)));
     return query;
 }
 
@@ -172,8 +171,8 @@ QString GetServerScheme(int serverId)
     return GetWebApiServerAddress(serverId).Https ? QStringLiteral("https") : QStringLiteral("http");
 }
 
-QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, int serverId,
-                        const QVariantMap& params, bool wrap, const QVariantMap& outerParams, bool encoded)
+QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, int serverId, const QVariantMap& params,
+                        bool wrap, const QVariantMap& outerParams, bool encoded)
 {
     const QByteArray query = MakeQueryText(api, method, version, serverId, params, wrap, outerParams);
     const WebApiServerAddress address = GetWebApiServerAddress(wrap ? 0 : serverId);
@@ -184,8 +183,8 @@ QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, 
     return text;
 }
 
-QString MakeWebApiUrl(const QString& api, const QString& method, int version, int serverId,
-                      const QVariantMap& params, const QVariantMap& outerParams, bool fullyEncoded)
+QString MakeWebApiUrl(const QString& api, const QString& method, int version, int serverId, const QVariantMap& params,
+                      const QVariantMap& outerParams, bool fullyEncoded)
 {
     if (serverId == 0)
         return MakeDirectWebApiUrl(api, method, version, serverId, params, fullyEncoded);

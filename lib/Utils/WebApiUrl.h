@@ -19,10 +19,10 @@ QUrlQuery MakeWebApiQuery(const QString& api, const QString& method, int version
 void AddWebApiParams(const QVariantMap& params, QUrlQuery& query);
 QString QuoteWebApiValue(const QString& text);
 
-QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, int serverId,
-                        const QVariantMap& params, bool wrap, const QVariantMap& outerParams, bool encoded);
-QString MakeWebApiUrl(const QString& api, const QString& method, int version, int serverId,
-                      const QVariantMap& params, const QVariantMap& outerParams, bool fullyEncoded);
+QString DoMakeWebApiUrl(const QString& api, const QString& method, int version, int serverId, const QVariantMap& params,
+                        bool wrap, const QVariantMap& outerParams, bool encoded);
+QString MakeWebApiUrl(const QString& api, const QString& method, int version, int serverId, const QVariantMap& params,
+                      const QVariantMap& outerParams, bool fullyEncoded);
 QString MakeDirectWebApiUrl(const QString& api, const QString& method, int version, int serverId,
                             const QVariantMap& params, bool encoded);
 QString MakeRedirectWebApiUrl(const QString& api, const QString& method, int version, int serverId,

@@ -26,9 +26,9 @@ public:
     {
         WebApiListShape shape;
         Json::Value rule;
-        Json::ArrayIndex maxRecords = 0;  // 0: no bound
+        Json::ArrayIndex maxRecords = 0; // 0: no bound
         bool keepExtra = false;
-        const UlvoWebApiStore* store = nullptr;  // not owning, only copied into the records
+        const UlvoWebApiStore* store = nullptr; // not owning, only copied into the records
         std::string what;
     };
     void SetPlan(std::unique_ptr<const Plan> plan) { m_plan = std::move(plan); }

@@ -107,7 +107,8 @@ void UlvoWebApiModel::AddGroupKey(const char* member, GetterPtr getter)
     m_groupKeys.append({JsonPath::Member(member, Json::Value("")), getter});
 }
 
-void UlvoWebApiModel::AddRole(int depth, const char* member, const Json::Value& defaultValue, int role, GetterPtr getter)
+void UlvoWebApiModel::AddRole(int depth, const char* member, const Json::Value& defaultValue, int role,
+                              GetterPtr getter)
 {
     if (depth < 0)
         return;

@@ -6,11 +6,10 @@
 class QWebSocket;
 
 // What a WebSocket does with TLS errors of a server whose certificate the login kept.
-enum KEPT_CERT_VERDICT
-{
-    KEPT_CERT_STAND,    // the errors stand: the socket does not connect
-    KEPT_CERT_IGNORE,   // the login host shows exactly the kept certificate: go on
-    KEPT_CERT_CHANGED,  // the login host shows another (or none): the session must end
+enum KEPT_CERT_VERDICT {
+    KEPT_CERT_STAND,   // the errors stand: the socket does not connect
+    KEPT_CERT_IGNORE,  // the login host shows exactly the kept certificate: go on
+    KEPT_CERT_CHANGED, // the login host shows another (or none): the session must end
 };
 
 // Logs every error. Without a kept certificate, and for any host but the login host, the

@@ -5,8 +5,6 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-
-
 WebSocketFallbackHandler::WebSocketFallbackHandler(QObject* parent) : QObject(parent)
 {
     FetchTimer.setSingleShot(true);

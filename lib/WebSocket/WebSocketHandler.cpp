@@ -37,8 +37,7 @@ WebSocketHandler::~WebSocketHandler()
 
 QUrl WebSocketHandler::MakePushUrl()
 {
-    const QString scheme =
-        GlobalStore::GetLoginInfo()->IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws");
+    const QString scheme = GlobalStore::GetLoginInfo()->IsHttps() ? QStringLiteral("wss") : QStringLiteral("ws");
     return QUrl(QStringLiteral("%1://%2:%3/tq_message_task/")
                     .arg(scheme, UrlHostText(GetLoginHost()), QString::number(GetLoginPort())),
                 QUrl::TolerantMode);
@@ -49,7 +48,8 @@ QNetworkRequest WebSocketHandler::MakePushRequest()
     QNetworkRequest request(MakePushUrl());
     // Exactly one cookie, set by hand: no cookie store adds or replaces any.
     if (!SetSessionCookie(request))
-        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_WARN, "No usable session id: the push socket opens without it.");
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_WARN,
+                 "No usable session id: the push socket opens without it.");
     return request;
 }
 

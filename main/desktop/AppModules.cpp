@@ -28,26 +28,10 @@ const QList<const AppModule*>& AppModules()
 {
     // Adding an app to the client is one line here.
     static const QList<const AppModule*> modules{
-        &LiveviewModule(),
-        &CameraModule(),
-        &TimelineModule(),
-        &EmapModule(),
-        &CMSModule(),
-        &ArchivingModule(),
-        &LogModule(),
-        &NotificationModule(),
-        &IOModuleModule(),
-        &DoorModule(),
-        &SnapshotModule(),
-        &HelpModule(),
-        &SystemModule(),
-        &ClientModule(),
-        &HomeModeModule(),
-        &SmartSearchModule(),
-        &UserModule(),
-        &VideoAnalyticsModule(),
-        &ViewdeckModule(),
-        &AddOnsModule(),
+        &LiveviewModule(),    &CameraModule(), &TimelineModule(),       &EmapModule(),     &CMSModule(),
+        &ArchivingModule(),   &LogModule(),    &NotificationModule(),   &IOModuleModule(), &DoorModule(),
+        &SnapshotModule(),    &HelpModule(),   &SystemModule(),         &ClientModule(),   &HomeModeModule(),
+        &SmartSearchModule(), &UserModule(),   &VideoAnalyticsModule(), &ViewdeckModule(), &AddOnsModule(),
         &TransactionModule(),
     };
     return modules;

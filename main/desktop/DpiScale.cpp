@@ -27,8 +27,7 @@ QString RememberedScalePath()
 }
 }
 
-DpiScaleProbe::DpiScaleProbe(const QString& program)
-    : m_child(std::make_unique<QProcess>())
+DpiScaleProbe::DpiScaleProbe(const QString& program) : m_child(std::make_unique<QProcess>())
 {
     m_started.start();
     // The child only reads the screen's scale and opens no window: without the GL

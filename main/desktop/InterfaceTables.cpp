@@ -10,7 +10,7 @@ const QSize UserDeletePromptSizeNoCheck(420, 167);
 const QVector<IntervalOption>& FpsIntervalOptions()
 {
     static const QVector<IntervalOption> options = {
-        {QStringLiteral("1 second"), 1},   {QStringLiteral("3 seconds"), 3}, {QStringLiteral("5 seconds"), 5},
+        {QStringLiteral("1 second"), 1},    {QStringLiteral("3 seconds"), 3}, {QStringLiteral("5 seconds"), 5},
         {QStringLiteral("30 seconds"), 30}, {QStringLiteral("1 minute"), 60},
     };
     return options;
@@ -19,7 +19,7 @@ const QVector<IntervalOption>& FpsIntervalOptions()
 const QVector<IntervalOption>& FpsLogIntervalOptions()
 {
     static const QVector<IntervalOption> options = {
-        {QStringLiteral("10 seconds"), 10}, {QStringLiteral("30 seconds"), 30}, {QStringLiteral("1 minute"), 60},
+        {QStringLiteral("10 seconds"), 10}, {QStringLiteral("30 seconds"), 30},  {QStringLiteral("1 minute"), 60},
         {QStringLiteral("5 minutes"), 300}, {QStringLiteral("10 minutes"), 600},
     };
     return options;
@@ -28,8 +28,8 @@ const QVector<IntervalOption>& FpsLogIntervalOptions()
 const QVector<IntervalOption>& MemorySampleIntervalOptions()
 {
     static const QVector<IntervalOption> options = {
-        {QStringLiteral("1 second"), 1},    {QStringLiteral("5 seconds"), 5},   {QStringLiteral("30 seconds"), 30},
-        {QStringLiteral("1 minute"), 60},   {QStringLiteral("5 minutes"), 300}, {QStringLiteral("10 minutes"), 600},
+        {QStringLiteral("1 second"), 1},  {QStringLiteral("5 seconds"), 5},   {QStringLiteral("30 seconds"), 30},
+        {QStringLiteral("1 minute"), 60}, {QStringLiteral("5 minutes"), 300}, {QStringLiteral("10 minutes"), 600},
     };
     return options;
 }
@@ -37,8 +37,10 @@ const QVector<IntervalOption>& MemorySampleIntervalOptions()
 const QVector<IntervalOption>& MemoryWindowOptions()
 {
     static const QVector<IntervalOption> options = {
-        {QStringLiteral("30 seconds"), 30}, {QStringLiteral("5 minutes"), 300},
-        {QStringLiteral("10 minutes"), 600}, {QStringLiteral("30 minutes"), 1800},
+        {QStringLiteral("30 seconds"), 30},
+        {QStringLiteral("5 minutes"), 300},
+        {QStringLiteral("10 minutes"), 600},
+        {QStringLiteral("30 minutes"), 1800},
     };
     return options;
 }
@@ -51,7 +53,7 @@ const QStringList& MemoryTimeModes()
 
 const QVector<int>& DebugKeySequenceA()
 {
-    static const QVector<int> keys = {Qt::Key_T, Qt::Key_A, Qt::Key_R, Qt::Key_N, Qt::Key_D, Qt::Key_E,
+    static const QVector<int> keys = {Qt::Key_T, Qt::Key_A, Qt::Key_R, Qt::Key_N,  Qt::Key_D,  Qt::Key_E,
                                       Qt::Key_B, Qt::Key_U, Qt::Key_G, Qt::Key_Up, Qt::Key_Up, Qt::Key_Return};
     return keys;
 }

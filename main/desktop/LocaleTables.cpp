@@ -46,13 +46,25 @@ Locale FindLocale(const QString& languageCode)
 
 } // namespace
 
-const QMap<QString, const char*>& HelpStemmerLanguages() { return kHelpStemmerLanguages; }
+const QMap<QString, const char*>& HelpStemmerLanguages()
+{
+    return kHelpStemmerLanguages;
+}
 
 const char* HelpStemmerLanguage(const QString& helpLanguage)
 {
     return kHelpStemmerLanguages.value(helpLanguage, kEnglishStemmer);
 }
 
-const QMap<QString, QPair<QString, QString>>& UiLocaleCodes() { return kUiLocaleCodes; }
-QString UiLanguageTag(const QString& languageCode) { return FindLocale(languageCode).first; }
-QString UiRegionCode(const QString& languageCode) { return FindLocale(languageCode).second; }
+const QMap<QString, QPair<QString, QString>>& UiLocaleCodes()
+{
+    return kUiLocaleCodes;
+}
+QString UiLanguageTag(const QString& languageCode)
+{
+    return FindLocale(languageCode).first;
+}
+QString UiRegionCode(const QString& languageCode)
+{
+    return FindLocale(languageCode).second;
+}

@@ -47,9 +47,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kAppTitleTextId = 3231;       // "Tarnwatch Client"
-constexpr int kHelpTextId = 1848;           // "Help"
-constexpr int kAppCountLimitTextId = 1244;  // "Number of launched applications reached the limit."
+constexpr int kAppTitleTextId = 3231;      // "Tarnwatch Client"
+constexpr int kHelpTextId = 1848;          // "Help"
+constexpr int kAppCountLimitTextId = 1244; // "Number of launched applications reached the limit."
 constexpr int kMinWidth = 1300;
 constexpr int kMinHeight = 650;
 constexpr int kHelpWidth = 940;
@@ -67,8 +67,7 @@ bool IsInside(const QObject* object, const QWidget* ancestor)
 }
 } // namespace
 
-MainDialog::MainDialog(bool autoLogin)
-    : m_autoLogin(autoLogin)
+MainDialog::MainDialog(bool autoLogin) : m_autoLogin(autoLogin)
 {
     setObjectName(QStringLiteral("MainDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -560,9 +559,8 @@ void MainDialog::InitDebugWidget()
     if (GetDebugWidget())
         return;
     m_pDebugWidget = new UlvoDebugWidget;
-    connect(m_pDebugWidget, &UlvoDebugWidget::SigFpsIntervalChanged, this, [](int seconds) {
-        SetDebugFpsInterval(seconds);
-    });
+    connect(m_pDebugWidget, &UlvoDebugWidget::SigFpsIntervalChanged, this,
+            [](int seconds) { SetDebugFpsInterval(seconds); });
     SetDebugFpsInterval(m_pDebugWidget->GetFpsInterval());
     SetDebugWidget(m_pDebugWidget);
 }

@@ -125,8 +125,7 @@ ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.closeDesktopWidgetPanel",
                    [] { return IsShellHookSet(&DesktopShellHooks::closeDesktopWidgetPanel); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.filterEvent",
                    [] { return IsShellHookSet(&DesktopShellHooks::filterEvent); });
-ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.idleEvent",
-                   [] { return IsShellHookSet(&DesktopShellHooks::idleEvent); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.idleEvent", [] { return IsShellHookSet(&DesktopShellHooks::idleEvent); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.showStandaloneApp",
                    [] { return IsShellHookSet(&DesktopShellHooks::showStandaloneApp); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.preparePools",
@@ -139,8 +138,7 @@ ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.fullScreenChanged",
                    [] { return IsShellHookSet(&DesktopShellHooks::fullScreenChanged); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.markUnfinishedDownloads",
                    [] { return IsShellHookSet(&DesktopShellHooks::markUnfinishedDownloads); });
-ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.openHelp",
-                   [] { return IsShellHookSet(&DesktopShellHooks::openHelp); });
+ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.openHelp", [] { return IsShellHookSet(&DesktopShellHooks::openHelp); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.releaseWallpaper",
                    [] { return IsShellHookSet(&DesktopShellHooks::releaseWallpaper); });
 ULVO_HOOK_SET_SIZE(DesktopShellHooks, 16);
@@ -321,7 +319,8 @@ void MainDialog::InitIdleTasks()
     connect(settings, &UserSettingMgr::SigApplyAutoLogout, scheduler,
             [scheduler](bool enable, int minutes, bool exceptVideo) {
                 if (enable)
-                    scheduler->UpdateTask(QStringLiteral("AutoLogout"), new AutoLogout(scheduler, minutes, exceptVideo));
+                    scheduler->UpdateTask(QStringLiteral("AutoLogout"),
+                                          new AutoLogout(scheduler, minutes, exceptVideo));
                 else
                     scheduler->RemoveTask(QStringLiteral("AutoLogout"));
             });

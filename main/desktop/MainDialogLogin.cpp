@@ -340,8 +340,8 @@ void MainDialog::SlotLogoutForTaskqueueError(TQ_WEBAPI_ERR_CODE ErrorCode)
 {
     if (!IsUserLoggedIn() || m_forcedLogoutMessage)
         return;
-    const int textId = ErrorCode == WEBAPI_ERR_PRIVILEGE_NOT_ENOUGH ? kServiceNotAllowedTextId
-                                                                    : GetErrorTextId(ErrorCode);
+    const int textId =
+        ErrorCode == WEBAPI_ERR_PRIVILEGE_NOT_ENOUGH ? kServiceNotAllowedTextId : GetErrorTextId(ErrorCode);
     if (m_hooks.hideAllWindows)
         m_hooks.hideAllWindows();
     ShowForcedLogoutMessage(GetText(textId));

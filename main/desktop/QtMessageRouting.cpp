@@ -40,8 +40,8 @@ void QtDebugMessageHandler(QtMsgType type, const QMessageLogContext& context, co
         if (context.line < 1 || !context.file || !context.function)
             DebugLogger::Instance()->Log(DebugLogger::QT, kind.level, __FILE__, __LINE__, __func__, text);
         else
-            DebugLogger::Instance()->Log(DebugLogger::QT, kind.level, context.file, context.line,
-                                         context.function, text);
+            DebugLogger::Instance()->Log(DebugLogger::QT, kind.level, context.file, context.line, context.function,
+                                         text);
     }
     if (type == QtFatalMsg) {
         // The writer thread would never get to a line queued just before the abort.

@@ -5,14 +5,10 @@
 namespace {
 
 const QList<ArchiveAttributeRow> kArchiveAttributeRows = {
-    {0, QStringLiteral("schedule"), 0, false, true},
-    {1, QStringLiteral("storagePath"), 1, true, false},
-    {1, QStringLiteral("dayLimit"), 2, true, false},
-    {1, QStringLiteral("sizeLimitGB"), 3, false, true},
-    {1, QStringLiteral("blRotateFile"), 4, false, true},
-    {2, QStringLiteral("recSchedule"), 5, false, false},
-    {3, QStringLiteral("recMode"), 6, false, false},
-    {3, QStringLiteral("blUseRecDet"), 7, false, false},
+    {0, QStringLiteral("schedule"), 0, false, true},          {1, QStringLiteral("storagePath"), 1, true, false},
+    {1, QStringLiteral("dayLimit"), 2, true, false},          {1, QStringLiteral("sizeLimitGB"), 3, false, true},
+    {1, QStringLiteral("blRotateFile"), 4, false, true},      {2, QStringLiteral("recSchedule"), 5, false, false},
+    {3, QStringLiteral("recMode"), 6, false, false},          {3, QStringLiteral("blUseRecDet"), 7, false, false},
     {3, QStringLiteral("blSrcRecNoOverlap"), 8, false, true},
 };
 
@@ -38,10 +34,9 @@ const QVector<RecServerOperation> kRecShareOperations = {
     {kShareApi, QStringLiteral("ReconnetRemoteMount"), "SigReconnectFolderDone"},
 };
 
-const char* const kControlNames[32] = {
-    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
-    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
-    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
+const char* const kControlNames[32] = {"NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+                                       "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+                                       "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US"};
 
 QMap<QChar, QString> BuildPosControlCharNames()
 {
@@ -69,7 +64,8 @@ QMap<QString, QChar> BuildPosTypedNames()
 const QMap<QString, QChar> kPosTypedNames = BuildPosTypedNames();
 
 const QMap<QString, QMap<QString, int>> kUserFilterOptionTexts = {
-    {QStringLiteral("privilege"), {{QStringLiteral("0"), 4331}, {QStringLiteral("1"), 4430}, {QStringLiteral("2"), 4450}}},
+    {QStringLiteral("privilege"),
+     {{QStringLiteral("0"), 4331}, {QStringLiteral("1"), 4430}, {QStringLiteral("2"), 4450}}},
     {QStringLiteral("status"), {{QStringLiteral("0"), 3352}, {QStringLiteral("1"), 4466}, {QStringLiteral("2"), 4463}}},
 };
 
@@ -90,7 +86,10 @@ const QSet<int> kBuiltInProfileIds = {1, 2};
 
 } // namespace
 
-const QList<ArchiveAttributeRow>& ArchiveAttributeRows() { return kArchiveAttributeRows; }
+const QList<ArchiveAttributeRow>& ArchiveAttributeRows()
+{
+    return kArchiveAttributeRows;
+}
 
 const QVector<int>& ArchiveAttributeGroupTexts()
 {
@@ -98,7 +97,10 @@ const QVector<int>& ArchiveAttributeGroupTexts()
     return texts;
 }
 
-const QMap<int, int>& ArchiveRecModeMap() { return kArchiveRecModeMap; }
+const QMap<int, int>& ArchiveRecModeMap()
+{
+    return kArchiveRecModeMap;
+}
 
 QString ArchiveRecModesToServer(const QList<int>& choices)
 {
@@ -126,10 +128,19 @@ QList<int> ArchiveRecModesFromServer(const QString& recMode)
     return choices;
 }
 
-const QVector<RecServerOperation>& RecMountOperations() { return kRecMountOperations; }
-const QVector<RecServerOperation>& RecShareOperations() { return kRecShareOperations; }
+const QVector<RecServerOperation>& RecMountOperations()
+{
+    return kRecMountOperations;
+}
+const QVector<RecServerOperation>& RecShareOperations()
+{
+    return kRecShareOperations;
+}
 
-const QMap<QChar, QString>& PosControlCharNames() { return kPosControlCharNames; }
+const QMap<QChar, QString>& PosControlCharNames()
+{
+    return kPosControlCharNames;
+}
 
 QString PosTextToRichText(const QString& text, const QColor& nameColour)
 {
@@ -137,8 +148,9 @@ QString PosTextToRichText(const QString& text, const QColor& nameColour)
     for (const QChar c : text) {
         const auto name = kPosControlCharNames.constFind(c);
         if (name != kPosControlCharNames.cend()) {
-            rich += nameColour.isValid() ? QStringLiteral("<font color=%1>%2</font>").arg(nameColour.name(), name.value())
-                                         : name.value();
+            rich += nameColour.isValid()
+                        ? QStringLiteral("<font color=%1>%2</font>").arg(nameColour.name(), name.value())
+                        : name.value();
         } else if (c == QLatin1Char('<')) {
             rich += QLatin1String("&lt;");
         } else if (c == QLatin1Char('>')) {
@@ -170,9 +182,18 @@ QString PosNamesToText(const QString& edited)
     return text;
 }
 
-const QMap<QString, QMap<QString, int>>& UserFilterOptionTexts() { return kUserFilterOptionTexts; }
-const QVector<QVector<QSet<QString>>>& UserCountKeys() { return kUserCountKeys; }
-const QSet<int>& BuiltInProfileIds() { return kBuiltInProfileIds; }
+const QMap<QString, QMap<QString, int>>& UserFilterOptionTexts()
+{
+    return kUserFilterOptionTexts;
+}
+const QVector<QVector<QSet<QString>>>& UserCountKeys()
+{
+    return kUserCountKeys;
+}
+const QSet<int>& BuiltInProfileIds()
+{
+    return kBuiltInProfileIds;
+}
 
 bool CanDeleteProfiles(const QList<int>& profileIds)
 {

@@ -39,8 +39,10 @@ void SessionServices::InstallJoystickWindowHooks()
     };
     SetJoystickSettingServices(services);
     QPointer<JoystickController> controller = m_pController;
-    SetJoystickAudioSourceNames([controller] { return controller ? controller->GetAudioPatternNames() : QStringList(); });
-    JoystickController::SetSettingWindowHooks({&IsJoystickSettingOpen, &OpenJoystickSetting, [] { CloseJoystickSetting(false); }});
+    SetJoystickAudioSourceNames(
+        [controller] { return controller ? controller->GetAudioPatternNames() : QStringList(); });
+    JoystickController::SetSettingWindowHooks(
+        {&IsJoystickSettingOpen, &OpenJoystickSetting, [] { CloseJoystickSetting(false); }});
     JoystickThread::SetCloseSettingWindow([] { CloseJoystickSetting(true); });
 }
 

@@ -8,7 +8,7 @@ namespace {
 struct OptionSpec
 {
     const char* name;
-    const char* valueName;  // null for a plain switch
+    const char* valueName; // null for a plain switch
     const char* defaultValue;
     const char* description;
 };

@@ -13,8 +13,8 @@ struct StartupOptions
     QString host;
     int port = 0;
     QString username;
-    QString password;  // in its protected form, passed on unchanged
-    QString sslCert;   // base64 of the PEM text of one certificate
+    QString password; // in its protected form, passed on unchanged
+    QString sslCert;  // base64 of the PEM text of one certificate
     bool offline = false;
     bool standaloneSet = false;
     int standaloneType = 0;

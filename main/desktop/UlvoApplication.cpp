@@ -10,10 +10,7 @@ namespace {
 qint64 lastTimedUpdateMs = 0;
 }
 
-UlvoApplication::UlvoApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
-{
-}
+UlvoApplication::UlvoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 UlvoApplication::~UlvoApplication()
 {

@@ -23,8 +23,7 @@ int AccessFile::Open(const QString& url)
     }
     const QFileInfo info(url);
     if (!info.exists()) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to read (%s)",
-                 "No such file or directory");
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Failed to read (%s)", "No such file or directory");
         return MediaStatus::ACCESS_FAILED;
     }
     if (info.isDir()) {

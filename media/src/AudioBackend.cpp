@@ -41,8 +41,7 @@ private:
 class QtAudioSource : public AudioSourceIF
 {
 public:
-    QtAudioSource(const QAudioDeviceInfo& device, const QAudioFormat& format, int bufferBytes)
-        : m_Input(device, format)
+    QtAudioSource(const QAudioDeviceInfo& device, const QAudioFormat& format, int bufferBytes) : m_Input(device, format)
     {
         m_Input.setBufferSize(bufferBytes);
     }

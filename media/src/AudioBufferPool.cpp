@@ -41,8 +41,8 @@ uint8_t* AudioBufferPool::Take()
 bool AudioBufferPool::Return(uint8_t* buffer)
 {
     const ptrdiff_t offset = buffer && m_pBlock ? buffer - m_pBlock : -1;
-    const bool ours = offset >= 0 && offset < static_cast<ptrdiff_t>(BUFFER_COUNT) * BUFFER_SIZE &&
-                      offset % BUFFER_SIZE == 0;
+    const bool ours =
+        offset >= 0 && offset < static_cast<ptrdiff_t>(BUFFER_COUNT) * BUFFER_SIZE && offset % BUFFER_SIZE == 0;
     QMutexLocker lock(&m_Mutex);
     if (!ours || m_FreeList.contains(buffer)) {
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_ERROR, "Audio buffer %p is not a taken pool buffer",

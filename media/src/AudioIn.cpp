@@ -95,8 +95,8 @@ QByteArray& CaptureConverter::Convert(const char* data, int length)
     if (!m_pSwr || m_InFrame <= 0)
         return m_Out;
     const int inSamples = length / m_InFrame;
-    const int64_t outSamples = av_rescale_rnd(swr_get_delay(m_pSwr, m_InRate) + inSamples, kUploadRate, m_InRate,
-                                              AV_ROUND_UP);
+    const int64_t outSamples =
+        av_rescale_rnd(swr_get_delay(m_pSwr, m_InRate) + inSamples, kUploadRate, m_InRate, AV_ROUND_UP);
     // The buffer keeps its capacity between calls, so steady capture allocates nothing.
     m_Out.resize(int(outSamples) * kUploadChannels * 2);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_Out.data())};

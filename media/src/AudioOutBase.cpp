@@ -19,19 +19,26 @@ constexpr int kQueueWaitMs = 50;
 const char* SampleTypeName(QAudioFormat::SampleType type)
 {
     switch (type) {
-    case QAudioFormat::SignedInt: return "SignedInt";
-    case QAudioFormat::UnSignedInt: return "UnSignedInt";
-    case QAudioFormat::Float: return "Float";
-    default: return "Unknown";
+    case QAudioFormat::SignedInt:
+        return "SignedInt";
+    case QAudioFormat::UnSignedInt:
+        return "UnSignedInt";
+    case QAudioFormat::Float:
+        return "Float";
+    default:
+        return "Unknown";
     }
 }
 
 const char* ByteOrderName(QAudioFormat::Endian order)
 {
     switch (order) {
-    case QAudioFormat::BigEndian: return "BigEndian";
-    case QAudioFormat::LittleEndian: return "LittleEndian";
-    default: return "Unknown";
+    case QAudioFormat::BigEndian:
+        return "BigEndian";
+    case QAudioFormat::LittleEndian:
+        return "LittleEndian";
+    default:
+        return "Unknown";
     }
 }
 } // namespace
@@ -333,7 +340,8 @@ Block* AudioOutBase::GetBlock(QList<Block*>* list, QWaitCondition* cond, int tim
             m_State &= ~static_cast<uint32_t>(ST_WAKE);
             return nullptr;
         }
-        const bool woken = timeoutMs < 0 ? cond->wait(&m_Mutex) : cond->wait(&m_Mutex, static_cast<unsigned long>(timeoutMs));
+        const bool woken =
+            timeoutMs < 0 ? cond->wait(&m_Mutex) : cond->wait(&m_Mutex, static_cast<unsigned long>(timeoutMs));
         if (!woken && list->isEmpty())
             return nullptr;
     }
@@ -411,7 +419,8 @@ void AudioOutBase::CheckAndSetAudioFormat(int channels, int rate, int sampleBits
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Audio Device [%s]",
              backend->DeviceName(device).toUtf8().constData());
     if (!backend->IsFormatSupported(device, m_Format)) {
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "Default format not supported - trying to use nearest");
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN,
+                 "Default format not supported - trying to use nearest");
         QAudioFormat nearest = backend->NearestFormat(device, m_Format);
         // Only codec and byte order may come from the device's suggestion.
         nearest.setChannelCount(channels);

@@ -38,5 +38,4 @@ void AudioOutMem::PlayBlock(Block* block)
         device->Append(block);
     else
         ReleaseBlock(block); // keeps the pool whole
-
 }

@@ -99,16 +99,14 @@ int BlockFifo::Put(Block* chain, bool waitWhenFull)
         }
         if (m_Codec == FourCC::H264 || m_Codec == FourCC::AVC1) {
             if (BlockHasH264Idr(chain)) {
-                ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########",
-                         m_Count);
+                ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########", m_Count);
                 DropAllLocked();
             } else {
                 m_SpaceCond.wait(&m_Mutex);
             }
         } else if (m_Codec == FourCC::HEVC) {
             if (BlockHasHevcIrap(chain)) {
-                ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########",
-                         m_Count);
+                ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########", m_Count);
                 DropAllLocked();
             } else {
                 m_SpaceCond.wait(&m_Mutex);

@@ -12,11 +12,16 @@ void ReadStmInfo(StmInfo& stm, const Json::Value& object);
 int ItemTypeToViewType(int itemType)
 {
     switch (itemType) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
-    case 5: return 4;
-    default: return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -121,7 +126,6 @@ std::string ChannelInfo::ToViewInfoJson() const
     v["deviceType"] = deviceType;
     return JsonToString(v, true);
 }
-
 
 void ParseStmInfo(ChannelInfo& channel, const Json::Value& object)
 {

@@ -89,8 +89,8 @@ public:
     int PTZContCap = 0;
     int PtzAutoPanType = 0;
     int PtzCap = 0;
-    QString szCmsKey;  // up to 64 bytes
-    QString szHBIP;    // up to 32 bytes
+    QString szCmsKey; // up to 64 bytes
+    QString szHBIP;   // up to 32 bytes
     QList<QPair<int, QString>> PresetList;
     QList<QPair<int, QString>> PatrolList;
     std::map<int, DigitalOutInfo> DigitalOutMap;

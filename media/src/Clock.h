@@ -13,12 +13,7 @@ class Clock
 {
 public:
     enum Entry { VIDEO = 1, AUDIO = 2 };
-    enum Flags : uint32_t {
-        REBASE = 0x1,
-        SEEK_PENDING = 0x4,
-        SEEK_IN_PROGRESS = 0x8,
-        REANCHOR = 0x10
-    };
+    enum Flags : uint32_t { REBASE = 0x1, SEEK_PENDING = 0x4, SEEK_IN_PROGRESS = 0x8, REANCHOR = 0x10 };
     static constexpr int64_t DISCARD = -1000000;
     static constexpr int MIN_RATE = 10;
     static constexpr int MAX_RATE = 100000;

@@ -7,10 +7,7 @@ class DecoderAudioBase;
 class DecoderAudioThread : public BaseThread
 {
 public:
-    DecoderAudioThread(DecoderAudioBase* decoder, GlobalInfoBase* registry)
-        : m_pObj(decoder), m_pRegistry(registry)
-    {
-    }
+    DecoderAudioThread(DecoderAudioBase* decoder, GlobalInfoBase* registry) : m_pObj(decoder), m_pRegistry(registry) {}
 
 protected:
     void Execute() override;

@@ -57,12 +57,27 @@ const struct
 void OutputSampleType(int format, int* bits, int* type)
 {
     switch (format) {
-    case AV_SAMPLE_FMT_U8: *bits = 8; *type = AudioVolume::UNSIGNED_INT; break;
-    case AV_SAMPLE_FMT_S16: *bits = 16; *type = AudioVolume::SIGNED_INT; break;
-    case AV_SAMPLE_FMT_S32: *bits = 32; *type = AudioVolume::SIGNED_INT; break;
+    case AV_SAMPLE_FMT_U8:
+        *bits = 8;
+        *type = AudioVolume::UNSIGNED_INT;
+        break;
+    case AV_SAMPLE_FMT_S16:
+        *bits = 16;
+        *type = AudioVolume::SIGNED_INT;
+        break;
+    case AV_SAMPLE_FMT_S32:
+        *bits = 32;
+        *type = AudioVolume::SIGNED_INT;
+        break;
     case AV_SAMPLE_FMT_FLT:
-    case AV_SAMPLE_FMT_FLTP: *bits = 32; *type = AudioVolume::FLOAT; break;
-    default: *bits = 0; *type = 0; break;
+    case AV_SAMPLE_FMT_FLTP:
+        *bits = 32;
+        *type = AudioVolume::FLOAT;
+        break;
+    default:
+        *bits = 0;
+        *type = 0;
+        break;
     }
 }
 } // namespace

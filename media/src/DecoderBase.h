@@ -66,10 +66,7 @@ class DecoderVideoBase;
 class DecoderVideoThread : public BaseThread
 {
 public:
-    DecoderVideoThread(DecoderVideoBase* decoder, GlobalInfoBase* registry)
-        : m_pObj(decoder), m_pRegistry(registry)
-    {
-    }
+    DecoderVideoThread(DecoderVideoBase* decoder, GlobalInfoBase* registry) : m_pObj(decoder), m_pRegistry(registry) {}
 
 protected:
     void Execute() override;
@@ -93,7 +90,11 @@ public:
     // Decode sets the picture's presentation time from the frame's own time.
     virtual OutPicture* Decode(Block* block) = 0;
     // At the end of a stream: the next picture the codec still holds, or none.
-    virtual OutPicture* DecodeDrain(Block* marker) { (void)marker; return nullptr; }
+    virtual OutPicture* DecodeDrain(Block* marker)
+    {
+        (void)marker;
+        return nullptr;
+    }
     virtual void OnResetRequest() = 0;
 
     int CreateVOut();

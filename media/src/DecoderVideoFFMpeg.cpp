@@ -111,7 +111,8 @@ int DecoderVideoFFMpeg::DoFFMpegInit(uint32_t fourcc, const QByteArray& extra)
     }
     const AVCodec* codec = avcodec_find_decoder(row->codec);
     if (!codec) {
-        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Fail to find codec of %d...", static_cast<int>(row->codec));
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Fail to find codec of %d...",
+                 static_cast<int>(row->codec));
         return MediaStatus::DECODER_NO_CODEC;
     }
     m_State.codec = codec;
@@ -128,7 +129,8 @@ int DecoderVideoFFMpeg::DoFFMpegInit(uint32_t fourcc, const QByteArray& extra)
     }
     m_Extra = extra;
     if (!extra.isEmpty()) {
-        ctx->extradata = static_cast<uint8_t*>(av_mallocz(static_cast<size_t>(extra.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        ctx->extradata =
+            static_cast<uint8_t*>(av_mallocz(static_cast<size_t>(extra.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
         if (!ctx->extradata)
             return MediaStatus::DECODER_NO_OBJECT;
         std::memcpy(ctx->extradata, extra.constData(), static_cast<size_t>(extra.size()));
@@ -245,11 +247,13 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
 {
     AVCodecContext* ctx = m_State.context;
     if (!ctx || !avcodec_is_open(ctx)) {
-        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pContex is invalid.");
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG,
+                 "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pContex is invalid.");
         return MediaStatus::DECODER_FAILED;
     }
     if (!m_State.frame || !m_pPacket) {
-        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pFrame is invalid.");
+        ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG,
+                 "DecoderVideoFFMpeg::DoFFMpegDecode Attr.pFrame is invalid.");
         return MediaStatus::DECODER_FAILED;
     }
     if (m_DrainRequest) {
@@ -287,8 +291,7 @@ int DecoderVideoFFMpeg::DoFFMpegDecode(Block* block)
         m_pPacket->dts = AV_NOPTS_VALUE;
         if (ULVO_LOG_ON(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3)) {
             const QByteArray md5 = QCryptographicHash::hash(
-                QByteArray::fromRawData(reinterpret_cast<const char*>(data), size),
-                QCryptographicHash::Md5);
+                QByteArray::fromRawData(reinterpret_cast<const char*>(data), size), QCryptographicHash::Md5);
             ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3,
                      "Decoding: Pkt.size(%d), Pkt.data(%s), pBlock->m_UsedData(%d), AV_CODEC_CAP_DELAY(%d)", size,
                      md5.toBase64().constData(), block->m_Position,

@@ -59,9 +59,8 @@ int64_t BytesFor(const DemuxAVI::Track& t, int64_t us)
 // ("DIVX", "MP4S", "M4S2" and their lower-case forms) stay as they are.
 uint32_t VideoCodecOfTag(uint32_t tag)
 {
-    static const char kMpeg4Tags[][5] = {"FMP4", "XVID", "XVIX", "DX50", "3IV2", "FVFW", "RMP4", "SMP4",
-                                         "UMP4", "WV1F", "DM4V", "M4CC", "HDX4", "BLZ0", "DXGM", "SEDG",
-                                         "MP4V"};
+    static const char kMpeg4Tags[][5] = {"FMP4", "XVID", "XVIX", "DX50", "3IV2", "FVFW", "RMP4", "SMP4", "UMP4",
+                                         "WV1F", "DM4V", "M4CC", "HDX4", "BLZ0", "DXGM", "SEDG", "MP4V"};
     char upper[4];
     for (int i = 0; i < 4; ++i)
         upper[i] = char(std::toupper(int((tag >> (8 * i)) & 0xFF)));
@@ -123,18 +122,42 @@ void DemuxAVI::ParseChunkId(uint32_t id, unsigned* stream, int* category)
 
 uint32_t DemuxAVI::AudioCodec(uint16_t tag, uint16_t bits)
 {
-    static const struct { uint16_t tag; uint32_t codec; } kTags[] = {
-        {0x1, MakeFourCC('a', 'r', 'a', 'w')}, {0x2, MakeFourCC('m', 's', 0, 2)}, {0x3, MakeFourCC('a', 'f', 'l', 't')},
-        {0x6, MakeFourCC('a', 'l', 'a', 'w')}, {0x7, MakeFourCC('m', 'l', 'a', 'w')}, {0x11, MakeFourCC('m', 's', 0, 0x11)},
-        {0x22, 0x22u}, {0x31, MakeFourCC('a', 'g', 's', 'm')}, {0x45, MakeFourCC('g', '7', '2', '6')},
-        {0x55, MakeFourCC('m', 'p', 'g', 'a')}, {0x50, MakeFourCC('m', 'p', 'g', 'a')}, {0x2000, MakeFourCC('a', '5', '2', ' ')},
-        {0x160, MakeFourCC('w', 'm', 'a', '1')}, {0x161, MakeFourCC('w', 'm', 'a', '2')}, {0x162, MakeFourCC('w', 'm', 'a', 'p')},
-        {0xA, MakeFourCC('w', 'm', 'a', 's')}, {0x62, MakeFourCC('m', 's', 0, 'b')}, {0x2001, MakeFourCC('d', 't', 's', ' ')},
-        {0x8, MakeFourCC('d', 't', 's', ' ')}, {0x4143, MakeFourCC('m', 'p', '4', 'a')}, {0xFF, MakeFourCC('m', 'p', '4', 'a')},
-        {0x706D, MakeFourCC('m', 'p', '4', 'a')}, {0x566F, MakeFourCC('v', 'o', 'r', 'b')}, {0x674F, MakeFourCC('v', 'o', 'r', '1')},
-        {0x676F, MakeFourCC('v', 'o', '1', '+')}, {0x6750, MakeFourCC('v', 'o', 'r', '2')}, {0x6770, MakeFourCC('v', 'o', '2', '+')},
-        {0x6751, MakeFourCC('v', 'o', 'r', '3')}, {0x6771, MakeFourCC('v', 'o', '3', '+')}, {0xA109, MakeFourCC('s', 'p', 'x', ' ')},
-        {0x163, MakeFourCC('w', 'm', 'a', 'l')}, {0x61, MakeFourCC('m', 's', 0, 'a')}};
+    static const struct
+    {
+        uint16_t tag;
+        uint32_t codec;
+    } kTags[] = {{0x1, MakeFourCC('a', 'r', 'a', 'w')},
+                 {0x2, MakeFourCC('m', 's', 0, 2)},
+                 {0x3, MakeFourCC('a', 'f', 'l', 't')},
+                 {0x6, MakeFourCC('a', 'l', 'a', 'w')},
+                 {0x7, MakeFourCC('m', 'l', 'a', 'w')},
+                 {0x11, MakeFourCC('m', 's', 0, 0x11)},
+                 {0x22, 0x22u},
+                 {0x31, MakeFourCC('a', 'g', 's', 'm')},
+                 {0x45, MakeFourCC('g', '7', '2', '6')},
+                 {0x55, MakeFourCC('m', 'p', 'g', 'a')},
+                 {0x50, MakeFourCC('m', 'p', 'g', 'a')},
+                 {0x2000, MakeFourCC('a', '5', '2', ' ')},
+                 {0x160, MakeFourCC('w', 'm', 'a', '1')},
+                 {0x161, MakeFourCC('w', 'm', 'a', '2')},
+                 {0x162, MakeFourCC('w', 'm', 'a', 'p')},
+                 {0xA, MakeFourCC('w', 'm', 'a', 's')},
+                 {0x62, MakeFourCC('m', 's', 0, 'b')},
+                 {0x2001, MakeFourCC('d', 't', 's', ' ')},
+                 {0x8, MakeFourCC('d', 't', 's', ' ')},
+                 {0x4143, MakeFourCC('m', 'p', '4', 'a')},
+                 {0xFF, MakeFourCC('m', 'p', '4', 'a')},
+                 {0x706D, MakeFourCC('m', 'p', '4', 'a')},
+                 {0x566F, MakeFourCC('v', 'o', 'r', 'b')},
+                 {0x674F, MakeFourCC('v', 'o', 'r', '1')},
+                 {0x676F, MakeFourCC('v', 'o', '1', '+')},
+                 {0x6750, MakeFourCC('v', 'o', 'r', '2')},
+                 {0x6770, MakeFourCC('v', 'o', '2', '+')},
+                 {0x6751, MakeFourCC('v', 'o', 'r', '3')},
+                 {0x6771, MakeFourCC('v', 'o', '3', '+')},
+                 {0xA109, MakeFourCC('s', 'p', 'x', ' ')},
+                 {0x163, MakeFourCC('w', 'm', 'a', 'l')},
+                 {0x61, MakeFourCC('m', 's', 0, 'a')}};
     uint32_t codec = MakeFourCC('u', 'n', 'd', 'f');
     for (const auto& t : kTags) {
         if (t.tag == tag) {
@@ -147,10 +170,14 @@ uint32_t DemuxAVI::AudioCodec(uint16_t tag, uint16_t bits)
         return FourCC::ULAW;
     if (codec == MakeFourCC('a', 'r', 'a', 'w')) {
         switch (bits) {
-        case 8: return MakeFourCC('u', '8', ' ', ' ');
-        case 24: return MakeFourCC('s', '2', '4', 'l');
-        case 32: return MakeFourCC('s', '3', '2', 'l');
-        default: return MakeFourCC('s', '1', '6', 'l');
+        case 8:
+            return MakeFourCC('u', '8', ' ', ' ');
+        case 24:
+            return MakeFourCC('s', '2', '4', 'l');
+        case 32:
+            return MakeFourCC('s', '3', '2', 'l');
+        default:
+            return MakeFourCC('s', '1', '6', 'l');
         }
     }
     return codec;
@@ -337,8 +364,9 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
             fmt.audio.bitsPerSample = bits;
             fmt.extra = strf->format.mid(18, extraSize);
             fmt.packetized = tk.blockSize == 0 ? 1 : 0;
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "stream[%d] audio(0x%x - %s) %d channels %dHz %dbits",
-                     i, int(tag), "", int(channels), int(rate), int(bits));
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG,
+                     "stream[%d] audio(0x%x - %s) %d channels %dHz %dbits", i, int(tag), "", int(channels), int(rate),
+                     int(bits));
         } else if (type == AviFourCC("vids") && strf->format.size() >= 40) {
             tk.category = 1;
             const uint32_t compression = AviLe32(f + 16);
@@ -356,12 +384,25 @@ int DemuxAVI::OpenTracks(AviChunk* hdrl, AviChunk* avih)
                 fmt.codec = VideoCodecOfTag(compression);
                 if (compression == 0) {
                     switch (bitCount) {
-                    case 8: fmt.codec = MakeFourCC('G', 'R', 'E', 'Y'); break;
-                    case 9: fmt.codec = MakeFourCC('I', '4', '1', '0'); break;
-                    case 15: case 16: fmt.codec = MakeFourCC('R', 'V', '1', '5'); break;
-                    case 24: fmt.codec = MakeFourCC('R', 'V', '2', '4'); break;
-                    case 32: fmt.codec = MakeFourCC('R', 'V', '3', '2'); break;
-                    default: fmt.codec = MakeFourCC('u', 'n', 'd', 'f'); break;
+                    case 8:
+                        fmt.codec = MakeFourCC('G', 'R', 'E', 'Y');
+                        break;
+                    case 9:
+                        fmt.codec = MakeFourCC('I', '4', '1', '0');
+                        break;
+                    case 15:
+                    case 16:
+                        fmt.codec = MakeFourCC('R', 'V', '1', '5');
+                        break;
+                    case 24:
+                        fmt.codec = MakeFourCC('R', 'V', '2', '4');
+                        break;
+                    case 32:
+                        fmt.codec = MakeFourCC('R', 'V', '3', '2');
+                        break;
+                    default:
+                        fmt.codec = MakeFourCC('u', 'n', 'd', 'f');
+                        break;
                     }
                     height = -height; // bottom-up rows
                 }
@@ -425,7 +466,8 @@ void DemuxAVI::IndexLoad()
         Track& tk = m_Tracks[i];
         const bool useOdml = odml[i].size() > idx1[i].size();
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG,
-                 useOdml ? "selected ODML index for stream[%u]" : "selected standard index for stream[%u]", unsigned(i));
+                 useOdml ? "selected ODML index for stream[%u]" : "selected standard index for stream[%u]",
+                 unsigned(i));
         m_OdmlSelected[i] = useOdml;
         tk.index.clear();
         for (const IndexEntry& e : useOdml ? odml[i] : idx1[i])
@@ -518,7 +560,8 @@ void DemuxAVI::IndexLoadIndx(std::vector<std::vector<IndexEntry>>* out, int32_t*
             indx = nullptr;
         if (!indx) {
             if (m_Odml)
-                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "cannot find indx (misdetect/broken OpenDML file?)");
+                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN,
+                         "cannot find indx (misdetect/broken OpenDML file?)");
             continue;
         }
         if (indx->indexType == 1) {
@@ -727,7 +770,8 @@ int DemuxAVI::TrackSeek(unsigned k, int64_t t)
     ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "old:%lld %s new %lld", static_cast<long long>(old),
              old > t ? ">" : "<", static_cast<long long>(t));
     if (tk.category == 1) {
-        while (tk.currentEntry > 0 && tk.currentEntry < tk.index.size() && !(tk.index[tk.currentEntry].flags & kKeyFlag)) {
+        while (tk.currentEntry > 0 && tk.currentEntry < tk.index.size() &&
+               !(tk.index[tk.currentEntry].flags & kKeyFlag)) {
             if (SetTrackChunk(k, tk.currentEntry - 1) != 0)
                 return AVI_FAILURE;
         }
@@ -842,8 +886,7 @@ void DemuxAVI::SendEndMarkers()
         return;
     for (Track& tk : m_Tracks) {
         if (tk.category == 1 && tk.es && tk.activated && !tk.endSent &&
-            (tk.currentEntry >= tk.index.size() || SourceFailed()) &&
-            SendEndMarker(tk.es, &m_LastFrameNo))
+            (tk.currentEntry >= tk.index.size() || SourceFailed()) && SendEndMarker(tk.es, &m_LastFrameNo))
             tk.endSent = true;
     }
 }

@@ -25,12 +25,12 @@ int DemuxBase::InterruptThread()
     return MediaStatus::THREAD_OK;
 }
 
-#define ULVO_DEMUX_NEEDS_THREAD()                                                                 \
-    do {                                                                                          \
-        if (!m_pThread) {                                                                         \
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Thread Object is NULL");      \
-            return MediaStatus::DEMUX_NO_THREAD;                                                  \
-        }                                                                                         \
+#define ULVO_DEMUX_NEEDS_THREAD()                                                                                      \
+    do {                                                                                                               \
+        if (!m_pThread) {                                                                                              \
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Thread Object is NULL");                           \
+            return MediaStatus::DEMUX_NO_THREAD;                                                                       \
+        }                                                                                                              \
     } while (0)
 
 int DemuxBase::Pause()
@@ -152,8 +152,8 @@ bool DemuxBase::LastPictureShown(int32_t lastSent)
     if (m_EndWaitMs < END_STALL_MS)
         return false;
     ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
-             "No picture came out for %lld ms: picture %d of %d was the last shown", static_cast<long long>(m_EndWaitMs),
-             shown, lastSent);
+             "No picture came out for %lld ms: picture %d of %d was the last shown",
+             static_cast<long long>(m_EndWaitMs), shown, lastSent);
     return true;
 }
 

@@ -17,13 +17,7 @@ class StreamBase;
 class DemuxBase : public ThreadModuleBase
 {
 public:
-    enum DemuxFlags : uint32_t {
-        DMX_SEEK = 0x1,
-        DMX_PAUSED = 0x2,
-        DMX_STEP = 0x4,
-        DMX_STEP2 = 0x8,
-        DMX_TRICK = 0x10
-    };
+    enum DemuxFlags : uint32_t { DMX_SEEK = 0x1, DMX_PAUSED = 0x2, DMX_STEP = 0x4, DMX_STEP2 = 0x8, DMX_TRICK = 0x10 };
 
     DemuxBase(const QString& name, GlobalInfoBase* registry);
     ~DemuxBase() override;

@@ -43,7 +43,8 @@ uint64_t ReadLe64(const uint8_t* p)
 }
 } // namespace
 
-DemuxMF::DemuxMF(const QString& url, GlobalInfoBase* registry) : DemuxBase(QStringLiteral("DemuxMF"), registry), m_Url(url)
+DemuxMF::DemuxMF(const QString& url, GlobalInfoBase* registry)
+    : DemuxBase(QStringLiteral("DemuxMF"), registry), m_Url(url)
 {
     m_VideoFormat.Init(VIDEO_ES);
     m_AudioFormat.Init(AUDIO_ES);
@@ -97,8 +98,8 @@ bool DemuxMF::VideoFormatFromToken(const QString& token, const QByteArray& confi
     return false;
 }
 
-bool DemuxMF::AudioFormatFromToken(const QString& token, const QByteArray& config, int configSize,
-                                   uint32_t videoCodec, EsFormat* format)
+bool DemuxMF::AudioFormatFromToken(const QString& token, const QByteArray& config, int configSize, uint32_t videoCodec,
+                                   EsFormat* format)
 {
     format->Init(AUDIO_ES);
     // The configuration text: channels|rate|rest, read up to its first zero byte.
@@ -150,8 +151,12 @@ bool DemuxMF::AudioFormatFromToken(const QString& token, const QByteArray& confi
         format->codec = FourCC::G726;
         format->audio.sampleRate = 8000;
         format->audio.channels = 1;
-        static const struct { const char* prefix; int bitrate; int bits; } kRates[] = {
-            {"40", 40000, 5}, {"32", 32000, 4}, {"24", 24000, 3}, {"16", 16000, 2}};
+        static const struct
+        {
+            const char* prefix;
+            int bitrate;
+            int bits;
+        } kRates[] = {{"40", 40000, 5}, {"32", 32000, 4}, {"24", 24000, 3}, {"16", 16000, 2}};
         for (const auto& r : kRates) {
             if (rest.startsWith(QLatin1String(r.prefix))) {
                 format->bitrate = r.bitrate;
@@ -196,8 +201,10 @@ int DemuxMF::SetupStreams(const QString& contentType)
     SplitCodecHeader(codec, &video, &audio);
     const int vdoSize = LeadingNumber(m_pFetch->GetPartHeader(QStringLiteral("vdo-extrasize")));
     const int adoSize = LeadingNumber(m_pFetch->GetPartHeader(QStringLiteral("ado-extrasize")));
-    const QByteArray vdoData = QByteArray::fromBase64(m_pFetch->GetPartHeader(QStringLiteral("vdo-extradata")).toLatin1());
-    const QByteArray adoData = QByteArray::fromBase64(m_pFetch->GetPartHeader(QStringLiteral("ado-extradata")).toLatin1());
+    const QByteArray vdoData =
+        QByteArray::fromBase64(m_pFetch->GetPartHeader(QStringLiteral("vdo-extradata")).toLatin1());
+    const QByteArray adoData =
+        QByteArray::fromBase64(m_pFetch->GetPartHeader(QStringLiteral("ado-extradata")).toLatin1());
 
     if (!m_pVideoES && !video.isEmpty()) {
         EsFormat format;

@@ -17,10 +17,14 @@ namespace {
 const char* CategoryName(int category)
 {
     switch (category) {
-    case VIDEO_ES: return "video";
-    case AUDIO_ES: return "audio";
-    case SPU_ES: return "subtitle";
-    default: return "unknown";
+    case VIDEO_ES:
+        return "video";
+    case AUDIO_ES:
+        return "audio";
+    case SPU_ES:
+        return "subtitle";
+    default:
+        return "unknown";
     }
 }
 } // namespace
@@ -207,11 +211,12 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track* t, Mp4Box* trak, bool forceEnable)
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "elst box found");
         for (size_t i = 0; i < e->segmentDuration.v.size(); ++i) {
             const int64_t media = e->mediaTime.v[i];
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG,
-                     "   - [%d] duration=%lld ms media time=%lld ms) rate=%d.%d", int(i),
-                     static_cast<long long>(Mp4MulDiv(int64_t(e->segmentDuration.v[i]), 1000, int64_t(m_MovieTimescale))),
-                     static_cast<long long>(media < 0 ? -1 : Mp4MulDiv(media, 1000, int64_t(t->timescale))),
-                     int(e->rateInteger.v[i]), int(e->rateFraction.v[i]));
+            ULVO_LOG(
+                DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG,
+                "   - [%d] duration=%lld ms media time=%lld ms) rate=%d.%d", int(i),
+                static_cast<long long>(Mp4MulDiv(int64_t(e->segmentDuration.v[i]), 1000, int64_t(m_MovieTimescale))),
+                static_cast<long long>(media < 0 ? -1 : Mp4MulDiv(media, 1000, int64_t(t->timescale))),
+                int(e->rateInteger.v[i]), int(e->rateFraction.v[i]));
         }
     } else {
         t->elst = nullptr;
@@ -231,8 +236,8 @@ int DemuxMp4::MP4_TrackCreate(Mp4Track* t, Mp4Box* trak, bool forceEnable)
         }
     }
     if (forceEnable) {
-        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN, "Enabling track[Id 0x%x] (buggy file without enabled track)",
-                 t->trackId);
+        ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_WARN,
+                 "Enabling track[Id 0x%x] (buggy file without enabled track)", t->trackId);
         t->flags |= Mp4Track::ENABLED;
     }
     const int rc = TrackCreateES(t, 0, (t->flags & Mp4Track::CHAPTER) ? nullptr : &t->es);
@@ -393,7 +398,8 @@ int DemuxMp4::Demux()
     int result = MediaStatus::DEMUX_OK;
     if ((!tookPart || m_pStream->IsEnd()) && LastPictureShown(m_LastVideoFrameNo)) {
         if (m_Damaged || SourceFailed()) {
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread: the file could not be read whole");
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
+                     "Quit Demux thread: the file could not be read whole");
             result = MediaStatus::DEMUX_ERROR;
         } else {
             ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "Quit Demux thread due to EOF Detected");

@@ -171,8 +171,7 @@ int DemuxRtsp::Connect(Transport transport, bool* final)
     av_dict_free(&options);
     if (rc < 0) {
         ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "RTSP session to %s over %s failed: %s",
-                 MaskUrlSecrets(m_Url).toUtf8().constData(), kTransports[transport],
-                 AvError(rc).toUtf8().constData());
+                 MaskUrlSecrets(m_Url).toUtf8().constData(), kTransports[transport], AvError(rc).toUtf8().constData());
         // Refused or unknown: another transport gets the same answer.
         *final = rc == AVERROR_HTTP_UNAUTHORIZED || rc == AVERROR_HTTP_NOT_FOUND || rc == AVERROR_EXIT || m_Abort;
         return MediaStatus::DEMUX_ERROR;

@@ -34,11 +34,18 @@ void AppendPending(H264State* h, Block* unit)
 uint32_t SliceTypeFlag(uint32_t sliceType)
 {
     switch (sliceType) {
-    case 2: case 7: case 4: case 9:
+    case 2:
+    case 7:
+    case 4:
+    case 9:
         return Block::FLAG_TYPE_I;
-    case 1: case 6:
+    case 1:
+    case 6:
         return Block::FLAG_TYPE_B;
-    case 0: case 5: case 3: case 8:
+    case 0:
+    case 5:
+    case 3:
+    case 8:
         return Block::FLAG_TYPE_P;
     default:
         return 0;
@@ -148,9 +155,9 @@ void KeepSps(Mpeg4Stream* stream, Block* unit)
             ReadUE(&r);
     }
     if (ReadBit(&r) && ReadBit(&r)) {
-        static const int sar[17][2] = {{0, 0},   {1, 1},   {12, 11}, {10, 11}, {16, 11}, {40, 33},
-                                       {24, 11}, {20, 11}, {32, 11}, {80, 33}, {18, 11}, {15, 11},
-                                       {64, 33}, {160, 99}, {4, 3},  {3, 2},   {2, 1}};
+        static const int sar[17][2] = {{0, 0},   {1, 1},    {12, 11}, {10, 11}, {16, 11}, {40, 33},
+                                       {24, 11}, {20, 11},  {32, 11}, {80, 33}, {18, 11}, {15, 11},
+                                       {64, 33}, {160, 99}, {4, 3},   {3, 2},   {2, 1}};
         const uint32_t idc = ReadBits(&r, 8);
         int64_t sarW = 0;
         int64_t sarH = 0;

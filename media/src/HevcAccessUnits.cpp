@@ -395,22 +395,53 @@ void TakeFrameRateAndColour(Mpeg4Stream* stream, const HevcSps& sps)
     if (!sps.vuiPresent)
         return;
     switch (sps.colourPrimaries) {
-    case 1: video.colourPrimaries = 3; break;
-    case 5: case 6: case 7: video.colourPrimaries = 2; break;
-    case 9: video.colourPrimaries = 4; break;
-    default: video.colourPrimaries = 0; break;
+    case 1:
+        video.colourPrimaries = 3;
+        break;
+    case 5:
+    case 6:
+    case 7:
+        video.colourPrimaries = 2;
+        break;
+    case 9:
+        video.colourPrimaries = 4;
+        break;
+    default:
+        video.colourPrimaries = 0;
+        break;
     }
     switch (sps.transfer) {
-    case 1: case 6: case 14: case 15: video.transfer = 3; break;
-    case 4: video.transfer = 2; break;
-    case 8: video.transfer = 1; break;
-    default: video.transfer = 0; break;
+    case 1:
+    case 6:
+    case 14:
+    case 15:
+        video.transfer = 3;
+        break;
+    case 4:
+        video.transfer = 2;
+        break;
+    case 8:
+        video.transfer = 1;
+        break;
+    default:
+        video.transfer = 0;
+        break;
     }
     switch (sps.matrix) {
-    case 1: video.matrix = 2; break;
-    case 5: case 6: video.matrix = 1; break;
-    case 9: case 10: video.matrix = 3; break;
-    default: video.matrix = 0; break;
+    case 1:
+        video.matrix = 2;
+        break;
+    case 5:
+    case 6:
+        video.matrix = 1;
+        break;
+    case 9:
+    case 10:
+        video.matrix = 3;
+        break;
+    default:
+        video.matrix = 0;
+        break;
     }
     video.fullRange = sps.fullRange;
 }

@@ -91,7 +91,18 @@ bool ReadAudioSpecificConfig(BitReader* r, LatmStreamConfig* c, int64_t lengthBi
     }
     c->frameLength = 1024;
     switch (c->objectType) {
-    case 1: case 2: case 3: case 4: case 6: case 7: case 17: case 19: case 20: case 21: case 22: case 23: {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+    case 17:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23: {
         c->frameLength = ReadBit(r) ? 960 : 1024;
         if (ReadBit(r))
             SkipBits(r, 14);
@@ -197,10 +208,13 @@ bool ReadStreamMuxConfig(BitReader* r, LatmConfig* m)
             case 1:
                 c.latmFrameLength = int(ReadBits(r, 9));
                 break;
-            case 3: case 4: case 5:
+            case 3:
+            case 4:
+            case 5:
                 c.tableIndex = int(ReadBits(r, 6));
                 break;
-            case 6: case 7:
+            case 6:
+            case 7:
                 c.tableIndex = int(ReadBits(r, 1));
                 break;
             default:
@@ -243,7 +257,9 @@ int PayloadLength(BitReader* r, const LatmStreamConfig& c)
     }
     case 1:
         return c.latmFrameLength / 8;
-    case 3: case 5: case 7:
+    case 3:
+    case 5:
+    case 7:
         SkipBits(r, 2);
         return 0;
     default:

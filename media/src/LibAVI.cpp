@@ -215,8 +215,7 @@ int ReadIdx1(StreamBase* stream, AviChunk* chunk)
     const auto* p = reinterpret_cast<const uint8_t*>(b.constData());
     chunk->idx1.resize(size_t(entries));
     for (int i = 0; i < entries; ++i) {
-        chunk->idx1[size_t(i)] = {Le32(p + 16 * i), Le32(p + 16 * i + 4), Le32(p + 16 * i + 8),
-                                  Le32(p + 16 * i + 12)};
+        chunk->idx1[size_t(i)] = {Le32(p + 16 * i), Le32(p + 16 * i + 4), Le32(p + 16 * i + 8), Le32(p + 16 * i + 12)};
     }
     return 0;
 }
@@ -268,14 +267,36 @@ int ReadIndx(StreamBase* stream, AviChunk* chunk)
 
 const char* TextName(uint32_t f)
 {
-    static const struct { const char* id; const char* name; } kNames[] = {
-        {"IARL", "archive location"}, {"IART", "artist"}, {"ICMS", "commisioned"}, {"ICMT", "comments"},
-        {"ICOP", "copyright"}, {"ICRD", "creation date"}, {"ICRP", "cropped"}, {"IDIM", "dimensions"},
-        {"IDPI", "dots per inch"}, {"IENG", "engineer"}, {"IGNR", "genre"}, {"IKEY", "keywords"},
-        {"ILGT", "lightness"}, {"IMED", "medium"}, {"INAM", "name"}, {"IPLT", "palette setting"},
-        {"IPRD", "product"}, {"ISBJ", "subject"}, {"ISFT", "software"}, {"ISHP", "sharpness"},
-        {"ISRC", "source"}, {"ISRF", "source form"}, {"ITCH", "technician"}, {"ISMP", "time code"},
-        {"IDIT", "digitalization time"}, {"strn", "stream name"}};
+    static const struct
+    {
+        const char* id;
+        const char* name;
+    } kNames[] = {{"IARL", "archive location"},
+                  {"IART", "artist"},
+                  {"ICMS", "commisioned"},
+                  {"ICMT", "comments"},
+                  {"ICOP", "copyright"},
+                  {"ICRD", "creation date"},
+                  {"ICRP", "cropped"},
+                  {"IDIM", "dimensions"},
+                  {"IDPI", "dots per inch"},
+                  {"IENG", "engineer"},
+                  {"IGNR", "genre"},
+                  {"IKEY", "keywords"},
+                  {"ILGT", "lightness"},
+                  {"IMED", "medium"},
+                  {"INAM", "name"},
+                  {"IPLT", "palette setting"},
+                  {"IPRD", "product"},
+                  {"ISBJ", "subject"},
+                  {"ISFT", "software"},
+                  {"ISHP", "sharpness"},
+                  {"ISRC", "source"},
+                  {"ISRF", "source form"},
+                  {"ITCH", "technician"},
+                  {"ISMP", "time code"},
+                  {"IDIT", "digitalization time"},
+                  {"strn", "stream name"}};
     for (const auto& n : kNames) {
         if (f == AviFourCC(*reinterpret_cast<const char(*)[5]>(n.id)))
             return n.name;
@@ -300,7 +321,18 @@ bool IsIndexId(uint32_t f)
     return (a == 'i' && b == 'x') || (c == 'i' && d == 'x');
 }
 
-enum Kind { KIND_NONE, KIND_LIST, KIND_AVIH, KIND_STRH, KIND_STRF, KIND_STRD, KIND_IDX1, KIND_INDX, KIND_SKIP, KIND_TEXT };
+enum Kind {
+    KIND_NONE,
+    KIND_LIST,
+    KIND_AVIH,
+    KIND_STRH,
+    KIND_STRF,
+    KIND_STRD,
+    KIND_IDX1,
+    KIND_INDX,
+    KIND_SKIP,
+    KIND_TEXT
+};
 
 Kind KindOf(uint32_t f)
 {
@@ -358,16 +390,26 @@ int _AVI_ChunkRead(StreamBase* stream, AviChunk* chunk, AviChunk* father)
     }
     chunk->father = father;
     switch (KindOf(chunk->fourcc)) {
-    case KIND_LIST: return ReadList(stream, chunk);
-    case KIND_AVIH: return ReadAvih(stream, chunk);
-    case KIND_STRH: return ReadStrh(stream, chunk);
-    case KIND_STRF: return ReadStrf(stream, chunk);
-    case KIND_STRD: return ReadStrd(stream, chunk);
-    case KIND_IDX1: return ReadIdx1(stream, chunk);
-    case KIND_INDX: return ReadIndx(stream, chunk);
-    case KIND_SKIP: return AVI_ChunkSkip(stream, chunk);
-    case KIND_TEXT: return ReadStrz(stream, chunk);
-    default: break;
+    case KIND_LIST:
+        return ReadList(stream, chunk);
+    case KIND_AVIH:
+        return ReadAvih(stream, chunk);
+    case KIND_STRH:
+        return ReadStrh(stream, chunk);
+    case KIND_STRF:
+        return ReadStrf(stream, chunk);
+    case KIND_STRD:
+        return ReadStrd(stream, chunk);
+    case KIND_IDX1:
+        return ReadIdx1(stream, chunk);
+    case KIND_INDX:
+        return ReadIndx(stream, chunk);
+    case KIND_SKIP:
+        return AVI_ChunkSkip(stream, chunk);
+    case KIND_TEXT:
+        return ReadStrz(stream, chunk);
+    default:
+        break;
     }
     if (IsIndexId(chunk->fourcc)) {
         chunk->fourcc = AviFourCC("indx");
@@ -463,7 +505,8 @@ void AVI_ChunkDumpDebug_level(AviChunk* chunk, int depth)
             line += QByteArray(depth == 0 ? "* " : "+ ") + FourCCText(chunk->fourcc) + '-' + FourCCText(chunk->type);
         else
             line += "+ " + FourCCText(chunk->fourcc);
-        line += " size:" + QByteArray::number(qulonglong(chunk->size)) + " pos:" + QByteArray::number(qulonglong(chunk->pos));
+        line += " size:" + QByteArray::number(qulonglong(chunk->size)) +
+                " pos:" + QByteArray::number(qulonglong(chunk->pos));
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "%s", line.constData());
     }
     for (AviChunk* c = chunk->first; c; c = c->next)

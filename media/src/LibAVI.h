@@ -34,12 +34,13 @@ struct AviChunk
     AviChunk* first = nullptr;
     AviChunk* last = nullptr;
 
-    uint32_t type = 0;     // RIFF, LIST
+    uint32_t type = 0;      // RIFF, LIST
     uint32_t avih[14] = {}; // microseconds per frame ... streams, buffer, width, height
-    uint32_t strh[12] = {}; // type, handler, flags, priority+language, initial frames, scale, rate, start, length, buffer, quality, sample size
-    int category = 0;      // strf: 0 other, 1 video, 2 audio
-    QByteArray format;     // strf: bitmap info header or wave format header, then extra bytes
-    QByteArray data;       // strd payload
+    uint32_t strh[12] =
+        {}; // type, handler, flags, priority+language, initial frames, scale, rate, start, length, buffer, quality, sample size
+    int category = 0;  // strf: 0 other, 1 video, 2 audio
+    QByteArray format; // strf: bitmap info header or wave format header, then extra bytes
+    QByteArray data;   // strd payload
     std::vector<AviIdx1Entry> idx1;
     uint16_t longsPerEntry = 0; // indx
     uint8_t indexSubType = 0;
@@ -48,7 +49,7 @@ struct AviChunk
     uint32_t chunkId = 0;
     uint64_t baseOffset = 0;
     std::vector<AviIndxEntry> indx;
-    QByteArray key;   // INFO texts, strn
+    QByteArray key; // INFO texts, strn
     QByteArray value;
 };
 

@@ -148,8 +148,8 @@ QByteArray Mp4DateText(uint64_t seconds)
 {
     const uint64_t t = seconds + 60046012800ull;
     char text[64];
-    std::snprintf(text, sizeof(text), "%dd-%2.2dh:%2.2dm:%2.2ds", int(t / 86400), int(t / 3600 % 24),
-                  int(t / 60 % 60), int(t % 60));
+    std::snprintf(text, sizeof(text), "%dd-%2.2dh:%2.2dm:%2.2ds", int(t / 86400), int(t / 3600 % 24), int(t / 60 % 60),
+                  int(t % 60));
     return QByteArray(text);
 }
 
@@ -258,8 +258,7 @@ bool MP4_ReadBoxSkip(StreamBase* stream, Mp4Box* box)
             uint32_t childType = 0;
             std::memcpy(&childType, p + header + 4, 4);
             if (childType == Mp4Type("cmov") || childType == Mp4Type("mvhd")) {
-                ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN,
-                         "detected moov hidden in a free box ...");
+                ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "detected moov hidden in a free box ...");
                 box->type = Mp4Type("foov");
                 return MP4_ReadContainer(stream, box);
             }
@@ -277,11 +276,15 @@ bool MP4_ReadBox_default(StreamBase* stream, Mp4Box* box)
         const Mp4Hdlr* h = hdlr ? hdlr->Data<Mp4Hdlr>() : nullptr;
         if (h) {
             switch (h->handlerType) {
-            case Mp4Type("vide"): return MP4_ReadBox_sample_vide(stream, box);
-            case Mp4Type("soun"): return MP4_ReadBox_sample_soun(stream, box);
+            case Mp4Type("vide"):
+                return MP4_ReadBox_sample_vide(stream, box);
+            case Mp4Type("soun"):
+                return MP4_ReadBox_sample_soun(stream, box);
             case Mp4Type("tx3g"):
-            case Mp4Type("sbtl"): return MP4_ReadBox_sample_tx3g(stream, box);
-            case Mp4Type("text"): return MP4_ReadBox_sample_text(stream, box);
+            case Mp4Type("sbtl"):
+                return MP4_ReadBox_sample_tx3g(stream, box);
+            case Mp4Type("text"):
+                return MP4_ReadBox_sample_text(stream, box);
             default:
                 ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN,
                          "unknown handler type in stsd (incompletely loaded)");

@@ -36,7 +36,11 @@ struct Mp4Box
     Mp4Box* next = nullptr;
 
     int HeaderSize() const;
-    template <class T> T* Data() const { return dynamic_cast<T*>(data.get()); }
+    template <class T>
+    T* Data() const
+    {
+        return dynamic_cast<T*>(data.get());
+    }
 };
 
 // Box reading, lookup and release (the tree frame).
@@ -155,7 +159,8 @@ struct Mp4EntryCount : Mp4FullBox // stsd, dref
 
 // Tables keep their stored entry count; only the entries the box holds are kept, and
 // Get() reads a missing entry as 0.
-template <class T> struct Mp4Column
+template <class T>
+struct Mp4Column
 {
     std::vector<T> v;
     T Get(uint64_t i) const { return i < v.size() ? v[size_t(i)] : T(0); }

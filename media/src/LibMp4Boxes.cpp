@@ -101,14 +101,15 @@ bool Done(Mp4Box* box, const Fields& f, Mp4BoxData* record, const QByteArray& de
     if (f.Left() < 0)
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_WARN, "Not enough data");
     box->data.reset(record);
-    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "read box: \"%s\" %s", Mp4TypeText(box->type).constData(),
-             details.constData());
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "read box: \"%s\" %s",
+             Mp4TypeText(box->type).constData(), details.constData());
     return true;
 }
 
 // Reads a whole leaf box and parses it into a new record of type R; the parser gives
 // the text of the debug line.
-template <class R, class Parse> bool Leaf(StreamBase* s, Mp4Box* box, Parse parse)
+template <class R, class Parse>
+bool Leaf(StreamBase* s, Mp4Box* box, Parse parse)
 {
     QByteArray buf;
     if (!ReadWhole(s, box, &buf))
@@ -225,8 +226,9 @@ bool ReadTkhd(StreamBase* s, Mp4Box* box)
     r->width = int32_t(f.U(4));
     r->height = int32_t(f.U(4));
     return Done(box, f, r,
-                "track #" + QByteArray::number(r->trackId) + " duration " + QByteArray::number(qulonglong(r->duration)) +
-                    " width " + QByteArray::number(r->width / 65536) + " height " + QByteArray::number(r->height / 65536));
+                "track #" + QByteArray::number(r->trackId) + " duration " +
+                    QByteArray::number(qulonglong(r->duration)) + " width " + QByteArray::number(r->width / 65536) +
+                    " height " + QByteArray::number(r->height / 65536));
 }
 
 bool ReadMdhd(StreamBase* s, Mp4Box* box)
@@ -335,8 +337,6 @@ bool ReadEntryCount(StreamBase* s, Mp4Box* box)
              Mp4TypeText(box->type).constData(), int(r->entryCount));
     return true;
 }
-
-
 
 // A table of two 32-bit columns after its entry count.
 template <class R, class A, class B>
@@ -449,7 +449,6 @@ bool ReadStss(StreamBase* s, Mp4Box* box)
         return QByteArray("entry-count " + QByteArray::number(r->entryCount));
     });
 }
-
 
 bool ReadStdp(StreamBase* s, Mp4Box* box)
 {
@@ -1000,60 +999,162 @@ constexpr uint32_t Ms(uint8_t a, uint8_t b)
 }
 
 const Row kRows[] = {
-    {Mp4Type("moov"), MP4_ReadContainer}, {Mp4Type("trak"), MP4_ReadContainer}, {Mp4Type("mdia"), MP4_ReadContainer},
-    {Mp4Type("moof"), MP4_ReadContainer}, {Mp4Type("minf"), MP4_ReadContainer}, {Mp4Type("stbl"), MP4_ReadContainer},
-    {Mp4Type("dinf"), MP4_ReadContainer}, {Mp4Type("edts"), MP4_ReadContainer}, {Mp4Type("udta"), MP4_ReadContainer},
-    {Mp4Type("nmhd"), MP4_ReadContainer}, {Mp4Type("hnti"), MP4_ReadContainer}, {Mp4Type("rmra"), MP4_ReadContainer},
-    {Mp4Type("rmda"), MP4_ReadContainer}, {Mp4Type("tref"), MP4_ReadContainer}, {Mp4Type("gmhd"), MP4_ReadContainer},
-    {Mp4Type("wave"), MP4_ReadContainer}, {Mp4Type("ilst"), MP4_ReadContainer}, {Mp4Type("sinf"), MP4_ReadContainer},
+    {Mp4Type("moov"), MP4_ReadContainer},
+    {Mp4Type("trak"), MP4_ReadContainer},
+    {Mp4Type("mdia"), MP4_ReadContainer},
+    {Mp4Type("moof"), MP4_ReadContainer},
+    {Mp4Type("minf"), MP4_ReadContainer},
+    {Mp4Type("stbl"), MP4_ReadContainer},
+    {Mp4Type("dinf"), MP4_ReadContainer},
+    {Mp4Type("edts"), MP4_ReadContainer},
+    {Mp4Type("udta"), MP4_ReadContainer},
+    {Mp4Type("nmhd"), MP4_ReadContainer},
+    {Mp4Type("hnti"), MP4_ReadContainer},
+    {Mp4Type("rmra"), MP4_ReadContainer},
+    {Mp4Type("rmda"), MP4_ReadContainer},
+    {Mp4Type("tref"), MP4_ReadContainer},
+    {Mp4Type("gmhd"), MP4_ReadContainer},
+    {Mp4Type("wave"), MP4_ReadContainer},
+    {Mp4Type("ilst"), MP4_ReadContainer},
+    {Mp4Type("sinf"), MP4_ReadContainer},
     {Mp4Type("schi"), MP4_ReadContainer},
-    {Mp4Type("ftyp"), ReadFtyp}, {Mp4Type("cmov"), ReadCmov}, {Mp4Type("mvhd"), ReadMvhd},
-    {Mp4Type("tkhd"), ReadTkhd}, {Mp4Type("mdhd"), ReadMdhd}, {Mp4Type("hdlr"), ReadHdlr},
-    {Mp4Type("vmhd"), ReadVmhd}, {Mp4Type("smhd"), ReadSmhd}, {Mp4Type("hmhd"), ReadHmhd},
-    {Mp4Type("url "), ReadUrl}, {Mp4Type("urn "), ReadUrl}, {Mp4Type("dref"), ReadEntryCount},
-    {Mp4Type("stts"), ReadStts}, {Mp4Type("ctts"), ReadCtts}, {Mp4Type("stsd"), ReadEntryCount},
-    {Mp4Type("stsz"), ReadStsz}, {Mp4Type("stsc"), ReadStsc}, {Mp4Type("stco"), ReadStco},
-    {Mp4Type("co64"), ReadStco}, {Mp4Type("stss"), ReadStss}, {Mp4Type("stsh"), ReadStsh},
-    {Mp4Type("stdp"), ReadStdp}, {Mp4Type("padb"), ReadPadb}, {Mp4Type("elst"), ReadElst},
-    {Mp4Type("cprt"), ReadCprt}, {Mp4Type("esds"), ReadEsds}, {Mp4Type("dcom"), ReadDcom},
-    {Mp4Type("cmvd"), ReadCmvd}, {Mp4Type("avcC"), ReadAvcC}, {Mp4Type("hvcC"), ReadBinary},
-    {Mp4Type("dac3"), ReadDac3}, {Mp4Type("enda"), ReadEnda}, {Mp4Type("gnre"), ReadGnre},
+    {Mp4Type("ftyp"), ReadFtyp},
+    {Mp4Type("cmov"), ReadCmov},
+    {Mp4Type("mvhd"), ReadMvhd},
+    {Mp4Type("tkhd"), ReadTkhd},
+    {Mp4Type("mdhd"), ReadMdhd},
+    {Mp4Type("hdlr"), ReadHdlr},
+    {Mp4Type("vmhd"), ReadVmhd},
+    {Mp4Type("smhd"), ReadSmhd},
+    {Mp4Type("hmhd"), ReadHmhd},
+    {Mp4Type("url "), ReadUrl},
+    {Mp4Type("urn "), ReadUrl},
+    {Mp4Type("dref"), ReadEntryCount},
+    {Mp4Type("stts"), ReadStts},
+    {Mp4Type("ctts"), ReadCtts},
+    {Mp4Type("stsd"), ReadEntryCount},
+    {Mp4Type("stsz"), ReadStsz},
+    {Mp4Type("stsc"), ReadStsc},
+    {Mp4Type("stco"), ReadStco},
+    {Mp4Type("co64"), ReadStco},
+    {Mp4Type("stss"), ReadStss},
+    {Mp4Type("stsh"), ReadStsh},
+    {Mp4Type("stdp"), ReadStdp},
+    {Mp4Type("padb"), ReadPadb},
+    {Mp4Type("elst"), ReadElst},
+    {Mp4Type("cprt"), ReadCprt},
+    {Mp4Type("esds"), ReadEsds},
+    {Mp4Type("dcom"), ReadDcom},
+    {Mp4Type("cmvd"), ReadCmvd},
+    {Mp4Type("avcC"), ReadAvcC},
+    {Mp4Type("hvcC"), ReadBinary},
+    {Mp4Type("dac3"), ReadDac3},
+    {Mp4Type("enda"), ReadEnda},
+    {Mp4Type("gnre"), ReadGnre},
     {Mp4Type("trkn"), ReadTrkn},
-    {Mp4Type("mdat"), MP4_ReadBoxSkip}, {Mp4Type("skip"), MP4_ReadBoxSkip}, {Mp4Type("free"), MP4_ReadBoxSkip},
+    {Mp4Type("mdat"), MP4_ReadBoxSkip},
+    {Mp4Type("skip"), MP4_ReadBoxSkip},
+    {Mp4Type("free"), MP4_ReadBoxSkip},
     {Mp4Type("wide"), MP4_ReadBoxSkip},
-    {Mp4Type("soun"), ReadSampleSounImpl}, {Ms(0x00, 0x02), ReadSampleSounImpl}, {Ms(0x00, 0x11), ReadSampleSounImpl},
-    {Ms(0x00, 0x55), ReadSampleSounImpl}, {Mp4Type(".mp3"), ReadSampleSounImpl}, {Mp4Type("mp4a"), ReadSampleSounImpl},
-    {Mp4Type("twos"), ReadSampleSounImpl}, {Mp4Type("sowt"), ReadSampleSounImpl}, {Mp4Type("QDMC"), ReadSampleSounImpl},
-    {Mp4Type("QDM2"), ReadSampleSounImpl}, {Mp4Type("ima4"), ReadSampleSounImpl}, {Mp4Type("IMA4"), ReadSampleSounImpl},
-    {Mp4Type("dvi "), ReadSampleSounImpl}, {Mp4Type("alaw"), ReadSampleSounImpl}, {Mp4Type("ulaw"), ReadSampleSounImpl},
-    {Mp4Type("raw "), ReadSampleSounImpl}, {Mp4Type("MAC3"), ReadSampleSounImpl}, {Mp4Type("MAC6"), ReadSampleSounImpl},
-    {Mp4Type("Qclp"), ReadSampleSounImpl}, {Mp4Type("samr"), ReadSampleSounImpl}, {Mp4Type("sawb"), ReadSampleSounImpl},
-    {Mp4Type("OggS"), ReadSampleSounImpl}, {Mp4Type("alac"), ReadSampleSounImpl}, {Mp4Type("drms"), ReadSampleSounImpl},
-    {Mp4Type("drmi"), ReadSampleVideImpl}, {Mp4Type("vide"), ReadSampleVideImpl}, {Mp4Type("mp4v"), ReadSampleVideImpl},
-    {Mp4Type("SVQ1"), ReadSampleVideImpl}, {Mp4Type("SVQ3"), ReadSampleVideImpl}, {Mp4Type("ZyGo"), ReadSampleVideImpl},
-    {Mp4Type("DIVX"), ReadSampleVideImpl}, {Mp4Type("XVID"), ReadSampleVideImpl}, {Mp4Type("h263"), ReadSampleVideImpl},
-    {Mp4Type("s263"), ReadSampleVideImpl}, {Mp4Type("cvid"), ReadSampleVideImpl}, {Mp4Type("3IV1"), ReadSampleVideImpl},
-    {Mp4Type("3iv1"), ReadSampleVideImpl}, {Mp4Type("3IV2"), ReadSampleVideImpl}, {Mp4Type("3iv2"), ReadSampleVideImpl},
-    {Mp4Type("3IVD"), ReadSampleVideImpl}, {Mp4Type("3ivd"), ReadSampleVideImpl}, {Mp4Type("3VID"), ReadSampleVideImpl},
-    {Mp4Type("3vid"), ReadSampleVideImpl}, {Mp4Type("mjpa"), ReadSampleVideImpl}, {Mp4Type("mjqt"), ReadSampleVideImpl},
-    {Mp4Type("qdrw"), ReadSampleVideImpl}, {Mp4Type("mp2v"), ReadSampleVideImpl}, {Mp4Type("hdv2"), ReadSampleVideImpl},
-    {Mp4Type("dvc "), ReadSampleVideImpl}, {Mp4Type("dvp "), ReadSampleVideImpl}, {Mp4Type("dv5n"), ReadSampleVideImpl},
-    {Mp4Type("dv5p"), ReadSampleVideImpl}, {Mp4Type("VP31"), ReadSampleVideImpl}, {Mp4Type("vp31"), ReadSampleVideImpl},
-    {Mp4Type("h264"), ReadSampleVideImpl}, {Mp4Type("jpeg"), ReadSampleVideImpl}, {Mp4Type("avc1"), ReadSampleVideImpl},
-    {Mp4Type("yv12"), ReadSampleVideImpl}, {Mp4Type("yuv2"), ReadSampleVideImpl},
-    {Mp4Type("mp4s"), ReadMp4s}, {Mp4Type("chap"), ReadTrefGeneric}, {Mp4Type("rdrf"), ReadRdrf},
-    {Mp4Type("rmdr"), ReadRmdr}, {Mp4Type("rmqu"), ReadRmqu}, {Mp4Type("rmvc"), ReadRmvc},
-    {Mp4Type("user"), ReadDrms}, {Mp4Type("key "), ReadDrms}, {Mp4Type("iviv"), ReadDrms},
-    {Mp4Type("name"), ReadDrms}, {Mp4Type("priv"), ReadDrms}, {Mp4Type("frma"), ReadFrma},
+    {Mp4Type("soun"), ReadSampleSounImpl},
+    {Ms(0x00, 0x02), ReadSampleSounImpl},
+    {Ms(0x00, 0x11), ReadSampleSounImpl},
+    {Ms(0x00, 0x55), ReadSampleSounImpl},
+    {Mp4Type(".mp3"), ReadSampleSounImpl},
+    {Mp4Type("mp4a"), ReadSampleSounImpl},
+    {Mp4Type("twos"), ReadSampleSounImpl},
+    {Mp4Type("sowt"), ReadSampleSounImpl},
+    {Mp4Type("QDMC"), ReadSampleSounImpl},
+    {Mp4Type("QDM2"), ReadSampleSounImpl},
+    {Mp4Type("ima4"), ReadSampleSounImpl},
+    {Mp4Type("IMA4"), ReadSampleSounImpl},
+    {Mp4Type("dvi "), ReadSampleSounImpl},
+    {Mp4Type("alaw"), ReadSampleSounImpl},
+    {Mp4Type("ulaw"), ReadSampleSounImpl},
+    {Mp4Type("raw "), ReadSampleSounImpl},
+    {Mp4Type("MAC3"), ReadSampleSounImpl},
+    {Mp4Type("MAC6"), ReadSampleSounImpl},
+    {Mp4Type("Qclp"), ReadSampleSounImpl},
+    {Mp4Type("samr"), ReadSampleSounImpl},
+    {Mp4Type("sawb"), ReadSampleSounImpl},
+    {Mp4Type("OggS"), ReadSampleSounImpl},
+    {Mp4Type("alac"), ReadSampleSounImpl},
+    {Mp4Type("drms"), ReadSampleSounImpl},
+    {Mp4Type("drmi"), ReadSampleVideImpl},
+    {Mp4Type("vide"), ReadSampleVideImpl},
+    {Mp4Type("mp4v"), ReadSampleVideImpl},
+    {Mp4Type("SVQ1"), ReadSampleVideImpl},
+    {Mp4Type("SVQ3"), ReadSampleVideImpl},
+    {Mp4Type("ZyGo"), ReadSampleVideImpl},
+    {Mp4Type("DIVX"), ReadSampleVideImpl},
+    {Mp4Type("XVID"), ReadSampleVideImpl},
+    {Mp4Type("h263"), ReadSampleVideImpl},
+    {Mp4Type("s263"), ReadSampleVideImpl},
+    {Mp4Type("cvid"), ReadSampleVideImpl},
+    {Mp4Type("3IV1"), ReadSampleVideImpl},
+    {Mp4Type("3iv1"), ReadSampleVideImpl},
+    {Mp4Type("3IV2"), ReadSampleVideImpl},
+    {Mp4Type("3iv2"), ReadSampleVideImpl},
+    {Mp4Type("3IVD"), ReadSampleVideImpl},
+    {Mp4Type("3ivd"), ReadSampleVideImpl},
+    {Mp4Type("3VID"), ReadSampleVideImpl},
+    {Mp4Type("3vid"), ReadSampleVideImpl},
+    {Mp4Type("mjpa"), ReadSampleVideImpl},
+    {Mp4Type("mjqt"), ReadSampleVideImpl},
+    {Mp4Type("qdrw"), ReadSampleVideImpl},
+    {Mp4Type("mp2v"), ReadSampleVideImpl},
+    {Mp4Type("hdv2"), ReadSampleVideImpl},
+    {Mp4Type("dvc "), ReadSampleVideImpl},
+    {Mp4Type("dvp "), ReadSampleVideImpl},
+    {Mp4Type("dv5n"), ReadSampleVideImpl},
+    {Mp4Type("dv5p"), ReadSampleVideImpl},
+    {Mp4Type("VP31"), ReadSampleVideImpl},
+    {Mp4Type("vp31"), ReadSampleVideImpl},
+    {Mp4Type("h264"), ReadSampleVideImpl},
+    {Mp4Type("jpeg"), ReadSampleVideImpl},
+    {Mp4Type("avc1"), ReadSampleVideImpl},
+    {Mp4Type("yv12"), ReadSampleVideImpl},
+    {Mp4Type("yuv2"), ReadSampleVideImpl},
+    {Mp4Type("mp4s"), ReadMp4s},
+    {Mp4Type("chap"), ReadTrefGeneric},
+    {Mp4Type("rdrf"), ReadRdrf},
+    {Mp4Type("rmdr"), ReadRmdr},
+    {Mp4Type("rmqu"), ReadRmqu},
+    {Mp4Type("rmvc"), ReadRmvc},
+    {Mp4Type("user"), ReadDrms},
+    {Mp4Type("key "), ReadDrms},
+    {Mp4Type("iviv"), ReadDrms},
+    {Mp4Type("name"), ReadDrms},
+    {Mp4Type("priv"), ReadDrms},
+    {Mp4Type("frma"), ReadFrma},
     {Mp4Type("skcr"), ReadSkcr},
-    {A9("nam"), ReadA9Text}, {A9("aut"), ReadA9Text}, {A9("cpy"), ReadA9Text}, {A9("swr"), ReadA9Text},
-    {A9("inf"), ReadA9Text}, {A9("ART"), ReadA9Text}, {A9("dir"), ReadA9Text}, {A9("cmt"), ReadA9Text},
-    {A9("req"), ReadA9Text}, {A9("day"), ReadA9Text}, {A9("des"), ReadA9Text}, {A9("fmt"), ReadA9Text},
-    {A9("prd"), ReadA9Text}, {A9("prf"), ReadA9Text}, {A9("src"), ReadA9Text}, {A9("alb"), ReadA9Text},
-    {A9("dis"), ReadA9Text}, {A9("enc"), ReadA9Text}, {A9("gen"), ReadA9Text}, {A9("trk"), ReadA9Text},
-    {A9("dsa"), ReadA9Text}, {A9("hst"), ReadA9Text}, {A9("url"), ReadA9Text}, {A9("ope"), ReadA9Text},
+    {A9("nam"), ReadA9Text},
+    {A9("aut"), ReadA9Text},
+    {A9("cpy"), ReadA9Text},
+    {A9("swr"), ReadA9Text},
+    {A9("inf"), ReadA9Text},
+    {A9("ART"), ReadA9Text},
+    {A9("dir"), ReadA9Text},
+    {A9("cmt"), ReadA9Text},
+    {A9("req"), ReadA9Text},
+    {A9("day"), ReadA9Text},
+    {A9("des"), ReadA9Text},
+    {A9("fmt"), ReadA9Text},
+    {A9("prd"), ReadA9Text},
+    {A9("prf"), ReadA9Text},
+    {A9("src"), ReadA9Text},
+    {A9("alb"), ReadA9Text},
+    {A9("dis"), ReadA9Text},
+    {A9("enc"), ReadA9Text},
+    {A9("gen"), ReadA9Text},
+    {A9("trk"), ReadA9Text},
+    {A9("dsa"), ReadA9Text},
+    {A9("hst"), ReadA9Text},
+    {A9("url"), ReadA9Text},
+    {A9("ope"), ReadA9Text},
     {A9("com"), ReadA9Text},
-    {Mp4Type("chpl"), ReadChpl}, {Mp4Type("meta"), ReadMeta},
+    {Mp4Type("chpl"), ReadChpl},
+    {Mp4Type("meta"), ReadMeta},
 };
 } // namespace
 
@@ -1088,10 +1189,18 @@ bool MP4_ReadBox_sample_text(StreamBase* stream, Mp4Box* box)
     r->displayFlags = uint32_t(f.U(4));
     const int32_t justification = int32_t(uint32_t(f.U(4)));
     switch (justification) {
-    case 1: r->horizontalJustification = r->verticalJustification = 1; break;
-    case -1: r->horizontalJustification = r->verticalJustification = -1; break;
-    case -2: r->horizontalJustification = r->verticalJustification = 0; break;
-    default: r->horizontalJustification = 1, r->verticalJustification = -1; break;
+    case 1:
+        r->horizontalJustification = r->verticalJustification = 1;
+        break;
+    case -1:
+        r->horizontalJustification = r->verticalJustification = -1;
+        break;
+    case -2:
+        r->horizontalJustification = r->verticalJustification = 0;
+        break;
+    default:
+        r->horizontalJustification = 1, r->verticalJustification = -1;
+        break;
     }
     for (int i = 0; i < 3; ++i)
         r->background[i] = uint16_t(f.U(2));

@@ -83,8 +83,7 @@ bool MediaAgent::WaitForReleases(int timeoutMs)
 
 MediaAgent::MediaAgent(QObject* parent)
     : QObject(parent), m_pPipeline(new Pipeline), m_Registry(m_pPipeline->registry),
-      m_DemuxThread(m_pPipeline->demuxThread), m_PicGate(m_pPipeline->picGate),
-      m_pLink(std::make_shared<ReleaseLink>())
+      m_DemuxThread(m_pPipeline->demuxThread), m_PicGate(m_pPipeline->picGate), m_pLink(std::make_shared<ReleaseLink>())
 {
     static const int kMetaType = qRegisterMetaType<MAGENT_STS>("MAGENT_STS");
     Q_UNUSED(kMetaType);
@@ -216,7 +215,8 @@ int MediaAgent::Play(int64_t lengthMs, float startFraction)
     m_Flags |= AF_PLAY_PENDING;
     if (startFraction > 0)
         m_DemuxThread.SetStartPosition(lengthMs, startFraction);
-    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Playing URL: %s", MaskUrlSecrets(m_Url).toUtf8().constData());
+    ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Playing URL: %s",
+             MaskUrlSecrets(m_Url).toUtf8().constData());
     if (m_DemuxThread.PlayMediaURL(m_Url, m_SourceMode, &m_Registry) != MediaStatus::DEMUX_OK) {
         m_Flags &= ~static_cast<uint32_t>(AF_PLAY_PENDING);
         m_Registry.SetActive(false);
@@ -417,14 +417,18 @@ void MediaAgent::ClearShortcuts()
 {
     if (m_pDemux)
         ModuleUnReg(MOD_DEMUX, 0);
-    const struct { void** slot; int id; } rest[] = {
-        {reinterpret_cast<void**>(&m_pVideoDecoder), MOD_DECODER_VIDEO},
-        {reinterpret_cast<void**>(&m_pAudioDecoder), MOD_DECODER_AUDIO},
-        {reinterpret_cast<void**>(&m_pVideoOut), MOD_VIDEO_OUT},
-        {reinterpret_cast<void**>(&m_pAudioOut), MOD_AUDIO_OUT}};
+    const struct
+    {
+        void** slot;
+        int id;
+    } rest[] = {{reinterpret_cast<void**>(&m_pVideoDecoder), MOD_DECODER_VIDEO},
+                {reinterpret_cast<void**>(&m_pAudioDecoder), MOD_DECODER_AUDIO},
+                {reinterpret_cast<void**>(&m_pVideoOut), MOD_VIDEO_OUT},
+                {reinterpret_cast<void**>(&m_pAudioOut), MOD_AUDIO_OUT}};
     for (const auto& r : rest) {
         if (*r.slot) {
-            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...", ModuleIdName(r.id));
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...",
+                     ModuleIdName(r.id));
             *r.slot = nullptr;
         }
     }
@@ -584,15 +588,27 @@ void MediaAgent::ModuleReady(int id)
 void MediaAgent::ModuleUnReg(int id, int)
 {
     if (id >= 0 && id < MOD_COUNT)
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...", ModuleIdName(id));
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Detect Module [%s] UnRegister...",
+                 ModuleIdName(id));
     QMutexLocker lock(&m_Mutex);
     switch (id) {
-    case MOD_DEMUX: m_pDemux = nullptr; break;
-    case MOD_DECODER_VIDEO: m_pVideoDecoder = nullptr; break;
-    case MOD_DECODER_AUDIO: m_pAudioDecoder = nullptr; break;
-    case MOD_VIDEO_OUT: m_pVideoOut = nullptr; break;
-    case MOD_AUDIO_OUT: m_pAudioOut = nullptr; break;
-    default: break;
+    case MOD_DEMUX:
+        m_pDemux = nullptr;
+        break;
+    case MOD_DECODER_VIDEO:
+        m_pVideoDecoder = nullptr;
+        break;
+    case MOD_DECODER_AUDIO:
+        m_pAudioDecoder = nullptr;
+        break;
+    case MOD_VIDEO_OUT:
+        m_pVideoOut = nullptr;
+        break;
+    case MOD_AUDIO_OUT:
+        m_pAudioOut = nullptr;
+        break;
+    default:
+        break;
     }
 }
 

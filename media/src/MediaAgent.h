@@ -19,7 +19,13 @@ class VideoOutBase;
 class ThreadModuleBase;
 class QWidget;
 
-enum MAGENT_STS { MAGENT_PLAYING = 1, MAGENT_PLAY_PENDING = 2, MAGENT_PAUSED = 3, MAGENT_STOPPED = 4, MAGENT_STOPPING = 5 };
+enum MAGENT_STS {
+    MAGENT_PLAYING = 1,
+    MAGENT_PLAY_PENDING = 2,
+    MAGENT_PAUSED = 3,
+    MAGENT_STOPPED = 4,
+    MAGENT_STOPPING = 5
+};
 Q_DECLARE_METATYPE(MAGENT_STS)
 
 // Why the last play stopped without being told to: its source reached its end, or it
@@ -158,7 +164,7 @@ private:
     int m_SourceMode = 0;
     VideoSourceInfo m_SourceInfo;
     std::shared_ptr<ReleaseDone> m_pRelease; // the release of the last stop's modules
-    bool m_PlayQueued = false;     // a Play that waits for that release
+    bool m_PlayQueued = false;               // a Play that waits for that release
     int64_t m_QueuedLength = 0;
     float m_QueuedFraction = 0;
     std::atomic<int> m_EndReason{MAGENT_END_NONE};

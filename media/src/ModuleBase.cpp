@@ -7,9 +7,9 @@
 
 const char* ModuleIdName(int id)
 {
-    static const char* const kNames[MOD_COUNT] = {"MOD_ACCESS", "MOD_STREAM", "MOD_DEMUX",
-                                                  "MOD_ACCESS_DEMUX", "MOD_DECODER_VIDEO",
-                                                  "MOD_DECODER_AUDIO", "MOD_VIDEO_OUT", "MOD_AUDIO_OUT"};
+    static const char* const kNames[MOD_COUNT] = {"MOD_ACCESS",       "MOD_STREAM",        "MOD_DEMUX",
+                                                  "MOD_ACCESS_DEMUX", "MOD_DECODER_VIDEO", "MOD_DECODER_AUDIO",
+                                                  "MOD_VIDEO_OUT",    "MOD_AUDIO_OUT"};
     return (id >= 0 && id < MOD_COUNT) ? kNames[id] : "MOD_UNKNOWN";
 }
 
@@ -96,10 +96,7 @@ void ModuleBase::NotifyThreadExit()
         m_pRegistry->ThreadExited(GetMaskByte());
 }
 
-ThreadModuleBase::ThreadModuleBase(const QString& name, GlobalInfoBase* registry)
-    : ModuleBase(name, registry)
-{
-}
+ThreadModuleBase::ThreadModuleBase(const QString& name, GlobalInfoBase* registry) : ModuleBase(name, registry) {}
 
 int ThreadModuleBase::ThreadStart()
 {

@@ -17,7 +17,8 @@ constexpr uint32_t FormatMs(uint8_t a, uint8_t b)
 
 const int kAc3Bitrates[19] = {32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 448, 512, 576, 640};
 
-template <class T> T* Child(Mp4Box* entry, const char* path)
+template <class T>
+T* Child(Mp4Box* entry, const char* path)
 {
     Mp4Box* b = MP4_FindBox(entry, "%s", path);
     return b ? b->Data<T>() : nullptr;
@@ -82,17 +83,27 @@ uint32_t CodecOfEntry(Mp4Track* t, uint32_t type, bool littleEndian, const Mp4Sa
         return bytes == 1 ? MakeFourCC('u', '8', ' ', ' ') : FourCC::TWOS;
     }
     switch (type) {
-    case Mp4Type("yv12"): return MakeFourCC('Y', 'V', '1', '2');
-    case Mp4Type("yuv2"): return MakeFourCC('Y', 'U', 'Y', '2');
-    case Mp4Type("in24"): return littleEndian ? MakeFourCC('4', '2', 'n', 'i') : Mp4Type("in24");
-    case Mp4Type("fl32"): return littleEndian ? MakeFourCC('f', '3', '2', 'l') : MakeFourCC('f', '3', '2', 'b');
-    case Mp4Type("fl64"): return littleEndian ? MakeFourCC('f', '6', '4', 'l') : MakeFourCC('f', '6', '4', 'b');
-    case Mp4Type("ac-3"): return FourCC::A52;
-    case Mp4Type("ec-3"): return MakeFourCC('e', 'a', 'c', '3');
-    case Mp4Type("s263"): return MakeFourCC('h', '2', '6', '3');
+    case Mp4Type("yv12"):
+        return MakeFourCC('Y', 'V', '1', '2');
+    case Mp4Type("yuv2"):
+        return MakeFourCC('Y', 'U', 'Y', '2');
+    case Mp4Type("in24"):
+        return littleEndian ? MakeFourCC('4', '2', 'n', 'i') : Mp4Type("in24");
+    case Mp4Type("fl32"):
+        return littleEndian ? MakeFourCC('f', '3', '2', 'l') : MakeFourCC('f', '3', '2', 'b');
+    case Mp4Type("fl64"):
+        return littleEndian ? MakeFourCC('f', '6', '4', 'l') : MakeFourCC('f', '6', '4', 'b');
+    case Mp4Type("ac-3"):
+        return FourCC::A52;
+    case Mp4Type("ec-3"):
+        return MakeFourCC('e', 'a', 'c', '3');
+    case Mp4Type("s263"):
+        return MakeFourCC('h', '2', '6', '3');
     case Mp4Type("tx3g"):
-    case Mp4Type("text"): return MakeFourCC('s', 'u', 'b', 't');
-    default: return type;
+    case Mp4Type("text"):
+        return MakeFourCC('s', 'u', 'b', 't');
+    default:
+        return type;
     }
 }
 
@@ -135,9 +146,9 @@ void CodecOfObjectType(Mp4Track* t, const Mp4Esds& esds)
 void ExtraWithoutEsds(Mp4Track* t, uint32_t type, Mp4Box* entry, const Mp4SampleSoun* s, const Mp4SampleVide* v)
 {
     EsFormat& f = t->format;
-    if (OneOf(type, {Mp4Type("hdv1"), Mp4Type("hdv2"), Mp4Type("hdv3"), Mp4Type("hdv5"), Mp4Type("mx3n"),
-                     Mp4Type("mx4n"), Mp4Type("mx5n"), Mp4Type("mx3p"), Mp4Type("mx4p"), Mp4Type("mx5p"),
-                     Mp4Type("xdv2"), Mp4Type("AVmp")})) {
+    if (OneOf(type,
+              {Mp4Type("hdv1"), Mp4Type("hdv2"), Mp4Type("hdv3"), Mp4Type("hdv5"), Mp4Type("mx3n"), Mp4Type("mx4n"),
+               Mp4Type("mx5n"), Mp4Type("mx3p"), Mp4Type("mx4p"), Mp4Type("mx5p"), Mp4Type("xdv2"), Mp4Type("AVmp")})) {
         f.codec = FourCC::MPGV;
     } else if (OneOf(type, {Mp4Type("SVQ1"), Mp4Type("SVQ3"), Mp4Type("VP31"), Mp4Type("3IV1"), Mp4Type("ZyGo")})) {
         if (v)

@@ -162,9 +162,8 @@ int TrackCreateSamplesIndex(Mp4Track* t)
                      c->hasCts = true;
                  });
     }
-    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "track[Id 0x%x] read %d samples length:%lld s",
-             t->trackId, int(t->sampleCount),
-             static_cast<long long>(t->timescale ? running / t->timescale : 0));
+    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "track[Id 0x%x] read %d samples length:%lld s", t->trackId,
+             int(t->sampleCount), static_cast<long long>(t->timescale ? running / t->timescale : 0));
     return MediaStatus::DEMUX_OK;
 }
 
@@ -318,8 +317,8 @@ int MP4_TrackNextSample(Mp4Track* t)
         if (t->chunk + 1 >= t->chunks.size())
             return MediaStatus::DEMUX_BEYOND_END;
         if (TrackGotoChunkSample(t, t->chunk + 1, t->sample) != MediaStatus::DEMUX_OK) {
-            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR, "track[0x%x] will be disabled (cannot restart decoder)",
-                     t->trackId);
+            ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
+                     "track[0x%x] will be disabled (cannot restart decoder)", t->trackId);
             return MediaStatus::DEMUX_BEYOND_END;
         }
     }
@@ -562,7 +561,8 @@ int64_t TrackEndTimeMs(std::vector<Mp4Track>& tracks, int category, uint64_t mov
     // track lasts until the latest presentation time.
     const int64_t latest = LatestPresentationTicks(*t);
     if (latest != INT64_MIN)
-        end = std::max(end, Mp4MulDiv(std::max<int64_t>(0, latest + EditShift(*t)), 1000, int64_t(t->timescale)) + delta);
+        end =
+            std::max(end, Mp4MulDiv(std::max<int64_t>(0, latest + EditShift(*t)), 1000, int64_t(t->timescale)) + delta);
     t->chunk = oldChunk;
     t->sample = oldSample;
     return end;

@@ -4,8 +4,7 @@
 #include "media/src/PacketizeMpeg4Audio.h"
 #include "media/src/PacketizeMpeg4Video.h"
 
-Mpeg4Stream::Mpeg4Stream(int cat)
-    : category(cat)
+Mpeg4Stream::Mpeg4Stream(int cat) : category(cat)
 {
     format.Init(cat);
 }

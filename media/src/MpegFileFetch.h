@@ -13,8 +13,15 @@ class TqHttpClient;
 class MpegFileFetch
 {
 public:
-    enum Result { OK = 0, BAD_HEADER = 1, BAD_PARAMETER = 2, NOT_INITIALISED = 3, NOT_SENT = 4, BAD_STATUS = 5,
-                  UNAUTHORIZED = 6 };
+    enum Result {
+        OK = 0,
+        BAD_HEADER = 1,
+        BAD_PARAMETER = 2,
+        NOT_INITIALISED = 3,
+        NOT_SENT = 4,
+        BAD_STATUS = 5,
+        UNAUTHORIZED = 6
+    };
     // Largest payload of one box.
     static constexpr int64_t kMaxBoxPayload = 0xA00000;
 

@@ -14,13 +14,23 @@
 namespace {
 bool IsMpeg4VisualCodec(uint32_t codec)
 {
-    static const uint32_t codes[] = {
-        MakeFourCC('m', 'p', '4', 'v'), MakeFourCC('M', 'P', '4', 'V'), MakeFourCC('x', 'v', 'i', 'd'),
-        MakeFourCC('X', 'V', 'I', 'D'), MakeFourCC('X', 'v', 'i', 'D'), MakeFourCC('d', 'i', 'v', 'x'),
-        MakeFourCC('D', 'I', 'V', 'X'), MakeFourCC('D', 'X', '5', '0'), MakeFourCC('d', 'x', '5', '0'),
-        MakeFourCC('m', 'p', '4', 's'), MakeFourCC('M', 'P', '4', 'S'), MakeFourCC('M', '4', 'S', '2'),
-        MakeFourCC('m', '4', 's', '2'), MakeFourCC('3', 'I', 'V', '2'), MakeFourCC('M', '4', 'C', 'C'),
-        MakeFourCC('m', '4', 'c', 'c'), 4u};
+    static const uint32_t codes[] = {MakeFourCC('m', 'p', '4', 'v'),
+                                     MakeFourCC('M', 'P', '4', 'V'),
+                                     MakeFourCC('x', 'v', 'i', 'd'),
+                                     MakeFourCC('X', 'V', 'I', 'D'),
+                                     MakeFourCC('X', 'v', 'i', 'D'),
+                                     MakeFourCC('d', 'i', 'v', 'x'),
+                                     MakeFourCC('D', 'I', 'V', 'X'),
+                                     MakeFourCC('D', 'X', '5', '0'),
+                                     MakeFourCC('d', 'x', '5', '0'),
+                                     MakeFourCC('m', 'p', '4', 's'),
+                                     MakeFourCC('M', 'P', '4', 'S'),
+                                     MakeFourCC('M', '4', 'S', '2'),
+                                     MakeFourCC('m', '4', 's', '2'),
+                                     MakeFourCC('3', 'I', 'V', '2'),
+                                     MakeFourCC('M', '4', 'C', 'C'),
+                                     MakeFourCC('m', '4', 'c', 'c'),
+                                     4u};
     for (uint32_t c : codes) {
         if (c == codec)
             return true;

@@ -47,8 +47,8 @@ void PicCtrlGate::Leave(int lentChange)
         m_Idle.wakeAll();
 }
 
-int PicCtrlGate::PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX,
-                         double ratioY, int64_t timeMs)
+int PicCtrlGate::PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX, double ratioY,
+                         int64_t timeMs)
 {
     PicCtrlIF* target = Enter(true);
     if (!target) {

@@ -19,7 +19,8 @@ bool PictureTimes::Take(int64_t ownTime, Entry* out)
     if (m_Waiting.empty())
         return false;
     // Newest first: a time that repeats (a stream restarting) finds its latest block.
-    auto own = std::find_if(m_Waiting.rbegin(), m_Waiting.rend(), [ownTime](const Entry& e) { return e.time == ownTime; });
+    auto own =
+        std::find_if(m_Waiting.rbegin(), m_Waiting.rend(), [ownTime](const Entry& e) { return e.time == ownTime; });
     if (own == m_Waiting.rend() || own->decodeOrder) {
         auto earliest = std::min_element(m_Waiting.begin(), m_Waiting.end(),
                                          [](const Entry& a, const Entry& b) { return a.time < b.time; });
@@ -29,10 +30,9 @@ bool PictureTimes::Take(int64_t ownTime, Entry* out)
     }
     *out = *own;
     const uint64_t seq = own->seq;
-    m_Waiting.erase(std::remove_if(m_Waiting.begin(), m_Waiting.end(),
-                                   [seq, ownTime](const Entry& e) {
-                                       return e.seq == seq || (e.seq < seq && e.time < ownTime);
-                                   }),
-                    m_Waiting.end());
+    m_Waiting.erase(
+        std::remove_if(m_Waiting.begin(), m_Waiting.end(),
+                       [seq, ownTime](const Entry& e) { return e.seq == seq || (e.seq < seq && e.time < ownTime); }),
+        m_Waiting.end());
     return true;
 }

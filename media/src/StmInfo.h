@@ -16,9 +16,9 @@ struct StreamProfileInfo
 // are the camera's; profile 0 repeats the default live profile. Plain value.
 struct StmInfo
 {
-    int defLiveProfile = 0;   // 1 to 3 select a profile; 0 none
+    int defLiveProfile = 0; // 1 to 3 select a profile; 0 none
     int advLiveProfile = 0;
-    int advLiveTrigEvt = 0;   // bit 30: trigger on a single event
+    int advLiveTrigEvt = 0; // bit 30: trigger on a single event
     bool blThirdStream = false;
     bool blEnableAdvLive = false;
     bool blAdvLiveTrigAuto = false;

@@ -89,8 +89,9 @@ int Stream::SetCache(int64_t position)
             FreeCache();
             return MediaStatus::STREAM_NO_CACHE;
         }
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "allocate memory at [%d][0x%08llX] buffer with size(%d)",
-                 i, static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(t.buffer)), TRACK_SIZE);
+        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG,
+                 "allocate memory at [%d][0x%08llX] buffer with size(%d)", i,
+                 static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(t.buffer)), TRACK_SIZE);
     }
     m_CurrentTrack = 0;
     m_Offset = 0;
@@ -326,9 +327,9 @@ int Stream::Seek(int64_t position)
     if (cur.start >= cur.end && position >= cur.end)
         return MediaStatus::ACCESS_OK;
     ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG,
-             "AStreamSeekStream: to %lld pos=%lld tk=%d start=%lld offset=%lld end=%lld", static_cast<long long>(position),
-             static_cast<long long>(m_Position), m_CurrentTrack, static_cast<long long>(cur.start),
-             static_cast<long long>(m_Offset), static_cast<long long>(cur.end));
+             "AStreamSeekStream: to %lld pos=%lld tk=%d start=%lld offset=%lld end=%lld",
+             static_cast<long long>(position), static_cast<long long>(m_Position), m_CurrentTrack,
+             static_cast<long long>(cur.start), static_cast<long long>(m_Offset), static_cast<long long>(cur.end));
     const bool canSeek = m_pAccess->HasCapability(AccessBase::CAN_SEEK);
     const bool fastSeek = m_pAccess->HasCapability(AccessBase::CAN_FASTSEEK);
     if (!canSeek && position < cur.start) {

@@ -119,8 +119,8 @@ bool VideoOutBase::LockPicture(OutPicture* picture, int* width, int* height, dou
     }
     ctrl->SetPendingImage(picture->TakeAttachment());
     const bool network = m_pRegistry && m_pRegistry->IsNetworkSource();
-    const int rc = ctrl->PicLock(&picture->m_pPixelBuffer, &picture->m_Stride, *width, *height,
-                                 network ? 0 : 100, ratioX, ratioY, picture->m_Time);
+    const int rc = ctrl->PicLock(&picture->m_pPixelBuffer, &picture->m_Stride, *width, *height, network ? 0 : 100,
+                                 ratioX, ratioY, picture->m_Time);
     picture->m_pAverager = ctrl->TakeLockedAverager();
     if (rc != MediaStatus::VOUT_OK) {
         picture->m_pAverager.reset();

@@ -32,7 +32,7 @@ inline void InitGuiTest()
 inline bool IsAppCursor(const QCursor& shown, int cursorType)
 {
     const QCursor expected = GetAppCursor(cursorType);
-    return shown.shape() == expected.shape() && shown.hotSpot() == expected.hotSpot()
-        && shown.pixmap().toImage() == expected.pixmap().toImage();
+    return shown.shape() == expected.shape() && shown.hotSpot() == expected.hotSpot() &&
+           shown.pixmap().toImage() == expected.pixmap().toImage();
 }
 } // namespace

@@ -86,7 +86,10 @@ public:
         return tasks;
     }
     Json::Value GetArchiveTask(int id) const override { return GetArchiveTasks().value(id); }
-    Json::Value GetLayout(int key) const override { return key == 0 && m_data.isMember("layouts") ? m_data["layouts"] : Json::Value(); }
+    Json::Value GetLayout(int key) const override
+    {
+        return key == 0 && m_data.isMember("layouts") ? m_data["layouts"] : Json::Value();
+    }
     bool HasAdvancedPriv(int) const override { return GetJsonBool(m_data, "advancedPriv", true); }
     bool IsAdminUser() const override { return GetJsonBool(m_data, "admin", false); }
 

@@ -34,12 +34,14 @@ public:
 
 int FileMode(const QString& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 0777);
 }
-}  // namespace
+} // namespace
 
 class TestPlatform : public QObject
 {
@@ -216,12 +218,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("plain path") << "/opt/tarn/tarnclient" << "\"/opt/tarn/tarnclient\"";
-        QTest::newRow("blank") << "/opt/my apps/tarnclient" << "\"/opt/my apps/tarnclient\"";
-        QTest::newRow("dollar and backtick") << "/opt/$x/`y`" << "\"/opt/\\\\$x/\\\\`y\\\\`\"";
-        QTest::newRow("double quote") << "/opt/a\"b" << "\"/opt/a\\\\\"b\"";
-        QTest::newRow("backslash") << "/opt/a\\b" << "\"/opt/a\\\\\\\\b\"";
-        QTest::newRow("percent is no field code") << "/opt/100%u" << "\"/opt/100%%u\"";
+        QTest::newRow("plain path") << "/opt/tarn/tarnclient"
+                                    << "\"/opt/tarn/tarnclient\"";
+        QTest::newRow("blank") << "/opt/my apps/tarnclient"
+                               << "\"/opt/my apps/tarnclient\"";
+        QTest::newRow("dollar and backtick") << "/opt/$x/`y`"
+                                             << "\"/opt/\\\\$x/\\\\`y\\\\`\"";
+        QTest::newRow("double quote") << "/opt/a\"b"
+                                      << "\"/opt/a\\\\\"b\"";
+        QTest::newRow("backslash") << "/opt/a\\b"
+                                   << "\"/opt/a\\\\\\\\b\"";
+        QTest::newRow("percent is no field code") << "/opt/100%u"
+                                                  << "\"/opt/100%%u\"";
     }
 
     void ExecArgumentQuoting()
@@ -259,10 +267,14 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("executable");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("same path") << "/opt/tarn/tarnclient\n" << "/opt/tarn/tarnclient" << true;
-        QTest::newRow("other path") << "/opt/tarn/tarnclient\n" << "/home/u/tarn/tarnclient" << false;
-        QTest::newRow("case differs") << "/opt/tarn/tarnclient\n" << "/opt/Tarn/tarnclient" << false;
-        QTest::newRow("empty record") << "" << "" << false;
+        QTest::newRow("same path") << "/opt/tarn/tarnclient\n"
+                                   << "/opt/tarn/tarnclient" << true;
+        QTest::newRow("other path") << "/opt/tarn/tarnclient\n"
+                                    << "/home/u/tarn/tarnclient" << false;
+        QTest::newRow("case differs") << "/opt/tarn/tarnclient\n"
+                                      << "/opt/Tarn/tarnclient" << false;
+        QTest::newRow("empty record") << ""
+                                      << "" << false;
         QTest::newRow("no record") << QString() << "/opt/tarn/tarnclient" << false;
     }
 

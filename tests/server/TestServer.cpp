@@ -59,10 +59,9 @@ Exchange Send(QNetworkAccessManager& manager, QNetworkRequest request, const QBy
 QNetworkRequest EntryRequest(const UlvoTestServer& server, const QString& api, const QString& method, int version)
 {
     // The client's own form: api and method quoted, the version bare.
-    return QNetworkRequest(QUrl(server.BaseUrl()
-                                + QStringLiteral("/webapi/entry.cgi?api=%22%1%22&method=%22%2%22&version=%3")
-                                      .arg(api, method)
-                                      .arg(version)));
+    return QNetworkRequest(QUrl(
+        server.BaseUrl() +
+        QStringLiteral("/webapi/entry.cgi?api=%22%1%22&method=%22%2%22&version=%3").arg(api, method).arg(version)));
 }
 
 QNetworkRequest TrustingOnly(QNetworkRequest request, const QByteArray& pem)
@@ -116,42 +115,49 @@ private slots:
         QTest::addColumn<QString>("dataMember");
 
         QTest::newRow("call with a fixture gets its reply")
-            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8"
+            << "POST"
+            << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8"
             << QByteArray("api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8") << true << 0 << "total";
         QTest::newRow("unknown api gets 102")
-            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Nothing%22&method=%22List%22&version=1"
-            << QByteArray() << false << 102 << "";
+            << "POST"
+            << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Nothing%22&method=%22List%22&version=1" << QByteArray() << false
+            << 102 << "";
         QTest::newRow("unknown method of a known api gets 103")
-            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22Nothing%22&version=8"
-            << QByteArray() << false << 103 << "";
+            << "POST"
+            << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22Nothing%22&version=8" << QByteArray()
+            << false << 103 << "";
         QTest::newRow("login of another version gets 104")
-            << "GET" << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=5" << QByteArray() << false
-            << 104 << "";
+            << "GET"
+            << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=5" << QByteArray() << false << 104 << "";
         QTest::newRow("login gives a session id")
             << "GET"
             << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&account=admin&passwd=a%26b"
                "&session=Tarnwatch&format=sid"
             << QByteArray() << true << 0 << "sid";
         QTest::newRow("logout is accepted")
-            << "GET" << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6" << QByteArray() << true << 0
-            << "";
+            << "GET"
+            << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Logout&version=6" << QByteArray() << true << 0 << "";
         QTest::newRow("encryption information has a public key")
-            << "GET" << "/webapi/encryption.cgi?format=module&api=ULVO.API.Encryption&method=getinfo&version=1"
-            << QByteArray() << true << 0 << "public_key";
+            << "GET"
+            << "/webapi/encryption.cgi?format=module&api=ULVO.API.Encryption&method=getinfo&version=1" << QByteArray()
+            << true << 0 << "public_key";
         QTest::newRow("call for a recording server answered as its inner call")
             << "POST"
             << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=7"
                "&webAPI=%7B%22api%22:%22ULVO.Tarnwatch.Camera%22,%22method%22:%22List%22,%22version%22:8%7D"
-            << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&hbId=7&method=%22Redirect%22&version=1&webAPI="
-                          "%7B%22api%22%3A%22ULVO.Tarnwatch.Camera%22%2C%22method%22%3A%22List%22%2C%22version%22%3A8%7D")
+            << QByteArray(
+                   "api=%22ULVO.Tarnwatch.CMS%22&hbId=7&method=%22Redirect%22&version=1&webAPI="
+                   "%7B%22api%22%3A%22ULVO.Tarnwatch.Camera%22%2C%22method%22%3A%22List%22%2C%22version%22%3A8%7D")
             << true << 0 << "total";
         QTest::newRow("forwarded call to an unknown api gets 102")
-            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=7"
+            << "POST"
+            << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=7"
             << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&hbId=7&method=%22Redirect%22&version=1&webAPI="
                           "%7B%22api%22%3A%22ULVO.Tarnwatch.Nothing%22%2C%22method%22%3A%22List%22%7D")
             << false << 102 << "";
         QTest::newRow("reachability probe with an empty body")
-            << "POST" << "/webman/pingpong.cgi" << QByteArray() << true << 0 << "";
+            << "POST"
+            << "/webman/pingpong.cgi" << QByteArray() << true << 0 << "";
     }
 
     void AnswersCalls()
@@ -190,11 +196,14 @@ private slots:
         QFETCH(QString, credentials);
         QFETCH(int, errorCode);
 
-        QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"},
-                                     {"version", 6}, {"handler", "auth_login"},
+        QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"},
+                                     {"api", "ULVO.API.Auth"},
+                                     {"method", "Login"},
+                                     {"version", 6},
+                                     {"handler", "auth_login"},
                                      {"accounts", QJsonObject{{"admin", "a&b+c"}}}}));
-        const QUrl url(m_server.BaseUrl() + "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&" + credentials
-                       + "&session=Tarnwatch&format=sid");
+        const QUrl url(m_server.BaseUrl() + "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&" + credentials +
+                       "&session=Tarnwatch&format=sid");
         const QJsonObject reply = Send(m_manager, QNetworkRequest(url), "GET").Json();
         QCOMPARE(reply.value("error").toObject().value("code").toInt(), errorCode);
         QCOMPARE(reply.value("data").toObject().value("sid").toString().isEmpty(), errorCode != 0);
@@ -237,23 +246,26 @@ private slots:
 
         const QString entry = "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8";
         QTest::newRow("form number") << "POST" << entry << QByteArray("offset=5") << "offset" << QJsonValue(5);
-        QTest::newRow("form object")
-            << "POST" << entry << QByteArray("filter=%7B%22ids%22%3A%5B1%2C2%5D%7D") << "filter"
-            << QJsonValue(QJsonObject{{"ids", QJsonArray{1, 2}}});
+        QTest::newRow("form object") << "POST" << entry << QByteArray("filter=%7B%22ids%22%3A%5B1%2C2%5D%7D")
+                                     << "filter" << QJsonValue(QJsonObject{{"ids", QJsonArray{1, 2}}});
         QTest::newRow("form value that is no JSON kept as text")
             << "POST" << entry << QByteArray("name=abc") << "name" << QJsonValue("abc");
         QTest::newRow("query number on the web-API path")
-            << "GET" << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8&offset=5" << QByteArray()
-            << "offset" << QJsonValue(5);
+            << "GET"
+            << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8&offset=5" << QByteArray() << "offset"
+            << QJsonValue(5);
         QTest::newRow("bare api name on the web-API path")
-            << "GET" << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8" << QByteArray() << "api"
+            << "GET"
+            << "/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=List&version=8" << QByteArray() << "api"
             << QJsonValue("ULVO.Tarnwatch.Camera");
         QTest::newRow("login password stays text")
-            << "GET" << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&account=admin&passwd=123"
-            << QByteArray() << "passwd" << QJsonValue("123");
+            << "GET"
+            << "/webapi/auth.cgi?api=ULVO.API.Auth&method=Login&version=6&account=admin&passwd=123" << QByteArray()
+            << "passwd" << QJsonValue("123");
         QTest::newRow("quoted api of a forwarded call")
-            << "POST" << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=4"
-            << QByteArray() << "hbId" << QJsonValue(4);
+            << "POST"
+            << "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=4" << QByteArray()
+            << "hbId" << QJsonValue(4);
     }
 
     void DecodesParams()
@@ -284,7 +296,8 @@ private slots:
         multiPart.append(field);
         multiPart.append(file);
 
-        const Exchange ex = Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", QByteArray(), &multiPart);
+        const Exchange ex =
+            Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", QByteArray(), &multiPart);
         QCOMPARE(ex.error, QNetworkReply::NoError);
 
         const QJsonArray calls = m_server.Requests(CameraApi, QString(), "/webapi/entry.cgi");
@@ -326,9 +339,8 @@ private slots:
         // so the drop holds until reset rather than for one request.
         QTest::newRow("dropped connection ends without a reply")
             << QJsonObject{{"drop", true}} << QNetworkReply::RemoteHostClosedError << 0 << false << QJsonObject() << 0;
-        QTest::newRow("delay then drop")
-            << QJsonObject{{"drop", true}, {"delay_ms", 200}} << QNetworkReply::RemoteHostClosedError << 0 << false
-            << QJsonObject() << 200;
+        QTest::newRow("delay then drop") << QJsonObject{{"drop", true}, {"delay_ms", 200}}
+                                         << QNetworkReply::RemoteHostClosedError << 0 << false << QJsonObject() << 200;
     }
 
     void ScriptedBehaviour()
@@ -398,7 +410,9 @@ private slots:
 
     void FixtureEntriesReplaceAndPreferExactVersion()
     {
-        QVERIFY(m_server.AddFixture({{"api", CameraApi}, {"method", "List"}, {"version", 9},
+        QVERIFY(m_server.AddFixture({{"api", CameraApi},
+                                     {"method", "List"},
+                                     {"version", 9},
                                      {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"v", 9}}}}}}));
         const Exchange v9 = Send(m_manager, EntryRequest(m_server, CameraApi, "List", 9), "POST");
         const Exchange v8 = Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST");

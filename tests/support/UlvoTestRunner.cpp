@@ -25,7 +25,7 @@ bool IsSelected(const QObject* object)
 bool HasTestFunction(const QObject* object, const QByteArray& name)
 {
     QByteArray bare = name;
-    const int colon = bare.indexOf(':');  // "function:data tag"
+    const int colon = bare.indexOf(':'); // "function:data tag"
     if (colon >= 0)
         bare.truncate(colon);
     const QMetaObject* meta = object->metaObject();
@@ -51,9 +51,9 @@ int RunTestObject(QObject* object, const QStringList& arguments)
 int RunTestObjects(int argc, char** argv, const QList<QObject*>& objects)
 {
     // Options are everything starting with "-" plus the value of the options that take one.
-    static const QList<QByteArray> withValue = {"-o", "-maxwarnings", "-eventdelay", "-keydelay", "-mousedelay",
-                                                "-callgrind", "-platform", "-iterations", "-minimumvalue",
-                                                "-minimumtotal", "-median"};
+    static const QList<QByteArray> withValue = {
+        "-o",        "-maxwarnings", "-eventdelay",   "-keydelay",     "-mousedelay", "-callgrind",
+        "-platform", "-iterations",  "-minimumvalue", "-minimumtotal", "-median"};
     QVector<char*> options{argv[0]};
     QList<QByteArray> names;
     for (int i = 1; i < argc; ++i) {

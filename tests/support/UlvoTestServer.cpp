@@ -38,8 +38,7 @@ struct UlvoTestServer::Private
     void Fail(const QString& text) { errorText = text.toUtf8(); }
 };
 
-UlvoTestServer::UlvoTestServer(Scheme scheme)
-    : d(new Private)
+UlvoTestServer::UlvoTestServer(Scheme scheme) : d(new Private)
 {
     d->scheme = scheme;
 }
@@ -94,7 +93,8 @@ bool UlvoTestServer::Start()
     // seconds on a loaded machine, which would count against the test's own waits.
     const QString binaryDir = QString::fromLocal8Bit(qgetenv("ULVO_BINARY_DIR"));
     if (!binaryDir.isEmpty())
-        args << QStringLiteral("--rsa-key-cache") << QDir(binaryDir).filePath(QStringLiteral("tests/server-envelope-key.pem"));
+        args << QStringLiteral("--rsa-key-cache")
+             << QDir(binaryDir).filePath(QStringLiteral("tests/server-envelope-key.pem"));
     args << d->extraArguments;
 
     // The server's complaints go to the test's own output, where a failure is read.

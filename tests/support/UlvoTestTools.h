@@ -12,9 +12,9 @@ inline bool UlvoToolsRequired()
 }
 
 // Skips the current test (a string literal reason), or fails it where the tools are required.
-#define ULVO_SKIP_WITHOUT_TOOL(reason)                                                          \
-    do {                                                                                        \
-        if (UlvoToolsRequired())                                                                \
-            QFAIL(reason " (this run requires the tool: ULVO_REQUIRE_TOOLS=1)");               \
-        QSKIP(reason);                                                                          \
+#define ULVO_SKIP_WITHOUT_TOOL(reason)                                                                                 \
+    do {                                                                                                               \
+        if (UlvoToolsRequired())                                                                                       \
+            QFAIL(reason " (this run requires the tool: ULVO_REQUIRE_TOOLS=1)");                                       \
+        QSKIP(reason);                                                                                                 \
     } while (false)

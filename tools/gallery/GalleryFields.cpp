@@ -73,12 +73,11 @@ QWidget* BuildFieldsPage(QWidget* parent)
     bar->SetResultCount(128);
     // Conditions go in once the bar has its width, as after a filter is applied.
     QTimer::singleShot(200, bar, [bar] {
-        bar->AddConditionButton(Condition(QStringLiteral("Camera"), {QStringLiteral("Entrance"), QStringLiteral("Lobby")},
-                                          bar));
-        bar->AddConditionButton(Condition(QStringLiteral("Event"),
-                                          {QStringLiteral("Motion"), QStringLiteral("Alarm input"),
-                                           QStringLiteral("Tampering")},
-                                          bar));
+        bar->AddConditionButton(
+            Condition(QStringLiteral("Camera"), {QStringLiteral("Entrance"), QStringLiteral("Lobby")}, bar));
+        bar->AddConditionButton(
+            Condition(QStringLiteral("Event"),
+                      {QStringLiteral("Motion"), QStringLiteral("Alarm input"), QStringLiteral("Tampering")}, bar));
     });
     column->addWidget(bar);
 

@@ -154,9 +154,10 @@ public:
     void DrawSubText(QPainter*, const QRect&, const QModelIndex&) const override {}
     void DrawExpandedContent(QPainter* painter, const QRect& panel, const QModelIndex& index) const override
     {
-        DrawTextLines(painter, panel.adjusted(20, 16, -20, -16),
-                      {index.data().toString(), QStringLiteral("2 recordings today"), QStringLiteral("Last event 10:42")},
-                      6, Qt::AlignLeft | Qt::AlignTop, GridColor::Text, 13, false);
+        DrawTextLines(
+            painter, panel.adjusted(20, 16, -20, -16),
+            {index.data().toString(), QStringLiteral("2 recordings today"), QStringLiteral("Last event 10:42")}, 6,
+            Qt::AlignLeft | Qt::AlignTop, GridColor::Text, 13, false);
     }
 };
 

@@ -134,8 +134,8 @@ QWidget* BuildFields(QWidget* parent)
     form->addWidget(wrap, row, 1, 1, 3);
     ++row;
 
-    auto* elide = new UlvoElideLabel(QStringLiteral("A value label that is elided when the column is narrow"),
-                                     fields, true);
+    auto* elide =
+        new UlvoElideLabel(QStringLiteral("A value label that is elided when the column is narrow"), fields, true);
     elide->setFixedWidth(220);
     addRow(QStringLiteral("Elided value"), elide);
     auto* note = new UlvoNoteLabel(fields);

@@ -50,8 +50,8 @@ bool PlainWalk(const Json::Value& rows)
 int main()
 {
     const Json::Value rows = MakeRows();
-    const std::string rule =
-        "{type: array, element: {type: object, required: {id: int, name: string, enabled: bool}, optional: {*: number}}}";
+    const std::string rule = "{type: array, element: {type: object, required: {id: int, name: string, enabled: bool}, "
+                             "optional: {*: number}}}";
     int result = -2;
     const double validatorMs = BestNsPerCall(3, 1, [&] { result = Validate(rule, rows); }) / 1e6;
     const double plainMs = BestNsPerCall(3, 1, [&] { g_sink += PlainWalk(rows); }) / 1e6;

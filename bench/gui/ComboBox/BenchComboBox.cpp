@@ -81,8 +81,9 @@ int main(int argc, char** argv)
         for (int i = 0; i < 96; ++i) {
             box.clear();
             for (int q = i + 1; q < 96; ++q)
-                box.addItem(QStringLiteral("%1:%2").arg(q / 4, 2, 10, QLatin1Char('0')).arg(q % 4 * 15, 2, 10,
-                                                                                          QLatin1Char('0')),
+                box.addItem(QStringLiteral("%1:%2")
+                                .arg(q / 4, 2, 10, QLatin1Char('0'))
+                                .arg(q % 4 * 15, 2, 10, QLatin1Char('0')),
                             q * 900);
         }
         sink += box.count();

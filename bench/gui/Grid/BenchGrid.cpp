@@ -184,12 +184,13 @@ int VisibleRows(QAbstractItemView* view)
 double PaintSeconds(QAbstractItemView* view)
 {
     QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
-    return BestSeconds({}, [&] {
-               for (int i = 0; i < 20; ++i) {
-                   QPainter painter(&image);
-                   view->viewport()->render(&painter);
-               }
-           }) /
+    return BestSeconds({},
+                       [&] {
+                           for (int i = 0; i < 20; ++i) {
+                               QPainter painter(&image);
+                               view->viewport()->render(&painter);
+                           }
+                       }) /
            20;
 }
 
@@ -309,24 +310,30 @@ void BenchHeader()
     // Each toggle of one row recomputes the column's box (the header may do it from the event
     // loop, so each toggle runs it); plain Qt is the toggle and the same scan done by hand.
     int toggles = 0;
-    const double ours = BestSeconds({}, [&] {
-        for (int i = 0; i < 20; ++i, ++toggles) {
-            model->setData(model->index(toggles % kCameras, kCheckColumn), toggles % 2 == 0, ROLE_CHECK_COPY);
-            QCoreApplication::processEvents();
-        }
-    }) / 20;
+    const double ours = BestSeconds({},
+                                    [&] {
+                                        for (int i = 0; i < 20; ++i, ++toggles) {
+                                            model->setData(model->index(toggles % kCameras, kCheckColumn),
+                                                           toggles % 2 == 0, ROLE_CHECK_COPY);
+                                            QCoreApplication::processEvents();
+                                        }
+                                    }) /
+                        20;
     QStandardItemModel* plainModel = MakeCameras(&owner);
-    const double reference = BestSeconds({}, [&] {
-        for (int i = 0; i < 20; ++i, ++toggles) {
-            plainModel->setData(plainModel->index(toggles % kCameras, kCheckColumn), toggles % 2 == 0,
-                                ROLE_CHECK_COPY);
-            QCoreApplication::processEvents();
-            bool all = true;
-            for (int row = 0; row < plainModel->rowCount(); ++row)
-                all = all && plainModel->index(row, kCheckColumn).data(ROLE_CHECK_COPY).toBool();
-            g_sink += all;
-        }
-    }) / 20;
+    const double reference =
+        BestSeconds({},
+                    [&] {
+                        for (int i = 0; i < 20; ++i, ++toggles) {
+                            plainModel->setData(plainModel->index(toggles % kCameras, kCheckColumn), toggles % 2 == 0,
+                                                ROLE_CHECK_COPY);
+                            QCoreApplication::processEvents();
+                            bool all = true;
+                            for (int row = 0; row < plainModel->rowCount(); ++row)
+                                all = all && plainModel->index(row, kCheckColumn).data(ROLE_CHECK_COPY).toBool();
+                            g_sink += all;
+                        }
+                    }) /
+        20;
     g_sink += model->headerData(kCheckColumn, Qt::Horizontal, HEADER_ROLE_BOX_CHECKED).toBool();
     Report("header: box state after a toggle", kCameras, ours, reference);
 }

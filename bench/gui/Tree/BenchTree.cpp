@@ -46,7 +46,8 @@ Json::Value CameraReply()
     for (int i = 0; i < kCameras; ++i) {
         const std::string n = std::to_string(i + 1);
         text += std::string(i ? "," : "") + "{\"id\": " + n + ", \"name\": \"Camera " + n +
-                "\", \"ownerHbId\": 0, \"camIdOnRecServer\": " + n + ", \"camStatus\": " + std::to_string(i % 4 == 3 ? 3 : 1) +
+                "\", \"ownerHbId\": 0, \"camIdOnRecServer\": " + n +
+                ", \"camStatus\": " + std::to_string(i % 4 == 3 ? 3 : 1) +
                 ", \"deviceType\": 8, \"stmFisheyeType\": 1, \"feRegionList\": [";
         for (int v = 0; v < kViews; ++v)
             text += std::string(v ? "," : "") + "{\"id\": " + std::to_string(v + 1) + ", \"name\": \"View " +
@@ -71,8 +72,8 @@ Json::Value GroupReply()
 
 Json::Value CategoryReplyJson(int round)
 {
-    std::string text = "{\"total\": " + std::to_string(kEntries * 3) + ", \"evt_cam\": {\"-1\": " +
-                       std::to_string(kEntries * 3 + round) + "";
+    std::string text = "{\"total\": " + std::to_string(kEntries * 3) +
+                       ", \"evt_cam\": {\"-1\": " + std::to_string(kEntries * 3 + round) + "";
     for (int e = 0; e < kEntries; ++e)
         text += ", \"" + std::to_string(e + 1) + "\": " + std::to_string(3 + (e + round) % 5);
     return ParseText(text + "}}");
@@ -153,9 +154,8 @@ int main(int argc, char** argv)
     // One keystroke in the filter field: the tree refilters once, as it does for a new
     // keyword (the hidden keys were set before, as the owner sets them on opening).
     tree->SetHiddenKeys(hidden);
-    const double filter = BestMs([&](int round) {
-        tree->SetKeyword(round % 2 ? QStringLiteral("Camera 1") : QStringLiteral("View 2"));
-    });
+    const double filter =
+        BestMs([&](int round) { tree->SetKeyword(round % 2 ? QStringLiteral("Camera 1") : QStringLiteral("View 2")); });
     const double plainFilter = BestMs([&](int round) {
         const QString keyword = round % 2 ? QStringLiteral("Camera 1") : QStringLiteral("View 2");
         for (QTreeWidgetItemIterator it(&plain); *it; ++it)

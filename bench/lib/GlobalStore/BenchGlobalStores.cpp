@@ -168,7 +168,7 @@ int main(int argc, char** argv)
                 parsedKb, parsedKb > 0 ? double(rssAfter - rssBefore) / parsedKb : 0.0);
     std::printf("group-and-mount rebuild:          %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", rebuildMs,
                 grpParseMs, grpParseMs > 0 ? rebuildMs / grpParseMs : 0.0);
-    std::printf("100-camera camUpdate push:        %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", pushMs,
-                pushParseMs, pushParseMs > 0 ? pushMs / pushParseMs : 0.0);
+    std::printf("100-camera camUpdate push:        %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", pushMs, pushParseMs,
+                pushParseMs > 0 ? pushMs / pushParseMs : 0.0);
     return loadMs < 0 ? 1 : 0;
 }

@@ -39,8 +39,9 @@ signals:
 
 QNetworkRequest BombRequest()
 {
-    return MakeNetworkRequest(QUrl(MakeWebApiUrl(kBombApi, QStringLiteral("Get"), 1, 0, QVariantMap(), QVariantMap(), true)),
-                              QStringLiteral("application/x-www-form-urlencoded"), true);
+    return MakeNetworkRequest(
+        QUrl(MakeWebApiUrl(kBombApi, QStringLiteral("Get"), 1, 0, QVariantMap(), QVariantMap(), true)),
+        QStringLiteral("application/x-www-form-urlencoded"), true);
 }
 
 // Qt inflates the reply itself (the request names no encoding); the limit is checked
@@ -93,7 +94,8 @@ void RunGzipBombBench(const BenchTestServer& server)
     timer.start();
     QEventLoop loop;
     QObject::connect(&receiver, &BombReceiver::SigDone, &loop, &QEventLoop::quit);
-    SendWebApi(kBombApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &BombReceiver::Done));
+    SendWebApi(kBombApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &BombReceiver::Done));
     loop.exec();
     const double ourMs = timer.nsecsElapsed() / 1e6;
     const double ourGrowth = PeakResidentMiB() - base;
@@ -103,8 +105,8 @@ void RunGzipBombBench(const BenchTestServer& server)
 
     std::printf("gzip bomb: %d MiB inflated from about 1 MiB, body limit %lld MiB\n", kInflatedMiB,
                 static_cast<long long>(limit >> 20));
-    std::printf("  request manager (%s): %8.0f ms, peak growth %7.1f MiB\n", receiver.Ok ? "ACCEPTED" : "failed",
-                ourMs, ourGrowth);
+    std::printf("  request manager (%s): %8.0f ms, peak growth %7.1f MiB\n", receiver.Ok ? "ACCEPTED" : "failed", ourMs,
+                ourGrowth);
     std::printf("  plain QNetworkAccessManager, limit checked on readyRead: %8.0f ms, peak growth %7.1f MiB\n", plainMs,
                 plainGrowth);
     std::printf("  ratio of peak growth ours / plain: %.3f\n", plainGrowth > 0 ? ourGrowth / plainGrowth : 0.0);

@@ -70,8 +70,7 @@ double RawRound(std::vector<std::unique_ptr<QNetworkAccessManager>>& managers)
     params["TimeStamp"] = 0;
     const QUrl url(MakeWebApiUrl(kApi, kMethod, 1, 0, QVariantMap(), QVariantMap(), true));
     const QByteArray body = MakeUrlEncodedBody(MakeWebApiBody(kApi, kMethod, 1, 0, params));
-    const QNetworkRequest request =
-        MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), true);
+    const QNetworkRequest request = MakeNetworkRequest(url, QStringLiteral("application/x-www-form-urlencoded"), true);
     int sent = 0;
     int done = 0;
     QEventLoop loop;

@@ -83,7 +83,8 @@ double LoopCpuSeconds()
 // CPU seconds of every thread of this process, by thread id, with the thread's name:
 // shows which thread spends the CPU of a download (the loop, UDT's own threads, the
 // HTTP client).
-struct ThreadCpu {
+struct ThreadCpu
+{
     QByteArray name;
     double seconds = 0;
 };
@@ -127,14 +128,18 @@ QByteArray BusiestThreads(const std::map<int, double>& cpu, const std::map<int, 
     QByteArray text;
     for (size_t i = 0; i < busiest.size() && i < 5 && busiest[i].first > 0; ++i) {
         const int tid = busiest[i].second;
-        text += ' ' + names.at(tid) + (tid == loopTid ? "(loop)" : tid == getpid() ? "(main)" : "") + ' ' +
-                QByteArray::number(busiest[i].first * scale, 'f', 2);
+        text += ' ' + names.at(tid) +
+                (tid == loopTid    ? "(loop)"
+                 : tid == getpid() ? "(main)"
+                                   : "") +
+                ' ' + QByteArray::number(busiest[i].first * scale, 'f', 2);
     }
     return text;
 }
 
 // The sending end's UDT figures summed over the tunnel rounds.
-struct SenderStats {
+struct SenderStats
+{
     qint64 packets = 0;
     qint64 retransmitted = 0;
     qint64 lossReports = 0;
@@ -170,7 +175,8 @@ qint64 UdpReceiveBufferDrops()
 
 // Where the far end runs: this machine's loopback, or another network namespace behind a
 // link of its own.
-struct Link {
+struct Link
+{
     QString farNetns;
     QString nearIp = QStringLiteral("127.0.0.1");
     QString farIp = QStringLiteral("127.0.0.3");
@@ -178,13 +184,15 @@ struct Link {
     // The command that starts a program on the far side.
     QStringList Far(const QStringList& command) const
     {
-        return Crossed() ? QStringList{QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), farNetns} +
-                               command
-                         : command;
+        return Crossed()
+                   ? QStringList{QStringLiteral("ip"), QStringLiteral("netns"), QStringLiteral("exec"), farNetns} +
+                         command
+                   : command;
     }
 };
 
-struct UdtBuffers {
+struct UdtBuffers
+{
     int udp = 0;
     int udt = 0;
 };
@@ -244,8 +252,9 @@ int RunPlainSender(int argc, char** argv)
     return 0;
 }
 
-struct PlainUdt {
-    double mbPerSecond = 0;  // 0: it could not run
+struct PlainUdt
+{
+    double mbPerSecond = 0; // 0: it could not run
     double idleCpuMsPerSecond = -1;
 };
 
@@ -268,12 +277,12 @@ PlainUdt MeasurePlainUdt(const Link& link, qint64 bytes, int sendSize, const Udt
     }
     QProcess sender;
     sender.setProcessChannelMode(QProcess::ForwardedChannels);
-    const QStringList command = link.Far(
-        {QCoreApplication::applicationFilePath(), QStringLiteral("--udt-send"), link.nearIp,
-         QString::number(ntohs(address.sin_port)), QString::number(bytes), QString::number(sendSize),
-         QString::number(buffers.udp), QString::number(buffers.udt),
-         // Held well past the idle figure: this end closes first.
-         QString::number(idleSeconds > 0 ? idleSeconds + 10 : 0)});
+    const QStringList command =
+        link.Far({QCoreApplication::applicationFilePath(), QStringLiteral("--udt-send"), link.nearIp,
+                  QString::number(ntohs(address.sin_port)), QString::number(bytes), QString::number(sendSize),
+                  QString::number(buffers.udp), QString::number(buffers.udt),
+                  // Held well past the idle figure: this end closes first.
+                  QString::number(idleSeconds > 0 ? idleSeconds + 10 : 0)});
     sender.start(command.first(), command.mid(1));
     // A sender that never comes must not hold the benchmark: wait for it through the epoll.
     const int epoll = UDT::epoll_create();
@@ -337,13 +346,15 @@ PlainUdt MeasurePlainUdt(const Link& link, qint64 bytes, int sendSize, const Udt
 }
 
 // The best and the median of a few runs' MB/s (0 for a run that failed).
-struct Rounds {
+struct Rounds
+{
     std::vector<double> values;
     double Best() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
     double Middle() const { return values.empty() ? 0 : Median(values); }
 };
 
-struct Download {
+struct Download
+{
     double seconds = 0;
     double cpuSeconds = 0;
     double loopCpuSeconds = 0;
@@ -372,7 +383,8 @@ Download Get(QNetworkAccessManager& manager, int port)
     return result;
 }
 
-struct Best {
+struct Best
+{
     Rounds speed;
     double cpuMsPerMb = 1e9;
     double loopCpuMsPerMb = 1e9;
@@ -385,8 +397,9 @@ struct Best {
     }
 };
 
-struct IdleCpu {
-    double processMs = 0;  // per second of wall time
+struct IdleCpu
+{
+    double processMs = 0; // per second of wall time
     double loopMs = 0;
 };
 
@@ -502,9 +515,10 @@ int main(int argc, char** argv)
                    QJsonObject{{"host", "127.0.0.2"}, {"reply", QJsonObject{{"ip", link.farIp}, {"port", peerPort}}}},
                    &echoSite);
     const int echoPort = echoSite.value("port").toInt();
-    server.Control(QStringLiteral("relay"),
-                   QJsonObject{{"command", "get_echo_list"},
-                               {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
+    server.Control(
+        QStringLiteral("relay"),
+        QJsonObject{{"command", "get_echo_list"},
+                    {"reply", QJsonObject{{"errno", 0}, {"sites", QJsonArray{"127.0.0.2"}}, {"port", echoPort}}}});
 
     LibPunch::PunchConfig config;
     config.punchTimeoutMs = 30000;
@@ -544,7 +558,7 @@ int main(int argc, char** argv)
 
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    Get(manager, punchPort);  // warm-up
+    Get(manager, punchPort); // warm-up
     if (!link.Crossed())
         Get(manager, port);
     Best tunnel;
@@ -552,7 +566,7 @@ int main(int argc, char** argv)
     bool complete = true;
     SenderStats sender;
     qint64 udpDrops = 0;
-    std::map<int, double> threadCpu;  // thread id -> CPU seconds in the tunnel rounds
+    std::map<int, double> threadCpu; // thread id -> CPU seconds in the tunnel rounds
     std::map<int, QByteArray> threadName;
     qint64 tunnelBytes = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -574,7 +588,8 @@ int main(int argc, char** argv)
             sender.periodUs += stats.count("period") ? stats.at("period") : 0;
             sender.congestionWindow += stats.count("cwnd") ? stats.at("cwnd") : 0;
             sender.bandwidthMbps += stats.count("bandwidth") ? stats.at("bandwidth") : 0;
-            sender.flowWindow = std::max(sender.flowWindow, static_cast<int>(stats.count("flowwindow") ? stats.at("flowwindow") : 0));
+            sender.flowWindow =
+                std::max(sender.flowWindow, static_cast<int>(stats.count("flowwindow") ? stats.at("flowwindow") : 0));
             ++sender.rounds;
         }
         complete = complete && viaTunnel.bytes == kDownloadBytes;
@@ -604,8 +619,8 @@ int main(int argc, char** argv)
     const double plainUdtLarge = MeasurePlainUdt(link, kDownloadBytes / 4, 64 * 1024, tunnelBuffers).mbPerSecond;
 
     const auto megabits = [](double mbPerSecond) { return mbPerSecond * 1024 * 1024 * 8 / 1e6; };
-    std::printf("HTTP download of %lld MB, median and best of %d rounds%s; %s\n", kDownloadBytes / (1024 * 1024), kRounds,
-                complete ? "" : " (INCOMPLETE DOWNLOADS)",
+    std::printf("HTTP download of %lld MB, median and best of %d rounds%s; %s\n", kDownloadBytes / (1024 * 1024),
+                kRounds, complete ? "" : " (INCOMPLETE DOWNLOADS)",
                 link.Crossed() ? qPrintable(QStringLiteral("the far end, its web server and the plain UDT sender in "
                                                            "network namespace %1 (%2), this process at %3")
                                                 .arg(link.farNetns, link.farIp, link.nearIp))
@@ -622,14 +637,16 @@ int main(int argc, char** argv)
         std::printf("  ratio tunnel/direct:         %8.2f x speed %7.2f x CPU per MB\n",
                     tunnel.speed.Middle() / direct.speed.Middle(), tunnel.cpuMsPerMb / direct.cpuMsPerMb);
     }
-    std::printf("  plain UDT, the tunnel's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
-                "(%.0f Mbit/s; best %.1f; ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
-                kRounds, kDownloadBytes / (2 * 1024 * 1024), plainUdt.Middle(), megabits(plainUdt.Middle()),
-                plainUdt.Best(), plainUdt.Middle() > 0 ? tunnel.speed.Middle() / plainUdt.Middle() : 0.0,
-                kDownloadBytes / (4 * 1024 * 1024), plainUdtLarge);
-    std::printf("  plain UDT, the setup's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
-                "(%.0f Mbit/s)\n",
-                kRounds, kDownloadBytes / (4 * 1024 * 1024), plainSetup.Middle(), megabits(plainSetup.Middle()));
+    std::printf(
+        "  plain UDT, the tunnel's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
+        "(%.0f Mbit/s; best %.1f; ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
+        kRounds, kDownloadBytes / (2 * 1024 * 1024), plainUdt.Middle(), megabits(plainUdt.Middle()), plainUdt.Best(),
+        plainUdt.Middle() > 0 ? tunnel.speed.Middle() / plainUdt.Middle() : 0.0, kDownloadBytes / (4 * 1024 * 1024),
+        plainUdtLarge);
+    std::printf(
+        "  plain UDT, the setup's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
+        "(%.0f Mbit/s)\n",
+        kRounds, kDownloadBytes / (4 * 1024 * 1024), plainSetup.Middle(), megabits(plainSetup.Middle()));
 
     const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
     std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",

@@ -214,8 +214,8 @@ double PlainParseAndFillMs(const QByteArray& body, const std::vector<const char*
     QStandardItemModel model;
     QList<QStandardItem*> items;
     for (const Json::Value& element : *list) {
-        auto* item = new QStandardItem(QString::fromStdString(element["name"].isString() ? element["name"].asString()
-                                                                                         : std::string()));
+        auto* item = new QStandardItem(
+            QString::fromStdString(element["name"].isString() ? element["name"].asString() : std::string()));
         item->setData(element["id"].isInt() ? element["id"].asInt() : 0, Qt::UserRole + 1);
         items.append(item);
     }
@@ -232,7 +232,7 @@ struct Run
     int rows = 0;
     bool finished = false;
     double peakMiB = 0;  // the process's peak during the load (before the reference runs)
-    double signalMs = 0;  // the longest a SIGTERM waited for the GUI thread during the load
+    double signalMs = 0; // the longest a SIGTERM waited for the GUI thread during the load
 };
 
 // Starts the load, waits for its end (at most two minutes) with the gap probe running.
@@ -297,8 +297,8 @@ QJsonArray Requests()
     // The request log is a GET: asked through a manager of its own.
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply =
-        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/requests").arg(g_server->Port()))));
+    QNetworkReply* reply = manager.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/__test__/requests").arg(g_server->Port()))));
     WaitUntil([reply] { return reply->isFinished(); }, 20000);
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
     delete reply;
@@ -327,12 +327,11 @@ void Cameras()
     WaitUntil([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; }, 60000);
     Settle(500);
     // Only the page call grows; the filter panel's own List stays the site's.
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total",
-                                                     QJsonObject{{"blFromCamList", true}}));
+    g_server->Control(QStringLiteral("script"),
+                      Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total", QJsonObject{{"blFromCamList", true}}));
     bool refilled = false;
     QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
-    const Run run = Measure([&] { window->SlotRefresh(); },
-                            [&] { return refilled && window->GetLoadingFlags() == 0; },
+    const Run run = Measure([&] { window->SlotRefresh(); }, [&] { return refilled && window->GetLoadingFlags() == 0; },
                             [&] { return window->GetModel()->rowCount(); });
     int rows = 0;
     const double plain = PlainParseAndFillMs(
@@ -347,14 +346,17 @@ void Logs()
     Reset();
     const QPair<const char*, const char*> handlers[] = {{"CountByCategory", "log_count"}, {"List", "log_list"}};
     for (const auto& handler : handlers)
-        g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.Log"},
-                                                                 {"method", handler.first},
-                                                                 {"handler", handler.second}});
+        g_server->Control(
+            QStringLiteral("fixture"),
+            QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first}, {"handler", handler.second}});
     QJsonArray records;
     for (int i = 1; i <= 60; ++i)
-        records.append(QJsonObject{{"id", i}, {"time", 1700000000 + i * 60}, {"type", 1 + i % 3},
+        records.append(QJsonObject{{"id", i},
+                                   {"time", 1700000000 + i * 60},
+                                   {"type", 1 + i % 3},
                                    {"desc", QStringLiteral("User [admin] logged in from [10.0.0.%1].").arg(i)},
-                                   {"hbId", 0}, {"user_name", "admin"}});
+                                   {"hbId", 0},
+                                   {"user_name", "admin"}});
     g_server->Control(QStringLiteral("log-store"), QJsonObject{{"records", records}});
     auto window = std::make_unique<LogWidget>(Json::Value(Json::objectValue));
     window->resize(940, 515);
@@ -368,9 +370,8 @@ void Logs()
     const Run run = Measure([&] { list->Reload(); }, [&] { return refilled && list->GetModel()->rowCount() >= 50; },
                             [&] { return list->GetModel()->rowCount(); });
     int rows = 0;
-    const double plain =
-        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Log", "List", 1, QJsonObject{{"offset", 0}, {"limit", 50}}),
-                            {"log"}, &rows);
+    const double plain = PlainParseAndFillMs(
+        FetchBody("ULVO.Tarnwatch.Log", "List", 1, QJsonObject{{"offset", 0}, {"limit", 50}}), {"log"}, &rows);
     Print("log page of 50", run, plain, rows, 100);
 }
 
@@ -391,16 +392,16 @@ void Users()
     const Run run = Measure([&] { controller.Load(false); }, [&] { return ended; },
                             [&] { return controller.GetUserModel()->rowCount(); });
     int rows = 0;
-    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.UserPrivilege", "Enum", 1, QJsonObject()),
-                                             {"Account"}, &rows);
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.UserPrivilege", "Enum", 1, QJsonObject()), {"Account"}, &rows);
     Print("users", run, plain, rows, 200);
 }
 
 void CmsServers()
 {
     Reset();
-    g_server->Control(QStringLiteral("script"),
-                      Grow("ULVO.Tarnwatch.CMS.SlavehbList", "Load", "slavehb", "total", QJsonObject{{"slaveMode", 0}}));
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.CMS.SlavehbList", "Load", "slavehb", "total",
+                                                     QJsonObject{{"slaveMode", 0}}));
     std::unique_ptr<CMSServerWidget> widget;
     const Run run = Measure(
         [&] {
@@ -411,9 +412,8 @@ void CmsServers()
         [&] { return widget->GetReloadTimer()->isActive(); }, [&] { return widget->GetModel()->rowCount(); });
     widget->GetReloadTimer()->stop();
     int rows = 0;
-    const double plain =
-        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", 0}}),
-                            {"slavehb"}, &rows);
+    const double plain = PlainParseAndFillMs(
+        FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", 0}}), {"slavehb"}, &rows);
     Print("CMS recording servers", run, plain, rows, 200);
 }
 
@@ -436,13 +436,19 @@ void IOPorts()
     Reset();
     QJsonArray ports;
     for (int i = 0; i < 4; ++i)
-        ports.append(QJsonObject{{"idx", i}, {"name", QStringLiteral("IO Port %1").arg(i + 1)}, {"io_type", i % 2},
-                                 {"normal_state", 0}, {"current_state", 0}, {"keep_setting", false}});
+        ports.append(QJsonObject{{"idx", i},
+                                 {"name", QStringLiteral("IO Port %1").arg(i + 1)},
+                                 {"io_type", i % 2},
+                                 {"normal_state", 0},
+                                 {"current_state", 0},
+                                 {"keep_setting", false}});
     g_server->Control(QStringLiteral("fixture"),
-                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"}, {"method", "EnumPort"},
+                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"},
+                                  {"method", "EnumPort"},
                                   {"reply", QJsonObject{{"success", true}, {"data", ports}}}});
     g_server->Control(QStringLiteral("fixture"),
-                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"}, {"method", "PollingDI"},
+                      QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"},
+                                  {"method", "PollingDI"},
                                   {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 400}}}}}});
     g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.IOModule", "EnumPort", "", nullptr));
     QObject owner;
@@ -455,21 +461,24 @@ void IOPorts()
     const Run run = Measure([&] { ports12.LoadPorts(params); }, [&] { return ended; },
                             [&] { return int(ports12.GetPanels().size()); });
     int rows = 0;
-    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.IOModule", "EnumPort", 1, QJsonObject()), {}, &rows);
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.IOModule", "EnumPort", 1, QJsonObject()), {}, &rows);
     Print("I/O module ports", run, plain, rows, 200);
 }
 
 void Interfaces()
 {
     Reset();
-    const QJsonObject lan{{"id", "eth0"}, {"name", "LAN 1"}, {"type", "lan"}, {"ip", "127.0.0.9"},
-                          {"mask", "255.255.255.0"}, {"status", "connected"}};
-    g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Core.Network.Ethernet"}, {"method", "list"},
-                                                             {"reply", QJsonObject{{"success", true},
-                                                                                   {"data", QJsonArray{lan}}}}});
-    g_server->Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Core.Network.Bond"}, {"method", "list"},
-                                                             {"reply", QJsonObject{{"success", true},
-                                                                                   {"data", QJsonArray()}}}});
+    const QJsonObject lan{{"id", "eth0"},      {"name", "LAN 1"},         {"type", "lan"},
+                          {"ip", "127.0.0.9"}, {"mask", "255.255.255.0"}, {"status", "connected"}};
+    g_server->Control(QStringLiteral("fixture"),
+                      QJsonObject{{"api", "ULVO.Core.Network.Ethernet"},
+                                  {"method", "list"},
+                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonArray{lan}}}}});
+    g_server->Control(QStringLiteral("fixture"),
+                      QJsonObject{{"api", "ULVO.Core.Network.Bond"},
+                                  {"method", "list"},
+                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonArray()}}}});
     g_server->Control(QStringLiteral("script"), Grow("ULVO.Core.Network.Ethernet", "list", "", nullptr));
     QStandardItemModel model;
     HollexNetSettingHelper helper(nullptr, &model);
@@ -485,7 +494,8 @@ void Interfaces()
     const Run run = Measure([&] { helper.SlotLoadNetWork(); }, [&] { return ended || boxShown(); },
                             [&] { return model.rowCount(); });
     int rows = 0;
-    const double plain = PlainParseAndFillMs(FetchBody("ULVO.Core.Network.Ethernet", "list", 1, QJsonObject()), {}, &rows);
+    const double plain =
+        PlainParseAndFillMs(FetchBody("ULVO.Core.Network.Ethernet", "list", 1, QJsonObject()), {}, &rows);
     Print("network interfaces", run, plain, rows, 200);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("UlvoMsgWidget"))
@@ -550,7 +560,7 @@ int main(int argc, char** argv)
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
     std::printf("replies of %d rows; the GUI thread's largest gap while each arrives and is shown\n", g_rows);
     const std::pair<const char*, void (*)()> families[] = {
-        {"cameras", Cameras}, {"logs", Logs},   {"users", Users},           {"cms", CmsServers},
+        {"cameras", Cameras}, {"logs", Logs},     {"users", Users},           {"cms", CmsServers},
         {"pos", PosDevices},  {"ports", IOPorts}, {"interfaces", Interfaces}, {"pushes", CameraPushes}};
     for (const auto& family : families)
         if (only.isEmpty() || only.contains(QLatin1String(family.first)))

@@ -100,7 +100,10 @@ int RunChild(int argc, char** argv, int port, bool https, const QString& certPat
         // The certificate is the one kept from an earlier login, so no question is asked.
         QFile pem(certPath);
         pem.open(QIODevice::ReadOnly);
-        AddLoginHistory(QJsonObject{{"Host", "127.0.0.1"}, {"Port", port}, {"User", "admin"}, {"Https", true},
+        AddLoginHistory(QJsonObject{{"Host", "127.0.0.1"},
+                                    {"Port", port},
+                                    {"User", "admin"},
+                                    {"Https", true},
                                     {"SslCert", UlvoLoginInfo::CertToBase64(QSslCertificate(pem.readAll()))}});
     }
 
@@ -136,8 +139,7 @@ int RunChild(int argc, char** argv, int port, bool https, const QString& certPat
     clicker.start(5);
     QTimer::singleShot(120000, &app, &QCoreApplication::quit);
     app.exec();
-    std::printf("START %lld STORES %lld SETTINGS %lld PAINT %lld\n", startMs, storesMs, settingsMs,
-                watch.paintEpochMs);
+    std::printf("START %lld STORES %lld SETTINGS %lld PAINT %lld\n", startMs, storesMs, settingsMs, watch.paintEpochMs);
     std::fflush(stdout);
     // The process ends here: tearing the session down is not part of the figure.
     std::_Exit(watch.paintEpochMs > 0 ? 0 : 1);
@@ -181,10 +183,10 @@ public:
     {
         QNetworkRequest request = Request(QStringLiteral("/__test__/") + name);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        QNetworkReply* reply =
-            body.isNull() ? m_manager.get(request)
-                          : m_manager.post(request, body.isArray() ? QJsonDocument(body.toArray()).toJson()
-                                                                   : QJsonDocument(body.toObject()).toJson());
+        QNetworkReply* reply = body.isNull()
+                                   ? m_manager.get(request)
+                                   : m_manager.post(request, body.isArray() ? QJsonDocument(body.toArray()).toJson()
+                                                                            : QJsonDocument(body.toObject()).toJson());
         const QJsonDocument doc = QJsonDocument::fromJson(Wait(reply));
         return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
     }
@@ -208,12 +210,18 @@ bool PrepareServer(Control& control)
                            {"hostname", "bench-host"},
                            {"TarnClientMinVersion", "1.1.2-0384"}};
     const QJsonArray fixtures{
-        QJsonObject{{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
-                    {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", kPassword}}}},
-        QJsonObject{{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+        QJsonObject{{"path", "/webapi/auth.cgi"},
+                    {"api", "ULVO.API.Auth"},
+                    {"method", "Login"},
+                    {"version", 6},
+                    {"handler", "auth_login"},
+                    {"accounts", QJsonObject{{"admin", kPassword}}}},
+        QJsonObject{{"api", "ULVO.Tarnwatch.CMS"},
+                    {"method", "GetInfo"},
                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}},
         QJsonObject{{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}},
-        QJsonObject{{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
+        QJsonObject{{"api", "ULVO.Tarnwatch.TaskQueue"},
+                    {"method", "List"},
                     {"reply", QJsonObject{{"success", true},
                                           {"data", QJsonObject{{"taskqueue", QJsonArray()},
                                                                {"msgqueue", QJsonArray()},
@@ -221,7 +229,8 @@ bool PrepareServer(Control& control)
                                                                {"camNonRecCnt", 0}}}}}}};
     if (!control.Call(QStringLiteral("reset"), QJsonObject()).toObject().value("ok").toBool())
         return false;
-    if (control.Call(QStringLiteral("global-stores"), QJsonObject{{"seed", 5}, {"override", QJsonObject{{"info", info}}}})
+    if (control
+            .Call(QStringLiteral("global-stores"), QJsonObject{{"seed", 5}, {"override", QJsonObject{{"info", info}}}})
             .isNull())
         return false;
     for (const QJsonValue& fixture : fixtures)
@@ -244,8 +253,8 @@ double Replay(Control& control, const QJsonArray& records)
         for (auto it = pairs.begin(); it != pairs.end(); ++it)
             query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(it.key())),
                                QString::fromUtf8(QUrl::toPercentEncoding(it.value().toString())));
-        QNetworkRequest request =
-            control.Request(path + (query.isEmpty() ? QString() : QLatin1Char('?') + query.toString(QUrl::FullyEncoded)));
+        QNetworkRequest request = control.Request(
+            path + (query.isEmpty() ? QString() : QLatin1Char('?') + query.toString(QUrl::FullyEncoded)));
         const QString method = record.value("method").toString();
         QNetworkReply* reply = nullptr;
         if (method == QLatin1String("GET")) {
@@ -285,12 +294,12 @@ double Replay(Control& control, const QJsonArray& records)
 
 struct Round
 {
-    double total = 0;      // process start -> first desktop paint
-    double routeAuth = 0;  // process start -> the first request after the login call
-    double stores = 0;     // -> the login's data loaded
-    double settings = 0;   // -> the user's desktop settings in
-    double paint = 0;      // -> first paint
-    double replay = 0;     // the same requests, bare
+    double total = 0;     // process start -> first desktop paint
+    double routeAuth = 0; // process start -> the first request after the login call
+    double stores = 0;    // -> the login's data loaded
+    double settings = 0;  // -> the user's desktop settings in
+    double paint = 0;     // -> first paint
+    double replay = 0;    // the same requests, bare
 };
 
 bool RunRound(const char* program, bool https, int port, const QString& certPath, Control& control, Round& round)

@@ -10,7 +10,8 @@
 
 RouteServer::RouteServer(const QString& mediaDir)
 {
-    const QString portFile = QDir::tempPath() + QStringLiteral("/bench-media-port-%1").arg(QCoreApplication::applicationPid());
+    const QString portFile =
+        QDir::tempPath() + QStringLiteral("/bench-media-port-%1").arg(QCoreApplication::applicationPid());
     QFile::remove(portFile);
     m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_Process.start(QStringLiteral("/usr/bin/python3"),
@@ -39,13 +40,30 @@ bool MakeClip(const QString& path, int seconds, int gop, int fps, const QSize& s
 {
     QProcess ff;
     ff.start(QStringLiteral("ffmpeg"),
-             {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-              QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=s=%1x%2:r=%3").arg(size.width()).arg(size.height()).arg(fps),
-              QStringLiteral("-t"), QString::number(seconds), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-              QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
-              QStringLiteral("-bf"), QStringLiteral("0"), QStringLiteral("-g"), QString::number(gop),
-              QStringLiteral("-x264-params"), QStringLiteral("aud=1:scenecut=0"), QStringLiteral("-f"),
-              QStringLiteral("h264"), path});
+             {QStringLiteral("-loglevel"),
+              QStringLiteral("error"),
+              QStringLiteral("-y"),
+              QStringLiteral("-f"),
+              QStringLiteral("lavfi"),
+              QStringLiteral("-i"),
+              QStringLiteral("testsrc2=s=%1x%2:r=%3").arg(size.width()).arg(size.height()).arg(fps),
+              QStringLiteral("-t"),
+              QString::number(seconds),
+              QStringLiteral("-pix_fmt"),
+              QStringLiteral("yuv420p"),
+              QStringLiteral("-c:v"),
+              QStringLiteral("libx264"),
+              QStringLiteral("-preset"),
+              QStringLiteral("veryfast"),
+              QStringLiteral("-bf"),
+              QStringLiteral("0"),
+              QStringLiteral("-g"),
+              QString::number(gop),
+              QStringLiteral("-x264-params"),
+              QStringLiteral("aud=1:scenecut=0"),
+              QStringLiteral("-f"),
+              QStringLiteral("h264"),
+              path});
     return ff.waitForFinished(300000) && ff.exitCode() == 0;
 }
 

@@ -137,7 +137,8 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
         cpuPerStreamSecond = cpu / seconds / n;
     }
     const int cores = QThread::idealThreadCount();
-    std::printf("  sustained %d simultaneous streams on %d cores (limit of this run: %d)\n", sustained, cores, maxStreams);
+    std::printf("  sustained %d simultaneous streams on %d cores (limit of this run: %d)\n", sustained, cores,
+                maxStreams);
     if (cpuPerStreamSecond > 0)
         std::printf("  per core: %.2f streams of 1080p30 (%.3f cores per stream)\n", 1.0 / cpuPerStreamSecond,
                     cpuPerStreamSecond);
@@ -194,7 +195,8 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("%s: %d pictures, full speed\n", qPrintable(path), int(units.size()));
-        CompareWithPlain(units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
+        CompareWithPlain(
+            units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
         return 0;
     }
     const int rtspStreamsIndex = args.indexOf(QStringLiteral("--rtsp-streams"));
@@ -240,7 +242,8 @@ int main(int argc, char** argv)
 
     std::printf("\n1080p H.264 file, %d pictures, full speed (clock off), read through the file access module:\n",
                 int(units.size()));
-    CompareWithPlain(units, [&] { return PlayFile(clip, maxSeconds); }, "engine (file -> BGRA)");
+    CompareWithPlain(
+        units, [&] { return PlayFile(clip, maxSeconds); }, "engine (file -> BGRA)");
     std::printf("\nThe same pictures as a multipart stream from the local route server (unpaced):\n");
     CompareWithPlain(
         units,

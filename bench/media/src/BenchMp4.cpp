@@ -58,16 +58,32 @@ long ProcessContextSwitches()
 bool MakeMp4(const QString& path, int seconds)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"),
-            {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-             QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(seconds), QStringLiteral("-f"),
-             QStringLiteral("lavfi"), QStringLiteral("-i"),
-             QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds), QStringLiteral("-pix_fmt"),
-             QStringLiteral("yuv420p"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-             QStringLiteral("veryfast"), QStringLiteral("-bf"), QStringLiteral("2"), QStringLiteral("-g"),
-             QStringLiteral("30"), QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"),
-             QStringLiteral("96k"), path});
+    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-loglevel"),
+                                       QStringLiteral("error"),
+                                       QStringLiteral("-y"),
+                                       QStringLiteral("-f"),
+                                       QStringLiteral("lavfi"),
+                                       QStringLiteral("-i"),
+                                       QStringLiteral("testsrc2=size=1920x1080:rate=30:duration=%1").arg(seconds),
+                                       QStringLiteral("-f"),
+                                       QStringLiteral("lavfi"),
+                                       QStringLiteral("-i"),
+                                       QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+                                       QStringLiteral("-pix_fmt"),
+                                       QStringLiteral("yuv420p"),
+                                       QStringLiteral("-c:v"),
+                                       QStringLiteral("libx264"),
+                                       QStringLiteral("-preset"),
+                                       QStringLiteral("veryfast"),
+                                       QStringLiteral("-bf"),
+                                       QStringLiteral("2"),
+                                       QStringLiteral("-g"),
+                                       QStringLiteral("30"),
+                                       QStringLiteral("-c:a"),
+                                       QStringLiteral("aac"),
+                                       QStringLiteral("-b:a"),
+                                       QStringLiteral("96k"),
+                                       path});
     return p.waitForFinished(300000) && p.exitCode() == 0;
 }
 
@@ -241,7 +257,8 @@ Run EngineDemux(const QString& path)
     return r;
 }
 
-template <typename F> Run Best(F run)
+template <typename F>
+Run Best(F run)
 {
     Run best;
     for (int round = 0; round < 3; ++round) {

@@ -68,7 +68,8 @@ void RunPacketizerBench(const QString& clip)
     if (!f.open(QIODevice::ReadOnly))
         return;
     const QByteArray data = f.readAll();
-    std::printf("\nH.264 packetizing of %.1f MiB in %d-byte pieces (best of 3 rounds):\n", data.size() / 1048576.0, kPiece);
+    std::printf("\nH.264 packetizing of %.1f MiB in %d-byte pieces (best of 3 rounds):\n", data.size() / 1048576.0,
+                kPiece);
     double ours = 1e9;
     double plain = 1e9;
     int ourPictures = 0;

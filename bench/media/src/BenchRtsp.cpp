@@ -175,9 +175,10 @@ void PrintRun(const char* what, const LiveRun& r)
         return;
     }
     const double cores = r.wallSeconds > 0 ? r.cpuSeconds / r.wallSeconds : 0;
-    std::printf("  %-30s %d streams, slowest %5.1f fps, %5.2f cores busy, cpu/picture %6.2f ms, %6.2f streams per core\n",
-                what, r.streams, r.slowestFps, cores, r.frames > 0 ? r.cpuSeconds * 1000 / r.frames : 0.0,
-                cores > 0 ? r.streams / cores : 0.0);
+    std::printf(
+        "  %-30s %d streams, slowest %5.1f fps, %5.2f cores busy, cpu/picture %6.2f ms, %6.2f streams per core\n", what,
+        r.streams, r.slowestFps, cores, r.frames > 0 ? r.cpuSeconds * 1000 / r.frames : 0.0,
+        cores > 0 ? r.streams / cores : 0.0);
 }
 } // namespace
 
@@ -185,7 +186,8 @@ void RunRtspBench(int streams, const QString& size)
 {
     std::printf("\nLive RTSP streams per core: %d clients of one H.264 %s 25 fps mount of the test RTSP server\n",
                 streams, qPrintable(size));
-    RtspTestServer server(QStringLiteral(ULVO_SOURCE_DIR), {QStringLiteral("--shared"), QStringLiteral("--size"), size});
+    RtspTestServer server(QStringLiteral(ULVO_SOURCE_DIR),
+                          {QStringLiteral("--shared"), QStringLiteral("--size"), size});
     if (server.Port() == 0) {
         std::printf("  the test RTSP server did not start (needs /usr/bin/python3 with GStreamer's RTSP server)\n");
         return;

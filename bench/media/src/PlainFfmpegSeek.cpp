@@ -109,7 +109,8 @@ double PlainSeekStream::SeekTo(long long targetMs)
     SeekBefore(targetMs);
     // Compared in the stream's units, so a picture a fraction of a millisecond before the
     // target does not count as reaching it.
-    const int64_t target = av_rescale_q(int64_t(targetMs), AVRational{1, 1000}, d->format->streams[d->index]->time_base);
+    const int64_t target =
+        av_rescale_q(int64_t(targetMs), AVRational{1, 1000}, d->format->streams[d->index]->time_base);
     long long timestamp = 0;
     while (NextFrame(&timestamp)) {
         if (timestamp >= target)

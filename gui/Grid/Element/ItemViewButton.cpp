@@ -81,9 +81,12 @@ QString ItemViewImageButton::GetStateName(int state) const
     if (m_stateNames.contains(state))
         return m_stateNames.value(state);
     switch (state) {
-    case 1: return QStringLiteral("hover");
-    case 2: return QStringLiteral("pressed");
-    default: return QStringLiteral("normal");
+    case 1:
+        return QStringLiteral("hover");
+    case 2:
+        return QStringLiteral("pressed");
+    default:
+        return QStringLiteral("normal");
     }
 }
 

@@ -25,11 +25,20 @@ void ItemViewElement::NotifyRoot(int kind, const QModelIndex& index, const QVari
 {
     ItemViewElement* root = Root();
     switch (kind) {
-    case NOTIFY_UPDATE: emit root->SigUpdate(index); break;
-    case NOTIFY_RELAYOUT: emit root->SigRelayout(); break;
-    case NOTIFY_SCROLL_TO: emit root->SigScrollTo(index); break;
-    case NOTIFY_CURSOR: emit root->SigCursor(args.value(0).toInt()); break;
-    default: break;
+    case NOTIFY_UPDATE:
+        emit root->SigUpdate(index);
+        break;
+    case NOTIFY_RELAYOUT:
+        emit root->SigRelayout();
+        break;
+    case NOTIFY_SCROLL_TO:
+        emit root->SigScrollTo(index);
+        break;
+    case NOTIFY_CURSOR:
+        emit root->SigCursor(args.value(0).toInt());
+        break;
+    default:
+        break;
     }
 }
 
@@ -168,8 +177,7 @@ void ItemViewElementMargins::MouseEvent(QMouseEvent* event, const QSize& size, c
                                         const QModelIndex& index)
 {
     if (m_pElement)
-        m_pElement->MouseEvent(event, size.shrunkBy(m_margins), pos - QPoint(m_margins.left(), m_margins.top()),
-                               index);
+        m_pElement->MouseEvent(event, size.shrunkBy(m_margins), pos - QPoint(m_margins.left(), m_margins.top()), index);
     ItemViewElement::MouseEvent(event, size, pos, index);
 }
 
@@ -177,8 +185,7 @@ void ItemViewElementMargins::HelpEvent(QHelpEvent* event, const QSize& size, con
                                        const QModelIndex& index)
 {
     if (m_pElement)
-        m_pElement->HelpEvent(event, size.shrunkBy(m_margins), pos - QPoint(m_margins.left(), m_margins.top()),
-                              index);
+        m_pElement->HelpEvent(event, size.shrunkBy(m_margins), pos - QPoint(m_margins.left(), m_margins.top()), index);
 }
 
 int GetElementHbId(QObject* element)

@@ -93,18 +93,16 @@ void ItemViewVerticalLayout::Route(const QSize& size, const QPoint& pos, const Q
 void ItemViewVerticalLayout::MouseEvent(QMouseEvent* event, const QSize& size, const QPoint& pos,
                                         const QModelIndex& index)
 {
-    Route(size, pos, index, [&](ItemViewElement* element, const QSize& s, const QPoint& p) {
-        element->MouseEvent(event, s, p, index);
-    });
+    Route(size, pos, index,
+          [&](ItemViewElement* element, const QSize& s, const QPoint& p) { element->MouseEvent(event, s, p, index); });
     ItemViewElement::MouseEvent(event, size, pos, index);
 }
 
 void ItemViewVerticalLayout::HelpEvent(QHelpEvent* event, const QSize& size, const QPoint& pos,
                                        const QModelIndex& index)
 {
-    Route(size, pos, index, [&](ItemViewElement* element, const QSize& s, const QPoint& p) {
-        element->HelpEvent(event, s, p, index);
-    });
+    Route(size, pos, index,
+          [&](ItemViewElement* element, const QSize& s, const QPoint& p) { element->HelpEvent(event, s, p, index); });
 }
 
 ItemViewHorizontalLayout::ItemViewHorizontalLayout(ItemViewElement* parent) : ItemViewElement(parent) {}
@@ -180,18 +178,16 @@ void ItemViewHorizontalLayout::Route(const QSize& size, const QPoint& pos, Call 
 void ItemViewHorizontalLayout::MouseEvent(QMouseEvent* event, const QSize& size, const QPoint& pos,
                                           const QModelIndex& index)
 {
-    Route(size, pos, [&](ItemViewElement* element, const QSize& s, const QPoint& p) {
-        element->MouseEvent(event, s, p, index);
-    });
+    Route(size, pos,
+          [&](ItemViewElement* element, const QSize& s, const QPoint& p) { element->MouseEvent(event, s, p, index); });
     ItemViewElement::MouseEvent(event, size, pos, index);
 }
 
 void ItemViewHorizontalLayout::HelpEvent(QHelpEvent* event, const QSize& size, const QPoint& pos,
                                          const QModelIndex& index)
 {
-    Route(size, pos, [&](ItemViewElement* element, const QSize& s, const QPoint& p) {
-        element->HelpEvent(event, s, p, index);
-    });
+    Route(size, pos,
+          [&](ItemViewElement* element, const QSize& s, const QPoint& p) { element->HelpEvent(event, s, p, index); });
 }
 
 ItemViewStackLayout::ItemViewStackLayout(ItemViewElement* parent) : ItemViewElement(parent) {}
@@ -219,16 +215,14 @@ void ItemViewStackLayout::Paint(QPainter* painter, const QStyleOptionViewItem& o
         element->Paint(painter, option, rect, index);
 }
 
-void ItemViewStackLayout::MouseEvent(QMouseEvent* event, const QSize& size, const QPoint& pos,
-                                     const QModelIndex& index)
+void ItemViewStackLayout::MouseEvent(QMouseEvent* event, const QSize& size, const QPoint& pos, const QModelIndex& index)
 {
     for (ItemViewElement* element : qAsConst(m_elements))
         element->MouseEvent(event, size, pos, index);
     ItemViewElement::MouseEvent(event, size, pos, index);
 }
 
-void ItemViewStackLayout::HelpEvent(QHelpEvent* event, const QSize& size, const QPoint& pos,
-                                    const QModelIndex& index)
+void ItemViewStackLayout::HelpEvent(QHelpEvent* event, const QSize& size, const QPoint& pos, const QModelIndex& index)
 {
     for (ItemViewElement* element : qAsConst(m_elements))
         element->HelpEvent(event, size, pos, index);

@@ -40,8 +40,7 @@ int ItemViewWrapText::GetHeight(const QModelIndex& index, int width)
     if (!text)
         return 0;
     QPoint pos;
-    const QList<TextPiece> pieces =
-        TextElement::LayoutRuns({text}, QRect(0, 0, width, 2147483647), m_nHeight, &pos);
+    const QList<TextPiece> pieces = TextElement::LayoutRuns({text}, QRect(0, 0, width, 2147483647), m_nHeight, &pos);
     return pieces.isEmpty() ? 0 : pieces.last().rect.bottom() + 1;
 }
 

@@ -121,7 +121,7 @@ void ListViewItemBackground::Paint(QPainter* painter, const QStyleOptionViewItem
 {
     const QColor fill = (option.state & QStyle::State_Selected)    ? GridColor::Selected
                         : (option.state & QStyle::State_MouseOver) ? GridColor::Hover
-                                                                    : GridColor::Card;
+                                                                   : GridColor::Card;
     painter->save();
     painter->fillRect(rect, fill);
     painter->setPen(QPen(GridColor::RowLine, 1));
@@ -129,8 +129,7 @@ void ListViewItemBackground::Paint(QPainter* painter, const QStyleOptionViewItem
     painter->restore();
 }
 
-ListViewTitle::ListViewTitle(ItemViewElement* parent, TextGetter titleGetter, TextGetter suffixGetter,
-                             int lineHeight)
+ListViewTitle::ListViewTitle(ItemViewElement* parent, TextGetter titleGetter, TextGetter suffixGetter, int lineHeight)
     : ItemViewText(parent, std::move(titleGetter), lineHeight, Qt::AlignLeft | Qt::AlignVCenter),
       m_suffixGetter(std::move(suffixGetter))
 {
@@ -170,8 +169,7 @@ int ListViewTitle::GetHeight(const QModelIndex& index, int width)
     return pieces.isEmpty() ? 0 : pieces.last().rect.bottom() + 1 - pieces.first().rect.top();
 }
 
-void ListViewTitle::Paint(QPainter* painter, const QStyleOptionViewItem&, const QRect& rect,
-                          const QModelIndex& index)
+void ListViewTitle::Paint(QPainter* painter, const QStyleOptionViewItem&, const QRect& rect, const QModelIndex& index)
 {
     for (const TextPiece& piece : Pieces(index, rect))
         piece.element->Paint(painter, piece.rect, Qt::AlignLeft | Qt::AlignVCenter);
@@ -225,7 +223,8 @@ void ListViewItemExpandButton::RemoveStaleKeys()
 }
 
 ListItemPlayButton::ListItemPlayButton(ItemViewElement* parent)
-    : ItemViewImageButton(parent, QSize(), QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_%1.png"), {})
+    : ItemViewImageButton(parent, QSize(), QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_%1.png"),
+                          {})
 {
 }
 

@@ -5,8 +5,8 @@
 #include "gui/Grid/UlvoListView.h"
 
 namespace {
-const int kLeft = Qt::AlignLeft | Qt::AlignVCenter;    // 129
-const int kRight = Qt::AlignRight | Qt::AlignVCenter;  // 130
+const int kLeft = Qt::AlignLeft | Qt::AlignVCenter;   // 129
+const int kRight = Qt::AlignRight | Qt::AlignVCenter; // 130
 } // namespace
 
 StandardListViewDelegate::StandardListViewDelegate(UlvoListView* view, ItemViewElement* root)

@@ -27,16 +27,20 @@ void CountValid(const Json::Value& list, int& valid, int& total)
 QString ActRuleTypeText(int ruleType)
 {
     switch (ruleType) {
-    case 0: return GetTextByKey(QStringLiteral("action_rule_triggered"));
-    case 1: return GetTextByKey(QStringLiteral("action_rule_scheduled"));
-    default: return QString();
+    case 0:
+        return GetTextByKey(QStringLiteral("action_rule_triggered"));
+    case 1:
+        return GetTextByKey(QStringLiteral("action_rule_scheduled"));
+    default:
+        return QString();
     }
 }
 
 QString FormatActRuleLink(const QString& text)
 {
     QString out = text;
-    out.replace(QStringLiteral("{0}"), QStringLiteral("<a href=\"#ACTRULE\" style=\"color: #0079BC; text-decoration: none\">"));
+    out.replace(QStringLiteral("{0}"),
+                QStringLiteral("<a href=\"#ACTRULE\" style=\"color: #0079BC; text-decoration: none\">"));
     out.replace(QStringLiteral("{1}"), QStringLiteral("</a>"));
     return out;
 }

@@ -13,7 +13,12 @@ QString ActRuleTypeText(int ruleType);
 // the link's end.
 QString FormatActRuleLink(const QString& text);
 
-enum ActRuleStatus { ACTRULE_NORMAL = 0, ACTRULE_ACTION_DISABLED = 1, ACTRULE_INVALID = 2, ACTRULE_PARTIAL_INVALID = 3 };
+enum ActRuleStatus {
+    ACTRULE_NORMAL = 0,
+    ACTRULE_ACTION_DISABLED = 1,
+    ACTRULE_INVALID = 2,
+    ACTRULE_PARTIAL_INVALID = 3
+};
 
 // A rule of the server's list: its "events" and "actions" each carry "valid" (default
 // true) and the actions "enabled" (default true). Invalid when no event or no action is

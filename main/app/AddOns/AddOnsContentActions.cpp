@@ -35,9 +35,10 @@ AddOnsContentWidget::~AddOnsContentWidget()
         m_pProgressTimer->stop();
     // A download this page started must not go on with nobody to see it.
     if (m_pUpdateBtn->GetState() == AddOnsUpdateButton::STATE_CANCEL)
-        SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("DownloadCancel"), 1, ServerId(), ServiceParams(),
-                   UlvoNetworkCallbackPtr());
-    for (int reqId : {m_nDownloadCancelReq, m_nDownloadStartReq, m_nDownloadProgressReq, m_nGetInfoReq, m_nCheckUpdateReq})
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("DownloadCancel"), 1, ServerId(),
+                   ServiceParams(), UlvoNetworkCallbackPtr());
+    for (int reqId :
+         {m_nDownloadCancelReq, m_nDownloadStartReq, m_nDownloadProgressReq, m_nGetInfoReq, m_nCheckUpdateReq})
         if (reqId > 0)
             AbortReq(reqId);
 }
@@ -49,8 +50,11 @@ void AddOnsContentWidget::SlotUpdateBtnPress()
         if (UlvoMsgWidget* box = AskQuestion(RestartWarning("tq_common_tarnwatch")))
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &AddOnsContentWidget::SlotDownloadStart);
         break;
-    case AddOnsUpdateButton::STATE_CANCEL: DownloadCancel(); break;
-    default: break;
+    case AddOnsUpdateButton::STATE_CANCEL:
+        DownloadCancel();
+        break;
+    default:
+        break;
     }
 }
 
@@ -109,7 +113,9 @@ void AddOnsContentWidget::DownloadProgressCallback(bool ok, const Json::Value& d
         m_pUpdateBtn->SetState(AddOnsUpdateButton::STATE_UPDATE);
         m_pProgress->hide();
         break;
-    default: m_pProgress->hide(); break;
+    default:
+        m_pProgress->hide();
+        break;
     }
 }
 
@@ -155,8 +161,8 @@ void AddOnsContentWidget::SlotEnableBtnPressed()
 {
     const bool stopped = !IsRunning();
     if (m_nServiceId == ADDONS_CMS) {
-        UlvoMsgWidget* box = AskQuestion(TranslateTextKey(stopped ? "tq_generic_setting_centralized_enable"
-                                                                  : "tq_generic_setting_change_from_rec_to_others_alert"));
+        UlvoMsgWidget* box = AskQuestion(TranslateTextKey(
+            stopped ? "tq_generic_setting_centralized_enable" : "tq_generic_setting_change_from_rec_to_others_alert"));
         if (box) {
             if (stopped)
                 connect(box, &UlvoMsgWidget::SigYesClicked, this, &AddOnsContentWidget::SlotCheckSambaEnable);
@@ -197,8 +203,8 @@ void AddOnsContentWidget::SlotSetPackageEnable()
     params["serviceName"] = GetServiceName().toStdString();
     params["description"] = enable ? "addons:addons_enabled" : "addons:addons_disabled";
     emit SigMask(true);
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), enable ? QStringLiteral("Enable") : QStringLiteral("Disable"), 1,
-               ServerId(), params, MakeCustomCallback(this, &AddOnsContentWidget::SetPackageEnableCallback));
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), enable ? QStringLiteral("Enable") : QStringLiteral("Disable"),
+               1, ServerId(), params, MakeCustomCallback(this, &AddOnsContentWidget::SetPackageEnableCallback));
 }
 
 void AddOnsContentWidget::SetPackageEnableCallback(bool ok, const Json::Value& data)
@@ -278,8 +284,9 @@ void AddOnsContentWidget::SlotRestoreYes()
     Send("Restore", params, &AddOnsContentWidget::RestoreDefaultCallback);
     if (m_nServiceId != ADDONS_LOCAL_DISPLAY && ServerId() == 0) {
         QWidget* main = GetHostMainWidget();
-        m_pRestoringBox = ShowMsgBox(main ? static_cast<QObject*>(main) : this, TranslateTextKey("rigbook_restoring_default"),
-                                     MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
+        m_pRestoringBox =
+            ShowMsgBox(main ? static_cast<QObject*>(main) : this, TranslateTextKey("rigbook_restoring_default"),
+                       MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
     } else {
         emit SigMask(true);
     }

@@ -116,8 +116,8 @@ void AddOnsContentWidget::CreateWidgets()
     m_pDeveloperContent = NamedLabel("StatusContent", status);
     m_pVersionTitle = NamedLabel("StatusTitle", status);
     m_pVersionContent = NamedLabel("StatusContent", status);
-    for (QLabel* label : {m_pStatusTitle, m_pStatusContent, m_pDeveloperTitle, m_pDeveloperContent, m_pVersionTitle,
-                          m_pVersionContent})
+    for (QLabel* label :
+         {m_pStatusTitle, m_pStatusContent, m_pDeveloperTitle, m_pDeveloperContent, m_pVersionTitle, m_pVersionContent})
         statusLayout->addWidget(label);
     m_pVersionTitle->setVisible(localPackage);
     m_pVersionContent->setVisible(localPackage);

@@ -43,7 +43,8 @@ QString FillPlaceholders(const QString& text, const QStringList& values)
 {
     QString result;
     for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('{') && i + 2 < text.size() && text[i + 2] == QLatin1Char('}') && text[i + 1].isDigit()) {
+        if (text[i] == QLatin1Char('{') && i + 2 < text.size() && text[i + 2] == QLatin1Char('}') &&
+            text[i + 1].isDigit()) {
             const int index = text[i + 1].digitValue();
             if (index < values.size()) {
                 result += values[index].toHtmlEscaped();
@@ -83,12 +84,21 @@ AddOnsPackageInfo ReadPackageInfo(const Json::Value& data)
 AddOnsUpdateStatus UpdateStatusOf(int status)
 {
     switch (status) {
-    case 0: case 1: case 7: return {0, false};
-    case 2: case 3: return {1, true};
-    case 4: return {2, true};
-    case 5: return {3, true};
-    case 6: return {4, true};
-    default: return {0, true};
+    case 0:
+    case 1:
+    case 7:
+        return {0, false};
+    case 2:
+    case 3:
+        return {1, true};
+    case 4:
+        return {2, true};
+    case 5:
+        return {3, true};
+    case 6:
+        return {4, true};
+    default:
+        return {0, true};
     }
 }
 
@@ -141,11 +151,13 @@ QString MakeAddOnsDescText(const QString& text, int descTextId, const QString& l
     if (!rigbook && descTextId != GetTextIdByKey(QStringLiteral("addons_desc_local_display")))
         return result;
     const QString base = QStringLiteral("https://") + webHost;
-    result.replace(QLatin1String("{0}"),
-                   LinkStart(base + QStringLiteral("/%1/support/%2/%3").arg(localeCode, QStringLiteral("download"), modelAnchor)));
+    result.replace(
+        QLatin1String("{0}"),
+        LinkStart(base + QStringLiteral("/%1/support/%2/%3").arg(localeCode, QStringLiteral("download"), modelAnchor)));
     result.replace(QLatin1String("{1}"), QLatin1String("</a>"));
     if (rigbook) {
-        result.replace(QLatin1String("{2}"), LinkStart(base + QStringLiteral("/%1/compatibility/camera").arg(localeCode)));
+        result.replace(QLatin1String("{2}"),
+                       LinkStart(base + QStringLiteral("/%1/compatibility/camera").arg(localeCode)));
         result.replace(QLatin1String("{3}"), QLatin1String("</a>"));
     }
     return result;

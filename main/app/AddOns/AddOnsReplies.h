@@ -10,12 +10,12 @@
 
 struct AddOnsPackageInfo
 {
-    bool hasInfo = false;  // false: the reply has no "Info" and changes nothing
+    bool hasInfo = false; // false: the reply has no "Info" and changes nothing
     bool enabled = false;
     bool hasAutoUpdate = false;
     bool autoUpdate = false;
     QString version;
-    QString maintainer;  // the maker's name when the server gives none
+    QString maintainer; // the maker's name when the server gives none
 };
 AddOnsPackageInfo ReadPackageInfo(const Json::Value& data);
 

@@ -37,8 +37,8 @@ QList<AddOnsServiceInfo> GetShownAddOnsServices(int cmsMode, const QString& mode
 {
     QList<AddOnsServiceInfo> shown;
     for (const AddOnsServiceInfo& info : GetAddOnsServiceList()) {
-        if (cmsMode == 3
-            && (info.serviceId == ADDONS_VD || info.serviceId == ADDONS_JOYSTICK || info.serviceId == ADDONS_AXIS_ACS_CTRLER))
+        if (cmsMode == 3 && (info.serviceId == ADDONS_VD || info.serviceId == ADDONS_JOYSTICK ||
+                             info.serviceId == ADDONS_AXIS_ACS_CTRLER))
             continue;
         if (info.serviceId == ADDONS_LOCAL_DISPLAY && !modelName.toUpper().contains(QLatin1String("NVR")))
             continue;
@@ -50,9 +50,13 @@ QList<AddOnsServiceInfo> GetShownAddOnsServices(int cmsMode, const QString& mode
 QString GetAddOnsHelpPage(int serviceId)
 {
     switch (serviceId) {
-    case ADDONS_LOCAL_DISPLAY: return GetHelpPageId(kAddOnsAppType, QStringLiteral("local_display.html"));
-    case ADDONS_RIGBOOK: return GetHelpPageId(kAddOnsAppType, QStringLiteral("rigbook.html"));
-    case ADDONS_AXIS_ACS_CTRLER: return GetHelpPageId(kDoorAppType, QString());
-    default: return GetHelpPageId(kAddOnsAppType, QString());
+    case ADDONS_LOCAL_DISPLAY:
+        return GetHelpPageId(kAddOnsAppType, QStringLiteral("local_display.html"));
+    case ADDONS_RIGBOOK:
+        return GetHelpPageId(kAddOnsAppType, QStringLiteral("rigbook.html"));
+    case ADDONS_AXIS_ACS_CTRLER:
+        return GetHelpPageId(kDoorAppType, QString());
+    default:
+        return GetHelpPageId(kAddOnsAppType, QString());
     }
 }

@@ -6,14 +6,19 @@
 struct AddOnsServiceInfo
 {
     int serviceId = 0;
-    int descTextId = -1;  // -1: no description
+    int descTextId = -1; // -1: no description
     int nameTextId = -1;
-    QString serviceName;  // also the name of the page's icon
+    QString serviceName; // also the name of the page's icon
 };
 
 enum AddOnsServiceId {
-    ADDONS_RIGBOOK = 1, ADDONS_CMS = 2, ADDONS_VD = 3, ADDONS_JOYSTICK = 4, ADDONS_AXIS_ACS_CTRLER = 5,
-    ADDONS_LOCAL_DISPLAY = 6, ADDONS_TRANSACTION = 7
+    ADDONS_RIGBOOK = 1,
+    ADDONS_CMS = 2,
+    ADDONS_VD = 3,
+    ADDONS_JOYSTICK = 4,
+    ADDONS_AXIS_ACS_CTRLER = 5,
+    ADDONS_LOCAL_DISPLAY = 6,
+    ADDONS_TRANSACTION = 7
 };
 
 // Every add-on service, in the order of the app's tabs.

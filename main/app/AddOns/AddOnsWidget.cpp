@@ -159,8 +159,8 @@ void AddOnsWidget::GetUpdateInfo(bool blRefresh)
         return;
     Json::Value params(Json::objectValue);
     params["blRefresh"] = blRefresh;
-    m_nUpdateInfoReq = SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("GetUpdateInfo"), 2, GetHbId(),
-                                  params, MakeCustomCallback(this, &AddOnsWidget::GetUpdateInfoCallback));
+    m_nUpdateInfoReq = SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("GetUpdateInfo"), 2,
+                                  GetHbId(), params, MakeCustomCallback(this, &AddOnsWidget::GetUpdateInfoCallback));
     if (m_nUpdateInfoReq < 0)
         m_nUpdateInfoReq = 0;
 }

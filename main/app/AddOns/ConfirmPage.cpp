@@ -17,9 +17,8 @@
 bool HasPackageFields(const UlvoWizardPage* page)
 {
     const UlvoWizard* wizard = page ? page->GetWizard() : nullptr;
-    return wizard
-           && (wizard->HasField(QStringLiteral("version")) || wizard->HasField(QStringLiteral("maintainer"))
-               || wizard->HasField(QStringLiteral("filePath")));
+    return wizard && (wizard->HasField(QStringLiteral("version")) || wizard->HasField(QStringLiteral("maintainer")) ||
+                      wizard->HasField(QStringLiteral("filePath")));
 }
 
 ConfirmPage::ConfirmPage()

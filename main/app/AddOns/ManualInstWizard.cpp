@@ -55,7 +55,8 @@ void ManualInstWizard::GetPkgInfoCallback(bool ok, const Json::Value& data)
 
 void ManualInstWizard::DoFinish()
 {
-    const QString text = TranslateTextKey("addons_update_warning").replace(QLatin1String("{0}"), TranslateTextKey("tq_common_tarnwatch"));
+    const QString text = TranslateTextKey("addons_update_warning")
+                             .replace(QLatin1String("{0}"), TranslateTextKey("tq_common_tarnwatch"));
     if (UlvoMsgWidget* box = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ManualInstWizard::SlotStartUpdate);
 }

@@ -70,10 +70,9 @@ void UploadPage::ValidatePage(int* result)
     }
     UlvoWizard* wizard = GetWizard();
     const bool hasKey = wizard && wizard->HasField(QStringLiteral("key"));
-    const QString message = PkgErrorMessage(hasKey, Field(QStringLiteral("key")).toString(),
-                                            Field(QStringLiteral("param1")).toString(),
-                                            Field(QStringLiteral("param2")).toString(),
-                                            Field(QStringLiteral("param3")).toString());
+    const QString message =
+        PkgErrorMessage(hasKey, Field(QStringLiteral("key")).toString(), Field(QStringLiteral("param1")).toString(),
+                        Field(QStringLiteral("param2")).toString(), Field(QStringLiteral("param3")).toString());
     ShowMsgBox(wizard ? static_cast<QObject*>(wizard) : this, message, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     *result = HANDLED;
 }

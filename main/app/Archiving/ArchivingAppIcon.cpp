@@ -18,8 +18,7 @@ ArchivingAppIcon::ArchivingAppIcon(QWidget* parent, const QString& iconPath, con
     m_pIcon = new QWidget(this);
     m_pIcon->setFixedSize(48, 48);
     m_pIcon->setStyleSheet(
-        QStringLiteral(
-            "QWidget{border-image:url(%1); background-repeat: no-repeat; background-position: center;}")
+        QStringLiteral("QWidget{border-image:url(%1); background-repeat: no-repeat; background-position: center;}")
             .arg(ScalePath(iconPath)));
     m_pLabel = new QLabel(text, this);
     m_pLabel->setWordWrap(true);

@@ -245,8 +245,7 @@ void ArchivingListDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect
     }
     SetPainterFont(painter, kBold, kPixelSize);
     QRect nameRect = rect.adjusted(0, 0, -suffixWidth, 0);
-    const int nameWidth =
-        DrawElidedText(painter, nameRect, index.data(ARCH_ROLE_NAME).toString(), Qt::AlignLeft).first;
+    const int nameWidth = DrawElidedText(painter, nameRect, index.data(ARCH_ROLE_NAME).toString(), Qt::AlignLeft).first;
     if (state.isEmpty())
         return;
     SetPainterFont(painter, kNormal, kPixelSize);

@@ -83,17 +83,16 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_pCategory->SetDelegate(this);
     m_pCategory->SetCategoryKey(m_strCategoryKey);
     m_pCategory->SetManualStoreLoad(true);
-    m_pCategory->SetEntryTextIds(
-        {{QLatin1String(kArchStatusCategory),
-          {{"-1", ListTextId("tq_common_categ_all_status")},
-           {"0", ListTextId("tq_common_common_enabled")},
-           {"1", ListTextId("tq_common_common_disabled")},
-           {"2", ListTextId("archive_onetime_task_complete")},
-           {"3", ListTextId("tq_common_status_abnormal")}}},
-         {QLatin1String(kArchTypeCategory),
-          {{"-1", ListTextId("tq_common_categ_all_status")},
-           {"1", ListTextId("archive_one_time")},
-           {"3", ListTextId("archive_schedule_execution")}}}});
+    m_pCategory->SetEntryTextIds({{QLatin1String(kArchStatusCategory),
+                                   {{"-1", ListTextId("tq_common_categ_all_status")},
+                                    {"0", ListTextId("tq_common_common_enabled")},
+                                    {"1", ListTextId("tq_common_common_disabled")},
+                                    {"2", ListTextId("archive_onetime_task_complete")},
+                                    {"3", ListTextId("tq_common_status_abnormal")}}},
+                                  {QLatin1String(kArchTypeCategory),
+                                   {{"-1", ListTextId("tq_common_categ_all_status")},
+                                    {"1", ListTextId("archive_one_time")},
+                                    {"3", ListTextId("archive_schedule_execution")}}}});
     connect(this, &ArchivingListWidget::SigLocalDataCategoryReady, m_pCategory,
             &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ArchivingListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
@@ -114,9 +113,8 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     BuildAppIcons();
 
     m_pNoTaskHint = new UlvoHintPanel(stackHost);
-    m_pNoTaskHint->SetHint(GetTextWithArgs(ListTextId("archive_no_task_tip"), QStringLiteral("#ADD"),
-                                           QStringLiteral("#0079BC")),
-                           1);
+    m_pNoTaskHint->SetHint(
+        GetTextWithArgs(ListTextId("archive_no_task_tip"), QStringLiteral("#ADD"), QStringLiteral("#0079BC")), 1);
     connect(m_pNoTaskHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString&) { SlotAdd(); });
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pNoTaskHint);
@@ -349,10 +347,10 @@ void ArchivingListWidget::SlotPreDel()
 {
     UlvoBaseWindow* owner = GetParentBaseWin(this);
     if (!m_pDeleteConfirm) {
-        m_pDeleteConfirm = ShowRadioMsgBox(
-            ListText("tq_common_common_delete"), ListText("archive_delete_task_tip"),
-            {ListText("archive_delete_all_archived_file"), ListText("archive_keep_all_archived_file")}, this,
-            &ArchivingListWidget::SlotDel, &ArchivingListWidget::SlotCloseConfDelWin);
+        m_pDeleteConfirm =
+            ShowRadioMsgBox(ListText("tq_common_common_delete"), ListText("archive_delete_task_tip"),
+                            {ListText("archive_delete_all_archived_file"), ListText("archive_keep_all_archived_file")},
+                            this, &ArchivingListWidget::SlotDel, &ArchivingListWidget::SlotCloseConfDelWin);
         m_pDeleteConfirm->setMinimumSize(500, 200);
         m_pDeleteConfirm->SetParentModalWin(owner);
         m_pDeleteConfirm->SetParentAppWin(owner);
@@ -450,7 +448,8 @@ void ArchivingListWidget::SlotEdit()
 {
     const QList<int> ids = SelectedTaskIds();
     if (ids.size() != 1) {
-        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG, "Should not open editor when more than one item selected");
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_DEBUG,
+                 "Should not open editor when more than one item selected");
         return;
     }
     const int taskId = ids.first();
@@ -459,7 +458,8 @@ void ArchivingListWidget::SlotEdit()
         return;
     }
     const QModelIndexList rows = SelectedSourceIndexes();
-    if (!rows.isEmpty() && (rows.first().data(ARCH_ROLE_MIGRATING).toBool() || rows.first().data(ARCH_ROLE_STATUS).toInt() == 7))
+    if (!rows.isEmpty() &&
+        (rows.first().data(ARCH_ROLE_MIGRATING).toBool() || rows.first().data(ARCH_ROLE_STATUS).toInt() == 7))
         return;
     auto* editor = new ArchivingEditor(taskId);
     editor->SetParentAppWin(GetParentAppWin(this));
@@ -503,8 +503,8 @@ void ArchivingListWidget::SlotBatchProcessStart(int BatchProcessId)
         });
     }
     m_pBatchHelper->StartAddProgressPolling(BatchProcessId);
-    m_pProgressBox = UlvoMsgWidget::ShowMsgBox(this, ListText("tq_common_msg_waiting"), MSG_ICON_NONE,
-                                               MSG_BUTTONS_NONE, true, false, 2);
+    m_pProgressBox = UlvoMsgWidget::ShowMsgBox(this, ListText("tq_common_msg_waiting"), MSG_ICON_NONE, MSG_BUTTONS_NONE,
+                                               true, false, 2);
     if (m_pProgressBox)
         connect(m_pBatchHelper, &ArchBatchEditHelper::SigUpdateAddProgress, m_pProgressBox.data(),
                 &UlvoMsgWidget::SlotUpdateProgress, Qt::UniqueConnection);

@@ -11,14 +11,8 @@ class ArchivingAppModule final : public WindowAppModule<ArchivingMain>
 {
 public:
     ArchivingAppModule() : WindowAppModule<ArchivingMain>(PW_ARCHIVING, "Archiving", &InitArchivingResources) {}
-    void Install(const AppModuleContext& context) const override
-    {
-        InstallArchivingOpeners(context.winMgr);
-    }
-    void Remove() const override
-    {
-        RemoveArchivingOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallArchivingOpeners(context.winMgr); }
+    void Remove() const override { RemoveArchivingOpeners(); }
 };
 } // namespace
 

@@ -152,9 +152,7 @@ void BandwidthControlApp::LoadTask()
 {
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
     const Json::Value task = store ? store->GetTask(m_nTaskId) : Json::Value();
-    auto readInt = [&task](const char* name) {
-        return GetJsonIntInRange(task, name, 0);
-    };
+    auto readInt = [&task](const char* name) { return GetJsonIntInRange(task, name, 0); };
     m_pLimit1->setText(QString::number(readInt("bandwidthLimit1")));
     m_pLimit2->setText(QString::number(readInt("bandwidthLimit2")));
     const QString schedule = task.isObject() && task.isMember("bwSchedule") && task["bwSchedule"].isString()

@@ -298,7 +298,8 @@ AddBatchListPage::AddBatchListPage(QWidget* parent, const QList<HbRecord>& recor
     m_pTable = CreateGridTable(this, false);
     m_pModel = new QStandardItemModel(0, 4, m_pTable);
     m_pModel->setHorizontalHeaderLabels({QString(), TranslateTextKey("tq_common_ip_address_header"),
-                                         TranslateTextKey("tq_common_hb_model"), TranslateTextKey("tq_common_common_name")});
+                                         TranslateTextKey("tq_common_hb_model"),
+                                         TranslateTextKey("tq_common_common_name")});
     for (const HbRecord& record : records) {
         QList<QStandardItem*> row;
         auto* check = new QStandardItem;

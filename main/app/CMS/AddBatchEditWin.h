@@ -155,7 +155,8 @@ signals:
 
 public slots:
     void SlotBatchVerifyDone();
-    void SlotVerifyOneDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& request, DestructiblePtr custom);
+    void SlotVerifyOneDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& request,
+                           DestructiblePtr custom);
 
 private:
     int m_nSlaveMode;

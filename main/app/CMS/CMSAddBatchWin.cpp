@@ -130,8 +130,8 @@ void CMSAddBatchWin::SlotUpdateStackLayout()
 void CMSAddBatchWin::SlotUpdateEditBtnStatus()
 {
     const int usable = m_pTable->GetEditableRecords().size();
-    const QModelIndexList selected = m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows()
-                                                                : QModelIndexList();
+    const QModelIndexList selected =
+        m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows() : QModelIndexList();
     const bool editable = !selected.isEmpty() && !m_pTable->IsRowDisabled(selected.first());
     m_pEditItem->setEnabled(editable);
     m_pEditBatchItem->setEnabled(usable > 1);
@@ -187,8 +187,8 @@ void CMSAddBatchWin::SlotCheckAddBatch()
         return;
     }
     if (m_pTable->HasUnverifiedChecked()) {
-        if (UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_centralized_server_error_auth"), MSG_ICON_QUESTION,
-                                            MSG_BUTTONS_YES_NO, true))
+        if (UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_centralized_server_error_auth"),
+                                            MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &CMSAddBatchWin::SlotEditBatch, Qt::QueuedConnection);
         return;
     }

@@ -44,7 +44,8 @@ public slots:
     void SlotCheckAddBatch();
     void SlotCheckEnableCMS(QModelIndex Index);
     void SlotRefresh();
-    void SlotAddOneDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& request, DestructiblePtr custom);
+    void SlotAddOneDone(bool blSuccess, const Json::Value& jsonResp, const Json::Value& request,
+                        DestructiblePtr custom);
     void SlotAddBatchDone();
 
 private:

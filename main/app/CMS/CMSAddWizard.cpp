@@ -120,8 +120,7 @@ void CMSEditWin::SlotLoadDone(bool blSuccess)
 {
     SlotUnmask();
     if (!blSuccess)
-        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void CMSEditWin::SlotCheckClose()
@@ -139,8 +138,7 @@ void CMSEditWin::SlotSave()
 {
     // Pages that never received the server's values would write defaults over it.
     if (!m_pPageMgr->IsLoaded()) {
-        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     if (!m_pPageMgr->IsDirty()) {

@@ -40,13 +40,20 @@ CmsAppLauncher& AppLauncher()
 int AddOnAppType(int service)
 {
     switch (service) {
-    case 2: return 19;
-    case 3: return 12;
-    case 4: return 29;
-    case 5: return 17;
-    case 7: return 26;
-    case 9: return 24;
-    default: return 0;
+    case 2:
+        return 19;
+    case 3:
+        return 12;
+    case 4:
+        return 29;
+    case 5:
+        return 17;
+    case 7:
+        return 26;
+    case 9:
+        return 24;
+    default:
+        return 0;
     }
 }
 } // namespace
@@ -90,9 +97,10 @@ CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appTy
     m_pImage->setFixedSize(48, 48);
     m_pImage->setContentsMargins(36, 0, 36, 0);
     m_pTitle->setFixedSize(100, 32);
-    m_strPictureStyle =
-        ScalePath(QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_l.png); background: transparent;}"));
-    m_pImage->setStyleSheet(QString(m_strPictureStyle).replace(QStringLiteral("%1"), GetApplicationResourcesName(appType)));
+    m_strPictureStyle = ScalePath(
+        QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_l.png); background: transparent;}"));
+    m_pImage->setStyleSheet(
+        QString(m_strPictureStyle).replace(QStringLiteral("%1"), GetApplicationResourcesName(appType)));
     SetStringId(GetTaskbarIconTooltipStringId(appType));
     ApplyStringId(GetStringId());
 }
@@ -183,8 +191,9 @@ void CMSAppIconListWidget::LoadAddOns()
     // request's reply is taken.
     if (m_nReqId > 0)
         AbortReq(m_nReqId);
-    m_nReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("List"), 1, m_nServerId,
-                          Json::Value(Json::objectValue), MakeCustomCallback(this, &CMSAppIconListWidget::LoadCallBack));
+    m_nReqId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("List"), 1, m_nServerId,
+                   Json::Value(Json::objectValue), MakeCustomCallback(this, &CMSAppIconListWidget::LoadCallBack));
 }
 
 void CMSAppIconListWidget::LoadCallBack(bool blSuccess, const Json::Value& data)

@@ -284,7 +284,8 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
         data["failover"] = CountFailoverServersByStatus(m_failoverData);
     else
         data["model"] = CountServersByModel(m_failoverData);
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))), JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
+                                   JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
@@ -330,8 +331,8 @@ QVariantList CMSFailoverServerWidget::ProtectedServers(int failoverId) const
 void CMSFailoverServerWidget::SetItemData(QStandardItem* item, const Json::Value& record, int position, bool isNew)
 {
     const int id = GetJsonIntInRange(record, "id", 0);
-    FillCmsServerItem(item, record, position, isNew, ProtectedServers(id), CMS_ROLE_PROTECTED_SERVERS,
-                      fontMetrics(), PageBarWidth());
+    FillCmsServerItem(item, record, position, isNew, ProtectedServers(id), CMS_ROLE_PROTECTED_SERVERS, fontMetrics(),
+                      PageBarWidth());
     m_rowsById.insert(id, item);
 }
 
@@ -418,14 +419,38 @@ void CMSFailoverServerWidget::SetSortOrder(int order)
     m_options.Tick(m_nSortRole, m_nSortOrder);
 }
 
-void CMSFailoverServerWidget::SlotSetSortAddOrder() { SetSortRole(CMS_ROLE_CREATION_ORDER); }
-void CMSFailoverServerWidget::SlotSetSortNamne() { SetSortRole(CMS_ROLE_SORT_NAME); }
-void CMSFailoverServerWidget::SlotSetSortIP() { SetSortRole(CMS_ROLE_SORT_IP); }
-void CMSFailoverServerWidget::SlotSetSortVersion() { SetSortRole(CMS_ROLE_VERSION); }
-void CMSFailoverServerWidget::SlotSetSortAsc() { SetSortOrder(0); }
-void CMSFailoverServerWidget::SlotSetSortDsc() { SetSortOrder(1); }
-void CMSFailoverServerWidget::SlotShowStatusCateg() { ChangeCategory(QStringLiteral("failover")); }
-void CMSFailoverServerWidget::SlotShowModelCateg() { ChangeCategory(QStringLiteral("model")); }
+void CMSFailoverServerWidget::SlotSetSortAddOrder()
+{
+    SetSortRole(CMS_ROLE_CREATION_ORDER);
+}
+void CMSFailoverServerWidget::SlotSetSortNamne()
+{
+    SetSortRole(CMS_ROLE_SORT_NAME);
+}
+void CMSFailoverServerWidget::SlotSetSortIP()
+{
+    SetSortRole(CMS_ROLE_SORT_IP);
+}
+void CMSFailoverServerWidget::SlotSetSortVersion()
+{
+    SetSortRole(CMS_ROLE_VERSION);
+}
+void CMSFailoverServerWidget::SlotSetSortAsc()
+{
+    SetSortOrder(0);
+}
+void CMSFailoverServerWidget::SlotSetSortDsc()
+{
+    SetSortOrder(1);
+}
+void CMSFailoverServerWidget::SlotShowStatusCateg()
+{
+    ChangeCategory(QStringLiteral("failover"));
+}
+void CMSFailoverServerWidget::SlotShowModelCateg()
+{
+    ChangeCategory(QStringLiteral("model"));
+}
 
 void CMSFailoverServerWidget::ChangeCategory(const QString& key)
 {

@@ -158,7 +158,7 @@ private:
     int PageBarWidth() const;
 
     Json::Value m_failoverData;
-    RecordPtrList m_failoverRecords;  // of m_failoverData, in its order
+    RecordPtrList m_failoverRecords; // of m_failoverData, in its order
     bool m_refusalShown = false;
     Json::Value m_recServerData;
     bool m_blLoaded = false;

@@ -51,7 +51,8 @@ CMSFailoverSettingWidget::CMSFailoverSettingWidget(QWidget* parent) : QWidget(pa
     m_pAutoFailover = new UlvoCheckBox(trigger);
     m_pAutoFailover->SetElidedText(TranslateTextKey("failover_enable_auto_failover"));
     grid->addWidget(m_pAutoFailover, 0, 0, 1, -1);
-    m_pDisconnectLabel = new UlvoLabel(TranslateTextKey("tq_common_server_disconnect_time") + QLatin1Char(':'), trigger);
+    m_pDisconnectLabel =
+        new UlvoLabel(TranslateTextKey("tq_common_server_disconnect_time") + QLatin1Char(':'), trigger);
     m_pDisconnect = new UlvoLineEdit(trigger, kNumberInputType, false, 9);
     m_pDisconnect->SetRange(1, 60, true);
     m_pDisconnect->setObjectName(QStringLiteral("CmsDisconnectTime"));
@@ -84,7 +85,8 @@ CMSFailoverSettingWidget::CMSFailoverSettingWidget(QWidget* parent) : QWidget(pa
     m_pAutoRestore = new UlvoCheckBox(trigger);
     m_pAutoRestore->SetElidedText(TranslateTextKey("failover_enable_auto_restore"));
     m_pAutoRestoreInfo = new UlvoInfoIcon(trigger);
-    m_pAutoRestoreInfo->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("failover_enable_auto_restore_info")));
+    m_pAutoRestoreInfo->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(TranslateTextKey("failover_enable_auto_restore_info")));
     restoreRow->addWidget(m_pAutoRestore);
     restoreRow->addWidget(m_pAutoRestoreInfo);
     restoreRow->addStretch(1);
@@ -139,8 +141,8 @@ CMSFailoverSettingWidget::CMSFailoverSettingWidget(QWidget* parent) : QWidget(pa
 
 QList<UlvoRevertable*> CMSFailoverSettingWidget::Fields() const
 {
-    return {m_pAutoFailover, m_pDisconnect, m_pUnit, m_pStorageCheck, m_pStorageCond,
-            m_pPackageCheck, m_pPackageCond, m_pAutoRestore, m_pFunction, m_pFailback};
+    return {m_pAutoFailover, m_pDisconnect,  m_pUnit,        m_pStorageCheck, m_pStorageCond,
+            m_pPackageCheck, m_pPackageCond, m_pAutoRestore, m_pFunction,     m_pFailback};
 }
 
 void CMSFailoverSettingWidget::Revert()

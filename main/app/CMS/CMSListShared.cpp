@@ -35,8 +35,8 @@ QString ShownText(const Json::Value& r, const char* key, const char* what)
 }
 } // namespace
 
-void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew,
-                       const QVariantList& entries, int relatedRole, const QFontMetrics& metrics, int pageBarWidth)
+void FillCmsServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew, const QVariantList& entries,
+                       int relatedRole, const QFontMetrics& metrics, int pageBarWidth)
 {
     item->setEditable(false);
     QMap<int, QVariant> roles;
@@ -122,11 +122,40 @@ UlvoTickButton* MakeCmsTick(QWidget* parent)
 
 std::set<std::string> CmsServerRecordMembers()
 {
-    return {"id", "name", "ip", "port", "enable", "status", "status_flags", "serial_num", "hollex_version",
-            "tq_version", "rb_version", "hb_model", "cms_locked", "cms_masked", "cms_synctime", "max_cam_num",
-            "curr_cam_num", "max_io_num", "curr_io_num", "curr_dev_num", "checked", "isCheckDisabled", "volSpace",
-            "connectType", "hopwireId", "useHttps", "slave_mode", "failoverReason", "failoverServer",
-            "failoverStatus", "failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
+    return {"id",
+            "name",
+            "ip",
+            "port",
+            "enable",
+            "status",
+            "status_flags",
+            "serial_num",
+            "hollex_version",
+            "tq_version",
+            "rb_version",
+            "hb_model",
+            "cms_locked",
+            "cms_masked",
+            "cms_synctime",
+            "max_cam_num",
+            "curr_cam_num",
+            "max_io_num",
+            "curr_io_num",
+            "curr_dev_num",
+            "checked",
+            "isCheckDisabled",
+            "volSpace",
+            "connectType",
+            "hopwireId",
+            "useHttps",
+            "slave_mode",
+            "failoverReason",
+            "failoverServer",
+            "failoverStatus",
+            "failover_pair_id",
+            "recoverProgress",
+            "volStatus",
+            "pkgStatus"};
 }
 
 Json::Value MakeCmsFilter(const Json::Value& entry, const char* statusCategory, int sortRole, int sortOrder)
@@ -134,7 +163,7 @@ Json::Value MakeCmsFilter(const Json::Value& entry, const char* statusCategory, 
     Json::Value filter(Json::objectValue);
     const std::string category = GetJsonString(entry, "category", "");
     const std::string value = entry.isObject() && entry["entry"].isString() ? entry["entry"].asString()
-                              : entry.isObject() && entry["entry"].isInt() ? std::to_string(entry["entry"].asInt64())
+                              : entry.isObject() && entry["entry"].isInt()  ? std::to_string(entry["entry"].asInt64())
                                                                             : std::string("-1");
     if (category == statusCategory)
         filter["status"] = LeadingKeyNumber(value);

@@ -44,8 +44,7 @@ RecordPtrList PickCmsRecords(const RecordPtrList& records, const QVector<int>& r
 // starts collapsed on page 1, an updated one keeps its expansion and page. The item's
 // tool tip is the escaped server name.
 void FillCmsServerItem(QStandardItem* item, const Json::Value& record, int position, bool isNew,
-                       const QVariantList& related, int relatedRole, const QFontMetrics& metrics,
-                       int pageBarWidth);
+                       const QVariantList& related, int relatedRole, const QFontMetrics& metrics, int pageBarWidth);
 
 // The entries the lists' menu buttons show in their drop-down menus.
 QPushButton* MakeCmsMenuItem(QWidget* parent);

@@ -40,8 +40,7 @@ QList<CMSLiveviewSettingsWin*> OpenSettingsWindows()
 } // namespace
 
 CMSLiveviewSettingsWin::CMSLiveviewSettingsWin(const Json::Value& params)
-    : UlvoBaseWindow(params),
-      m_nHbId(GetJsonIntInRange(params, "HbId", 0)),
+    : UlvoBaseWindow(params), m_nHbId(GetJsonIntInRange(params, "HbId", 0)),
       m_strHbName(QString::fromUtf8(GetJsonString(params, "HbName", "").c_str()))
 {
     setFixedSize(750, 450);
@@ -97,8 +96,8 @@ void CMSLiveviewSettingsWin::RequestClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -68,16 +68,20 @@ MigrationStatusCell GetMigrationStatusCell(int status, double progress)
     const QColor normal(QStringLiteral("#36434D"));
     const QColor failed(QStringLiteral("#FA4B4B"));
     switch (status) {
-    case 0: return {TranslateTextKey("camera_migrating") + QStringLiteral(" (0%)"), QString(), normal};
+    case 0:
+        return {TranslateTextKey("camera_migrating") + QStringLiteral(" (0%)"), QString(), normal};
     case 1:
-        return {TranslateTextKey("camera_migrating") + QStringLiteral(" (%1%)").arg(static_cast<int>(progress)), QString(),
-                normal};
-    case 2: return {TranslateTextKey("tq_common_common_finish"), QString(), normal};
+        return {TranslateTextKey("camera_migrating") + QStringLiteral(" (%1%)").arg(static_cast<int>(progress)),
+                QString(), normal};
+    case 2:
+        return {TranslateTextKey("tq_common_common_finish"), QString(), normal};
     case 3:
-        return {TranslateTextKey("camera_migration_failed"), TranslateTextKey("camera_migration_failed_rb_version_diff"),
-                failed};
-    case -1: return {TranslateTextKey("camera_migration_failed"), QString(), failed};
-    default: return {TranslateTextKey("camera_conn_status_unknown"), QString(), failed};
+        return {TranslateTextKey("camera_migration_failed"),
+                TranslateTextKey("camera_migration_failed_rb_version_diff"), failed};
+    case -1:
+        return {TranslateTextKey("camera_migration_failed"), QString(), failed};
+    default:
+        return {TranslateTextKey("camera_conn_status_unknown"), QString(), failed};
     }
 }
 
@@ -96,8 +100,9 @@ QList<MigrationTask> ReadMigrationTasks(const Json::Value& data, int& total)
             task.name = QString::fromUtf8(GetJsonString(entry, "name", "").c_str());
             task.ip = QString::fromUtf8(GetJsonString(entry, "ip", "").c_str());
             task.progress = JsonReal(entry, "progress");
-            task.occupiedGb = GetMigrationOccupiedGb(JsonReal(entry, "occupied"), JsonIntOrText(entry, "rotation_by_space"),
-                                                     GetJsonBool(entry, "is_rotated_by_space", false));
+            task.occupiedGb =
+                GetMigrationOccupiedGb(JsonReal(entry, "occupied"), JsonIntOrText(entry, "rotation_by_space"),
+                                       GetJsonBool(entry, "is_rotated_by_space", false));
             tasks.append(task);
         }
     // "total" is the server's word; the page bar never counts fewer than the rows shown.
@@ -143,10 +148,10 @@ CMSMigrationWidget::CMSMigrationWidget(QWidget* parent) : QWidget(parent)
     m_pTable = CreateGridTable(tablePage, true);
     m_pTable->setObjectName(QStringLiteral("CMSMigrationTable"));
     m_pModel = new QStandardItemModel(0, 6, m_pTable);
-    m_pModel->setHorizontalHeaderLabels(
-        {TranslateTextKey("tq_common_common_camera"), TranslateTextKey("tq_common_ip_address_header"),
-         TranslateTextKey("tq_common_from"), TranslateTextKey("tq_common_to"), TranslateTextKey("tq_common_occupied"),
-         TranslateTextKey("tq_common_status")});
+    m_pModel->setHorizontalHeaderLabels({TranslateTextKey("tq_common_common_camera"),
+                                         TranslateTextKey("tq_common_ip_address_header"),
+                                         TranslateTextKey("tq_common_from"), TranslateTextKey("tq_common_to"),
+                                         TranslateTextKey("tq_common_occupied"), TranslateTextKey("tq_common_status")});
     m_pTable->setModel(m_pModel);
     m_pTable->SetupHeaderResizeOne(true, -1);
     m_pTable->SetSortingEnabled(true, ROLE_SORT);

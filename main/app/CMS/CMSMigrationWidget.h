@@ -25,7 +25,10 @@ MigrationStatusCell GetMigrationStatusCell(int status, double progress);
 // The space a task's recordings take, in whole GB: rounded down when the camera's recordings
 // rotate by space and exceed the rotation limit, rounded up otherwise.
 int GetMigrationOccupiedGb(double occupied, int rotationBySpace, bool rotatedBySpace);
-inline bool IsMigrationRunning(int status) { return status == 0 || status == 1; }
+inline bool IsMigrationRunning(int status)
+{
+    return status == 0 || status == 1;
+}
 
 // One task of a "MigrationEnum" reply, as the table shows it.
 struct MigrationTask

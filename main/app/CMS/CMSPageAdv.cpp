@@ -10,7 +10,8 @@
 
 FailoverMultiSelectField::FailoverMultiSelectField(QWidget* parent) : UlvoMultiSelectField(parent)
 {
-    AddOption(kAllServersId, TranslateTextKey("tq_centralized_all_servers"), QStringLiteral("tq_centralized_all_servers"));
+    AddOption(kAllServersId, TranslateTextKey("tq_centralized_all_servers"),
+              QStringLiteral("tq_centralized_all_servers"));
     m_names.insert(kAllServersId, TranslateTextKey("tq_centralized_all_servers"));
     m_pAllServers = GetOptionById(kAllServersId);
     if (m_pAllServers)
@@ -94,8 +95,8 @@ CMSPageAdv::CMSPageAdv(QWidget* parent) : QWidget(parent)
     grid->setColumnStretch(0, 200);
     grid->setColumnStretch(1, 200);
     grid->setColumnStretch(2, 100);
-    m_pFailoverLabel = new UlvoWordWrapLabel(TranslateTextKey("failover_select_failover_server") + QLatin1Char(':'),
-                                             failoverContent);
+    m_pFailoverLabel =
+        new UlvoWordWrapLabel(TranslateTextKey("failover_select_failover_server") + QLatin1Char(':'), failoverContent);
     m_pFailoverLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     m_pFailoverLabel->setFixedWidth(180);
     m_pFailoverLabel->SetLineHeight(28);
@@ -147,7 +148,8 @@ void CMSPageAdv::LoadData(const Json::Value& data)
     }
     m_pFailoverField->EndAddOptions();
     QList<int> ids;
-    for (const QString& part : QString::fromStdString(GetJsonString(data, "failoverServer", "")).split(QLatin1Char(',')))
+    for (const QString& part :
+         QString::fromStdString(GetJsonString(data, "failoverServer", "")).split(QLatin1Char(',')))
         ids.append(part.toInt());
     m_pFailoverField->SetSelectedIds(ids);
 }

@@ -46,7 +46,9 @@ CMSPageInfo::CMSPageInfo(QWidget* parent, CMSPageMgr* pageMgr) : QWidget(parent)
     grid->setRowStretch(9, 1);
     grid->setColumnStretch(3, 1);
 
-    const auto label = [this](const char* key) { return new UlvoLabel(TranslateTextKey(key) + QLatin1Char(':'), this); };
+    const auto label = [this](const char* key) {
+        return new UlvoLabel(TranslateTextKey(key) + QLatin1Char(':'), this);
+    };
 
     m_pConnType = new UlvoComboBox(this);
     m_pConnType->addItem(TranslateTextKey("tq_centralized_single_join_ip_or_fqdn"), 0);
@@ -192,7 +194,8 @@ bool CMSPageInfo::IsValid() const
 void CMSPageInfo::SlotConnTypeChanged()
 {
     const bool direct = m_pConnType->currentData().toInt() != 1;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_pAddressLabel, m_pAddress, m_pSearch, m_pPortLabel, m_pPort, m_pHttps})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pAddressLabel, m_pAddress, m_pSearch, m_pPortLabel, m_pPort, m_pHttps})
         w->setVisible(direct);
     m_pHopwireLabel->setVisible(!direct);
     m_pHopwire->setVisible(!direct);

@@ -25,8 +25,9 @@ CMSPageMgr::CMSPageMgr(QObject* parent, int slaveMode, const Json::Value& listDa
     // not a pass over the whole group.
     if (m_listData.isObject() && m_listData["slavehb"].isArray())
         for (const Json::Value& server : m_listData["slavehb"])
-            m_serversByAddress.insert(QString::fromUtf8(GetJsonString(server, "ip", "").c_str()),
-                                      qMakePair(GetJsonIntInRange(server, "id", -1), GetJsonIntInRange(server, "port", -1)));
+            m_serversByAddress.insert(
+                QString::fromUtf8(GetJsonString(server, "ip", "").c_str()),
+                qMakePair(GetJsonIntInRange(server, "id", -1), GetJsonIntInRange(server, "port", -1)));
 }
 
 QString CMSPageMgr::GetAddErrorText(const HbRecord& record) const

@@ -70,7 +70,6 @@ void ConnectToAppWindow(QWidget* page, QWidget* parent)
 }
 } // namespace
 
-
 CMSAdvancedWidget::CMSAdvancedWidget(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
@@ -79,7 +78,8 @@ CMSAdvancedWidget::CMSAdvancedWidget(QWidget* parent) : QWidget(parent)
     row->addWidget(m_pPanel);
     const bool embedded = IsEmbeddedRecorderModel(0);
     m_pFieldSet = new UlvoFieldSet(m_pPanel->GetContentWidget());
-    m_pFieldSet->SetTitle(TranslateTextKey(embedded ? "tq_centralized_rec_pair_setting" : "tq_centralized_pair_setting"));
+    m_pFieldSet->SetTitle(
+        TranslateTextKey(embedded ? "tq_centralized_rec_pair_setting" : "tq_centralized_pair_setting"));
     auto* content = new QWidget(m_pFieldSet);
     content->setMinimumWidth(872);
     auto* grid = new QGridLayout(content);
@@ -183,7 +183,8 @@ void CMSAdvancedWidget::Load()
 {
     emit SigMaskAll(false);
     m_pPanel->ShowStatusByCode(kRoleLoading);
-    m_nReqId = RoleSend(kCmsRoleApi, "GetInfo", Json::Value(), MakeCustomCallback(this, &CMSAdvancedWidget::GetInfoCallback));
+    m_nReqId =
+        RoleSend(kCmsRoleApi, "GetInfo", Json::Value(), MakeCustomCallback(this, &CMSAdvancedWidget::GetInfoCallback));
 }
 
 void CMSAdvancedWidget::GetInfoCallback(bool blSuccess, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -311,7 +312,8 @@ void CMSAdvancedWidget::Apply()
     params["action"] = 1;
     if (m_nReqId > 0)
         AbortReq(m_nReqId);
-    m_nReqId = RoleSend(kCmsRoleApi, "ApplyOption", params, MakeCustomCallback(this, &CMSAdvancedWidget::ApplyCallback));
+    m_nReqId =
+        RoleSend(kCmsRoleApi, "ApplyOption", params, MakeCustomCallback(this, &CMSAdvancedWidget::ApplyCallback));
 }
 
 void CMSAdvancedWidget::ApplyCallback(bool blSuccess, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -390,7 +392,8 @@ CMSRecServerWidget::CMSRecServerWidget(QWidget* parent) : QWidget(parent)
     m_pStatus = new UlvoLabel(QString(), hostContent);
     m_pStatus->setFixedHeight(28);
     m_pInfoIcon = new UlvoInfoIcon(hostContent);
-    m_pInfoIcon->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_centralized_paired_with_one_way_conn_tip")));
+    m_pInfoIcon->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_centralized_paired_with_one_way_conn_tip")));
     m_pInfoIcon->hide();
     statusRow->addWidget(m_pStatus);
     statusRow->addWidget(m_pInfoIcon);
@@ -437,7 +440,8 @@ CMSRecServerWidget::CMSRecServerWidget(QWidget* parent) : QWidget(parent)
     m_pBottomBar->AddRight(BOTTOM_BAR_SAVE);
     column->addWidget(m_pBottomBar);
     if (UlvoAppWindow* app = GetParentAppWin(parent))
-        connect(m_pBottomBar->GetButton(BOTTOM_BAR_CLOSE), &QPushButton::clicked, app, &UlvoBaseWindow::SigCloseClicked);
+        connect(m_pBottomBar->GetButton(BOTTOM_BAR_CLOSE), &QPushButton::clicked, app,
+                &UlvoBaseWindow::SigCloseClicked);
     connect(m_pBottomBar->GetButton(BOTTOM_BAR_SAVE), &QPushButton::clicked, this, &CMSRecServerWidget::SlotSave);
     connect(m_pClearBtn, &QPushButton::clicked, this, &CMSRecServerWidget::SlotClearPair);
     connect(m_pStatus, &QLabel::linkActivated, this, &CMSRecServerWidget::SlotShowConfigHostWin);
@@ -683,7 +687,8 @@ void CMSConfigHostWin::Send(bool save)
     m_nReqId = RoleSend(kHbStatusApi, "TestHostHb", params, MakeCustomCallback(this, &CMSConfigHostWin::TestCallback));
 }
 
-void CMSConfigHostWin::TestCallback(bool blSuccess, const Json::Value& data, const Json::Value& request, DestructiblePtr)
+void CMSConfigHostWin::TestCallback(bool blSuccess, const Json::Value& data, const Json::Value& request,
+                                    DestructiblePtr)
 {
     m_nReqId = 0;
     const bool save = GetJsonBool(request, "saveHostIp", false);

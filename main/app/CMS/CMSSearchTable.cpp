@@ -23,25 +23,37 @@ QString SearchModeText(int mode)
 {
     switch (mode) {
     case 1:
-    case 4: return TranslateTextKey("tq_common_recording_server");
-    case 3: return TranslateTextKey("tq_common_common_enable");
+    case 4:
+        return TranslateTextKey("tq_common_recording_server");
+    case 3:
+        return TranslateTextKey("tq_common_common_enable");
     case 5:
-    case 6: return TranslateTextKey("tq_common_failover_server");
-    default: return TranslateTextKey("camera_conn_status_unknown");
+    case 6:
+        return TranslateTextKey("tq_common_failover_server");
+    default:
+        return TranslateTextKey("camera_conn_status_unknown");
     }
 }
 
 QString HeaderText(int type, int mode)
 {
     switch (type) {
-    case 1: return mode == 1 ? TranslateTextKey("tq_common_common_add") : QString();
-    case 2: return TranslateTextKey("camera_camera_attr_name");
-    case 3: return TranslateTextKey("tq_common_ip_address_header");
-    case 4: return TranslateTextKey("tq_common_version");
-    case 5: return TranslateTextKey("tq_common_hb_model");
-    case 6: return TranslateTextKey("tq_centralized_cms_mode");
-    case 7: return TranslateTextKey("tq_centralized_server_authenticate");
-    default: return QString();
+    case 1:
+        return mode == 1 ? TranslateTextKey("tq_common_common_add") : QString();
+    case 2:
+        return TranslateTextKey("camera_camera_attr_name");
+    case 3:
+        return TranslateTextKey("tq_common_ip_address_header");
+    case 4:
+        return TranslateTextKey("tq_common_version");
+    case 5:
+        return TranslateTextKey("tq_common_hb_model");
+    case 6:
+        return TranslateTextKey("tq_centralized_cms_mode");
+    case 7:
+        return TranslateTextKey("tq_centralized_server_authenticate");
+    default:
+        return QString();
     }
 }
 
@@ -138,8 +150,7 @@ int CMSSearchTable::GetColumnFromType(int type) const
 void CMSSearchTable::SlotAddRow(const HbRecord& source)
 {
     HbRecord record = source;
-    const bool duplicate =
-        m_pPageMgr && m_pPageMgr->IsDuplicate(0, record.address, record.port, record.httpsPort);
+    const bool duplicate = m_pPageMgr && m_pPageMgr->IsDuplicate(0, record.address, record.port, record.httpsPort);
     const bool compatible = m_pPageMgr && m_pPageMgr->IsCompatibleVersion(record.version);
     const bool addable = record.cmsMode != 3 && record.cmsMode != 4 && !duplicate && compatible;
     int stateKey = 1;
@@ -167,11 +178,10 @@ void CMSSearchTable::SlotAddRow(const HbRecord& source)
         item->setData(stateKey, ROLE_SORT);
         item->setData(reason, Qt::ToolTipRole);
     }
-    const QList<QPair<int, QPair<QString, QVariant>>> texts{
-        {2, {record.name, record.name}},
-        {3, {record.address, PadIpv4Address(record.address)}},
-        {4, {record.version, record.version}},
-        {5, {record.model, record.model}}};
+    const QList<QPair<int, QPair<QString, QVariant>>> texts{{2, {record.name, record.name}},
+                                                            {3, {record.address, PadIpv4Address(record.address)}},
+                                                            {4, {record.version, record.version}},
+                                                            {5, {record.model, record.model}}};
     for (const auto& t : texts) {
         if (QStandardItem* item = cell(t.first)) {
             item->setData(kCentred, Qt::TextAlignmentRole);

@@ -15,8 +15,14 @@ class CMSSearchTable : public UlvoTable
 {
     Q_OBJECT
 public:
-    enum { ROLE_SORT = 256, ROLE_RECORD = 257, ROLE_CHECKED = 258, ROLE_DISABLED = 3144, ROLE_LINK = 2262,
-           ROLE_LINK_RECT = 2263 };
+    enum {
+        ROLE_SORT = 256,
+        ROLE_RECORD = 257,
+        ROLE_CHECKED = 258,
+        ROLE_DISABLED = 3144,
+        ROLE_LINK = 2262,
+        ROLE_LINK_RECT = 2263
+    };
 
     CMSSearchTable(QWidget* parent, int mode, CMSPageMgr* pageMgr);
     ~CMSSearchTable() override;

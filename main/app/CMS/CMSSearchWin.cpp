@@ -72,7 +72,8 @@ void CMSSearchWin::SlotSearchStopped()
 
 void CMSSearchWin::SlotUpdateOkButton()
 {
-    GetButton(BOTTOM_BAR_OK)->setEnabled(m_pTable->selectionModel() && !m_pTable->selectionModel()->selectedRows().isEmpty());
+    GetButton(BOTTOM_BAR_OK)
+        ->setEnabled(m_pTable->selectionModel() && !m_pTable->selectionModel()->selectedRows().isEmpty());
 }
 
 void CMSSearchWin::SlotUpdateStackLayout()

@@ -33,7 +33,6 @@ namespace {
 const char* kServerListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
 const char* kFailoverApi = "ULVO.Tarnwatch.CMS.Failover";
 
-
 bool IsMenuAction(const QString& action)
 {
     return action == QLatin1String("LockAll") || action == QLatin1String("UnlockAll");
@@ -77,7 +76,8 @@ CmsCommandRow CmsCommandRowFromIndex(const QModelIndex& index)
     r.lockable = IsLockableStatus(index.data(CMS_ROLE_STATUS).toInt());
     r.locked = index.data(CMS_ROLE_LOCKED).toBool();
     r.failedOver = IsRowFailedOver(index);
-    r.stoppable = index.data(CMS_ROLE_FAILOVER_REASON).toInt() == 4 || index.data(CMS_ROLE_FAILOVER_STATUS).toInt() == 4;
+    r.stoppable =
+        index.data(CMS_ROLE_FAILOVER_REASON).toInt() == 4 || index.data(CMS_ROLE_FAILOVER_STATUS).toInt() == 4;
     return r;
 }
 

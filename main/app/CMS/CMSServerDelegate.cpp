@@ -153,8 +153,8 @@ QString GetCameraCountText(int devNum, int maxCamNum, int pkgStatus)
 {
     const bool uninstalled = pkgStatus == 3 || pkgStatus == 4 || pkgStatus == 7;
     const QString current = uninstalled ? QStringLiteral("0") : NumberOrDash(devNum);
-    return QStringLiteral("%1: %2 / %3").arg(TranslateTextKey("tq_centralized_added_camera"), current,
-                                              NumberOrDash(maxCamNum));
+    return QStringLiteral("%1: %2 / %3")
+        .arg(TranslateTextKey("tq_centralized_added_camera"), current, NumberOrDash(maxCamNum));
 }
 
 // The row pictures live in the app library's own bundle, which a static library has to
@@ -255,10 +255,9 @@ void CMSServerDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect, co
     const QFont bold = RowFont(true);
     const QFontMetrics regularMetrics(regular);
     const QString separator = QStringLiteral(" - ");
-    const int statusWidth =
-        status.text.isEmpty() ? 0 : regularMetrics.horizontalAdvance(separator + status.text);
-    const QString title = QStringLiteral("%1 [%2]").arg(index.data(CMS_ROLE_NAME).toString(),
-                                                        index.data(CMS_ROLE_MODEL).toString());
+    const int statusWidth = status.text.isEmpty() ? 0 : regularMetrics.horizontalAdvance(separator + status.text);
+    const QString title =
+        QStringLiteral("%1 [%2]").arg(index.data(CMS_ROLE_NAME).toString(), index.data(CMS_ROLE_MODEL).toString());
     painter->save();
     painter->setFont(bold);
     const QFontMetrics boldMetrics(bold);
@@ -274,7 +273,8 @@ void CMSServerDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect, co
                           Qt::AlignLeft | Qt::AlignVCenter, status.text);
         if (status.warning) {
             const QRect warn(rect.left() + w + statusWidth, rect.top(), 24, 24);
-            painter->drawPixmap(warn, QPixmap(ScalePath(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_warn.png"))));
+            painter->drawPixmap(
+                warn, QPixmap(ScalePath(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_warn.png"))));
             m_warningRects.insert(QPersistentModelIndex(index), warn);
         }
     }
@@ -305,9 +305,11 @@ void CMSServerDelegate::DrawRightTopText(QPainter* painter, const QRect& rect, c
         DrawElidedText(painter, rect, index.data(CMS_ROLE_VERSION).toString(), Qt::AlignRight | Qt::AlignVCenter);
         UpdateLinkMap(index, CMS_ROLE_LINK_SOURCE, {qMakePair(pairKey, QRect())});
     } else {
-        const QString label = TranslateTextKey(takenOver ? "tq_common_source" : "failover_target") + QStringLiteral(": ");
-        const QString target = takenOver ? GlobalStore::GetServerList()->GetServerName(index.data(CMS_ROLE_ID).toInt(), false)
-                                         : QStringLiteral("--");
+        const QString label =
+            TranslateTextKey(takenOver ? "tq_common_source" : "failover_target") + QStringLiteral(": ");
+        const QString target = takenOver
+                                   ? GlobalStore::GetServerList()->GetServerName(index.data(CMS_ROLE_ID).toInt(), false)
+                                   : QStringLiteral("--");
         const int targetWidth = qMin(rect.width(), metrics.horizontalAdvance(target));
         const QRect targetRect(rect.right() - targetWidth + 1, rect.top(), targetWidth, rect.height());
         if (takenOver)
@@ -329,7 +331,8 @@ void CMSServerDelegate::DrawRightBottomText(QPainter* painter, const QRect& rect
     painter->setFont(RowFont(false));
     if (!failoverServer && !takenOver) {
         DrawElidedText(painter, rect,
-                       GetCameraCountText(index.data(CMS_ROLE_DEV_NUM).toInt(), index.data(CMS_ROLE_MAX_CAM_NUM).toInt(),
+                       GetCameraCountText(index.data(CMS_ROLE_DEV_NUM).toInt(),
+                                          index.data(CMS_ROLE_MAX_CAM_NUM).toInt(),
                                           index.data(CMS_ROLE_PKG_STATUS).toInt()),
                        Qt::AlignRight | Qt::AlignVCenter);
         painter->restore();
@@ -337,13 +340,14 @@ void CMSServerDelegate::DrawRightBottomText(QPainter* painter, const QRect& rect
     }
     const QString reason =
         takenOver ? GetFailoverReasonText(index.data(CMS_ROLE_FAILOVER_REASON).toInt()) : QStringLiteral("--");
-    const QString target = QString::number(
-        m_blRecServerList ? index.data(CMS_ROLE_ID).toInt() : index.data(CMS_ROLE_FAILOVER_PAIR_ID).toInt());
+    const QString target = QString::number(m_blRecServerList ? index.data(CMS_ROLE_ID).toInt()
+                                                             : index.data(CMS_ROLE_FAILOVER_PAIR_ID).toInt());
     const QFontMetrics metrics(painter->font());
     if (index.data(CMS_ROLE_FAILOVER_STATUS).toInt() == 4) {
         const QString reasonText = QStringLiteral("%1: %2 ").arg(TranslateTextKey("failover_reason"), reason);
         const QString link = QStringLiteral("(") + TranslateTextKey("failover_stop_failover") + QStringLiteral(")");
-        const int linkWidth = qMin(metrics.horizontalAdvance(link), qMax(0, rect.width() - metrics.horizontalAdvance(reasonText)));
+        const int linkWidth =
+            qMin(metrics.horizontalAdvance(link), qMax(0, rect.width() - metrics.horizontalAdvance(reasonText)));
         const QRect linkRect(rect.right() - linkWidth + 1, rect.top(), linkWidth, rect.height());
         DrawLink(painter, linkRect, link, Qt::AlignRight);
         painter->setPen(kDark);
@@ -365,25 +369,29 @@ void CMSServerDelegate::DrawExpandedContent(QPainter* painter, const QRect& rect
     const int top = rect.top();
     const int rowWidth = rect.width();
     const int columnWidth = (rowWidth - 132) / 3;
-    const QStringList labels{TranslateTextKey("tq_common_serial_number"),
-                             TranslateTextKey("tq_common_tarnwatch"),
-                             TranslateTextKey("rigbook_rigbook"),
-                             TranslateTextKey("tq_centralized_hollex_version"),
-                             TranslateTextKey("tq_centralized_pairing_lock"),
-                             TranslateTextKey("tq_centralized_access_block"),
-                             TranslateTextKey("tq_centralized_added_camera"),
-                             TranslateTextKey(m_blRecServerList ? "tq_common_failover_server" : "tq_common_recording_server")};
+    const QStringList labels{
+        TranslateTextKey("tq_common_serial_number"),
+        TranslateTextKey("tq_common_tarnwatch"),
+        TranslateTextKey("rigbook_rigbook"),
+        TranslateTextKey("tq_centralized_hollex_version"),
+        TranslateTextKey("tq_centralized_pairing_lock"),
+        TranslateTextKey("tq_centralized_access_block"),
+        TranslateTextKey("tq_centralized_added_camera"),
+        TranslateTextKey(m_blRecServerList ? "tq_common_failover_server" : "tq_common_recording_server")};
     const int related = GetRelatedCount(index);
-    const QStringList values{
-        Dash(index.data(CMS_ROLE_SERIAL).toString()),
-        Dash(index.data(CMS_ROLE_VERSION).toString()),
-        Dash(index.data(CMS_ROLE_RB_VERSION).toString()),
-        Dash(index.data(CMS_ROLE_HOLLEX_VERSION).toString()),
-        TranslateTextKey(index.data(CMS_ROLE_LOCKED).toBool() ? "tq_common_common_lock_status" : "tq_common_common_unlock_status"),
-        TranslateTextKey(index.data(CMS_ROLE_MASKED).toBool() ? "tq_common_status_blocked"
-                                                             : "tq_centralized_rec_server_access_unblocked"),
-        QStringLiteral("%1 / %2").arg(index.data(CMS_ROLE_DEV_NUM).toInt()).arg(index.data(CMS_ROLE_MAX_CAM_NUM).toInt()),
-        QStringLiteral("%1 %2").arg(related).arg(TranslateTextKey("tq_common_servers"))};
+    const QStringList values{Dash(index.data(CMS_ROLE_SERIAL).toString()),
+                             Dash(index.data(CMS_ROLE_VERSION).toString()),
+                             Dash(index.data(CMS_ROLE_RB_VERSION).toString()),
+                             Dash(index.data(CMS_ROLE_HOLLEX_VERSION).toString()),
+                             TranslateTextKey(index.data(CMS_ROLE_LOCKED).toBool() ? "tq_common_common_lock_status"
+                                                                                   : "tq_common_common_unlock_status"),
+                             TranslateTextKey(index.data(CMS_ROLE_MASKED).toBool()
+                                                  ? "tq_common_status_blocked"
+                                                  : "tq_centralized_rec_server_access_unblocked"),
+                             QStringLiteral("%1 / %2")
+                                 .arg(index.data(CMS_ROLE_DEV_NUM).toInt())
+                                 .arg(index.data(CMS_ROLE_MAX_CAM_NUM).toInt()),
+                             QStringLiteral("%1 %2").arg(related).arg(TranslateTextKey("tq_common_servers"))};
     painter->save();
     painter->setPen(kDark);
     for (int i = 0; i < labels.size(); ++i) {
@@ -424,8 +432,10 @@ void CMSServerDelegate::DrawExpandedContent(QPainter* painter, const QRect& rect
             const int nameWidth = qMin(w / 3, QFontMetrics(RowFont(false)).horizontalAdvance(name));
             const QRect nameRect(x + (w / 3 - nameWidth) / 2, y, nameWidth, 32);
             DrawLink(painter, nameRect, name, Qt::AlignHCenter);
-            painter->drawText(QRect(x + w / 3, y, w / 3, 32), Qt::AlignCenter, entry.value(QStringLiteral("Model")).toString());
-            painter->drawText(QRect(x + 2 * w / 3, y, w / 3, 32), Qt::AlignCenter, entry.value(QStringLiteral("Ip")).toString());
+            painter->drawText(QRect(x + w / 3, y, w / 3, 32), Qt::AlignCenter,
+                              entry.value(QStringLiteral("Model")).toString());
+            painter->drawText(QRect(x + 2 * w / 3, y, w / 3, 32), Qt::AlignCenter,
+                              entry.value(QStringLiteral("Ip")).toString());
             links.append(qMakePair(QString::number(entry.value(QStringLiteral("HbId")).toInt()), nameRect));
         }
         UpdateLinkMap(index, CMS_ROLE_LINK_RELATED, links);
@@ -446,12 +456,18 @@ QRect CMSServerDelegate::GetPageBarPartRect(const QModelIndex& index, int part, 
     const int x0 = kLeft + available / 2 - textWidth / 2 - 92;
     const int y = itemTop + 395;
     switch (part) {
-    case 1: return QRect(x0, y, 28, 28);
-    case 2: return QRect(x0 + 30, y, 28, 28);
-    case 3: return QRect(x0 + 92, y, textWidth, 28);
-    case 4: return QRect(x0 + textWidth + 124, y, 28, 28);
-    case 5: return QRect(x0 + textWidth + 154, y, 28, 28);
-    default: return QRect(kLeft, y, 28, 28);
+    case 1:
+        return QRect(x0, y, 28, 28);
+    case 2:
+        return QRect(x0 + 30, y, 28, 28);
+    case 3:
+        return QRect(x0 + 92, y, textWidth, 28);
+    case 4:
+        return QRect(x0 + textWidth + 124, y, 28, 28);
+    case 5:
+        return QRect(x0 + textWidth + 154, y, 28, 28);
+    default:
+        return QRect(kLeft, y, 28, 28);
     }
 }
 

@@ -15,12 +15,18 @@ const Json::Value& RecordAt(const Json::Value& data, int i)
 int StatusRank(const std::string& key)
 {
     switch (LeadingKeyNumber(key)) {
-    case 0: return key.empty() || key[0] == '-' ? 6 : 1;
-    case 1: return 2;
-    case 3: return 3;
-    case 18: return 4;
-    case 15: return 5;
-    default: return 6;
+    case 0:
+        return key.empty() || key[0] == '-' ? 6 : 1;
+    case 1:
+        return 2;
+    case 3:
+        return 3;
+    case 18:
+        return 4;
+    case 15:
+        return 5;
+    default:
+        return 6;
     }
 }
 } // namespace
@@ -73,12 +79,18 @@ Json::Value CountByStatus(const Json::Value& data, bool failoverList)
 int FailoverStatusRank(const std::string& key)
 {
     switch (LeadingKeyNumber(key)) {
-    case 0: return key.empty() || key[0] == '-' ? 6 : 0;
-    case 18: return 1;
-    case 1: return 2;
-    case 3: return 3;
-    case 15: return 4;
-    default: return 5;
+    case 0:
+        return key.empty() || key[0] == '-' ? 6 : 0;
+    case 18:
+        return 1;
+    case 1:
+        return 2;
+    case 3:
+        return 3;
+    case 15:
+        return 4;
+    default:
+        return 5;
     }
 }
 } // namespace

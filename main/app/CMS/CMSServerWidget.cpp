@@ -78,7 +78,8 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
         connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
     }
     // Server changes come in bursts: one list load per window, none while one is under way.
-    m_changeReload = new UlvoCoalescedRun(this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
+    m_changeReload = new UlvoCoalescedRun(
+        this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, m_changeReload, &UlvoCoalescedRun::Request);
     m_reloadTimer.setSingleShot(true);
     m_reloadTimer.setInterval(kReloadMs);
@@ -250,7 +251,8 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
         data["recServ"] = CountServersByStatus(m_serverData);
     else
         data["model"] = CountServersByModel(m_serverData);
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))), JsonValuePtr(new Json::Value(params)));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
+                                   JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
@@ -301,7 +303,8 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
     const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
     int key = m_nSortKey;
     int order = m_nSortOrder;
-    if (extra.isObject() && ParseServerSortInfo(QString::fromStdString(GetJsonString(extra, "sortInfo", "")), key, order)) {
+    if (extra.isObject() &&
+        ParseServerSortInfo(QString::fromStdString(GetJsonString(extra, "sortInfo", "")), key, order)) {
         m_nSortKey = key;
         m_nSortOrder = order;
     }

@@ -194,7 +194,7 @@ private:
     void UpdateHint();
 
     Json::Value m_serverData;
-    RecordPtrList m_serverRecords;  // of m_serverData, in its order
+    RecordPtrList m_serverRecords; // of m_serverData, in its order
     bool m_refusalShown = false;
     Json::Value m_launchParam;
     bool m_blDataReady = false;

@@ -69,9 +69,11 @@ void CMSWidget::Retranslate()
         m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
                                        TranslateTextKey("failover_failover_setting"));
     if (m_pMigration)
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pMigration), TranslateTextKey("tq_centralized_migration"));
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pMigration),
+                                       TranslateTextKey("tq_centralized_migration"));
     if (m_pRecServer) {
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pRecServer), TranslateTextKey("tq_common_tarnwatch_server"));
+        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pRecServer),
+                                       TranslateTextKey("tq_common_tarnwatch_server"));
         m_pRecServer->Retranslate();
     }
     if (m_pAdvanced) {

@@ -124,7 +124,8 @@ MigrateRecordPage::MigrateRecordPage(MigrateServerPage* serverPage) : m_pServerP
     auto* newContent = new QWidget(m_pNewSet);
     auto* newRow = new QHBoxLayout(newContent);
     newRow->setContentsMargins(4, 8, 4, 8);
-    auto* storageLabel = new UlvoLabel(TranslateTextKey("tq_centralized_migrate_new_recording_storage") + QLatin1Char(':'), newContent);
+    auto* storageLabel =
+        new UlvoLabel(TranslateTextKey("tq_centralized_migrate_new_recording_storage") + QLatin1Char(':'), newContent);
     storageLabel->setMinimumWidth(200);
     m_pShareCombo = new UlvoComboBox(newContent);
     m_pShareCombo->setMinimumWidth(250);
@@ -190,10 +191,18 @@ void MigrateRecordPage::SlotUpdateShareFolder()
 void MigrateRecordPage::SlotUpdateTip(int id)
 {
     switch (id) {
-    case 1: m_pTip->SetText(TranslateTextKey("camera_migrate_reserve_recording_desc")); break;
-    case 2: m_pTip->SetText(TranslateTextKey("camera_migrate_del_recording_desc")); break;
-    case 3: m_pTip->SetText(TranslateTextKey("camera_migrate_recording_desc")); break;
-    default: m_pTip->SetText(QString()); break;
+    case 1:
+        m_pTip->SetText(TranslateTextKey("camera_migrate_reserve_recording_desc"));
+        break;
+    case 2:
+        m_pTip->SetText(TranslateTextKey("camera_migrate_del_recording_desc"));
+        break;
+    case 3:
+        m_pTip->SetText(TranslateTextKey("camera_migrate_recording_desc"));
+        break;
+    default:
+        m_pTip->SetText(QString());
+        break;
     }
 }
 
@@ -245,8 +254,8 @@ void MigrateWizard::DoFinish()
 
 void MigrateWizard::SlotCheckSamba()
 {
-    const QStringList ids =
-        MigrationSambaServerIds(m_pServerPage->GetTable()->GetSelectedServerId(), m_pCamPage->GetPicker()->GetSelectedCams());
+    const QStringList ids = MigrationSambaServerIds(m_pServerPage->GetTable()->GetSelectedServerId(),
+                                                    m_pCamPage->GetPicker()->GetSelectedCams());
     SlotMask(true);
     Json::Value params(Json::objectValue);
     params["hbIdList"] = ids.join(QLatin1Char(',')).toStdString();

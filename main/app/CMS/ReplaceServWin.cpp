@@ -54,8 +54,8 @@ ReplaceServWin::ReplaceServWin(int failoverServerId, const QString& currentCount
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    const QString cameras = QStringLiteral("%1: %2/%3").arg(TranslateTextKey("tq_centralized_added_camera"),
-                                                             currentCount, maximumCount);
+    const QString cameras =
+        QStringLiteral("%1: %2/%3").arg(TranslateTextKey("tq_centralized_added_camera"), currentCount, maximumCount);
     auto* description = new UlvoWordWrapLabel(
         TranslateTextKey("failover_replace_alert_content").replace(QLatin1String("{0}"), cameras), content);
     layout->addWidget(description);

@@ -149,8 +149,7 @@ bool AbstractCameraEdit::IsDuplicateIpPort()
         return false;
     auto* host = qobject_cast<QLineEdit*>(GetEditor(EDITOR_HOST, QVariantList()));
     auto* port = qobject_cast<QLineEdit*>(GetEditor(EDITOR_PORT, QVariantList()));
-    const QString address =
-        (host ? host->text() : QString()) + QLatin1Char(':') + (port ? port->text() : QString());
+    const QString address = (host ? host->text() : QString()) + QLatin1Char(':') + (port ? port->text() : QString());
     const int mountType = GetCurrentMountType();
     const QString channel = GetCurrentChannelId();
     const int camId = GetCamId();

@@ -28,7 +28,9 @@ AdvLiveEventModeField::AdvLiveEventModeField(QWidget* parent) : UlvoMenuField(pa
     auto option = [this, items](int id, const QString& text) {
         AddOption(id, new UlvoAction(items, text, false, static_cast<QWidget*>(nullptr)), id == OPTION_SINGLE);
     };
-    auto intercom = [](int textId) -> QString { return GetText(TEXT_INTERCOM) + QStringLiteral(" - ") + GetText(textId); };
+    auto intercom = [](int textId) -> QString {
+        return GetText(TEXT_INTERCOM) + QStringLiteral(" - ") + GetText(textId);
+    };
     option(OPTION_SINGLE, GetText(TEXT_SINGLE));
     option(1, GetText(TEXT_MOTION));
     option(4, GetText(TEXT_TAMPERING));

@@ -18,7 +18,13 @@
 using namespace CamEditCmdLists;
 
 namespace {
-enum { GROUP_STATUS_LOADING = 0, GROUP_STATUS_SUCCESS = 1, GROUP_STATUS_CLEAR = 3, GROUP_MASK_ON = 1, GROUP_MASK_OFF = 2 };
+enum {
+    GROUP_STATUS_LOADING = 0,
+    GROUP_STATUS_SUCCESS = 1,
+    GROUP_STATUS_CLEAR = 3,
+    GROUP_MASK_ON = 1,
+    GROUP_MASK_OFF = 2
+};
 constexpr int kSuccessInterval = 5000;
 const char kCameraApi[] = "ULVO.Tarnwatch.Camera";
 
@@ -30,8 +36,8 @@ QByteArray ParamsForLog(const Json::Value& params)
 
 // The pages the camera save request carries; the live-view, intercom and optimization
 // pages have requests of their own.
-const int kBasicPages[] = {PAGE_DEVICE, PAGE_VIDEO, PAGE_DEV_ADV, PAGE_RECORD, PAGE_STREAM_PROFILE, PAGE_SCHEDULE,
-                           PAGE_REC_ADV};
+const int kBasicPages[] = {PAGE_DEVICE,         PAGE_VIDEO,    PAGE_DEV_ADV, PAGE_RECORD,
+                           PAGE_STREAM_PROFILE, PAGE_SCHEDULE, PAGE_REC_ADV};
 } // namespace
 
 BasicTabGroup::BasicTabGroup(FullCameraEdit* fullEdit) : QObject(fullEdit), editor(fullEdit)
@@ -41,9 +47,9 @@ BasicTabGroup::BasicTabGroup(FullCameraEdit* fullEdit) : QObject(fullEdit), edit
         return;
     }
     // Asking for each page creates it: the group holds all of them.
-    for (int page : {PAGE_DEVICE, PAGE_VIDEO, PAGE_DEV_ADV, PAGE_RECORD, PAGE_STREAM_PROFILE, PAGE_SCHEDULE,
-                     PAGE_REC_ADV, PAGE_LIVEVIEW, PAGE_LIVEVIEW_ADV, PAGE_INTERCOM, PAGE_OPTIMIZATION,
-                     PAGE_OPTIMIZATION_ADV}) {
+    for (int page :
+         {PAGE_DEVICE, PAGE_VIDEO, PAGE_DEV_ADV, PAGE_RECORD, PAGE_STREAM_PROFILE, PAGE_SCHEDULE, PAGE_REC_ADV,
+          PAGE_LIVEVIEW, PAGE_LIVEVIEW_ADV, PAGE_INTERCOM, PAGE_OPTIMIZATION, PAGE_OPTIMIZATION_ADV}) {
         if (CamEditTab* tab = fullEdit->GetPage(page))
             AddRevertable(tab);
     }
@@ -167,8 +173,7 @@ void BasicTabGroup::SaveOptimization()
                MakeCustomCallback(this, &BasicTabGroup::SaveOptimizationCallback));
 }
 
-void BasicTabGroup::SaveOptimizationCallback(bool success, const Json::Value& data, const Json::Value&,
-                                             DestructiblePtr)
+void BasicTabGroup::SaveOptimizationCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     GROUP_LOG(LOG_INFO, "Optimization save callback, success = [%d]", success ? 1 : 0);
     if (success)
@@ -179,7 +184,8 @@ void BasicTabGroup::SaveOptimizationCallback(bool success, const Json::Value& da
 
 void BasicTabGroup::Succeed()
 {
-    emit SigSetStatusWidget(GROUP_STATUS_SUCCESS, TranslateTextKey("tq_common_setting_applied"), GROUP_MASK_OFF, kSuccessInterval);
+    emit SigSetStatusWidget(GROUP_STATUS_SUCCESS, TranslateTextKey("tq_common_setting_applied"), GROUP_MASK_OFF,
+                            kSuccessInterval);
     emit SigSaved(true, QString());
 }
 

@@ -36,8 +36,10 @@ private:
     void SaveIntercom();
     void SaveOptimization();
     void SaveBasicCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
-    void SaveLiveviewCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
-    void SaveIntercomCallback(bool success, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
+    void SaveLiveviewCallback(bool success, const Json::Value& data, const Json::Value& request,
+                              DestructiblePtr custom);
+    void SaveIntercomCallback(bool success, const Json::Value& data, const Json::Value& request,
+                              DestructiblePtr custom);
     void SaveOptimizationCallback(bool success, const Json::Value& data, const Json::Value& request,
                                   DestructiblePtr custom);
     void Fail(const Json::Value& data);

@@ -148,31 +148,28 @@ void GetStringListBySubKey(const Json::Value& json, const char* listKey, const c
 }
 
 CamDeviceCap::CamDeviceCap()
-    : channelList{QStringLiteral("1")}
-    , audioList{AudioDisableEntry()}
-    , videoFormatList{QStringLiteral("H.264"), QStringLiteral("MPEG4"), QStringLiteral("MJPEG"),
+    : channelList{QStringLiteral("1")}, audioList{AudioDisableEntry()},
+      videoFormatList{QStringLiteral("H.264"),  QStringLiteral("MPEG4"), QStringLiteral("MJPEG"),
                       QStringLiteral("H.264+"), QStringLiteral("H.265"), QStringLiteral("H.265+")}
 {
 }
 
 CamStreamCap::CamStreamCap()
-    : defRtspProtocol(TranslateTextKey("tq_common_auto"))
-    , defRtspKeepAlive(DefaultKeepAliveEntry(CAM_KEEP_ALIVE_OPTIONS))
-    , rtspProtocolList{TranslateTextKey("tq_common_auto"), QStringLiteral("UDP"), QStringLiteral("TCP")}
-    , rtspKeepAliveList{MapRtspKeepAlive(CAM_KEEP_ALIVE_OFF), DefaultKeepAliveEntry(CAM_KEEP_ALIVE_OPTIONS),
-                        QStringLiteral("GET_PARAMETER")}
-    , rtspProtocolOrder{4, 1, 2, 3}
+    : defRtspProtocol(TranslateTextKey("tq_common_auto")),
+      defRtspKeepAlive(DefaultKeepAliveEntry(CAM_KEEP_ALIVE_OPTIONS)),
+      rtspProtocolList{TranslateTextKey("tq_common_auto"), QStringLiteral("UDP"), QStringLiteral("TCP")},
+      rtspKeepAliveList{MapRtspKeepAlive(CAM_KEEP_ALIVE_OFF), DefaultKeepAliveEntry(CAM_KEEP_ALIVE_OPTIONS),
+                        QStringLiteral("GET_PARAMETER")},
+      rtspProtocolOrder{4, 1, 2, 3}
 {
 }
 
 CamEdgeStgCap::CamEdgeStgCap()
-    : retrieveList{TranslateTextKey("edge_storage_retrieve_do_nothing")}
-    , defClipLen(QStringLiteral("30"))
-    , defPreRec(QStringLiteral("5"))
-    , defPostRec(QStringLiteral("5"))
-    , stdClipLenList(IntsAsTexts({5, 10, 20, 30, 40, 50, 60, 120, 180, 240}))
-    , stdPreRecList(IntsAsTexts({5, 10, 15, 20, 25, 30}))
-    , stdPostRecList(IntsAsTexts({5, 10, 15, 20, 25, 30, 60, 90, 120}))
+    : retrieveList{TranslateTextKey("edge_storage_retrieve_do_nothing")}, defClipLen(QStringLiteral("30")),
+      defPreRec(QStringLiteral("5")), defPostRec(QStringLiteral("5")),
+      stdClipLenList(IntsAsTexts({5, 10, 20, 30, 40, 50, 60, 120, 180, 240})),
+      stdPreRecList(IntsAsTexts({5, 10, 15, 20, 25, 30})),
+      stdPostRecList(IntsAsTexts({5, 10, 15, 20, 25, 30, 60, 90, 120}))
 {
 }
 
@@ -196,8 +193,11 @@ void FillDeviceCap(const Json::Value& reply, CamDeviceCap& cap)
     GetStringListBySubKey(c, "ChanlList", "channel", cap.channelList);
     const int audioMask = CapInt(c, "AudioList", 0);
     cap.audioList = QStringList{AudioDisableEntry()};
-    static const struct { int bit; const char* name; } audioBits[] = {
-        {8, "AAC"}, {4, "G726"}, {2, "G711"}, {16, "AMR"}, {1, "PCM"}};
+    static const struct
+    {
+        int bit;
+        const char* name;
+    } audioBits[] = {{8, "AAC"}, {4, "G726"}, {2, "G711"}, {16, "AMR"}, {1, "PCM"}};
     for (const auto& audio : audioBits) {
         if (audioMask & audio.bit)
             cap.audioList.append(QLatin1String(audio.name));
@@ -234,8 +234,8 @@ void FillStreamCap(const Json::Value& reply, CamStreamCap& cap)
     // An unknown default reads as Off (the map's fallback), so Off carries the mark then.
     if (keepAlive < CAM_KEEP_ALIVE_OFF || keepAlive > CAM_KEEP_ALIVE_GET_PARAMETER)
         keepAlive = CAM_KEEP_ALIVE_OFF;
-    cap.rtspKeepAliveList = QStringList{MapRtspKeepAlive(CAM_KEEP_ALIVE_OFF), QStringLiteral("OPTIONS"),
-                                        QStringLiteral("GET_PARAMETER")};
+    cap.rtspKeepAliveList =
+        QStringList{MapRtspKeepAlive(CAM_KEEP_ALIVE_OFF), QStringLiteral("OPTIONS"), QStringLiteral("GET_PARAMETER")};
     cap.rtspKeepAliveList[keepAlive] = cap.defRtspKeepAlive;
 
     cap.codecOptimizationList.clear();

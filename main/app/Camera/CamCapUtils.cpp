@@ -43,9 +43,12 @@ struct Shown
     QString Text() const
     {
         switch (kind) {
-        case KEY: return Translated(text);
-        case BRACKETED_KEY: return QStringLiteral("[%1]").arg(Translated(text));
-        case LITERAL: return QString::fromUtf8(text);
+        case KEY:
+            return Translated(text);
+        case BRACKETED_KEY:
+            return QStringLiteral("[%1]").arg(Translated(text));
+        case LITERAL:
+            return QString::fromUtf8(text);
         }
         return QString();
     }
@@ -83,10 +86,12 @@ const Shown kAudio[] = {{0, "camera_audio_disable", Shown::BRACKETED_KEY},
                         {4, "AAC", Shown::LITERAL},
                         {5, "AMR", Shown::LITERAL},
                         {6, "camera_camera_field_disable_msg", Shown::KEY}};
-const Shown kBitrate[] = {{1, "camera_vbr", Shown::KEY}, {2, "camera_cbr", Shown::KEY},
-                          {4, "camera_smart_stream", Shown::KEY}};
-const Shown kDayNight[] = {{0, "camera_cam_param_auto", Shown::KEY}, {1, "camera_cam_param_day", Shown::KEY},
-                           {2, "camera_cam_param_night", Shown::KEY}, {3, "camera_cam_param_schedule", Shown::KEY}};
+const Shown kBitrate[] = {
+    {1, "camera_vbr", Shown::KEY}, {2, "camera_cbr", Shown::KEY}, {4, "camera_smart_stream", Shown::KEY}};
+const Shown kDayNight[] = {{0, "camera_cam_param_auto", Shown::KEY},
+                           {1, "camera_cam_param_day", Shown::KEY},
+                           {2, "camera_cam_param_night", Shown::KEY},
+                           {3, "camera_cam_param_schedule", Shown::KEY}};
 const char* const kDayNightKeys[] = {"auto", "day", "night", "schedule"};
 const Shown kExpo[] = {{0, "camera_cam_param_auto", Shown::KEY},
                        {1, "camera_cam_param_flicker_free_50", Shown::KEY},
@@ -103,24 +108,26 @@ const Shown kEdgeMode[] = {{0, "edge_storage_trig_mode_same_with_cam", Shown::KE
 const Shown kEdgeRetrieve[] = {{1, "edge_storage_retrieve_on_sch", Shown::KEY},
                                {2, "edge_storage_retrieve_lost_rec", Shown::KEY},
                                {3, "edge_storage_retrieve_do_nothing", Shown::KEY}};
-const Shown kMount[] = {{0, "camera_ceiling", Shown::KEY}, {1, "camera_wall_mount", Shown::KEY},
-                        {2, "camera_floor_mount", Shown::KEY}};
-const Shown kOsdPosition[] = {{0, "camera_cam_param_top", Shown::KEY},
-                              {1, "camera_cam_param_bottom", Shown::KEY},
-                              {2, "camera_cam_param_top_left", Shown::KEY},
-                              {3, "camera_cam_param_top_right", Shown::KEY},
-                              {4, "camera_cam_param_bottom_left", Shown::KEY},
-                              {5, "camera_cam_param_bottom_right", Shown::KEY}};
+const Shown kMount[] = {
+    {0, "camera_ceiling", Shown::KEY}, {1, "camera_wall_mount", Shown::KEY}, {2, "camera_floor_mount", Shown::KEY}};
+const Shown kOsdPosition[] = {
+    {0, "camera_cam_param_top", Shown::KEY},         {1, "camera_cam_param_bottom", Shown::KEY},
+    {2, "camera_cam_param_top_left", Shown::KEY},    {3, "camera_cam_param_top_right", Shown::KEY},
+    {4, "camera_cam_param_bottom_left", Shown::KEY}, {5, "camera_cam_param_bottom_right", Shown::KEY}};
 const char* const kOsdPositionKeys[] = {"top", "bottom", "top_left", "top_right", "bottom_left", "bottom_right"};
 const Shown kRotPolicy[] = {{0, "camera_rotate_condition_remove", Shown::KEY},
                             {1, "camera_rotate_condition_stop", Shown::KEY}};
-const Shown kKeepAlive[] = {{0, "camera_keep_alive_off", Shown::KEY}, {1, "OPTIONS", Shown::LITERAL},
-                            {2, "GET_PARAMETER", Shown::LITERAL}};
-const Shown kRtsp[] = {{1, "UDP", Shown::LITERAL}, {2, "TCP", Shown::LITERAL}, {3, "HTTP", Shown::LITERAL},
+const Shown kKeepAlive[] = {
+    {0, "camera_keep_alive_off", Shown::KEY}, {1, "OPTIONS", Shown::LITERAL}, {2, "GET_PARAMETER", Shown::LITERAL}};
+const Shown kRtsp[] = {{1, "UDP", Shown::LITERAL},
+                       {2, "TCP", Shown::LITERAL},
+                       {3, "HTTP", Shown::LITERAL},
                        {4, "tq_common_auto", Shown::KEY}};
 const Shown kTvStandard[] = {{1, "NTSC", Shown::LITERAL}, {2, "PAL", Shown::LITERAL}};
-const Shown kRotate[] = {{0, "0\u00b0", Shown::LITERAL}, {1, "90\u00b0", Shown::LITERAL},
-                         {2, "180\u00b0", Shown::LITERAL}, {3, "270\u00b0", Shown::LITERAL}};
+const Shown kRotate[] = {{0, "0\u00b0", Shown::LITERAL},
+                         {1, "90\u00b0", Shown::LITERAL},
+                         {2, "180\u00b0", Shown::LITERAL},
+                         {3, "270\u00b0", Shown::LITERAL}};
 
 QString ByCameraSettings()
 {

@@ -25,18 +25,44 @@ private:
 };
 
 // Enums of the camera record; plain ints.
-enum CAM_AUDIO_TYPE { CAM_AUDIO_NONE = 0, CAM_AUDIO_PCM, CAM_AUDIO_G711, CAM_AUDIO_G726, CAM_AUDIO_AAC, CAM_AUDIO_AMR,
-                      CAM_AUDIO_USER_DEFINE };
+enum CAM_AUDIO_TYPE {
+    CAM_AUDIO_NONE = 0,
+    CAM_AUDIO_PCM,
+    CAM_AUDIO_G711,
+    CAM_AUDIO_G726,
+    CAM_AUDIO_AAC,
+    CAM_AUDIO_AMR,
+    CAM_AUDIO_USER_DEFINE
+};
 enum CAM_BITRATE_CTRL { CAM_BITRATE_NONE = 0, CAM_BITRATE_VBR = 1, CAM_BITRATE_CBR = 2, CAM_BITRATE_SMART = 4 };
 enum CAM_DAY_NIGHT_MODE { CAM_DN_AUTO = 0, CAM_DN_DAY, CAM_DN_NIGHT, CAM_DN_SCHEDULE, CAM_DN_UNKNOWN };
-enum CAM_EXPO_CTRL { CAM_EXPO_AUTO = 0, CAM_EXPO_50, CAM_EXPO_60, CAM_EXPO_HOLD, CAM_EXPO_OUTDOOR, CAM_EXPO_NONE,
-                     CAM_EXPO_UNKNOWN };
-enum CAM_EDGE_MODE { CAM_EDGE_SAME_AS_CAM = 0, CAM_EDGE_CONTINUOUS = 1, CAM_EDGE_MOTION = 2, CAM_EDGE_DI = 4,
-                     CAM_EDGE_AUDIO = 8 };
+enum CAM_EXPO_CTRL {
+    CAM_EXPO_AUTO = 0,
+    CAM_EXPO_50,
+    CAM_EXPO_60,
+    CAM_EXPO_HOLD,
+    CAM_EXPO_OUTDOOR,
+    CAM_EXPO_NONE,
+    CAM_EXPO_UNKNOWN
+};
+enum CAM_EDGE_MODE {
+    CAM_EDGE_SAME_AS_CAM = 0,
+    CAM_EDGE_CONTINUOUS = 1,
+    CAM_EDGE_MOTION = 2,
+    CAM_EDGE_DI = 4,
+    CAM_EDGE_AUDIO = 8
+};
 enum CAM_EDGE_RETRIEVE { CAM_RETRIEVE_ON_SCHEDULE = 1, CAM_RETRIEVE_LOST_REC = 2, CAM_RETRIEVE_NOTHING = 3 };
 enum CAM_MOUNT_TYPE { CAM_MOUNT_CEILING = 0, CAM_MOUNT_WALL, CAM_MOUNT_FLOOR };
-enum CAM_OSD_POSITION { CAM_OSD_TOP = 0, CAM_OSD_BOTTOM, CAM_OSD_TOP_LEFT, CAM_OSD_TOP_RIGHT, CAM_OSD_BOTTOM_LEFT,
-                        CAM_OSD_BOTTOM_RIGHT, CAM_OSD_UNKNOWN };
+enum CAM_OSD_POSITION {
+    CAM_OSD_TOP = 0,
+    CAM_OSD_BOTTOM,
+    CAM_OSD_TOP_LEFT,
+    CAM_OSD_TOP_RIGHT,
+    CAM_OSD_BOTTOM_LEFT,
+    CAM_OSD_BOTTOM_RIGHT,
+    CAM_OSD_UNKNOWN
+};
 enum CAM_OSD_FORMAT { CAM_OSD_FORMAT_NONE = -1, CAM_OSD_DATE = 1, CAM_OSD_TIME, CAM_OSD_DATETIME, CAM_OSD_TEXT };
 enum CAM_ROT_POLICY { CAM_ROT_REMOVE_OLD = 0, CAM_ROT_STOP_REC };
 enum CAM_RTSP_KEEP_ALIVE { CAM_KEEP_ALIVE_OFF = 0, CAM_KEEP_ALIVE_OPTIONS, CAM_KEEP_ALIVE_GET_PARAMETER };
@@ -44,8 +70,17 @@ enum CAM_RTSP_PROTOCOL { CAM_RTSP_NONE = 0, CAM_RTSP_UDP, CAM_RTSP_TCP, CAM_RTSP
 enum CAM_STREAMING_TYPE { CAM_STREAMING_NONE = 0, CAM_STREAMING_RTSP, CAM_STREAMING_HTTP };
 enum CAM_TV_STANDARD { CAM_TV_NONE = 0, CAM_TV_NTSC, CAM_TV_PAL };
 enum CAM_VIDEO_ROTATE { CAM_ROTATE_0 = 0, CAM_ROTATE_90, CAM_ROTATE_180, CAM_ROTATE_270 };
-enum CAM_VIDEO_TYPE { CAM_VIDEO_NONE = 0, CAM_VIDEO_MJPEG, CAM_VIDEO_MPEG4, CAM_VIDEO_H264, CAM_VIDEO_EMAP,
-                      CAM_VIDEO_MXPEG, CAM_VIDEO_H265, CAM_VIDEO_H264_PLUS, CAM_VIDEO_H265_PLUS };
+enum CAM_VIDEO_TYPE {
+    CAM_VIDEO_NONE = 0,
+    CAM_VIDEO_MJPEG,
+    CAM_VIDEO_MPEG4,
+    CAM_VIDEO_H264,
+    CAM_VIDEO_EMAP,
+    CAM_VIDEO_MXPEG,
+    CAM_VIDEO_H265,
+    CAM_VIDEO_H264_PLUS,
+    CAM_VIDEO_H265_PLUS
+};
 
 // Value to display text.
 QString MapAudioType(int value);
@@ -116,9 +151,27 @@ QString MapQualityLevel(const QString& text);
 void FillMinDurationCombo(QComboBox* combo);
 
 // The time stamp, flip and mirror settings read and written as enable texts.
-inline QString MapOsdStatus(bool value) { return MapEnable(value); }
-inline bool MapOsdStatus(const QString& text) { return MapEnable(text); }
-inline QString MapVideoFlip(bool value) { return MapEnable(value); }
-inline bool MapVideoFlip(const QString& text) { return MapEnable(text); }
-inline QString MapVideoMirror(bool value) { return MapEnable(value); }
-inline bool MapVideoMirror(const QString& text) { return MapEnable(text); }
+inline QString MapOsdStatus(bool value)
+{
+    return MapEnable(value);
+}
+inline bool MapOsdStatus(const QString& text)
+{
+    return MapEnable(text);
+}
+inline QString MapVideoFlip(bool value)
+{
+    return MapEnable(value);
+}
+inline bool MapVideoFlip(const QString& text)
+{
+    return MapEnable(text);
+}
+inline QString MapVideoMirror(bool value)
+{
+    return MapEnable(value);
+}
+inline bool MapVideoMirror(const QString& text)
+{
+    return MapEnable(text);
+}

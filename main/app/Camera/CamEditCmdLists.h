@@ -17,15 +17,15 @@ using CamEditCmdList = QList<CamEditCmdSpec>;
 // What decides the set of a capability arrival.
 struct ApplyCapFlags
 {
-    int mode = 2;  // editor mode: 1 add, 2 edit, 3 batch add
+    int mode = 2; // editor mode: 1 add, 2 edit, 3 batch add
     int capSource = 0;
     bool postSaveReload = false;
     bool firmwareChosen = false;
     bool keepPort = false;
     bool keepUserValues = false;
     bool forceCapRefetch = false;
-    bool userDefinedSource = false;      // the user-defined capability source is current
-    bool onvifOrUserDefinedVendor = false;  // the vendor combo holds the ONVIF or "User" entry
+    bool userDefinedSource = false;        // the user-defined capability source is current
+    bool onvifOrUserDefinedVendor = false; // the vendor combo holds the ONVIF or "User" entry
 };
 
 namespace CamEditCmdLists {

@@ -20,18 +20,12 @@ struct Range
 
 // Tabs own contiguous ranges with gaps between them; the gaps are unhandled.
 constexpr Range kRanges[] = {
-    {0, 14, PAGE_DEVICE, false, true, false},
-    {16, 30, PAGE_VIDEO, false, true, false},
-    {33, 54, PAGE_RECORD, false, true, false},
-    {57, 68, PAGE_STREAM_PROFILE, false, true, false},
-    {71, 76, PAGE_SCHEDULE, false, true, false},
-    {79, 88, PAGE_DEV_ADV, false, true, true},
-    {91, 97, PAGE_INTERCOM, false, true, false},
-    {100, 105, PAGE_REC_ADV, false, true, true},
-    {108, 117, PAGE_LIVEVIEW, true, true, true},
-    {120, 127, PAGE_LIVEVIEW_ADV, true, true, true},
-    {130, 151, PAGE_OPTIMIZATION, true, true, true},
-    {154, 157, PAGE_OPTIMIZATION_ADV, true, false, false},
+    {0, 14, PAGE_DEVICE, false, true, false},        {16, 30, PAGE_VIDEO, false, true, false},
+    {33, 54, PAGE_RECORD, false, true, false},       {57, 68, PAGE_STREAM_PROFILE, false, true, false},
+    {71, 76, PAGE_SCHEDULE, false, true, false},     {79, 88, PAGE_DEV_ADV, false, true, true},
+    {91, 97, PAGE_INTERCOM, false, true, false},     {100, 105, PAGE_REC_ADV, false, true, true},
+    {108, 117, PAGE_LIVEVIEW, true, true, true},     {120, 127, PAGE_LIVEVIEW_ADV, true, true, true},
+    {130, 151, PAGE_OPTIMIZATION, true, true, true}, {154, 157, PAGE_OPTIMIZATION_ADV, true, false, false},
 };
 
 const Range* Find(int index)

@@ -344,7 +344,7 @@ QList<QList<int>> CamInfo::ParseScheduleList(const Json::Value& array, bool* exa
                 cell = int(value.asInt64());
             } else {
                 whole = false;
-                GetInt(cell, row, j);  // logs why the cell repeats the one before
+                GetInt(cell, row, j); // logs why the cell repeats the one before
             }
             cells.append(cell);
         }

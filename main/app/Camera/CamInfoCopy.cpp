@@ -90,8 +90,8 @@ void CamInfo::FillCopyParams(Json::Value& p) const
          "camRecSmartBitrateCtrl", "camRecAvgBitrate", 0},
         {1, "camLiveStreamNo", "camLiveResolution", "camLiveFps", "camLiveBitrateCtrl", "camLiveCbrBitrate",
          "camLiveQuality", "camLiveSmartBitrateCtrl", "camLiveAvgBitrate", 0},
-        {2, "camMobileStreamNo", "camMobileResolution", "camMobileFps", "camMobileBitrateCtrl",
-         "camMobileCbrBitrate", "camMobileQuality", "camMobileSmartBitrateCtrl", "camMobileAvgBitrate", 1000}};
+        {2, "camMobileStreamNo", "camMobileResolution", "camMobileFps", "camMobileBitrateCtrl", "camMobileCbrBitrate",
+         "camMobileQuality", "camMobileSmartBitrateCtrl", "camMobileAvgBitrate", 1000}};
     for (const StreamKeys& s : streams) {
         p[s.streamNo] = 0;
         p[s.resolution] = Utf8(GetResolution(s.stream));

@@ -96,8 +96,8 @@ inline bool ReadBool(const Record& rec, const Json::Value& object, const char* k
     return value;
 }
 
-inline QString ReadString(const Record& rec, const Json::Value& object, const char* key,
-                          const QString& defaultValue, bool detail)
+inline QString ReadString(const Record& rec, const Json::Value& object, const char* key, const QString& defaultValue,
+                          bool detail)
 {
     QString value = defaultValue;
     rec.NoteIfRefused(object, key, GetString(value, object, key), detail);

@@ -176,8 +176,7 @@ void UlvoCamSearchTab::SetupContent(const Json::Value& data)
         if (!still)
             EndSearch(false);
     } else {
-        SEARCH_LOG(LOG_INFO, "Invalid json response:\n%s",
-                   Json::FastWriter().write(data).c_str());
+        SEARCH_LOG(LOG_INFO, "Invalid json response:\n%s", Json::FastWriter().write(data).c_str());
     }
     if (!searching)
         return;

@@ -116,8 +116,10 @@ bool CameraAddWizard::Accept()
     WIZARD_LOG(LOG_DEBUG2, "ENTER");
     const int mode = Field(QStringLiteral("setup_mode")).toInt();
     switch (mode) {
-    case MODE_QUICK: return AddCameraQuick();
-    case MODE_COMPLETE: return AddCameraFull();
+    case MODE_QUICK:
+        return AddCameraQuick();
+    case MODE_COMPLETE:
+        return AddCameraFull();
     default:
         WIZARD_LOG(LOG_ERROR, "invalid camera add mode '%d'", mode);
         return false;
@@ -310,8 +312,9 @@ CameraServerSelectPage::CameraServerSelectPage() : ServerSelectPage(ServerTable:
 
 int CameraServerSelectPage::NextId()
 {
-    return Field(QStringLiteral("setup_mode")).toInt() == CameraAddWizard::MODE_COMPLETE ? CameraAddWizard::PAGE_DEVICE
-                                                                                        : CameraAddWizard::PAGE_CAMERA_INFO;
+    return Field(QStringLiteral("setup_mode")).toInt() == CameraAddWizard::MODE_COMPLETE
+               ? CameraAddWizard::PAGE_DEVICE
+               : CameraAddWizard::PAGE_CAMERA_INFO;
 }
 
 void CameraServerSelectPage::ValidatePage(int* result)

@@ -15,8 +15,7 @@ namespace {
 const QString kCapApi = QStringLiteral("ULVO.Tarnwatch.CameraCap");
 } // namespace
 
-CameraCapInfo::CameraCapInfo(QObject* parent)
-    : QObject(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
+CameraCapInfo::CameraCapInfo(QObject* parent) : QObject(parent), editor(dynamic_cast<AbstractCameraEdit*>(parent))
 {
     qRegisterMetaType<CAMERA_CAP_REFETCH_STATE>("CAMERA_CAP_REFETCH_STATE");
 }

@@ -15,9 +15,8 @@ QString GetCamSnapshotUrl(int hbId, int cameraId, qint64 now)
 {
     const UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     // An IPv6 host goes in brackets, or its colons would read as the port's.
-    const QString base = QStringLiteral("%1://%2:%3")
-                             .arg(GetServerScheme(0), UrlHostText(login->GetHost()))
-                             .arg(login->GetPort());
+    const QString base =
+        QStringLiteral("%1://%2:%3").arg(GetServerScheme(0), UrlHostText(login->GetHost())).arg(login->GetPort());
     if (hbId == 0)
         return base + QStringLiteral("/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=GetSnapshot&version=1"
                                      "&cameraId=%1&timestamp=%2&preview=true&camStm=1")

@@ -24,8 +24,7 @@ void Set(CamStatusDisplay& display, const char* key, const char* color)
 }
 } // namespace
 
-CamStatusDisplay GetCamStatusTextColor(int status, int statusFlags, int recStorageStatus, bool blDisableRec, bool,
-                                       bool)
+CamStatusDisplay GetCamStatusTextColor(int status, int statusFlags, int recStorageStatus, bool blDisableRec, bool, bool)
 {
     CamStatusDisplay display;
     display.status = status;
@@ -40,20 +39,40 @@ CamStatusDisplay GetCamStatusTextColor(int status, int statusFlags, int recStora
         else
             Set(display, "camera_conn_status_normal", kNormalColor);
         break;
-    case 2: Set(display, "camera_camera_deleted", kGrayColor); break;
+    case 2:
+        Set(display, "camera_camera_deleted", kGrayColor);
+        break;
     case 3:
     case 15:
     case 16:
     case 17:
-    case 18: Set(display, "camera_conn_status_failed", kRedColor); break;
-    case 7: Set(display, "camera_conn_status_disabled", kGrayColor); break;
-    case 8: Set(display, "camera_conn_status_unrecognized", kRedColor); break;
-    case 9: Set(display, "camera_conn_status_setting", kGrayColor); break;
-    case 10: Set(display, "camera_conn_status_unknown", kRedColor); break;
-    case 11: Set(display, "camera_conn_status_migrating", kGrayColor); break;
-    case 12: Set(display, "camera_conn_status_others", kRedColor); break;
-    case 13: Set(display, "camera_cam_rec_storage_removed", kOrangeColor); break;
-    case 14: Set(display, "camera_conn_status_stopping", kGrayColor); break;
+    case 18:
+        Set(display, "camera_conn_status_failed", kRedColor);
+        break;
+    case 7:
+        Set(display, "camera_conn_status_disabled", kGrayColor);
+        break;
+    case 8:
+        Set(display, "camera_conn_status_unrecognized", kRedColor);
+        break;
+    case 9:
+        Set(display, "camera_conn_status_setting", kGrayColor);
+        break;
+    case 10:
+        Set(display, "camera_conn_status_unknown", kRedColor);
+        break;
+    case 11:
+        Set(display, "camera_conn_status_migrating", kGrayColor);
+        break;
+    case 12:
+        Set(display, "camera_conn_status_others", kRedColor);
+        break;
+    case 13:
+        Set(display, "camera_cam_rec_storage_removed", kOrangeColor);
+        break;
+    case 14:
+        Set(display, "camera_conn_status_stopping", kGrayColor);
+        break;
     default:
         // Codes without a text of their own read as the connection status text does.
         display.text = GetCamConnStatusText(status);
@@ -87,11 +106,21 @@ QString GetDisconnectedStatusTip(int status)
 {
     const char* key = nullptr;
     switch (status) {
-    case 8: key = "camera_unrecognized_tip"; break;
-    case 15: key = "camera_conn_test_err_host"; break;
-    case 16: key = "camera_conn_test_err_auth"; break;
-    case 17: key = "camera_conn_test_err_rtsp"; break;
-    case 18: key = "camera_conn_test_err_novideo"; break;
+    case 8:
+        key = "camera_unrecognized_tip";
+        break;
+    case 15:
+        key = "camera_conn_test_err_host";
+        break;
+    case 16:
+        key = "camera_conn_test_err_auth";
+        break;
+    case 17:
+        key = "camera_conn_test_err_rtsp";
+        break;
+    case 18:
+        key = "camera_conn_test_err_novideo";
+        break;
     default:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Unknown cam status [%d]", status);
         return QString();

@@ -119,8 +119,7 @@ bool HasPirDetection(const Json::Value& cap)
     // An int member within the int range, else -1 (the lenient getters throw beyond it).
     auto member = [&cap](const char* key) {
         const Json::Value& v = cap[key];
-        return v.type() == Json::intValue && v.asInt64() >= INT_MIN && v.asInt64() <= INT_MAX ? int(v.asInt64())
-                                                                                              : -1;
+        return v.type() == Json::intValue && v.asInt64() >= INT_MIN && v.asInt64() <= INT_MAX ? int(v.asInt64()) : -1;
     };
     return member("PDCap") > 0 && member("PDDepend") == 0;
 }
@@ -201,7 +200,8 @@ int ProfileType2ObjectType(int profileType)
 {
     if (profileType >= 0 && profileType <= 2)
         return profileType;
-    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Profile type [%d] map to objec type not handled", profileType);
+    ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Profile type [%d] map to objec type not handled",
+             profileType);
     return 0;
 }
 
@@ -215,5 +215,6 @@ QString GetCancelIconPath(int state)
     static const char* const names[] = {"normal", "hover", "pressed"};
     if (state < 0 || state > 2)
         return QString();
-    return ScalePath(QStringLiteral(":/Camera/images/%x/Common/icon_btn_cancel_xxs_%1.png").arg(QLatin1String(names[state])));
+    return ScalePath(
+        QStringLiteral(":/Camera/images/%x/Common/icon_btn_cancel_xxs_%1.png").arg(QLatin1String(names[state])));
 }

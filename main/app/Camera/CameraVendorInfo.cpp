@@ -32,9 +32,9 @@ void CameraVendorInfo::Preload()
         AbortReq(pendingReqId);
         pendingReqId = 0;
     }
-    pendingReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamModelCapPreload"), 1, 0,
-                              Json::Value(), DestructiblePtr(),
-                              MakeCustomCallback(this, &CameraVendorInfo::PreloadCallback));
+    pendingReqId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamModelCapPreload"), 1, 0, Json::Value(),
+                   DestructiblePtr(), MakeCustomCallback(this, &CameraVendorInfo::PreloadCallback));
 }
 
 void CameraVendorInfo::PreloadCallback(bool ok, const Json::Value& data)

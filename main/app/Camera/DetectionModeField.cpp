@@ -9,13 +9,18 @@ DetectionModeField::DetectionModeField(QWidget* parent) : UlvoMenuField(parent)
     SetNoneVisible(true);
     SetAllText(GetText(619));
     const QString intercom = GetText(3416) + QStringLiteral(" - ");
-    const QList<QPair<int, QString>> options = {
-        {1, GetText(1098)},          {2, GetText(3716)},          {4, GetText(3706)},
-        {8, GetText(1122)},          {16, intercom + GetText(3712)}, {128, intercom + GetText(3715)},
-        {32, intercom + GetText(3709)}, {256, intercom + GetText(3710)}, {512, intercom + GetText(3711)}};
+    const QList<QPair<int, QString>> options = {{1, GetText(1098)},
+                                                {2, GetText(3716)},
+                                                {4, GetText(3706)},
+                                                {8, GetText(1122)},
+                                                {16, intercom + GetText(3712)},
+                                                {128, intercom + GetText(3715)},
+                                                {32, intercom + GetText(3709)},
+                                                {256, intercom + GetText(3710)},
+                                                {512, intercom + GetText(3711)}};
     for (const auto& option : options)
-        AddOption(option.first, new UlvoAction(GetMenu()->GetItemsWidget(), option.second, false,
-                                               static_cast<QWidget*>(nullptr)));
+        AddOption(option.first,
+                  new UlvoAction(GetMenu()->GetItemsWidget(), option.second, false, static_cast<QWidget*>(nullptr)));
 }
 
 void DetectionModeField::AddOption(int id, QAbstractButton* button)

@@ -16,8 +16,18 @@
 #define ADV_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
 namespace {
-enum { CODEC_SET = 79, PROTOCOL, KEEP_ALIVE, CODEC_CHECK, CODEC_COMBO, GOV_CHECK, GOV_EDIT, GOV_COMBO, DYNAMIC_GOP,
-       DYNAMIC_FPS };
+enum {
+    CODEC_SET = 79,
+    PROTOCOL,
+    KEEP_ALIVE,
+    CODEC_CHECK,
+    CODEC_COMBO,
+    GOV_CHECK,
+    GOV_EDIT,
+    GOV_COMBO,
+    DYNAMIC_GOP,
+    DYNAMIC_FPS
+};
 const QString kNoValue = QStringLiteral("--");
 } // namespace
 
@@ -134,7 +144,7 @@ QWidget* DevAdvEdit::GetEditor(int index, const QVariantList&)
     }
     if (!uiBuilt)
         return nullptr;
-    QWidget* const widgets[] = {codecSet, protocolCombo, keepAliveCombo, codecCheck, codecCombo,
+    QWidget* const widgets[] = {codecSet, protocolCombo, keepAliveCombo, codecCheck,      codecCombo,
                                 govCheck, govEdit,       govCombo,       dynamicGopCheck, dynamicFpsCheck};
     return widgets[index - CODEC_SET];
 }
@@ -144,7 +154,9 @@ void DevAdvEdit::SetEditorVisible(int index, bool visible, const QVariantList&)
     if (!uiBuilt)
         return;
     switch (index) {
-    case CODEC_SET: codecSet->setVisible(visible); break;
+    case CODEC_SET:
+        codecSet->setVisible(visible);
+        break;
     case PROTOCOL:
         protocolLabel->setVisible(visible);
         protocolCombo->setVisible(visible);
@@ -167,9 +179,15 @@ void DevAdvEdit::SetEditorVisible(int index, bool visible, const QVariantList&)
         (index == GOV_EDIT ? static_cast<QWidget*>(govEdit) : govCombo)->setVisible(visible);
         govRow->adjustSize();
         break;
-    case DYNAMIC_GOP: dynamicGopCheck->setVisible(visible); break;
-    case DYNAMIC_FPS: dynamicFpsCheck->setVisible(visible); break;
-    default: ADV_LOG(LOG_ERROR, "Unhandled index in set editor visible '%d'", index); break;
+    case DYNAMIC_GOP:
+        dynamicGopCheck->setVisible(visible);
+        break;
+    case DYNAMIC_FPS:
+        dynamicFpsCheck->setVisible(visible);
+        break;
+    default:
+        ADV_LOG(LOG_ERROR, "Unhandled index in set editor visible '%d'", index);
+        break;
     }
     rtspSet->UpdateContentGeometry();
     codecSet->UpdateContentGeometry();

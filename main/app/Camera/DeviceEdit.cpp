@@ -26,9 +26,9 @@ namespace {
 using Edit = AbstractCameraEdit;
 
 // State keys in the order every save and comparison uses.
-const char* const kStateKeys[] = {"camName",      "camIP",        "camPort",       "camVendor",   "camModel",
-                                  "camFirmware",  "camMountType", "camChannel",    "camVideoType", "camAudioType",
-                                  "camSourcePath", "camUserName", "camPassWord",   "camTvStandard"};
+const char* const kStateKeys[] = {"camName",       "camIP",        "camPort",     "camVendor",    "camModel",
+                                  "camFirmware",   "camMountType", "camChannel",  "camVideoType", "camAudioType",
+                                  "camSourcePath", "camUserName",  "camPassWord", "camTvStandard"};
 
 // Rows the edit commands show only when the capability calls for them.
 const int kOptionalRows[] = {Edit::EDITOR_TV_STANDARD, Edit::EDITOR_MOUNT_TYPE, Edit::EDITOR_CHANNEL,
@@ -88,8 +88,9 @@ void DeviceEdit::InitUI()
     snapshotFrame = new QWidget(top);
     snapshotFrame->setMinimumSize(272, 214);
     snapshotFrame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    snapshotFrame->setStyleSheet(QStringLiteral("QWidget{border-image: url(%1);}")
-                                     .arg(ScalePath(QStringLiteral(":/Camera/images/%x/Default/icon_camera_normal.png"))));
+    snapshotFrame->setStyleSheet(
+        QStringLiteral("QWidget{border-image: url(%1);}")
+            .arg(ScalePath(QStringLiteral(":/Camera/images/%x/Default/icon_camera_normal.png"))));
     auto* frameColumn = new QVBoxLayout(snapshotFrame);
     auto* frameRow = new QHBoxLayout;
     snapshotLabel = new QLabel(snapshotFrame);
@@ -115,9 +116,9 @@ void DeviceEdit::InitUI()
     footnote->hide();
     page->addWidget(footnote, 0);
 
-    QWidget* order[] = {nameEdit,   ipEdit,     searchButton, portEdit, vendorCombo,  modelCombo,
-                        firmwareCombo, tvCombo, mountCombo,   channelCombo, videoCombo, audioCombo,
-                        pathEdit,   userEdit,   passwordEdit, testWidget, renewWidget};
+    QWidget* order[] = {nameEdit,      ipEdit,   searchButton, portEdit,     vendorCombo, modelCombo,
+                        firmwareCombo, tvCombo,  mountCombo,   channelCombo, videoCombo,  audioCombo,
+                        pathEdit,      userEdit, passwordEdit, testWidget,   renewWidget};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -369,7 +370,9 @@ void DeviceEdit::RevertEditor(int index)
         return;
     const QString value = currentState.value(QLatin1String(key)).toString();
     DEVICE_LOG(LOG_DEBUG3, "Revert %s to '%s'",
-               index == Edit::EDITOR_TV_STANDARD ? "tv standard" : index == Edit::EDITOR_CHANNEL ? "channel" : "mount type",
+               index == Edit::EDITOR_TV_STANDARD ? "tv standard"
+               : index == Edit::EDITOR_CHANNEL   ? "channel"
+                                                 : "mount type",
                qUtf8Printable(value));
     combo->SetCurrentByText(value, 0);
 }

@@ -87,8 +87,8 @@ CapRefreshParams DeviceEdit::BuildCapRefreshParams()
     params.sourcePath = pathEdit->text();
     params.videoType = QStringLiteral("H.264");
     params.streamingType = QStringLiteral("RTSP");
-    auto* video = ownerEditor ? qobject_cast<QComboBox*>(ownerEditor->GetEditor(AbstractCameraEdit::EDITOR_VIDEO_TYPE))
-                              : nullptr;
+    auto* video =
+        ownerEditor ? qobject_cast<QComboBox*>(ownerEditor->GetEditor(AbstractCameraEdit::EDITOR_VIDEO_TYPE)) : nullptr;
     if (video && !video->currentText().isEmpty()) {
         params.videoType = video->currentText();
         CameraCapInfo* capInfo = ownerEditor->GetCapInfo();
@@ -147,8 +147,8 @@ void DeviceEdit::SlotSnapshotLoaded(QString strErrorMessage, QImage SnapshotImag
         return;
     }
     const QSize frame = snapshotFrame->size();
-    const QImage scaled = SnapshotImage.scaled(frame * SnapshotImage.devicePixelRatio(), Qt::KeepAspectRatio,
-                                               Qt::FastTransformation);
+    const QImage scaled =
+        SnapshotImage.scaled(frame * SnapshotImage.devicePixelRatio(), Qt::KeepAspectRatio, Qt::FastTransformation);
     DEVICE_LOG(LOG_DEBUG, "Snapshot widget size = [%d, %d]", frame.width(), frame.height());
     DEVICE_LOG(LOG_DEBUG, "Displayed image size = [%d, %d]", scaled.width(), scaled.height());
     snapshotFrame->setStyleSheet(QStringLiteral("QWidget{background: #CACED3;}"));
@@ -223,8 +223,7 @@ QString DeviceEdit::ParseFootnote(const QString& note)
         return QString();
     }
     // The arguments follow the token and its one separator, wherever the token stands.
-    const QStringList arguments =
-        note.mid(match.capturedEnd() + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList arguments = note.mid(match.capturedEnd() + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QString secKey = match.captured().mid(3).chopped(1);
     const QStringList parts = secKey.split(QLatin1Char(','));
     if (parts.size() != 2) {

@@ -61,19 +61,32 @@ const char* const kStyleSheet =
 static CamEditTab* MakeDefaultPage(FullCameraEdit* editor, int page)
 {
     switch (page) {
-    case CamEditCmdLists::PAGE_DEVICE: return new DeviceEdit(editor, editor);
-    case CamEditCmdLists::PAGE_VIDEO: return new VideoEdit(editor, editor);
-    case CamEditCmdLists::PAGE_DEV_ADV: return new DevAdvEdit(editor);
-    case CamEditCmdLists::PAGE_RECORD: return new RecordEdit(editor);
-    case CamEditCmdLists::PAGE_SCHEDULE: return new ScheduleEdit(editor);
-    case CamEditCmdLists::PAGE_LIVEVIEW_ADV: return new LiveviewAdvEdit(editor);
-    case CamEditCmdLists::PAGE_REC_ADV: return new RecAdvEdit(editor);
-    case CamEditCmdLists::PAGE_OPTIMIZATION: return new OptimizationGeneral(editor);
-    case CamEditCmdLists::PAGE_OPTIMIZATION_ADV: return new OptimizationAdvanced(editor);
-    case CamEditCmdLists::PAGE_LIVEVIEW: return new LiveviewEdit(editor);
-    case CamEditCmdLists::PAGE_STREAM_PROFILE: return new StreamProfileEdit(editor);
-    case CamEditCmdLists::PAGE_INTERCOM: return new IntercomEdit(editor);
-    default: return nullptr;
+    case CamEditCmdLists::PAGE_DEVICE:
+        return new DeviceEdit(editor, editor);
+    case CamEditCmdLists::PAGE_VIDEO:
+        return new VideoEdit(editor, editor);
+    case CamEditCmdLists::PAGE_DEV_ADV:
+        return new DevAdvEdit(editor);
+    case CamEditCmdLists::PAGE_RECORD:
+        return new RecordEdit(editor);
+    case CamEditCmdLists::PAGE_SCHEDULE:
+        return new ScheduleEdit(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW_ADV:
+        return new LiveviewAdvEdit(editor);
+    case CamEditCmdLists::PAGE_REC_ADV:
+        return new RecAdvEdit(editor);
+    case CamEditCmdLists::PAGE_OPTIMIZATION:
+        return new OptimizationGeneral(editor);
+    case CamEditCmdLists::PAGE_OPTIMIZATION_ADV:
+        return new OptimizationAdvanced(editor);
+    case CamEditCmdLists::PAGE_LIVEVIEW:
+        return new LiveviewEdit(editor);
+    case CamEditCmdLists::PAGE_STREAM_PROFILE:
+        return new StreamProfileEdit(editor);
+    case CamEditCmdLists::PAGE_INTERCOM:
+        return new IntercomEdit(editor);
+    default:
+        return nullptr;
     }
 }
 
@@ -158,14 +171,15 @@ void FullCameraEdit::InitUI()
     }
 
     const bool russian = GetUiLanguage() == QLatin1String("rus");
-    leftTabWidget->AddTab(QStringLiteral("CameraTabButton"), GetTextIdByKey("camera_device_setting"), cameraTabs, false);
+    leftTabWidget->AddTab(QStringLiteral("CameraTabButton"), GetTextIdByKey("camera_device_setting"), cameraTabs,
+                          false);
     leftTabWidget->AddTab(QStringLiteral("RecordingTabButton"), GetTextIdByKey("camera_edit_recording_settings"),
                           recordingTabs, false);
-    leftTabWidget->AddTab(QStringLiteral("LiveviewTabButton"), GetTextIdByKey("camera_liveview_setting_header"), liveviewTabs,
-                          russian);
+    leftTabWidget->AddTab(QStringLiteral("LiveviewTabButton"), GetTextIdByKey("camera_liveview_setting_header"),
+                          liveviewTabs, russian);
     if (intercom)
-        leftTabWidget->AddTab(QStringLiteral("IntercomTabButton"), GetTextIdByKey("camera_edit_intercom_settings"), intercom,
-                              false);
+        leftTabWidget->AddTab(QStringLiteral("IntercomTabButton"), GetTextIdByKey("camera_edit_intercom_settings"),
+                              intercom, false);
     leftTabWidget->AddTab(QStringLiteral("OptimizationTabButton"), GetTextIdByKey("camera_edit_optimization"),
                           optimizationTabs, false);
     if (intercom)
@@ -207,18 +221,18 @@ CamEditTab* FullCameraEdit::GetPage(int page)
 }
 
 // The save source's page kinds are the editor's page numbers (see CamSaveSource::PAGE).
-static_assert(int(CamSaveSource::PAGE_DEVICE) == CamEditCmdLists::PAGE_DEVICE
-                  && int(CamSaveSource::PAGE_VIDEO) == CamEditCmdLists::PAGE_VIDEO
-                  && int(CamSaveSource::PAGE_DEV_ADV) == CamEditCmdLists::PAGE_DEV_ADV
-                  && int(CamSaveSource::PAGE_RECORD) == CamEditCmdLists::PAGE_RECORD
-                  && int(CamSaveSource::PAGE_STREAM_PROFILE) == CamEditCmdLists::PAGE_STREAM_PROFILE
-                  && int(CamSaveSource::PAGE_SCHEDULE) == CamEditCmdLists::PAGE_SCHEDULE
-                  && int(CamSaveSource::PAGE_REC_ADV) == CamEditCmdLists::PAGE_REC_ADV
-                  && int(CamSaveSource::PAGE_LIVEVIEW) == CamEditCmdLists::PAGE_LIVEVIEW
-                  && int(CamSaveSource::PAGE_LIVEVIEW_ADV) == CamEditCmdLists::PAGE_LIVEVIEW_ADV
-                  && int(CamSaveSource::PAGE_INTERCOM) == CamEditCmdLists::PAGE_INTERCOM
-                  && int(CamSaveSource::PAGE_OPTIMIZATION_GENERAL) == CamEditCmdLists::PAGE_OPTIMIZATION
-                  && int(CamSaveSource::PAGE_OPTIMIZATION_ADVANCED) == CamEditCmdLists::PAGE_OPTIMIZATION_ADV,
+static_assert(int(CamSaveSource::PAGE_DEVICE) == CamEditCmdLists::PAGE_DEVICE &&
+                  int(CamSaveSource::PAGE_VIDEO) == CamEditCmdLists::PAGE_VIDEO &&
+                  int(CamSaveSource::PAGE_DEV_ADV) == CamEditCmdLists::PAGE_DEV_ADV &&
+                  int(CamSaveSource::PAGE_RECORD) == CamEditCmdLists::PAGE_RECORD &&
+                  int(CamSaveSource::PAGE_STREAM_PROFILE) == CamEditCmdLists::PAGE_STREAM_PROFILE &&
+                  int(CamSaveSource::PAGE_SCHEDULE) == CamEditCmdLists::PAGE_SCHEDULE &&
+                  int(CamSaveSource::PAGE_REC_ADV) == CamEditCmdLists::PAGE_REC_ADV &&
+                  int(CamSaveSource::PAGE_LIVEVIEW) == CamEditCmdLists::PAGE_LIVEVIEW &&
+                  int(CamSaveSource::PAGE_LIVEVIEW_ADV) == CamEditCmdLists::PAGE_LIVEVIEW_ADV &&
+                  int(CamSaveSource::PAGE_INTERCOM) == CamEditCmdLists::PAGE_INTERCOM &&
+                  int(CamSaveSource::PAGE_OPTIMIZATION_GENERAL) == CamEditCmdLists::PAGE_OPTIMIZATION &&
+                  int(CamSaveSource::PAGE_OPTIMIZATION_ADVANCED) == CamEditCmdLists::PAGE_OPTIMIZATION_ADV,
               "the save source and the editor number their pages alike");
 
 CamStatePage* FullCameraEdit::GetStatePage(PAGE page)
@@ -286,8 +300,7 @@ UserDefinedCapInfo* FullCameraEdit::GetUserDefinedCapInfo()
 
 QWidget* FullCameraEdit::GetEditor(int index, const QVariantList& options)
 {
-    const bool userVendorAdd =
-        index == EDITOR_VIDEO_TYPE && mode == MODE_ADD && IsCurrentCameraUserDefined();
+    const bool userVendorAdd = index == EDITOR_VIDEO_TYPE && mode == MODE_ADD && IsCurrentCameraUserDefined();
     const int route = CamEditIndexRoute::ForGet(index, mode, userVendorAdd);
     if (route == CamEditIndexRoute::ROUTE_INVALID) {
         EDIT_LOG(LOG_ERROR, "invalid Index = %d", index);

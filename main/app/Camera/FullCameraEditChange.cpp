@@ -503,8 +503,7 @@ void FullCameraEdit::SlotDenyModelChange()
 void FullCameraEdit::SlotFirmwareChanged()
 {
     if (AsksForDeviceChange())
-        Ask("camera_firmware_changed_alert", SLOT(SlotConfirmFirmwareChange()), SLOT(SlotRevertFirmwareChange()),
-            true);
+        Ask("camera_firmware_changed_alert", SLOT(SlotConfirmFirmwareChange()), SLOT(SlotRevertFirmwareChange()), true);
     else
         SlotConfirmFirmwareChange();
 }
@@ -561,8 +560,8 @@ void FullCameraEdit::SlotDenyMntTypeChange()
 void FullCameraEdit::SlotTvStandardChanged()
 {
     if (AsksForDeviceChange())
-        Ask("camera_alert_tv_standard_change", SLOT(SlotConfirmTvStandardChange()),
-            SLOT(SlotDenyTvStandardChange()), false);
+        Ask("camera_alert_tv_standard_change", SLOT(SlotConfirmTvStandardChange()), SLOT(SlotDenyTvStandardChange()),
+            false);
     else
         SlotConfirmTvStandardChange();
 }

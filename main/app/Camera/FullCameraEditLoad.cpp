@@ -292,8 +292,9 @@ void FullCameraEdit::InitPageData(int page)
         engine->GetRuledSelection(RbCameraSelector::SEL_FOV, -1);
         for (int stmNo : GetCamInfo()->GetStreamNoList()) {
             EDIT_LOG(LOG_DEBUG3, "Requery rule engine with stream number '%d'", stmNo);
-            for (int action : {RbCameraSelector::SEL_STREAM_NO, RbCameraSelector::SEL_FPS,
-                               RbCameraSelector::SEL_BITRATE_CTRL, RbCameraSelector::SEL_VBR, RbCameraSelector::SEL_CBR})
+            for (int action :
+                 {RbCameraSelector::SEL_STREAM_NO, RbCameraSelector::SEL_FPS, RbCameraSelector::SEL_BITRATE_CTRL,
+                  RbCameraSelector::SEL_VBR, RbCameraSelector::SEL_CBR})
                 engine->GetRuledSelection(action, stmNo);
         }
         break;

@@ -44,9 +44,8 @@ QString StateKeyOf(const QString& member)
         {QStringLiteral("calling_notify_duration"), QStringLiteral("callingNotifyAudioDuration")},
         {QStringLiteral("calling_notify_ado_src_id"), QStringLiteral("callingNotifyAudioPatternId")},
     };
-    const QString key = member.startsWith(QLatin1String("detailInfo."))
-                            ? member.mid(int(qstrlen("detailInfo.")))
-                            : member;
+    const QString key =
+        member.startsWith(QLatin1String("detailInfo.")) ? member.mid(int(qstrlen("detailInfo."))) : member;
     return renamed.value(key, key);
 }
 } // namespace
@@ -151,7 +150,7 @@ void FullCameraEdit::SlotPerformSave()
     const Json::Value& cap = source->GetCurrentCameraCap();
     if (cap.isNull() || (cap.isObject() && cap.empty()) || IsOnvifDeviceChanged()) {
         if (!RefreshCapInfoAndWait())
-            return;  // the editor closed or went during the wait
+            return; // the editor closed or went during the wait
     }
     if (blCapLoaded)
         group->Save();
@@ -194,7 +193,7 @@ void FullCameraEdit::SlotDeviceTabBeforeChange(QWidget* pCurTabPage, QWidget*)
     if (!IsOnvifDeviceChanged())
         return;
     if (!RefreshCapInfoAndWait())
-        return;  // the editor closed or went during the wait
+        return; // the editor closed or went during the wait
     device->SetLastRefreshResult(blCapLoaded);
     if (blCapLoaded) {
         committedCap = GetCapInfo();
@@ -237,8 +236,8 @@ void FullCameraEdit::HandleOutsidePress(QObject* watched, QEvent* event)
 {
     if (!event || event->type() != QEvent::MouseButtonPress)
         return;
-    for (int page : {int(PAGE_RECORD), int(PAGE_SCHEDULE), int(PAGE_REC_ADV), int(PAGE_OPTIMIZATION),
-                     int(PAGE_INTERCOM)}) {
+    for (int page :
+         {int(PAGE_RECORD), int(PAGE_SCHEDULE), int(PAGE_REC_ADV), int(PAGE_OPTIMIZATION), int(PAGE_INTERCOM)}) {
         CamEditTab* tab = pages[page];
         if (tab && tab->isVisible())
             tab->HandleOutsidePress(watched, event);

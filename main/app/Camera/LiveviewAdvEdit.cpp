@@ -148,14 +148,22 @@ QWidget* LiveviewAdvEdit::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_FIELDSET: return multicastSet;
-    case INDEX_ENABLE: return enable;
-    case INDEX_ADDRESS: return address;
-    case INDEX_VIDEO_PORT: return videoPort;
-    case INDEX_VIDEO_PORT2: return videoPort2;
-    case INDEX_AUDIO_PORT: return audioPort;
-    case INDEX_AUDIO_PORT2: return audioPort2;
-    case INDEX_VALIDITY: return validity;
+    case INDEX_FIELDSET:
+        return multicastSet;
+    case INDEX_ENABLE:
+        return enable;
+    case INDEX_ADDRESS:
+        return address;
+    case INDEX_VIDEO_PORT:
+        return videoPort;
+    case INDEX_VIDEO_PORT2:
+        return videoPort2;
+    case INDEX_AUDIO_PORT:
+        return audioPort;
+    case INDEX_AUDIO_PORT2:
+        return audioPort2;
+    case INDEX_VALIDITY:
+        return validity;
     default:
         MULTICAST_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return nullptr;
@@ -168,14 +176,26 @@ void LiveviewAdvEdit::SetEditorVisible(int index, bool visible, const QVariantLi
         return;
     QList<QWidget*> row;
     switch (index) {
-    case INDEX_FIELDSET: row = {multicastSet}; break;
-    case INDEX_ENABLE: row = {enable}; break;
-    case INDEX_ADDRESS: row = {addressLabel, address, addressInfo}; break;
+    case INDEX_FIELDSET:
+        row = {multicastSet};
+        break;
+    case INDEX_ENABLE:
+        row = {enable};
+        break;
+    case INDEX_ADDRESS:
+        row = {addressLabel, address, addressInfo};
+        break;
     case INDEX_VIDEO_PORT:
-    case INDEX_VIDEO_PORT2: row = {videoLabel, videoPorts}; break;
+    case INDEX_VIDEO_PORT2:
+        row = {videoLabel, videoPorts};
+        break;
     case INDEX_AUDIO_PORT:
-    case INDEX_AUDIO_PORT2: row = {audioLabel, audioPorts}; break;
-    case INDEX_VALIDITY: row = {validityLabel, validity, validityTip}; break;
+    case INDEX_AUDIO_PORT2:
+        row = {audioLabel, audioPorts};
+        break;
+    case INDEX_VALIDITY:
+        row = {validityLabel, validity, validityTip};
+        break;
     default:
         MULTICAST_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return;

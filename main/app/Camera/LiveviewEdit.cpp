@@ -69,9 +69,9 @@ void LiveviewEdit::InitUI()
     QVBoxLayout* column = BuildScrollContent(content);
     const QString sourceInfo = GetText(TEXT_SOURCE_INFO);
     liveSet = BuildSourceSet(TEXT_LIVE_HEADER, sourceInfo, liveSource, liveProfile, liveSourceLabel, liveProfileLabel);
-    mobileSet = BuildSourceSet(TEXT_MOBILE_HEADER,
-                               QStringLiteral("%1 <br><br>*%2").arg(sourceInfo, GetText(TEXT_MOBILE_INFO)),
-                               mobileSource, mobileProfile, mobileSourceLabel, mobileProfileLabel);
+    mobileSet =
+        BuildSourceSet(TEXT_MOBILE_HEADER, QStringLiteral("%1 <br><br>*%2").arg(sourceInfo, GetText(TEXT_MOBILE_INFO)),
+                       mobileSource, mobileProfile, mobileSourceLabel, mobileProfileLabel);
     BuildAdvancedSet();
     column->addWidget(liveSet);
     column->addWidget(mobileSet);
@@ -172,16 +172,26 @@ QWidget* LiveviewEdit::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_LIVE_SOURCE: return liveSource;
-    case INDEX_LIVE_PROFILE: return liveProfile;
-    case INDEX_MOBILE_SOURCE: return mobileSource;
-    case INDEX_MOBILE_PROFILE: return mobileProfile;
-    case INDEX_ADVANCED: return advanced;
-    case INDEX_TRIG_AUTO: return trigAuto;
-    case INDEX_TRIG_EVENT: return trigEvent;
-    case INDEX_EVENTS: return events;
-    case INDEX_ADV_PROFILE: return advProfile;
-    case INDEX_MIN_DURATION: return minDuration;
+    case INDEX_LIVE_SOURCE:
+        return liveSource;
+    case INDEX_LIVE_PROFILE:
+        return liveProfile;
+    case INDEX_MOBILE_SOURCE:
+        return mobileSource;
+    case INDEX_MOBILE_PROFILE:
+        return mobileProfile;
+    case INDEX_ADVANCED:
+        return advanced;
+    case INDEX_TRIG_AUTO:
+        return trigAuto;
+    case INDEX_TRIG_EVENT:
+        return trigEvent;
+    case INDEX_EVENTS:
+        return events;
+    case INDEX_ADV_PROFILE:
+        return advProfile;
+    case INDEX_MIN_DURATION:
+        return minDuration;
     default:
         LIVE_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return nullptr;
@@ -194,17 +204,39 @@ void LiveviewEdit::SetEditorVisible(int index, bool visible, const QVariantList&
         return;
     QList<QWidget*> row;
     switch (index) {
-    case INDEX_LIVE_SOURCE: row = {liveSourceLabel, liveSource}; break;
-    case INDEX_LIVE_PROFILE: row = {liveProfileLabel, liveProfile}; break;
-    case INDEX_MOBILE_SOURCE: row = {mobileSourceLabel, mobileSource}; break;
-    case INDEX_MOBILE_PROFILE: row = {mobileProfileLabel, mobileProfile}; break;
-    case INDEX_ADVANCED: row = {advanced}; break;
-    case INDEX_TRIG_AUTO: row = {trigAuto}; break;
-    case INDEX_TRIG_EVENT: row = {trigEvent}; break;
-    case INDEX_EVENTS: row = {events}; break;
-    case INDEX_ADV_PROFILE: row = {advProfile}; break;
-    case INDEX_MIN_DURATION: row = {durationLabel, minDuration}; break;
-    default: LIVE_LOG(LOG_ERROR, "unhandled editor index %d", index); return;
+    case INDEX_LIVE_SOURCE:
+        row = {liveSourceLabel, liveSource};
+        break;
+    case INDEX_LIVE_PROFILE:
+        row = {liveProfileLabel, liveProfile};
+        break;
+    case INDEX_MOBILE_SOURCE:
+        row = {mobileSourceLabel, mobileSource};
+        break;
+    case INDEX_MOBILE_PROFILE:
+        row = {mobileProfileLabel, mobileProfile};
+        break;
+    case INDEX_ADVANCED:
+        row = {advanced};
+        break;
+    case INDEX_TRIG_AUTO:
+        row = {trigAuto};
+        break;
+    case INDEX_TRIG_EVENT:
+        row = {trigEvent};
+        break;
+    case INDEX_EVENTS:
+        row = {events};
+        break;
+    case INDEX_ADV_PROFILE:
+        row = {advProfile};
+        break;
+    case INDEX_MIN_DURATION:
+        row = {durationLabel, minDuration};
+        break;
+    default:
+        LIVE_LOG(LOG_ERROR, "unhandled editor index %d", index);
+        return;
     }
     for (QWidget* widget : row)
         widget->setVisible(visible);
@@ -220,8 +252,8 @@ void LiveviewEdit::SlotUpdateEnable()
     const bool durationOn = onEvents && !manualOnly;
     LIVE_LOG(LOG_DEBUG, "Advance live enabled = '%d', custom setting enabled = '%d', min duration enabled = '%d'",
              advancedOn ? 1 : 0, onEvents ? 1 : 0, durationOn ? 1 : 0);
-    for (QWidget* widget : std::initializer_list<QWidget*>{trigAuto, trigEvent, autoLabel, eventLabel, profileLabel,
-                                                          durationLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{trigAuto, trigEvent, autoLabel, eventLabel, profileLabel, durationLabel})
         widget->setEnabled(advancedOn);
     events->setEnabled(onEvents);
     advProfile->setEnabled(onEvents);

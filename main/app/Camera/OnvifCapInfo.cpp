@@ -7,9 +7,7 @@
 
 #define CAP_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
-OnvifCapInfo::OnvifCapInfo(QObject* parent) : CameraCapInfo(parent)
-{
-}
+OnvifCapInfo::OnvifCapInfo(QObject* parent) : CameraCapInfo(parent) {}
 
 bool OnvifCapInfo::IsJsonFetched()
 {
@@ -42,11 +40,14 @@ void OnvifCapInfo::LoadParams()
     QLineEdit* portEdit = line(AbstractCameraEdit::EDITOR_PORT);
     QLineEdit* userEdit = line(AbstractCameraEdit::EDITOR_USER);
     QLineEdit* passwordEdit = line(AbstractCameraEdit::EDITOR_PASSWORD);
-    const struct { const void* widget; const char* missing; } needed[] = {
-        {vendorCombo, "Vendor combo box is null"}, {modelCombo, "Model combo box is null"},
-        {channelCombo, "Channel combo box is null"}, {hostEdit, "Ip line edit is null"},
-        {portEdit, "Port line edit is null"},       {userEdit, "User line edit is null"},
-        {passwordEdit, "Password line edit is null"}};
+    const struct
+    {
+        const void* widget;
+        const char* missing;
+    } needed[] = {{vendorCombo, "Vendor combo box is null"},   {modelCombo, "Model combo box is null"},
+                  {channelCombo, "Channel combo box is null"}, {hostEdit, "Ip line edit is null"},
+                  {portEdit, "Port line edit is null"},        {userEdit, "User line edit is null"},
+                  {passwordEdit, "Password line edit is null"}};
     bool complete = true;
     for (const auto& widget : needed) {
         if (!widget.widget) {

@@ -84,9 +84,8 @@ void OptimizationAdvanced::InitUI()
     animation->setFixedSize(24, 24);
     doneMark = new QWidget(c);
     doneMark->setFixedSize(24, 24);
-    doneMark->setStyleSheet(
-        QStringLiteral("border-image: url(%1); background-position: center;")
-            .arg(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_saved.png"))));
+    doneMark->setStyleSheet(QStringLiteral("border-image: url(%1); background-position: center;")
+                                .arg(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing_saved.png"))));
     animation->hide();
     doneMark->hide();
     auto* buttonRow = new QHBoxLayout;
@@ -118,10 +117,14 @@ QWidget* OptimizationAdvanced::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_ENABLE: return enable;
-    case INDEX_DAYS: return days;
-    case INDEX_TIME: return time;
-    case INDEX_RESTART_NOW: return restartNow;
+    case INDEX_ENABLE:
+        return enable;
+    case INDEX_DAYS:
+        return days;
+    case INDEX_TIME:
+        return time;
+    case INDEX_RESTART_NOW:
+        return restartNow;
     default:
         OPT_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return nullptr;
@@ -214,8 +217,9 @@ void OptimizationAdvanced::SlotForceRestart()
         AbortReq(restartReqId);
         restartReqId = 0;
     }
-    restartReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("ForceRestartCam"), 8, ownerHbId,
-                              params, DestructiblePtr(), MakeCustomCallback(this, &OptimizationAdvanced::RestartCallback));
+    restartReqId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("ForceRestartCam"), 8, ownerHbId, params,
+                   DestructiblePtr(), MakeCustomCallback(this, &OptimizationAdvanced::RestartCallback));
 }
 
 void OptimizationAdvanced::RestartCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr)

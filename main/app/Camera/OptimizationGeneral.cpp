@@ -50,12 +50,11 @@ enum {
     FIELD_WIDTH = 200,
 };
 
-const char kStyleSheet[] =
-    "OptimizationGeneral QLabel#ScheduleLabel{padding-left: 24px;}"
-    "OptimizationGeneral QLabel#FormatLabel{padding-left: 24px;}"
-    "OptimizationGeneral QLabel#PositionLabel{padding-left: 24px;}"
-    "OptimizationGeneral QCheckBox#ForceSyncChk{padding-left: 26px;}"
-    "OptimizationGeneral QLabel#SyncTimeLabel{padding-left: 50px;}";
+const char kStyleSheet[] = "OptimizationGeneral QLabel#ScheduleLabel{padding-left: 24px;}"
+                           "OptimizationGeneral QLabel#FormatLabel{padding-left: 24px;}"
+                           "OptimizationGeneral QLabel#PositionLabel{padding-left: 24px;}"
+                           "OptimizationGeneral QCheckBox#ForceSyncChk{padding-left: 26px;}"
+                           "OptimizationGeneral QLabel#SyncTimeLabel{padding-left: 50px;}";
 
 UlvoInfoIcon* InfoIcon(QWidget* parent, int textId)
 {
@@ -150,7 +149,8 @@ void OptimizationGeneral::InitTimeSyncField()
     connect(ntp, &UlvoWidgetCombo::SigSelectionChanged, this, &OptimizationGeneral::SlotNtpSourceChanged);
     connect(forceSync, &QAbstractButton::toggled, syncPeriod, &QWidget::setEnabled);
     connect(forceSync, &QAbstractButton::toggled, syncTime, &QWidget::setEnabled);
-    connect(syncPeriod, &SyncTimeComboBox::SigChangeTimeUnitToDay, this, &OptimizationGeneral::SlotUpdateSyncHourMinute);
+    connect(syncPeriod, &SyncTimeComboBox::SigChangeTimeUnitToDay, this,
+            &OptimizationGeneral::SlotUpdateSyncHourMinute);
     connect(syncNow, &QAbstractButton::clicked, this, &OptimizationGeneral::SlotSyncTime);
 }
 
@@ -251,28 +251,50 @@ QWidget* OptimizationGeneral::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_NTP_LABEL: return ntpLabel;
-    case INDEX_NTP: return ntp;
-    case INDEX_FORCE_SYNC: return forceSync;
-    case INDEX_SYNC_PERIOD: return syncPeriod;
-    case INDEX_SYNC_TIME: return syncTime;
-    case INDEX_SYNC_NOW: return syncNow;
-    case INDEX_MIRROR_LABEL: return mirrorLabel;
-    case INDEX_FLIP_LABEL: return flipLabel;
-    case INDEX_ROTATION_LABEL: return rotationLabel;
-    case INDEX_MIRROR: return mirror;
-    case INDEX_FLIP: return flip;
-    case INDEX_ROTATION: return rotation;
-    case INDEX_EXPO_CTRL_LABEL: return expoCtrlLabel;
-    case INDEX_EXPO_CTRL: return expoCtrl;
-    case INDEX_EXPO_MODE_LABEL: return expoModeLabel;
-    case INDEX_EXPO_MODE: return expoMode;
-    case INDEX_DAY_FROM: return dayFrom;
-    case INDEX_DAY_TO: return dayTo;
-    case INDEX_STAMP_LABEL: return stampLabel;
-    case INDEX_STAMP: return stamp;
-    case INDEX_OSD_FORMAT: return formatMenu;
-    case INDEX_OSD_POSITION: return position;
+    case INDEX_NTP_LABEL:
+        return ntpLabel;
+    case INDEX_NTP:
+        return ntp;
+    case INDEX_FORCE_SYNC:
+        return forceSync;
+    case INDEX_SYNC_PERIOD:
+        return syncPeriod;
+    case INDEX_SYNC_TIME:
+        return syncTime;
+    case INDEX_SYNC_NOW:
+        return syncNow;
+    case INDEX_MIRROR_LABEL:
+        return mirrorLabel;
+    case INDEX_FLIP_LABEL:
+        return flipLabel;
+    case INDEX_ROTATION_LABEL:
+        return rotationLabel;
+    case INDEX_MIRROR:
+        return mirror;
+    case INDEX_FLIP:
+        return flip;
+    case INDEX_ROTATION:
+        return rotation;
+    case INDEX_EXPO_CTRL_LABEL:
+        return expoCtrlLabel;
+    case INDEX_EXPO_CTRL:
+        return expoCtrl;
+    case INDEX_EXPO_MODE_LABEL:
+        return expoModeLabel;
+    case INDEX_EXPO_MODE:
+        return expoMode;
+    case INDEX_DAY_FROM:
+        return dayFrom;
+    case INDEX_DAY_TO:
+        return dayTo;
+    case INDEX_STAMP_LABEL:
+        return stampLabel;
+    case INDEX_STAMP:
+        return stamp;
+    case INDEX_OSD_FORMAT:
+        return formatMenu;
+    case INDEX_OSD_POSITION:
+        return position;
     default:
         OPT_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return nullptr;
@@ -295,15 +317,25 @@ void OptimizationGeneral::SetEditorVisible(int index, bool visible, const QVaria
     };
     switch (index) {
     case INDEX_NTP_LABEL:
-    case INDEX_NTP: show({ntpLabel, ntp}); break;
+    case INDEX_NTP:
+        show({ntpLabel, ntp});
+        break;
     case INDEX_MIRROR_LABEL:
-    case INDEX_MIRROR: show({mirrorLabel, mirror}); break;
+    case INDEX_MIRROR:
+        show({mirrorLabel, mirror});
+        break;
     case INDEX_FLIP_LABEL:
-    case INDEX_FLIP: show({flipLabel, flip}); break;
+    case INDEX_FLIP:
+        show({flipLabel, flip});
+        break;
     case INDEX_ROTATION_LABEL:
-    case INDEX_ROTATION: show({rotationLabel, rotation}); break;
+    case INDEX_ROTATION:
+        show({rotationLabel, rotation});
+        break;
     case INDEX_EXPO_CTRL_LABEL:
-    case INDEX_EXPO_CTRL: show({expoCtrlLabel, expoCtrl}); break;
+    case INDEX_EXPO_CTRL:
+        show({expoCtrlLabel, expoCtrl});
+        break;
     case INDEX_EXPO_MODE_LABEL:
     case INDEX_EXPO_MODE:
         show({expoModeLabel, expoMode});
@@ -315,14 +347,24 @@ void OptimizationGeneral::SetEditorVisible(int index, bool visible, const QVaria
         Relay(exposureSet, exposureContent);
         break;
     case INDEX_STAMP_LABEL:
-    case INDEX_STAMP: show({stampLabel, stamp}); break;
-    case INDEX_OSD_FORMAT: show({formatLabel, formatButton}); break;
-    case INDEX_OSD_POSITION: show({positionLabel, position}); break;
+    case INDEX_STAMP:
+        show({stampLabel, stamp});
+        break;
+    case INDEX_OSD_FORMAT:
+        show({formatLabel, formatButton});
+        break;
+    case INDEX_OSD_POSITION:
+        show({positionLabel, position});
+        break;
     case INDEX_FORCE_SYNC:
     case INDEX_SYNC_PERIOD:
     case INDEX_SYNC_TIME:
-    case INDEX_SYNC_NOW: ShowForceSyncGroup(visible); break;
-    default: OPT_LOG(LOG_ERROR, "unhandled editor index %d", index); break;
+    case INDEX_SYNC_NOW:
+        ShowForceSyncGroup(visible);
+        break;
+    default:
+        OPT_LOG(LOG_ERROR, "unhandled editor index %d", index);
+        break;
     }
 }
 
@@ -378,9 +420,10 @@ void OptimizationGeneral::SaveState(QVariantHash& state)
     QString lastSync;
     if (syncPeriod->GetHours() > 0) {
         // Under a day there is no time of day to keep: the period counts from now.
-        lastSync = syncTime->isHidden()
-                       ? QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z')
-                       : syncTime->GetTimeString();
+        lastSync =
+            syncTime->isHidden()
+                ? QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) + QLatin1Char('Z')
+                : syncTime->GetTimeString();
     }
     state[QStringLiteral("last_sync_time")] = lastSync;
 }

@@ -63,11 +63,16 @@ void OsdFormatMenu::SelectFormat(int storedFormat, int defaultValue)
     if (storedFormat != 0) {
         SetChecks([storedFormat](const CheckMenuEntry* entry) {
             switch (entry->GetId()) {
-            case FORMAT_TEXT: return (storedFormat & 4) != 0;
-            case FORMAT_DATE_TIME: return (storedFormat & 3) != 0;
-            case FORMAT_TIME: return (storedFormat & 2) != 0;
-            case FORMAT_DATE: return (storedFormat & 1) != 0;
-            default: return false;
+            case FORMAT_TEXT:
+                return (storedFormat & 4) != 0;
+            case FORMAT_DATE_TIME:
+                return (storedFormat & 3) != 0;
+            case FORMAT_TIME:
+                return (storedFormat & 2) != 0;
+            case FORMAT_DATE:
+                return (storedFormat & 1) != 0;
+            default:
+                return false;
             }
         });
     } else {

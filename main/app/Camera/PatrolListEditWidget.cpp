@@ -77,8 +77,8 @@ PresetListViewDelegate::PresetListViewDelegate(QObject* parent) : UlvoAddDelList
     SetMargins(10, 18, 10);
     QList<QPixmap> icons;
     for (const char* state : {"normal", "hover", "pressed"})
-        icons.append(QPixmap(
-            ScalePath(QStringLiteral(":/Camera/images/%x/Common/icon_btn_cancel_xxs_%1.png").arg(QLatin1String(state)))));
+        icons.append(QPixmap(ScalePath(
+            QStringLiteral(":/Camera/images/%x/Common/icon_btn_cancel_xxs_%1.png").arg(QLatin1String(state)))));
     SetIcons(icons);
     connect(this, &UlvoAddDelListViewDelegate::SigIconClicked, this, &PresetListViewDelegate::SigRemove);
 }
@@ -124,9 +124,10 @@ PatrolListEditWidget::PatrolListEditWidget(QWidget* parent) : QWidget(parent)
         UlvoButton* button = arrow.first;
         button->setFixedSize(30, 26);
         button->setEnabled(false);
-        button->SetIconDelegate(new UlvoButtonIconDelegate(
-            QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_%1_%2.png").arg(QLatin1String(arrow.second), QStringLiteral("%1")),
-            Qt::AlignCenter, QStringLiteral("pressed"), arrowStates));
+        button->SetIconDelegate(
+            new UlvoButtonIconDelegate(QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_%1_%2.png")
+                                           .arg(QLatin1String(arrow.second), QStringLiteral("%1")),
+                                       Qt::AlignCenter, QStringLiteral("pressed"), arrowStates));
     }
     buttonColumn->addStretch(1);
     buttonColumn->addWidget(m_pRightBtn);

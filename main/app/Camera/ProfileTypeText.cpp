@@ -13,9 +13,12 @@ QString GetProfileTypeText(int profileType, int deviceType, int status)
         objectType = 0;
     }
     switch (objectType) {
-    case 1: return GetTextByKey(QStringLiteral("tq_common_common_camera_group"));
-    case 2: return GetTextByKey(QStringLiteral("tq_privilege_all_cameras"));
-    default: break;
+    case 1:
+        return GetTextByKey(QStringLiteral("tq_common_common_camera_group"));
+    case 2:
+        return GetTextByKey(QStringLiteral("tq_privilege_all_cameras"));
+    default:
+        break;
     }
     QString kind;
     if (deviceType == 8)

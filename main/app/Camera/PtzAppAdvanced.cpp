@@ -67,10 +67,10 @@ void PtzAppAdvanced::InitUi()
     m_pSpeedContent = new QWidget(m_pSpeedSet);
     QGridLayout* speed = MakeGrid(m_pSpeedContent);
     m_pKeepOrigin = new UlvoCheckBox(m_pSpeedContent);
-    speed->addWidget(WrapWithInfoIcon(m_pKeepOrigin,
-                                      QStringLiteral("<a>%1</a>").arg(TranslateTextKey("camera_confirm_device_setting")),
-                                      true),
-                     0, 0, 1, 4);
+    speed->addWidget(
+        WrapWithInfoIcon(m_pKeepOrigin,
+                         QStringLiteral("<a>%1</a>").arg(TranslateTextKey("camera_confirm_device_setting")), true),
+        0, 0, 1, 4);
     m_pPanTiltLabel = new QLabel(m_pSpeedContent);
     m_pPanTilt = new UlvoComboBox(m_pSpeedContent);
     FillPtzSpeedCombo(m_pPanTilt);

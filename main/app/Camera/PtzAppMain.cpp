@@ -58,8 +58,8 @@ PtzAppMain* PtzAppMain::Launch(QWidget* owner, int camId, const QString& camName
     }
     if (open.size() >= MAX_WINDOWS) {
         QWidget* main = GetHostMainWidget();
-        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"), MSG_ICON_NONE,
+                   MSG_BUTTONS_OK, true);
         return nullptr;
     }
     auto* window = new PtzAppMain();
@@ -237,8 +237,8 @@ void PtzAppMain::SlotClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box && box->GetButton(MSG_BTN_YES))
         connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &QWidget::close);
 }

@@ -34,8 +34,8 @@ PatrolListViewDelegate::PatrolListViewDelegate(QObject* parent) : UlvoAddDelList
     SetMargins(10, 10, 10);
     QList<QPixmap> icons;
     for (const char* state : {"normal", "hover", "pressed"})
-        icons.append(QPixmap(
-            ScalePath(QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_list_play_%1.png").arg(QLatin1String(state)))));
+        icons.append(QPixmap(ScalePath(
+            QStringLiteral(":/Camera/images/%x/Patrol/icon_btn_list_play_%1.png").arg(QLatin1String(state)))));
     SetIcons(icons);
     connect(this, &UlvoAddDelListViewDelegate::SigIconClicked, this, &PatrolListViewDelegate::SigPlay);
 }
@@ -322,10 +322,10 @@ void PtzAppPatrol::Save()
         return;
     }
     if (m_pEditor->GetIncludedPresetCount() < MIN_PRESETS) {
-        ShowMsgBox(this,
-                   TranslateTextKey("guard_too_few_preset_hint").replace(QStringLiteral("{0}"),
-                                                                          QString::number(MIN_PRESETS)),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(
+            this,
+            TranslateTextKey("guard_too_few_preset_hint").replace(QStringLiteral("{0}"), QString::number(MIN_PRESETS)),
+            MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     m_pWindow->SlotMask(false);

@@ -47,8 +47,7 @@ PtzAppPreset::PtzAppPreset(QWidget* parent, PtzAppMain* window) : QWidget(parent
     connect(m_pPanel, &UlvoAddDelGridPanel::SigSelectionChanged, this, &PtzAppPreset::SlotSelectionChanged);
     connect(m_pPanel, &UlvoAddDelGridPanel::SigAddBtnClicked, this, &PtzAppPreset::SlotAddPreset);
     connect(m_pPanel, &UlvoAddDelGridPanel::SigDelBtnClicked, this, &PtzAppPreset::SlotDelPreset);
-    connect(m_pPosCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PtzAppPreset::SlotPosIndexChanged);
+    connect(m_pPosCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PtzAppPreset::SlotPosIndexChanged);
     connect(this, &PtzAppPreset::SigAfterShowPreset, this, &PtzAppPreset::SlotPlayPreview, Qt::QueuedConnection);
     Retranslate();
     ResetToDefault();

@@ -161,8 +161,14 @@ int QuickCameraEdit::GetCurrentAudioType()
 
 void QuickCameraEdit::ApplyVendorInfo()
 {
-    QueueAndRun({{"CmdVendorClear", 0}, {"CmdVendorLoad", 0}, {"CmdVendorSelect", capDataSource}, {"CmdModelClear", 0},
-                 {"CmdModelLoad", 0}, {"CmdModelSelect", capDataSource}, {"CmdModelShow", 0}, {"CmdPortClear", 0},
+    QueueAndRun({{"CmdVendorClear", 0},
+                 {"CmdVendorLoad", 0},
+                 {"CmdVendorSelect", capDataSource},
+                 {"CmdModelClear", 0},
+                 {"CmdModelLoad", 0},
+                 {"CmdModelSelect", capDataSource},
+                 {"CmdModelShow", 0},
+                 {"CmdPortClear", 0},
                  {"CmdPortSelect", 0}});
     SlotModelChanged();
 }
@@ -312,10 +318,20 @@ void QuickCameraEdit::ApplyRuledSelection(int action, int stmNo)
 
 void QuickCameraEdit::ApplySelectionInfo()
 {
-    QueueAndRun({{"CmdVideoReload", 0}, {"CmdAudioClear", 0}, {"CmdAudioLoad", kRuleEngineSource},
-                 {"CmdAudioSelect", kRuleEngineSource}, {"CmdAudioShow", 0}, {"CmdFovClear", 0}, {"CmdFovLoad", 0},
-                 {"CmdFovSelect", 0}, {"CmdStmSetupClear", 0}, {"CmdStmSetupLoad", 0}, {"CmdStmSetupSelect", 0},
-                 {"CmdStmProfileClear", 0}, {"CmdStmProfileLoad", 0}, {"CmdStmProfileSelect", 0},
+    QueueAndRun({{"CmdVideoReload", 0},
+                 {"CmdAudioClear", 0},
+                 {"CmdAudioLoad", kRuleEngineSource},
+                 {"CmdAudioSelect", kRuleEngineSource},
+                 {"CmdAudioShow", 0},
+                 {"CmdFovClear", 0},
+                 {"CmdFovLoad", 0},
+                 {"CmdFovSelect", 0},
+                 {"CmdStmSetupClear", 0},
+                 {"CmdStmSetupLoad", 0},
+                 {"CmdStmSetupSelect", 0},
+                 {"CmdStmProfileClear", 0},
+                 {"CmdStmProfileLoad", 0},
+                 {"CmdStmProfileSelect", 0},
                  {"CmdStmProfileEnable", 0}});
 }
 
@@ -343,9 +359,16 @@ void QuickCameraEdit::SlotDeviceEditInit()
 
 void QuickCameraEdit::SlotVideoEditInit()
 {
-    QueueAndRun({{"CmdFovClear", 0}, {"CmdFovLoad", 0}, {"CmdFovSelect", ruleDataSource}, {"CmdStmSetupClear", 0},
-                 {"CmdStmSetupLoad", 0}, {"CmdStmSetupSelect", ruleDataSource}, {"CmdStmProfileClear", 0},
-                 {"CmdStmProfileLoad", 0}, {"CmdStmProfileSelect", ruleDataSource}, {"CmdStmProfileEnable", 0}});
+    QueueAndRun({{"CmdFovClear", 0},
+                 {"CmdFovLoad", 0},
+                 {"CmdFovSelect", ruleDataSource},
+                 {"CmdStmSetupClear", 0},
+                 {"CmdStmSetupLoad", 0},
+                 {"CmdStmSetupSelect", ruleDataSource},
+                 {"CmdStmProfileClear", 0},
+                 {"CmdStmProfileLoad", 0},
+                 {"CmdStmProfileSelect", ruleDataSource},
+                 {"CmdStmProfileEnable", 0}});
     RbCameraSelector* engine = GetRuleEngine();
     CameraCapInfo* source = GetCapInfo();
     engine->SetCapType(source->GetCapType());

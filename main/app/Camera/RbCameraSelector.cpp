@@ -144,9 +144,7 @@ QJSValue RbCameraSelector::GetStmParams()
     params.setProperty(QStringLiteral("camTvStandard"), 0);
     params.setProperty(QStringLiteral("camMountType"), QString());
     params.setProperty(QStringLiteral("camFov"), QString());
-    auto combo = [this](int index) {
-        return qobject_cast<QComboBox*>(m_editor->GetEditor(index, QVariantList()));
-    };
+    auto combo = [this](int index) { return qobject_cast<QComboBox*>(m_editor->GetEditor(index, QVariantList())); };
     if (QComboBox* videoType = combo(AbstractCameraEdit::EDITOR_VIDEO_TYPE))
         params.setProperty(QStringLiteral("camVideoType"), videoType->currentText());
     if (QComboBox* audioType = combo(AbstractCameraEdit::EDITOR_AUDIO_TYPE))
@@ -171,9 +169,7 @@ QJSValue RbCameraSelector::GetStmParams()
 QJSValue RbCameraSelector::GetStmAlloc()
 {
     QJSValue alloc = m_engine->newObject();
-    auto combo = [this](int index) {
-        return qobject_cast<QComboBox*>(m_editor->GetEditor(index, QVariantList()));
-    };
+    auto combo = [this](int index) { return qobject_cast<QComboBox*>(m_editor->GetEditor(index, QVariantList())); };
     QComboBox* rec = combo(AbstractCameraEdit::EDITOR_REC_STREAM);
     QComboBox* live = combo(AbstractCameraEdit::EDITOR_LIVE_STREAM);
     QComboBox* mobile = combo(AbstractCameraEdit::EDITOR_MOBILE_STREAM);
@@ -258,8 +254,9 @@ QJSValue RbCameraSelector::GetSingleStmConfig(int stmNo, const QJSValue& params)
         SEL_LOG(LOG_WARN, "Fps combo box is null");
     }
     // The smart case: a "+" codec whose kept options offer smart stream.
-    auto isSmart = [&] { return IsPlusCodec(params.property(QStringLiteral("camVideoType")).toString()) &&
-                                IsSmartBitRate(stmNo); };
+    auto isSmart = [&] {
+        return IsPlusCodec(params.property(QStringLiteral("camVideoType")).toString()) && IsSmartBitRate(stmNo);
+    };
     if (QComboBox* bitrate = combo(AbstractCameraEdit::EDITOR_BITRATE_CTRL)) {
         if (bitrate->currentIndex() >= 0) {
             if (isSmart()) {

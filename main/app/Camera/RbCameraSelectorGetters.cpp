@@ -13,17 +13,20 @@ namespace {
 void LogAt(int level, const QString& text)
 {
     if (ULVO_LOG_ON(DebugLogger::CAMERA, level))
-        DebugLogger::Instance()->Log(DebugLogger::CAMERA, level, __FILE__, __LINE__, "RbCameraSelector",
-                                     text);
+        DebugLogger::Instance()->Log(DebugLogger::CAMERA, level, __FILE__, __LINE__, "RbCameraSelector", text);
 }
 
 QString BitrateText(int control)
 {
     switch (control) {
-    case 1: return TranslateTextKey("camera_vbr");
-    case 2: return TranslateTextKey("camera_cbr");
-    case 4: return TranslateTextKey("camera_smart_stream");
-    default: return QString();
+    case 1:
+        return TranslateTextKey("camera_vbr");
+    case 2:
+        return TranslateTextKey("camera_cbr");
+    case 4:
+        return TranslateTextKey("camera_smart_stream");
+    default:
+        return QString();
     }
 }
 
@@ -350,8 +353,8 @@ QStringList RbCameraSelector::GetCbrList(int stmNo)
 bool RbCameraSelector::GetCbrListCap(int stmNo)
 {
     // Asked while the parameters of the first run are read: nothing to say yet.
-    const std::optional<QJSValue> options =
-        StreamOptions(stmNo, DebugLogger::LOG_ERROR, m_beforeFirstRun ? nullptr : "stream no '%d' not found in selection");
+    const std::optional<QJSValue> options = StreamOptions(
+        stmNo, DebugLogger::LOG_ERROR, m_beforeFirstRun ? nullptr : "stream no '%d' not found in selection");
     if (!options)
         return false;
     const QJSValue length = options->property(QStringLiteral("cbrList")).property(QStringLiteral("length"));

@@ -162,12 +162,18 @@ QWidget* RecAdvEdit::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_DISABLE_REC: return disableRec;
-    case INDEX_ROTATION: return rotation;
-    case INDEX_MUTE_AUDIO: return muteAudio;
-    case INDEX_EXT_DI: return extDI;
-    case INDEX_IO_MODULE: return module;
-    case INDEX_PORTS: return portMenu;
+    case INDEX_DISABLE_REC:
+        return disableRec;
+    case INDEX_ROTATION:
+        return rotation;
+    case INDEX_MUTE_AUDIO:
+        return muteAudio;
+    case INDEX_EXT_DI:
+        return extDI;
+    case INDEX_IO_MODULE:
+        return module;
+    case INDEX_PORTS:
+        return portMenu;
     default:
         RECADV_LOG(LOG_ERROR, "unhandled camera editor index '%d'", index);
         return nullptr;
@@ -181,13 +187,31 @@ void RecAdvEdit::SetEditorVisible(int index, bool visible, const QVariantList&)
     QList<QWidget*> row;
     UlvoFieldSet* set = nullptr;
     switch (index) {
-    case INDEX_DISABLE_REC: row = {disableRec}; set = recordingSet; break;
-    case INDEX_ROTATION: row = {rotationLabel, rotation}; set = rotationSet; break;
-    case INDEX_MUTE_AUDIO: row = {muteAudio}; set = recordingSet; break;
-    case INDEX_EXT_DI: row = {extDI}; set = extDISet; break;
+    case INDEX_DISABLE_REC:
+        row = {disableRec};
+        set = recordingSet;
+        break;
+    case INDEX_ROTATION:
+        row = {rotationLabel, rotation};
+        set = rotationSet;
+        break;
+    case INDEX_MUTE_AUDIO:
+        row = {muteAudio};
+        set = recordingSet;
+        break;
+    case INDEX_EXT_DI:
+        row = {extDI};
+        set = extDISet;
+        break;
     // The combo's info icon sits in its wrapper and goes with it.
-    case INDEX_IO_MODULE: row = {moduleLabel, moduleField}; set = extDISet; break;
-    case INDEX_PORTS: row = {portsLabel, portsButton}; set = extDISet; break;
+    case INDEX_IO_MODULE:
+        row = {moduleLabel, moduleField};
+        set = extDISet;
+        break;
+    case INDEX_PORTS:
+        row = {portsLabel, portsButton};
+        set = extDISet;
+        break;
     default:
         RECADV_LOG(LOG_ERROR, "unhandled camera editor index '%d'", index);
         return;

@@ -50,7 +50,8 @@ RecordEdit::RecordEdit(QWidget* parent) : CamEditTab(parent), editor(dynamic_cas
     RECORD_LOG(LOG_DEBUG, "RecordEdit CONSTRUCT");
     if (!editor)
         RECORD_LOG(LOG_ERROR, "parent camera edit is null");
-    setStyleSheet(QStringLiteral("QLabel#StoragePathLabel{font-weight: bold;}QLabel#SpaceEstimateLabel{color: #0079BC;}"));
+    setStyleSheet(
+        QStringLiteral("QLabel#StoragePathLabel{font-weight: bold;}QLabel#SpaceEstimateLabel{color: #0079BC;}"));
 }
 
 RecordEdit::~RecordEdit()
@@ -311,28 +312,50 @@ QWidget* RecordEdit::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_EDGE_FIELDSET: return edgeSet;
-    case INDEX_EDGE_ENABLE: return edgeEnable;
-    case INDEX_EDGE_MODE: return modeMenu;
-    case INDEX_EDGE_DAYS: return dayMenu;
-    case INDEX_EDGE_START: return startTime;
-    case INDEX_EDGE_STOP: return stopTime;
-    case INDEX_EDGE_RETRIEVE: return retrieve;
-    case INDEX_FORMAT: return formatButton;
-    case INDEX_CHECK: return checkButton;
-    case INDEX_REC_TIME: return recTime;
-    case INDEX_PRE_REC: return preRec;
-    case INDEX_POST_REC: return postRec;
-    case INDEX_FOLDER: return folder;
-    case INDEX_PREFIX: return prefix;
-    case INDEX_CUSTOM_FOLDER: return customFolder;
-    case INDEX_CUSTOM_PREFIX: return customPrefix;
-    case INDEX_SHARE: return share;
-    case INDEX_STORAGE_PATH: return pathLabel;
-    case INDEX_ROTATE_BY_DATE: return rotateByDate;
-    case INDEX_ROTATE_DAYS: return rotateDays;
-    case INDEX_ROTATE_BY_SPACE: return rotateBySpace;
-    case INDEX_ROTATE_SIZE: return rotateSize;
+    case INDEX_EDGE_FIELDSET:
+        return edgeSet;
+    case INDEX_EDGE_ENABLE:
+        return edgeEnable;
+    case INDEX_EDGE_MODE:
+        return modeMenu;
+    case INDEX_EDGE_DAYS:
+        return dayMenu;
+    case INDEX_EDGE_START:
+        return startTime;
+    case INDEX_EDGE_STOP:
+        return stopTime;
+    case INDEX_EDGE_RETRIEVE:
+        return retrieve;
+    case INDEX_FORMAT:
+        return formatButton;
+    case INDEX_CHECK:
+        return checkButton;
+    case INDEX_REC_TIME:
+        return recTime;
+    case INDEX_PRE_REC:
+        return preRec;
+    case INDEX_POST_REC:
+        return postRec;
+    case INDEX_FOLDER:
+        return folder;
+    case INDEX_PREFIX:
+        return prefix;
+    case INDEX_CUSTOM_FOLDER:
+        return customFolder;
+    case INDEX_CUSTOM_PREFIX:
+        return customPrefix;
+    case INDEX_SHARE:
+        return share;
+    case INDEX_STORAGE_PATH:
+        return pathLabel;
+    case INDEX_ROTATE_BY_DATE:
+        return rotateByDate;
+    case INDEX_ROTATE_DAYS:
+        return rotateDays;
+    case INDEX_ROTATE_BY_SPACE:
+        return rotateBySpace;
+    case INDEX_ROTATE_SIZE:
+        return rotateSize;
     default:
         RECORD_LOG(LOG_ERROR, "request index '%d' unhandled in record edit", index);
         return nullptr;
@@ -356,24 +379,60 @@ void RecordEdit::SetEditorVisible(int index, bool visible, const QVariantList&)
     case INDEX_EDGE_FIELDSET:
         edgeSet->setVisible(visible);
         return;
-    case INDEX_EDGE_ENABLE: row = {edgeEnable}; break;
-    case INDEX_EDGE_MODE: row = {modeLabel, modeButton}; break;
-    case INDEX_EDGE_DAYS: row = {daysLabel, daysButton}; break;
+    case INDEX_EDGE_ENABLE:
+        row = {edgeEnable};
+        break;
+    case INDEX_EDGE_MODE:
+        row = {modeLabel, modeButton};
+        break;
+    case INDEX_EDGE_DAYS:
+        row = {daysLabel, daysButton};
+        break;
     case INDEX_EDGE_START:
-    case INDEX_EDGE_STOP: row = {timeLabel, timeBox}; break;
-    case INDEX_EDGE_RETRIEVE: row = {retrieveLabel, retrieve}; break;
+    case INDEX_EDGE_STOP:
+        row = {timeLabel, timeBox};
+        break;
+    case INDEX_EDGE_RETRIEVE:
+        row = {retrieveLabel, retrieve};
+        break;
     case INDEX_FORMAT:
-    case INDEX_CHECK: row = {cardRow}; break;
-    case INDEX_REC_TIME: row = {recTimeLabel, recTime}; fieldSet = recordSet; break;
-    case INDEX_PRE_REC: row = {preRecLabel, preRec}; fieldSet = recordSet; break;
-    case INDEX_POST_REC: row = {postRecLabel, postRec}; fieldSet = recordSet; break;
-    case INDEX_FOLDER: row = {customFolder, folder}; fieldSet = storageSet; break;
-    case INDEX_PREFIX: row = {customPrefix, prefix}; fieldSet = storageSet; break;
-    case INDEX_SHARE: row = {shareLabel, share, pathLine}; fieldSet = storageSet; break;
+    case INDEX_CHECK:
+        row = {cardRow};
+        break;
+    case INDEX_REC_TIME:
+        row = {recTimeLabel, recTime};
+        fieldSet = recordSet;
+        break;
+    case INDEX_PRE_REC:
+        row = {preRecLabel, preRec};
+        fieldSet = recordSet;
+        break;
+    case INDEX_POST_REC:
+        row = {postRecLabel, postRec};
+        fieldSet = recordSet;
+        break;
+    case INDEX_FOLDER:
+        row = {customFolder, folder};
+        fieldSet = storageSet;
+        break;
+    case INDEX_PREFIX:
+        row = {customPrefix, prefix};
+        fieldSet = storageSet;
+        break;
+    case INDEX_SHARE:
+        row = {shareLabel, share, pathLine};
+        fieldSet = storageSet;
+        break;
     case INDEX_ROTATE_BY_DATE:
-    case INDEX_ROTATE_DAYS: row = {rotateByDate, rotateDays}; fieldSet = recordSet; break;
+    case INDEX_ROTATE_DAYS:
+        row = {rotateByDate, rotateDays};
+        fieldSet = recordSet;
+        break;
     case INDEX_ROTATE_BY_SPACE:
-    case INDEX_ROTATE_SIZE: row = {rotateBySpace, rotateSize}; fieldSet = recordSet; break;
+    case INDEX_ROTATE_SIZE:
+        row = {rotateBySpace, rotateSize};
+        fieldSet = recordSet;
+        break;
     default:
         RECORD_LOG(LOG_ERROR, "request index '%d' unhandled in record edit", index);
         return;
@@ -414,14 +473,14 @@ bool RecordEdit::IsDirty()
         return false;
     SaveState(currentState);
     bool dirty = false;
-    for (const char* key : {"edgeStgEnabled", "camIsSetRecFolder", "camIsSetEvtPrefix", "camIsRotByDate",
-                            "camIsRotBySpace"})
+    for (const char* key :
+         {"edgeStgEnabled", "camIsSetRecFolder", "camIsSetEvtPrefix", "camIsRotByDate", "camIsRotBySpace"})
         dirty = CompareStateBool(QLatin1String(key)) || dirty;
     for (const char* key : {"edgeStgRecMode", "edgeStgRecDays"})
         dirty = CompareStateInt(QLatin1String(key)) || dirty;
-    for (const char* key : {"edgeStgRecStartTime", "edgeStgRecStopTime", "edgeStgRetrieve", "camRecTime",
-                            "camPreRecTime", "camPostRecTime", "camRecSharePath", "camFolder", "camPrefix",
-                            "camRotByDate", "camRotBySpace"})
+    for (const char* key :
+         {"edgeStgRecStartTime", "edgeStgRecStopTime", "edgeStgRetrieve", "camRecTime", "camPreRecTime",
+          "camPostRecTime", "camRecSharePath", "camFolder", "camPrefix", "camRotByDate", "camRotBySpace"})
         dirty = CompareStateString(QLatin1String(key)) || dirty;
     return dirty;
 }

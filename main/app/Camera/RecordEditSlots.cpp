@@ -113,8 +113,8 @@ void RecordEdit::SlotUpdateSpaceEstimateEnable()
         return;
     }
     // An estimate concerns the camera as saved, never a vendor or model not saved yet.
-    const bool same = camInfo->GetVendor() == vendor->currentData(Qt::UserRole).toString()
-                      && camInfo->GetModel() == model->currentData(Qt::UserRole).toString();
+    const bool same = camInfo->GetVendor() == vendor->currentData(Qt::UserRole).toString() &&
+                      camInfo->GetModel() == model->currentData(Qt::UserRole).toString();
     estimateButton->setEnabled(same);
     if (!same)
         estimateLabel->hide();
@@ -177,10 +177,11 @@ void RecordEdit::SlotUpdateRecordPeriod()
     if (before == now)
         return;
     editor->ClearCmds();
-    for (const QByteArray& name : {QByteArrayLiteral("CmdRecordIntervalReload"), QByteArrayLiteral("CmdPrerecordTimeReload"),
-                                   QByteArrayLiteral("CmdPrerecordTimeShow"), QByteArrayLiteral("CmdPostrecordTimeReload"),
-                                   QByteArrayLiteral("CmdPostrecordTimeShow"), QByteArrayLiteral("CmdSchedulePickerSelect"),
-                                   QByteArrayLiteral("CmdCustomSettingsShow")}) {
+    for (const QByteArray& name :
+         {QByteArrayLiteral("CmdRecordIntervalReload"), QByteArrayLiteral("CmdPrerecordTimeReload"),
+          QByteArrayLiteral("CmdPrerecordTimeShow"), QByteArrayLiteral("CmdPostrecordTimeReload"),
+          QByteArrayLiteral("CmdPostrecordTimeShow"), QByteArrayLiteral("CmdSchedulePickerSelect"),
+          QByteArrayLiteral("CmdCustomSettingsShow")}) {
         if (AbstractCamEditCmd* cmd = CreateCamEditCmd(name, 0))
             editor->AddCmd(cmd);
     }

@@ -28,9 +28,7 @@ const char* const kCustom2DI = "custom2DIDetect";
 const int kScheduleFieldWidth = 276;
 } // namespace
 
-ScheduleEdit::ScheduleEdit(QWidget* parent) : ScheduleEdit(parent, QString())
-{
-}
+ScheduleEdit::ScheduleEdit(QWidget* parent) : ScheduleEdit(parent, QString()) {}
 
 ScheduleEdit::ScheduleEdit(QWidget* parent, const QString& tip) : CamEditTab(parent), detectionTip(tip)
 {

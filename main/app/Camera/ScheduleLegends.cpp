@@ -45,8 +45,11 @@ void StandardScheduleLegend::SlotScheduleTypeChanged(int type)
 GeneralLegend::GeneralLegend(QWidget* parent) : StandardScheduleLegend(parent, 3)
 {
     const QString customize = GetText(3389);
-    SetItems({{1, GetText(579)}, {2, GetText(586)}, {3, customize + QStringLiteral(" 1")},
-              {4, customize + QStringLiteral(" 2")}, {0, GetText(830)}},
+    SetItems({{1, GetText(579)},
+              {2, GetText(586)},
+              {3, customize + QStringLiteral(" 1")},
+              {4, customize + QStringLiteral(" 2")},
+              {0, GetText(830)}},
              false);
     QGridLayout* layout = GetGrid();
     layout->setContentsMargins(0, 0, 0, 0);

@@ -110,13 +110,13 @@ QSize SchedulePicker::minimumSizeHint() const
 
 void SchedulePicker::LoadImages()
 {
-    cellImages = {QPixmap(ImagePath(QStringLiteral("slot_delete.png"))),
-                  QPixmap(ImagePath(blCustomized ? QStringLiteral("slot_customize.png")
-                                                 : QStringLiteral("slot_continuous.png"))),
-                  QPixmap(ImagePath(QStringLiteral("slot_motion_detection.png"))),
-                  QPixmap(ImagePath(QStringLiteral("slot_digital_input.png"))),
-                  QPixmap(ImagePath(QStringLiteral("slot_customize.png"))),
-                  QPixmap(ImagePath(QStringLiteral("slot_disable.png")))};
+    cellImages = {
+        QPixmap(ImagePath(QStringLiteral("slot_delete.png"))),
+        QPixmap(ImagePath(blCustomized ? QStringLiteral("slot_customize.png") : QStringLiteral("slot_continuous.png"))),
+        QPixmap(ImagePath(QStringLiteral("slot_motion_detection.png"))),
+        QPixmap(ImagePath(QStringLiteral("slot_digital_input.png"))),
+        QPixmap(ImagePath(QStringLiteral("slot_customize.png"))),
+        QPixmap(ImagePath(QStringLiteral("slot_disable.png")))};
 }
 
 void SchedulePicker::BuildOverlays()
@@ -364,9 +364,9 @@ void SchedulePicker::HandleMove(QMouseEvent* event)
             target = CellRect(RowAt(event->pos().y()), 0);
         else
             target = hover;
-        selectionRect = QRect(QPoint(qMin(target.left(), pressRect.left()), qMin(target.top(), pressRect.top())),
-                              QPoint(qMax(target.right(), pressRect.right()),
-                                     qMax(target.bottom(), pressRect.bottom())));
+        selectionRect =
+            QRect(QPoint(qMin(target.left(), pressRect.left()), qMin(target.top(), pressRect.top())),
+                  QPoint(qMax(target.right(), pressRect.right()), qMax(target.bottom(), pressRect.bottom())));
     } else if (blCorner) {
         selectionRect = CellRect(0, 0).united(CellRect(DAYS - 1, HALF_HOURS - 1));
     } else if (blHour) {

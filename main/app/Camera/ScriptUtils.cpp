@@ -72,8 +72,8 @@ void JsArray2QStringList(const QJSValue& array, int index, QStringList& out)
 bool IsRuleTextSafe(const QString& text)
 {
     static const char* const names[] = {"reso", "fps", "cbr", "true", "false"};
-    static const char* const operators[] = {"===", "!==", "&&", "||", "<=", ">=", "==", "!=",
-                                            "<",   ">",   "!",  "+",  "-",  "*",  "/",  "%"};
+    static const char* const operators[] = {
+        "===", "!==", "&&", "||", "<=", ">=", "==", "!=", "<", ">", "!", "+", "-", "*", "/", "%"};
     int i = 0;
     const int size = text.size();
     while (i < size) {
@@ -96,8 +96,8 @@ bool IsRuleTextSafe(const QString& text)
         }
         if (c.isLetter() || c == QLatin1Char('_') || c == QLatin1Char('$')) {
             const int start = i;
-            while (i < size && (text.at(i).isLetterOrNumber() || text.at(i) == QLatin1Char('_') ||
-                                text.at(i) == QLatin1Char('$')))
+            while (i < size &&
+                   (text.at(i).isLetterOrNumber() || text.at(i) == QLatin1Char('_') || text.at(i) == QLatin1Char('$')))
                 ++i;
             const QStringRef word = text.midRef(start, i - start);
             bool known = false;

@@ -84,12 +84,12 @@ void SelectedCamListViewDelegate::paint(QPainter* painter, const QStyleOptionVie
     painter->drawText(name, Qt::AlignLeft | Qt::AlignVCenter,
                       metrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, name.width()));
     painter->drawText(server, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(index.data(SelectedCamListWidget::ROLE_SERVER_NAME).toString(),
-                                         Qt::ElideRight, server.width()));
+                      metrics.elidedText(index.data(SelectedCamListWidget::ROLE_SERVER_NAME).toString(), Qt::ElideRight,
+                                         server.width()));
     painter->restore();
 
-    const bool loaded = std::none_of(m_removeIcons.begin(), m_removeIcons.end(),
-                                     [](const QPixmap& icon) { return icon.isNull(); });
+    const bool loaded =
+        std::none_of(m_removeIcons.begin(), m_removeIcons.end(), [](const QPixmap& icon) { return icon.isNull(); });
     if (loaded && m_blRemoveIcon) {
         painter->save();
         painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -163,7 +163,8 @@ SelectedCamListWidget::SelectedCamListWidget(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pListView);
     m_pListView->hide();
 
-    connect(m_pDelegate, &SelectedCamListViewDelegate::SigRemoveCamItem, this, &SelectedCamListWidget::SlotRemoveCamItem);
+    connect(m_pDelegate, &SelectedCamListViewDelegate::SigRemoveCamItem, this,
+            &SelectedCamListWidget::SlotRemoveCamItem);
     connect(m_pListView, &UlvoAddDelListView::SigRemoveItems, this, &SelectedCamListWidget::SlotRemoveCamItems);
     SetTitleTextId(m_nTitleTextId);
 }

@@ -25,10 +25,10 @@ void SetupFieldGrid(QWidget* widget, QGridLayout* grid)
 StmProfileEdit::StmProfileEdit(QWidget* parent)
     : UlvoFieldSet(parent), gridWidget(new QWidget(this)), grid(new QGridLayout(gridWidget))
 {
-    static const char* const keys[ROW_COUNT] = {"camera_camera_attr_resolution", "camera_camera_attr_fps",
-                                                "camera_bitrate_control",        "camera_camera_attr_quality",
-                                                "camera_bitrate",                "camera_bitrate",
-                                                "camera_maximum_bitrate",        "camera_average_bitrate"};
+    static const char* const keys[ROW_COUNT] = {
+        "camera_camera_attr_resolution", "camera_camera_attr_fps", "camera_bitrate_control",
+        "camera_camera_attr_quality",    "camera_bitrate",         "camera_bitrate",
+        "camera_maximum_bitrate",        "camera_average_bitrate"};
     // A whole number of Kbps from 0 to 20000000, without leading zeros.
     const QRegExp bitrate(QStringLiteral("^(20000000|1[0-9]{7}|[1-9]{1}[0-9]{0,6}|0)$"), Qt::CaseSensitive);
     SetupFieldGrid(gridWidget, grid);

@@ -15,8 +15,17 @@ class StmProfileEdit : public UlvoFieldSet
     Q_OBJECT
 public:
     // Rows in grid order, also the order of the video tab's indexes 23 to 30.
-    enum ROW { ROW_RESO = 0, ROW_FPS, ROW_BITRATE_CTRL, ROW_QUALITY, ROW_CBR_LIST, ROW_CBR_RANGE, ROW_MAX_BITRATE,
-               ROW_AVG_BITRATE, ROW_COUNT };
+    enum ROW {
+        ROW_RESO = 0,
+        ROW_FPS,
+        ROW_BITRATE_CTRL,
+        ROW_QUALITY,
+        ROW_CBR_LIST,
+        ROW_CBR_RANGE,
+        ROW_MAX_BITRATE,
+        ROW_AVG_BITRATE,
+        ROW_COUNT
+    };
 
     explicit StmProfileEdit(QWidget* parent);
 

@@ -136,8 +136,9 @@ void StreamProfileEdit::BuildAdvContRecSet()
     };
     eventsLabel = label(ProfileLabelText(TranslateTextKey("camera_when_event_detected")));
     switchLabel = label(ProfileLabelText(TranslateTextKey("camera_switch_profile")));
-    durationLabel = label(QStringLiteral("%1 (%2):").arg(TranslateTextKey("camera_minimum_duration"),
-                                                         TranslateTextKey("tq_common_common_second")));
+    durationLabel =
+        label(QStringLiteral("%1 (%2):")
+                  .arg(TranslateTextKey("camera_minimum_duration"), TranslateTextKey("tq_common_common_second")));
     events = new AdvContRecModeField(c);
     events->SetAllText(TranslateTextKey("camera_all_detections"));
     events->setFixedWidth(kProfileFieldWidth);
@@ -161,8 +162,8 @@ void StreamProfileEdit::BuildAdvContRecSet()
 
 void StreamProfileEdit::SetAdvContRecEnabled(bool enabled)
 {
-    for (QWidget* widget : std::initializer_list<QWidget*>{events, switchProfile, minDuration, eventsLabel, switchLabel,
-                                                          durationLabel})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{events, switchProfile, minDuration, eventsLabel, switchLabel, durationLabel})
         widget->setEnabled(enabled);
 }
 
@@ -173,10 +174,14 @@ QWidget* StreamProfileEdit::GetEditor(int index, const QVariantList&)
     if (index >= INDEX_CONTINUOUS && index <= INDEX_EDGE)
         return profileCombos[index - INDEX_CONTINUOUS];
     switch (index) {
-    case INDEX_ENABLE_ADV: return enableAdv;
-    case INDEX_EVENTS: return events;
-    case INDEX_SWITCH_PROFILE: return switchProfile;
-    case INDEX_MIN_DURATION: return minDuration;
+    case INDEX_ENABLE_ADV:
+        return enableAdv;
+    case INDEX_EVENTS:
+        return events;
+    case INDEX_SWITCH_PROFILE:
+        return switchProfile;
+    case INDEX_MIN_DURATION:
+        return minDuration;
     default:
         PROFILE_LOG(LOG_ERROR, "unhandled editor index %d", index);
         return nullptr;
@@ -193,11 +198,21 @@ void StreamProfileEdit::SetEditorVisible(int index, bool visible, const QVariant
     } else {
         switch (index) {
         // The box's wrapper carries the info icon, which follows the box.
-        case INDEX_ENABLE_ADV: row = {enableAdv}; break;
-        case INDEX_EVENTS: row = {eventsLabel, events}; break;
-        case INDEX_SWITCH_PROFILE: row = {switchLabel, switchProfile}; break;
-        case INDEX_MIN_DURATION: row = {durationLabel, minDuration}; break;
-        default: PROFILE_LOG(LOG_ERROR, "unhandled editor index %d", index); break;
+        case INDEX_ENABLE_ADV:
+            row = {enableAdv};
+            break;
+        case INDEX_EVENTS:
+            row = {eventsLabel, events};
+            break;
+        case INDEX_SWITCH_PROFILE:
+            row = {switchLabel, switchProfile};
+            break;
+        case INDEX_MIN_DURATION:
+            row = {durationLabel, minDuration};
+            break;
+        default:
+            PROFILE_LOG(LOG_ERROR, "unhandled editor index %d", index);
+            break;
         }
     }
     for (QWidget* widget : row)

@@ -23,8 +23,7 @@ SyncTimeComboBox::SyncTimeComboBox(QWidget* parent) : QWidget(parent)
         hourValues.append(QString::number(h));
     for (int d = 1; d <= 30; ++d)
         dayValues.append(QString::number(d));
-    connect(unitField, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &SyncTimeComboBox::SlotUpdateTimeCmd);
+    connect(unitField, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SyncTimeComboBox::SlotUpdateTimeCmd);
 }
 
 void SyncTimeComboBox::ResetUnits()

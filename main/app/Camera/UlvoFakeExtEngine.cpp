@@ -186,8 +186,7 @@ std::optional<QJSValue> UlvoFakeExtEngine::GetFunction(const QString& path)
 {
     const std::optional<QJSValue> value = GetValueByPath(globalObject(), path);
     if (!value || !value->isCallable()) {
-        ENGINE_LOG(DebugLogger::LOG_DEBUG3, "ERROR: the object at path '%s' is not a function",
-                   qUtf8Printable(path));
+        ENGINE_LOG(DebugLogger::LOG_DEBUG3, "ERROR: the object at path '%s' is not a function", qUtf8Printable(path));
         return std::nullopt;
     }
     return value;

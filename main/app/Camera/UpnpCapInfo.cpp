@@ -39,9 +39,7 @@ void ParseVendorModelPair(const Json::Value& cap, QString& vendor, QString& mode
     model = id.mid(blank + 1);
 }
 
-UpnpCapInfo::UpnpCapInfo(QObject* parent) : CameraCapInfo(parent)
-{
-}
+UpnpCapInfo::UpnpCapInfo(QObject* parent) : CameraCapInfo(parent) {}
 
 bool UpnpCapInfo::IsJsonFetched()
 {

@@ -19,10 +19,10 @@
 namespace {
 using Edit = AbstractCameraEdit;
 const int kStreamCount = 4;
-const char* const kTopKeys[] = {"camVideoType", "camAudioType", "camFov", "camRecStreamNo", "camLiveStreamNo",
-                                "camMobileStreamNo"};
-const char* const kStreamKeys[] = {"camReso",     "camFps",      "camBitRateCtrl", "camVbrQuality",
-                                   "camCbrList",  "camCbrRange", "camMaxBitrate",  "camAverageBitrate"};
+const char* const kTopKeys[] = {"camVideoType",   "camAudioType",    "camFov",
+                                "camRecStreamNo", "camLiveStreamNo", "camMobileStreamNo"};
+const char* const kStreamKeys[] = {"camReso",    "camFps",      "camBitRateCtrl", "camVbrQuality",
+                                   "camCbrList", "camCbrRange", "camMaxBitrate",  "camAverageBitrate"};
 } // namespace
 
 VideoEdit::VideoEdit(AbstractCameraEdit* owner, QWidget* parent) : CamEditTab(parent), ownerEditor(owner)

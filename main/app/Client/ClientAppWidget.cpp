@@ -31,7 +31,8 @@ QString ClientStyleSheet()
                           "#Panel { background: #E5E6E6; }"
                           "QLabel#Title, UlvoLabel#Title { min-height: 30px; font-weight: bold; }"
                           "UlvoBlueButton { font-size: 15px; }")
-        .arg(ScalePath(QStringLiteral(":/Client/images/%x/pc.png")), ScalePath(QStringLiteral(":/Client/images/%x/mobile.png")));
+        .arg(ScalePath(QStringLiteral(":/Client/images/%x/pc.png")),
+             ScalePath(QStringLiteral(":/Client/images/%x/mobile.png")));
 }
 } // namespace
 
@@ -59,7 +60,8 @@ ClientAppWidget::ClientAppWidget(const Json::Value& launchParam) : UlvoAppWindow
 
 QString ClientAppWidget::GetHelpPage()
 {
-    return GetHelpPageIdForServer(APP_TYPE, {QStringLiteral("client_download.html"), QStringLiteral("client_conn.html")},
+    return GetHelpPageIdForServer(APP_TYPE,
+                                  {QStringLiteral("client_download.html"), QStringLiteral("client_conn.html")},
                                   m_pTabs->currentIndex());
 }
 

@@ -99,8 +99,9 @@ QWidget* ClientDownloadWidget::BuildPcPanel()
     title->setAlignment(Qt::AlignCenter);
     title->setFixedHeight(30);
     QString text = TranslateTextKey("tq_client_download_client_pc");
-    text.replace(QLatin1String("{0}"),
-                 QStringLiteral("<span style=\" font-weight:bold; color:#0079BC;\"> %1 </span>").arg(QStringLiteral("Windows")));
+    text.replace(
+        QLatin1String("{0}"),
+        QStringLiteral("<span style=\" font-weight:bold; color:#0079BC;\"> %1 </span>").arg(QStringLiteral("Windows")));
     title->SetElidedText(text);
     auto* picture = new QLabel(panel);
     picture->setObjectName(QStringLiteral("Pc"));
@@ -165,8 +166,9 @@ QWidget* ClientDownloadWidget::BuildMobilePanel()
 
 void ClientDownloadWidget::SlotDownload(int Type)
 {
-    auto* box = new ClientDownloadMsgBox(Type == UpdateQuerier::FILE_TYPE_PORTABLE ? UpdateQuerier::FILE_TYPE_PORTABLE
-                                                                                  : UpdateQuerier::FILE_TYPE_INSTALLER);
+    auto* box =
+        new ClientDownloadMsgBox(Type == UpdateQuerier::FILE_TYPE_PORTABLE ? UpdateQuerier::FILE_TYPE_PORTABLE
+                                                                           : UpdateQuerier::FILE_TYPE_INSTALLER);
     connect(box, &ClientDownloadMsgBox::SigDownload, this, &ClientDownloadWidget::SlotQueryWinFile);
     OpenDesktopWinOver(box, this);
 }

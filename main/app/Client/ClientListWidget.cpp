@@ -66,7 +66,8 @@ ClientListWidget::ClientListWidget(QWidget* parent) : QWidget(parent)
     m_pTable = CreateGridTable(m_pListPage, false);
     m_pModel = new QStandardItemModel(0, 4, m_pTable);
     m_pModel->setHorizontalHeaderLabels({TranslateTextKey("tq_common_common_user"), TranslateTextKey("tq_common_ip"),
-                                         TranslateTextKey("tq_common_common_type"), TranslateTextKey("tq_common_time")});
+                                         TranslateTextKey("tq_common_common_type"),
+                                         TranslateTextKey("tq_common_time")});
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pTable->SetupHeaderResize(true, {});
@@ -149,8 +150,8 @@ void ClientListWidget::SlotConfirmKillSession()
         SlotKillSession();
         return;
     }
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_client_confirm_kick_self"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey("tq_client_confirm_kick_self"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ClientListWidget::SlotKillSession);
 }

@@ -20,30 +20,55 @@ RoleKeyMap RolesFrom(std::initializer_list<const char*> members)
 }
 
 const RoleKeyMap kDoorRoleKeys = RolesFrom({"id", "name"});
-const RoleKeyMap kDoorControllerRoleKeys = RolesFrom(
-    {"id", "name", "host", "port", "model", "mac_addr", "status", "username", "door", "idpoint"});
-const RoleKeyMap kIdPointRoleKeys = RolesFrom(
-    {"id", "type", "direction", "ctrler_id", "door_id", "door_name", "door_token"});
-const RoleKeyMap kDoorCardholderRoleKeys = RolesFrom(
-    {"id", "name", "first_name", "last_name", "description", "enable_valid_from", "valid_from",
-     "enable_valid_until", "valid_until", "last_access", "employ_no", "department", "title", "extension",
-     "email", "pin", "facility_code", "card_num", "card_raw", "acsrule_ids", "acsrule_name_list", "status",
-     "blocked", "photo_name", "photo_tmstmp", "photo_width", "photo_height", "enable_long_access_time"});
-const RoleKeyMap kDoorAccessRuleRoleKeys = RolesFrom(
-    {"id", "name", "start_date", "expired_date", "status", "description", "door_ids", "recurr_sch",
-     "incl_sch", "excl_sch"});
+const RoleKeyMap kDoorControllerRoleKeys =
+    RolesFrom({"id", "name", "host", "port", "model", "mac_addr", "status", "username", "door", "idpoint"});
+const RoleKeyMap kIdPointRoleKeys =
+    RolesFrom({"id", "type", "direction", "ctrler_id", "door_id", "door_name", "door_token"});
+const RoleKeyMap kDoorCardholderRoleKeys = RolesFrom({"id",
+                                                      "name",
+                                                      "first_name",
+                                                      "last_name",
+                                                      "description",
+                                                      "enable_valid_from",
+                                                      "valid_from",
+                                                      "enable_valid_until",
+                                                      "valid_until",
+                                                      "last_access",
+                                                      "employ_no",
+                                                      "department",
+                                                      "title",
+                                                      "extension",
+                                                      "email",
+                                                      "pin",
+                                                      "facility_code",
+                                                      "card_num",
+                                                      "card_raw",
+                                                      "acsrule_ids",
+                                                      "acsrule_name_list",
+                                                      "status",
+                                                      "blocked",
+                                                      "photo_name",
+                                                      "photo_tmstmp",
+                                                      "photo_width",
+                                                      "photo_height",
+                                                      "enable_long_access_time"});
+const RoleKeyMap kDoorAccessRuleRoleKeys = RolesFrom({"id", "name", "start_date", "expired_date", "status",
+                                                      "description", "door_ids", "recurr_sch", "incl_sch", "excl_sch"});
 
 const QMap<int, QString> kRecurrenceKeys = {
-    {0, QStringLiteral("enable_start_time")}, {1, QStringLiteral("enable_end_time")},
-    {2, QStringLiteral("evt_array")},         {3, QStringLiteral("recurr_str")},
+    {0, QStringLiteral("enable_start_time")},
+    {1, QStringLiteral("enable_end_time")},
+    {2, QStringLiteral("evt_array")},
+    {3, QStringLiteral("recurr_str")},
 };
 const QMap<int, QString> kEventKeys = {
-    {0, QStringLiteral("start_time")}, {1, QStringLiteral("until_day")}, {2, QStringLiteral("end_time")},
+    {0, QStringLiteral("start_time")},
+    {1, QStringLiteral("until_day")},
+    {2, QStringLiteral("end_time")},
 };
 const QMap<int, QString> kScheduleKeys = {
-    {0, QStringLiteral("enable_start_time")}, {1, QStringLiteral("start_time")},
-    {2, QStringLiteral("enable_end_time")},   {3, QStringLiteral("until_day")},
-    {4, QStringLiteral("recurr_str")},
+    {0, QStringLiteral("enable_start_time")}, {1, QStringLiteral("start_time")}, {2, QStringLiteral("enable_end_time")},
+    {3, QStringLiteral("until_day")},         {4, QStringLiteral("recurr_str")},
 };
 
 constexpr int kHalfHoursPerWeek = 7 * 48;
@@ -79,13 +104,27 @@ const QMap<int, QList<int>> kLogFilterGroupEvents = {
 };
 
 const QMap<int, std::string> kLogFilterKeys = {
-    {0, "blSource"},       {1, "filterSource"},     {2, "textSource"},
-    {3, "blEventSource"},  {4, "filterEventSource"}, {5, "filterEventSourceItem"}, {6, "textEventSourceItem"},
-    {7, "blType"},         {8, "filterType"},       {9, "textType"},
-    {10, "blTimeFrom"},    {11, "filterTimeFrom"},  {12, "textTimeFrom"},
-    {13, "blTimeTo"},      {14, "filterTimeTo"},    {15, "textTimeTo"},
-    {16, "blKeyword"},     {17, "filterKeyword"},   {18, "textKeyword"},
-    {19, "blEvent"},       {20, "eventTypes"},
+    {0, "blSource"},
+    {1, "filterSource"},
+    {2, "textSource"},
+    {3, "blEventSource"},
+    {4, "filterEventSource"},
+    {5, "filterEventSourceItem"},
+    {6, "textEventSourceItem"},
+    {7, "blType"},
+    {8, "filterType"},
+    {9, "textType"},
+    {10, "blTimeFrom"},
+    {11, "filterTimeFrom"},
+    {12, "textTimeFrom"},
+    {13, "blTimeTo"},
+    {14, "filterTimeTo"},
+    {15, "textTimeTo"},
+    {16, "blKeyword"},
+    {17, "filterKeyword"},
+    {18, "textKeyword"},
+    {19, "blEvent"},
+    {20, "eventTypes"},
 };
 
 const QMap<int, int> kBatchEditTexts = {
@@ -108,11 +147,26 @@ const QString DoorCtrlerSearchIcon = QStringLiteral(":/gui/images/%x/Filter/icon
 const QSize DoorCtrlerAddWizardSize(700, 525);
 const QSize DoorCtrlerEditorSize(700, 525);
 
-const RoleKeyMap& DoorRoleKeys() { return kDoorRoleKeys; }
-const RoleKeyMap& DoorControllerRoleKeys() { return kDoorControllerRoleKeys; }
-const RoleKeyMap& IdPointRoleKeys() { return kIdPointRoleKeys; }
-const RoleKeyMap& DoorCardholderRoleKeys() { return kDoorCardholderRoleKeys; }
-const RoleKeyMap& DoorAccessRuleRoleKeys() { return kDoorAccessRuleRoleKeys; }
+const RoleKeyMap& DoorRoleKeys()
+{
+    return kDoorRoleKeys;
+}
+const RoleKeyMap& DoorControllerRoleKeys()
+{
+    return kDoorControllerRoleKeys;
+}
+const RoleKeyMap& IdPointRoleKeys()
+{
+    return kIdPointRoleKeys;
+}
+const RoleKeyMap& DoorCardholderRoleKeys()
+{
+    return kDoorCardholderRoleKeys;
+}
+const RoleKeyMap& DoorAccessRuleRoleKeys()
+{
+    return kDoorAccessRuleRoleKeys;
+}
 
 const RoleKeyMap& DoorLogRoleKeys()
 {
@@ -142,9 +196,18 @@ void FillItemFromRecord(QStandardItem* item, const RoleKeyMap& keys, const Json:
         item->setData(ReadRecordRole(keys, record, key.first), key.first);
 }
 
-const QMap<int, QString>& AccessRuleRecurrenceKeys() { return kRecurrenceKeys; }
-const QMap<int, QString>& AccessRuleEventKeys() { return kEventKeys; }
-const QMap<int, QString>& AccessRuleScheduleKeys() { return kScheduleKeys; }
+const QMap<int, QString>& AccessRuleRecurrenceKeys()
+{
+    return kRecurrenceKeys;
+}
+const QMap<int, QString>& AccessRuleEventKeys()
+{
+    return kEventKeys;
+}
+const QMap<int, QString>& AccessRuleScheduleKeys()
+{
+    return kScheduleKeys;
+}
 
 QString AccessRuleWeekPattern(const Json::Value& recurrence)
 {
@@ -154,10 +217,22 @@ QString AccessRuleWeekPattern(const Json::Value& recurrence)
     return QString(kHalfHoursPerWeek, QLatin1Char('1'));
 }
 
-const QList<int>& DoorLogConfigGroups() { return kLogConfigGroups; }
-const QMap<int, QList<int>>& DoorLogConfigGroupEvents() { return kLogConfigGroupEvents; }
-const QSet<int>& DoorLogConfigLockedEvents() { return kLogConfigLockedEvents; }
-const QMap<int, int>& DoorLogGroupTexts() { return kLogGroupTexts; }
+const QList<int>& DoorLogConfigGroups()
+{
+    return kLogConfigGroups;
+}
+const QMap<int, QList<int>>& DoorLogConfigGroupEvents()
+{
+    return kLogConfigGroupEvents;
+}
+const QSet<int>& DoorLogConfigLockedEvents()
+{
+    return kLogConfigLockedEvents;
+}
+const QMap<int, int>& DoorLogGroupTexts()
+{
+    return kLogGroupTexts;
+}
 
 bool IsDoorLogEventChecked(const QString& config, int column, int position, bool* locked)
 {
@@ -169,8 +244,14 @@ bool IsDoorLogEventChecked(const QString& config, int column, int position, bool
     return position >= 0 && position < config.size() && config.at(position) == QLatin1Char('1');
 }
 
-const QList<int>& DoorLogFilterGroups() { return kLogFilterGroups; }
-const QMap<int, QList<int>>& DoorLogFilterGroupEvents() { return kLogFilterGroupEvents; }
+const QList<int>& DoorLogFilterGroups()
+{
+    return kLogFilterGroups;
+}
+const QMap<int, QList<int>>& DoorLogFilterGroupEvents()
+{
+    return kLogFilterGroupEvents;
+}
 
 QList<int> DoorLogFilterEventTypes(const QList<int>& groups)
 {
@@ -180,21 +261,33 @@ QList<int> DoorLogFilterEventTypes(const QList<int>& groups)
     return types;
 }
 
-const QMap<int, std::string>& DoorLogFilterKeys() { return kLogFilterKeys; }
-const QMap<int, int>& CardholderBatchEditTexts() { return kBatchEditTexts; }
-const QMap<int, QString>& CardholderBatchEditKeys() { return kBatchEditKeys; }
-const QList<DoorCtrlerSearchColumn>& DoorCtrlerSearchColumns() { return kSearchColumns; }
+const QMap<int, std::string>& DoorLogFilterKeys()
+{
+    return kLogFilterKeys;
+}
+const QMap<int, int>& CardholderBatchEditTexts()
+{
+    return kBatchEditTexts;
+}
+const QMap<int, QString>& CardholderBatchEditKeys()
+{
+    return kBatchEditKeys;
+}
+const QList<DoorCtrlerSearchColumn>& DoorCtrlerSearchColumns()
+{
+    return kSearchColumns;
+}
 
 const QList<DoorLogFilterEvent>& DoorLogFilterEvents()
 {
     // Index 6 (type 7) belongs to no group, so the filter never offers it.
     static const QList<DoorLogFilterEvent> events = {
-        {324, {1}},  {328, {2}},  {325, {3}},      {323, {4}},          {320, {5}},  {337, {6}},  {3680, {7}},
-        {372, {8}},  {371, {9}},  {375, {10}},     {374, {11}},         {370, {12}}, {369, {13}}, {377, {14}},
-        {376, {15}}, {388, {16}}, {389, {18, 19}}, {547, {20, 21}},     {479, {22}}, {494, {24, 25, 26}},
-        {529, {27}}, {338, {29}}, {395, {30}},     {410, {31}},         {414, {32}}, {422, {33}}, {419, {34}},
-        {473, {36}}, {471, {37}}, {448, {38}},     {455, {39}},         {456, {40}}, {457, {41}}, {458, {42, 43}},
-        {461, {44}}, {518, {45, 46}}, {521, {47}}, {538, {48, 49}},     {541, {50}},
+        {324, {1}},      {328, {2}},  {325, {3}},      {323, {4}},      {320, {5}},  {337, {6}},          {3680, {7}},
+        {372, {8}},      {371, {9}},  {375, {10}},     {374, {11}},     {370, {12}}, {369, {13}},         {377, {14}},
+        {376, {15}},     {388, {16}}, {389, {18, 19}}, {547, {20, 21}}, {479, {22}}, {494, {24, 25, 26}}, {529, {27}},
+        {338, {29}},     {395, {30}}, {410, {31}},     {414, {32}},     {422, {33}}, {419, {34}},         {473, {36}},
+        {471, {37}},     {448, {38}}, {455, {39}},     {456, {40}},     {457, {41}}, {458, {42, 43}},     {461, {44}},
+        {518, {45, 46}}, {521, {47}}, {538, {48, 49}}, {541, {50}},
     };
     return events;
 }

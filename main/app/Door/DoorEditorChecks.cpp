@@ -29,8 +29,7 @@ bool ValidatePagesCurrentFirst(const QList<UlvoValidateLockable*>& pages, int cu
     return UlvoInvalidPage::CheckPages(checks, shown);
 }
 
-bool CheckBeforeSave(UlvoBottomBar* bar, const QList<UlvoValidateLockable*>& pages, int current,
-                     UlvoRevertable* editor)
+bool CheckBeforeSave(UlvoBottomBar* bar, const QList<UlvoValidateLockable*>& pages, int current, UlvoRevertable* editor)
 {
     if (!ValidatePagesCurrentFirst(pages, current)) {
         bar->ShowStatusByCode(STATUS_FORM_INVALID);

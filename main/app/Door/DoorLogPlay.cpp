@@ -54,9 +54,7 @@ void SetDoorLogRangePlayer(DoorLogRangePlayer player)
     RangePlayer() = std::move(player);
 }
 
-DoorLogPlayLauncher::DoorLogPlayLauncher(int serverId, QObject* parent) : QObject(parent), m_nServerId(serverId)
-{
-}
+DoorLogPlayLauncher::DoorLogPlayLauncher(int serverId, QObject* parent) : QObject(parent), m_nServerId(serverId) {}
 
 bool DoorLogPlayLauncher::Launch(QWidget* parent, int serverId, int camIdOnRec, int startTime, int stopTime)
 {

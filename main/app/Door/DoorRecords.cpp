@@ -57,15 +57,42 @@ QStandardItem* CreateItem(const Json::Value& controller)
     return item;
 }
 
-int GetId(const QModelIndex& index) { return index.data(ROLE_ID).toInt(); }
-QString GetName(const QModelIndex& index) { return index.data(ROLE_NAME).toString(); }
-QString GetHost(const QModelIndex& index) { return index.data(ROLE_HOST).toString(); }
-int GetPort(const QModelIndex& index) { return index.data(ROLE_PORT).toInt(); }
-int GetStatus(const QModelIndex& index) { return index.data(ROLE_STATUS).toInt(); }
-QString GetUsername(const QModelIndex& index) { return index.data(ROLE_USERNAME).toString(); }
-QVariantList GetDoors(const QModelIndex& index) { return index.data(ROLE_DOOR).toList(); }
-QVariantList GetIdPoints(const QModelIndex& index) { return index.data(ROLE_IDPOINT).toList(); }
-int GetDoorCount(const QModelIndex& index) { return GetDoors(index).size(); }
+int GetId(const QModelIndex& index)
+{
+    return index.data(ROLE_ID).toInt();
+}
+QString GetName(const QModelIndex& index)
+{
+    return index.data(ROLE_NAME).toString();
+}
+QString GetHost(const QModelIndex& index)
+{
+    return index.data(ROLE_HOST).toString();
+}
+int GetPort(const QModelIndex& index)
+{
+    return index.data(ROLE_PORT).toInt();
+}
+int GetStatus(const QModelIndex& index)
+{
+    return index.data(ROLE_STATUS).toInt();
+}
+QString GetUsername(const QModelIndex& index)
+{
+    return index.data(ROLE_USERNAME).toString();
+}
+QVariantList GetDoors(const QModelIndex& index)
+{
+    return index.data(ROLE_DOOR).toList();
+}
+QVariantList GetIdPoints(const QModelIndex& index)
+{
+    return index.data(ROLE_IDPOINT).toList();
+}
+int GetDoorCount(const QModelIndex& index)
+{
+    return GetDoors(index).size();
+}
 
 namespace Door {
 Getter MakeGetter(const Json::Value& door)
@@ -73,25 +100,55 @@ Getter MakeGetter(const Json::Value& door)
     return CopyingGetter<ITEM_ROLES>(DoorRoleKeys(), door);
 }
 
-int GetId(const QVariantList& doors, int i) { return DoorAt(doors, i).value(QStringLiteral("id")).toInt(); }
-QString GetName(const QVariantList& doors, int i) { return DoorAt(doors, i).value(QStringLiteral("name")).toString(); }
+int GetId(const QVariantList& doors, int i)
+{
+    return DoorAt(doors, i).value(QStringLiteral("id")).toInt();
+}
+QString GetName(const QVariantList& doors, int i)
+{
+    return DoorAt(doors, i).value(QStringLiteral("name")).toString();
+}
 bool IsCamEnabled(const QVariantList& doors, int i)
 {
     return DoorAt(doors, i).value(QStringLiteral("enable_cam")).toBool();
 }
-int GetCamId(const QVariantList& doors, int i) { return DoorAt(doors, i).value(QStringLiteral("cam_id")).toInt(); }
+int GetCamId(const QVariantList& doors, int i)
+{
+    return DoorAt(doors, i).value(QStringLiteral("cam_id")).toInt();
+}
 int GetCamHbId(const QVariantList& doors, int i)
 {
     return DoorAt(doors, i).value(QStringLiteral("cam_hb_id")).toInt();
 }
-bool HasId(const QVariantList& doors, int i) { return DoorAt(doors, i).value(QStringLiteral("id")).isValid(); }
-int GetStatus(const QVariantList& doors, int i) { return DoorAt(doors, i).value(QStringLiteral("status")).toInt(); }
+bool HasId(const QVariantList& doors, int i)
+{
+    return DoorAt(doors, i).value(QStringLiteral("id")).isValid();
+}
+int GetStatus(const QVariantList& doors, int i)
+{
+    return DoorAt(doors, i).value(QStringLiteral("status")).toInt();
+}
 
-int GetId(const QModelIndex& index, int i) { return GetId(GetDoors(index), i); }
-QString GetName(const QModelIndex& index, int i) { return GetName(GetDoors(index), i); }
-bool IsCamEnabled(const QModelIndex& index, int i) { return IsCamEnabled(GetDoors(index), i); }
-int GetCamId(const QModelIndex& index, int i) { return GetCamId(GetDoors(index), i); }
-int GetStatus(const QModelIndex& index, int i) { return GetStatus(GetDoors(index), i); }
+int GetId(const QModelIndex& index, int i)
+{
+    return GetId(GetDoors(index), i);
+}
+QString GetName(const QModelIndex& index, int i)
+{
+    return GetName(GetDoors(index), i);
+}
+bool IsCamEnabled(const QModelIndex& index, int i)
+{
+    return IsCamEnabled(GetDoors(index), i);
+}
+int GetCamId(const QModelIndex& index, int i)
+{
+    return GetCamId(GetDoors(index), i);
+}
+int GetStatus(const QModelIndex& index, int i)
+{
+    return GetStatus(GetDoors(index), i);
+}
 
 QString GetCustomAuth(const QVariantList& doors, int i, int direction)
 {
@@ -113,9 +170,9 @@ bool HasReaderIdPoint(const QVariantList& doors, const QVariantList& idPoints, i
     const QString token = DoorAt(doors, i).value(QStringLiteral("token")).toString();
     for (const QVariant& point : idPoints) {
         const QVariantMap map = point.toMap();
-        if (map.value(QStringLiteral("type")).toInt() == 0
-            && map.value(QStringLiteral("door_token")).toString() == token
-            && map.value(QStringLiteral("direction")).toInt() == direction)
+        if (map.value(QStringLiteral("type")).toInt() == 0 &&
+            map.value(QStringLiteral("door_token")).toString() == token &&
+            map.value(QStringLiteral("direction")).toInt() == direction)
             return true;
     }
     return false;
@@ -194,10 +251,14 @@ QList<QPair<std::string, QVariant>> ToKeyValueList(const QList<QPair<ITEM_ROLES,
 QString GetStatusText(int status)
 {
     switch (status) {
-    case 0: return GetText(kTextNormal);
-    case 1: return GetText(kTextExpired);
-    case 2: return GetText(kTextBlocked);
-    default: return QString();
+    case 0:
+        return GetText(kTextNormal);
+    case 1:
+        return GetText(kTextExpired);
+    case 2:
+        return GetText(kTextBlocked);
+    default:
+        return QString();
     }
 }
 

@@ -92,7 +92,15 @@ int ToDeviceStatus(int status);
 } // namespace Door
 
 namespace IdPoint {
-enum ITEM_ROLES { ROLE_ID = 257, ROLE_TYPE, ROLE_DIRECTION, ROLE_CTRLER_ID, ROLE_DOOR_ID, ROLE_DOOR_NAME, ROLE_DOOR_TOKEN };
+enum ITEM_ROLES {
+    ROLE_ID = 257,
+    ROLE_TYPE,
+    ROLE_DIRECTION,
+    ROLE_CTRLER_ID,
+    ROLE_DOOR_ID,
+    ROLE_DOOR_NAME,
+    ROLE_DOOR_TOKEN
+};
 using Getter = std::function<QVariant(ITEM_ROLES)>;
 Getter MakeGetter(const Json::Value& idPoint);
 QString GetDirectionText(int direction);

@@ -3,8 +3,8 @@
 #include "gui/Window/UlvoScaleInfo.h"
 
 namespace {
-const char* const kDirections[] = {"_west",      "_west_north", "_north", "_east_north",
-                                   "_east",      "_east_south", "_south", "_west_south"};
+const char* const kDirections[] = {"_west", "_west_north", "_north", "_east_north",
+                                   "_east", "_east_south", "_south", "_west_south"};
 
 bool IsPlainCamera(int type, int deviceType)
 {
@@ -20,13 +20,20 @@ QString GetIconSizeFolder(bool large)
 QString GetItemKindName(int type, int deviceType)
 {
     switch (type) {
-    case 0: return deviceType == 8 ? QStringLiteral("fisheye")
-                                   : deviceType == 128 ? QStringLiteral("intercom") : QStringLiteral("cam");
-    case 1: return QStringLiteral("map");
-    case 2: return QStringLiteral("door");
-    case 3: return QStringLiteral("io_module");
-    case 4: return QStringLiteral("pos");
-    default: return QString();
+    case 0:
+        return deviceType == 8     ? QStringLiteral("fisheye")
+               : deviceType == 128 ? QStringLiteral("intercom")
+                                   : QStringLiteral("cam");
+    case 1:
+        return QStringLiteral("map");
+    case 2:
+        return QStringLiteral("door");
+    case 3:
+        return QStringLiteral("io_module");
+    case 4:
+        return QStringLiteral("pos");
+    default:
+        return QString();
     }
 }
 
@@ -40,11 +47,16 @@ QString GetStateSuffix(int state)
     switch (state) {
     case EMAP_STATE_NORMAL:
     case EMAP_STATE_DISCONNECTED:
-    case EMAP_STATE_SERVER_DISCONNECTED: return QStringLiteral("_normal");
-    case EMAP_STATE_DISABLED: return QStringLiteral("_disabled");
-    case EMAP_STATE_SELECTED: return QStringLiteral("_selected");
-    case EMAP_STATE_ALERT: return QStringLiteral("_alert");
-    default: return QString();
+    case EMAP_STATE_SERVER_DISCONNECTED:
+        return QStringLiteral("_normal");
+    case EMAP_STATE_DISABLED:
+        return QStringLiteral("_disabled");
+    case EMAP_STATE_SELECTED:
+        return QStringLiteral("_selected");
+    case EMAP_STATE_ALERT:
+        return QStringLiteral("_alert");
+    default:
+        return QString();
     }
 }
 
@@ -54,7 +66,8 @@ QString GetItemIconPath(int type, int direction, int state, bool large, int devi
     const bool port = portType != 0 && portType != 2;
     if (port)
         kind = portType == 1 ? QStringLiteral("do_port") : QStringLiteral("di_port");
-    const QString directionSuffix = !port && IsPlainCamera(type, deviceType) ? GetDirectionSuffix(direction) : QString();
+    const QString directionSuffix =
+        !port && IsPlainCamera(type, deviceType) ? GetDirectionSuffix(direction) : QString();
     // Map links come in normal and selected only.
     if (type == 1 && state != EMAP_STATE_SELECTED && !GetStateSuffix(state).isEmpty())
         state = EMAP_STATE_NORMAL;
@@ -64,7 +77,8 @@ QString GetItemIconPath(int type, int direction, int state, bool large, int devi
 
 QString GetDisconnectedIconPath(bool large)
 {
-    return ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/%1/icon_emap_disconnected.png").arg(GetIconSizeFolder(large)));
+    return ScalePath(
+        QStringLiteral(":/Emap/images/%x/ItemIcon/%1/icon_emap_disconnected.png").arg(GetIconSizeFolder(large)));
 }
 
 QPoint GetBadgePos(const QPoint& center, int badgeWidth, bool large, int direction)
@@ -75,12 +89,17 @@ QPoint GetBadgePos(const QPoint& center, int badgeWidth, bool large, int directi
     case 0:
     case 1:
     case 5:
-    case 6: left = center.x() - badgeWidth + offset.x(); break;
+    case 6:
+        left = center.x() - badgeWidth + offset.x();
+        break;
     case 2:
     case 3:
     case 4:
-    case 7: left = center.x() - offset.x(); break;
-    default: break;
+    case 7:
+        left = center.x() - offset.x();
+        break;
+    default:
+        break;
     }
     return QPoint(left, center.y() + offset.y());
 }

@@ -226,11 +226,16 @@ QPoint EmapItemWidget::GetIconAnchor() const
     const int W = width(), H = height();
     const int w = m_pIconLabel->width(), h = m_pIconLabel->height();
     switch (Int("txtPos", 0)) {
-    case 0: return QPoint(W / 2, h / 2);
-    case 1: return QPoint(W / 2, H - h / 2);
-    case 2: return QPoint(W - w / 2, h / 2);
-    case 3: return QPoint(w / 2, h / 2);
-    default: return QPoint(0, 0);
+    case 0:
+        return QPoint(W / 2, h / 2);
+    case 1:
+        return QPoint(W / 2, H - h / 2);
+    case 2:
+        return QPoint(W - w / 2, h / 2);
+    case 3:
+        return QPoint(w / 2, h / 2);
+    default:
+        return QPoint(0, 0);
     }
 }
 
@@ -255,7 +260,8 @@ void EmapItemWidget::SetLargeIcon(bool large)
 void EmapItemWidget::UpdateIcon()
 {
     const int type = Int("type", -1);
-    const QString path = GetItemIconPath(type, Int("direction", 0), m_nState, m_blLarge, Int("deviceType", 0), PortType());
+    const QString path =
+        GetItemIconPath(type, Int("direction", 0), m_nState, m_blLarge, Int("deviceType", 0), PortType());
     // Maps repeat the same few pictures: they are decoded once and shared.
     QPixmap icon;
     LoadCachedPixmap(path, icon);
@@ -391,12 +397,17 @@ void EmapItemWidget::UpdateCursorAndToolTip()
                 tip = GetTextByKey(type == 3 ? QStringLiteral("camera_conn_status_normal")
                                              : QStringLiteral("emap_click_to_preview"));
                 break;
-            case EMAP_STATE_DISABLED: tip = GetTextByKey(QStringLiteral("camera_conn_status_disabled")); break;
-            case EMAP_STATE_DISCONNECTED: tip = GetTextByKey(QStringLiteral("camera_conn_status_failed")); break;
+            case EMAP_STATE_DISABLED:
+                tip = GetTextByKey(QStringLiteral("camera_conn_status_disabled"));
+                break;
+            case EMAP_STATE_DISCONNECTED:
+                tip = GetTextByKey(QStringLiteral("camera_conn_status_failed"));
+                break;
             case EMAP_STATE_SERVER_DISCONNECTED:
                 tip = GetTextByKey(QStringLiteral("camera_conn_status_server_disconn"));
                 break;
-            default: break;
+            default:
+                break;
             }
         }
     }
@@ -418,15 +429,19 @@ void EmapItemWidget::EmitPress()
         if (normal)
             emit SigCamItemPress(uniqueId, sources ? sources->GetCamName(uniqueId) : QString());
         break;
-    case 1: emit SigEmapItemPress(uniqueId, m_pNameLabel->text()); break;
+    case 1:
+        emit SigEmapItemPress(uniqueId, m_pNameLabel->text());
+        break;
     case 2:
         if (normal)
-            emit SigDoorItemPress(uniqueId, Int("camId", 0), QString::fromStdString(GetJsonString(m_record, "camName", "")));
+            emit SigDoorItemPress(uniqueId, Int("camId", 0),
+                                  QString::fromStdString(GetJsonString(m_record, "camName", "")));
         break;
     case 3: {
         const int paired = Int("pairedCamId", 0);
         if (GetJsonBool(m_record, "blIOPort", false) && normal && paired > 0)
-            emit SigIOModuleItemPress(uniqueId, Int("portIdx", -1), paired, sources ? sources->GetCamName(paired) : QString());
+            emit SigIOModuleItemPress(uniqueId, Int("portIdx", -1), paired,
+                                      sources ? sources->GetCamName(paired) : QString());
         break;
     }
     case 4:
@@ -434,7 +449,8 @@ void EmapItemWidget::EmitPress()
             emit SigPosItemPress(Int("hbId", 0), uniqueId, Int("camId", 0),
                                  QString::fromStdString(GetJsonString(m_record, "name", "")));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -416,7 +416,8 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
 void EmapListWidget::UpdateEditor(int id, const QImage& image, const QList<EmapItemWidget*>& holders)
 {
     if (id == -1 || image.isNull()) {
-        ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "EmapId: [%d], Image is null: [%d]", id, int(image.isNull()));
+        ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "EmapId: [%d], Image is null: [%d]", id,
+                 int(image.isNull()));
         return;
     }
     EmapEditorWidget* editor = m_openEditors.value(id);

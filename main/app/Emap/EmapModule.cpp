@@ -10,14 +10,8 @@ class EmapAppModule final : public WindowAppModule<EmapListWidget>
 {
 public:
     EmapAppModule() : WindowAppModule<EmapListWidget>(PW_EMAP, "Emap") {}
-    void Install(const AppModuleContext& context) const override
-    {
-        InstallEmapOpeners(context.winMgr);
-    }
-    void Remove() const override
-    {
-        RemoveEmapOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallEmapOpeners(context.winMgr); }
+    void Remove() const override { RemoveEmapOpeners(); }
 };
 } // namespace
 

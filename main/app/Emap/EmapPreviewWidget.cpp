@@ -117,7 +117,8 @@ EmapPreviewWidget::EmapPreviewWidget(const Json::Value& params) : UlvoBaseWindow
     BindPlayerBackgroundColor(m_pView->GetBackground());
     m_pSpinner = new QLabel(innerHolder);
     m_pSpinner->setAlignment(Qt::AlignCenter);
-    m_pMovie = new QMovie(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")), QByteArray(), this);
+    m_pMovie =
+        new QMovie(ScalePath(QStringLiteral(":/gui/images/%x/Loading/loading_spinner_l.gif")), QByteArray(), this);
     m_pSpinner->setMovie(m_pMovie);
     m_pInnerStack->addWidget(m_pView);
     m_pInnerStack->addWidget(m_pSpinner);
@@ -293,8 +294,8 @@ EmapPreviewWidget* OpenEmapViewer(QWidget* parent, const Json::Value& params)
     }
     if (open.size() >= EmapPreviewWidget::MAX_VIEWERS) {
         QWidget* main = GetHostMainWidget();
-        UlvoMsgWidget::ShowMsgBox(main ? main : parent, GetTextByKey(QStringLiteral("desktop_app_cnt_limit")), MSG_ICON_NONE,
-                                  MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(main ? main : parent, GetTextByKey(QStringLiteral("desktop_app_cnt_limit")),
+                                  MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return nullptr;
     }
     Json::Value viewerParams = params;

@@ -17,10 +17,14 @@ int CameraLikeState(int status)
 {
     switch (status) {
     case 1:
-    case 9: return EMAP_STATE_NORMAL;
-    case 7: return EMAP_STATE_DISABLED;
-    case 10: return EMAP_STATE_SERVER_DISCONNECTED;
-    default: return EMAP_STATE_DISCONNECTED;
+    case 9:
+        return EMAP_STATE_NORMAL;
+    case 7:
+        return EMAP_STATE_DISABLED;
+    case 10:
+        return EMAP_STATE_SERVER_DISCONNECTED;
+    default:
+        return EMAP_STATE_DISCONNECTED;
     }
 }
 } // namespace
@@ -28,7 +32,8 @@ int CameraLikeState(int status)
 int EmapStateFromStatus(int type, int status)
 {
     switch (type) {
-    case 1: return EMAP_STATE_NORMAL;
+    case 1:
+        return EMAP_STATE_NORMAL;
     case 2:
         if (status == 0x8000 || status == 0x20000)
             return EMAP_STATE_DISCONNECTED;
@@ -36,12 +41,17 @@ int EmapStateFromStatus(int type, int status)
     case 4:
         switch (status) {
         case 0:
-        case 5: return EMAP_STATE_NORMAL;
-        case 2: return EMAP_STATE_DISABLED;
-        case 9: return EMAP_STATE_SERVER_DISCONNECTED;
-        default: return EMAP_STATE_DISCONNECTED;
+        case 5:
+            return EMAP_STATE_NORMAL;
+        case 2:
+            return EMAP_STATE_DISABLED;
+        case 9:
+            return EMAP_STATE_SERVER_DISCONNECTED;
+        default:
+            return EMAP_STATE_DISCONNECTED;
         }
-    default: return CameraLikeState(status);
+    default:
+        return CameraLikeState(status);
     }
 }
 
@@ -52,10 +62,14 @@ int EmapStateFromDropStatus(int type, int status)
     if (type != 2)
         return CameraLikeState(status);
     switch (status) {
-    case 3: return EMAP_STATE_DISCONNECTED;
-    case 7: return EMAP_STATE_DISABLED;
-    case 10: return EMAP_STATE_SERVER_DISCONNECTED;
-    default: return EMAP_STATE_NORMAL;
+    case 3:
+        return EMAP_STATE_DISCONNECTED;
+    case 7:
+        return EMAP_STATE_DISABLED;
+    case 10:
+        return EMAP_STATE_SERVER_DISCONNECTED;
+    default:
+        return EMAP_STATE_NORMAL;
     }
 }
 

@@ -15,9 +15,9 @@ EmapCreateDesktopShortcutDelegate::EmapCreateDesktopShortcutDelegate(QWidget* ow
 void EmapCreateDesktopShortcutDelegate::FillShortcut(Json::Value& shortcut, const QModelIndex& item, int hbId)
 {
     const int id = item.data(EMAP_ROLE_ID).toInt();
-    shortcut["icon"] = MakeImageUrl(QStringLiteral("ULVO.Tarnwatch.Emap.Image"), hbId,
-                                    item.data(EMAP_ROLE_FILENAME).toString())
-                           .toStdString();
+    shortcut["icon"] =
+        MakeImageUrl(QStringLiteral("ULVO.Tarnwatch.Emap.Image"), hbId, item.data(EMAP_ROLE_FILENAME).toString())
+            .toStdString();
     shortcut["title"] = item.data(EMAP_ROLE_NAME).toString().toStdString();
     Json::Value& param = shortcut["param"];
     param["blIconPathInModule"] = false;

@@ -76,7 +76,8 @@ int ChooseEmapTextPos(int t, const QPoint& P, const QSize& L, const QSize& item,
         else if (L.width() < W + P.x())
             n = P.x() >= Tw ? 2 : L.height() < H + Th + P.y() ? 1 : 0;
         break;
-    default: break;
+    default:
+        break;
     }
     return n;
 }
@@ -178,14 +179,23 @@ void EmapViewWidget::LoadItems(const QList<EmapItemWidget*>& holders, bool edita
         const Json::Value& record = holder->Record();
         if (!editable) {
             switch (GetJsonIntInRange(record, "type", -1)) {
-            case 0: connect(item, &EmapItemWidget::SigCamItemPress, this, &EmapViewWidget::SigCamItemPress); break;
-            case 1: connect(item, &EmapItemWidget::SigEmapItemPress, this, &EmapViewWidget::SigEmapItemPress); break;
-            case 2: connect(item, &EmapItemWidget::SigDoorItemPress, this, &EmapViewWidget::SigDoorItemPress); break;
+            case 0:
+                connect(item, &EmapItemWidget::SigCamItemPress, this, &EmapViewWidget::SigCamItemPress);
+                break;
+            case 1:
+                connect(item, &EmapItemWidget::SigEmapItemPress, this, &EmapViewWidget::SigEmapItemPress);
+                break;
+            case 2:
+                connect(item, &EmapItemWidget::SigDoorItemPress, this, &EmapViewWidget::SigDoorItemPress);
+                break;
             case 3:
                 connect(item, &EmapItemWidget::SigIOModuleItemPress, this, &EmapViewWidget::SigIOModuleItemPress);
                 break;
-            case 4: connect(item, &EmapItemWidget::SigPosItemPress, this, &EmapViewWidget::SigPosItemPress); break;
-            default: break;
+            case 4:
+                connect(item, &EmapItemWidget::SigPosItemPress, this, &EmapViewWidget::SigPosItemPress);
+                break;
+            default:
+                break;
             }
         }
         // The holder's record was taken from the reply already: copy it with its state.

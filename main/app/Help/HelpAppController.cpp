@@ -165,8 +165,9 @@ void HelpAppController::ShowPageById(const QString& id)
 
 void HelpAppController::ShowHomePage()
 {
-    SlotShowPage({{QStringLiteral("topic"), QLatin1String(kHomeTopic)}, {QStringLiteral("link"), QLatin1String(kHomeTopic)}},
-                 true);
+    SlotShowPage(
+        {{QStringLiteral("topic"), QLatin1String(kHomeTopic)}, {QStringLiteral("link"), QLatin1String(kHomeTopic)}},
+        true);
 }
 
 void HelpAppController::SetFontSize(int level)

@@ -9,9 +9,9 @@
 namespace {
 QString MetaContent(const QString& html, const QString& name)
 {
-    const QRegularExpression meta(QStringLiteral("<meta\\s+name=\"%1\"\\s+content=\"([^\"]*)\"")
-                                      .arg(QRegularExpression::escape(name)),
-                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression meta(
+        QStringLiteral("<meta\\s+name=\"%1\"\\s+content=\"([^\"]*)\"").arg(QRegularExpression::escape(name)),
+        QRegularExpression::CaseInsensitiveOption);
     return meta.match(html).captured(1);
 }
 
@@ -51,7 +51,8 @@ bool WriteHelpIndex(const QString& path, const QString& stemmer, const QList<Hel
 {
     try {
         QDir().mkpath(path);
-        Xapian::WritableDatabase database(path.toStdString(), Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_BACKEND_GLASS);
+        Xapian::WritableDatabase database(path.toStdString(),
+                                          Xapian::DB_CREATE_OR_OVERWRITE | Xapian::DB_BACKEND_GLASS);
         Xapian::TermGenerator generator;
         generator.set_stemmer(Xapian::Stem(stemmer.toStdString()));
         generator.set_stemming_strategy(Xapian::TermGenerator::STEM_SOME);

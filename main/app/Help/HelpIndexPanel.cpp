@@ -176,8 +176,7 @@ void HelpIndexTreeWidget::leaveEvent(QEvent* event)
     QTreeWidget::leaveEvent(event);
 }
 
-void HelpIndexTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+void HelpIndexTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     PainterStyleGuard guard(painter, 50, 12, QColor(QStringLiteral("#36434D")));
     QRect row = option.rect;
@@ -196,8 +195,9 @@ void HelpIndexTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem&
     QRect rect = option.rect;
     rect.setLeft(row.left() + depth * kIndexIndent);
     if (item->childCount() > 0) {
-        const QString arrow = item->isExpanded() ? QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_down_normal.png")
-                                                 : QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_normal.png");
+        const QString arrow = item->isExpanded()
+                                  ? QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_down_normal.png")
+                                  : QStringLiteral(":/gui/images/%x/TreeWidget/tree_arrow_right_normal.png");
         DrawBoxedPixmap(painter, rect, LoadScaledPixmap(arrow, QSize(16, 16)));
     }
     rect.setLeft(rect.left() + kIndexIconBox + 4);

@@ -16,8 +16,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QString error;
-    const int count =
-        WriteHelpIndexOfFolder(args.at(1), args.at(2), args.size() > 3 ? args.at(3) : QStringLiteral("english"), &error);
+    const int count = WriteHelpIndexOfFolder(args.at(1), args.at(2),
+                                             args.size() > 3 ? args.at(3) : QStringLiteral("english"), &error);
     if (count < 0) {
         std::fprintf(stderr, "help_index_tool: %s\n", qPrintable(error));
         return 1;

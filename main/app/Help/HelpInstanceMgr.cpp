@@ -28,10 +28,13 @@ Json::Value CommonHelpParams()
     return params;
 }
 
-void SendHelpWebApi(const QString& method, const Json::Value& params, std::function<void(bool, const Json::Value&)> done)
+void SendHelpWebApi(const QString& method, const Json::Value& params,
+                    std::function<void(bool, const Json::Value&)> done)
 {
-    auto* executor = new WebApiCallbackExecutor([done](const Json::Value& result) { done(result[0].asBool(), result[1]); });
-    SendWebApi(QLatin1String(kHelpApi), method, 1, 0, params, MakeCustomCallback(executor, &WebApiCallbackExecutor::Execute));
+    auto* executor =
+        new WebApiCallbackExecutor([done](const Json::Value& result) { done(result[0].asBool(), result[1]); });
+    SendWebApi(QLatin1String(kHelpApi), method, 1, 0, params,
+               MakeCustomCallback(executor, &WebApiCallbackExecutor::Execute));
 }
 } // namespace
 
@@ -110,36 +113,36 @@ void HelpInstanceMgr::StartHelpProcess()
 void HelpInstanceMgr::ConnectToHelp(bool create, bool secondAttempt, std::function<void(JsonRpcClient*)> callback)
 {
     std::weak_ptr<bool> alive = m_alive;
-    JsonRpcAddress::ConnectToServer(QString::number(m_nHelpProcessId), [this, alive, create, secondAttempt,
-                                                                          callback](JsonRpcClient* client) {
-        const auto flag = alive.lock();
-        if (!flag || !*flag) {
-            // The manager is gone: nobody waits for this connection.
-            if (client)
-                client->deleteLater();
-            return;
-        }
-        AttachClient(client);
-        if (client) {
-            ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG,
-                     secondAttempt ? "Connected to newly created help process." : "Connected to help process.");
-            callback(client);
-            return;
-        }
-        if (secondAttempt) {
-            ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG, "Failed to connected to help process. Abort.");
-            return;
-        }
-        if (!create)
-            return;
-        ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG, "Failed to connect to help process. Create a new one.");
-        // A process that was started and never answered would stay for good beside the
-        // new one: it is ended first.
-        if (m_nHelpProcessId > 0 && m_terminator)
-            m_terminator(m_nHelpProcessId);
-        StartHelpProcess();
-        ConnectToHelp(create, true, callback);
-    });
+    JsonRpcAddress::ConnectToServer(
+        QString::number(m_nHelpProcessId), [this, alive, create, secondAttempt, callback](JsonRpcClient* client) {
+            const auto flag = alive.lock();
+            if (!flag || !*flag) {
+                // The manager is gone: nobody waits for this connection.
+                if (client)
+                    client->deleteLater();
+                return;
+            }
+            AttachClient(client);
+            if (client) {
+                ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG,
+                         secondAttempt ? "Connected to newly created help process." : "Connected to help process.");
+                callback(client);
+                return;
+            }
+            if (secondAttempt) {
+                ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG, "Failed to connected to help process. Abort.");
+                return;
+            }
+            if (!create)
+                return;
+            ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG, "Failed to connect to help process. Create a new one.");
+            // A process that was started and never answered would stay for good beside the
+            // new one: it is ended first.
+            if (m_nHelpProcessId > 0 && m_terminator)
+                m_terminator(m_nHelpProcessId);
+            StartHelpProcess();
+            ConnectToHelp(create, true, callback);
+        });
 }
 
 void HelpInstanceMgr::AttachClient(JsonRpcClient* client)
@@ -147,21 +150,21 @@ void HelpInstanceMgr::AttachClient(JsonRpcClient* client)
     m_pClient = client;
     if (!client)
         return;
-    client->RegisterDeferredMethod(QStringLiteral("GetHelpIndexTree"),
-                                   [this, alive = std::weak_ptr<bool>(m_alive)](const Json::Value&,
-                                                                               JsonRpcClient::ReplyFunction reply) {
-                                       const auto flag = alive.lock();
-                                       if (flag && *flag)
-                                           ForwardRequest(QStringLiteral("GetTreeList"), TreeListParams(), reply);
-                                   });
-    client->RegisterDeferredMethod(QStringLiteral("SearchOnline"),
-                                   [this, alive = std::weak_ptr<bool>(m_alive)](const Json::Value& args,
-                                                                               JsonRpcClient::ReplyFunction reply) {
-                                       const auto flag = alive.lock();
-                                       const Json::Value query = args.isArray() && args.size() > 0 ? args[0] : Json::Value("");
-                                       if (flag && *flag)
-                                           ForwardRequest(QStringLiteral("GetSearchResult"), SearchParams(query), reply);
-                                   });
+    client->RegisterDeferredMethod(
+        QStringLiteral("GetHelpIndexTree"),
+        [this, alive = std::weak_ptr<bool>(m_alive)](const Json::Value&, JsonRpcClient::ReplyFunction reply) {
+            const auto flag = alive.lock();
+            if (flag && *flag)
+                ForwardRequest(QStringLiteral("GetTreeList"), TreeListParams(), reply);
+        });
+    client->RegisterDeferredMethod(
+        QStringLiteral("SearchOnline"),
+        [this, alive = std::weak_ptr<bool>(m_alive)](const Json::Value& args, JsonRpcClient::ReplyFunction reply) {
+            const auto flag = alive.lock();
+            const Json::Value query = args.isArray() && args.size() > 0 ? args[0] : Json::Value("");
+            if (flag && *flag)
+                ForwardRequest(QStringLiteral("GetSearchResult"), SearchParams(query), reply);
+        });
     if (UlvoTqInfo* info = GlobalStore::GetTqInfo()) {
         QObject::connect(info, &UlvoTqInfo::SigTqInfoChanged, client, [this, client] { SendTqInfo(client); });
     }

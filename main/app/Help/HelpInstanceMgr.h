@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-
 // Holds the reply function of one "GetHelpIndexTree" or "SearchOnline" call while the
 // web-API request that answers it runs; passes on [success, data] and deletes itself.
 class WebApiCallbackExecutor : public QObject
@@ -36,8 +35,8 @@ public:
     // Ends a help process this manager started, by its id.
     using Terminator = std::function<void(qint64 processId)>;
     // Sends one "ULVO.Tarnwatch.Help" request; done gets the reply.
-    using WebApiSender =
-        std::function<void(const QString& method, const Json::Value& params, std::function<void(bool, const Json::Value&)> done)>;
+    using WebApiSender = std::function<void(const QString& method, const Json::Value& params,
+                                            std::function<void(bool, const Json::Value&)> done)>;
 
     HelpInstanceMgr(Starter starter, Terminator terminator, WebApiSender sender = WebApiSender());
     ~HelpInstanceMgr();
@@ -61,7 +60,8 @@ private:
     void ConnectToHelp(bool create, bool secondAttempt, std::function<void(JsonRpcClient*)> callback);
     void AttachClient(JsonRpcClient* client);
     void SendTqInfo(JsonRpcClient* client);
-    void ForwardRequest(const QString& method, const Json::Value& params, std::function<void(const Json::Value&)> reply);
+    void ForwardRequest(const QString& method, const Json::Value& params,
+                        std::function<void(const Json::Value&)> reply);
 
     Starter m_starter;
     Terminator m_terminator;

@@ -31,13 +31,27 @@ namespace {
 const QHash<QString, QString>& HelpIconFolders()
 {
     static const QHash<QString, QString> table = {
-        {"PersonalSettings", "Options"},  {"Camera", "Camera"},           {"ActionRule", "ActionRule"},
-        {"User", "User"},                 {"Emap", "Emap"},               {"IOModule", "IOModule"},
-        {"Snapshot", "Snapshot"},         {"Log", "Log"},                 {"Liveview", "Liveview"},
-        {"Timeline", "Timeline"},         {"Event", "Recording"},         {"VD", "Viewdeck"},
-        {"Notification", "Notification"}, {"CMS", "CMS"},                 {"AudioPattern", "AudioPattern"},
-        {"AddOns", "AddOns"},             {"SmartSearch", "SmartSearch"}, {"AxisAcsCtrler", "Door"},
-        {"Client", "Client"},             {"HomeMode", "HomeMode"},       {"Archiving", "Archiving"},
+        {"PersonalSettings", "Options"},
+        {"Camera", "Camera"},
+        {"ActionRule", "ActionRule"},
+        {"User", "User"},
+        {"Emap", "Emap"},
+        {"IOModule", "IOModule"},
+        {"Snapshot", "Snapshot"},
+        {"Log", "Log"},
+        {"Liveview", "Liveview"},
+        {"Timeline", "Timeline"},
+        {"Event", "Recording"},
+        {"VD", "Viewdeck"},
+        {"Notification", "Notification"},
+        {"CMS", "CMS"},
+        {"AudioPattern", "AudioPattern"},
+        {"AddOns", "AddOns"},
+        {"SmartSearch", "SmartSearch"},
+        {"AxisAcsCtrler", "Door"},
+        {"Client", "Client"},
+        {"HomeMode", "HomeMode"},
+        {"Archiving", "Archiving"},
         {"Transactions", "Transaction"},
     };
     return table;
@@ -79,7 +93,7 @@ QString GetUiLanguageForHelp()
 QString HelpLanguageFor(const QString& uiLanguageForHelp)
 {
     return HelpLanguageCodes().contains(uiLanguageForHelp, Qt::CaseSensitive) ? uiLanguageForHelp
-                                                                               : QStringLiteral("enu");
+                                                                              : QStringLiteral("enu");
 }
 
 QString GetHelpLanguage()

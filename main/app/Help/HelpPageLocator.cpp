@@ -20,8 +20,8 @@ QString AppendPage(QString id, const QString& page)
 
 QString GetHelpPageId(int appType, const QString& page)
 {
-    const QString className = QLatin1String(kAppPrefix) + QString::fromStdString(AppTypeToString(appType)) +
-                              QStringLiteral(".Instance");
+    const QString className =
+        QLatin1String(kAppPrefix) + QString::fromStdString(AppTypeToString(appType)) + QStringLiteral(".Instance");
     return AppendPage(className, page);
 }
 

@@ -92,8 +92,8 @@ bool ParseHelpToc(const QByteArray& text, bool nvrServer, QVariantList& tree)
     return true;
 }
 
-QUrl GetOnlinePageUrl(const QString& baseAddress, const QString& language, const QString& link,
-                      const QString& unique, const QString& version)
+QUrl GetOnlinePageUrl(const QString& baseAddress, const QString& language, const QString& link, const QString& unique,
+                      const QString& version)
 {
     const QList<QPair<QString, QString>> items = {
         {QStringLiteral("action"), QStringLiteral("findHelpFile")},

@@ -21,8 +21,8 @@ bool ParseHelpToc(const QByteArray& text, bool nvrServer, QVariantList& tree);
 
 // The online knowledge-base address of a page: "<base>cgi/knowledgebase?" and the query
 // items action, lang, link, section, unique and version, values percent-encoded.
-QUrl GetOnlinePageUrl(const QString& baseAddress, const QString& language, const QString& link,
-                      const QString& unique, const QString& version);
+QUrl GetOnlinePageUrl(const QString& baseAddress, const QString& language, const QString& link, const QString& unique,
+                      const QString& version);
 // The local page file in the language folder of the help pages.
 QUrl GetLocalPageUrl(const QString& pagesRoot, const QString& language, const QString& topic);
 // The folder that holds one folder of pages per help language: "<program folder>/help"

@@ -69,7 +69,8 @@ GeofenceEditWin::GeofenceEditWin(int hbId)
     m_pDelay->addItem(TranslateTextKey("tq_common_common_none"), 0);
     m_pDelay->addItem(QStringLiteral("30 %1").arg(TranslateTextKey("tq_common_common_second")), 30);
     for (int minutes = 1; minutes <= 3; ++minutes)
-        m_pDelay->addItem(QStringLiteral("%1 %2").arg(minutes).arg(TranslateTextKey("tq_common_common_minute")), minutes * 60);
+        m_pDelay->addItem(QStringLiteral("%1 %2").arg(minutes).arg(TranslateTextKey("tq_common_common_minute")),
+                          minutes * 60);
     m_pRadius->setCurrentIndex(-1);
     m_pDelay->setCurrentIndex(-1);
     m_pRadius->Commit();
@@ -209,7 +210,8 @@ void GeofenceEditWin::SlotQueryGeoCode()
 {
     m_pSearchTimer->stop();
     emit SigAbortGeoCodeRequest();
-    QNetworkReply* reply = m_pManager->get(QNetworkRequest(ForwardGeocodeUrl(HomeModeMapService::Current(), m_pAddress->text())));
+    QNetworkReply* reply =
+        m_pManager->get(QNetworkRequest(ForwardGeocodeUrl(HomeModeMapService::Current(), m_pAddress->text())));
     TrustLoginCertificate(reply);
     m_geoCodeReply = reply;
     connect(reply, &QNetworkReply::finished, this, &GeofenceEditWin::SlotQueryGeoCodeFinished);
@@ -227,7 +229,8 @@ void GeofenceEditWin::SlotQueryGeoCodeFinished()
     if (latest)
         m_saveAfterSearch = false;
     if (reply->error() != QNetworkReply::NoError) {
-        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Failed to request: %s", qPrintable(reply->errorString()));
+        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Failed to request: %s",
+                 qPrintable(reply->errorString()));
         if (pendingSave && reply->error() != QNetworkReply::OperationCanceledError)
             MarkNotFound();
         return;
@@ -280,7 +283,8 @@ void GeofenceEditWin::SlotQueryAddrFinished()
     reply->deleteLater();
     const QSignalBlocker block(m_pAddress);
     if (reply->error() != QNetworkReply::NoError) {
-        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Failed to request: %s", qPrintable(reply->errorString()));
+        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Failed to request: %s",
+                 qPrintable(reply->errorString()));
         return;
     }
     const QByteArray body = reply->readAll();
@@ -329,7 +333,8 @@ void GeofenceEditWin::SlotUpdateAddrByMarkDragEnd(const QString& Lat, const QStr
 void GeofenceEditWin::SlotSave()
 {
     if (m_unreadable) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     if (m_pAddress->text().isEmpty() || !m_pAddress->IsLegal()) {
@@ -394,7 +399,8 @@ void GeofenceEditWin::SlotConfirmClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -26,9 +26,12 @@ HomeModeAppWidget::HomeModeAppWidget(const Json::Value& params) : UlvoAppWindow(
     m_pOverview = new HomeModeOverviewWidget(m_pTabs);
     m_pSchedule = new HomeModeScheduleWidget(m_pTabs);
     m_pProfile = new HomeModeProfileWidget(m_pTabs);
-    m_pTabs->AddTab(QStringLiteral("HomeModeOverview"), GetTextIdByKey(QStringLiteral("tq_common_overview")), m_pOverview, false);
-    m_pTabs->AddTab(QStringLiteral("HomeModeSchedule"), GetTextIdByKey(QStringLiteral("tq_common_schedule")), m_pSchedule, false);
-    m_pTabs->AddTab(QStringLiteral("HomeModeProfile"), GetTextIdByKey(QStringLiteral("tq_common_setting")), m_pProfile, false);
+    m_pTabs->AddTab(QStringLiteral("HomeModeOverview"), GetTextIdByKey(QStringLiteral("tq_common_overview")),
+                    m_pOverview, false);
+    m_pTabs->AddTab(QStringLiteral("HomeModeSchedule"), GetTextIdByKey(QStringLiteral("tq_common_schedule")),
+                    m_pSchedule, false);
+    m_pTabs->AddTab(QStringLiteral("HomeModeProfile"), GetTextIdByKey(QStringLiteral("tq_common_setting")), m_pProfile,
+                    false);
     m_pTabs->AddRevertable(m_pOverview);
     m_pTabs->AddRevertable(m_pSchedule);
     m_pTabs->AddRevertable(m_pProfile);

@@ -79,7 +79,8 @@ HomeModeBindingDevWin::HomeModeBindingDevWin(int HbId) : UlvoWindow(Json::Value(
     connect(m_pUnbindAll, &QAbstractButton::clicked, this, &HomeModeBindingDevWin::SlotConfirmUnbindAll);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &HomeModeBindingDevWin::SlotUpdateBtnStatus);
-    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &HomeModeBindingDevWin::SlotUpdateTable);
+    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this,
+            &HomeModeBindingDevWin::SlotUpdateTable);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
     FillTable();
 }
@@ -125,9 +126,10 @@ void HomeModeBindingDevWin::FillTable()
                 continue;
             auto* name = DevCell(QString::fromStdString(GetJsonString(mobile, "name", "")));
             name->setData(GetJsonIntInRange(mobile, "mobile_id", 0), ROLE_MOBILE_ID);
-            const QString infoText = GetMobileOsText(GetJsonIntInRange(mobile, "os_type", 0)) + QLatin1Char(' ')
-                                     + QString::fromStdString(GetJsonString(mobile, "lumeye_version", ""));
-            m_pModel->appendRow({name, DevCell(infoText), DevCell(QString::fromStdString(GetJsonString(mobile, "user_name", "")))});
+            const QString infoText = GetMobileOsText(GetJsonIntInRange(mobile, "os_type", 0)) + QLatin1Char(' ') +
+                                     QString::fromStdString(GetJsonString(mobile, "lumeye_version", ""));
+            m_pModel->appendRow(
+                {name, DevCell(infoText), DevCell(QString::fromStdString(GetJsonString(mobile, "user_name", "")))});
         }
     }
     SlotUpdateBtnStatus();
@@ -142,15 +144,15 @@ void HomeModeBindingDevWin::SlotUpdateBtnStatus()
 
 void HomeModeBindingDevWin::SlotConfirmUnbind()
 {
-    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"), MSG_ICON_QUESTION,
-                                                       MSG_BUTTONS_YES_NO, true))
+    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"),
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &HomeModeBindingDevWin::SlotUnbind);
 }
 
 void HomeModeBindingDevWin::SlotConfirmUnbindAll()
 {
-    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"), MSG_ICON_QUESTION,
-                                                       MSG_BUTTONS_YES_NO, true))
+    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("home_mode_unbind_hint"),
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &HomeModeBindingDevWin::SlotUnbindAll);
 }
 

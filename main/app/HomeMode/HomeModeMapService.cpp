@@ -44,16 +44,20 @@ HomeModeMapService HomeModeMapService::Load()
 {
     HomeModeMapService service;
     QSettings settings(QStringLiteral("Ulvomark"), QStringLiteral("Tarnwatch Client"));
-    service.scriptHost = CheckedHost(settings.value(QStringLiteral("HomeMode/MapScriptHost")).toString(), service.scriptHost);
-    service.geocodeHost = CheckedHost(settings.value(QStringLiteral("HomeMode/GeocodeHost")).toString(), service.geocodeHost);
+    service.scriptHost =
+        CheckedHost(settings.value(QStringLiteral("HomeMode/MapScriptHost")).toString(), service.scriptHost);
+    service.geocodeHost =
+        CheckedHost(settings.value(QStringLiteral("HomeMode/GeocodeHost")).toString(), service.geocodeHost);
     service.apiKey = SanitizedMapKey(settings.value(QStringLiteral("HomeMode/MapApiKey")).toString());
-    const QByteArray pem = QByteArray::fromBase64(settings.value(QStringLiteral("HomeMode/MapServiceCertificate")).toByteArray());
+    const QByteArray pem =
+        QByteArray::fromBase64(settings.value(QStringLiteral("HomeMode/MapServiceCertificate")).toByteArray());
     if (!pem.isEmpty()) {
         const QList<QSslCertificate> found = QSslCertificate::fromData(pem, QSsl::Pem);
         if (found.size() == 1 && !found.first().isNull())
             service.certificate = found.first();
         else
-            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_WARN, "The map service's certificate setting holds no certificate");
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_WARN,
+                     "The map service's certificate setting holds no certificate");
     }
     return service;
 }
@@ -79,7 +83,8 @@ QString SanitizedMapKey(const QString& key)
     return kKey.match(key).hasMatch() ? key : QString();
 }
 
-QUrl ReverseGeocodeUrl(const HomeModeMapService& service, const QString& lat, const QString& lng, const QString& language)
+QUrl ReverseGeocodeUrl(const HomeModeMapService& service, const QString& lat, const QString& lng,
+                       const QString& language)
 {
     QUrl url = ServiceUrl(service.geocodeHost, QStringLiteral("/maps/api/geocode/json"));
     QUrlQuery query;

@@ -11,14 +11,8 @@ class HomeModeAppModule final : public WindowAppModule<HomeModeAppWidget>
 {
 public:
     HomeModeAppModule() : WindowAppModule<HomeModeAppWidget>(PW_HOME_MODE, "HomeMode", &InitHomeModeResources) {}
-    void Install(const AppModuleContext&) const override
-    {
-        InstallHomeModeOpeners();
-    }
-    void Remove() const override
-    {
-        RemoveHomeModeOpeners();
-    }
+    void Install(const AppModuleContext&) const override { InstallHomeModeOpeners(); }
+    void Remove() const override { RemoveHomeModeOpeners(); }
 };
 } // namespace
 

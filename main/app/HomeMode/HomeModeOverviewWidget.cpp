@@ -79,7 +79,8 @@ HomeModeOverviewWidget::HomeModeOverviewWidget(UlvoLeftTabWidget* parent)
     auto* guide = new QWidget(m_pStack);
     auto* guideLayout = new QVBoxLayout(guide);
     auto* guideImage = new QLabel(guide);
-    guideImage->setPixmap(LoadScaledPixmap(QStringLiteral(":/HomeMode/images/%x/Default/geofence_guide_intro.png"), QSize(393, 300)));
+    guideImage->setPixmap(
+        LoadScaledPixmap(QStringLiteral(":/HomeMode/images/%x/Default/geofence_guide_intro.png"), QSize(393, 300)));
     auto* guideText = new QLabel(TranslateTextKey("home_mode_geofence_guide_intro"), guide);
     guideText->setWordWrap(true);
     guideText->setFixedWidth(600);
@@ -233,9 +234,11 @@ void HomeModeOverviewWidget::UpdateUi()
     }
     m_pStack->setCurrentIndex(1);
     const Json::Value& first = mobiles[0];
-    const QString firstName = IsJsonObject(first) ? QString::fromStdString(GetJsonString(first, "name", "")) : QString();
+    const QString firstName =
+        IsJsonObject(first) ? QString::fromStdString(GetJsonString(first, "name", "")) : QString();
     m_pDevices->setText(GetBindingDevLinkText(count, firstName));
-    m_pSettings->setText(GeofenceSettingsText(GetJsonIntInRange(info, "geo_radius", 0), GetJsonIntInRange(info, "geo_delay_time", 0)));
+    m_pSettings->setText(
+        GeofenceSettingsText(GetJsonIntInRange(info, "geo_radius", 0), GetJsonIntInRange(info, "geo_delay_time", 0)));
 
     Geofence now;
     const Json::Value lat = info["geo_lat"];

@@ -42,7 +42,8 @@ ProfileActRuleDelegate::ProfileActRuleDelegate(QAbstractItemView* view, QObject*
     SetTableView(view);
 }
 
-void ProfileActRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void ProfileActRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const
 {
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
@@ -65,7 +66,8 @@ void ProfileActRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         const QPixmap pixmap = LoadScaledPixmap(icon, QSize(64, 44));
         if (!pixmap.isNull())
             painter->drawPixmap(option.rect.topLeft() + QPoint(10, 10), pixmap);
-        const QRect nameRect(option.rect.left() + 84, option.rect.top() + 12, option.rect.width() * 7 / 10, all ? 44 : 22);
+        const QRect nameRect(option.rect.left() + 84, option.rect.top() + 12, option.rect.width() * 7 / 10,
+                             all ? 44 : 22);
         const QString name = index.data(Qt::DisplayRole).toString();
         QFont font = painter->font();
         font.setUnderline(!all && HasActRuleAppOpener());
@@ -96,9 +98,10 @@ void ProfileActRuleDelegate::paint(QPainter* painter, const QStyleOptionViewItem
             painter->setFont(typeFont);
             painter->setPen(QColor(QStringLiteral("#575D61")));
             const QRect typeRect(option.rect.left() + 84, option.rect.top() + 34, 300, 22);
-            painter->drawText(typeRect, Qt::AlignLeft | Qt::AlignVCenter,
-                              painter->fontMetrics().elidedText(index.data(HomeModeProfileActRule::ROLE_TYPE_TEXT).toString(),
-                                                                Qt::ElideRight, typeRect.width()));
+            painter->drawText(
+                typeRect, Qt::AlignLeft | Qt::AlignVCenter,
+                painter->fontMetrics().elidedText(index.data(HomeModeProfileActRule::ROLE_TYPE_TEXT).toString(),
+                                                  Qt::ElideRight, typeRect.width()));
         }
     }
     painter->setPen(QPen(QColor(QStringLiteral("#D4D4D4")), 1));
@@ -111,8 +114,8 @@ bool ProfileActRuleDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
 {
     if (m_pView && m_pView->viewport())
         m_pView->viewport()->unsetCursor();
-    const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress
-                       || event->type() == QEvent::MouseButtonRelease;
+    const bool mouse = event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress ||
+                       event->type() == QEvent::MouseButtonRelease;
     if (mouse && index.data(HomeModeProfileActRule::ROLE_ID).toInt() != -1 && HasActRuleAppOpener()) {
         auto* mouseEvent = static_cast<QMouseEvent*>(event);
         const QRect link = index.data(HomeModeProfileActRule::ROLE_LINK_RECT).toRect();
@@ -156,7 +159,8 @@ HomeModeProfileActRule::HomeModeProfileActRule(QWidget* parent) : HomeModeProfil
 
     connect(m_pDelegate->GetCheckBoxHelper(), &UlvoCheckBoxDelegateHelper::SigToggled, this,
             &HomeModeProfileActRule::SlotUpdateEnableColumn);
-    connect(m_pDelegate, &ProfileActRuleDelegate::SigTextLinkClicked, this, &HomeModeProfileActRule::SlotLaunchActRuleApp);
+    connect(m_pDelegate, &ProfileActRuleDelegate::SigTextLinkClicked, this,
+            &HomeModeProfileActRule::SlotLaunchActRuleApp);
 }
 
 bool HomeModeProfileActRule::Refresh(const Json::Value& info)
@@ -177,10 +181,12 @@ void HomeModeProfileActRule::RequestRuleList()
     params["start"] = 0;
     params["limit"] = 0;
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.ActionRule"), QStringLiteral("List"), 3, ServerId(), params,
-               DestructiblePtr(new RuleListTag(++m_listSerial)), MakeCustomCallback(this, &HomeModeProfileActRule::ListCallback));
+               DestructiblePtr(new RuleListTag(++m_listSerial)),
+               MakeCustomCallback(this, &HomeModeProfileActRule::ListCallback));
 }
 
-void HomeModeProfileActRule::ListCallback(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+void HomeModeProfileActRule::ListCallback(bool success, const Json::Value& data, const Json::Value&,
+                                          DestructiblePtr custom)
 {
     // A reply to an older request than the latest is stale, whatever order they come in.
     auto* tag = dynamic_cast<RuleListTag*>(custom.data());
@@ -203,7 +209,8 @@ void HomeModeProfileActRule::ListCallback(bool success, const Json::Value& data,
 void HomeModeProfileActRule::UpdateRuleTable()
 {
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(ServerId());
-    const QStringList ids = ActionRuleIdPieces(QString::fromStdString(IsJsonObject(info) ? GetJsonString(info, "actrules", "") : ""));
+    const QStringList ids =
+        ActionRuleIdPieces(QString::fromStdString(IsJsonObject(info) ? GetJsonString(info, "actrules", "") : ""));
     m_pTable->setUpdatesEnabled(false);
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_remembered.clear();

@@ -160,7 +160,8 @@ Json::Value HomeModeProfileGeneral::SaveParams()
     Json::Value params(Json::objectValue);
     for (int i = 0; i < SWITCH_COUNT; ++i)
         params[kSwitchKeys[i]] = m_switches[i]->isChecked();
-    params["cameras"] = SavedDeviceIds(m_storedCameras, m_pCameras->GetSelectedIds(), m_pCameras->GetOptionIds()).toStdString();
+    params["cameras"] =
+        SavedDeviceIds(m_storedCameras, m_pCameras->GetSelectedIds(), m_pCameras->GetOptionIds()).toStdString();
     params["io_modules"] =
         SavedDeviceIds(m_storedIOModules, m_pIOModules->GetSelectedIds(), m_pIOModules->GetOptionIds()).toStdString();
     return params;

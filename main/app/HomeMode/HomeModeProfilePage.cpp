@@ -71,7 +71,8 @@ void HomeModeProfilePage::SaveCallback(bool success, const Json::Value& data)
         GlobalStore::GetHomeModeInfo()->Load(ServerId());
         return;
     }
-    ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Fail to save, errmsg: %s", GetErrorMsg(data).toUtf8().constData());
+    ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Fail to save, errmsg: %s",
+             GetErrorMsg(data).toUtf8().constData());
     // The save is over: no later update may report it applied, and the user learns why.
     m_saving = false;
     if (m_pBottomBar)

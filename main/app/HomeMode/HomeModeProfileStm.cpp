@@ -13,7 +13,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* const kProfileTexts[] = {"camera_profile_high_quality", "camera_profile_balanced", "camera_profile_low_bandwidth"};
+const char* const kProfileTexts[] = {"camera_profile_high_quality", "camera_profile_balanced",
+                                     "camera_profile_low_bandwidth"};
 
 QGridLayout* ProfileGrid(QWidget* content)
 {

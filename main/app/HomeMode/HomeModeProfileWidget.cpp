@@ -34,7 +34,8 @@ HomeModeProfileWidget::HomeModeProfileWidget(QWidget* parent) : UlvoTabWidget(pa
 
     QWidget* area = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
     m_pHint = new UlvoHintPanel(area ? area : this);
-    m_pHint->setStyleSheet(QStringLiteral("UlvoHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
+    m_pHint->setStyleSheet(
+        QStringLiteral("UlvoHintPanel{background-color: rgba(238, 238, 238, 0.6); border-radius: 3px;}"));
     m_pHint->hide();
 
     connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfileWidget::SlotUpdateUi);

@@ -42,10 +42,10 @@ QString TriggerDelayText(int seconds)
 
 QString GeofenceSettingsText(int radius, int delaySeconds)
 {
-    return GetTextByKey(QStringLiteral("home_mode_radius")) + QStringLiteral(": %1 ").arg(radius)
-           + GetTextByKey(QStringLiteral("tq_common_meters")) + QStringLiteral(" / ")
-           + GetTextByKey(QStringLiteral("home_mode_trigger_delay")) + QStringLiteral(": ")
-           + TriggerDelayText(delaySeconds);
+    return GetTextByKey(QStringLiteral("home_mode_radius")) + QStringLiteral(": %1 ").arg(radius) +
+           GetTextByKey(QStringLiteral("tq_common_meters")) + QStringLiteral(" / ") +
+           GetTextByKey(QStringLiteral("home_mode_trigger_delay")) + QStringLiteral(": ") +
+           TriggerDelayText(delaySeconds);
 }
 
 QString SavedDeviceIds(const QString& stored, const QList<int>& checkedIds, const QList<int>& optionIds)

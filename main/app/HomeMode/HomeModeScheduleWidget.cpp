@@ -14,7 +14,8 @@
 
 HomeModeLegend::HomeModeLegend(QWidget* parent) : StandardScheduleLegend(parent, 3)
 {
-    SetItems({{1, TranslateTextKey("home_mode_enter_home_mode")}, {0, TranslateTextKey("home_mode_leave_home_mode")}}, true);
+    SetItems({{1, TranslateTextKey("home_mode_enter_home_mode")}, {0, TranslateTextKey("home_mode_leave_home_mode")}},
+             true);
     GetGrid()->setContentsMargins(0, 0, 0, 0);
     GetGrid()->setVerticalSpacing(4);
     GetGrid()->setHorizontalSpacing(0);

@@ -16,12 +16,18 @@ BindingDevWinOpener& DevWinOpener()
 QString GetSwitchReasonText(int reason)
 {
     switch (reason) {
-    case 0: return GetTextByKey(QStringLiteral("tq_common_common_none"));
-    case 1: return GetTextByKey(QStringLiteral("tq_common_manual"));
-    case 2: return GetTextByKey(QStringLiteral("home_mode_geofence"));
-    case 3: return GetTextByKey(QStringLiteral("action_rule_action_rule"));
-    case 4: return GetTextByKey(QStringLiteral("tq_common_schedule"));
-    default: return QString();
+    case 0:
+        return GetTextByKey(QStringLiteral("tq_common_common_none"));
+    case 1:
+        return GetTextByKey(QStringLiteral("tq_common_manual"));
+    case 2:
+        return GetTextByKey(QStringLiteral("home_mode_geofence"));
+    case 3:
+        return GetTextByKey(QStringLiteral("action_rule_action_rule"));
+    case 4:
+        return GetTextByKey(QStringLiteral("tq_common_schedule"));
+    default:
+        return QString();
     }
 }
 
@@ -29,7 +35,9 @@ QString GetBindingDevLinkText(int count, const QString& firstName)
 {
     if (count <= 0)
         return QStringLiteral("--");
-    const QString text = count == 1 ? firstName : QStringLiteral("%1 %2").arg(count).arg(GetTextByKey(QStringLiteral("home_mode_devices")));
+    const QString text =
+        count == 1 ? firstName
+                   : QStringLiteral("%1 %2").arg(count).arg(GetTextByKey(QStringLiteral("home_mode_devices")));
     return QStringLiteral("<a href=\"HomeModeOverview\" style=\"color: #0079BC; text-decoration: underline\">%1</a>")
         .arg(text.toHtmlEscaped());
 }
@@ -37,9 +45,12 @@ QString GetBindingDevLinkText(int count, const QString& firstName)
 QString GetMobileOsText(int osType)
 {
     switch (osType) {
-    case 1: return QStringLiteral("iOS");
-    case 2: return QStringLiteral("Android");
-    default: return GetTextByKey(QStringLiteral("options_others"));
+    case 1:
+        return QStringLiteral("iOS");
+    case 2:
+        return QStringLiteral("Android");
+    default:
+        return GetTextByKey(QStringLiteral("options_others"));
     }
 }
 

@@ -22,8 +22,8 @@ protected:
     {
         const QList<QSslCertificate> chain = error.certificateChain();
         const bool accepted = !chain.isEmpty() && IsAcceptedMapCertificate(chain.first());
-        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Map page certificate error %d: %s", int(error.error()),
-                 accepted ? "the accepted certificate" : "refused");
+        ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_DEBUG, "Map page certificate error %d: %s",
+                 int(error.error()), accepted ? "the accepted certificate" : "refused");
         return accepted;
     }
 };

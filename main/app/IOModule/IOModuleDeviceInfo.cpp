@@ -110,7 +110,7 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(IOModuleGlobalInfo* capSource, int module
 
     QStringList vendors = capSource ? capSource->GetVendors() : QStringList();
     std::stable_sort(vendors.begin(), vendors.end(),
-              [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+                     [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
     {
         const QSignalBlocker blocker(m_pVendor);
         for (const QString& vendor : vendors)
@@ -124,8 +124,8 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(IOModuleGlobalInfo* capSource, int module
             [this](int index) { SlotVendorChanged(m_pVendor->itemText(index)); });
     connect(m_pModel, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { SlotModelChanged(m_pModel->itemText(index)); });
-    for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{m_pVendor, m_pModel, m_pName, m_pPort, m_pUser,
-                                                                         m_pPassword, m_pIp})
+    for (UlvoRevertable* member :
+         std::initializer_list<UlvoRevertable*>{m_pVendor, m_pModel, m_pName, m_pPort, m_pUser, m_pPassword, m_pIp})
         AddRevertable(member);
     EnableTabFocus({m_pName, m_pIp, m_pSearch, m_pPort, m_pVendor, m_pModel, m_pUser, m_pPassword, m_pTest});
 
@@ -150,13 +150,34 @@ void IOModuleDeviceInfo::InitNewModule()
     QueryCurrentCap();
 }
 
-QString IOModuleDeviceInfo::GetName() const { return m_pName->text(); }
-QString IOModuleDeviceInfo::GetIp() const { return m_pIp->text(); }
-int IOModuleDeviceInfo::GetPort() const { return m_pPort->text().toInt(); }
-QString IOModuleDeviceInfo::GetVendor() const { return m_pVendor->currentText(); }
-QString IOModuleDeviceInfo::GetModel() const { return m_pModel->currentText(); }
-QString IOModuleDeviceInfo::GetUserName() const { return m_pUser->text(); }
-QString IOModuleDeviceInfo::GetPassword() const { return m_pPassword->text(); }
+QString IOModuleDeviceInfo::GetName() const
+{
+    return m_pName->text();
+}
+QString IOModuleDeviceInfo::GetIp() const
+{
+    return m_pIp->text();
+}
+int IOModuleDeviceInfo::GetPort() const
+{
+    return m_pPort->text().toInt();
+}
+QString IOModuleDeviceInfo::GetVendor() const
+{
+    return m_pVendor->currentText();
+}
+QString IOModuleDeviceInfo::GetModel() const
+{
+    return m_pModel->currentText();
+}
+QString IOModuleDeviceInfo::GetUserName() const
+{
+    return m_pUser->text();
+}
+QString IOModuleDeviceInfo::GetPassword() const
+{
+    return m_pPassword->text();
+}
 
 void IOModuleDeviceInfo::SetOwnerServerId(int hbId)
 {
@@ -249,8 +270,8 @@ void IOModuleDeviceInfo::SlotModelChanged(const QString&)
 
 QString IOModuleDeviceInfo::GetDefaultPort(const QString& vendor) const
 {
-    QString port = QString::fromStdString(GetJsonString(m_capSource ? m_capSource->GetCap() : Json::Value(),
-                                                        "defPort", ""));
+    QString port =
+        QString::fromStdString(GetJsonString(m_capSource ? m_capSource->GetCap() : Json::Value(), "defPort", ""));
     if (port.isEmpty())
         port = vendor == QLatin1String("Advantech") ? QStringLiteral("1025") : QStringLiteral("80");
     ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_DEBUG, "Get default port, vendor = [%s], default port = [%s]",

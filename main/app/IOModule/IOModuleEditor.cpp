@@ -175,7 +175,8 @@ void IOModuleEditor::SlotSave()
         return;
     }
     bool dirty = false;
-    for (UlvoRevertable* page : std::initializer_list<UlvoRevertable*>{m_pDeviceInfo, m_pPorts, m_pAdvanced, m_pPairing})
+    for (UlvoRevertable* page :
+         std::initializer_list<UlvoRevertable*>{m_pDeviceInfo, m_pPorts, m_pAdvanced, m_pPairing})
         dirty = page->IsDirty() || dirty;
     if (!dirty) {
         GetBottomBar()->ShowWarningByCode(IOM_WARN_NO_CHANGE, 5000);

@@ -116,8 +116,8 @@ Json::Value MakeIOModuleHistoryParams(const Json::Value& committedFilter, const 
     Json::Value params = committedFilter.isObject() ? committedFilter : Json::Value(Json::objectValue);
     params["blTotalCntOnly"] = key == "server";
     params["start"] = page * kIOModuleHistoryPageSize;
-    const bool shaped = entry.isObject() && entry["category"].isString() && entry["entry"].isString() &&
-                        entry["count"].isInt();
+    const bool shaped =
+        entry.isObject() && entry["category"].isString() && entry["entry"].isString() && entry["count"].isInt();
     if (!shaped || entry["entry"].asString() == "-1")
         return params;
     const std::string category = entry["category"].asString();
@@ -169,8 +169,7 @@ bool ApplyIOModuleHistoryPush(QStandardItemModel* model, const Json::Value& push
         return false;
     for (const Json::Value& element : pushed)
         if (element.isObject() && element.isMember("refresh"))
-            return IOModuleHistoryServerMatches(IntInRange(element["refresh"], 0), params,
-                                                key);
+            return IOModuleHistoryServerMatches(IntInRange(element["refresh"], 0), params, key);
     QList<const Json::Value*> updates;
     for (const Json::Value& element : pushed) {
         if (IOModuleHistoryPushMatches(element, params, key))

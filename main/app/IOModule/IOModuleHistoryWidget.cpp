@@ -70,7 +70,8 @@ IOModuleHistoryWidget::IOModuleHistoryWidget(QWidget* parent) : QWidget(parent),
     m_pConditionBar = new UlvoConditionBar(this);
     SetLayoutLeftMargin(m_pConditionBar, 12);
     m_pConditionBar->hide();
-    connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this, &IOModuleHistoryWidget::SlotClearCondition);
+    connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this,
+            &IOModuleHistoryWidget::SlotClearCondition);
     BuildList();
 
     auto* layout = new QVBoxLayout(this);
@@ -378,8 +379,9 @@ void IOModuleHistoryWidget::SlotUpdateButtonStatus()
     const bool server = m_strKey == QLatin1String("server");
     m_pButtons[BTN_CLEAR_ALL]->setEnabled(!server);
     m_pButtons[BTN_DOWNLOAD_ALL]->setEnabled(!server);
-    for (QWidget* w : {static_cast<QWidget*>(m_pButtons[BTN_CLEAR_CATEG]), static_cast<QWidget*>(m_pButtons[BTN_DOWNLOAD_CATEG]),
-                       static_cast<QWidget*>(m_pClearMenu), static_cast<QWidget*>(m_pDownloadMenu)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pButtons[BTN_CLEAR_CATEG]), static_cast<QWidget*>(m_pButtons[BTN_DOWNLOAD_CATEG]),
+          static_cast<QWidget*>(m_pClearMenu), static_cast<QWidget*>(m_pDownloadMenu)})
         w->setEnabled(count > 0);
     const bool filtered = !m_pConditionBar->isHidden();
     m_pButtons[BTN_CLEAR_ALL]->setText(Text(filtered ? "tq_log_clear_filtered" : "tq_log_clear_all"));
@@ -453,8 +455,9 @@ void IOModuleHistoryWidget::SlotPlayRec()
         return;
     const int start = row.data(IOMH_ROLE_TIMESTAMP).toInt();
     auto* launcher = new DoorLogPlayLauncher(0, this);
-    launcher->Launch(this, row.data(IOMH_ROLE_PAIRED_CAM_HB_ID).toInt(), row.data(IOMH_ROLE_PAIRED_CAM_ID_ON_REC).toInt(),
-                     start, start + row.data(IOMH_ROLE_ACTIVE_TIME).toInt());
+    launcher->Launch(this, row.data(IOMH_ROLE_PAIRED_CAM_HB_ID).toInt(),
+                     row.data(IOMH_ROLE_PAIRED_CAM_ID_ON_REC).toInt(), start,
+                     start + row.data(IOMH_ROLE_ACTIVE_TIME).toInt());
     launcher->deleteLater();
 }
 

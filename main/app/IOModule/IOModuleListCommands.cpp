@@ -97,8 +97,9 @@ void IOModuleListWidget::SlotEdit()
     if (!row.isValid())
         return;
     if (row.data(IOM_ROLE_STATUS).toInt() == IOM_STATUS_SERVER_DISCONNECTED) {
-        const QString text = GetTextByKey(QStringLiteral("tq_common_sever_conn_failed"))
-                                 .replace(QLatin1String("{0}"), GetRecServerName(row.data(IOM_ROLE_OWNER_HB_ID).toInt()));
+        const QString text =
+            GetTextByKey(QStringLiteral("tq_common_sever_conn_failed"))
+                .replace(QLatin1String("{0}"), GetRecServerName(row.data(IOM_ROLE_OWNER_HB_ID).toInt()));
         ShowMessage(text, MSG_ICON_NONE, MSG_BUTTONS_OK);
         return;
     }
@@ -120,7 +121,8 @@ void IOModuleListWidget::SlotDelete()
 {
     if (!HasAdvancedPriv(kAddDeletePriv) || SelectedModuleIds().isEmpty())
         return;
-    ShowMessage(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
+    ShowMessage(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), MSG_ICON_QUESTION,
+                MSG_BUTTONS_YES_NO);
     if (m_pLastMessage)
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &IOModuleListWidget::SlotDoDelete);
 }

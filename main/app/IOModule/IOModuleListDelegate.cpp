@@ -75,7 +75,8 @@ QString IOModuleListDelegate::StateText(const QModelIndex& index, QColor* colour
     const int status = Status(index);
     if (status == IOM_STATUS_NORMAL)
         return QString();
-    *colour = status == IOM_STATUS_DISCONNECTED || status == IOM_STATUS_SERVER_DISCONNECTED ? kErrorColour : kMutedColour;
+    *colour =
+        status == IOM_STATUS_DISCONNECTED || status == IOM_STATUS_SERVER_DISCONNECTED ? kErrorColour : kMutedColour;
     return IOModuleStatusText(status);
 }
 
@@ -234,7 +235,8 @@ void IOModuleListDelegate::DrawExpandedContent(QPainter* painter, const QRect& r
                    index.data(IOM_ROLE_MODEL).toString(), Qt::AlignLeft);
 
     painter->fillRect(QRect(left + kLeft, top + kTableTop, width - 132, kHeaderHeight), kHeaderFill);
-    painter->fillRect(QRect(left + kLeft, top + kTableTop + kHeaderHeight, width - 132, kPortRowHeight * ports), kBodyFill);
+    painter->fillRect(QRect(left + kLeft, top + kTableTop + kHeaderHeight, width - 132, kPortRowHeight * ports),
+                      kBodyFill);
     painter->setPen(QPen(kGridColour, 1));
     for (int k = 0; k <= ports + 1; ++k) {
         const int y = top + 127 + kPortRowHeight * k;

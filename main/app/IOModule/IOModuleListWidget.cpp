@@ -43,10 +43,27 @@
 namespace {
 const char* const kApi = "ULVO.Tarnwatch.IOModule";
 const char* const kAddLink = "#IO_MODULE_LIST_ADD";
-const char* const kRecordMembers[] = {
-    "id", "enabled", "name", "vendor", "model", "hostname", "port", "path", "username", "password", "update_time",
-    "owner_hb_id", "id_on_rec_server", "status_on_rec_server", "status_flags", "status", "cap_file_path", "is_deleted",
-    "io_list", "enable_ntp", "time_server"};
+const char* const kRecordMembers[] = {"id",
+                                      "enabled",
+                                      "name",
+                                      "vendor",
+                                      "model",
+                                      "hostname",
+                                      "port",
+                                      "path",
+                                      "username",
+                                      "password",
+                                      "update_time",
+                                      "owner_hb_id",
+                                      "id_on_rec_server",
+                                      "status_on_rec_server",
+                                      "status_flags",
+                                      "status",
+                                      "cap_file_path",
+                                      "is_deleted",
+                                      "io_list",
+                                      "enable_ntp",
+                                      "time_server"};
 
 int TextId(const char* key)
 {
@@ -134,7 +151,8 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
           {{"-1", TextId("tq_common_categ_all_brand")}, {"unrecognized", TextId("camera_conn_status_unrecognized")}}}});
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
     connect(m_pCategory, &UlvoCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
-    connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
+    connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_pCategory,
+            &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
     BuildListView();
@@ -167,9 +185,11 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_changeRefresh = new UlvoCoalescedRun(this, 250, [this] { SilentRefresh(); });
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, m_changeRefresh, &UlvoCoalescedRun::Request);
 
-    m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
+    m_enumCallback.reset(
+        new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
     m_enumCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
-    m_commandCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::ModuleCommandCallback));
+    m_commandCallback.reset(
+        new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::ModuleCommandCallback));
     SetTexts();
     SlotUpdateButtonStatus();
 }
@@ -264,8 +284,8 @@ void IOModuleListWidget::SetTexts()
     m_pActionMenu->setText(Text("tq_common_common_enable"));
     m_pEnableItem->setText(Text("tq_common_common_enable"));
     m_pDisableItem->setText(Text("tq_common_common_disable"));
-    const char* ticks[] = {"tq_common_status",      "camera_camera_attr_vendor", "tq_common_common_name",
-                           "tq_common_ip_address",  "tq_common_time_order",      "tq_common_order_asc",
+    const char* ticks[] = {"tq_common_status",     "camera_camera_attr_vendor", "tq_common_common_name",
+                           "tq_common_ip_address", "tq_common_time_order",      "tq_common_order_asc",
                            "tq_common_order_desc"};
     for (int tick = 0; tick < m_viewTicks.size(); ++tick)
         m_viewTicks[tick]->setText(Text(ticks[tick]));
@@ -340,8 +360,8 @@ void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& re
     const Json::Value modules = ok && reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
     // A reply without its module list is no empty site: the modules shown stay.
     if (!modules.isArray()) {
-        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, ok ? "The module list cannot be read."
-                                                                   : "Failed to load vd list for category.");
+        ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR,
+                 ok ? "The module list cannot be read." : "Failed to load vd list for category.");
         // The category still waits for its counts: it gets the ones it shows, unchanged.
         emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountIOModuleCategories(m_filteredModules))),
                                        JsonValuePtr(new Json::Value()));

@@ -11,14 +11,8 @@ class IOModuleAppModule final : public WindowAppModule<IOModuleApp>
 {
 public:
     IOModuleAppModule() : WindowAppModule<IOModuleApp>(PW_IOMODULE, "IOModule", &InitIOModuleResources) {}
-    void Install(const AppModuleContext& context) const override
-    {
-        InstallIOModuleOpeners(context.winMgr);
-    }
-    void Remove() const override
-    {
-        RemoveIOModuleOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallIOModuleOpeners(context.winMgr); }
+    void Remove() const override { RemoveIOModuleOpeners(); }
 };
 } // namespace
 

@@ -92,8 +92,8 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     grid->addWidget(m_pType, 1, 1);
     grid->addWidget(FieldLabel("digital_output_normal_state", this), 2, 0);
     grid->addWidget(m_pNormal, 2, 1);
-    grid->addWidget(FieldLabel(IsDigitalOutput() ? "digital_output_current_state" : "event_detection_trigger_state", this),
-                    3, 0);
+    grid->addWidget(
+        FieldLabel(IsDigitalOutput() ? "digital_output_current_state" : "event_detection_trigger_state", this), 3, 0);
     grid->addWidget(m_pSyncing, 3, 1);
     layout->addLayout(grid);
     layout->addWidget(m_pTrigger);

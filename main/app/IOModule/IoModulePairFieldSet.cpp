@@ -141,7 +141,8 @@ void IoModulePairFieldSet::SlotPairCamChkChanged()
 {
     const bool on = m_pCheck->isChecked();
     if (on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{m_pServerLabel, m_pServerCombo, m_pCameraLabel, m_pCameraCombo})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{m_pServerLabel, m_pServerCombo, m_pCameraLabel, m_pCameraCombo})
             w->setEnabled(true);
         m_pCameraCombo->SetPlaceholderText(TranslateTextKey("camera_no_cam_found"));
         m_pServerCombo->setCurrentIndex(m_savedIndexes.value(m_pServerCombo, 0));

@@ -243,8 +243,7 @@ void AlertController::DeleteAll(const Json::Value& filter)
                DestructiblePtr(new TqJson::DestructibleJson(Json::Value(true))), m_actionCallback);
 }
 
-void AlertController::ApiCallback(bool ok, const Json::Value& data, const Json::Value& request,
-                                  DestructiblePtr custom)
+void AlertController::ApiCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
 {
     Q_UNUSED(request)
     if (ok)

@@ -128,7 +128,8 @@ AlertCtrlAgent::AlertCtrlAgent()
     : m_pBeepTimer(new QTimer(this)), m_pShowTimer(new QTimer(this)), m_pHideTimer(new QTimer(this))
 {
     qRegisterMetaType<DeviceIdentifier>("DeviceIdentifier");
-    const std::pair<QTimer*, int> timers[] = {{m_pBeepTimer, BEEP_MS}, {m_pShowTimer, SHOW_MS}, {m_pHideTimer, HIDE_MS}};
+    const std::pair<QTimer*, int> timers[] = {
+        {m_pBeepTimer, BEEP_MS}, {m_pShowTimer, SHOW_MS}, {m_pHideTimer, HIDE_MS}};
     for (const auto& timer : timers) {
         timer.first->setSingleShot(true);
         timer.first->setInterval(timer.second);
@@ -253,8 +254,8 @@ void AlertCtrlAgent::UpdateItemAlert(DeviceIdentifier Item, int alertType, int d
     if (Item.ViewType == 3 && alertType >= DETECT_FLAG)
         Item.DIPortIdx = alertType - DETECT_FLAG;
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG3,
-             "Alert, Item Type: %d, Item Id: %d, Alert Type: %d , DIPortIdx = %d", Item.ViewType, Item.ItemId, alertType,
-             Item.DIPortIdx);
+             "Alert, Item Type: %d, Item Id: %d, Alert Type: %d , DIPortIdx = %d", Item.ViewType, Item.ItemId,
+             alertType, Item.DIPortIdx);
     emit SigShowAlert(Item, blAlert, blFrameEnabled);
     emit SigShowDetect(Item, blDetect, detectTypes);
 }

@@ -88,4 +88,3 @@ QList<PosDeviceInfo> AlertEmapPosDevices(int emapId, const Json::Value& emapList
     }
     return devices;
 }
-

@@ -16,21 +16,36 @@ const char* const AUINFO_RULE =
 
 QMap<QString, QString> AlertEventFieldTypes()
 {
-    return {{"devType", "int"},        {"archived", "bool"},
-            {"camera_name", "string"}, {"closing", "bool"},
-            {"hbId", "int"},           {"cameraId", "int"},
-            {"eventSize", "number"},   {"id", "string|int"},
-            {"mountId", "int"},        {"name", "string"},
-            {"reason", "int"},         {"recording", "bool"},
-            {"snapshot_medium", "string"}, {"startTime", "int"},
-            {"stopTime", "int"},       {"video_type", "int"},
-            {"blViewed", "bool"},      {"blFileDel", "bool"},
-            {"folder", "string"},      {"audio_format", "string"},
-            {"update_time", "number"}, {"resoW", "int"},
-            {"resoH", "int"},          {"volume", "all"},
-            {"event_name", "all"},     {"fisheye_origin_view", "bool"},
-            {"fisheyeParam", "object"}, {"pairedCamHbId", "all"},
-            {"pairedCamId", "all"},    {"pairedCamIdOnRec", "all"}};
+    return {{"devType", "int"},
+            {"archived", "bool"},
+            {"camera_name", "string"},
+            {"closing", "bool"},
+            {"hbId", "int"},
+            {"cameraId", "int"},
+            {"eventSize", "number"},
+            {"id", "string|int"},
+            {"mountId", "int"},
+            {"name", "string"},
+            {"reason", "int"},
+            {"recording", "bool"},
+            {"snapshot_medium", "string"},
+            {"startTime", "int"},
+            {"stopTime", "int"},
+            {"video_type", "int"},
+            {"blViewed", "bool"},
+            {"blFileDel", "bool"},
+            {"folder", "string"},
+            {"audio_format", "string"},
+            {"update_time", "number"},
+            {"resoW", "int"},
+            {"resoH", "int"},
+            {"volume", "all"},
+            {"event_name", "all"},
+            {"fisheye_origin_view", "bool"},
+            {"fisheyeParam", "object"},
+            {"pairedCamHbId", "all"},
+            {"pairedCamId", "all"},
+            {"pairedCamIdOnRec", "all"}};
 }
 } // namespace
 
@@ -76,8 +91,7 @@ QSet<QPair<int, int>> DeletedAlertRecords(const Json::Value& extra, bool& reload
     return gone;
 }
 
-bool ApplyAlertUpdate(RecordPtrList& list, const RecordPtrList& updates, const Json::Value& extra, int keep,
-                      int total)
+bool ApplyAlertUpdate(RecordPtrList& list, const RecordPtrList& updates, const Json::Value& extra, int keep, int total)
 {
     MergeAlertEvents(list, updates);
     bool reloadFlag = false;

@@ -29,5 +29,4 @@ QSet<QPair<int, int>> DeletedAlertRecords(const Json::Value& extra, bool& reload
 // Applies an update reply to the list loaded before: merges its records, removes the
 // deleted ones and keeps at most `keep` records. True when the list must be loaded anew
 // (the server asked for it, or records were lost to the cut while the server has more).
-bool ApplyAlertUpdate(RecordPtrList& list, const RecordPtrList& updates, const Json::Value& extra, int keep,
-                      int total);
+bool ApplyAlertUpdate(RecordPtrList& list, const RecordPtrList& updates, const Json::Value& extra, int keep, int total);

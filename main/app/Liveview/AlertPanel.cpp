@@ -54,20 +54,11 @@ QModelIndexList SelectedRows(const AlertListView* list)
 } // namespace
 
 AlertPanel::AlertPanel(QWidget* parent)
-    : QWidget(parent),
-      m_Controller(this),
-      m_pTitle(new QLabel(this)),
-      m_pList(new AlertListView(this)),
-      m_pDelegate(new AlertListDelegate(m_pList)),
-      m_pModel(new QStandardItemModel(this)),
-      m_pEmptyText(new QLabel(this)),
-      m_pLoadingMask(new UlvoLoadingMask(this)),
-      m_pLoadingWidget(new UlvoLoadingWidget(this)),
-      m_pDeleteEnabler(new UlvoButton),
-      m_pLockEnabler(new UlvoButton),
-      m_pUnlockEnabler(new UlvoButton),
-      m_pReloadTimer(new QTimer(this)),
-      m_pHighlightTimer(new QTimer(this))
+    : QWidget(parent), m_Controller(this), m_pTitle(new QLabel(this)), m_pList(new AlertListView(this)),
+      m_pDelegate(new AlertListDelegate(m_pList)), m_pModel(new QStandardItemModel(this)),
+      m_pEmptyText(new QLabel(this)), m_pLoadingMask(new UlvoLoadingMask(this)),
+      m_pLoadingWidget(new UlvoLoadingWidget(this)), m_pDeleteEnabler(new UlvoButton), m_pLockEnabler(new UlvoButton),
+      m_pUnlockEnabler(new UlvoButton), m_pReloadTimer(new QTimer(this)), m_pHighlightTimer(new QTimer(this))
 {
     InitUi();
 }

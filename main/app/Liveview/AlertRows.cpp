@@ -18,7 +18,7 @@
 #include <cmath>
 
 namespace {
-const int kAudioPrivilege = 8;  // the camera privilege bit that lets a viewer hear it
+const int kAudioPrivilege = 8; // the camera privilege bit that lets a viewer hear it
 
 QString TextOf(const Json::Value& value)
 {

@@ -53,8 +53,7 @@ void AlertController::SlotUpdateEmap()
                m_emapCallback);
 }
 
-void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json::Value& request,
-                                   DestructiblePtr custom)
+void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
 {
     Q_UNUSED(request)
     Q_UNUSED(custom)

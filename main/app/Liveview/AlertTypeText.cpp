@@ -10,7 +10,7 @@
 namespace {
 const int kRoleReason = 295;
 const int kRoleEventNames = 296;
-const int kAppEventFloor = 0xFFFFFF;  // reasons above it are application events
+const int kAppEventFloor = 0xFFFFFF; // reasons above it are application events
 
 QString Joined(int first, int second)
 {
@@ -44,30 +44,50 @@ QStringList ApplicationNames(const QStringList& names)
 QString GetEventName(int bit, const Json::Value& record)
 {
     switch (quint32(bit)) {
-    case 0x1: return GetText(3713);
-    case 0x2: return GetText(3706);
-    case 0x4: return GetText(3716);
+    case 0x1:
+        return GetText(3713);
+    case 0x2:
+        return GetText(3706);
+    case 0x4:
+        return GetText(3716);
     case 0x8: {
         const QString input = StringMember(record, "diName");
         return input.isEmpty() ? GetText(3708) : input;
     }
-    case 0x10: return GetText(3421);
-    case 0x20: return Joined(3421, 3026);
-    case 0x40: return Joined(3421, 3025);
-    case 0x80: return Joined(3421, 3023);
-    case 0x100: return Joined(3421, 3028);
-    case 0x200: return Joined(3421, 3022);
-    case 0x400: return Joined(3421, 3024);
-    case 0x800: return Joined(3421, 3027);
-    case 0x1000: return Joined(3421, 3029);
-    case 0x4000: return GetText(3714);
-    case 0x10000: return Joined(3416, 3712);
-    case 0x20000: return Joined(3416, 3709);
-    case 0x40000: return GetText(4878);
-    case 0x80000: return QStringLiteral("%1 %2").arg(GetText(818)).arg(IntMember(record, "index", 0));
-    case 0x200000: return Joined(3416, 3715);
-    case 0x400000: return Joined(3416, 3710);
-    case 0x800000: return Joined(3416, 3711);
+    case 0x10:
+        return GetText(3421);
+    case 0x20:
+        return Joined(3421, 3026);
+    case 0x40:
+        return Joined(3421, 3025);
+    case 0x80:
+        return Joined(3421, 3023);
+    case 0x100:
+        return Joined(3421, 3028);
+    case 0x200:
+        return Joined(3421, 3022);
+    case 0x400:
+        return Joined(3421, 3024);
+    case 0x800:
+        return Joined(3421, 3027);
+    case 0x1000:
+        return Joined(3421, 3029);
+    case 0x4000:
+        return GetText(3714);
+    case 0x10000:
+        return Joined(3416, 3712);
+    case 0x20000:
+        return Joined(3416, 3709);
+    case 0x40000:
+        return GetText(4878);
+    case 0x80000:
+        return QStringLiteral("%1 %2").arg(GetText(818)).arg(IntMember(record, "index", 0));
+    case 0x200000:
+        return Joined(3416, 3715);
+    case 0x400000:
+        return Joined(3416, 3710);
+    case 0x800000:
+        return Joined(3416, 3711);
     default:
         if (quint32(bit) >= 0x1000000 && quint32(bit) <= 0x40000000)
             return GetText(1537) + QStringLiteral(" - ") + EventNameText(record);

@@ -7,8 +7,10 @@ bool IsNormalIconCamStatus(int camStatus)
     case 2:
     case 3:
     case 4:
-    case 7: return true;
-    default: return false;
+    case 7:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -21,7 +23,9 @@ bool IsPlayableVideoType(int videoType)
     case 5:
     case 6:
     case 7:
-    case 8: return true;
-    default: return false;
+    case 8:
+        return true;
+    default:
+        return false;
     }
 }

@@ -27,8 +27,22 @@ QString PlainGrid(int columns, int rows)
 bool IsValidLayoutType(int type)
 {
     switch (type) {
-    case -2: case 0: case 1: case 4: case 6: case 9: case 10: case 13: case 14:
-    case 16: case 25: case 36: case 49: case 64: case 81: case 100:
+    case -2:
+    case 0:
+    case 1:
+    case 4:
+    case 6:
+    case 9:
+    case 10:
+    case 13:
+    case 14:
+    case 16:
+    case 25:
+    case 36:
+    case 49:
+    case 64:
+    case 81:
+    case 100:
         return true;
     default:
         return false;
@@ -39,20 +53,48 @@ int GetLayoutChnPosList(int appType, int type, Json::Value& cells)
 {
     QString text;
     switch (type) {
-    case 6: text = appType == 2 ? PlainGrid(3, 2) : QString::fromLatin1(LIST_6); break;
-    case 10: text = QString::fromLatin1(LIST_10); break;
-    case 13: text = QString::fromLatin1(LIST_13); break;
-    case 14: text = QString::fromLatin1(LIST_14); break;
-    case 4: text = PlainGrid(2, 2); break;
-    case 9: text = PlainGrid(3, 3); break;
-    case 16: text = PlainGrid(4, 4); break;
-    case 25: text = PlainGrid(5, 5); break;
-    case 36: text = PlainGrid(6, 6); break;
-    case 49: text = PlainGrid(7, 7); break;
-    case 64: text = PlainGrid(8, 8); break;
-    case 81: text = PlainGrid(9, 9); break;
-    case 100: text = PlainGrid(10, 10); break;
-    default: text = PlainGrid(1, 1); break;
+    case 6:
+        text = appType == 2 ? PlainGrid(3, 2) : QString::fromLatin1(LIST_6);
+        break;
+    case 10:
+        text = QString::fromLatin1(LIST_10);
+        break;
+    case 13:
+        text = QString::fromLatin1(LIST_13);
+        break;
+    case 14:
+        text = QString::fromLatin1(LIST_14);
+        break;
+    case 4:
+        text = PlainGrid(2, 2);
+        break;
+    case 9:
+        text = PlainGrid(3, 3);
+        break;
+    case 16:
+        text = PlainGrid(4, 4);
+        break;
+    case 25:
+        text = PlainGrid(5, 5);
+        break;
+    case 36:
+        text = PlainGrid(6, 6);
+        break;
+    case 49:
+        text = PlainGrid(7, 7);
+        break;
+    case 64:
+        text = PlainGrid(8, 8);
+        break;
+    case 81:
+        text = PlainGrid(9, 9);
+        break;
+    case 100:
+        text = PlainGrid(10, 10);
+        break;
+    default:
+        text = PlainGrid(1, 1);
+        break;
     }
     const QByteArray utf8 = text.toUtf8();
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG3, "strChnPosList = [%s]", utf8.constData());

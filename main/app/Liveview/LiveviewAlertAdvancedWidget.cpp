@@ -23,7 +23,7 @@
 
 namespace {
 const char* const kApi = "ULVO.Tarnwatch.Alert.Setting";
-const int kNumberType = 7;  // digits only
+const int kNumberType = 7; // digits only
 const int kMaxSizeGb = 500;
 const int kLabelWidth = 342;
 const int kFieldWidth = 225;
@@ -61,7 +61,7 @@ UlvoLineEdit* NewNumberField(QWidget* parent, int max)
 
 int NumberOf(const UlvoLineEdit* edit)
 {
-    return edit->text().toInt();  // empty text reads 0
+    return edit->text().toInt(); // empty text reads 0
 }
 
 // The field's own rules (not blank, within its range), leaving out the mark the page sets
@@ -104,9 +104,9 @@ LiveviewAlertAdvancedWidget::LiveviewAlertAdvancedWidget(QWidget* parent, int se
             &LiveviewAlertAdvancedWidget::SlotSave);
     layout->addWidget(m_pBottomBar);
 
-    for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{
-             m_pBeep, m_pFlash, m_pFrame, m_pFrameType, m_pPopout, m_pPopoutCount, m_pSizeCheck, m_pLogDays,
-             m_pRecDays, m_pSize})
+    for (UlvoRevertable* member :
+         std::initializer_list<UlvoRevertable*>{m_pBeep, m_pFlash, m_pFrame, m_pFrameType, m_pPopout, m_pPopoutCount,
+                                                m_pSizeCheck, m_pLogDays, m_pRecDays, m_pSize})
         AddRevertable(member);
     setUpdatesEnabled(true);
     Retranslate();
@@ -222,10 +222,9 @@ void LiveviewAlertAdvancedWidget::CallbackLoad(bool blSuccess, const Json::Value
 {
     emit SigUnmask();
     m_pBottomBar->ClearStatusAfter(0);
-    if (!blSuccess ||
-        Validate("{type: object,required: {enableBeep: bool,enableIconFlash: bool,blRecRotBySize: bool,"
-                 "logRotDay: int,recRotDay: int,recRotSize: int,frameType: int}}",
-                 data) != 0)
+    if (!blSuccess || Validate("{type: object,required: {enableBeep: bool,enableIconFlash: bool,blRecRotBySize: bool,"
+                               "logRotDay: int,recRotDay: int,recRotSize: int,frameType: int}}",
+                               data) != 0)
         return;
     m_pBeep->setChecked(data["enableBeep"].asBool());
     m_pFlash->setChecked(data["enableIconFlash"].asBool());
@@ -301,7 +300,7 @@ void LiveviewAlertAdvancedWidget::SlotRecKeepEdited()
     if (recDays >= 1 && recDays <= 90 && recDays > NumberOf(m_pLogDays))
         m_pRecDays->SetLegalWithToolTip(false, GetText(2249), false);
     else
-        m_pRecDays->SetLegalWithToolTip(true, QString(), false);  // back to its normal tool tip
+        m_pRecDays->SetLegalWithToolTip(true, QString(), false); // back to its normal tool tip
 }
 
 int LiveviewAlertAdvancedWidget::FrameTypeValue() const
@@ -317,8 +316,8 @@ int LiveviewAlertAdvancedWidget::PopoutValue() const
 bool LiveviewAlertAdvancedWidget::IsDirty()
 {
     // The kind and count only count while their check boxes let them be chosen.
-    for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{
-             m_pBeep, m_pFlash, m_pFrame, m_pSizeCheck, m_pPopout, m_pLogDays, m_pRecDays, m_pSize})
+    for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{m_pBeep, m_pFlash, m_pFrame, m_pSizeCheck,
+                                                                         m_pPopout, m_pLogDays, m_pRecDays, m_pSize})
         if (member->IsDirty())
             return true;
     return (m_pFrameType->isEnabled() && m_pFrameType->IsDirty()) ||

@@ -16,9 +16,9 @@ const int kDeviceCamera = 1;
 const int kDeviceIoModule = 16;
 const int kDevicePos = 256;
 const int kAnalyticsOption = 16;
-const int kAnalyticsBits = 0x1FF0;       // every analytics kind, 16 to 4096
+const int kAnalyticsBits = 0x1FF0; // every analytics kind, 16 to 4096
 const int kAppEventOption = 0x1000000;
-const int kAppEventBits = 0x7F000000;    // every application event bit, 0x1000000 to 0x40000000
+const int kAppEventBits = 0x7F000000; // every application event bit, 0x1000000 to 0x40000000
 
 void AddTextItem(UlvoComboBox* combo, const char* placeholder, int value, int textId, bool conditionText)
 {
@@ -36,8 +36,7 @@ void ResetAndCommit(UlvoComboBox* combo)
 }
 } // namespace
 
-LiveviewAlertHistoryFilter::LiveviewAlertHistoryFilter(QWidget* parent)
-    : UlvoFilterWidget(parent, false)
+LiveviewAlertHistoryFilter::LiveviewAlertHistoryFilter(QWidget* parent) : UlvoFilterWidget(parent, false)
 {
     setUpdatesEnabled(false);
     m_pSourceCombo = new UlvoComboBox(this);
@@ -48,9 +47,14 @@ LiveviewAlertHistoryFilter::LiveviewAlertHistoryFilter(QWidget* parent)
     m_pTypeField = new UlvoMultiSelectField(this);
     m_pTypeField->AddSelectAll(3353, 3353);
     m_pTypeField->AddSeparator();
-    const QList<QPair<int, int>> options = {{1, 3713},      {2, 3706},   {4, 3716},
-                                            {0x4000, 3714}, {8, 3708},   {kAppEventOption, 1537},
-                                            {kAnalyticsOption, 3421},    {0xe30000, 3416},
+    const QList<QPair<int, int>> options = {{1, 3713},
+                                            {2, 3706},
+                                            {4, 3716},
+                                            {0x4000, 3714},
+                                            {8, 3708},
+                                            {kAppEventOption, 1537},
+                                            {kAnalyticsOption, 3421},
+                                            {0xe30000, 3416},
                                             {0xc0000, 4939}};
     for (const auto& option : options)
         m_pTypeField->AddOptionById(option.first, option.second, option.second);
@@ -116,7 +120,7 @@ void LiveviewAlertHistoryFilter::RetranslateFilter()
 {
     UlvoFilterWidget::RetranslateFilter();
     if (!m_pDeviceList)
-        return;  // the base retranslates while it is built, before the entries exist
+        return; // the base retranslates while it is built, before the entries exist
     m_pViewedCombo->RetranslateItems();
     m_pLockCombo->RetranslateItems();
     m_pTypeField->RetranslateMenu();
@@ -153,8 +157,12 @@ void LiveviewAlertHistoryFilter::BuildFilterParam()
             continue;
         const int id = index.data(FilterCamList::CamIdRole).toInt();
         switch (index.data(FilterCamList::ServerIdRole).toInt()) {
-        case kDeviceCamera: camIds.append(QString::number(id)); break;
-        case kDeviceIoModule: moduleIds.append(QString::number(id)); break;
+        case kDeviceCamera:
+            camIds.append(QString::number(id));
+            break;
+        case kDeviceIoModule:
+            moduleIds.append(QString::number(id));
+            break;
         case kDevicePos: {
             Json::Value device;
             device["deviceType"] = kDevicePos;
@@ -162,7 +170,8 @@ void LiveviewAlertHistoryFilter::BuildFilterParam()
             devices.append(device);
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     Json::Value param(Json::objectValue);

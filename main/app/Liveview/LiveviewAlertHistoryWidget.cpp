@@ -52,11 +52,8 @@ bool IsOnline(int status)
 } // namespace
 
 LiveviewAlertHistoryWidget::LiveviewAlertHistoryWidget(QWidget* parent)
-    : QWidget(parent),
-      m_pController(new AlertController(this)),
-      m_pRefreshTimer(new QTimer(this)),
-      m_pModel(new QStandardItemModel(this)),
-      m_pProxy(new UlvoGroupFilterModel(this))
+    : QWidget(parent), m_pController(new AlertController(this)), m_pRefreshTimer(new QTimer(this)),
+      m_pModel(new QStandardItemModel(this)), m_pProxy(new UlvoGroupFilterModel(this))
 {
     m_pRefreshTimer->setSingleShot(true);
     m_pRefreshTimer->setInterval(kRefreshMs);
@@ -161,10 +158,9 @@ QStandardItem* LiveviewAlertHistoryWidget::MakeRow(const Json::Value& record)
     auto* item = new QStandardItem;
     FillAlertRow(item, record);
     const bool ofCamera = item->data(AlertRole::DevType).toInt() == 1;
-    const QByteArray snapshot =
-        QByteArray::fromStdString(record.isObject() && record["snapshot_medium"].isString()
-                                      ? record["snapshot_medium"].asString()
-                                      : std::string());
+    const QByteArray snapshot = QByteArray::fromStdString(record.isObject() && record["snapshot_medium"].isString()
+                                                              ? record["snapshot_medium"].asString()
+                                                              : std::string());
     if (ofCamera || (item->data(AlertRole::HasCamera).toBool() && !snapshot.isEmpty())) {
         QPixmap thumbnail;
         const QByteArray jpeg = CreateThumbnail(snapshot, "JPG", QSize(160, 120));
@@ -173,7 +169,7 @@ QStandardItem* LiveviewAlertHistoryWidget::MakeRow(const Json::Value& record)
         item->setData(thumbnail, kRoleThumbnail);
     }
     if (!ofCamera && snapshot.isEmpty())
-        item->setData(false, AlertRole::HasCamera);  // nothing to play without a picture of it
+        item->setData(false, AlertRole::HasCamera); // nothing to play without a picture of it
     item->setData(ofCamera ? QStringLiteral("%1 (%2 ") + GetText(3663) + QLatin1Char(')') : QStringLiteral("%1"),
                   kRoleTitle);
     item->setData(GetReasonTextFromRecord(item->data(AlertRole::Reason).toInt(), record, QStringLiteral(", ")),
@@ -345,7 +341,8 @@ QModelIndex LiveviewAlertHistoryWidget::CurrentSourceRow() const
     return m_pProxy->mapToSource(m_pListView->currentIndex());
 }
 
-QMap<int, QList<int>> LiveviewAlertHistoryWidget::SelectionMap(const std::function<bool(const QModelIndex&)>& keep) const
+QMap<int, QList<int>>
+LiveviewAlertHistoryWidget::SelectionMap(const std::function<bool(const QModelIndex&)>& keep) const
 {
     QMap<int, QList<int>> selection;
     for (const QModelIndex& row : SelectedSourceRows())

@@ -90,8 +90,9 @@ int DevTypeOf(const Json::Value& entry)
 CamStatusDisplay StatusOf(const Json::Value& entry, bool nonRecMode)
 {
     const int status = nonRecMode ? 13 : IntMember(entry, "camStatus", 0);
-    return GetCamStatusTextColor(status, IntMember(entry, "status_flags", 0), IntMember(entry, "camRecStorageStatus", 0),
-                                 false, BoolMember(entry, "deleted"), BoolMember(entry, "enabled"));
+    return GetCamStatusTextColor(status, IntMember(entry, "status_flags", 0),
+                                 IntMember(entry, "camRecStorageStatus", 0), false, BoolMember(entry, "deleted"),
+                                 BoolMember(entry, "enabled"));
 }
 
 bool IsGroupAt(const QModelIndex& index)
@@ -188,11 +189,8 @@ void LiveviewAlertSettingsDelegate::PaintItem(QPainter* painter, const QRect& re
 // ---- LiveviewAlertSettingsWidget ----
 
 LiveviewAlertSettingsWidget::LiveviewAlertSettingsWidget(QWidget* parent)
-    : QWidget(parent),
-      m_pModel(new QStandardItemModel(0, 2, this)),
-      m_pProxy(new UlvoGroupFilterModel(this)),
-      m_pKeywordFilter(new UlvoKeywordFilter(QString())),
-      m_pPreviewFilter(new UlvoCheckBoxPreviewFilter)
+    : QWidget(parent), m_pModel(new QStandardItemModel(0, 2, this)), m_pProxy(new UlvoGroupFilterModel(this)),
+      m_pKeywordFilter(new UlvoKeywordFilter(QString())), m_pPreviewFilter(new UlvoCheckBoxPreviewFilter)
 {
     m_pLoadCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackLoad);
     m_pSaveCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackSave);
@@ -306,8 +304,8 @@ void LiveviewAlertSettingsWidget::SetLayout(const Json::Value& layout)
 Json::Value LiveviewAlertSettingsWidget::GetCamSettingParam() const
 {
     Json::Value list(Json::arrayValue);
-    const Json::Value channels = m_layout.isObject() && m_layout["Channels"].isArray() ? m_layout["Channels"]
-                                                                                      : Json::Value(Json::arrayValue);
+    const Json::Value channels =
+        m_layout.isObject() && m_layout["Channels"].isArray() ? m_layout["Channels"] : Json::Value(Json::arrayValue);
     for (Json::ArrayIndex i = 0; i < channels.size(); ++i) {
         const Json::Value& channel = channels[i];
         if (IntMember(channel, "status", 0) == 2)
@@ -315,21 +313,28 @@ Json::Value LiveviewAlertSettingsWidget::GetCamSettingParam() const
         const int itemType = IntMember(channel, "itemType", 0);
         const char* idKey = nullptr;
         switch (itemType) {
-        case 0: idKey = "idOnHost"; break;
-        case 1: case 2: idKey = "id"; break;
-        case 5: idKey = "itemId"; break;
-        default: continue;
+        case 0:
+            idKey = "idOnHost";
+            break;
+        case 1:
+        case 2:
+            idKey = "id";
+            break;
+        case 5:
+            idKey = "itemId";
+            break;
+        default:
+            continue;
         }
         Json::Value cam(Json::objectValue);
-        cam["id"] = channel[idKey].isInt() ? IntMember(channel, idKey, 0) : 0;  // an int member only
+        cam["id"] = channel[idKey].isInt() ? IntMember(channel, idKey, 0) : 0; // an int member only
         cam["itemType"] = channel.isObject() ? channel["itemType"] : Json::Value();
         cam["location"] = channel.isObject() ? channel["location"] : Json::Value();
         list.append(cam);
     }
     Json::Value param(Json::objectValue);
     param["camList"] = list;
-    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Get setting param: %s",
-             JsonToString(param, true).c_str());
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Get setting param: %s", JsonToString(param, true).c_str());
     return param;
 }
 

@@ -27,7 +27,6 @@ class UlvoShadowButton;
 class UlvoTable;
 class UlvoTickButton;
 
-
 // Where an alert event is configured, for the app that opens it: the device, its server,
 // the event and the parent window.
 struct AlertEventTarget

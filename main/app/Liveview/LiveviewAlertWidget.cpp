@@ -21,8 +21,7 @@ const int kTabHistory = 1;
 const int kTabAdvanced = 2;
 } // namespace
 
-LiveviewAlertWidget::LiveviewAlertWidget(UlvoBaseWindow* liveview)
-    : UlvoBaseWindow(Json::Value())
+LiveviewAlertWidget::LiveviewAlertWidget(UlvoBaseWindow* liveview) : UlvoBaseWindow(Json::Value())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     AddWindowFlags(kWindowFlags);
@@ -76,8 +75,8 @@ void LiveviewAlertWidget::SetLayout(const Json::Value& layout)
 {
     m_pSettings->SetLayout(layout);
     m_pHistory->SetLayout(layout);
-    m_strLayoutName = layout.isObject() && layout["name"].isString() ? QString::fromStdString(layout["name"].asString())
-                                                                     : QString();
+    m_strLayoutName =
+        layout.isObject() && layout["name"].isString() ? QString::fromStdString(layout["name"].asString()) : QString();
     ApplyTitle();
 }
 
@@ -124,7 +123,7 @@ QString LiveviewAlertWidget::GetHelpPage()
 void LiveviewAlertWidget::SlotLoadOnDemand(int Index)
 {
     if (m_blHiding)
-        return;  // the tab change of a hiding window asks for nothing
+        return; // the tab change of a hiding window asks for nothing
     if (Index < 0 || Index > 2 || m_loaded[Index])
         return;
     m_loaded[Index] = true;

@@ -245,8 +245,8 @@ void LiveviewWidget::PlayVideo(int location, bool inSequence)
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG2, "start: chn=[%d] camid=[%d] vt=[%d] itemtype=[%d]",
              location, channel.CamId, channel.VideoType, channel.ItemType);
     const bool posWithoutCamera = channel.ItemType == 5 && channel.CamId < 1;
-    const bool playable = posWithoutCamera || channel.VideoType == -1 ||
-                          (channel.VideoType >= 1 && channel.VideoType <= 8);
+    const bool playable =
+        posWithoutCamera || channel.VideoType == -1 || (channel.VideoType >= 1 && channel.VideoType <= 8);
     if (!playable)
         return;
     view->Play();

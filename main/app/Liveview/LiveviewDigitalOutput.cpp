@@ -60,8 +60,8 @@ void LiveviewWidget::SlotDOTrigger()
         params["id"] = m_FocusedChannel.ItemId;
         params["DIOdata"] = Json::Value(Json::arrayValue);
         params["DIOdata"].append(port);
-        SendWebApi(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("PortSetting"), 1,
-                   m_FocusedChannel.HBId, params, context, callback);
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("PortSetting"), 1, m_FocusedChannel.HBId,
+                   params, context, callback);
     } else {
         // Nothing went out, so no reply would enable the controls again.
         return;
@@ -101,8 +101,8 @@ void LiveviewWidget::SlotDOTriggerDone(bool blApiSuccess, const Json::Value& jso
 void LiveviewWidget::SlotStopManualRecording()
 {
     const bool allowed = HasAdvancedPriv(0);
-    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "Stopping manual recording, has manual record privilege = [%d]",
-             allowed);
+    ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG,
+             "Stopping manual recording, has manual record privilege = [%d]", allowed);
     if (!allowed)
         return;
     for (MediaView* view : m_Views) {

@@ -88,11 +88,20 @@ void LiveviewWidget::MoveFocusByKey(int key)
     const QRect r = m_Views[m_IdxFocus]->GetWidget()->geometry();
     QPoint probe;
     switch (key) {
-    case Qt::Key_Left: probe = QPoint(r.x() - 10, r.y() + 10); break;
-    case Qt::Key_Up: probe = QPoint(r.x() + 10, r.y() - 10); break;
-    case Qt::Key_Right: probe = QPoint(r.x() + r.width() + 10, r.y() + 10); break;
-    case Qt::Key_Down: probe = QPoint(r.x() + 10, r.y() + r.height() + 10); break;
-    default: return;
+    case Qt::Key_Left:
+        probe = QPoint(r.x() - 10, r.y() + 10);
+        break;
+    case Qt::Key_Up:
+        probe = QPoint(r.x() + 10, r.y() - 10);
+        break;
+    case Qt::Key_Right:
+        probe = QPoint(r.x() + r.width() + 10, r.y() + 10);
+        break;
+    case Qt::Key_Down:
+        probe = QPoint(r.x() + 10, r.y() + r.height() + 10);
+        break;
+    default:
+        return;
     }
     FocusFoundTile(TileAt(probe));
 }
@@ -153,12 +162,21 @@ void LiveviewWidget::keyPressEvent(QKeyEvent* event)
     if (now - m_nLastKeyMs <= KEY_THROTTLE_MS)
         return;
     switch (key) {
-    case Qt::Key_F: m_ActionButtons[2]->toggle(); break;
-    case Qt::Key_I: m_ActionButtons[0]->toggle(); break;
-    case Qt::Key_Escape: LeaveFullScreen(); break;
+    case Qt::Key_F:
+        m_ActionButtons[2]->toggle();
+        break;
+    case Qt::Key_I:
+        m_ActionButtons[0]->toggle();
+        break;
+    case Qt::Key_Escape:
+        LeaveFullScreen();
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: OnSwitchOneScreenMode(); break;
-    default: break;
+    case Qt::Key_Enter:
+        OnSwitchOneScreenMode();
+        break;
+    default:
+        break;
     }
     m_nLastKeyMs = now;
     UlvoAppWindow::keyPressEvent(event);
@@ -279,15 +297,33 @@ void LiveviewWidget::SlotButtonAction(JS_SETTING_ITEM_PAIR Option)
     if (!GetMainWindow() || !IsTopWindow())
         return;
     switch (Option.first) {
-    case 1: emit SigSetFocusStyle(!m_blJoystickPtz); break;
-    case 3: emit SigJoystickOneScreen(); break;
-    case 4: OnGetSnapshot(); break;
-    case 6: emit SigJoystickShowInfo(); break;
-    case 7: emit SigJoyFixAspectRatio(); break;
-    case 8: emit SigJoystickFullScreen(); break;
-    case 9: emit SigJoyManualRecord(); break;
-    case 5: emit SigJoystickHome(); break;
-    case 10: emit SigJoystickPlayPause(); break;
+    case 1:
+        emit SigSetFocusStyle(!m_blJoystickPtz);
+        break;
+    case 3:
+        emit SigJoystickOneScreen();
+        break;
+    case 4:
+        OnGetSnapshot();
+        break;
+    case 6:
+        emit SigJoystickShowInfo();
+        break;
+    case 7:
+        emit SigJoyFixAspectRatio();
+        break;
+    case 8:
+        emit SigJoystickFullScreen();
+        break;
+    case 9:
+        emit SigJoyManualRecord();
+        break;
+    case 5:
+        emit SigJoystickHome();
+        break;
+    case 10:
+        emit SigJoystickPlayPause();
+        break;
     case 11:
         m_Panels[PANEL_PTZ]->SetCollapsed(false);
         if (Option.second == 1) {
@@ -304,11 +340,20 @@ void LiveviewWidget::SlotButtonAction(JS_SETTING_ITEM_PAIR Option)
         m_pPatrolCombo->SetCurrentIndex(Option.second - 1, false);
         emit SigJoystickPatrol(Option.second - 1);
         break;
-    case 13: emit SigJoyAutoPan(Option.second); break;
-    case 14: emit SigJoyObjTracking(Option.second); break;
-    case 15: emit SigJoyDO(Option.second - 1); break;
-    case 16: emit SigJoyAO(Option.second == 1 ? 0 : Option.second); break;
-    default: break;
+    case 13:
+        emit SigJoyAutoPan(Option.second);
+        break;
+    case 14:
+        emit SigJoyObjTracking(Option.second);
+        break;
+    case 15:
+        emit SigJoyDO(Option.second - 1);
+        break;
+    case 16:
+        emit SigJoyAO(Option.second == 1 ? 0 : Option.second);
+        break;
+    default:
+        break;
     }
 }
 

@@ -138,8 +138,8 @@ void LiveviewWidget::UpdateDigitalOutputCombo(bool changed)
                 m_pDoCombo->AddItem(GetText(1307) + QLatin1Char(' ') + QString::number(i + 1), 0, false, true);
             } else if (m_FocusedChannel.ItemType == 4) {
                 const auto it = m_FocusedChannel.DigitalOutMap.find(i);
-                m_pDoCombo->AddItem(it != m_FocusedChannel.DigitalOutMap.end() ? it->second.name : QString(), 0,
-                                    false, true);
+                m_pDoCombo->AddItem(it != m_FocusedChannel.DigitalOutMap.end() ? it->second.name : QString(), 0, false,
+                                    true);
             }
         }
         m_pDoTriggerBtn->setEnabled(false);

@@ -39,7 +39,8 @@ int LiveviewWidget::FindLayoutIndex(int id) const
     if (!m_LayoutList.isArray())
         return -1;
     for (Json::ArrayIndex i = 0; i < m_LayoutList.size(); ++i)
-        if (m_LayoutList[i].isObject() && m_LayoutList[i].isMember("id") && GetJsonIntInRange(m_LayoutList[i], "id", -1) == id)
+        if (m_LayoutList[i].isObject() && m_LayoutList[i].isMember("id") &&
+            GetJsonIntInRange(m_LayoutList[i], "id", -1) == id)
             return int(i);
     return -1;
 }
@@ -70,7 +71,7 @@ bool LiveviewWidget::IsSequenceSelected() const
     // the layout with its channels costs more than the rest of the tile's handling.
     const int index = m_nSelectedLayoutId >= 0 ? FindLayoutIndex(m_nSelectedLayoutId) : -1;
     if (index < 0)
-        return false;  // no layout, or the empty one (type 1)
+        return false; // no layout, or the empty one (type 1)
     return GetJsonIntInRange(m_LayoutList[Json::ArrayIndex(index)], "type", -1) == 0;
 }
 
@@ -312,8 +313,8 @@ void LiveviewWidget::SlotNotifyUpdateLayout(QSet<QString> LayoutIdSet, FetchReas
         relevant = relevant || (reason >= 1 && reason <= 10 && reason != FETCH_REASON_TIMELINE_UPDATE);
     if (!relevant)
         return;
-    const bool affected = LayoutIdSet.isEmpty() || LayoutIdSet.contains(QString::number(m_nSelectedLayoutId)) ||
-                          (IsSequenceSelected() && !m_Sequence.IsAtEnd() &&
-                           LayoutIdSet.contains(QString::number(m_Sequence.Current())));
+    const bool affected =
+        LayoutIdSet.isEmpty() || LayoutIdSet.contains(QString::number(m_nSelectedLayoutId)) ||
+        (IsSequenceSelected() && !m_Sequence.IsAtEnd() && LayoutIdSet.contains(QString::number(m_Sequence.Current())));
     ReloadLayoutList(!affected);
 }

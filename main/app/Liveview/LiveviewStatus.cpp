@@ -39,8 +39,8 @@ void LiveviewWidget::StartCamStatusSubscription()
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to get CamStatusMf");
         return;
     }
-    connect(m_pStatusSub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged),
-            this, &LiveviewWidget::SlotUpdateCamStatus);
+    connect(m_pStatusSub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged), this,
+            &LiveviewWidget::SlotUpdateCamStatus);
     ConnectAlertSubscription(m_pStatusSub.get());
     CamStatusSubscription* sub = m_pStatusSub.get();
     QTimer::singleShot(0, sub, [sub] { sub->EmitCurrentStatus(); });

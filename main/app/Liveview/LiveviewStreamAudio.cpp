@@ -183,7 +183,8 @@ void LiveviewWidget::UpdateAudioPanel(bool blReset)
         ui.progressSlider = m_pAudioSlider;
         output->SetInfo(m_FocusedChannel.CamId, m_FocusedChannel.HBId, ui);
         enabled = m_FocusedChannel.blAudioOut && !IsSequenceContext();
-        const bool incapable = m_pAudioBtn->property("Incapable").toBool() && m_pAudioBtn->property("BtnState").toInt() == 0;
+        const bool incapable =
+            m_pAudioBtn->property("Incapable").toBool() && m_pAudioBtn->property("BtnState").toInt() == 0;
         m_pAudioBtn->setEnabled(enabled && !incapable);
     } else {
         m_pCurrentAudioOut = m_pNullAudioOut;

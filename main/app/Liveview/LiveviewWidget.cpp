@@ -527,8 +527,8 @@ void LiveviewWidget::Deactivate()
     m_nStartedLayoutId = kNoStartedLayout;
     ConnectJoystick(false);
     m_pAlertAgent->Reset();
-    for (UlvoTreeComboBox* combo : {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo,
-                                    m_pDoCombo, m_pAudioCombo})
+    for (UlvoTreeComboBox* combo :
+         {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo, m_pDoCombo, m_pAudioCombo})
         combo->HidePopup();
     const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
     if (hooks.isFullScreen && hooks.isFullScreen()) {

@@ -43,10 +43,18 @@ void OsdActionHelper::Send(int kind, const QString& api, const QString& method, 
     }
     UlvoNetworkCallbackPtr callback;
     switch (kind) {
-    case KIND_RECORD: callback = MakeCustomCallback(this, &OsdActionHelper::RecordDone); break;
-    case KIND_WIPER: callback = MakeCustomCallback(this, &OsdActionHelper::WiperDone); break;
-    case KIND_LED: callback = MakeCustomCallback(this, &OsdActionHelper::LedDone); break;
-    default: callback = MakeCustomCallback(this, &OsdActionHelper::SpeedDryDone); break;
+    case KIND_RECORD:
+        callback = MakeCustomCallback(this, &OsdActionHelper::RecordDone);
+        break;
+    case KIND_WIPER:
+        callback = MakeCustomCallback(this, &OsdActionHelper::WiperDone);
+        break;
+    case KIND_LED:
+        callback = MakeCustomCallback(this, &OsdActionHelper::LedDone);
+        break;
+    default:
+        callback = MakeCustomCallback(this, &OsdActionHelper::SpeedDryDone);
+        break;
     }
     m_Pending[kind] = SendWebApi(api, method, version, ServerId(), params, callback);
 }

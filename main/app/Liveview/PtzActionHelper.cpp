@@ -43,10 +43,17 @@ bool PtzActionHelper::IsContinuousCmd(int command) const
     if (command >= VD_PTZ_DIR_FIRST && command <= VD_PTZ_DIR_LAST)
         return (mask & 3) == 3;
     switch (command) {
-    case VD_PTZ_ZOOM_IN: case VD_PTZ_ZOOM_OUT: return (mask & 0x4) != 0;
-    case VD_PTZ_FOCUS_IN: case VD_PTZ_FOCUS_OUT: return (mask & 0x20) != 0;
-    case VD_PTZ_IRIS_IN: case VD_PTZ_IRIS_OUT: return (mask & 0x80) != 0;
-    default: return false;
+    case VD_PTZ_ZOOM_IN:
+    case VD_PTZ_ZOOM_OUT:
+        return (mask & 0x4) != 0;
+    case VD_PTZ_FOCUS_IN:
+    case VD_PTZ_FOCUS_OUT:
+        return (mask & 0x20) != 0;
+    case VD_PTZ_IRIS_IN:
+    case VD_PTZ_IRIS_OUT:
+        return (mask & 0x80) != 0;
+    default:
+        return false;
     }
 }
 
@@ -69,20 +76,27 @@ void PtzActionHelper::LensPtz(int serverId, int cameraId, int command, int direc
     params["cameraId"] = cameraId;
     QString method = QStringLiteral("Move");
     switch (command) {
-    case VD_PTZ_HOME: params["direction"] = "home"; break;
-    case VD_PTZ_ZOOM_IN: case VD_PTZ_ZOOM_OUT:
+    case VD_PTZ_HOME:
+        params["direction"] = "home";
+        break;
+    case VD_PTZ_ZOOM_IN:
+    case VD_PTZ_ZOOM_OUT:
         method = QStringLiteral("Zoom");
         params["control"] = command == VD_PTZ_ZOOM_IN ? "in" : "out";
         break;
-    case VD_PTZ_IRIS_IN: case VD_PTZ_IRIS_OUT:
+    case VD_PTZ_IRIS_IN:
+    case VD_PTZ_IRIS_OUT:
         method = QStringLiteral("Iris");
         params["control"] = command == VD_PTZ_IRIS_IN ? "in" : "out";
         break;
-    case VD_PTZ_FOCUS_IN: case VD_PTZ_FOCUS_OUT:
+    case VD_PTZ_FOCUS_IN:
+    case VD_PTZ_FOCUS_OUT:
         method = QStringLiteral("Focus");
         params["control"] = command == VD_PTZ_FOCUS_IN ? "in" : "out";
         break;
-    case VD_PTZ_AUTO_FOCUS: method = QStringLiteral("AutoFocus"); break;
+    case VD_PTZ_AUTO_FOCUS:
+        method = QStringLiteral("AutoFocus");
+        break;
     default:
         params["direction"] = QString::asprintf("dir_%d", direction).toStdString();
         params["ptSpeed"] = speed;

@@ -33,14 +33,10 @@ struct DirectionButton
 };
 
 const DirectionButton DIRECTIONS[] = {
-    {"Up", "up", QRect(57, 0, 56, 56), 8},
-    {"UpRight", "upright", QRect(102, 12, 56, 56), 4},
-    {"Right", "right", QRect(114, 56, 56, 56), 0},
-    {"DownRight", "downright", QRect(102, 102, 56, 56), 28},
-    {"Down", "down", QRect(57, 114, 56, 56), 24},
-    {"DownLeft", "downleft", QRect(12, 102, 56, 56), 20},
-    {"Left", "left", QRect(0, 56, 56, 56), 16},
-    {"Upleft", "upleft", QRect(12, 12, 56, 56), 12},
+    {"Up", "up", QRect(57, 0, 56, 56), 8},         {"UpRight", "upright", QRect(102, 12, 56, 56), 4},
+    {"Right", "right", QRect(114, 56, 56, 56), 0}, {"DownRight", "downright", QRect(102, 102, 56, 56), 28},
+    {"Down", "down", QRect(57, 114, 56, 56), 24},  {"DownLeft", "downleft", QRect(12, 102, 56, 56), 20},
+    {"Left", "left", QRect(0, 56, 56, 56), 16},    {"Upleft", "upleft", QRect(12, 12, 56, 56), 12},
 };
 } // namespace
 
@@ -69,8 +65,8 @@ PtzControllerPanel::PtzControllerPanel(QWidget* parent) : QWidget(parent), m_pMa
     InitLiveviewResources();
     setObjectName(QStringLiteral("PtzControllerPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    QString style = QStringLiteral("QWidget#PtzControllerPanel{border-image:url(%1background_normal.png);}")
-                        .arg(IMAGE_DIR);
+    QString style =
+        QStringLiteral("QWidget#PtzControllerPanel{border-image:url(%1background_normal.png);}").arg(IMAGE_DIR);
     for (const DirectionButton& d : DIRECTIONS) {
         QPushButton* button = AddButton(QLatin1String(d.suffix), QLatin1String(d.image), new QPushButton(this));
         button->setGeometry(d.geometry);

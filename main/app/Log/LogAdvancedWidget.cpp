@@ -232,10 +232,9 @@ void LogAdvancedWidget::SwitchServer(int serverId)
         emit SigUnmaskAll();
     }
     emit SigMaskAll();
-    m_nLoadRequestId =
-        SendWebApi(kLogApi, QStringLiteral("GetSetting"), 3, target, Json::Value(Json::objectValue),
-                   DestructiblePtr(new LogAdvancedGetListMod(refresh, target)),
-                   MakeCustomCallback(this, &LogAdvancedWidget::GetAdvListCallback));
+    m_nLoadRequestId = SendWebApi(kLogApi, QStringLiteral("GetSetting"), 3, target, Json::Value(Json::objectValue),
+                                  DestructiblePtr(new LogAdvancedGetListMod(refresh, target)),
+                                  MakeCustomCallback(this, &LogAdvancedWidget::GetAdvListCallback));
 }
 
 void LogAdvancedWidget::GetAdvListCallback(bool ok, const Json::Value& data, const Json::Value&,
@@ -380,8 +379,8 @@ void LogAdvancedWidget::SlotSaveSetting()
         inner["version"] = 3;
         inner["method"] = "SetSetting";
         redirect["webAPI"] = inner;
-        m_nSaveRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS"), QStringLiteral("Redirect"), 1, 0, redirect,
-                                      callback);
+        m_nSaveRequestId =
+            SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS"), QStringLiteral("Redirect"), 1, 0, redirect, callback);
     }
     // The saved states become the stored ones only once the server has taken them.
     m_saving = m_pending;
@@ -492,8 +491,9 @@ void LogAdvancedWidget::SlotUpdateCurCategPage()
     const Json::Value& selected = m_pTree->GetSelectedJson();
     if (!selected.isObject() && !selected.isNull())
         return;
-    const QString idText =
-        selected.isObject() && selected["id"].isString() ? QString::fromStdString(selected["id"].asString()) : QStringLiteral("0");
+    const QString idText = selected.isObject() && selected["id"].isString()
+                               ? QString::fromStdString(selected["id"].asString())
+                               : QStringLiteral("0");
     const int id = idText.toInt();
     if (id == m_nCurrentServer)
         return;

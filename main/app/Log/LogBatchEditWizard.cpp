@@ -111,8 +111,8 @@ void LogBatchEditWizard::DoFinish()
     SlotMask(true);
     if (m_nRequestId > 0)
         AbortReq(m_nRequestId);
-    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("BatSetSetting"), 3, 0, BatchParams(),
-                              MakeCustomCallback(this, &LogBatchEditWizard::OnBatSetSettingDone));
+    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("BatSetSetting"), 3, 0,
+                              BatchParams(), MakeCustomCallback(this, &LogBatchEditWizard::OnBatSetSettingDone));
 }
 
 void LogBatchEditWizard::OnBatSetSettingDone(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)

@@ -42,9 +42,9 @@ void LogDelegate::PaintItem(QPainter* painter, const QRect& rect, const QModelIn
         Q_FALLTHROUGH();
     case 1:
     case 2:
-        painter->drawText(rect, Qt::AlignCenter,
-                          painter->fontMetrics().elidedText(TextForWidth(text, rect.width()), Qt::ElideRight,
-                                                            rect.width()));
+        painter->drawText(
+            rect, Qt::AlignCenter,
+            painter->fontMetrics().elidedText(TextForWidth(text, rect.width()), Qt::ElideRight, rect.width()));
         return;
     default:
         DrawDescription(painter, text, rect, index);

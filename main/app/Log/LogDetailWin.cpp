@@ -97,8 +97,9 @@ void LogDetailWin::InitUi()
 
 void LogDetailWin::UpdateHeader()
 {
-    m_pModel->setHeaderData(0, Qt::Horizontal, TranslateTextKey(m_strArchName.isEmpty() ? "tq_centralized_from_server"
-                                                                                         : "archive_archive_task"));
+    m_pModel->setHeaderData(
+        0, Qt::Horizontal,
+        TranslateTextKey(m_strArchName.isEmpty() ? "tq_centralized_from_server" : "archive_archive_task"));
     m_pModel->setHeaderData(1, Qt::Horizontal, TranslateTextKey("tq_common_cameras"));
     m_pModel->setHeaderData(2, Qt::Horizontal, TranslateTextKey("tq_common_common_file_name"));
 }
@@ -142,7 +143,8 @@ void LogDetailWin::FillDetailTable(const QVector<LogDetailRow>& rows)
     const QString server = m_strArchName.isEmpty() ? GetRecServerName(m_nServerId) : m_strArchName;
     m_pModel->removeRows(0, m_pModel->rowCount());
     for (const LogDetailRow& row : rows) {
-        QList<QStandardItem*> cells{new QStandardItem(server), new QStandardItem(row.camera), new QStandardItem(row.file)};
+        QList<QStandardItem*> cells{new QStandardItem(server), new QStandardItem(row.camera),
+                                    new QStandardItem(row.file)};
         cells[1]->setData(row.camera.toCaseFolded(), kDetailSortRole);
         cells[2]->setData(row.file.toCaseFolded(), kDetailSortRole);
         for (QStandardItem* cell : cells) {

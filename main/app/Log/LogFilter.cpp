@@ -177,8 +177,7 @@ Json::Value LogFilter::GetFilterParams() const
         input.keyword = m_pKeyword->text().isNull() ? QString(QLatin1String("")) : m_pKeyword->text();
         if (UlvoServerList* servers = GlobalStore::GetServerList())
             servers->FindServerIdsByName(input.keyword, input.keywordServerIds, true);
-        input.localHostMatches =
-            TranslateTextKey("tq_common_local_host").contains(input.keyword, Qt::CaseInsensitive);
+        input.localHostMatches = TranslateTextKey("tq_common_local_host").contains(input.keyword, Qt::CaseInsensitive);
     }
     return BuildLogFilterParams(input);
 }
@@ -224,7 +223,7 @@ void LogFilter::RetranslateFilter()
 {
     UlvoFilterWidget::RetranslateFilter();
     if (!m_pDevices)
-        return;  // the base retranslates while it is built
+        return; // the base retranslates while it is built
     m_pSource->SlotUpdateSourceList();
     FillTypes();
     for (int row = 0; row < m_pGroup->count(); ++row)

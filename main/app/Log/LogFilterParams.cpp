@@ -8,22 +8,38 @@ namespace {
 const char* LogGroupKey(int group)
 {
     switch (group) {
-    case 1: return "tq_common_system";
-    case 2: return "tq_common_common_camera";
-    case 3: return "tq_common_common_iomodule";
-    case 4: return "tq_common_common_emap";
-    case 5: return "tq_common_common_vd";
-    case 6: return "tq_common_common_central_management";
-    case 7: return "axis_access_controller_access_control";
-    case 8: return "tq_common_common_event";
-    case 9: return "tq_common_common_user";
-    case 10: return "camera_rotation";
-    case 11: return "home_mode_home_mode";
-    case 12: return "video_analytics_video_analytics";
-    case 13: return "transactions_transactions";
-    case 14: return "archive_stowhold";
-    case 15: return "options_others";
-    default: return nullptr;
+    case 1:
+        return "tq_common_system";
+    case 2:
+        return "tq_common_common_camera";
+    case 3:
+        return "tq_common_common_iomodule";
+    case 4:
+        return "tq_common_common_emap";
+    case 5:
+        return "tq_common_common_vd";
+    case 6:
+        return "tq_common_common_central_management";
+    case 7:
+        return "axis_access_controller_access_control";
+    case 8:
+        return "tq_common_common_event";
+    case 9:
+        return "tq_common_common_user";
+    case 10:
+        return "camera_rotation";
+    case 11:
+        return "home_mode_home_mode";
+    case 12:
+        return "video_analytics_video_analytics";
+    case 13:
+        return "transactions_transactions";
+    case 14:
+        return "archive_stowhold";
+    case 15:
+        return "options_others";
+    default:
+        return nullptr;
     }
 }
 

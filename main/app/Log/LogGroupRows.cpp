@@ -24,8 +24,7 @@ QString LogItemName(const Json::Value& item)
                                                         : QStringLiteral("undefined"));
 }
 
-void EnsureLogGroupRow(QStandardItemModel* model, UlvoComboBox* filter, QMap<int, QStandardItem*>& groupRows,
-                       int group)
+void EnsureLogGroupRow(QStandardItemModel* model, UlvoComboBox* filter, QMap<int, QStandardItem*>& groupRows, int group)
 {
     if (groupRows.contains(group))
         return;
@@ -58,7 +57,7 @@ UlvoTickButton* MakeLogModeItem(const char* textKey, bool checkable, QWidget* pa
 void DrawLogNameCell(QPainter* painter, const QRect& rect, const QModelIndex& index, int inset)
 {
     const QRect area = rect.adjusted(inset, 0, 0, 0);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(Qt::ToolTipRole).toString(), Qt::ElideRight,
-                                                        area.width()));
+    painter->drawText(
+        area, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(Qt::ToolTipRole).toString(), Qt::ElideRight, area.width()));
 }

@@ -41,8 +41,8 @@ void LogListWidget::SlotCheckBeforeClearAll()
 void LogListWidget::SlotCheckBeforeClearCateg()
 {
     const int count = LogJsonInt(m_pCategory->GetSelectedEntryJson()["count"], 0);
-    const QString text = WithCount(IsFilteredView() ? "tq_log_cfm_categ_filtered_log_clear" : "tq_log_cfm_categ_log_clear",
-                                   count);
+    const QString text =
+        WithCount(IsFilteredView() ? "tq_log_cfm_categ_filtered_log_clear" : "tq_log_cfm_categ_log_clear", count);
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LogListWidget::SlotClearCateg);

@@ -49,8 +49,8 @@ int RecordInt(const Json::Value& record, const char* name)
 
 bool IsEntryShape(const Json::Value& entry)
 {
-    return entry.isObject() && entry["category"].isString() && entry["entry"].isString() &&
-           entry["count"].isInt() && LogJsonInt(entry["count"], -1) == entry["count"].asInt64();
+    return entry.isObject() && entry["category"].isString() && entry["entry"].isString() && entry["count"].isInt() &&
+           LogJsonInt(entry["count"], -1) == entry["count"].asInt64();
 }
 
 Json::Value IntMapRule()

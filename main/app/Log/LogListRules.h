@@ -61,9 +61,9 @@ struct LogDescription
 {
     bool hasSegment = false;
     QString before;
-    QString segment;  // without its markers
+    QString segment; // without its markers
     QString after;
-    bool link = false;  // the segment is no whole number of 1000 or more
+    bool link = false; // the segment is no whole number of 1000 or more
 };
 LogDescription SplitLogDescription(const QString& text);
 // The description without any marker, as the tool tip shows it.

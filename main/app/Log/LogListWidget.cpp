@@ -192,8 +192,8 @@ void LogListWidget::InitUi()
         m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_log_log_clear")),
                                           SLOT(SlotCheckBeforeClearCateg()), nullptr, this);
     if (HasAdvancedPriv(kDownloadPriv))
-        m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_log_log_save")),
-                                          SLOT(SlotDownloadCateg()), nullptr, this);
+        m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_log_log_save")), SLOT(SlotDownloadCateg()),
+                                          nullptr, this);
     layout->addWidget(m_pCategory, 1);
 
     m_pHint = new UlvoHintPanel(this);
@@ -237,8 +237,8 @@ void LogListWidget::Retranslate()
                         GetJsonString(m_pCategory->GetSelectedEntryJson(), "entry", "-1") != std::string("-1");
     const QStringList headers{TranslateTextKey("tq_log_log_type"),
                               TranslateTextKey(oneDay ? "tq_common_time" : "tq_log_log_time"),
-                              TranslateTextKey("tq_centralized_label_server"), TranslateTextKey("tq_common_common_user"),
-                              TranslateTextKey("tq_log_log_desc")};
+                              TranslateTextKey("tq_centralized_label_server"),
+                              TranslateTextKey("tq_common_common_user"), TranslateTextKey("tq_log_log_desc")};
     m_pModel->setHorizontalHeaderLabels(headers);
     m_pPage->Retranslate();
     m_pHint->SetHint(TranslateTextKey("tq_log_rec_storage_removed_alert"), 0);

@@ -11,8 +11,8 @@ struct LogSendConfig
     bool enableSend = false;
     QString destination;
     int port = 0;
-    QString protocol;  // "tcp" or "udp"; "" when the page has none chosen
-    QString format;    // "BSD" or "IETF"; "" when none
+    QString protocol; // "tcp" or "udp"; "" when the page has none chosen
+    QString format;   // "BSD" or "IETF"; "" when none
     bool enableSsl = false;
 };
 

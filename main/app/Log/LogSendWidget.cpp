@@ -119,9 +119,11 @@ LogSendWidget::LogSendWidget(QWidget* parent) : QWidget(parent)
     connect(m_pEnable, &QAbstractButton::toggled, this, &LogSendWidget::SlotChkEnableSendChanged);
     connect(m_pDestination, &QLineEdit::textEdited, this, &LogSendWidget::SlotUpdateSendTestBtn);
     connect(m_pPort, &QLineEdit::textEdited, this, &LogSendWidget::SlotUpdateSendTestBtn);
-    connect(m_pProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogSendWidget::SlotUpdateSendTestBtn);
+    connect(m_pProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &LogSendWidget::SlotUpdateSendTestBtn);
     connect(m_pProtocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogSendWidget::SlotUpdateCrtBtns);
-    connect(m_pFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &LogSendWidget::SlotUpdateSendTestBtn);
+    connect(m_pFormat, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &LogSendWidget::SlotUpdateSendTestBtn);
     connect(m_pSsl, &QAbstractButton::toggled, this, &LogSendWidget::SlotUpdateSendTestBtn);
     connect(m_pImport, &QAbstractButton::clicked, this, &LogSendWidget::SlotImportCrt);
     connect(m_pSendTest, &QAbstractButton::clicked, this, &LogSendWidget::SlotSendTestLog);
@@ -217,9 +219,9 @@ void LogSendWidget::Commit()
 
 bool LogSendWidget::IsDirty()
 {
-    const QPair<QWidget*, UlvoRevertable*> controls[] = {{m_pEnable, m_pEnable},     {m_pDestination, m_pDestination},
-                                                         {m_pPort, m_pPort},         {m_pProtocol, m_pProtocol},
-                                                         {m_pFormat, m_pFormat},     {m_pSsl, m_pSsl}};
+    const QPair<QWidget*, UlvoRevertable*> controls[] = {{m_pEnable, m_pEnable}, {m_pDestination, m_pDestination},
+                                                         {m_pPort, m_pPort},     {m_pProtocol, m_pProtocol},
+                                                         {m_pFormat, m_pFormat}, {m_pSsl, m_pSsl}};
     for (const auto& control : controls)
         if (control.first->isEnabled() && control.second->IsDirty())
             return true;
@@ -377,7 +379,8 @@ LogUploadCertWindow::LogUploadCertWindow(int serverId)
     AddContentWidget(body);
     AddRight(BOTTOM_BAR_CLOSE);
     AddRight(BOTTOM_BAR_OK);
-    connect(m_pBrowse, &UlvoFileButton::SigPathSelected, this, &LogUploadCertWindow::SlotSelectFile, Qt::QueuedConnection);
+    connect(m_pBrowse, &UlvoFileButton::SigPathSelected, this, &LogUploadCertWindow::SlotSelectFile,
+            Qt::QueuedConnection);
     connect(GetButton(BOTTOM_BAR_OK), &QAbstractButton::clicked, this, &LogUploadCertWindow::SlotUpload);
     connect(GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &QWidget::close);
 }

@@ -14,22 +14,48 @@ int ItemInt(const Json::Value& item, const char* name, int fallback)
 int MapLogGroup(int logGrp)
 {
     switch (logGrp) {
-    case 0: case 6: case 9: case 10: case 12: case 13: return 1;
-    case 2: case 3: return 2;
-    case 16: return 3;
-    case 8: return 4;
-    case 4: return 5;
-    case 1: return 6;
-    case 20: return 7;
-    case 5: case 14: case 18: return 8;
-    case 7: case 11: return 9;
-    case 19: return 10;
-    case 21: return 11;
-    case 22: return 12;
-    case 23: return 13;
-    case 24: return 14;
-    case 15: case 17: return 15;
-    default: return 0;
+    case 0:
+    case 6:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+        return 1;
+    case 2:
+    case 3:
+        return 2;
+    case 16:
+        return 3;
+    case 8:
+        return 4;
+    case 4:
+        return 5;
+    case 1:
+        return 6;
+    case 20:
+        return 7;
+    case 5:
+    case 14:
+    case 18:
+        return 8;
+    case 7:
+    case 11:
+        return 9;
+    case 19:
+        return 10;
+    case 21:
+        return 11;
+    case 22:
+        return 12;
+    case 23:
+        return 13;
+    case 24:
+        return 14;
+    case 15:
+    case 17:
+        return 15;
+    default:
+        return 0;
     }
 }
 
@@ -55,7 +81,7 @@ bool LessLogTypeKey(const QString& a, const QString& b)
     const QPair<int, int> na = LogTypeKeyNumbers(a), nb = LogTypeKeyNumbers(b);
     if (na != nb)
         return na < nb;
-    return a < b;  // keeps the order strict for keys that read as the same numbers
+    return a < b; // keeps the order strict for keys that read as the same numbers
 }
 
 QString GetLogTypeName(const QString& logTypeKey)

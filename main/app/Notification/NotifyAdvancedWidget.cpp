@@ -89,8 +89,9 @@ NotifyAdvancedWidget::NotifyAdvancedWidget(QWidget* parent) : QWidget(parent)
 
     m_pSync->setText(TranslateTextKey("tq_notification_show_hollex_notification"));
     m_pSync->setToolTip(TranslateTextKey("tq_notification_hollex_notification_info"));
-    m_pIntervalLabel->setText(QStringLiteral("%1 (%2):").arg(TranslateTextKey("tq_common_time_interval"),
-                                                             TranslateTextKey("tq_common_common_minute")));
+    m_pIntervalLabel->setText(
+        QStringLiteral("%1 (%2):")
+            .arg(TranslateTextKey("tq_common_time_interval"), TranslateTextKey("tq_common_common_minute")));
     m_pIntervalLabel->setToolTip(TranslateTextKey("tq_notification_compact_msg_interval_info"));
     connect(m_pCompact, &QAbstractButton::toggled, this, &NotifyAdvancedWidget::UpdateIntervalEnabled);
     UpdateIntervalEnabled();
@@ -134,8 +135,9 @@ void NotifyAdvancedWidget::SlotLoad()
     emit SigMask(false);
     emit SigShowStatus(kStatusLoading);
     AbortRequest();
-    m_nRequestId = SendWebApi(kNotifyApi, QStringLiteral("GetAdvSetting"), 4, GetHbIdByWidget(this),
-                              Json::Value(Json::objectValue), MakeCustomCallback(this, &NotifyAdvancedWidget::LoadDone));
+    m_nRequestId =
+        SendWebApi(kNotifyApi, QStringLiteral("GetAdvSetting"), 4, GetHbIdByWidget(this),
+                   Json::Value(Json::objectValue), MakeCustomCallback(this, &NotifyAdvancedWidget::LoadDone));
 }
 
 void NotifyAdvancedWidget::LoadDone(bool ok, const Json::Value& data)
@@ -145,7 +147,8 @@ void NotifyAdvancedWidget::LoadDone(bool ok, const Json::Value& data)
     emit SigClearStatus();
     const std::optional<NotifyAdvancedSettings> read = ok ? ReadNotifyAdvancedSettings(data) : std::nullopt;
     if (!read) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     const NotifyAdvancedSettings& settings = *read;
@@ -185,7 +188,8 @@ void NotifyAdvancedWidget::SetSaveAllowed(bool allowed)
 void NotifyAdvancedWidget::SlotSave()
 {
     if (!m_saveAllowed) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     if (!IsDirty()) {
@@ -216,7 +220,8 @@ void NotifyAdvancedWidget::SaveDone(bool ok, const Json::Value&)
     emit SigUnmask();
     if (!ok) {
         emit SigClearStatus();
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     Commit();
@@ -241,21 +246,24 @@ bool NotifyAdvancedWidget::IsDefault()
 
 void NotifyAdvancedWidget::Revert()
 {
-    for (UlvoRevertable* control : std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
+    for (UlvoRevertable* control :
+         std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
         control->Revert();
     UpdateIntervalEnabled();
 }
 
 void NotifyAdvancedWidget::Commit()
 {
-    for (UlvoRevertable* control : std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
+    for (UlvoRevertable* control :
+         std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
         control->Commit();
 }
 
 void NotifyAdvancedWidget::ResetToDefault()
 {
     AbortRequest();
-    for (UlvoRevertable* control : std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
+    for (UlvoRevertable* control :
+         std::initializer_list<UlvoRevertable*>{m_pSync, m_pCompact, m_pPackage, m_pCompany, m_pInterval})
         control->ResetToDefault();
     UpdateIntervalEnabled();
 }

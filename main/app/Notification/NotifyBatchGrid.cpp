@@ -46,8 +46,8 @@ void NotifySettingsBatchDelegate::PaintItem(QPainter* painter, const QRect& rect
             const QSize size(qRound(icon.width() / scale), qRound(icon.height() / scale));
             painter->save();
             painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-            painter->drawPixmap(QRect(QPoint(rect.left() + kBatchTextInset, rect.center().y() - size.width() / 2), size),
-                                icon);
+            painter->drawPixmap(
+                QRect(QPoint(rect.left() + kBatchTextInset, rect.center().y() - size.width() / 2), size), icon);
             painter->restore();
             textLeft = size.width() + kBatchIconGap;
         }
@@ -55,9 +55,9 @@ void NotifySettingsBatchDelegate::PaintItem(QPainter* painter, const QRect& rect
     const QRect area = rect.adjusted(textLeft, 0, 0, 0);
     painter->save();
     painter->setPen(GridColor::Text);
-    painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                      painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                        area.width()));
+    painter->drawText(
+        area, Qt::AlignLeft | Qt::AlignVCenter,
+        painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
     painter->restore();
 }
 

@@ -25,8 +25,9 @@ bool KeyIs(const QString& key, int number)
 
 NotifySettingsScheduleLegend::NotifySettingsScheduleLegend(QWidget* parent) : StandardScheduleLegend(parent, 3)
 {
-    SetItems({{1, TranslateTextKey("tq_notification_allow_notify")}, {0, TranslateTextKey("camera_camera_no_recording")}},
-             true);
+    SetItems(
+        {{1, TranslateTextKey("tq_notification_allow_notify")}, {0, TranslateTextKey("camera_camera_no_recording")}},
+        true);
     setFixedWidth(618);
     QGridLayout* layout = GetGrid();
     layout->setContentsMargins(0, 0, 0, 0);

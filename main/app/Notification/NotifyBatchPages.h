@@ -21,8 +21,12 @@ public:
 };
 
 // The event groups whose ticked events bring their source page into the wizard.
-enum NotifyBatchEventGroup { NOTIFY_GROUP_CAMERA = 2, NOTIFY_GROUP_IOMODULE = 3, NOTIFY_GROUP_DOOR = 6,
-                             NOTIFY_GROUP_TRANS = 8 };
+enum NotifyBatchEventGroup {
+    NOTIFY_GROUP_CAMERA = 2,
+    NOTIFY_GROUP_IOMODULE = 3,
+    NOTIFY_GROUP_DOOR = 6,
+    NOTIFY_GROUP_TRANS = 8
+};
 
 // First page of the schedule batch edit: the event types, by group, that the schedule is to
 // govern. The digital input (6) is not offered, nor the daily archive report (72) and event

@@ -27,22 +27,32 @@ void NotifyMailConf::MovePrimary()
 QString SmtpProviderName(int provider)
 {
     switch (provider) {
-    case SMTP_GMAIL: return QStringLiteral("GMAIL");
-    case SMTP_YAHOO: return QStringLiteral("YAHOO");
-    case SMTP_OUTLOOK: return QStringLiteral("OUTLOOK");
-    case SMTP_QQ: return QStringLiteral("QQ");
-    default: return QStringLiteral("CUSTOM");
+    case SMTP_GMAIL:
+        return QStringLiteral("GMAIL");
+    case SMTP_YAHOO:
+        return QStringLiteral("YAHOO");
+    case SMTP_OUTLOOK:
+        return QStringLiteral("OUTLOOK");
+    case SMTP_QQ:
+        return QStringLiteral("QQ");
+    default:
+        return QStringLiteral("CUSTOM");
     }
 }
 
 QString SmtpProviderTextKey(int provider)
 {
     switch (provider) {
-    case SMTP_GMAIL: return QStringLiteral("tq_notification_smtp_provider_gmail");
-    case SMTP_YAHOO: return QStringLiteral("tq_notification_smtp_provider_yahoo");
-    case SMTP_OUTLOOK: return QStringLiteral("tq_notification_smtp_provider_outlook");
-    case SMTP_QQ: return QStringLiteral("tq_notification_smtp_provider_qq");
-    default: return QStringLiteral("tq_notification_smtp_provider_custom");
+    case SMTP_GMAIL:
+        return QStringLiteral("tq_notification_smtp_provider_gmail");
+    case SMTP_YAHOO:
+        return QStringLiteral("tq_notification_smtp_provider_yahoo");
+    case SMTP_OUTLOOK:
+        return QStringLiteral("tq_notification_smtp_provider_outlook");
+    case SMTP_QQ:
+        return QStringLiteral("tq_notification_smtp_provider_qq");
+    default:
+        return QStringLiteral("tq_notification_smtp_provider_custom");
     }
 }
 

@@ -205,15 +205,22 @@ int NotifyEmailWidget::CurrentProvider() const
 
 void NotifyEmailWidget::Retranslate()
 {
-    const QStringList keys{"tq_notification_mail_recipient", "tq_notification_mail_subject_prefix",
-                           "tq_notification_label_smtp_provider", "tq_mail_smtp_server", "tq_mail_smtp_port",
-                           "tq_mail_username", "tq_mail_password", "tq_notification_smtp_sender_name",
-                           "tq_notification_smtp_sender_mail", "tq_notification_msg_min_interval"};
+    const QStringList keys{"tq_notification_mail_recipient",
+                           "tq_notification_mail_subject_prefix",
+                           "tq_notification_label_smtp_provider",
+                           "tq_mail_smtp_server",
+                           "tq_mail_smtp_port",
+                           "tq_mail_username",
+                           "tq_mail_password",
+                           "tq_notification_smtp_sender_name",
+                           "tq_notification_smtp_sender_mail",
+                           "tq_notification_msg_min_interval"};
     for (int i = 0; i < m_labels.size() && i < keys.size(); ++i)
         m_labels[i]->setText(TranslateTextKey(keys[i].toUtf8().constData()) + QLatin1Char(':'));
     m_pDesc->setText(TranslateTextKey("tq_notification_email_desc"));
     m_pEnable->setText(TranslateTextKey("tq_mail_mailnotify_enable"));
-    m_pRecipientsTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
+    m_pRecipientsTip->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
     m_pSenderTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_smtp_sender_mail_tip")));
     m_pServerTitle->setText(TranslateTextKey("tq_notification_label_mail_server"));
     for (int provider = SMTP_GMAIL; provider < SMTP_PROVIDER_COUNT; ++provider)
@@ -400,9 +407,9 @@ void NotifyEmailWidget::SlotProviderChanged()
 void NotifyEmailWidget::SlotEnableEmailChanged()
 {
     const bool on = m_pEnable->isChecked();
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_pRecipients, m_pSubject, m_pProvider, m_pServer, m_pPort,
-                                                           m_pAuth, m_pSsl, m_pSenderName, m_pSenderMail,
-                                                           m_pIntervalBox, m_pLogin})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_pRecipients, m_pSubject, m_pProvider, m_pServer, m_pPort, m_pAuth, m_pSsl,
+                                         m_pSenderName, m_pSenderMail, m_pIntervalBox, m_pLogin})
         widget->setEnabled(on);
     m_pSnapshot->setEnabled(on && !m_compactMsg);
     SlotAuthChanged();
@@ -458,24 +465,27 @@ void NotifyEmailWidget::SlotIntervalValidate()
 
 QList<UlvoRevertable*> NotifyEmailWidget::Fields() const
 {
-    return {m_pEnable, m_pRecipients, m_pSubject, m_pProvider, m_pServer, m_pPort, m_pAuth, m_pUser,
-            m_pPassword, m_pSsl, m_pSenderName, m_pSenderMail, m_pSnapshot, m_pIntervalBox, m_pInterval};
+    return {m_pEnable,   m_pRecipients, m_pSubject,    m_pProvider,   m_pServer,   m_pPort,        m_pAuth,    m_pUser,
+            m_pPassword, m_pSsl,        m_pSenderName, m_pSenderMail, m_pSnapshot, m_pIntervalBox, m_pInterval};
 }
 
 bool NotifyEmailWidget::IsDirty()
 {
     if (m_pEnable->IsDirty())
         return true;
-    const QList<QPair<QWidget*, UlvoRevertable*>> enabled{
-        {m_pRecipients, m_pRecipients}, {m_pSubject, m_pSubject}, {m_pProvider, m_pProvider},
-        {m_pUser, m_pUser}, {m_pPassword, m_pPassword}, {m_pSnapshot, m_pSnapshot},
-        {m_pIntervalBox, m_pIntervalBox}, {m_pInterval, m_pInterval}};
+    const QList<QPair<QWidget*, UlvoRevertable*>> enabled{{m_pRecipients, m_pRecipients},   {m_pSubject, m_pSubject},
+                                                          {m_pProvider, m_pProvider},       {m_pUser, m_pUser},
+                                                          {m_pPassword, m_pPassword},       {m_pSnapshot, m_pSnapshot},
+                                                          {m_pIntervalBox, m_pIntervalBox}, {m_pInterval, m_pInterval}};
     for (const auto& field : enabled)
         if (field.first->isEnabled() && field.second->IsDirty())
             return true;
-    const QList<QPair<QWidget*, UlvoRevertable*>> shown{
-        {m_pServer, m_pServer}, {m_pPort, m_pPort}, {m_pAuth, m_pAuth}, {m_pSsl, m_pSsl},
-        {m_pSenderName, m_pSenderName}, {m_pSenderMail, m_pSenderMail}};
+    const QList<QPair<QWidget*, UlvoRevertable*>> shown{{m_pServer, m_pServer},
+                                                        {m_pPort, m_pPort},
+                                                        {m_pAuth, m_pAuth},
+                                                        {m_pSsl, m_pSsl},
+                                                        {m_pSenderName, m_pSenderName},
+                                                        {m_pSenderMail, m_pSenderMail}};
     for (const auto& field : shown)
         if (field.first->isEnabled() && Shown(field.first) && field.second->IsDirty())
             return true;
@@ -515,8 +525,8 @@ void NotifyEmailWidget::ResetToDefault()
 bool NotifyEmailWidget::ValidateForm()
 {
     bool legal = true;
-    const QList<UlvoLineEdit*> edits{m_pRecipients, m_pSubject, m_pServer, m_pPort, m_pUser,
-                                     m_pPassword, m_pSenderName, m_pSenderMail, m_pInterval};
+    const QList<UlvoLineEdit*> edits{m_pRecipients, m_pSubject,    m_pServer,     m_pPort,    m_pUser,
+                                     m_pPassword,   m_pSenderName, m_pSenderMail, m_pInterval};
     QList<bool> results;
     for (UlvoLineEdit* edit : edits)
         results << FieldLegal(edit);
@@ -554,8 +564,9 @@ void NotifyEmailWidget::SlotSave()
                                        MakeCustomCallback(this, &NotifyEmailWidget::OnCheckOAuth));
     } else {
         AbortOwn();
-        m_ownRequestId = SendWebApi(kMailOwnApi, QStringLiteral("GetSetting"), 1, server, Json::Value(Json::objectValue),
-                                    MakeCustomCallback(this, &NotifyEmailWidget::OnCheckOAuth));
+        m_ownRequestId =
+            SendWebApi(kMailOwnApi, QStringLiteral("GetSetting"), 1, server, Json::Value(Json::objectValue),
+                       MakeCustomCallback(this, &NotifyEmailWidget::OnCheckOAuth));
     }
 }
 
@@ -706,9 +717,9 @@ void NotifyEmailWidget::SlotSendTestEmail()
     emit SigMask(false);
     emit SigShowStatus(kMailStatusSaving);
     AbortOwn();
-    m_ownRequestId = SendWebApi(kMailOwnApi, QStringLiteral("SendTestMail"), 1, GetHbIdByWidget(this),
-                                Json::Value(Json::objectValue),
-                                MakeCustomCallback(this, &NotifyEmailWidget::OnSendTestMail));
+    m_ownRequestId =
+        SendWebApi(kMailOwnApi, QStringLiteral("SendTestMail"), 1, GetHbIdByWidget(this),
+                   Json::Value(Json::objectValue), MakeCustomCallback(this, &NotifyEmailWidget::OnSendTestMail));
     m_pTestTimer->start();
 }
 
@@ -729,6 +740,7 @@ void NotifyEmailWidget::SlotSendTestMailTimeout()
     AbortOwn();
     emit SigUnmask();
     emit SigClearStatus();
-    ShowMessage(QStringLiteral("<span>%1<br>%2</span>")
-                    .arg(TranslateTextKey("tq_notification_mail_test_failed"), TranslateTextKey("tq_common_error_timeout")));
+    ShowMessage(
+        QStringLiteral("<span>%1<br>%2</span>")
+            .arg(TranslateTextKey("tq_notification_mail_test_failed"), TranslateTextKey("tq_common_error_timeout")));
 }

@@ -53,8 +53,8 @@ bool NotifyGmailLogin::ReadSignIn(const QVariant& data, qint64 now, QString& ema
     const double seconds = lifetime.toDouble(&numeric);
     const bool isNumber = lifetime.type() == QVariant::Double || lifetime.type() == QVariant::Int ||
                           lifetime.type() == QVariant::LongLong || lifetime.type() == QVariant::String;
-    if (email.isEmpty() || accessToken.isEmpty() || refreshToken.isEmpty() || !isNumber || !numeric ||
-        seconds < 0 || seconds > 1e9)
+    if (email.isEmpty() || accessToken.isEmpty() || refreshToken.isEmpty() || !isNumber || !numeric || seconds < 0 ||
+        seconds > 1e9)
         return false;
     expiresIn = now + qint64(seconds) - kExpiryMarginSeconds;
     return true;

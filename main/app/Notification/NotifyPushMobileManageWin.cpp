@@ -40,7 +40,8 @@ NotifyPushMobileManageWin::NotifyPushMobileManageWin(int kind, int serverId)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(600, 400);
-    SetTitle(TranslateTextKey(m_nKind == 1 ? "tq_notification_manage_pair_ferrowin" : "tq_notification_manage_pair_lumeye"));
+    SetTitle(
+        TranslateTextKey(m_nKind == 1 ? "tq_notification_manage_pair_ferrowin" : "tq_notification_manage_pair_lumeye"));
     auto* bar = new UlvoButtonBar(this);
     m_pRefresh = new UlvoBaseButton(TranslateTextKey("tq_common_common_refresh"), bar);
     m_pUnpair = new UlvoBaseButton(TranslateTextKey("tq_pushservice_pushservice_unpair_device"), bar);
@@ -102,10 +103,10 @@ void NotifyPushMobileManageWin::LoadDevices()
     GetBottomBar()->ShowStatusByCode(kDeviceStatusLoading);
     AbortRequest();
     const bool hollex = m_nKind == 1;
-    m_nRequestId = SendWebApi(hollex ? kHollexMobileApi : kPushApi,
-                              hollex ? QStringLiteral("list") : QStringLiteral("ListMobileDevice"), 1,
-                              m_nServerId, Json::Value(Json::objectValue),
-                              MakeCustomCallback(this, &NotifyPushMobileManageWin::OnListDevices));
+    m_nRequestId =
+        SendWebApi(hollex ? kHollexMobileApi : kPushApi,
+                   hollex ? QStringLiteral("list") : QStringLiteral("ListMobileDevice"), 1, m_nServerId,
+                   Json::Value(Json::objectValue), MakeCustomCallback(this, &NotifyPushMobileManageWin::OnListDevices));
 }
 
 void NotifyPushMobileManageWin::OnListDevices(bool ok, const Json::Value& data)
@@ -115,7 +116,8 @@ void NotifyPushMobileManageWin::OnListDevices(bool ok, const Json::Value& data)
     GetBottomBar()->ClearStatusAfter(0);
     const std::optional<QList<NotifyMobileDevice>> devices = ok ? ReadMobileDevices(data, m_nKind) : std::nullopt;
     if (!devices) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     m_devices = *devices;
@@ -142,8 +144,8 @@ void NotifyPushMobileManageWin::FillTable()
         m_pModel->removeRows(n, m_pModel->rowCount() - n);
     if (n > 0) {
         const QModelIndex first = m_pModel->index(0, 0);
-        m_pTable->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect |
-                                                                QItemSelectionModel::Rows);
+        m_pTable->selectionModel()->setCurrentIndex(first,
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         SlotCurrentRowChanged(first, QModelIndex());
     } else {
         m_current = QModelIndex();
@@ -175,15 +177,16 @@ void NotifyPushMobileManageWin::SlotConfirmUnpair()
         return;
     const int targetId = m_current.data(ROLE_TARGET_ID).toInt();
     if (targetId < 0) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     GetBottomBar()->ShowStatusByCode(kDeviceStatusSaving);
     AbortRequest();
     const bool hollex = m_nKind == 1;
     m_nRequestId = SendWebApi(hollex ? kHollexMobileApi : kPushApi,
-                              hollex ? QStringLiteral("unpair") : QStringLiteral("UnpairMobileDevice"), 1,
-                              m_nServerId, MobileUnpairParams(m_nKind, targetId),
+                              hollex ? QStringLiteral("unpair") : QStringLiteral("UnpairMobileDevice"), 1, m_nServerId,
+                              MobileUnpairParams(m_nKind, targetId),
                               MakeCustomCallback(this, &NotifyPushMobileManageWin::OnUnpair));
 }
 

@@ -118,8 +118,9 @@ QString PushVerifyNoteText(const QString& unverified)
 {
     const QString head = TranslateTextKey("tq_common_note") + TranslateTextKey("tq_common_common_colon");
     QString body = TranslateTextKey("tq_notification_push_mail_verify_note");
-    body.replace(QStringLiteral("{0}"),
-                 QStringLiteral("</font><font color = #53BBFF>%1</font><font color = #36434D>").arg(unverified.toHtmlEscaped()));
+    body.replace(
+        QStringLiteral("{0}"),
+        QStringLiteral("</font><font color = #53BBFF>%1</font><font color = #36434D>").arg(unverified.toHtmlEscaped()));
     return QStringLiteral("<font color = #1CA600>%1</font> <font color = #36434D>%2</font>").arg(head, body);
 }
 

@@ -165,7 +165,8 @@ void NotifyPushWidget::Retranslate()
     m_pMail->setText(TranslateTextKey("tq_notification_push_mail_server_desc"));
     m_labels[0]->setText(TranslateTextKey("tq_notification_mail_recipient") + QLatin1Char(':'));
     m_labels[1]->setText(TranslateTextKey("tq_notification_msg_min_interval") + QLatin1Char(':'));
-    m_pRecipientsTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
+    m_pRecipientsTip->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
     m_pSnapshot->setText(TranslateTextKey("tq_notification_attach_snapshot"));
     m_pIntervalBox->setText(TranslateTextKey("tq_notification_email_msg_interval_enable"));
     m_pVerify->setText(TranslateTextKey("tq_notification_push_mail_send_verify"));
@@ -173,7 +174,8 @@ void NotifyPushWidget::Retranslate()
     m_pLumeye->setText(TranslateTextKey("tq_notification_manage_pair_lumeye"));
     m_pLumeyeTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_lumeye_hint")));
     m_pFerrowin->setText(TranslateTextKey("tq_notification_manage_pair_ferrowin"));
-    m_pFerrowinTip->setToolTip(QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_ferrowin_hint")));
+    m_pFerrowinTip->setToolTip(
+        QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_mobile_ferrowin_hint")));
     m_pTest->setText(TranslateTextKey("tq_pushservice_send_test_notification"));
     UpdateVerifyNote();
 }
@@ -247,7 +249,8 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
     if (!m_allOk) {
         if (blUnmask)
             emit SigUnmask();
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     // The snapshot and interval options are sent with either set, so the own set must have
@@ -310,10 +313,10 @@ void NotifyPushWidget::SlotPolling(bool blUnmask)
     }
     // The own set is asked, not written: the poll must not store settings every 10 s.
     const DestructiblePtr context(new PollingUnmask(blUnmask));
-    m_pollRequestId = SendWebApi(hollex ? kPushMailApi : kPushOwnApi,
-                                 hollex ? QStringLiteral("status") : QStringLiteral("GetSetting"), 1,
-                                 GetHbIdByWidget(this), Json::Value(Json::objectValue), context,
-                                 MakeCustomCallback(this, &NotifyPushWidget::OnPolled));
+    m_pollRequestId =
+        SendWebApi(hollex ? kPushMailApi : kPushOwnApi,
+                   hollex ? QStringLiteral("status") : QStringLiteral("GetSetting"), 1, GetHbIdByWidget(this),
+                   Json::Value(Json::objectValue), context, MakeCustomCallback(this, &NotifyPushWidget::OnPolled));
 }
 
 void NotifyPushWidget::OnPolled(bool ok, const Json::Value& data, DestructiblePtr context)
@@ -323,7 +326,8 @@ void NotifyPushWidget::OnPolled(bool ok, const Json::Value& data, DestructiblePt
     if (unmask && unmask->Unmask)
         emit SigUnmask();
     if (!ok) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     NotifyPushConf& conf = *m_pCurrent;
@@ -353,9 +357,9 @@ void NotifyPushWidget::SlotSendVerifyEmail()
     if (IsHollexMode()) {
         if (m_hollexMailRequestId > 0)
             AbortReq(m_hollexMailRequestId);
-        m_hollexMailRequestId = SendWebApi(kPushMailApi, QStringLiteral("send_verify"), 1, server,
-                                           Json::Value(Json::objectValue),
-                                           MakeCustomCallback(this, &NotifyPushWidget::OnVerifyMail));
+        m_hollexMailRequestId =
+            SendWebApi(kPushMailApi, QStringLiteral("send_verify"), 1, server, Json::Value(Json::objectValue),
+                       MakeCustomCallback(this, &NotifyPushWidget::OnVerifyMail));
         return;
     }
     if (m_ownRequestId > 0)
@@ -432,8 +436,10 @@ bool NotifyPushWidget::IsDirty()
 {
     if (m_pMail->IsDirty())
         return true;
-    const QList<QPair<QWidget*, UlvoRevertable*>> fields{{m_pRecipients, m_pRecipients}, {m_pSnapshot, m_pSnapshot},
-                                                         {m_pIntervalBox, m_pIntervalBox}, {m_pInterval, m_pInterval},
+    const QList<QPair<QWidget*, UlvoRevertable*>> fields{{m_pRecipients, m_pRecipients},
+                                                         {m_pSnapshot, m_pSnapshot},
+                                                         {m_pIntervalBox, m_pIntervalBox},
+                                                         {m_pInterval, m_pInterval},
                                                          {m_pMobile, m_pMobile}};
     for (const auto& field : fields)
         if (field.first->isEnabled() && field.second->IsDirty())
@@ -497,7 +503,8 @@ void NotifyPushWidget::CollectForm()
 void NotifyPushWidget::SlotSave()
 {
     if (!m_saveAllowed) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     if (!IsDirty()) {
@@ -515,9 +522,9 @@ void NotifyPushWidget::SlotSave()
     const int server = GetHbIdByWidget(this);
     const bool own = !IsHollexMode();
     if (!own) {
-        m_hollexMailRequestId = SendWebApi(kPushMailApi, QStringLiteral("set"), 1, server,
-                                           NotifyHollexPushMailParams(m_edited),
-                                           MakeCustomCallback(this, &NotifyPushWidget::OnHollexMailSaved));
+        m_hollexMailRequestId =
+            SendWebApi(kPushMailApi, QStringLiteral("set"), 1, server, NotifyHollexPushMailParams(m_edited),
+                       MakeCustomCallback(this, &NotifyPushWidget::OnHollexMailSaved));
         Json::Value mobile(Json::objectValue);
         mobile["mobile_enable"] = m_edited.blMobile;
         m_hollexMobileRequestId = SendWebApi(kPushConfApi, QStringLiteral("set"), 1, server, mobile,
@@ -564,7 +571,8 @@ void NotifyPushWidget::SlotSaveDone()
     if (!m_allOk) {
         emit SigUnmask();
         emit SigClearStatus();
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     emit SigShowStatus(kPushApplied);
@@ -590,7 +598,8 @@ void NotifyPushWidget::OnTestMessage(bool ok)
     m_ownRequestId = 0;
     emit SigUnmask();
     emit SigClearStatus();
-    UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey(ok ? "tq_pushservice_pushserv_test_success" : "tq_common_error_system"),
+    UlvoMsgWidget::ShowMsgBox(this,
+                              TranslateTextKey(ok ? "tq_pushservice_pushserv_test_success" : "tq_common_error_system"),
                               MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 

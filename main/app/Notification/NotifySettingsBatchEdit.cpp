@@ -81,7 +81,9 @@ QList<int> NotifySettingsBatchEdit::FinalPath()
 Json::Value NotifySettingsBatchEdit::BatchParams()
 {
     const QList<int> path = FinalPath();
-    const auto onPath = [&path](int page, const QString& ids) { return (path.contains(page) ? ids : QString()).toStdString(); };
+    const auto onPath = [&path](int page, const QString& ids) {
+        return (path.contains(page) ? ids : QString()).toStdString();
+    };
     Json::Value params(Json::objectValue);
     params["eventTypes"] = m_pEventPage->GetEventTypes().toStdString();
     params["filter"] = 7;
@@ -102,8 +104,9 @@ void NotifySettingsBatchEdit::DoFinish()
         AbortReq(m_nRequestId);
         m_nRequestId = 0;
     }
-    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Notification.Schedule"), QStringLiteral("SetBatchSchedule"),
-                              1, m_nHbId, params, MakeCustomCallback(this, &NotifySettingsBatchEdit::SetBatchScheduleBack));
+    m_nRequestId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Notification.Schedule"), QStringLiteral("SetBatchSchedule"), 1,
+                   m_nHbId, params, MakeCustomCallback(this, &NotifySettingsBatchEdit::SetBatchScheduleBack));
 }
 
 void NotifySettingsBatchEdit::SetBatchScheduleBack(bool ok, const Json::Value&, const Json::Value&, DestructiblePtr)
@@ -111,7 +114,8 @@ void NotifySettingsBatchEdit::SetBatchScheduleBack(bool ok, const Json::Value&, 
     m_nRequestId = 0;
     SlotUnmask();
     if (!ok) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     SlotClose();

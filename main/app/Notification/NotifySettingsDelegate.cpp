@@ -72,9 +72,9 @@ void NotifySettingsDelegate::PaintItem(QPainter* painter, const QRect& rect, con
     } else {
         painter->setPen(GridColor::Text);
         const QRect area = rect.adjusted(kNameInset, 0, 0, 0);
-        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter,
-                          painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                            area.width()));
+        painter->drawText(
+            area, Qt::AlignLeft | Qt::AlignVCenter,
+            painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
     }
     painter->restore();
 }
@@ -103,7 +103,8 @@ bool NotifySettingsDelegate::editorEvent(QEvent* event, QAbstractItemModel* mode
     if (event->type() == QEvent::MouseMove && index.isValid()) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool overIcon = m_groupIconRects.value(index.row()).contains(mouse->pos());
-        const bool pointing = overIcon || IsGroupRow(index.sibling(index.row(), 0)) || index.data(ROLE_PERCENT).isValid();
+        const bool pointing =
+            overIcon || IsGroupRow(index.sibling(index.row(), 0)) || index.data(ROLE_PERCENT).isValid();
         emit SigCursorStyle(pointing ? CURSOR_POINTING_HAND : CURSOR_ARROW);
     }
     return handled;

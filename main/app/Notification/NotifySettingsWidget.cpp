@@ -45,8 +45,8 @@ void NotifySettingsWidget::SlotLoad()
     if (m_nRequestId > 0)
         AbortReq(m_nRequestId);
     emit SigMask(true);
-    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Notification.Filter"), QStringLiteral("Get"), 1, ServerId(),
-                              Json::Value(), MakeCustomCallback(this, &NotifySettingsWidget::LoadBack));
+    m_nRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Notification.Filter"), QStringLiteral("Get"), 1,
+                              ServerId(), Json::Value(), MakeCustomCallback(this, &NotifySettingsWidget::LoadBack));
 }
 
 void NotifySettingsWidget::LoadBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -55,7 +55,8 @@ void NotifySettingsWidget::LoadBack(bool ok, const Json::Value& data, const Json
     emit SigUnmask();
     const std::optional<QList<NotifyFilterItem>> entries = ok ? ReadNotifyEventFilters(data) : std::nullopt;
     if (!entries) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     m_entries = *entries;

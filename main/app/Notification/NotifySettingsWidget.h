@@ -11,7 +11,6 @@
 
 class QPushButton;
 
-
 // The schedule settings tab of the Notification app: the server application's own
 // notification filter ("ULVO.Tarnwatch.Notification.Filter" "Get"), from which the batch
 // edit button opens the schedule batch edit wizard. The tab has nothing to save. GUI thread.

@@ -91,7 +91,8 @@ NotifySourceEntry AllDevicesEntry(bool door, int groupId)
     entry.type = door ? SRC_ITEM_ALL_ACCESS_CTRLS : SRC_ITEM_ALL_POS;
     entry.groupId = groupId;
     entry.status = door ? 1 : 0;
-    entry.name = TranslateTextKey(door ? "axis_access_controller_all_controllers" : "transactions_transactions_device_all");
+    entry.name =
+        TranslateTextKey(door ? "axis_access_controller_all_controllers" : "transactions_transactions_device_all");
     return entry;
 }
 } // namespace
@@ -285,8 +286,9 @@ void NotifyCameraPage::DecorateRow(const NotifySourceEntry& entry, QStandardItem
 {
     const QString note = entry.type == SRC_ITEM_CAMERA ? GetCamStatusText(entry.status) : QString();
     name->setData(GetSrcItemIcon(entry.type, entry.status, entry.deviceType, 0), Qt::DecorationRole);
-    name->setData(QStringList{GetSrcItemTypeText(entry.type, entry.isFisheye, entry.deviceType) + note, entry.name + note},
-                  ROLE_CELL_TOOLTIPS);
+    name->setData(
+        QStringList{GetSrcItemTypeText(entry.type, entry.isFisheye, entry.deviceType) + note, entry.name + note},
+        ROLE_CELL_TOOLTIPS);
     name->setData(entry.status, kSourceRoleStatus);
     name->setData(entry.isFisheye, kSourceRoleFisheye);
 }

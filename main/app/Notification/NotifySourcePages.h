@@ -19,7 +19,7 @@ struct NotifySourceEntry
 {
     int type = 0;
     int id = 0;
-    int groupId = 0;  // the recording server
+    int groupId = 0; // the recording server
     int status = 0;
     QString name;
     bool isFisheye = false;
@@ -50,7 +50,7 @@ public:
     {
         int member;
         int all;
-        int extra;  // counted apart (camera groups), -1 for none
+        int extra; // counted apart (camera groups), -1 for none
     };
 
     const NotifyBatchGrid& GetGrid() const { return m_grid; }

@@ -30,8 +30,10 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pAdvanced = new NotifyAdvancedWidget(m_pTabs);
     m_pTabs->addTab(m_pAdvanced, QString());
     m_pTabs->AddRevertable(m_pAdvanced);
-    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pEmail, &NotifyEmailWidget::SlotUpdateSyncHollex);
-    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pEmail, &NotifyEmailWidget::SlotUpdateCompactMsg);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pEmail,
+            &NotifyEmailWidget::SlotUpdateSyncHollex);
+    connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pEmail,
+            &NotifyEmailWidget::SlotUpdateCompactMsg);
     connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateSyncHollex, m_pPush, &NotifyPushWidget::SlotUpdateSyncHollex);
     connect(m_pAdvanced, &NotifyAdvancedWidget::SigUpdateCompactMsg, m_pPush, &NotifyPushWidget::SlotUpdateCompactMsg);
     AddContentWidget(m_pTabs);

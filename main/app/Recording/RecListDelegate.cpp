@@ -12,9 +12,7 @@ const int kRoleTitlePattern = 289;
 const int kRoleReasonText = 290;
 } // namespace
 
-RecListDelegate::RecListDelegate(QObject* parent, int rowKind) : UlvoListDelegate(parent, 0), m_nRowKind(rowKind)
-{
-}
+RecListDelegate::RecListDelegate(QObject* parent, int rowKind) : UlvoListDelegate(parent, 0), m_nRowKind(rowKind) {}
 
 QString RecListDelegate::TitleText(const QModelIndex& index) const
 {
@@ -45,15 +43,15 @@ void RecListDelegate::DrawLeftTopText(QPainter* painter, const QRect& rect, cons
 
 void RecListDelegate::DrawLeftBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
-    const QString text = m_nRowKind == 1 ? index.data(kRoleReasonText).toString()
-                                         : index.data(ROLE_REC_START_TEXT).toString();
+    const QString text =
+        m_nRowKind == 1 ? index.data(kRoleReasonText).toString() : index.data(ROLE_REC_START_TEXT).toString();
     DrawElidedText(painter, rect, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void RecListDelegate::DrawRightTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
-    const QString text = m_nRowKind == 1 ? index.data(ROLE_REC_START_TEXT).toString()
-                                         : index.data(ROLE_REC_DURATION_TEXT).toString();
+    const QString text =
+        m_nRowKind == 1 ? index.data(ROLE_REC_START_TEXT).toString() : index.data(ROLE_REC_DURATION_TEXT).toString();
     DrawElidedText(painter, rect, text, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -69,13 +69,10 @@ void RecPlaylistDelegate::DrawLeftTopText(QPainter* painter, const QRect& area, 
 void RecPlaylistDelegate::DrawLeftBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     painter->setFont(TextFont(painter->font()));
-    DrawElidedText(painter, TextRect(rect), index.data(ROLE_REC_START_TEXT).toString(), Qt::AlignLeft | Qt::AlignVCenter);
+    DrawElidedText(painter, TextRect(rect), index.data(ROLE_REC_START_TEXT).toString(),
+                   Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void RecPlaylistDelegate::DrawRightTopText(QPainter*, const QRect&, const QModelIndex&) const
-{
-}
+void RecPlaylistDelegate::DrawRightTopText(QPainter*, const QRect&, const QModelIndex&) const {}
 
-void RecPlaylistDelegate::DrawRightBottomText(QPainter*, const QRect&, const QModelIndex&) const
-{
-}
+void RecPlaylistDelegate::DrawRightBottomText(QPainter*, const QRect&, const QModelIndex&) const {}

@@ -43,7 +43,8 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
 
     item->setText(cameraName);
     item->setData(eventId, ROLE_REC_ID);
-    item->setData(GetJsonIntInRange(record, "idOnRecServer", GetJsonIntInRange(record, "recordId", 0)), ROLE_REC_ID_ON_REC_SERVER);
+    item->setData(GetJsonIntInRange(record, "idOnRecServer", GetJsonIntInRange(record, "recordId", 0)),
+                  ROLE_REC_ID_ON_REC_SERVER);
     item->setData(archId, ROLE_REC_ARCH_ID);
     item->setData(hbId, ROLE_REC_HB_ID);
     item->setData(server.ip, ROLE_REC_HB_HOST);
@@ -98,6 +99,7 @@ void FillRecordingRow(QStandardItem* item, const Json::Value& record, bool short
         return;
     // The members are read with defaults; should a reading throw all the same, the row
     // stays unplayable instead of the reply handler failing.
-    if (!JsonTryConvert(DebugLogger::WEBAPI, "recording row", [&] { FillRow(item, record, shortTime, directDownload); }))
+    if (!JsonTryConvert(DebugLogger::WEBAPI, "recording row",
+                        [&] { FillRow(item, record, shortTime, directDownload); }))
         item->setData(false, ROLE_REC_PLAYABLE);
 }

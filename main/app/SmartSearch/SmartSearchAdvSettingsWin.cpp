@@ -37,8 +37,7 @@ const QList<QPair<int, QString>>& TqRecModeField::Options()
     return options;
 }
 
-TqRecModeField::TqRecModeField(QWidget* parent)
-    : UlvoMenuField(parent)
+TqRecModeField::TqRecModeField(QWidget* parent) : UlvoMenuField(parent)
 {
     SetKeepSelection(true);
     SetNoneVisible(false);
@@ -52,8 +51,7 @@ TqRecModeField::TqRecModeField(QWidget* parent)
     ApplySelection(ids);
 }
 
-TqAdvLegend::TqAdvLegend(QWidget* parent)
-    : StandardScheduleLegend(parent, 3)
+TqAdvLegend::TqAdvLegend(QWidget* parent) : StandardScheduleLegend(parent, 3)
 {
     SetItems({{1, AdvText("action_rule_available_time")}, {0, AdvText("camera_camera_no_recording")}}, true);
     if (auto* grid = findChild<QGridLayout*>()) {
@@ -63,8 +61,7 @@ TqAdvLegend::TqAdvLegend(QWidget* parent)
     }
 }
 
-ScheduleWidget::ScheduleWidget(QWidget* parent)
-    : QWidget(parent)
+ScheduleWidget::ScheduleWidget(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
     m_pLegend = new TqAdvLegend(this);
@@ -90,8 +87,7 @@ void ScheduleWidget::Commit()
     m_pPicker->Commit();
 }
 
-SmartSearchAdvSettingsWin::SmartSearchAdvSettingsWin(const TqAdvSettings& settings)
-    : UlvoWindow(Json::Value())
+SmartSearchAdvSettingsWin::SmartSearchAdvSettingsWin(const TqAdvSettings& settings) : UlvoWindow(Json::Value())
 {
     setFixedSize(690, 520);
     SetTitle(AdvText("camera_advanced_settings"));
@@ -120,7 +116,8 @@ SmartSearchAdvSettingsWin::SmartSearchAdvSettingsWin(const TqAdvSettings& settin
     m_pInterval->setFixedWidth(274);
     const QString second = AdvText("tq_common_common_second");
     m_pInterval->AddItem(AdvText("smartsearch_interval_all"), 0);
-    m_pInterval->AddItem(QStringLiteral("1 ") + second + QStringLiteral(" (") + AdvText("tq_common_default") + QStringLiteral(")"), 1);
+    m_pInterval->AddItem(
+        QStringLiteral("1 ") + second + QStringLiteral(" (") + AdvText("tq_common_default") + QStringLiteral(")"), 1);
     for (int i = 2; i <= 10; ++i)
         m_pInterval->AddItem(QString::number(i) + QLatin1Char(' ') + second, i);
     m_pRecMode = new TqRecModeField(settingsContent);
@@ -187,7 +184,8 @@ void SmartSearchAdvSettingsWin::Fill(const TqAdvSettings& settings)
 
 QList<UlvoRevertable*> SmartSearchAdvSettingsWin::Controls() const
 {
-    return {m_pEndTimeBox, m_pIntervalBox, m_pRecModeBox, m_pDateField, m_pTimeField, m_pRecMode, m_pInterval, m_pSchedule};
+    return {m_pEndTimeBox, m_pIntervalBox, m_pRecModeBox, m_pDateField,
+            m_pTimeField,  m_pRecMode,     m_pInterval,   m_pSchedule};
 }
 
 bool SmartSearchAdvSettingsWin::IsDirty()

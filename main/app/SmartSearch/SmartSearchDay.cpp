@@ -221,8 +221,8 @@ void SmartSearchWidget::SlotLoadMonth()
     params["timezoneOffset"] = offset;
     params["start"] = Json::UInt64(std::max<qint64>(0, m_MonthStart));
     params["content"] = JsonToString(content, true);
-    m_nMonthRequest = SendWebApi(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"), 1, 0,
-                                 params, MakeCustomCallback(this, &SmartSearchWidget::LoadMonthCallback));
+    m_nMonthRequest = SendWebApi(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"), 1,
+                                 0, params, MakeCustomCallback(this, &SmartSearchWidget::LoadMonthCallback));
 }
 
 void SmartSearchWidget::LoadMonthCallback(bool ok, const Json::Value& data)
@@ -418,9 +418,9 @@ void SmartSearchWidget::SlotScrollBarChanged(int)
     RedrawTimeline();
     UpdateSliderFromPlayer();
     const QPoint pointer = GetContentWidget()->mapFromGlobal(QCursor::pos());
-    m_pTimeTip->setText(FormatTime(PosYToTime(pointer.y() - m_pTimelineColumn->y(), ColumnHeight(), SpanHours(),
-                                              WindowStart()),
-                                   QStringLiteral("hh:mm:ss")));
+    m_pTimeTip->setText(
+        FormatTime(PosYToTime(pointer.y() - m_pTimelineColumn->y(), ColumnHeight(), SpanHours(), WindowStart()),
+                   QStringLiteral("hh:mm:ss")));
 }
 
 void SmartSearchWidget::UpdateHourLabels()
@@ -581,7 +581,8 @@ void SmartSearchWidget::ShowTimeTip(int y)
     if (m_blSliderHit && !m_blSliderPressed)
         UpdateTimeTipFromSlider();
     else
-        m_pTimeTip->setText(t >= m_DayStart + 86400 ? QStringLiteral("24:00:00") : FormatTime(t, QStringLiteral("hh:mm:ss")));
+        m_pTimeTip->setText(t >= m_DayStart + 86400 ? QStringLiteral("24:00:00")
+                                                    : FormatTime(t, QStringLiteral("hh:mm:ss")));
     m_pController->SetPointedTime(t);
     m_pTimelineColumn->update();
 }
@@ -590,9 +591,10 @@ void SmartSearchWidget::UpdateTimeTipFromSlider()
 {
     if (!m_blSliderHit || m_blSliderPressed)
         return;
-    const int current = m_pSlider->y() +
-                        m_pSlider->ValueToPos(TimeToSliderValue(m_pController->GetCurrentTime(), WindowStart(), SpanHours())) +
-                        SmartSearchTlSlider::HANDLE_HEIGHT / 2 - 1;
+    const int current =
+        m_pSlider->y() +
+        m_pSlider->ValueToPos(TimeToSliderValue(m_pController->GetCurrentTime(), WindowStart(), SpanHours())) +
+        SmartSearchTlSlider::HANDLE_HEIGHT / 2 - 1;
     const qint64 t = std::abs(m_pSlider->HandleCenterY() - current) <= SmartSearchTlSlider::HANDLE_HEIGHT / 2 &&
                              m_pSlider->isVisible()
                          ? m_pController->GetCurrentTime()
@@ -717,8 +719,8 @@ void SmartSearchWidget::SetSeekFields(qint64 time)
 
 void SmartSearchWidget::SeekTo(const SmartSearchSeek& request)
 {
-    const qint64 a = FindSeekTarget(m_pController->GetRecordings(), request.first, request.second, false, m_DayEnd,
-                                    m_AdvSettings);
+    const qint64 a =
+        FindSeekTarget(m_pController->GetRecordings(), request.first, request.second, false, m_DayEnd, m_AdvSettings);
     m_pController->SetCurrentTime(a == m_DayEnd ? request.first : a);
     m_pSlider->setVisible(a <= m_DayEnd && m_nPlayState != 2);
     m_pSlider->SetValueAndHit(TimeToSliderValue(m_pController->GetCurrentTime(), WindowStart(), SpanHours()));
@@ -794,7 +796,8 @@ bool SmartSearchWidget::OpenRecording(int index, int offsetMs)
     if (recording.startTime == 0 && recording.stopTime == 0)
         return false;
     m_pController->SetCurrentIndex(index, index + 1);
-    MediaInfo info = FillMediaInfoFromRecordingJson(SegmentOf(recording), m_pController->GetCameraInfo(), *m_pCameraJson);
+    MediaInfo info =
+        FillMediaInfoFromRecordingJson(SegmentOf(recording), m_pController->GetCameraInfo(), *m_pCameraJson);
     info.SeekPosMs = offsetMs;
     info.FisheyeRegionType = m_pCameraTree->GetCurrentRegionType();
     info.MountId = m_CurrentDev.mountId;

@@ -10,14 +10,8 @@ class SmartSearchAppModule final : public WindowAppModule<SmartSearchWidget>
 {
 public:
     SmartSearchAppModule() : WindowAppModule<SmartSearchWidget>(PW_SMART_SEARCH, "SmartSearch") {}
-    void Install(const AppModuleContext& context) const override
-    {
-        InstallSmartSearchOpeners(context.winMgr);
-    }
-    void Remove() const override
-    {
-        RemoveSmartSearchOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallSmartSearchOpeners(context.winMgr); }
+    void Remove() const override { RemoveSmartSearchOpeners(); }
 };
 } // namespace
 

@@ -71,15 +71,16 @@ void TqAlertListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (metrics.horizontalAdvance(label) < 160)
         painter->drawText(rect, Qt::AlignCenter, label);
     else
-        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(label, Qt::ElideRight, rect.width()));
+        painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter,
+                          metrics.elidedText(label, Qt::ElideRight, rect.width()));
     painter->restore();
 }
 
-SmartSearchResultsPanel::SmartSearchResultsPanel(QWidget* parent)
-    : QWidget(parent)
+SmartSearchResultsPanel::SmartSearchResultsPanel(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    m_pHeader = new QLabel(QStringLiteral("     ") + GetTextByKey(QStringLiteral("smartsearch_result_list_title")), this);
+    m_pHeader =
+        new QLabel(QStringLiteral("     ") + GetTextByKey(QStringLiteral("smartsearch_result_list_title")), this);
     m_pHeader->setObjectName(QStringLiteral("ViewInfoBar"));
     m_pModel = new QStandardItemModel(this);
     m_pList = new AlertListView(this);

@@ -28,12 +28,19 @@ bool ZoneReady(int type, bool hasRegion, bool hasObjectSize)
 QString AnalyticsTypeTextKey(int type)
 {
     switch (type) {
-    case 1: return QStringLiteral("smartsearch_search_type_motion");
-    case 2: return QStringLiteral("smartsearch_search_type_missing_object");
-    case 3: return QStringLiteral("smartsearch_search_type_foreign_object");
-    case 4: return QStringLiteral("smartsearch_search_type_occlusion");
-    case 5: return QStringLiteral("smartsearch_search_type_focus_lost");
-    case 6: return QStringLiteral("smartsearch_search_type_loitering_detection");
-    default: return QString();
+    case 1:
+        return QStringLiteral("smartsearch_search_type_motion");
+    case 2:
+        return QStringLiteral("smartsearch_search_type_missing_object");
+    case 3:
+        return QStringLiteral("smartsearch_search_type_foreign_object");
+    case 4:
+        return QStringLiteral("smartsearch_search_type_occlusion");
+    case 5:
+        return QStringLiteral("smartsearch_search_type_focus_lost");
+    case 6:
+        return QStringLiteral("smartsearch_search_type_loitering_detection");
+    default:
+        return QString();
     }
 }

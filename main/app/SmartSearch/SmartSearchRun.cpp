@@ -203,7 +203,8 @@ bool SmartSearchWidget::CheckZone()
     const int type = m_pAnalytics->GetAnalyticsType();
     if (ZoneReady(type, m_pAnalytics->HasRegion(), m_pAnalytics->HasObjectSize()))
         return true;
-    UlvoMsgWidget::ShowMsgBox(this, RunText(QStringLiteral("smartsearch_alert_set_zone")), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    UlvoMsgWidget::ShowMsgBox(this, RunText(QStringLiteral("smartsearch_alert_set_zone")), MSG_ICON_NONE,
+                              MSG_BUTTONS_OK, true);
     return false;
 }
 
@@ -216,9 +217,9 @@ bool SmartSearchWidget::CheckEndTime()
         return false;
     if (IsAnalysing()) {
         FinishSearch();
-    } else if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(
-                   this, RunText(QStringLiteral("smartsearch_invalid_search_end_time")), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO,
-                   true)) {
+    } else if (UlvoMsgWidget* box =
+                   UlvoMsgWidget::ShowMsgBox(this, RunText(QStringLiteral("smartsearch_invalid_search_end_time")),
+                                             MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)) {
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &SmartSearchWidget::SlotOpenAdvSettingsWin);
     }
     return true;
@@ -329,7 +330,8 @@ bool SmartSearchWidget::NextAvailableDay()
     }
     const TimeInfo* time = GlobalStore::GetTimeInfo();
     const QDate now = time ? time->GetServerNow().date() : QDate::currentDate();
-    if (picker->YearShown() < now.year() || (picker->YearShown() == now.year() && picker->MonthShown() <= now.month())) {
+    if (picker->YearShown() < now.year() ||
+        (picker->YearShown() == now.year() && picker->MonthShown() <= now.month())) {
         SlotLoadMonth();
         picker->ShowNextMonth();
         // The month's reply continues there; its tick waits until then.
@@ -372,7 +374,7 @@ void SmartSearchWidget::FinishSearch()
     ResetToIdle();
     UlvoMsgWidget::ShowMsgBox(this,
                               RunText(m_blSearched ? QStringLiteral("smartsearch_alert_search_finish")
-                                              : QStringLiteral("smartsearch_alert_no_video")),
+                                                   : QStringLiteral("smartsearch_alert_no_video")),
                               MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     LoadDay(1);
 }

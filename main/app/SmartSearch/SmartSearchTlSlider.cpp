@@ -1,7 +1,6 @@
 #include "main/app/SmartSearch/SmartSearchTlSlider.h"
 
-SmartSearchTlSlider::SmartSearchTlSlider(QWidget* parent)
-    : UlvoTlSlider(parent)
+SmartSearchTlSlider::SmartSearchTlSlider(QWidget* parent) : UlvoTlSlider(parent)
 {
     setOrientation(Qt::Vertical);
     setRange(0, 86400);

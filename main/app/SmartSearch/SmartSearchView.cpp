@@ -13,8 +13,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-SmartSearchView::SmartSearchView(QWidget* parent)
-    : UlvoOsdPanelContainer(parent)
+SmartSearchView::SmartSearchView(QWidget* parent) : UlvoOsdPanelContainer(parent)
 {
     setFrameStyle(0);
     setLineWidth(0);

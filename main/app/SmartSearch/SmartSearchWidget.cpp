@@ -229,13 +229,17 @@ void SmartSearchWidget::BuildPanels()
     static_cast<QVBoxLayout*>(box)->addLayout(zoneGrid);
     m_pZoneGroup = new QButtonGroup(this);
     m_pZoneGroup->setExclusive(true);
-    const struct { const char* icon; const char* state; } kZone[] = {
-        {"add", "hover"}, {"delete", "hover"}, {"select_all", "pressed"}, {"clean", "pressed"}};
+    const struct
+    {
+        const char* icon;
+        const char* state;
+    } kZone[] = {{"add", "hover"}, {"delete", "hover"}, {"select_all", "pressed"}, {"clean", "pressed"}};
     for (int i = 0; i < 4; ++i) {
         auto* button = new UlvoShadowButton(zone);
-        const QString path = QStringLiteral(":/gui/images/%x/SelectPanel/icon_btn_%1_%2.png").arg(QLatin1String(kZone[i].icon));
-        button->SetIconDelegate(new UlvoButtonIconDelegate(path, Qt::AlignCenter, QLatin1String(kZone[i].state),
-                                                           QMap<int, QString>()));
+        const QString path =
+            QStringLiteral(":/gui/images/%x/SelectPanel/icon_btn_%1_%2.png").arg(QLatin1String(kZone[i].icon));
+        button->SetIconDelegate(
+            new UlvoButtonIconDelegate(path, Qt::AlignCenter, QLatin1String(kZone[i].state), QMap<int, QString>()));
         button->setCheckable(i < 2);
         zoneGrid->addWidget(button, i / 2, i % 2);
         m_pZoneGroup->addButton(button, i);
@@ -313,9 +317,9 @@ void SmartSearchWidget::BuildPlayerArea()
     bar->addWidget(m_pListButton);
     // The style sheet has no pictures for these buttons yet: plain glyphs keep them usable.
     const QList<QPair<QAbstractButton*, QString>> glyphs = {
-        {m_pPrevButton, QStringLiteral("\u00AB")}, {m_pPlayButton, QStringLiteral("\u25B6")},
-        {m_pStopButton, QStringLiteral("\u2016")}, {m_pNextButton, QStringLiteral("\u00BB")},
-        {m_pListButton, QStringLiteral("\u2630")}, {m_pSettingsButton, QStringLiteral("\u2026")},
+        {m_pPrevButton, QStringLiteral("\u00AB")},  {m_pPlayButton, QStringLiteral("\u25B6")},
+        {m_pStopButton, QStringLiteral("\u2016")},  {m_pNextButton, QStringLiteral("\u00BB")},
+        {m_pListButton, QStringLiteral("\u2630")},  {m_pSettingsButton, QStringLiteral("\u2026")},
         {m_pMinusButton, QStringLiteral("\u2212")}, {m_pPlusButton, QStringLiteral("+")}};
     for (const auto& glyph : glyphs)
         glyph.first->setText(glyph.second);
@@ -416,7 +420,8 @@ void SmartSearchWidget::FillCameraTree()
         for (const SrcItemInfo& camera : cameras) {
             if (camera.camStatus == 8 || (viewer && !(camera.privilege & 2)))
                 continue;
-            const UlvoDevInfo dev = DevOf(camera, camera.ownerHbId < 0 ? serverId : camera.ownerHbId, 0, camera.camStatus);
+            const UlvoDevInfo dev =
+                DevOf(camera, camera.ownerHbId < 0 ? serverId : camera.ownerHbId, 0, camera.camStatus);
             if (camera.stmFisheyeType != 0)
                 fisheye.append(dev);
             else

@@ -13,7 +13,7 @@ struct TqAdvSettings
     bool blSpecifyInterval = false;
     bool blSpecifyRecMode = false;
     QDate EndDate = QDate::currentDate();
-    int EndTime = 0;  // seconds since midnight
+    int EndTime = 0; // seconds since midnight
     int Interval = 1;
     QList<int> RecModes;
     QList<QList<int>> Schedule = DefaultSchedule();

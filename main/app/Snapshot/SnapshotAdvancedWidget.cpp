@@ -189,7 +189,8 @@ void SnapshotAdvancedWidget::Build()
     m_pShareBox->SetPlaceholderText(QString());
     m_pSyncIcon = new QLabel(m_pStorageContent);
     m_pSyncIcon->setFixedWidth(24);
-    m_pSyncMovie = new QMovie(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing.gif")), QByteArray(), this);
+    m_pSyncMovie =
+        new QMovie(ScalePath(QStringLiteral(":/gui/images/%x/Connection/icon_syncing.gif")), QByteArray(), this);
     m_pSyncIcon->setMovie(m_pSyncMovie);
     m_pSyncIcon->hide();
     m_pMigrating = new QLabel(m_pStorageContent);
@@ -220,7 +221,8 @@ void SnapshotAdvancedWidget::Build()
     m_pPanel->AddStretch(1);
     connect(m_pPanel, &ScrollAreaButtonPanel::SigSaveClicked, this, &SnapshotAdvancedWidget::SlotSave);
     connect(m_pPanel, &ScrollAreaButtonPanel::SigCloseClicked, this, &SnapshotAdvancedWidget::SigCloseClicked);
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateSnapShotSetting, this, &SnapshotAdvancedWidget::SlotRefresh);
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateSnapShotSetting, this,
+            &SnapshotAdvancedWidget::SlotRefresh);
     m_blBuilt = true;
     setUpdatesEnabled(true);
     // Built from the first show, after the page's own layout pass: the panel is shown and laid
@@ -315,7 +317,8 @@ void SnapshotAdvancedWidget::GetCallback(bool ok, const Json::Value& data)
         m_pPanel->ClearStatusAfter(0);
     // Settings that could not be read are not shown as the server's; the held ones stay.
     if (ok && !read)
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
 }
 
 void SnapshotAdvancedWidget::Revert()
@@ -337,8 +340,8 @@ bool SnapshotAdvancedWidget::IsDirty()
 {
     if (!m_blBuilt)
         return false;
-    if (m_pTimestampCheck->isChecked() != m_values.addTimestamp || m_pSizeCheck->isChecked() != m_values.limitTotalSize ||
-        m_pDaysCheck->isChecked() != m_values.limitByTime)
+    if (m_pTimestampCheck->isChecked() != m_values.addTimestamp ||
+        m_pSizeCheck->isChecked() != m_values.limitTotalSize || m_pDaysCheck->isChecked() != m_values.limitByTime)
         return true;
     if (m_pTimestampCheck->isChecked() && m_pPositionBox->currentIndex() != m_values.timestampPosition)
         return true;
@@ -386,7 +389,8 @@ void SnapshotAdvancedWidget::SlotSave()
     if (!m_blBuilt)
         return;
     if (!m_blLoaded) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return;
     }
     const bool sizeValid = !m_pSizeCheck->isChecked() || m_pSizeField->Validate() == 0;

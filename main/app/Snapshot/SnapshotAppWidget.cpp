@@ -42,7 +42,8 @@ SnapshotAppWidget::SnapshotAppWidget(const Json::Value& param) : UlvoAppWindow(A
 
 QString SnapshotAppWidget::GetHelpPage()
 {
-    return GetHelpPageIdForServer(APP_TYPE, {QStringLiteral("snapshot_list.html"), QStringLiteral("snapshot_advanced.html")},
+    return GetHelpPageIdForServer(APP_TYPE,
+                                  {QStringLiteral("snapshot_list.html"), QStringLiteral("snapshot_advanced.html")},
                                   m_pTabs->currentIndex());
 }
 

@@ -28,7 +28,8 @@ void DrawRowText(QPainter* painter, const QRect& rect, const QString& text, Qt::
     font.setBold(false);
     painter->setFont(font);
     painter->setPen(kSnapshotTextColor);
-    painter->drawText(rect, int(align | Qt::AlignVCenter), QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
+    painter->drawText(rect, int(align | Qt::AlignVCenter),
+                      QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()));
     painter->restore();
 }
 } // namespace
@@ -125,7 +126,8 @@ void SnapshotThumbnailDelegate::DrawSubText(QPainter* painter, const QRect& cell
              kSnapshotTextColor, 12, false, true);
 }
 
-void SnapshotThumbnailDelegate::DrawExpandedContent(QPainter* painter, const QRect& panel, const QModelIndex& index) const
+void SnapshotThumbnailDelegate::DrawExpandedContent(QPainter* painter, const QRect& panel,
+                                                    const QModelIndex& index) const
 {
     const int labelWidth = (panel.width() - 48) / 3;
     const QRect labels(panel.left() + 24, panel.top() + 16, labelWidth, 24);

@@ -68,10 +68,9 @@ void SnapshotEditorWidget::RequestNavigation(int loadMethod)
     params["blIncludeRecCnt"] = false;
     params["blIncludeAuInfo"] = false;
     params["blGetSortInfo"] = true;
-    m_nav.pendingRequest =
-        SendWebApi(QLatin1String(kSnapshotApi), QStringLiteral("List"), 1, GetHbId(), params,
-                   DestructiblePtr(new SnapshotNavigate(loadMethod)),
-                   MakeCustomCallback(this, &SnapshotEditorWidget::LoadNavigateCallback));
+    m_nav.pendingRequest = SendWebApi(QLatin1String(kSnapshotApi), QStringLiteral("List"), 1, GetHbId(), params,
+                                      DestructiblePtr(new SnapshotNavigate(loadMethod)),
+                                      MakeCustomCallback(this, &SnapshotEditorWidget::LoadNavigateCallback));
 }
 
 void SnapshotEditorWidget::LoadNavigateCallback(bool ok, const Json::Value& data, DestructiblePtr context)

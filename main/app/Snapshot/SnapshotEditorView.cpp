@@ -189,8 +189,8 @@ void SnapshotEditorWidget::mousePressEvent(QMouseEvent* event)
     m_pressPoint = event->pos();
     const int px = event->pos().x() - m_nLeft;
     const int py = event->pos().y() - m_nTop;
-    m_pressInImage = QPoint(px >= 0 && px <= m_pImgWidget->width() ? px : -1,
-                            py >= 0 && py <= m_pImgWidget->height() ? py : -1);
+    m_pressInImage =
+        QPoint(px >= 0 && px <= m_pImgWidget->width() ? px : -1, py >= 0 && py <= m_pImgWidget->height() ? py : -1);
     const bool inside = m_pressInImage.x() >= 0 && m_pressInImage.y() >= 0 && m_pImgWidget->isVisible();
     if (m_nToolMode != TOOL_NONE && inside) {
         if (!m_pRubberBand) {
@@ -213,8 +213,8 @@ void SnapshotEditorWidget::mousePressEvent(QMouseEvent* event)
 }
 
 namespace {
-QRect DraggedRect(const QPoint& press, const QPoint& pos, int left, int right, int top, int bottom, int viewW, int viewH,
-                  int viewTop)
+QRect DraggedRect(const QPoint& press, const QPoint& pos, int left, int right, int top, int bottom, int viewW,
+                  int viewH, int viewTop)
 {
     const int x = std::max(std::max(left, 0), std::min(pos.x(), std::min(right, viewW)));
     const int y = std::max(std::max(top, viewTop), std::min(pos.y(), std::min(bottom, viewH + viewTop)));

@@ -222,10 +222,10 @@ void SnapshotEditorWidget::BuildLayout()
     buttons->addStretch(1);
     // The style sheet has no pictures for these buttons yet: plain glyphs keep them usable.
     const QList<QPair<QPushButton*, QString>> glyphs = {
-        {m_pPrevious, QStringLiteral("\u25C0")},    {m_pNext, QStringLiteral("\u25B6")},
-        {m_pRotateLeft, QStringLiteral("\u21BA")},  {m_pRotateRight, QStringLiteral("\u21BB")},
-        {m_pBlur, QStringLiteral("\u25A6")},        {m_pMask, QStringLiteral("\u25A0")},
-        {m_pSave, QStringLiteral("\u2714")},        {m_pDownload, QStringLiteral("\u2B07")},
+        {m_pPrevious, QStringLiteral("\u25C0")},   {m_pNext, QStringLiteral("\u25B6")},
+        {m_pRotateLeft, QStringLiteral("\u21BA")}, {m_pRotateRight, QStringLiteral("\u21BB")},
+        {m_pBlur, QStringLiteral("\u25A6")},       {m_pMask, QStringLiteral("\u25A0")},
+        {m_pSave, QStringLiteral("\u2714")},       {m_pDownload, QStringLiteral("\u2B07")},
         {m_pDelete, QStringLiteral("\u2716")}};
     for (const auto& glyph : glyphs)
         glyph.first->setText(glyph.second);
@@ -444,8 +444,8 @@ void SnapshotEditorWidget::ShowNoSnapshot()
     m_pBlur->setChecked(false);
     m_pMask->setChecked(false);
     m_pRevert->hide();
-    for (QPushButton* b : {m_pPrevious, m_pNext, m_pRotateLeft, m_pRotateRight, m_pBlur, m_pMask, m_pSave, m_pDownload,
-                           m_pDelete})
+    for (QPushButton* b :
+         {m_pPrevious, m_pNext, m_pRotateLeft, m_pRotateRight, m_pBlur, m_pMask, m_pSave, m_pDownload, m_pDelete})
         b->setEnabled(false);
     m_strCamName.clear();
     m_strTimeText.clear();

@@ -47,8 +47,8 @@ void SnapshotListWidget::SlotCmdSelected(int method, bool blSkipCheck)
 void SnapshotListWidget::SlotCmdCategory(int method, bool blSkipCheck)
 {
     if (method == 6 && !blSkipCheck) {
-        const QString text = TranslateTextKey("snapshot_del_all_warning").replace(QStringLiteral("{0}"),
-                                                                                 QString::number(m_nListTotal));
+        const QString text =
+            TranslateTextKey("snapshot_del_all_warning").replace(QStringLiteral("{0}"), QString::number(m_nListTotal));
         if (UlvoMsgWidget* box = AskSnapshotQuestion(this, text))
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &SnapshotListWidget::SlotDeleteCategory);
         return;
@@ -59,11 +59,10 @@ void SnapshotListWidget::SlotCmdCategory(int method, bool blSkipCheck)
 void SnapshotListWidget::SlotCmdAll(int method, bool blSkipCheck)
 {
     if (method == 3 && !blSkipCheck) {
-        const QString text =
-            m_pConditionBar->isHidden()
-                ? TranslateTextKey("snapshot_del_all_confirm_msg")
-                : TranslateTextKey("snapshot_del_all_warning").replace(QStringLiteral("{0}"),
-                                                                       QString::number(m_nCategoryTotal));
+        const QString text = m_pConditionBar->isHidden()
+                                 ? TranslateTextKey("snapshot_del_all_confirm_msg")
+                                 : TranslateTextKey("snapshot_del_all_warning")
+                                       .replace(QStringLiteral("{0}"), QString::number(m_nCategoryTotal));
         if (UlvoMsgWidget* box = AskSnapshotQuestion(this, text))
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &SnapshotListWidget::SlotDeleteAll);
         return;
@@ -114,8 +113,8 @@ void SnapshotListWidget::SendCmd(int cmd, const Json::Value& params)
     const Json::Value body = BuildSnapshotCmdBody(cmd, params, !m_pConditionBar->isHidden());
     RememberSelection();
     emit SigMaskAll();
-    SendWebApi(QLatin1String(kSnapshotApi), method, 1, GetServerId(), body,
-               DestructiblePtr(new SnapshotCmd(cmd)), MakeCustomCallback(this, &SnapshotListWidget::SendCmdBack));
+    SendWebApi(QLatin1String(kSnapshotApi), method, 1, GetServerId(), body, DestructiblePtr(new SnapshotCmd(cmd)),
+               MakeCustomCallback(this, &SnapshotListWidget::SendCmdBack));
 }
 
 void SnapshotListWidget::SendCmdBack(bool ok, const Json::Value& data, const Json::Value& request,

@@ -39,10 +39,9 @@
 #include <set>
 
 namespace {
-const char* const kSnapshotMembers[] = {"id",        "locked",       "byteSize",      "width",    "height",
-                                        "camName",   "createdTm",    "videoTm",       "displayTm", "modifiedCnt",
-                                        "update_time", "fileName",   "imageData",     "recordId", "markAsDel",
-                                        "lastModifiedTm"};
+const char* const kSnapshotMembers[] = {
+    "id",        "locked",      "byteSize",    "width",    "height",    "camName",  "createdTm", "videoTm",
+    "displayTm", "modifiedCnt", "update_time", "fileName", "imageData", "recordId", "markAsDel", "lastModifiedTm"};
 
 int ListTextId(const char* key)
 {
@@ -276,7 +275,8 @@ void SnapshotListWidget::BuildContextMenu(QAbstractItemView* view)
         list->AddContextMenuAction(ListTextId("tq_common_common_delete"), SLOT(SlotShowConfirmDeleteMsg()),
                                    m_cmdEntries.value(0), this);
         list->AddContextMenuAction(ListTextId("tq_common_common_lock"), SLOT(SlotLock()), m_cmdEntries.value(1), this);
-        list->AddContextMenuAction(ListTextId("tq_common_common_unlock"), SLOT(SlotUnlock()), m_cmdEntries.value(2), this);
+        list->AddContextMenuAction(ListTextId("tq_common_common_unlock"), SLOT(SlotUnlock()), m_cmdEntries.value(2),
+                                   this);
         list->AddContextMenuSeparator();
         list->AddContextMenuAction(ListTextId("desktop_add_desktop_shortcut"), SLOT(SlotAddListItemShortcut()), nullptr,
                                    m_pCreateDelegate);

@@ -10,14 +10,8 @@ class SnapshotAppModule final : public WindowAppModule<SnapshotAppWidget>
 {
 public:
     SnapshotAppModule() : WindowAppModule<SnapshotAppWidget>(PW_SNAPSHOT, "Snapshot") {}
-    void Install(const AppModuleContext& context) const override
-    {
-        InstallSnapshotOpeners(context.winMgr);
-    }
-    void Remove() const override
-    {
-        RemoveSnapshotOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallSnapshotOpeners(context.winMgr); }
+    void Remove() const override { RemoveSnapshotOpeners(); }
 };
 } // namespace
 

@@ -39,8 +39,8 @@ qint64 ReadInt64(const Json::Value& object, const char* key)
 
 QString SnapshotNameTail(const QString& fileName)
 {
-    const QString suffix = fileName.contains(QLatin1String("-Modified")) ? QStringLiteral("-Modified")
-                                                                         : QStringLiteral(".jpg");
+    const QString suffix =
+        fileName.contains(QLatin1String("-Modified")) ? QStringLiteral("-Modified") : QStringLiteral(".jpg");
     const int at = fileName.lastIndexOf(suffix);
     if (at < 4)
         return fileName;
@@ -85,16 +85,23 @@ QString FormatSize(qint64 bytes)
 QString SnapshotCmdMethod(int cmd)
 {
     switch (cmd) {
-    case 0: return QStringLiteral("Delete");
-    case 1: return QStringLiteral("Lock");
-    case 2: return QStringLiteral("Unlock");
+    case 0:
+        return QStringLiteral("Delete");
+    case 1:
+        return QStringLiteral("Lock");
+    case 2:
+        return QStringLiteral("Unlock");
     case 3:
-    case 6: return QStringLiteral("DeleteFiltered");
+    case 6:
+        return QStringLiteral("DeleteFiltered");
     case 4:
-    case 7: return QStringLiteral("LockFiltered");
+    case 7:
+        return QStringLiteral("LockFiltered");
     case 5:
-    case 8: return QStringLiteral("UnlockFiltered");
-    default: return QString();
+    case 8:
+        return QStringLiteral("UnlockFiltered");
+    default:
+        return QString();
     }
 }
 

@@ -33,8 +33,10 @@ void SnapshotCreateDesktopShortcutDelegate::FillSnapshotShortcut(Json::Value& sh
     param["blCmsApp"] = true;
     param["hbId"] = hbId;
     param["startTime"] = Json::Int64(displayTm) * 1000;
-    param["iconError"]["SZ_1X"] = MakeModuleIconPath(QStringLiteral("camera/icon_shortcut_camera_error.png"), 1).toStdString();
-    param["iconError"]["SZ_2X"] = MakeModuleIconPath(QStringLiteral("camera/icon_shortcut_camera_error.png"), 2).toStdString();
+    param["iconError"]["SZ_1X"] =
+        MakeModuleIconPath(QStringLiteral("camera/icon_shortcut_camera_error.png"), 1).toStdString();
+    param["iconError"]["SZ_2X"] =
+        MakeModuleIconPath(QStringLiteral("camera/icon_shortcut_camera_error.png"), 2).toStdString();
     param["categInfo"]["entryVal"] = "";
     param["categInfo"]["type"] = "date";
     Json::Value& editor = shortcut["launchParams"]["snapshot:snapshot_editor"];

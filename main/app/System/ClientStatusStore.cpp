@@ -22,8 +22,7 @@ ClientStatusStore::ClientStatusStore()
     m_store = QSharedPointer<UlvoWebApiStore>::create();
     m_store->SetApi(QStringLiteral("ULVO.Tarnwatch.Info"), QStringLiteral("GetLoginInfo"), 1);
     m_store->SetKeys(QStringLiteral("loginList"), QString(), QStringLiteral("id"));
-    m_store->SetOptionalFieldNames(
-        {"id", "user", "me", "ip", "client_type", "client_version", "client_login_time"});
+    m_store->SetOptionalFieldNames({"id", "user", "me", "ip", "client_type", "client_version", "client_login_time"});
     m_store->SetTotalFromReply(false);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ClientStatusStore::SigLoad);
@@ -42,9 +41,9 @@ void ClientStatusStore::Reload()
 QString GetClientTypeName(int clientType, bool me)
 {
     static const QMap<int, QString> names = {
-        {0, QStringLiteral("Browser")}, {1, QStringLiteral("Tarn Client")}, {2, QStringLiteral("RK620")},
-        {3, QStringLiteral("RK930")},   {4, QStringLiteral("Lumeye")},      {5, QStringLiteral("Lumeye")},
-        {6, QStringLiteral("Archiving")}, {7, QStringLiteral("Windows")},   {8, QStringLiteral("Mac")}};
+        {0, QStringLiteral("Browser")},   {1, QStringLiteral("Tarn Client")}, {2, QStringLiteral("RK620")},
+        {3, QStringLiteral("RK930")},     {4, QStringLiteral("Lumeye")},      {5, QStringLiteral("Lumeye")},
+        {6, QStringLiteral("Archiving")}, {7, QStringLiteral("Windows")},     {8, QStringLiteral("Mac")}};
     const QString name = names.value(clientType);
     return me ? QStringLiteral("%1 (Me)").arg(name) : name;
 }

@@ -8,7 +8,6 @@
 
 class QTimer;
 
-
 // The sessions connected to the logged-in server ("ULVO.Tarnwatch.Info" "GetLoginInfo"),
 // shared by every view of them; each load, whoever asked for it, is announced by SigLoad,
 // and every completed load, good or not, reloads 60 s later. Created once on first use;

@@ -78,7 +78,9 @@ QString MakeInterfaceName(const QString& ifname, const QString& type, int count)
             number += c;
     QString kind = type;
     if (kind.isEmpty())
-        kind = stem == QLatin1String("eth") ? QStringLiteral("lan") : stem == QLatin1String("bond") ? QStringLiteral("bond") : QString();
+        kind = stem == QLatin1String("eth")    ? QStringLiteral("lan")
+               : stem == QLatin1String("bond") ? QStringLiteral("bond")
+                                               : QString();
     if (kind != QLatin1String("lan") && kind != QLatin1String("bond"))
         return QStringLiteral("(unknown) ") + ifname;
     const bool bond = kind == QLatin1String("bond");
@@ -92,8 +94,9 @@ QString MakeInterfaceName(const QString& ifname, const QString& type, int count)
 
 QString MakeLinkText(const Json::Value& entry)
 {
-    if (!IsObjectValue(entry) || !entry.isMember("speed") || !IsJsonInteger(entry["speed"]) || !entry.isMember("duplex") ||
-        !entry["duplex"].isBool() || !entry.isMember("mtu") || !IsJsonInteger(entry["mtu"]))
+    if (!IsObjectValue(entry) || !entry.isMember("speed") || !IsJsonInteger(entry["speed"]) ||
+        !entry.isMember("duplex") || !entry["duplex"].isBool() || !entry.isMember("mtu") ||
+        !IsJsonInteger(entry["mtu"]))
         return QStringLiteral("--");
     // A speed past the 64 bits is as unknown as one the server gives as -1.
     const Json::Int64 speed = NumberInInt64Range(entry["speed"], -1);
@@ -103,9 +106,10 @@ QString MakeLinkText(const Json::Value& entry)
     speedText.replace(QLatin1String("{0}"), QString::number(speed));
     QString mtuText = TranslateTextKey("system_MTU_value");
     mtuText.replace(QLatin1String("{0}"), QString::number(NumberInInt64Range(entry["mtu"], 0)));
-    QString text = QStringLiteral("%1, %2, %3")
-                       .arg(speedText, TranslateTextKey(entry["duplex"].asBool() ? "system_full_duplex" : "system_half_duplex"),
-                            mtuText);
+    QString text =
+        QStringLiteral("%1, %2, %3")
+            .arg(speedText, TranslateTextKey(entry["duplex"].asBool() ? "system_full_duplex" : "system_half_duplex"),
+                 mtuText);
     if (entry.isMember("error") && entry["error"].isBool() && entry["error"].asBool())
         text += QStringLiteral(", ") + TranslateTextKey("system_linkaggr_8023ad_error");
     return text;
@@ -153,8 +157,9 @@ QMap<int, QVariant> InterfaceRoles(const Json::Value& entry, int count)
             for (const Json::Value& member : members) {
                 if (!IsObjectValue(member))
                     continue;
-                slaves << QVariant::fromValue(BondSlave{MakeInterfaceName(NetText(member, "ifname"), NetText(member, "type"), count),
-                                                        MakeLinkText(member)});
+                slaves << QVariant::fromValue(
+                    BondSlave{MakeInterfaceName(NetText(member, "ifname"), NetText(member, "type"), count),
+                              MakeLinkText(member)});
             }
         roles.insert(NET_ROLE_SLAVES, slaves);
     }
@@ -267,7 +272,8 @@ QList<NetOrderData> ReadNetworkOrder(const Json::Value& data)
         return order;
     for (const Json::Value& entry : data["configs"])
         if (IsObjectValue(entry))
-            order.append({NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonIntInRange(entry, "priority", 0)});
+            order.append(
+                {NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonIntInRange(entry, "priority", 0)});
     return order;
 }
 

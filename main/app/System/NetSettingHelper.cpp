@@ -57,7 +57,8 @@ NetSettingHelper::NetSettingHelper(QObject* parent, QStandardItemModel* model) :
     connect(this, &NetSettingHelper::SigSaveNetworkFailed, this, &NetSettingHelper::SlotLoadNetWork);
 }
 
-HollexNetSettingHelper::HollexNetSettingHelper(QObject* parent, QStandardItemModel* model) : NetSettingHelper(parent, model)
+HollexNetSettingHelper::HollexNetSettingHelper(QObject* parent, QStandardItemModel* model)
+    : NetSettingHelper(parent, model)
 {
     m_clock = [] {
         static QElapsedTimer monotonic;
@@ -126,7 +127,8 @@ void HollexNetSettingHelper::SaveNetwork(const NetInterfaceData& data)
         });
         return;
     }
-    SendNetRequest(api, "set", MakeSaveParams(data), MakeCustomCallback(this, &HollexNetSettingHelper::SaveNetworkCallBack));
+    SendNetRequest(api, "set", MakeSaveParams(data),
+                   MakeCustomCallback(this, &HollexNetSettingHelper::SaveNetworkCallBack));
 }
 
 void HollexNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value& data)
@@ -160,8 +162,9 @@ void HollexNetSettingHelper::StartApplying()
 {
     TaskQueueMgr::Instance()->Stop();
     QWidget* main = GetHostMainWidget();
-    m_pApplyingBox = ShowMsgBox(main ? static_cast<QObject*>(main) : parent(), TranslateTextKey("system_connect_new_ip"),
-                                MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
+    m_pApplyingBox =
+        ShowMsgBox(main ? static_cast<QObject*>(main) : parent(), TranslateTextKey("system_connect_new_ip"),
+                   MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
     m_nApplyingSinceMs = m_clock();
     m_blEnded = false;
     QTimer::singleShot(m_nFirstPollMs, this, &HollexNetSettingHelper::SlotPollingTarnStatus);

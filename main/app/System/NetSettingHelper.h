@@ -54,7 +54,11 @@ public:
 
     // What ends the applying phase; the main window's restart unless a test puts its own.
     void SetRestartHandler(std::function<void()> restart) { m_restart = std::move(restart); }
-    void SetPollDelays(int firstMs, int againMs) { m_nFirstPollMs = firstMs; m_nPollAgainMs = againMs; }
+    void SetPollDelays(int firstMs, int againMs)
+    {
+        m_nFirstPollMs = firstMs;
+        m_nPollAgainMs = againMs;
+    }
     // The monotonic milliseconds the applying limit is measured in; a test puts its own clock.
     void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     QStringList GetNewAddresses() const { return m_newAddresses; }

@@ -54,8 +54,8 @@ void NetworkEditWindow::SlotCheckBeforeClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

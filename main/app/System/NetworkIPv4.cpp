@@ -66,7 +66,9 @@ void NetworkIPv4::CreateWidgets()
     auto* subnet = new GatewayAddrValidator(m_pGateway);
     subnet->SetReferenceFields(m_pIp, m_pMask);
     m_pGateway->AddValidator(new UlvoLineEditLambdaValidator(
-        [subnet](const QString& input, QString& errorText) { return input.isEmpty() || subnet->Validate(input, errorText); },
+        [subnet](const QString& input, QString& errorText) {
+            return input.isEmpty() || subnet->Validate(input, errorText);
+        },
         m_pGateway));
 
     QList<UlvoLineEdit*> edits = AddressEdits();
@@ -158,8 +160,8 @@ void NetworkIPv4::SlotChkVlanChecked(bool blChecked)
 
 bool NetworkIPv4::IsDirty()
 {
-    return m_choices.IsDirty() || (m_pManual->isChecked() && m_addresses.IsDirty())
-           || (m_pVlan->isChecked() && m_pVlanId->IsDirty());
+    return m_choices.IsDirty() || (m_pManual->isChecked() && m_addresses.IsDirty()) ||
+           (m_pVlan->isChecked() && m_pVlanId->IsDirty());
 }
 
 bool NetworkIPv4::IsInputValid()

@@ -17,19 +17,17 @@ const QColor kNetText(QStringLiteral("#36434D"));
 QString GetLinkStatusText(const QString& word)
 {
     static const QList<QPair<const char*, const char*>> kWords = {
-        {"connected", "system_status_connected"},     {"disconnected", "system_status_disconnected"},
+        {"connected", "system_status_connected"},          {"disconnected", "system_status_disconnected"},
         {"connection_lost", "system_status_disconnected"}, {"connecting", "system_pppoe_connecting"},
-        {"nonetwork", "system_wimax_no_network"},     {"scanning", "system_wimax_scanning"},
-        {"enabled", "tq_common_common_enabled"},      {"disabled", "tq_common_common_disabled"}};
+        {"nonetwork", "system_wimax_no_network"},          {"scanning", "system_wimax_scanning"},
+        {"enabled", "tq_common_common_enabled"},           {"disabled", "tq_common_common_disabled"}};
     for (const auto& entry : kWords)
         if (word == QLatin1String(entry.first))
             return TranslateTextKey(entry.second);
     return TranslateTextKey("tq_common_status_unknown");
 }
 
-NetworkListDelegate::NetworkListDelegate(QObject* parent) : UlvoListDelegate(parent, STYLE_SINGLE_COLUMN)
-{
-}
+NetworkListDelegate::NetworkListDelegate(QObject* parent) : UlvoListDelegate(parent, STYLE_SINGLE_COLUMN) {}
 
 QString NetworkListDelegate::IconPath(const QModelIndex& index)
 {
@@ -93,7 +91,8 @@ void NetworkListDelegate::DrawLeftBottomText(QPainter* painter, const QRect& rec
 {
     const QString word = index.data(NET_ROLE_STATUS).toString();
     PainterStyleGuard guard(painter, 50, 12,
-                            word == QLatin1String("connected") ? QColor(QStringLiteral("#0079BC")) : QColor(QStringLiteral("#575D61")));
+                            word == QLatin1String("connected") ? QColor(QStringLiteral("#0079BC"))
+                                                               : QColor(QStringLiteral("#575D61")));
     DrawElidedText(painter, rect, GetLinkStatusText(word), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -108,7 +107,8 @@ int NetworkListDelegate::DrawSlaveTable(QPainter* painter, const QRect& rect, co
     const int width = rect.width() - 132;
     const int column = width / 3 - 20;
     painter->fillRect(QRect(left + 84, top + 72, width, n * kSlaveRowHeight + 26), QColor(QStringLiteral("#8FB3CB")));
-    painter->fillRect(QRect(left + 85, top + 98, rect.width() - 134, n * kSlaveRowHeight - 1), QColor(QStringLiteral("#EEEEEE")));
+    painter->fillRect(QRect(left + 85, top + 98, rect.width() - 134, n * kSlaveRowHeight - 1),
+                      QColor(QStringLiteral("#EEEEEE")));
     {
         PainterStyleGuard guard(painter, 75, 12, QColor(QStringLiteral("#EEEEEE")));
         DrawElidedText(painter, QRect(left + 84, top + 72, column, 26).adjusted(12, 0, -12, 0),
@@ -139,13 +139,16 @@ void NetworkListDelegate::DrawExpandedContent(QPainter* painter, const QRect& re
                                 TranslateTextKey("viewdeck_link_status")};
     const QStringList values = {TranslateTextKey(index.data(NET_ROLE_DHCP).toBool() ? "extlang_yes" : "extlang_no"),
                                 index.data(NET_ROLE_IP).toString(), index.data(NET_ROLE_MASK).toString(),
-                                ipv6.isEmpty() ? QStringLiteral("--") : ipv6.first(), index.data(NET_ROLE_LINK).toString()};
+                                ipv6.isEmpty() ? QStringLiteral("--") : ipv6.first(),
+                                index.data(NET_ROLE_LINK).toString()};
     for (int line = 0; line < labels.size(); ++line) {
         const int top = y + line * 24;
         {
             PainterStyleGuard bold(painter, 75, 12, kNetText);
-            DrawElidedText(painter, QRect(rect.left() + 84, top, m, 24), labels.at(line), Qt::AlignLeft | Qt::AlignVCenter);
+            DrawElidedText(painter, QRect(rect.left() + 84, top, m, 24), labels.at(line),
+                           Qt::AlignLeft | Qt::AlignVCenter);
         }
-        DrawElidedText(painter, QRect(rect.left() + 84 + m, top, 2 * m, 24), values.at(line), Qt::AlignLeft | Qt::AlignVCenter);
+        DrawElidedText(painter, QRect(rect.left() + 84 + m, top, 2 * m, 24), values.at(line),
+                       Qt::AlignLeft | Qt::AlignVCenter);
     }
 }

@@ -89,7 +89,8 @@ void NetworkServiceOrder::CreateTable()
 {
     m_pTable = new UlvoTable(GetContentWidget());
     m_pModel = new QStandardItemModel(0, COL_COUNT, m_pTable);
-    m_pModel->setHorizontalHeaderLabels({TranslateTextKey("system_interface"), TranslateTextKey("system_route_gateway")});
+    m_pModel->setHorizontalHeaderLabels(
+        {TranslateTextKey("system_interface"), TranslateTextKey("system_route_gateway")});
     m_pTable->setModel(m_pModel);
     m_pTable->SetItemDelegate(new UlvoTableDelegate(m_pTable));
     m_pTable->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -238,8 +239,8 @@ void NetworkServiceOrder::SlotCheckBeforeClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -87,17 +87,23 @@ int GetStatusType(const QString& word)
 QString GetStatusColor(const QString& word)
 {
     switch (GetStatusType(word)) {
-    case STORAGE_STATUS_NORMAL: return QStringLiteral("#1CA600");
-    case STORAGE_STATUS_WARNING: return QStringLiteral("#FF7F00");
-    case STORAGE_STATUS_FAILURE: return QStringLiteral("#FA4B4B");
-    case STORAGE_STATUS_REPAIRING: return QStringLiteral("#0079BC");
-    default: return QString();
+    case STORAGE_STATUS_NORMAL:
+        return QStringLiteral("#1CA600");
+    case STORAGE_STATUS_WARNING:
+        return QStringLiteral("#FF7F00");
+    case STORAGE_STATUS_FAILURE:
+        return QStringLiteral("#FA4B4B");
+    case STORAGE_STATUS_REPAIRING:
+        return QStringLiteral("#0079BC");
+    default:
+        return QString();
     }
 }
 
 QString GetStatusHtml(const QString& word)
 {
-    return QStringLiteral("<span style='color: %1;'>%2</span>").arg(GetStatusColor(word), GetStatusText(word).toHtmlEscaped());
+    return QStringLiteral("<span style='color: %1;'>%2</span>")
+        .arg(GetStatusColor(word), GetStatusText(word).toHtmlEscaped());
 }
 
 QString GetUsageColor(int percent, int index)
@@ -197,7 +203,8 @@ void StorageCapacityWidget::SetTitle(const QString& name, const QString& status)
 void StorageCapacityWidget::SetDescription(const QString& text)
 {
     m_pDescription->setToolTip(text);
-    const QString elided = QFontMetrics(m_pDescription->font()).elidedText(text, Qt::ElideRight, m_pDescription->width());
+    const QString elided =
+        QFontMetrics(m_pDescription->font()).elidedText(text, Qt::ElideRight, m_pDescription->width());
     m_pDescription->setText(elided.toHtmlEscaped());
 }
 

@@ -7,8 +7,13 @@ class QLabel;
 
 // The status words of the server's volumes and drives and the storage texts that the
 // capacity card and the storage tab share. GUI thread (translated texts).
-enum StorageStatusType { STORAGE_STATUS_UNKNOWN = 0, STORAGE_STATUS_NORMAL, STORAGE_STATUS_WARNING,
-                         STORAGE_STATUS_FAILURE, STORAGE_STATUS_REPAIRING };
+enum StorageStatusType {
+    STORAGE_STATUS_UNKNOWN = 0,
+    STORAGE_STATUS_NORMAL,
+    STORAGE_STATUS_WARNING,
+    STORAGE_STATUS_FAILURE,
+    STORAGE_STATUS_REPAIRING
+};
 
 QString GetStatusText(const QString& word);
 int GetStatusType(const QString& word);

@@ -40,7 +40,8 @@ FirmwareInfo ReadFirmwareInfo(const Json::Value& data)
     info.beta = GetJsonBool(upgrade, "beta", false);
     info.latestVersion = FirmwareText(upgrade, "version");
     if (info.beta)
-        info.latestVersion = QStringLiteral("%1 (%2)").arg(info.latestVersion, TranslateTextKey("firmware_update_beta"));
+        info.latestVersion =
+            QStringLiteral("%1 (%2)").arg(info.latestVersion, TranslateTextKey("firmware_update_beta"));
     info.link = FirmwareText(upgrade, "link");
     info.size = GetJsonIntInRange(upgrade, "size", 0);
     info.checksum = FirmwareText(upgrade, "checksum");
@@ -87,7 +88,8 @@ QString FirmwareStateText(const FirmwareInfo& info, const QString& notesPage)
     // The version is the server's text: escaped, so it can carry no markup or link of its own.
     QString text = QStringLiteral("<span style='color: #1CA600;'>%1&nbsp;</span>").arg(state.toHtmlEscaped());
     if (!link.isEmpty())
-        text += QStringLiteral("(<a href=\"%2\"style='color: #0079BC; text-decoration: none; font-weight: bold;'>%3</a>)")
-                    .arg(notesPage.toHtmlEscaped(), link.toHtmlEscaped());
+        text +=
+            QStringLiteral("(<a href=\"%2\"style='color: #0079BC; text-decoration: none; font-weight: bold;'>%3</a>)")
+                .arg(notesPage.toHtmlEscaped(), link.toHtmlEscaped());
     return text;
 }

@@ -8,12 +8,12 @@
 // texts the firmware tab builds from them. Plain functions; GUI thread for the texts.
 struct FirmwareInfo
 {
-    bool valid = false;         // the reply had "basicInfo"
+    bool valid = false; // the reply had "basicInfo"
     QString installedVersion;
     bool hasAutoUpdate = false; // "basicInfo" had "additional"
     bool autoUpdate = false;
     bool hasUpgradeInfo = false;
-    QString latestVersion;      // with the beta mark
+    QString latestVersion; // with the beta mark
     QString link;
     int size = 0;
     QString checksum;
@@ -27,7 +27,7 @@ struct FirmwareStatus
 {
     bool finished = false;
     bool hasTaskId = false;
-    double progress = 1.0;      // a progress written as an integer counts as none
+    double progress = 1.0; // a progress written as an integer counts as none
     bool installing = false;
 };
 

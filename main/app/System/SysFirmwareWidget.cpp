@@ -28,7 +28,8 @@ const char* const kDownloadApi = "ULVO.Core.Package.Installation.Download";
 const char* const kPackageId = "Tarnwatch";
 const char* const kDownloadTask = "@VIREDIV_DOWNLOAD_Tarnwatch";
 
-void SendFirmwareRequest(const char* api, const char* method, const Json::Value& params, UlvoNetworkCallbackPtr callback)
+void SendFirmwareRequest(const char* api, const char* method, const Json::Value& params,
+                         UlvoNetworkCallbackPtr callback)
 {
     SendWebApi(QLatin1String(api), QLatin1String(method), 1, 0, params, std::move(callback));
 }
@@ -53,9 +54,7 @@ QLabel* FieldLabel(const char* key, QWidget* parent)
 }
 } // namespace
 
-SysFirmwareWidget::SysFirmwareWidget(QWidget* parent) : UlvoScrollArea(parent, true)
-{
-}
+SysFirmwareWidget::SysFirmwareWidget(QWidget* parent) : UlvoScrollArea(parent, true) {}
 
 void SysFirmwareWidget::InitTab()
 {
@@ -121,7 +120,8 @@ void SysFirmwareWidget::InitTab()
     connect(m_pDownload, &QPushButton::clicked, this, &SysFirmwareWidget::SlotCheckEnv);
     connect(m_pCancel, &QPushButton::clicked, this, &SysFirmwareWidget::SlotCancel);
     connect(m_pUpdate, &QPushButton::clicked, this, &SysFirmwareWidget::SlotCheckPkg);
-    connect(m_pBottomBar->GetButton(BOTTOM_BAR_SAVE), &QPushButton::clicked, this, &SysFirmwareWidget::SlotSetAutoUpdate);
+    connect(m_pBottomBar->GetButton(BOTTOM_BAR_SAVE), &QPushButton::clicked, this,
+            &SysFirmwareWidget::SlotSetAutoUpdate);
     connect(m_pBottomBar->GetButton(BOTTOM_BAR_CLOSE), &QPushButton::clicked, this, &SysFirmwareWidget::SigClose);
     m_pReloadTimer = new QTimer(this);
     connect(m_pReloadTimer, &QTimer::timeout, this, &SysFirmwareWidget::SlotLoadInfo);
@@ -212,7 +212,8 @@ void SysFirmwareWidget::SlotCheckEnv()
     Json::Value params(Json::objectValue);
     params["id"] = kPackageId;
     params["size"] = m_nSize;
-    SendFirmwareRequest(kFirmwareApi, "CheckUpgradeEnv", params, MakeCustomCallback(this, &SysFirmwareWidget::CheckEnvCallBack));
+    SendFirmwareRequest(kFirmwareApi, "CheckUpgradeEnv", params,
+                        MakeCustomCallback(this, &SysFirmwareWidget::CheckEnvCallBack));
 }
 
 void SysFirmwareWidget::CheckEnvCallBack(bool ok, const Json::Value& data)
@@ -268,7 +269,8 @@ void SysFirmwareWidget::StartPolling()
 
 void SysFirmwareWidget::SlotGetStatus()
 {
-    SendFirmwareRequest(kInstallApi, "status", TaskParams("task_id"), MakeCustomCallback(this, &SysFirmwareWidget::GetStatusCallBack));
+    SendFirmwareRequest(kInstallApi, "status", TaskParams("task_id"),
+                        MakeCustomCallback(this, &SysFirmwareWidget::GetStatusCallBack));
 }
 
 void SysFirmwareWidget::GetStatusCallBack(bool ok, const Json::Value& data)
@@ -304,7 +306,8 @@ void SysFirmwareWidget::SlotCancel()
 {
     m_pCancel->setEnabled(false);
     m_pProgress->hide();
-    SendFirmwareRequest(kInstallApi, "cancel", TaskParams("taskid"), MakeCustomCallback(this, &SysFirmwareWidget::CancelCallBack));
+    SendFirmwareRequest(kInstallApi, "cancel", TaskParams("taskid"),
+                        MakeCustomCallback(this, &SysFirmwareWidget::CancelCallBack));
 }
 
 void SysFirmwareWidget::CancelCallBack(bool ok, const Json::Value& data)
@@ -322,7 +325,8 @@ void SysFirmwareWidget::SlotCheckPkg()
 {
     m_pUpdate->setEnabled(false);
     emit SigMask(true);
-    SendFirmwareRequest(kDownloadApi, "check", TaskParams("taskid"), MakeCustomCallback(this, &SysFirmwareWidget::CheckPkgCallBack));
+    SendFirmwareRequest(kDownloadApi, "check", TaskParams("taskid"),
+                        MakeCustomCallback(this, &SysFirmwareWidget::CheckPkgCallBack));
 }
 
 void SysFirmwareWidget::CheckPkgCallBack(bool ok, const Json::Value& data)
@@ -350,8 +354,9 @@ void SysFirmwareWidget::ConfirmUpgrade()
 void SysFirmwareWidget::SlotUpgrade()
 {
     QWidget* main = GetHostMainWidget();
-    m_pInstallingBox = ShowMsgBox(main ? static_cast<QObject*>(main) : this, TranslateTextKey("localdisplay_installing"),
-                                  MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
+    m_pInstallingBox =
+        ShowMsgBox(main ? static_cast<QObject*>(main) : this, TranslateTextKey("localdisplay_installing"),
+                   MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 1);
     TaskQueueMgr::Instance()->Stop();
     Json::Value params(Json::objectValue);
     params["path"] = m_strPackagePath.toStdString();

@@ -35,8 +35,8 @@ QString ShortNumber(double value)
     return QString::number(value, 'g', 6);
 }
 
-void AddRow(QList<InfoRow>& rows, const char* labelKey, const QString& value, int kind = INFO_ROW_PLAIN,
-            bool ok = true, const QString& tip = QString())
+void AddRow(QList<InfoRow>& rows, const char* labelKey, const QString& value, int kind = INFO_ROW_PLAIN, bool ok = true,
+            const QString& tip = QString())
 {
     if (kind != INFO_ROW_PLACEHOLDER && value.isEmpty())
         return;
@@ -61,9 +61,9 @@ int UsbTypeOf(const std::string& cls)
 
 const char* UsbTypeKey(int type)
 {
-    static const char* const kKeys[] = {"system_usb_print",  "system_usb_audio", "system_usb_disk",
-                                        "system_usb_hub",    "system_usb_remote", "system_usb_scard",
-                                        "system_usb_ups",    "system_status_usb"};
+    static const char* const kKeys[] = {"system_usb_print", "system_usb_audio",  "system_usb_disk",
+                                        "system_usb_hub",   "system_usb_remote", "system_usb_scard",
+                                        "system_usb_ups",   "system_status_usb"};
     return kKeys[type - 1];
 }
 
@@ -254,8 +254,8 @@ QList<InfoRow> BuildExternalDeviceRows(const Json::Value& reply)
             continue;
         const int level = qBound(0, GetJsonIntInRange(device, "level", 0), 32);
         const QString label = QString(level * 3, QLatin1Char(' ')) + TranslateTextKey(UsbTypeKey(type));
-        const QString value = OrUnknown(JsonText(device, "product")) + QStringLiteral(" - ") +
-                              OrUnknown(JsonText(device, "producer"));
+        const QString value =
+            OrUnknown(JsonText(device, "product")) + QStringLiteral(" - ") + OrUnknown(JsonText(device, "producer"));
         AddRow(rows, label, value, INFO_ROW_PLAIN, true, QString());
     }
     for (const Json::Value& device : sata) {

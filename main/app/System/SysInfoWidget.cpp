@@ -31,7 +31,8 @@ QFont InfoFont(bool bold)
 }
 } // namespace
 
-SysInfoWidget::SysInfoWidget(QWidget* parent) : UlvoScrollArea(parent, true), m_strChannelModel(QLatin1String(kChannelSuffixModel))
+SysInfoWidget::SysInfoWidget(QWidget* parent)
+    : UlvoScrollArea(parent, true), m_strChannelModel(QLatin1String(kChannelSuffixModel))
 {
 }
 

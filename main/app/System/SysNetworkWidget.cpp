@@ -19,9 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SysNetworkWidget::SysNetworkWidget(QWidget* parent) : QWidget(parent)
-{
-}
+SysNetworkWidget::SysNetworkWidget(QWidget* parent) : QWidget(parent) {}
 
 void SysNetworkWidget::InitTab()
 {

@@ -196,12 +196,12 @@ void SysStorageWidget::CreateDriveFieldSet()
     m_pDriveContent->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pDriveTable = new UlvoFitContentHeightTable(m_pDriveContent);
     m_pDriveModel = new QStandardItemModel(0, 6, m_pDriveTable);
-    SetupStorageTable(m_pDriveTable, m_pDriveModel,
-                      {TranslateTextKey("system_volume_disknumber"), TranslateTextKey("tq_common_model"),
-                       TranslateTextKey("viewdeck_temperature"), TranslateTextKey("system_volume_disk_capacity"),
-                       TranslateTextKey("tq_common_status"),
-                       TranslateTextKey("localdisplay_volume") + QStringLiteral(" / ") +
-                           TranslateTextKey("system_volume_group")});
+    SetupStorageTable(
+        m_pDriveTable, m_pDriveModel,
+        {TranslateTextKey("system_volume_disknumber"), TranslateTextKey("tq_common_model"),
+         TranslateTextKey("viewdeck_temperature"), TranslateTextKey("system_volume_disk_capacity"),
+         TranslateTextKey("tq_common_status"),
+         TranslateTextKey("localdisplay_volume") + QStringLiteral(" / ") + TranslateTextKey("system_volume_group")});
     m_pDriveTable->SetItemDelegate(new UlvoTableDelegate(this));
     auto* layout = new QVBoxLayout(m_pDriveContent);
     layout->setContentsMargins(4, 8, 4, 8);

@@ -38,9 +38,7 @@ QWidget* PanelArea(QWidget* parent)
 }
 } // namespace
 
-SysTimeWidget::SysTimeWidget(QWidget* parent) : QWidget(parent)
-{
-}
+SysTimeWidget::SysTimeWidget(QWidget* parent) : QWidget(parent) {}
 
 QStringList SysTimeWidget::NtpPresets()
 {
@@ -50,10 +48,14 @@ QStringList SysTimeWidget::NtpPresets()
 UlvoFieldSet* SysTimeWidget::GetPanel(int index) const
 {
     switch (index) {
-    case 0: return m_pNowPanel;
-    case 1: return m_pZonePanel;
-    case 2: return m_pSettingPanel;
-    default: return nullptr;
+    case 0:
+        return m_pNowPanel;
+    case 1:
+        return m_pZonePanel;
+    case 2:
+        return m_pSettingPanel;
+    default:
+        return nullptr;
     }
 }
 
@@ -90,7 +92,8 @@ void SysTimeWidget::InitTab()
     layout->addWidget(m_pScroll);
     layout->addWidget(m_pBottomBar);
 
-    for (QWidget* field : std::initializer_list<QWidget*>{m_pDate, m_pHour, m_pMinute, m_pSecond, m_pServer, m_pUpdateNow})
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_pDate, m_pHour, m_pMinute, m_pSecond, m_pServer, m_pUpdateNow})
         field->setEnabled(false);
     connect(m_pManual, &QRadioButton::toggled, this, [this](bool on) {
         for (QWidget* field : std::initializer_list<QWidget*>{m_pDate, m_pHour, m_pMinute, m_pSecond})
@@ -228,7 +231,8 @@ void SysTimeWidget::showEvent(QShowEvent* event)
 void SysTimeWidget::LoadTimeInfo(bool blChangeTime)
 {
     SendWebApi(QLatin1String(kTimeApi), QStringLiteral("TimeGet"), 1, 0, Json::Value(),
-               DestructiblePtr(new ChangeTimeInfo(blChangeTime)), MakeCustomCallback(this, &SysTimeWidget::LoadTimeInfoBack));
+               DestructiblePtr(new ChangeTimeInfo(blChangeTime)),
+               MakeCustomCallback(this, &SysTimeWidget::LoadTimeInfoBack));
 }
 
 void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)
@@ -293,8 +297,9 @@ void SysTimeWidget::ApplyTimeInfo(const ServerTimeInfo& info, bool blChangeTime)
     const QDate date = ParseServerDate(info.date);
     m_pDate->SetDate(date);
     // A fixed offset, not local time: the server's clock must not stop in a daylight-saving gap here.
-    m_clock = date.isValid() ? QDateTime(date, QTime(qBound(0, m_nLoadedHour, 23), qBound(0, m_nLoadedMinute, 59),
-                                                    qBound(0, m_nLoadedSecond, 59)),
+    m_clock = date.isValid() ? QDateTime(date,
+                                         QTime(qBound(0, m_nLoadedHour, 23), qBound(0, m_nLoadedMinute, 59),
+                                               qBound(0, m_nLoadedSecond, 59)),
                                          Qt::UTC)
                              : QDateTime();
     SlotUpdateCurTime();
@@ -363,8 +368,8 @@ void SysTimeWidget::SlotBeforeSave()
         return;
     }
     if (m_pManual->isChecked()) {
-        UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("system_logout_comfirm"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true);
+        UlvoMsgWidget* box =
+            ShowMsgBox(this, TranslateTextKey("system_logout_comfirm"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
         if (box)
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &SysTimeWidget::SlotSave);
         return;
@@ -413,7 +418,8 @@ void SysTimeWidget::SaveTimeSetting()
     Json::Value params(Json::objectValue);
     params["TimeSetting"] = setting;
     SendWebApi(QLatin1String(kTimeApi), QStringLiteral("TimeSet"), 1, 0, params,
-               DestructiblePtr(new ChangeTimeInfo(changeTime)), MakeCustomCallback(this, &SysTimeWidget::SaveTimeSettingBack));
+               DestructiblePtr(new ChangeTimeInfo(changeTime)),
+               MakeCustomCallback(this, &SysTimeWidget::SaveTimeSettingBack));
 }
 
 void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value&, const Json::Value&, DestructiblePtr context)

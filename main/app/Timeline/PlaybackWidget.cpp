@@ -15,10 +15,14 @@ struct ButtonLook
 };
 
 const ButtonLook kLooks[PlaybackWidget::ButtonCount] = {
-    {"event_event_pre_frame", "prev_frame_xs", 22}, {"event_event_play", "play", 32},
-    {"event_event_next_frame", "next_frame_xs", 22}, {"event_previous_event", "prev_xs", 22},
-    {"event_slow_down", "slow_xs", 22},             {"event_event_pause", "pause", 32},
-    {"event_fast_forward", "fast_xs", 22},          {"event_next_event", "next_xs", 22},
+    {"event_event_pre_frame", "prev_frame_xs", 22},
+    {"event_event_play", "play", 32},
+    {"event_event_next_frame", "next_frame_xs", 22},
+    {"event_previous_event", "prev_xs", 22},
+    {"event_slow_down", "slow_xs", 22},
+    {"event_event_pause", "pause", 32},
+    {"event_fast_forward", "fast_xs", 22},
+    {"event_next_event", "next_xs", 22},
 };
 
 QString ButtonStyle(const char* icon)

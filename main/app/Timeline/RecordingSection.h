@@ -21,7 +21,7 @@ struct RecordingSection
     int startTime = 0;
     int stopTime = 0;
     int videoType = 0;
-    qint64 size = 0;  // bytes
+    qint64 size = 0; // bytes
     // Read only by the smart search (ParseSectionArchiveFields): the lock state, the name
     // and the archive of the recording itself; the stream value stays 0.
     bool archived = false;

@@ -6,12 +6,12 @@
 // The window fills one per cell from its layout channel.
 struct TimelineCellChannel
 {
-    int id = -1;  // on the logged-in server; -1 when the cell holds no camera
+    int id = -1; // on the logged-in server; -1 when the cell holds no camera
     int idOnRecServer = -1;
-    int recServerId = 0;  // 0: the logged-in server
+    int recServerId = 0; // 0: the logged-in server
     int mountId = 0;
     int archId = 0;
-    QString name;  // the layout channel's name
+    QString name; // the layout channel's name
 
     bool HasCamera() const { return id != -1; }
     // A camera of a recording server is asked for by its id there.

@@ -134,7 +134,7 @@ void TimelineDayLoader::LoadDayCallback(bool blApiSuccess, const Json::Value& da
     ULVO_LOG(DebugLogger::TIMELINE, DebugLogger::LOG_DEBUG3, "LoadDayCallback: blApiSuccess = %d", int(blApiSuccess));
     const auto info = custom.dynamicCast<LoadDayInfo>();
     if (!info || info->requestId != m_dayRequest)
-        return;  // a newer load replaced this one
+        return; // a newer load replaced this one
     m_dayRequest = 0;
 
     SeekTargetMap targets;
@@ -164,10 +164,10 @@ void TimelineDayLoader::ApplyRecords(const QList<DayCameraRecords>& records, boo
 {
     for (const DayCameraRecords& camera : records) {
         for (int cell : camera.cells) {
-            const QPair<int, int> iterators =
-                refresh ? LocateSections(m_host->GetCellCurrentSection(cell), m_host->GetCellNextSection(cell),
-                                         camera.sections)
-                        : qMakePair(-1, -1);
+            const QPair<int, int> iterators = refresh
+                                                  ? LocateSections(m_host->GetCellCurrentSection(cell),
+                                                                   m_host->GetCellNextSection(cell), camera.sections)
+                                                  : qMakePair(-1, -1);
             m_host->SetCellSections(cell, camera.sections, camera.runs, iterators);
         }
     }

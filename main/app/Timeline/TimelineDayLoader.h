@@ -19,7 +19,7 @@ public:
     TimelineDayMap dayMap;
     int mode = 0;
     int requestId = 0;
-    Json::Value content;  // the request's "content", which the reply follows in order
+    Json::Value content; // the request's "content", which the reply follows in order
 };
 
 // Loads the shown day for the timeline's cells: one EnumInterval request for all cameras,

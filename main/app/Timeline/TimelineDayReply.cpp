@@ -15,7 +15,8 @@ constexpr int kInProgressMarginSeconds = 30;
 
 int ClampToInt(qint64 value)
 {
-    return int(std::max<qint64>(std::numeric_limits<int>::min(), std::min<qint64>(std::numeric_limits<int>::max(), value)));
+    return int(
+        std::max<qint64>(std::numeric_limits<int>::min(), std::min<qint64>(std::numeric_limits<int>::max(), value)));
 }
 
 qint64 KilobytesToBytes(qint64 kilobytes)

@@ -41,7 +41,7 @@ public:
     // The cell's player.
     virtual bool IsCellPlayerStopped(int cell) const = 0;
     virtual qint64 GetCellPlayTimeMs(int cell) const = 0;
-    virtual int GetCellPlayerState(int cell) const = 0;  // 0 no stream, 1 playing, 2 paused
+    virtual int GetCellPlayerState(int cell) const = 0; // 0 no stream, 1 playing, 2 paused
 
     // Window state: focused cell, sync mode, play state (0 playing, 1 paused, 2 stopped).
     virtual int GetFocusedCell() const = 0;

@@ -197,8 +197,8 @@ void TimelineWidget::SetGotoTime(int t)
         if (hour > dstHour)
             hourIndex = hour - 1;
     } else if (dayHours > 24) {
-        const bool secondPass = zone && hour == dstHour
-                                && qint64(t) != zone->ToTimestampInZone(QDateTime(dt.date(), dt.time()), true);
+        const bool secondPass =
+            zone && hour == dstHour && qint64(t) != zone->ToTimestampInZone(QDateTime(dt.date(), dt.time()), true);
         if (hour > dstHour || secondPass)
             hourIndex = hour + 1;
     }
@@ -209,8 +209,8 @@ void TimelineWidget::SetGotoTime(int t)
 
 void TimelineWidget::SlotBtnGotoClicked()
 {
-    const int t = TimelineDayLoader::DayStartOf(GetSelectedDate()) + m_pHourField->CurrentDataToInt()
-                  + m_pMinuteField->CurrentDataToInt() + m_pSecondField->CurrentDataToInt();
+    const int t = TimelineDayLoader::DayStartOf(GetSelectedDate()) + m_pHourField->CurrentDataToInt() +
+                  m_pMinuteField->CurrentDataToInt() + m_pSecondField->CurrentDataToInt();
     SeekFocused(t, true);
     m_pScale->ScrollToFocusedTime();
 }

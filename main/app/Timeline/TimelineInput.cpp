@@ -37,8 +37,8 @@ void TimelineWidget::mousePressEvent(QMouseEvent* event)
         return;
     }
     const QPoint point = MapFromContentArea(event->pos());
-    if (m_pScale->IsHover() && m_pStrip->geometry().contains(point)
-        && CanPlay(m_SeekState, IsSyncMode() ? -1 : GetFocusedCell()))
+    if (m_pScale->IsHover() && m_pStrip->geometry().contains(point) &&
+        CanPlay(m_SeekState, IsSyncMode() ? -1 : GetFocusedCell()))
         SeekFocused(m_pScale->PosToTime(m_pScale->StripRowOf(point)), true);
     for (int i = 0; i < m_Views.size(); ++i) {
         TimelineView* view = m_Views.at(i);

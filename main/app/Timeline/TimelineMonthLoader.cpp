@@ -74,7 +74,8 @@ void TimelineMonthLoader::SlotLoadMonth()
         return;
     }
     const QDate first = m_calendar->GetFirstShownDate();
-    const int offset = MonthTime()->GetUtcOffsetMinutes(QDateTime(first, QTime(0, 0), MonthTime()->GetDisplayZone()), false);
+    const int offset =
+        MonthTime()->GetUtcOffsetMinutes(QDateTime(first, QTime(0, 0), MonthTime()->GetDisplayZone()), false);
     m_sentStart = PageStart();
     const Json::Value params = BuildMonthRequestParams(offset, m_sentStart, sources, GetMonthDstInfo());
     m_monthRequest = SendWebApi(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"), 1,

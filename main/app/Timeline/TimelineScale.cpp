@@ -200,9 +200,9 @@ void TimelineScale::UpdateHourLabels()
     for (int k = 0; k < count; ++k) {
         int hour = ScrollValue() - 1 + k;
         if (m_dayHours == 23 && m_dstHour < hour)
-            hour += 1;  // the skipped hour has no label
+            hour += 1; // the skipped hour has no label
         else if (m_dayHours == 25 && m_dstHour < hour)
-            hour -= 1;  // the repeated hour is labelled twice
+            hour -= 1; // the repeated hour is labelled twice
         QLabel* tens = m_w.tensLabels[k];
         QLabel* units = m_w.unitsLabels[k];
         tens->setStyleSheet(QLatin1String(kLabelStyle));

@@ -16,19 +16,19 @@ class UlvoTlSlider;
 // and owns them; the view bars are one per cell, in cell order.
 struct TimelineStripWidgets
 {
-    QWidget* content = nullptr;  // the window's content area
+    QWidget* content = nullptr; // the window's content area
     QWidget* strip = nullptr;
     QScrollBar* scrollBar = nullptr;
     UlvoTlSlider* slider = nullptr;
     UlvoTimelineWidget* overallBar = nullptr;
     QList<UlvoTimelineWidget*> viewBars;
-    QList<UlvoTlBarWidget*> largeTicks;  // 33
-    QList<UlvoTlBarWidget*> smallTicks;  // 33
-    QList<QLabel*> unitsLabels;          // 26
-    QList<QLabel*> tensLabels;           // 26
+    QList<UlvoTlBarWidget*> largeTicks; // 33
+    QList<UlvoTlBarWidget*> smallTicks; // 33
+    QList<QLabel*> unitsLabels;         // 26
+    QList<QLabel*> tensLabels;          // 26
     QLabel* timeTip = nullptr;
     QWidget* hoverLine = nullptr;
-    UlvoTimeField* hourField = nullptr;  // may be null
+    UlvoTimeField* hourField = nullptr; // may be null
 };
 
 // The vertical time scale of the shown day: six zoom levels, hour labels and ticks that

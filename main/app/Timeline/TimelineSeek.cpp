@@ -134,8 +134,8 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
         controller->SetNextIndex(spot.index + 1);
         int offset = spot.offsetMs;
         const RecordingSection& section = controller->GetSections().at(spot.index);
-        if (joinMs >= qint64(entry.value()) * 1000 && joinMs < qint64(entry.value() + 2) * 1000
-            && joinMs < qint64(section.stopTime) * 1000)
+        if (joinMs >= qint64(entry.value()) * 1000 && joinMs < qint64(entry.value() + 2) * 1000 &&
+            joinMs < qint64(section.stopTime) * 1000)
             offset = int(qMax<qint64>(1, joinMs - qint64(section.startTime) * 1000));
         tasks.append(QtConcurrent::run([&state, &sought, cell, offset] {
             if (state.stopView)
@@ -161,8 +161,9 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
             }
             if (!match)
                 continue;
-            auto pair = std::find_if(state.fisheyePairs.begin(), state.fisheyePairs.end(),
-                                     [dewarped](const QPair<TimelineView*, TimelineView*>& p) { return p.first == dewarped; });
+            auto pair =
+                std::find_if(state.fisheyePairs.begin(), state.fisheyePairs.end(),
+                             [dewarped](const QPair<TimelineView*, TimelineView*>& p) { return p.first == dewarped; });
             if (pair != state.fisheyePairs.end())
                 pair->second = match;
             else
@@ -222,14 +223,13 @@ SeekTargetMap GetRefreshSeekTargets(const TimelineSeekState& state, const QList<
             if (!controller)
                 continue;
             const bool active = PlayerState(controller) != 0;
-            if (active && controller->HasCurrentSection()
-                && controller->GetCurrentTime() >= controller->CurrentSection().startTime) {
+            if (active && controller->HasCurrentSection() &&
+                controller->GetCurrentTime() >= controller->CurrentSection().startTime) {
                 playingProperly = true;
                 continue;
             }
-            if (active
-                || FindPlayableTime(state, SeekTarget{int(controller->GetCurrentTime()), false}, cell, false)
-                       < state.dayEnd)
+            if (active || FindPlayableTime(state, SeekTarget{int(controller->GetCurrentTime()), false}, cell, false) <
+                              state.dayEnd)
                 pending.append(cell);
         }
         TimelineViewController* focused = ControllerAt(state, state.focusedCell);

@@ -23,9 +23,9 @@ struct TimelineSeekState
 {
     static constexpr int CELL_COUNT = 100;
 
-    QVector<TimelineViewController*> controllers;  // CELL_COUNT entries
+    QVector<TimelineViewController*> controllers; // CELL_COUNT entries
     bool syncMode = false;
-    int dayStart = 0;  // seconds since the epoch
+    int dayStart = 0; // seconds since the epoch
     int dayEnd = 0;
     int focusedCell = 0;
     // (dewarped tile, undewarped tile of the same camera), made in sync mode.
@@ -44,8 +44,8 @@ struct SectionSpot
 {
     enum Kind { NONE, GAP, INSIDE };
     Kind kind = NONE;
-    int index = -1;     // the first section ending after the time
-    int offsetMs = 0;   // inside: offset from the section's start, at least 1 ms
+    int index = -1;   // the first section ending after the time
+    int offsetMs = 0; // inside: offset from the section's start, at least 1 ms
 };
 SectionSpot LocateSection(const RecordingSectionList& sections, int time);
 

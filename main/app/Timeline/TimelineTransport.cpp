@@ -326,9 +326,9 @@ void TimelineWidget::OnPlayTick()
         TimelineView* view = GetView(i);
         auto* engine = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
         const bool ended = engine && engine->GetMediaStatus() == kMediaStatusStopped;
-        if (CellPlayerState(i) == 1
-            && (ended || (controller->HasCurrentSection()
-                          && controller->GetCurrentTime() >= controller->CurrentSection().stopTime))) {
+        if (CellPlayerState(i) == 1 &&
+            (ended || (controller->HasCurrentSection() &&
+                       controller->GetCurrentTime() >= controller->CurrentSection().stopTime))) {
             StopView(i);
             stoppedOne = true;
         } else if (controller->GetCurrentTime() < m_SeekState.dayEnd) {

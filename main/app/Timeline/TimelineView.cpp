@@ -345,7 +345,7 @@ void TimelineView::ElideTitle()
     const int available = m_pInfoBar->width() - 3 * m_pTimeLabel->width();
     m_pInfoBar->setText(m_pInfoBar->fontMetrics().elidedText(m_strCamName, Qt::ElideRight, qMax(0, available)));
     m_pInfoBar->setToolTip(m_strLocation.isEmpty() ? QString()
-                                                    : QStringLiteral("%1 [%2]").arg(m_strCamName, m_strLocation));
+                                                   : QStringLiteral("%1 [%2]").arg(m_strCamName, m_strLocation));
 }
 
 void TimelineView::PlaceTimeLabel()

@@ -127,8 +127,7 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
     m_pFocusFrame->raise();
     m_pTimeTip->raise();
     WireControls();
-    connect(m_pWorker.get(), &CallbackThread::SigDone, this, &TimelineWidget::SlotSliderSeekBack,
-            Qt::QueuedConnection);
+    connect(m_pWorker.get(), &CallbackThread::SigDone, this, &TimelineWidget::SlotSliderSeekBack, Qt::QueuedConnection);
     m_pWorker->start();
     if (UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo())
         connect(store, &UlvoLayoutInfo::SigLoadLayoutFinished, this, &TimelineWidget::SlotNotifyUpdateLayout);
@@ -538,7 +537,8 @@ void TimelineWidget::StopView(int cell)
         if (QThread::currentThread() == view->thread())
             view->SlotSetVideoMask(true);
         else
-            QMetaObject::invokeMethod(view, [view] { view->SlotSetVideoMask(true); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                view, [view] { view->SlotSetVideoMask(true); }, Qt::QueuedConnection);
     }
 }
 
@@ -552,8 +552,8 @@ bool TimelineWidget::OpenSection(int sectionIndex, int offsetMs, int cell)
     FisheyeMultiViewInfo fisheye = layoutChannel.FisheyeView;
     controller->SetCurrentIndex(sectionIndex);
     controller->SetNextIndex(sectionIndex + 1);
-    MediaInfo info = FillMediaInfoFromRecording(SegmentOf(controller->GetSections().at(sectionIndex)), channel,
-                                                layoutChannel);
+    MediaInfo info =
+        FillMediaInfoFromRecording(SegmentOf(controller->GetSections().at(sectionIndex)), channel, layoutChannel);
     info.SeekPosMs = offsetMs;
     TimelineView* view = m_Views.at(cell);
     view->SetMediaInfo(info);
@@ -612,15 +612,16 @@ void TimelineWidget::UpdateTimeTexts()
         TimelineViewController* controller = GetController(i);
         CMediaPlayer* player = m_Views.at(i)->GetPlayer();
         QString text = kNoTime;
-        if (!controller->GetSections().isEmpty() && player && player->GetState() != 0
-            && controller->GetCurrentTime() != m_SeekState.dayEnd) {
+        if (!controller->GetSections().isEmpty() && player && player->GetState() != 0 &&
+            controller->GetCurrentTime() != m_SeekState.dayEnd) {
             const uint t = uint(controller->GetCurrentTime());
             auto clock = clocks.constFind(t);
             if (clock == clocks.constEnd())
                 clock = clocks.insert(t, zone ? zone->FormatTime(t, QStringLiteral("hh:mm:ss"))
                                               : QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss")));
             text = m_nRateLevel == 3 ? *clock
-                                     : QStringLiteral("%1 x%2").arg(*clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel.load(), 6)]));
+                                     : QStringLiteral("%1 x%2").arg(
+                                           *clock, QLatin1String(kRateLabels[qBound(0, m_nRateLevel.load(), 6)]));
         }
         m_Views.at(i)->SetTimeText(text);
     }

@@ -328,8 +328,9 @@ void TimelineWidget::UpdateToggleTips()
 {
     m_pSyncButton->setToolTip(GetTextByKey(IsSyncMode() ? QStringLiteral("event_non_sync_mode")
                                                         : QStringLiteral("event_switch_to_sync_mode")));
-    m_pInfoButton->setToolTip(GetTextByKey(m_pInfoButton->isChecked() ? QStringLiteral("liveview_liveview_hide_cam_label")
-                                                                      : QStringLiteral("liveview_liveview_show_cam_label")));
+    m_pInfoButton->setToolTip(GetTextByKey(m_pInfoButton->isChecked()
+                                               ? QStringLiteral("liveview_liveview_hide_cam_label")
+                                               : QStringLiteral("liveview_liveview_show_cam_label")));
 }
 
 void TimelineWidget::RetranslateTooltips()

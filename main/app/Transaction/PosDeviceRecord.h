@@ -6,16 +6,14 @@
 class QStandardItem;
 
 // How a POS device sends its text.
-enum POS_CONNECTOR
-{
+enum POS_CONNECTOR {
     POS_CONNECTOR_TCP = 0,
     POS_CONNECTOR_SERIAL = 1,
     POS_CONNECTOR_WEBAPI = 2,
 };
 
 // Item data roles of the POS device list: one per record key, for the pages that edit it.
-enum POS_DEVICE_ROLE
-{
+enum POS_DEVICE_ROLE {
     POS_ROLE_BAUDRATE = 256,
     POS_ROLE_CONNECTOR = 257,
     POS_ROLE_DATABITS = 258,

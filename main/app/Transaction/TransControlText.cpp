@@ -1,7 +1,6 @@
 #include "main/app/Transaction/TransControlText.h"
 #include "main/desktop/ServerDataTables.h"
 
-
 QString ToVisibleChar(QChar c)
 {
     const auto& names = PosControlCharNames();

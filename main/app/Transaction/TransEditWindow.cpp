@@ -38,9 +38,11 @@ TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
     m_pEvent = new TransWizardEventPage(m_pTabs);
     m_pEvent->SetServerId(GetHbIdByWidget(this));
     m_pAdvanced = new TransWizardAdvancedPage(m_pTabs);
-    const std::pair<QWidget*, UlvoRevertable*> pages[] = {
-        {m_pInfo, m_pInfo}, {m_pDefinition, m_pDefinition}, {m_pGeneral, m_pGeneral},
-        {m_pEvent, m_pEvent}, {m_pAdvanced, m_pAdvanced}};
+    const std::pair<QWidget*, UlvoRevertable*> pages[] = {{m_pInfo, m_pInfo},
+                                                          {m_pDefinition, m_pDefinition},
+                                                          {m_pGeneral, m_pGeneral},
+                                                          {m_pEvent, m_pEvent},
+                                                          {m_pAdvanced, m_pAdvanced}};
     const char* const titles[] = {"tq_common_device_info", "transactions_data_def", "localdisplay_display_setting",
                                   "tq_log_log_desc", "tq_common_advanced"};
     for (int i = 0; i < 5; ++i) {
@@ -194,8 +196,8 @@ void TransEditWindow::SaveBack(bool ok, const Json::Value& data, const Json::Val
     // result decides.
     const PosCompoundFailure failure = FindCompoundFailure(ok, data, request);
     if (!failure.IsFailed()) {
-        for (UlvoRevertable* page : std::initializer_list<UlvoRevertable*>{m_pInfo, m_pDefinition, m_pGeneral,
-                                                                          m_pEvent, m_pAdvanced})
+        for (UlvoRevertable* page :
+             std::initializer_list<UlvoRevertable*>{m_pInfo, m_pDefinition, m_pGeneral, m_pEvent, m_pAdvanced})
             page->Commit();
         GetBottomBar()->ShowStatusByCode(kAppliedStatus);
     } else {

@@ -61,7 +61,8 @@ TransListSnapshotController::TransListSnapshotController(QObject* parent) : Came
 bool TransListSnapshotController::HasSnapshot(const QModelIndex& index) const
 {
     const auto it = m_snapshotCams.constFind(GetDevId(index));
-    return CameraController::HasSnapshot(index) && it != m_snapshotCams.constEnd() && it.value() == GetPairedCamId(index);
+    return CameraController::HasSnapshot(index) && it != m_snapshotCams.constEnd() &&
+           it.value() == GetPairedCamId(index);
 }
 
 QUrl TransListSnapshotController::GetSnapshotUrl(const QModelIndex& index) const
@@ -157,15 +158,13 @@ QStringList TransListDelegate::OsdValues(const QModelIndex& index)
     const int bgTrans = index.data(POS_ROLE_OSD_BG_TRANS).toInt();
     return {ListValue(index.data(POS_ROLE_OSD_POSITION).toInt(),
                       {{0, "transactions_position_left"}, {1, "transactions_position_right"}}),
-            ListValue(index.data(POS_ROLE_OSD_TEXTALIGN).toInt(),
-                      {{0, "transactions_text_alignment_left"},
-                       {1, "transactions_text_alignment_center"},
-                       {2, "transactions_text_alignment_right"}}),
+            ListValue(index.data(POS_ROLE_OSD_TEXTALIGN).toInt(), {{0, "transactions_text_alignment_left"},
+                                                                   {1, "transactions_text_alignment_center"},
+                                                                   {2, "transactions_text_alignment_right"}}),
             index.data(POS_ROLE_OSD_FONTCOLOR).toString(),
-            ListValue(index.data(POS_ROLE_OSD_FONTSIZE).toInt(),
-                      {{12, "transactions_font_size_small"},
-                       {14, "transactions_font_size_medium"},
-                       {16, "transactions_font_size_large"}}),
+            ListValue(index.data(POS_ROLE_OSD_FONTSIZE).toInt(), {{12, "transactions_font_size_small"},
+                                                                  {14, "transactions_font_size_medium"},
+                                                                  {16, "transactions_font_size_large"}}),
             ListValue(index.data(POS_ROLE_OSD_FONTSTYLE).toInt(),
                       {{0, "transactions_font_style_normal"}, {1, "transactions_font_style_bold"}}),
             index.data(POS_ROLE_OSD_BG_COLOR).toString(),
@@ -282,8 +281,12 @@ void TransListDelegate::DrawExpandedContent(QPainter* painter, const QRect& rect
         DrawElidedText(painter, QRect(origin + QPoint(84, 60), QSize(rect.width(), 24)),
                        RowText("camera_cam_param_osd_overlap"), Qt::AlignLeft | Qt::AlignVCenter);
     }
-    const char* const labels[] = {"camera_cam_param_position", "transactions_text_alignment", "transactions_font_color",
-                                  "transactions_font_size", "transactions_font_style", "transactions_background_color",
+    const char* const labels[] = {"camera_cam_param_position",
+                                  "transactions_text_alignment",
+                                  "transactions_font_color",
+                                  "transactions_font_size",
+                                  "transactions_font_style",
+                                  "transactions_background_color",
                                   "transactions_background_transparecy"};
     const QStringList values = OsdValues(index);
     const int labelWidth = qMax(300, int(0.4 * rect.width()));

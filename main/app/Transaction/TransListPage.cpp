@@ -38,13 +38,38 @@
 namespace {
 const char* const kPageApi = "ULVO.Tarnwatch.Transactions.Device";
 const char* const kPageAddLink = "#TRANS_ADD";
-const char* const kPageRecordMembers[] = {
-    "baudrate",      "connector",      "databits",        "hb_id",           "enable",         "encoding",
-    "flowcontrol",   "trans_source",   "host",            "id",              "id_on_rec_server", "name",
-    "osd_bg_color",  "osd_bg_trans",   "osd_enable",      "osd_fontcolor",   "osd_fontsize",   "osd_fontstyle",
-    "osd_position",  "osd_textalign",  "pairedcam_id",    "pairedcam_stream", "pairedcam_enable", "paritycheck",
-    "port",          "pos_parsing_rule", "status",        "stopbits",        "omit_segments",  "osd_keep_seconds",
-    "osd_clear_trigger", "osd_clear_trigger_text"};
+const char* const kPageRecordMembers[] = {"baudrate",
+                                          "connector",
+                                          "databits",
+                                          "hb_id",
+                                          "enable",
+                                          "encoding",
+                                          "flowcontrol",
+                                          "trans_source",
+                                          "host",
+                                          "id",
+                                          "id_on_rec_server",
+                                          "name",
+                                          "osd_bg_color",
+                                          "osd_bg_trans",
+                                          "osd_enable",
+                                          "osd_fontcolor",
+                                          "osd_fontsize",
+                                          "osd_fontstyle",
+                                          "osd_position",
+                                          "osd_textalign",
+                                          "pairedcam_id",
+                                          "pairedcam_stream",
+                                          "pairedcam_enable",
+                                          "paritycheck",
+                                          "port",
+                                          "pos_parsing_rule",
+                                          "status",
+                                          "stopbits",
+                                          "omit_segments",
+                                          "osd_keep_seconds",
+                                          "osd_clear_trigger",
+                                          "osd_clear_trigger_text"};
 
 QString PageText(const char* key)
 {
@@ -371,8 +396,9 @@ void TransListPage::SlotDelete()
     if (!HasAdvancedPriv(kAddDeletePriv) || SelectedRows().isEmpty())
         return;
     // The question names the devices: the transaction-log question belongs to the history.
-    auto* dialog = new KeepRecordDialog(PageText("transactions_transactions_device_del_warning"),
-                                        PageText("camera_camera_del_remove_event"), PageText("camera_camera_del_keep_event"));
+    auto* dialog =
+        new KeepRecordDialog(PageText("transactions_transactions_device_del_warning"),
+                             PageText("camera_camera_del_remove_event"), PageText("camera_camera_del_keep_event"));
     connect(dialog, &KeepRecordDialog::SigOkClicked, this, &TransListPage::SlotDoDelete);
     PageOpenOwned(this, dialog);
 }

@@ -15,11 +15,11 @@ struct TransOsdMsgInfo
     bool operator==(const TransOsdMsgInfo& other) const;
     bool operator!=(const TransOsdMsgInfo& other) const { return !(*this == other); }
 
-    int transparency = 100;  // percent: 0 opaque, 100 invisible
-    int position = 0;        // 0 left half of the tile, 1 right half
+    int transparency = 100; // percent: 0 opaque, 100 invisible
+    int position = 0;       // 0 left half of the tile, 1 right half
     int fontSize = 14;
-    int fontStyle = 1;  // bit 0: bold
-    int textAlign = 0;  // 0 left, 1 centre, 2 right
+    int fontStyle = 1; // bit 0: bold
+    int textAlign = 0; // 0 left, 1 centre, 2 right
     QString bgColor = QStringLiteral("#000000");
     QString fontColor = QStringLiteral("#00FF00");
     int omitSegments = 0;

@@ -78,9 +78,9 @@ void TransOsdMsgWidget::SetDeviceStatus(int status)
 
 void TransOsdMsgWidget::UpdateStatusLine()
 {
-    m_statusLine = m_status == 0 ? QString()
-                                 : TranslateTextKey("tq_common_status") + QStringLiteral(" : ") +
-                                       GetPosStatusText(m_status);
+    m_statusLine = m_status == 0
+                       ? QString()
+                       : TranslateTextKey("tq_common_status") + QStringLiteral(" : ") + GetPosStatusText(m_status);
     update();
 }
 

@@ -87,9 +87,18 @@ TransPatternMatch TransParsingRule::GetPattern(const char* key) const
     return match;
 }
 
-TransPatternMatch TransParsingRule::GetBegin() const { return GetPattern("begin"); }
-TransPatternMatch TransParsingRule::GetComplete() const { return GetPattern("complete"); }
-TransPatternMatch TransParsingRule::GetCancel() const { return GetPattern("cancel"); }
+TransPatternMatch TransParsingRule::GetBegin() const
+{
+    return GetPattern("begin");
+}
+TransPatternMatch TransParsingRule::GetComplete() const
+{
+    return GetPattern("complete");
+}
+TransPatternMatch TransParsingRule::GetCancel() const
+{
+    return GetPattern("cancel");
+}
 
 QStringList TransParsingRule::GetTextRuleFinds(int type) const
 {
@@ -101,8 +110,14 @@ QStringList TransParsingRule::GetTextRuleFinds(int type) const
     return finds;
 }
 
-QStringList TransParsingRule::GetIgnoredTexts() const { return GetTextRuleFinds(2); }
-QStringList TransParsingRule::GetLineBreakTexts() const { return GetTextRuleFinds(0); }
+QStringList TransParsingRule::GetIgnoredTexts() const
+{
+    return GetTextRuleFinds(2);
+}
+QStringList TransParsingRule::GetLineBreakTexts() const
+{
+    return GetTextRuleFinds(0);
+}
 
 QList<QPair<QString, QString>> TransParsingRule::GetReplacements() const
 {

@@ -37,11 +37,11 @@ QString Str(const Json::Value& record, const char* key)
 const std::set<std::string>& TransRecordFieldNames()
 {
     static const std::set<std::string> names{
-        "archId",     "audio_format", "begin_tmstmp",   "camera_id",    "camera_name",  "closing",
-        "content",    "hbId",         "end_tmstmp",     "eventId",      "framecount",   "id",
-        "lock",       "pos_id",       "posevent_ids",   "recording",    "status",       "startOffset",
-        "startTime",  "stopTime",     "customEndTime",  "transaction_id", "video_type", "video_height",
-        "video_width", "volume",      "snapshot_medium"};
+        "archId",      "audio_format", "begin_tmstmp",   "camera_id",      "camera_name", "closing",
+        "content",     "hbId",         "end_tmstmp",     "eventId",        "framecount",  "id",
+        "lock",        "pos_id",       "posevent_ids",   "recording",      "status",      "startOffset",
+        "startTime",   "stopTime",     "customEndTime",  "transaction_id", "video_type",  "video_height",
+        "video_width", "volume",       "snapshot_medium"};
     return names;
 }
 
@@ -65,8 +65,8 @@ void FillTransactionItem(QStandardItem* item, const Json::Value& record)
     const std::string snapshot = GetJsonString(record, "snapshot_medium", "");
     if (!snapshot.empty()) {
         QImage image;
-        image.loadFromData(
-            QByteArray::fromBase64(QByteArray::fromRawData(snapshot.data(), int(snapshot.size()))), "JPG");
+        image.loadFromData(QByteArray::fromBase64(QByteArray::fromRawData(snapshot.data(), int(snapshot.size()))),
+                           "JPG");
         item->setData(QPixmap::fromImage(image), Qt::DecorationRole);
     }
     item->setData(eventId, TRANS_ROLE_EVENT_ID);

@@ -10,8 +10,7 @@ class QStandardItem;
 // Item data roles of the transaction history model: one item per transaction, read by the
 // row delegates, the detail window, the transactions player and the history actions. The
 // recording player plays these rows too, so the roles it reads (256 to 306) keep its numbers.
-enum TRANS_ROLE
-{
+enum TRANS_ROLE {
     TRANS_ROLE_EVENT_ID = 256,
     TRANS_ROLE_ARCH_ID = 259,
     TRANS_ROLE_HB_ID = 261,
@@ -48,8 +47,7 @@ enum TRANS_ROLE
 };
 
 // Transaction status of a record ("status").
-enum TRANS_STATUS
-{
+enum TRANS_STATUS {
     TRANS_STATUS_COMPLETED = 1,
     TRANS_STATUS_CANCELED = 2,
     TRANS_STATUS_INCOMPLETE = 3,

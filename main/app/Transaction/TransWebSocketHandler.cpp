@@ -89,8 +89,8 @@ void TransWebSocketHandler::Open()
     QNetworkRequest request(target.url);
     // Exactly one cookie, set by hand; a token with line breaks or separators would change
     // the header, so such a value is not sent.
-    const bool plainToken = !target.cookie.isEmpty() &&
-                            !target.cookie.contains(QRegExp(QStringLiteral("[\\s;,\\x00-\\x1f\\x7f]")));
+    const bool plainToken =
+        !target.cookie.isEmpty() && !target.cookie.contains(QRegExp(QStringLiteral("[\\s;,\\x00-\\x1f\\x7f]")));
     if (plainToken)
         request.setRawHeader("Cookie", "id=" + target.cookie.toUtf8());
     else

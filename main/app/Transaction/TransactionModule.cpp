@@ -10,15 +10,12 @@ namespace {
 class TransactionAppModule final : public WindowAppModule<TransactionWidget>
 {
 public:
-    TransactionAppModule() : WindowAppModule<TransactionWidget>(PW_TRANSACTION, "Transaction", &InitTransactionResources) {}
-    void Install(const AppModuleContext& context) const override
+    TransactionAppModule()
+        : WindowAppModule<TransactionWidget>(PW_TRANSACTION, "Transaction", &InitTransactionResources)
     {
-        InstallTransactionOpeners(context.winMgr);
     }
-    void Remove() const override
-    {
-        RemoveTransactionOpeners();
-    }
+    void Install(const AppModuleContext& context) const override { InstallTransactionOpeners(context.winMgr); }
+    void Remove() const override { RemoveTransactionOpeners(); }
 };
 } // namespace
 

@@ -38,8 +38,8 @@ class UlvoTickButton;
 
 // Item-data roles of the form's cells beside the grid's own.
 enum PrivilegeFormRole {
-    PRIV_ROLE_OBJECT = Qt::UserRole + 1,  // name cell: the stored privilege object
-    PRIV_ROLE_GREY = Qt::UserRole + 3,    // name cell: an advanced dependency locks the row
+    PRIV_ROLE_OBJECT = Qt::UserRole + 1, // name cell: the stored privilege object
+    PRIV_ROLE_GREY = Qt::UserRole + 3,   // name cell: an advanced dependency locks the row
 };
 
 // Which rows of a privilege form are shown: roots that cover their items hide those items,
@@ -77,7 +77,11 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
     void SetCheckColumn(int column, bool on);
-    void SetDisabled(bool disabled) { m_helper.SetDisabled(disabled || !m_blEdit); m_blDisabled = disabled; }
+    void SetDisabled(bool disabled)
+    {
+        m_helper.SetDisabled(disabled || !m_blEdit);
+        m_blDisabled = disabled;
+    }
     UlvoCheckBoxDelegateHelper* GetCheckBoxHelper() { return &m_helper; }
 
 public slots:
@@ -175,12 +179,12 @@ private:
     // each row several times.
     struct RowFacts
     {
-        bool object = false;  // an object row, not a group title
+        bool object = false; // an object row, not a group title
         int type = -1;
         int objId = 0;
         int group = 0;
-        int root = -1;  // the row of the all-objects root that covers it; -1 for none
-        bool shown = true;  // not hidden for the profile type
+        int root = -1;     // the row of the all-objects root that covers it; -1 for none
+        bool shown = true; // not hidden for the profile type
         QString name;
     };
     const RowFacts& Facts(int row) const;

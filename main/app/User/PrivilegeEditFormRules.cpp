@@ -207,8 +207,7 @@ void PrivilegeEditForm::UncheckRoot(int row, int column)
 {
     // Rows no root covers are left before any cell is read.
     const int root = Facts(row).root;
-    if (root < 0 || root == row || !IsCheckColumn(column) || IsCellChecked(row, column) ||
-        !IsCellChecked(root, column))
+    if (root < 0 || root == row || !IsCheckColumn(column) || IsCellChecked(row, column) || !IsCellChecked(root, column))
         return;
     SetChecked(root, column, false);
     UncheckRoot(root, column);

@@ -18,8 +18,8 @@ QList<int> GetPrivilegeSections()
 QString GetSectionName(int section)
 {
     static const QStringList names = {
-        QStringLiteral("ProfileServer"), QStringLiteral("ProfileCamera"), QStringLiteral("ProfileIOModule"),
-        QStringLiteral("ProfileDoor"),   QStringLiteral("ProfileEmap"),   QStringLiteral("ProfileLayout"),
+        QStringLiteral("ProfileServer"),   QStringLiteral("ProfileCamera"), QStringLiteral("ProfileIOModule"),
+        QStringLiteral("ProfileDoor"),     QStringLiteral("ProfileEmap"),   QStringLiteral("ProfileLayout"),
         QStringLiteral("ProfileAdvanced"),
     };
     return section >= 0 && section < names.size() ? names.at(section) : QString();

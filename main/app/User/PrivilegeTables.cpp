@@ -3,7 +3,7 @@
 namespace {
 
 const QMap<int, QString> kPrivObjListKeys = {
-    {0, QStringLiteral("authServerList")}, {1, QStringLiteral("authCamList")}, {2, QStringLiteral("authIOList")},
+    {0, QStringLiteral("authServerList")}, {1, QStringLiteral("authCamList")},  {2, QStringLiteral("authIOList")},
     {3, QStringLiteral("authDoorList")},   {4, QStringLiteral("authEmapList")}, {5, QStringLiteral("authLayoutList")},
     {6, QStringLiteral("authPrivOper")},
 };
@@ -33,11 +33,13 @@ const QMap<int, int> kAuthObjAllTexts = {{2, 4328}, {5, 4329}, {6, 4330}, {8, 43
 
 const QMap<int, QStringList> kPrivObjPermKeys = {
     {0, {QStringLiteral("access")}},
-    {1, {QStringLiteral("liveview"), QStringLiteral("playback"), QStringLiteral("lens"), QStringLiteral("audio"),
-         QStringLiteral("digitalOut")}},
+    {1,
+     {QStringLiteral("liveview"), QStringLiteral("playback"), QStringLiteral("lens"), QStringLiteral("audio"),
+      QStringLiteral("digitalOut")}},
     {2, {QStringLiteral("access")}},
-    {3, {QStringLiteral("authorize"), QStringLiteral("manualLock"), QStringLiteral("manualUnlock"),
-         QStringLiteral("manualAccess")}},
+    {3,
+     {QStringLiteral("authorize"), QStringLiteral("manualLock"), QStringLiteral("manualUnlock"),
+      QStringLiteral("manualAccess")}},
     {4, {QStringLiteral("edit"), QStringLiteral("access")}},
     {5, {QStringLiteral("edit"), QStringLiteral("access")}},
     {6, {QStringLiteral("access")}},
@@ -74,19 +76,64 @@ struct AdvOperRow
 };
 
 const QList<AdvOperRow> kAdvOperRows = {
-    {0, 809, 0, {}},     {1, 4456, 0, {}},    {2, 4421, 3, {}},    {3, 4358, 0, {}},    {4, 4391, 0, {}},
-    {5, 4340, 5, {}},    {6, 0, 27, {}},      {7, 4355, 0, {}},    {8, 0, 27, {}},      {9, 4457, 0, {}},
-    {10, 4483, 0, {11, 12, 13, 14}},          {11, 4360, 5, {}},   {12, 4356, 0, {}},   {13, 4390, 0, {}},
-    {14, 4341, 5, {}},   {15, 4370, 5, {}},   {16, 4399, 5, {}},   {17, 975, 5, {18}},  {18, 4321, 5, {}},
-    {19, 1389, 5, {20}}, {20, 4322, 5, {}},   {21, 2084, 5, {22}}, {22, 4323, 5, {}},   {23, 4335, 5, {}},
-    {24, 1671, 5, {}},   {25, 5149, 5, {26}}, {26, 4325, 45, {}},  {27, 4379, 0, {}},   {28, 4377, 45, {}},
-    {29, 4378, 0, {}},   {30, 4359, 29, {}},  {31, 4324, 29, {}},  {32, 4420, 0, {}},
-    {33, 4354, 0, {34, 36, 37, 40, 41, 42, 43, 44}},              {34, 427, 5, {35}},  {35, 4346, 5, {}},
-    {36, 4350, 5, {}},   {37, 4349, 5, {38, 39}},                  {38, 4345, 5, {}},   {39, 4351, 5, {}},
-    {40, 4347, 5, {}},   {41, 4344, 5, {}},   {42, 4355, 0, {}},   {43, 4348, 5, {}},   {44, 4353, 5, {}},
-    {45, 476, 0, {}},    {46, 478, 0, {}},    {47, 475, 0, {}},    {48, 4355, 0, {}},   {49, 4348, 5, {}},
-    {50, 4902, 0, {51, 53, 54, 55, 56, 57}},  {51, 4899, 5, {52}}, {52, 4895, 5, {}},   {53, 4900, 5, {}},
-    {54, 4898, 5, {}},   {55, 4901, 0, {}},   {56, 4896, 5, {}},   {57, 4355, 0, {}},
+    {0, 809, 0, {}},
+    {1, 4456, 0, {}},
+    {2, 4421, 3, {}},
+    {3, 4358, 0, {}},
+    {4, 4391, 0, {}},
+    {5, 4340, 5, {}},
+    {6, 0, 27, {}},
+    {7, 4355, 0, {}},
+    {8, 0, 27, {}},
+    {9, 4457, 0, {}},
+    {10, 4483, 0, {11, 12, 13, 14}},
+    {11, 4360, 5, {}},
+    {12, 4356, 0, {}},
+    {13, 4390, 0, {}},
+    {14, 4341, 5, {}},
+    {15, 4370, 5, {}},
+    {16, 4399, 5, {}},
+    {17, 975, 5, {18}},
+    {18, 4321, 5, {}},
+    {19, 1389, 5, {20}},
+    {20, 4322, 5, {}},
+    {21, 2084, 5, {22}},
+    {22, 4323, 5, {}},
+    {23, 4335, 5, {}},
+    {24, 1671, 5, {}},
+    {25, 5149, 5, {26}},
+    {26, 4325, 45, {}},
+    {27, 4379, 0, {}},
+    {28, 4377, 45, {}},
+    {29, 4378, 0, {}},
+    {30, 4359, 29, {}},
+    {31, 4324, 29, {}},
+    {32, 4420, 0, {}},
+    {33, 4354, 0, {34, 36, 37, 40, 41, 42, 43, 44}},
+    {34, 427, 5, {35}},
+    {35, 4346, 5, {}},
+    {36, 4350, 5, {}},
+    {37, 4349, 5, {38, 39}},
+    {38, 4345, 5, {}},
+    {39, 4351, 5, {}},
+    {40, 4347, 5, {}},
+    {41, 4344, 5, {}},
+    {42, 4355, 0, {}},
+    {43, 4348, 5, {}},
+    {44, 4353, 5, {}},
+    {45, 476, 0, {}},
+    {46, 478, 0, {}},
+    {47, 475, 0, {}},
+    {48, 4355, 0, {}},
+    {49, 4348, 5, {}},
+    {50, 4902, 0, {51, 53, 54, 55, 56, 57}},
+    {51, 4899, 5, {52}},
+    {52, 4895, 5, {}},
+    {53, 4900, 5, {}},
+    {54, 4898, 5, {}},
+    {55, 4901, 0, {}},
+    {56, 4896, 5, {}},
+    {57, 4355, 0, {}},
 };
 
 // The three operation tables, each built from the rows above (so defined after them).
@@ -125,16 +172,14 @@ const QMap<IntPair, int> kAdvOperFlags = BuildAdvOperFlags();
 const QMap<IntPair, QList<int>> kAdvOperDependents = BuildAdvOperDependents();
 
 const QMap<int, int> kAdvGroupTexts = {
-    {0, 3377}, {1, 3398}, {2, 3417}, {3, 3453}, {4, 3425}, {5, 3420}, {6, 2804},
+    {0, 3377}, {1, 3398}, {2, 3417},  {3, 3453}, {4, 3425},  {5, 3420},  {6, 2804},
     {8, 4386}, {9, 2025}, {10, 5056}, {11, 356}, {12, 3416}, {13, 4934},
 };
 
-const QMap<int, int> kPrivObjNoneTexts = {
-    {0, 4406}, {1, 4402}, {2, 4384}, {3, 4403}, {4, 4404}, {5, 4405}, {6, 4401}};
-const QMap<int, int> kPrivObjSectionTexts = {
-    {0, 3685}, {1, 4333}, {2, 4385}, {3, 4352}, {4, 4365}, {5, 4387}, {6, 4327}};
-const QMap<int, int> kPrivObjTabTexts = {
-    {0, 3685}, {1, 1386}, {2, 3417}, {3, 393}, {4, 3398}, {5, 4386}, {6, 2802}};
+const QMap<int, int> kPrivObjNoneTexts = {{0, 4406}, {1, 4402}, {2, 4384}, {3, 4403}, {4, 4404}, {5, 4405}, {6, 4401}};
+const QMap<int, int> kPrivObjSectionTexts = {{0, 3685}, {1, 4333}, {2, 4385}, {3, 4352},
+                                             {4, 4365}, {5, 4387}, {6, 4327}};
+const QMap<int, int> kPrivObjTabTexts = {{0, 3685}, {1, 1386}, {2, 3417}, {3, 393}, {4, 3398}, {5, 4386}, {6, 2802}};
 
 const QSet<int> kGroupedPrivObjKinds = {1, 2, 3, 4, 5, 6};
 const QSet<int> kServerFilteredPrivObjKinds = {1, 2, 3};
@@ -150,25 +195,82 @@ const QMap<int, QMap<int, QList<int>>> kPermRequires = {
 
 } // namespace
 
-const QMap<int, QString>& PrivObjListKeys() { return kPrivObjListKeys; }
-const QMap<int, int>& AuthObjTypeKinds() { return kAuthObjTypeKinds; }
-const QMap<int, int>& AuthObjTypeOrder() { return kAuthObjTypeOrder; }
-const QMap<int, int>& AuthObjAllTypes() { return kAuthObjAllTypes; }
-const QMap<int, QList<int>>& AuthObjItemTypes() { return kAuthObjItemTypes; }
-const QMap<int, int>& AuthObjAllTexts() { return kAuthObjAllTexts; }
-const QMap<int, QStringList>& PrivObjPermKeys() { return kPrivObjPermKeys; }
-const QMap<IntPair, QList<int>>& PrivObjColumnTexts() { return kPrivObjColumnTexts; }
-const QMap<int, int>& AdvOperTexts() { return kAdvOperTexts; }
-const QMap<IntPair, int>& AdvOperFlags() { return kAdvOperFlags; }
-const QMap<IntPair, QList<int>>& AdvOperDependents() { return kAdvOperDependents; }
-const QMap<int, int>& AdvGroupTexts() { return kAdvGroupTexts; }
-const QMap<int, int>& PrivObjNoneTexts() { return kPrivObjNoneTexts; }
-const QMap<int, int>& PrivObjSectionTexts() { return kPrivObjSectionTexts; }
-const QMap<int, int>& PrivObjTabTexts() { return kPrivObjTabTexts; }
-const QSet<int>& GroupedPrivObjKinds() { return kGroupedPrivObjKinds; }
-const QSet<int>& ServerFilteredPrivObjKinds() { return kServerFilteredPrivObjKinds; }
-const QMap<int, QMap<int, QList<int>>>& PermImplies() { return kPermImplies; }
-const QMap<int, QMap<int, QList<int>>>& PermRequires() { return kPermRequires; }
+const QMap<int, QString>& PrivObjListKeys()
+{
+    return kPrivObjListKeys;
+}
+const QMap<int, int>& AuthObjTypeKinds()
+{
+    return kAuthObjTypeKinds;
+}
+const QMap<int, int>& AuthObjTypeOrder()
+{
+    return kAuthObjTypeOrder;
+}
+const QMap<int, int>& AuthObjAllTypes()
+{
+    return kAuthObjAllTypes;
+}
+const QMap<int, QList<int>>& AuthObjItemTypes()
+{
+    return kAuthObjItemTypes;
+}
+const QMap<int, int>& AuthObjAllTexts()
+{
+    return kAuthObjAllTexts;
+}
+const QMap<int, QStringList>& PrivObjPermKeys()
+{
+    return kPrivObjPermKeys;
+}
+const QMap<IntPair, QList<int>>& PrivObjColumnTexts()
+{
+    return kPrivObjColumnTexts;
+}
+const QMap<int, int>& AdvOperTexts()
+{
+    return kAdvOperTexts;
+}
+const QMap<IntPair, int>& AdvOperFlags()
+{
+    return kAdvOperFlags;
+}
+const QMap<IntPair, QList<int>>& AdvOperDependents()
+{
+    return kAdvOperDependents;
+}
+const QMap<int, int>& AdvGroupTexts()
+{
+    return kAdvGroupTexts;
+}
+const QMap<int, int>& PrivObjNoneTexts()
+{
+    return kPrivObjNoneTexts;
+}
+const QMap<int, int>& PrivObjSectionTexts()
+{
+    return kPrivObjSectionTexts;
+}
+const QMap<int, int>& PrivObjTabTexts()
+{
+    return kPrivObjTabTexts;
+}
+const QSet<int>& GroupedPrivObjKinds()
+{
+    return kGroupedPrivObjKinds;
+}
+const QSet<int>& ServerFilteredPrivObjKinds()
+{
+    return kServerFilteredPrivObjKinds;
+}
+const QMap<int, QMap<int, QList<int>>>& PermImplies()
+{
+    return kPermImplies;
+}
+const QMap<int, QMap<int, QList<int>>>& PermRequires()
+{
+    return kPermRequires;
+}
 
 int AuthObjType(const QVariantMap& object)
 {

@@ -323,11 +323,10 @@ void UserProfileSelector::SlotProfileComboBoxChanged(int Index)
 
 void UserProfileSelector::SlotSave()
 {
-    const QList<UlvoInvalidPage::Page> info{
-        {m_pDesc->parentWidget(), [this] {
-             m_pDesc->Validate();
-             return m_pDesc->IsLegal();
-         }}};
+    const QList<UlvoInvalidPage::Page> info{{m_pDesc->parentWidget(), [this] {
+                                                 m_pDesc->Validate();
+                                                 return m_pDesc->IsLegal();
+                                             }}};
     if (!UlvoInvalidPage::CheckPages(info, m_pTabs->GetCurrentPage())) {
         m_pTabs->GetBottomBar()->ShowStatusByCode(kStatusInvalid);
         return;
@@ -338,8 +337,8 @@ void UserProfileSelector::SlotSave()
     }
     const ProfileData profile(m_pProfile->currentData().toMap());
     if (profile.GetUserNum() > 1 && m_content.IsDirty()) {
-        UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, EditorText("tq_privilege_profile_multi_users_confirm_save"),
-                                                       MSG_ICON_INFO, MSG_BUTTONS_YES_NO, true);
+        UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(
+            this, EditorText("tq_privilege_profile_multi_users_confirm_save"), MSG_ICON_INFO, MSG_BUTTONS_YES_NO, true);
         if (box)
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &UserProfileSelector::SaveProfile);
         return;

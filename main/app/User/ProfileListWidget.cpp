@@ -30,7 +30,6 @@ QString ProfileText(const char* key)
     return GetTextByKey(QLatin1String(key));
 }
 
-
 } // namespace
 
 ProfileListWidget::ProfileListWidget(UlvoAppWindow* appWindow, UserController* controller, QWidget* parent)
@@ -49,8 +48,8 @@ ProfileListWidget::ProfileListWidget(UlvoAppWindow* appWindow, UserController* c
     m_pSortMenu->SetButtonType(1);
     m_sortKeyTicks << NewMenuTick(this, false) << NewMenuTick(this, false) << NewMenuTick(this, true);
     m_sortOrderTicks << NewMenuTick(this, true) << NewMenuTick(this, false);
-    m_pSortMenu->InitMenu({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
-                           m_sortOrderTicks[1]});
+    m_pSortMenu->InitMenu(
+        {m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0], m_sortOrderTicks[1]});
     m_pBar->AddLeft(m_pAdd);
     m_pBar->AddLeft(m_pDelete);
     m_pBar->AddLeft(m_pEdit);
@@ -82,8 +81,8 @@ ProfileListWidget::ProfileListWidget(UlvoAppWindow* appWindow, UserController* c
         m_pTable->SetColumnStretch(column, stretches[column]);
     m_pTable->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_common_common_edit")), SLOT(SlotEditSelected()),
                                    m_pEdit, this);
-    m_pTable->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_common_common_delete")),
-                                   SLOT(SlotDeletePrompt()), m_pDelete, this);
+    m_pTable->AddContextMenuAction(GetTextIdByKey(QStringLiteral("tq_common_common_delete")), SLOT(SlotDeletePrompt()),
+                                   m_pDelete, this);
     layout->addWidget(m_pTable, 1);
 
     m_pPageBar = new UlvoCategoryPageBar(this);
@@ -183,10 +182,10 @@ void ProfileListWidget::SaveSortInfo()
 {
     Json::Value params(Json::objectValue);
     params["moduleName"] = "privilege";
-    params["sortInfo"] = QStringLiteral("%1,%2")
-                             .arg(ProfileSortKeyToString(m_pProxy->GetSortKey()),
-                                  SortOrderToString(m_pProxy->GetSortOrder() != 0))
-                             .toStdString();
+    params["sortInfo"] =
+        QStringLiteral("%1,%2")
+            .arg(ProfileSortKeyToString(m_pProxy->GetSortKey()), SortOrderToString(m_pProxy->GetSortOrder() != 0))
+            .toStdString();
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Sort"), QStringLiteral("Set"), 1, GetHbIdByWidget(this), params,
                UlvoNetworkCallbackPtr());
 }

@@ -49,11 +49,21 @@ void UserAddWizard::CreatePage(int id)
         return;
     UlvoWizardPage* page = nullptr;
     switch (id) {
-    case 0: page = new UserInfoPage(m_pController); break;
-    case 1: page = new UserProfileSelectPage(m_pController); break;
-    case 2: page = new ViewProfilePage; break;
-    case 3: page = new CreateProfilePage(m_pController, kUserSectionBase); break;
-    default: page = NewSectionPage(id, kUserSectionBase); break;
+    case 0:
+        page = new UserInfoPage(m_pController);
+        break;
+    case 1:
+        page = new UserProfileSelectPage(m_pController);
+        break;
+    case 2:
+        page = new ViewProfilePage;
+        break;
+    case 3:
+        page = new CreateProfilePage(m_pController, kUserSectionBase);
+        break;
+    default:
+        page = NewSectionPage(id, kUserSectionBase);
+        break;
     }
     if (page)
         SetPage(id, page);

@@ -32,8 +32,7 @@ QString JoinInts(const QList<int>& ids)
 }
 } // namespace
 
-UserController::UserController(QObject* parent)
-    : QObject(parent), m_photoManager(nullptr)
+UserController::UserController(QObject* parent) : QObject(parent), m_photoManager(nullptr)
 {
     auto* widget = qobject_cast<QWidget*>(parent);
     m_serverId = widget ? GetHbIdByWidget(widget) : 0;
@@ -88,8 +87,9 @@ void UserController::LoadCallback(bool ok, const Json::Value& data, Destructible
         return;
     }
     auto* rows = dynamic_cast<UlvoBuiltRows*>(custom.data());
-    const EnumReplyState state = rows && rows->IsBuilt() ? ApplyEnumReply(data, m_userModel, m_profileModel, rows->Take())
-                                                         : ApplyEnumReply(data, m_userModel, m_profileModel);
+    const EnumReplyState state = rows && rows->IsBuilt()
+                                     ? ApplyEnumReply(data, m_userModel, m_profileModel, rows->Take())
+                                     : ApplyEnumReply(data, m_userModel, m_profileModel);
     m_accountNumOverLimit = state.accountNumOverLimit;
     m_domainEnabled = state.domainEnabled;
     m_domainSyncing = state.domainSyncing;
@@ -182,7 +182,8 @@ bool UserController::SendMutation(const QString& method, Json::Value params)
     QEventLoop loop;
     connect(this, &UserController::SigDoneMutation, &loop, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    SendWebApi(kUserPrivApi, method, 1, m_serverId, params, MakeCustomCallback(this, &UserController::MutationCallback));
+    SendWebApi(kUserPrivApi, method, 1, m_serverId, params,
+               MakeCustomCallback(this, &UserController::MutationCallback));
     loop.exec();
     // The window, and this controller with it, may have closed while the loop ran.
     if (!self)

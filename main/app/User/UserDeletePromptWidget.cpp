@@ -102,7 +102,8 @@ void UserDeletePromptWidget::SetUsers(const QStringList& localNames, const QStri
 void UserDeletePromptWidget::CheckHomeEnable()
 {
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("CheckHomeEnable"), 1, m_nServerId,
-               Json::Value(Json::objectValue), MakeCustomCallback(this, &UserDeletePromptWidget::CheckHomeEnableCallback));
+               Json::Value(Json::objectValue),
+               MakeCustomCallback(this, &UserDeletePromptWidget::CheckHomeEnableCallback));
 }
 
 void UserDeletePromptWidget::CheckHomeEnableCallback(bool ok, const Json::Value& data)

@@ -28,7 +28,8 @@ UserEditor::UserEditor(UserController* controller, bool blNonLocal)
     SetTitle(UserEditorText("tq_privilege_edit_user_info"));
     setFixedSize(470, 530);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_pForm = new UserInfoForm(controller, blNonLocal ? USER_FORM_EDIT_OTHER : USER_FORM_EDIT_LOCAL, GetContentWidget());
+    m_pForm =
+        new UserInfoForm(controller, blNonLocal ? USER_FORM_EDIT_OTHER : USER_FORM_EDIT_LOCAL, GetContentWidget());
     AddContentWidget(m_pForm);
     if (QLayout* layout = GetContentWidget()->layout())
         layout->setContentsMargins(8, 20, 8, 0);

@@ -59,11 +59,26 @@ QVector<QVector<QStringList>> BuildCategoryCountKeys()
 }
 } // namespace
 
-QString UserSortKeyToString(int key) { return SortColumnToKey(UserSortKeyTable(), key); }
-QString ProfileSortKeyToString(int key) { return SortColumnToKey(ProfileSortKeyTable(), key); }
-int UserSortKeyFromString(const QString& name) { return SortKeyToColumn(UserSortKeyTable(), name); }
-int ProfileSortKeyFromString(const QString& name) { return SortKeyToColumn(ProfileSortKeyTable(), name); }
-QString SortOrderToString(bool descending) { return descending ? QStringLiteral("desc") : QStringLiteral("asc"); }
+QString UserSortKeyToString(int key)
+{
+    return SortColumnToKey(UserSortKeyTable(), key);
+}
+QString ProfileSortKeyToString(int key)
+{
+    return SortColumnToKey(ProfileSortKeyTable(), key);
+}
+int UserSortKeyFromString(const QString& name)
+{
+    return SortKeyToColumn(UserSortKeyTable(), name);
+}
+int ProfileSortKeyFromString(const QString& name)
+{
+    return SortKeyToColumn(ProfileSortKeyTable(), name);
+}
+QString SortOrderToString(bool descending)
+{
+    return descending ? QStringLiteral("desc") : QStringLiteral("asc");
+}
 
 const QVector<QVector<QStringList>>& CategoryCountKeys()
 {
@@ -149,8 +164,9 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
             Json::Value profile = list[i];
             const int id = SafeInt(Member(profile, "id"));
             if (profile.isObject() && (id == 1 || id == 2)) {
-                const QString name = GetTextByKey(id == 1 ? QStringLiteral("tq_privilege_privilege_profile_all_obj_manager")
-                                                          : QStringLiteral("tq_privilege_privilege_profile_all_obj_spectator"));
+                const QString name =
+                    GetTextByKey(id == 1 ? QStringLiteral("tq_privilege_privilege_profile_all_obj_manager")
+                                         : QStringLiteral("tq_privilege_privilege_profile_all_obj_spectator"));
                 profile["name"] = name.toStdString();
                 Json::Value& modules = profile["authIOList"];
                 if (modules.isArray()) {

@@ -22,8 +22,15 @@ DestructibleFunction::~DestructibleFunction() = default;
 namespace {
 // Row kinds, top to bottom as each mode lists them.
 enum RowKind {
-    ROW_NAME_FIELD = 0, ROW_NAME_LABEL, ROW_DESC_FIELD, ROW_DESC_LABEL, ROW_PASSWORD, ROW_CONFIRM,
-    ROW_LANGUAGE, ROW_PHOTO, ROW_STATUS
+    ROW_NAME_FIELD = 0,
+    ROW_NAME_LABEL,
+    ROW_DESC_FIELD,
+    ROW_DESC_LABEL,
+    ROW_PASSWORD,
+    ROW_CONFIRM,
+    ROW_LANGUAGE,
+    ROW_PHOTO,
+    ROW_STATUS
 };
 
 struct FormLayout
@@ -49,10 +56,12 @@ FormLayout LayoutOf(int mode)
 QList<int> RowsOf(int mode)
 {
     switch (mode) {
-    case USER_FORM_ADD: return {ROW_NAME_FIELD, ROW_DESC_FIELD, ROW_PASSWORD, ROW_CONFIRM, ROW_LANGUAGE, ROW_PHOTO};
+    case USER_FORM_ADD:
+        return {ROW_NAME_FIELD, ROW_DESC_FIELD, ROW_PASSWORD, ROW_CONFIRM, ROW_LANGUAGE, ROW_PHOTO};
     case USER_FORM_EDIT_LOCAL:
         return {ROW_NAME_FIELD, ROW_DESC_FIELD, ROW_PASSWORD, ROW_CONFIRM, ROW_LANGUAGE, ROW_PHOTO, ROW_STATUS};
-    default: return {ROW_NAME_LABEL, ROW_DESC_LABEL, ROW_LANGUAGE, ROW_PHOTO};
+    default:
+        return {ROW_NAME_LABEL, ROW_DESC_LABEL, ROW_LANGUAGE, ROW_PHOTO};
     }
 }
 
@@ -169,7 +178,8 @@ void UserInfoForm::BuildRow(int kind)
         m_pStatus = new StatusEditor(this);
         static_cast<QFormLayout*>(layout())->addRow(m_pStatus);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

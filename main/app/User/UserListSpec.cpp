@@ -78,8 +78,8 @@ int UserListSpec::GetExpandRowCount()
 
 TextElementPtr UserListSpec::GetExpandRowLabel(const QModelIndex&, int row)
 {
-    const QString title = row >= 0 && row < m_columns.size() ? GetTextByKey(QLatin1String(m_columns[row].titleKey))
-                                                             : QString();
+    const QString title =
+        row >= 0 && row < m_columns.size() ? GetTextByKey(QLatin1String(m_columns[row].titleKey)) : QString();
     return UserText(title, kUserText, 75);
 }
 

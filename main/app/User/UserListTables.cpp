@@ -4,10 +4,22 @@
 
 namespace {
 
-QString ReadUserName(const QVariantMap& record) { return record.value(QStringLiteral("user"), QVariant()).toString(); }
-int ReadPrivilege(const QVariantMap& record) { return record.value(QStringLiteral("privilege"), QVariant()).toInt(); }
-int ReadStatus(const QVariantMap& record) { return record.value(QStringLiteral("status"), QVariant()).toInt(); }
-int ReadId(const QVariantMap& record) { return record.value(QStringLiteral("id"), QVariant()).toInt(); }
+QString ReadUserName(const QVariantMap& record)
+{
+    return record.value(QStringLiteral("user"), QVariant()).toString();
+}
+int ReadPrivilege(const QVariantMap& record)
+{
+    return record.value(QStringLiteral("privilege"), QVariant()).toInt();
+}
+int ReadStatus(const QVariantMap& record)
+{
+    return record.value(QStringLiteral("status"), QVariant()).toInt();
+}
+int ReadId(const QVariantMap& record)
+{
+    return record.value(QStringLiteral("id"), QVariant()).toInt();
+}
 
 // The getters themselves live as long as the process; the tables point at them.
 const UserFunctionWrapper<QString> kUserNameGetter(&ReadUserName);
@@ -38,8 +50,12 @@ const SortKeyTable kProfileSortKeyTable = {
 bool IsNumber(const QVariant& value)
 {
     switch (value.userType()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Bool:
         return true;
     default:
         return false;
@@ -52,8 +68,14 @@ const QString UserExpiryDateFormat = QStringLiteral("yyyy/MM/dd");
 const QSize UserPhotoThumbSize(120, 90);
 const UserPhotoChoice EmptyUserPhoto{};
 
-const SortKeyTable& UserSortKeyTable() { return kUserSortKeyTable; }
-const SortKeyTable& ProfileSortKeyTable() { return kProfileSortKeyTable; }
+const SortKeyTable& UserSortKeyTable()
+{
+    return kUserSortKeyTable;
+}
+const SortKeyTable& ProfileSortKeyTable()
+{
+    return kProfileSortKeyTable;
+}
 
 QString SortColumnToKey(const SortKeyTable& table, int column)
 {
@@ -75,8 +97,8 @@ int SortKeyToColumn(const SortKeyTable& table, const QString& key)
 
 QString SortSettingText(const SortKeyTable& table, int column, Qt::SortOrder order)
 {
-    return SortColumnToKey(table, column) + QLatin1Char(',')
-           + (order == Qt::DescendingOrder ? QStringLiteral("desc") : QStringLiteral("asc"));
+    return SortColumnToKey(table, column) + QLatin1Char(',') +
+           (order == Qt::DescendingOrder ? QStringLiteral("desc") : QStringLiteral("asc"));
 }
 
 void ParseSortSetting(const SortKeyTable& table, const QString& text, int* column, Qt::SortOrder* order)
@@ -87,8 +109,8 @@ void ParseSortSetting(const SortKeyTable& table, const QString& text, int* colum
     if (column)
         *column = SortKeyToColumn(table, key);
     if (order)
-        *order = word.compare(QLatin1String("asc"), Qt::CaseInsensitive) == 0 ? Qt::AscendingOrder
-                                                                             : Qt::DescendingOrder;
+        *order =
+            word.compare(QLatin1String("asc"), Qt::CaseInsensitive) == 0 ? Qt::AscendingOrder : Qt::DescendingOrder;
 }
 
 const QVector<QVector<QSet<int>>>& UserCategoryFilterSets()
@@ -170,9 +192,7 @@ const QVector<ProfileGetter>& ProfileColumnGetters()
 {
     static const QVector<ProfileGetter> getters = {
         [](const QVariantMap& p) { return QVariant(p.value(QStringLiteral("name")).toString()); },
-        [](const QVariantMap& p) {
-            return QVariant(GetText(ReadPrivilege(p) == 1 ? kManagerTextId : kViewerTextId));
-        },
+        [](const QVariantMap& p) { return QVariant(GetText(ReadPrivilege(p) == 1 ? kManagerTextId : kViewerTextId)); },
         [](const QVariantMap& p) { return QVariant(p.value(QStringLiteral("userNum")).toInt()); },
         [](const QVariantMap& p) { return QVariant(p.value(QStringLiteral("desc")).toString()); },
     };

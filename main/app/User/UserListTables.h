@@ -71,7 +71,7 @@ struct ListSortValue
     QVariant value;
     bool number = false;
     double numeric = 0;
-    QString text;  // the value as text; numbers are turned into text only when compared with text
+    QString text; // the value as text; numbers are turned into text only when compared with text
 };
 ListSortValue MakeListSortValue(const QVariant& value);
 bool ListSortValueLess(const ListSortValue& left, const ListSortValue& right);

@@ -44,7 +44,6 @@ QString UserText(const char* key)
     return GetTextByKey(QLatin1String(key));
 }
 
-
 } // namespace
 
 UserListWidget::UserListWidget(UlvoAppWindow* appWindow, UserController* controller, QWidget* parent)
@@ -112,16 +111,16 @@ void UserListWidget::BuildToolBar()
     auto* categorySub = new UlvoRightMenuButton(this);
     categorySub->InitMenu({m_categoryTicks[0], m_categoryTicks[1]});
     auto* sortSub = new UlvoRightMenuButton(this);
-    sortSub->InitMenu({m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0],
-                       m_sortOrderTicks[1]});
+    sortSub->InitMenu(
+        {m_sortKeyTicks[0], m_sortKeyTicks[1], m_sortKeyTicks[2], nullptr, m_sortOrderTicks[0], m_sortOrderTicks[1]});
     m_pCategoryEntry = categorySub;
     m_pSortEntry = sortSub;
     m_pViewMenu->InitMenu({categorySub, nullptr, sortSub});
 
-    for (QWidget* button : {static_cast<QWidget*>(m_pAdd), static_cast<QWidget*>(m_pDelete),
-                            static_cast<QWidget*>(m_pEdit), static_cast<QWidget*>(m_pPrivilege),
-                            static_cast<QWidget*>(m_pEnableMenu), static_cast<QWidget*>(m_pReportMenu),
-                            static_cast<QWidget*>(m_pUpdateDomain)})
+    for (QWidget* button :
+         {static_cast<QWidget*>(m_pAdd), static_cast<QWidget*>(m_pDelete), static_cast<QWidget*>(m_pEdit),
+          static_cast<QWidget*>(m_pPrivilege), static_cast<QWidget*>(m_pEnableMenu),
+          static_cast<QWidget*>(m_pReportMenu), static_cast<QWidget*>(m_pUpdateDomain)})
         m_pToolBar->AddLeft(button);
     m_pToolBar->AddRight(m_pViewMenu);
 
@@ -213,7 +212,8 @@ void UserListWidget::BuildListArea(QWidget* area)
 QString UserListWidget::MakeUserAddLinkText(const QString& text)
 {
     QString out = text;
-    out.replace(QStringLiteral("{0}"), QStringLiteral("<a href=\"%1\" style=\"color: #0079BC\">").arg(QLatin1String(kUserAddLink)));
+    out.replace(QStringLiteral("{0}"),
+                QStringLiteral("<a href=\"%1\" style=\"color: #0079BC\">").arg(QLatin1String(kUserAddLink)));
     out.replace(QStringLiteral("{1}"), QStringLiteral("</a>"));
     return out;
 }
@@ -247,13 +247,25 @@ void UserListWidget::Retranslate()
 UlvoBaseButton* UserListWidget::GetControl(const QString& name) const
 {
     const QMap<QString, UlvoBaseButton*> controls = {
-        {"add", m_pAdd},           {"delete", m_pDelete},         {"edit", m_pEdit},
-        {"privilege", m_pPrivilege}, {"enableMenu", m_pEnableMenu}, {"enable", m_pEnableItem},
-        {"disable", m_pDisableItem}, {"reportMenu", m_pReportMenu}, {"reportCategory", m_pReportCategory},
-        {"reportAll", m_pReportAll}, {"updateDomain", m_pUpdateDomain}, {"view", m_pViewMenu},
-        {"typePrivilege", m_categoryTicks[0]}, {"typeStatus", m_categoryTicks[1]},
-        {"keyName", m_sortKeyTicks[0]}, {"keyPrivilege", m_sortKeyTicks[1]}, {"keyId", m_sortKeyTicks[2]},
-        {"asc", m_sortOrderTicks[0]}, {"desc", m_sortOrderTicks[1]},
+        {"add", m_pAdd},
+        {"delete", m_pDelete},
+        {"edit", m_pEdit},
+        {"privilege", m_pPrivilege},
+        {"enableMenu", m_pEnableMenu},
+        {"enable", m_pEnableItem},
+        {"disable", m_pDisableItem},
+        {"reportMenu", m_pReportMenu},
+        {"reportCategory", m_pReportCategory},
+        {"reportAll", m_pReportAll},
+        {"updateDomain", m_pUpdateDomain},
+        {"view", m_pViewMenu},
+        {"typePrivilege", m_categoryTicks[0]},
+        {"typeStatus", m_categoryTicks[1]},
+        {"keyName", m_sortKeyTicks[0]},
+        {"keyPrivilege", m_sortKeyTicks[1]},
+        {"keyId", m_sortKeyTicks[2]},
+        {"asc", m_sortOrderTicks[0]},
+        {"desc", m_sortOrderTicks[1]},
     };
     return controls.value(name);
 }

@@ -57,8 +57,8 @@ QString UserController::UploadPhoto(const QString& path)
     file->setParent(body);
     body->append(part);
 
-    const QUrl url(MakeWebApiUrl(QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Photo"), QStringLiteral("Upload"), 1, 0,
-                                 QVariantMap(), QVariantMap(), true));
+    const QUrl url(MakeWebApiUrl(QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Photo"), QStringLiteral("Upload"), 1,
+                                 0, QVariantMap(), QVariantMap(), true));
     const QNetworkRequest request = MakeNetworkRequest(
         url, QStringLiteral("multipart/form-data; boundary=") + QString::fromLatin1(body->boundary()), true);
     QPointer<QNetworkReply> reply = manager.post(request, body);

@@ -15,9 +15,18 @@ class UserInfoForm;
 
 // Wizard fields the user and profile pages share.
 namespace UserWizardField {
-inline QString User() { return QStringLiteral("user"); }
-inline QString Profile() { return QStringLiteral("profile"); }
-inline QString FormMode() { return QStringLiteral("priv_form_mode"); }
+inline QString User()
+{
+    return QStringLiteral("user");
+}
+inline QString Profile()
+{
+    return QStringLiteral("profile");
+}
+inline QString FormMode()
+{
+    return QStringLiteral("priv_form_mode");
+}
 } // namespace UserWizardField
 
 // The new user's information. Next waits for the server's verdict on the name and then

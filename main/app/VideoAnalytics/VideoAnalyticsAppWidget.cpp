@@ -14,8 +14,7 @@ void InitVideoAnalyticsResources()
     (void)done;
 }
 
-VideoAnalyticsAppWidget::VideoAnalyticsAppWidget(const Json::Value& params)
-    : UlvoAppWindow(APP_TYPE, params)
+VideoAnalyticsAppWidget::VideoAnalyticsAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE, params)
 {
     InitVideoAnalyticsResources();
     SetIcon(GetAppIconPath(1, QStringLiteral("VideoAnalytics"), QString()));

@@ -6,6 +6,7 @@
 
 const AppModule& VideoAnalyticsModule()
 {
-    static const WindowAppModule<VideoAnalyticsAppWidget> module(PW_VIDEO_ANALYTICS, "VideoAnalytics", &InitVideoAnalyticsResources);
+    static const WindowAppModule<VideoAnalyticsAppWidget> module(PW_VIDEO_ANALYTICS, "VideoAnalytics",
+                                                                 &InitVideoAnalyticsResources);
     return module;
 }

@@ -17,7 +17,8 @@ QVariantMap ParseVdInfo(const Json::Value& element)
     info.insert(QStringLiteral("mask"), VdText(element, "mask"));
     info.insert(QStringLiteral("gateway"), VdText(element, "gateway"));
     const QString version = VdText(element, "version");
-    info.insert(QStringLiteral("dns"), GetBuildNumber(version) >= kFirstBuildWithDns ? VdText(element, "dns") : QString());
+    info.insert(QStringLiteral("dns"),
+                GetBuildNumber(version) >= kFirstBuildWithDns ? VdText(element, "dns") : QString());
     info.insert(QStringLiteral("version"), version);
     info.insert(QStringLiteral("platform"), VdText(element, "platform"));
     info.insert(QStringLiteral("maxch"), VdInt(element, "maxch"));

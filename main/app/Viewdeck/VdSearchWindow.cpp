@@ -93,8 +93,12 @@ VdSearchWindow::VdSearchWindow(QObject* controller)
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
 
     m_pModel = new QStandardItemModel(0, COL_COUNT, this);
-    const char* headers[COL_COUNT] = {nullptr,                  "camera_camera_attr_name", "tq_common_ip_address_header",
-                                      "camera_camera_attr_mac", "viewdeck_vd_version",     "viewdeck_vd_model"};
+    const char* headers[COL_COUNT] = {nullptr,
+                                      "camera_camera_attr_name",
+                                      "tq_common_ip_address_header",
+                                      "camera_camera_attr_mac",
+                                      "viewdeck_vd_version",
+                                      "viewdeck_vd_model"};
     for (int column = 0; column < COL_COUNT; ++column)
         m_pModel->setHeaderData(column, Qt::Horizontal,
                                 headers[column] ? GetTextByKey(QLatin1String(headers[column])) : QString());
@@ -305,8 +309,8 @@ void VdSearchWindow::SlotFilterResult()
 
 void VdSearchWindow::SlotVdSelected()
 {
-    const QModelIndexList rows = m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows()
-                                                             : QModelIndexList();
+    const QModelIndexList rows =
+        m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedRows() : QModelIndexList();
     if (rows.isEmpty())
         return;
     auto* proxy = qobject_cast<UlvoProxyModel*>(m_pTable->model());

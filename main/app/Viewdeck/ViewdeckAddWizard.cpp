@@ -66,7 +66,8 @@ ViewdeckLayoutPage::ViewdeckLayoutPage(ViewdeckController* controller)
 
 void ViewdeckLayoutPage::InitializePage()
 {
-    const QString model = Field(QLatin1String(ViewdeckAddWizard::kInfoField)).toMap().value(QStringLiteral("platform")).toString();
+    const QString model =
+        Field(QLatin1String(ViewdeckAddWizard::kInfoField)).toMap().value(QStringLiteral("platform")).toString();
     QList<int> types;
     GetDecoderLayoutTypes(model, types);
     m_pForm->ShowLayoutTypes(types);

@@ -179,8 +179,8 @@ void ViewdeckInfoForm::SlotTestConnect()
     if (m_nTestReqId > 0)
         AbortReq(m_nTestReqId);
     m_nTestReqId = 0;
-    m_nTestReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Viewdeck.Search"), QStringLiteral("SearchIP"), 1, ServerId(),
-                              params, MakeCustomCallback(this, &ViewdeckInfoForm::TestConnectDone));
+    m_nTestReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Viewdeck.Search"), QStringLiteral("SearchIP"), 1,
+                              ServerId(), params, MakeCustomCallback(this, &ViewdeckInfoForm::TestConnectDone));
 }
 
 void ViewdeckInfoForm::TestConnectDone(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)

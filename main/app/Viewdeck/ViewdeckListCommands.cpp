@@ -49,8 +49,8 @@ void ViewdeckListWidget::SlotUpdateButtonStatus()
 
 UlvoMsgWidget* ViewdeckListWidget::ShowMessage(const QString& text, int buttonSet)
 {
-    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(this, text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION,
-                                               buttonSet, true);
+    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(
+        this, text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION, buttonSet, true);
     return m_pLastMessage.data();
 }
 

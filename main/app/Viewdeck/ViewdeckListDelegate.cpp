@@ -28,8 +28,8 @@ ViewdeckListDelegate::ViewdeckListDelegate(QObject* parent) : UlvoListDelegate(p
 
 QString ViewdeckListDelegate::GetVdStatusText(const QModelIndex& index)
 {
-    const QString key = VdStatusTextKey(Status(index), index.data(VD_ROLE_LOCK).toBool(),
-                                        index.data(VD_ROLE_OWNER_HB_ID).toInt());
+    const QString key =
+        VdStatusTextKey(Status(index), index.data(VD_ROLE_LOCK).toBool(), index.data(VD_ROLE_OWNER_HB_ID).toInt());
     return key.isEmpty() ? QString() : GetTextByKey(key);
 }
 

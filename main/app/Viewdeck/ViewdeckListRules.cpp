@@ -16,11 +16,16 @@ bool IsConfiguring(int status)
 QString VdStatusEntryKey(int status)
 {
     switch (status) {
-    case 0: return QStringLiteral("0");
-    case 2: return QStringLiteral("1");
-    case 5: return QStringLiteral("2");
-    case 11: return QStringLiteral("3");
-    default: return QStringLiteral("4");
+    case 0:
+        return QStringLiteral("0");
+    case 2:
+        return QStringLiteral("1");
+    case 5:
+        return QStringLiteral("2");
+    case 11:
+        return QStringLiteral("3");
+    default:
+        return QStringLiteral("4");
     }
 }
 
@@ -150,12 +155,18 @@ VdButtonState VdButtonRules(const QList<Json::Value>& selected)
 QString VdCommandName(int method)
 {
     switch (method) {
-    case VD_CMD_DELETE: return QStringLiteral("Delete");
-    case VD_CMD_ENABLE: return QStringLiteral("Enable");
-    case VD_CMD_DISABLE: return QStringLiteral("Disable");
-    case VD_CMD_LOCK: return QStringLiteral("Lock");
-    case VD_CMD_UNLOCK: return QStringLiteral("Unlock");
-    default: return QString();
+    case VD_CMD_DELETE:
+        return QStringLiteral("Delete");
+    case VD_CMD_ENABLE:
+        return QStringLiteral("Enable");
+    case VD_CMD_DISABLE:
+        return QStringLiteral("Disable");
+    case VD_CMD_LOCK:
+        return QStringLiteral("Lock");
+    case VD_CMD_UNLOCK:
+        return QStringLiteral("Unlock");
+    default:
+        return QString();
     }
 }
 
@@ -168,12 +179,23 @@ QString VdCommandIds(const QList<Json::Value>& selected, int method)
         const bool locked = VdBool(record, "lock");
         const bool normal = VdInt(record, "status") == 0;
         switch (method) {
-        case VD_CMD_DELETE: keep = true; break;
-        case VD_CMD_ENABLE: keep = IsVdRowCompatible(record) && !enabled; break;
-        case VD_CMD_DISABLE: keep = IsVdRowCompatible(record) && enabled; break;
-        case VD_CMD_LOCK: keep = IsVdRowCompatible(record) && normal && !locked; break;
-        case VD_CMD_UNLOCK: keep = IsVdRowCompatible(record) && normal && locked; break;
-        default: break;
+        case VD_CMD_DELETE:
+            keep = true;
+            break;
+        case VD_CMD_ENABLE:
+            keep = IsVdRowCompatible(record) && !enabled;
+            break;
+        case VD_CMD_DISABLE:
+            keep = IsVdRowCompatible(record) && enabled;
+            break;
+        case VD_CMD_LOCK:
+            keep = IsVdRowCompatible(record) && normal && !locked;
+            break;
+        case VD_CMD_UNLOCK:
+            keep = IsVdRowCompatible(record) && normal && locked;
+            break;
+        default:
+            break;
         }
         if (keep)
             ids << QString::number(VdInt(record, "id"));
@@ -198,14 +220,22 @@ bool VdCommandChecksCompatibility(int method)
 QString VdStatusTextKey(int status, bool locked, int ownerHbId)
 {
     switch (status) {
-    case 0: return locked ? QStringLiteral("viewdeck_vd_locked") : QString();
+    case 0:
+        return locked ? QStringLiteral("viewdeck_vd_locked") : QString();
     case 1:
-    case 6: return QStringLiteral("viewdeck_vd_status_configuring");
-    case 2: return ownerHbId == 0 ? QStringLiteral("camera_conn_status_failed") : QStringLiteral("camera_conn_status_unknown");
-    case 3: return QStringLiteral("viewdeck_vd_unpaired");
-    case 4: return QStringLiteral("camera_conn_status_paired");
-    case 5: return QStringLiteral("camera_conn_status_disabled");
-    case 11: return QStringLiteral("tq_common_incompatible");
+    case 6:
+        return QStringLiteral("viewdeck_vd_status_configuring");
+    case 2:
+        return ownerHbId == 0 ? QStringLiteral("camera_conn_status_failed")
+                              : QStringLiteral("camera_conn_status_unknown");
+    case 3:
+        return QStringLiteral("viewdeck_vd_unpaired");
+    case 4:
+        return QStringLiteral("camera_conn_status_paired");
+    case 5:
+        return QStringLiteral("camera_conn_status_disabled");
+    case 11:
+        return QStringLiteral("tq_common_incompatible");
     default:
         ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Unknown vd status: [%d]", status);
         return QStringLiteral("camera_conn_status_unknown");
@@ -218,19 +248,25 @@ QString VdStatusColor(int status)
     case 2:
     case 3:
     case 4:
-    case 11: return QStringLiteral("#FA4B4B");
-    default: return QStringLiteral("#575D61");
+    case 11:
+        return QStringLiteral("#FA4B4B");
+    default:
+        return QStringLiteral("#575D61");
     }
 }
 
 QString VdStatusIconPath(int status)
 {
     switch (status) {
-    case 0: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd.png");
+    case 0:
+        return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd.png");
     case 1:
-    case 6: return QString();
-    case 5: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_disabled.png");
-    default: return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_error.png");
+    case 6:
+        return QString();
+    case 5:
+        return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_disabled.png");
+    default:
+        return QStringLiteral(":/Viewdeck/images/%x/Default/icon_default_vd_error.png");
     }
 }
 

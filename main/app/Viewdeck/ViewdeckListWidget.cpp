@@ -102,16 +102,16 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     m_pCategory->SetStore(m_store);
     m_pCategory->SetDelegate(this);
     m_pCategory->SetCategoryKey(m_strCategoryKey);
-    m_pCategory->SetEntryTextIds({{QLatin1String(kStatusKey),
-                                   {{"-1", TextId("tq_common_categ_all_status")},
-                                    {"0", TextId("camera_conn_status_normal")},
-                                    {"1", TextId("camera_conn_status_failed")},
-                                    {"2", TextId("camera_conn_status_disabled")},
-                                    {"3", TextId("tq_common_incompatible")},
-                                    {"4", TextId("camera_conn_status_others")}}},
-                                  {QLatin1String(kModelKey),
-                                   {{"-1", TextId("tq_common_categ_all_device")},
-                                    {"", TextId("camera_conn_status_others")}}}});
+    m_pCategory->SetEntryTextIds(
+        {{QLatin1String(kStatusKey),
+          {{"-1", TextId("tq_common_categ_all_status")},
+           {"0", TextId("camera_conn_status_normal")},
+           {"1", TextId("camera_conn_status_failed")},
+           {"2", TextId("camera_conn_status_disabled")},
+           {"3", TextId("tq_common_incompatible")},
+           {"4", TextId("camera_conn_status_others")}}},
+         {QLatin1String(kModelKey),
+          {{"-1", TextId("tq_common_categ_all_device")}, {"", TextId("camera_conn_status_others")}}}});
     m_pCategory->AddContextMenuAction(TextId("desktop_add_desktop_shortcut"), SLOT(SlotAddCategItemShortcut()), nullptr,
                                       m_createDelegate.get());
     m_createDelegate->SetCategory(m_pCategory);
@@ -120,7 +120,8 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     m_launchDelegate->SetListView(m_pListView);
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, &ViewdeckListWidget::SlotBeforeCategoryPageLoad);
     connect(m_pCategory, &UlvoCategory::SigLoad, this, &ViewdeckListWidget::SlotCategoryPageLoadDene);
-    connect(this, &ViewdeckListWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
+    connect(this, &ViewdeckListWidget::SigLocalDataCategoryReady, m_pCategory,
+            &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ViewdeckListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
     m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, false);
@@ -292,12 +293,19 @@ void ViewdeckListWidget::HandleLaunchParam(const Json::Value& param)
 
 QPushButton* ViewdeckListWidget::GetButton(const QString& name) const
 {
-    const QList<QPair<const char*, QPushButton*>> buttons = {
-        {"add", m_pAdd},           {"delete", m_pDelete},       {"edit", m_pEdit},
-        {"editSettings", m_pEditSettings}, {"editLiveView", m_pEditLiveView}, {"enableMenu", m_pEnableMenu},
-        {"enable", m_pEnable},     {"disable", m_pDisable},     {"lockMenu", m_pLockMenu},
-        {"lock", m_pLock},         {"unlock", m_pUnlock},       {"status", m_pStatusTick},
-        {"model", m_pModelTick}};
+    const QList<QPair<const char*, QPushButton*>> buttons = {{"add", m_pAdd},
+                                                             {"delete", m_pDelete},
+                                                             {"edit", m_pEdit},
+                                                             {"editSettings", m_pEditSettings},
+                                                             {"editLiveView", m_pEditLiveView},
+                                                             {"enableMenu", m_pEnableMenu},
+                                                             {"enable", m_pEnable},
+                                                             {"disable", m_pDisable},
+                                                             {"lockMenu", m_pLockMenu},
+                                                             {"lock", m_pLock},
+                                                             {"unlock", m_pUnlock},
+                                                             {"status", m_pStatusTick},
+                                                             {"model", m_pModelTick}};
     for (const auto& button : buttons)
         if (name == QLatin1String(button.first))
             return button.second;

@@ -54,9 +54,15 @@ void FillVdListItem(QStandardItem* item, const Json::Value& record)
     item->setText(QString());
     for (const Member& member : kMembers) {
         switch (member.kind) {
-        case TEXT: item->setData(VdText(record, member.name), member.role); break;
-        case INT: item->setData(VdInt(record, member.name), member.role); break;
-        case BOOL: item->setData(VdBool(record, member.name), member.role); break;
+        case TEXT:
+            item->setData(VdText(record, member.name), member.role);
+            break;
+        case INT:
+            item->setData(VdInt(record, member.name), member.role);
+            break;
+        case BOOL:
+            item->setData(VdBool(record, member.name), member.role);
+            break;
         }
     }
     item->setData(GetRecServerName(VdInt(record, "ownerHbId")), VD_ROLE_SERVER_NAME);
@@ -70,9 +76,15 @@ Json::Value VdRecordOfRow(const QModelIndex& index)
     for (const Member& member : kMembers) {
         const QVariant value = index.data(member.role);
         switch (member.kind) {
-        case TEXT: record[member.name] = value.toString().toStdString(); break;
-        case INT: record[member.name] = value.toInt(); break;
-        case BOOL: record[member.name] = value.toBool(); break;
+        case TEXT:
+            record[member.name] = value.toString().toStdString();
+            break;
+        case INT:
+            record[member.name] = value.toInt();
+            break;
+        case BOOL:
+            record[member.name] = value.toBool();
+            break;
         }
     }
     return record;

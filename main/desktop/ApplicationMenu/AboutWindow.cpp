@@ -58,8 +58,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Win
     column->addWidget(MakeLabel(upper, "LabelUlvo", 18, GetText(kMaker)));
     column->addWidget(MakeLabel(upper, "LabelTqc", 28, GetText(kProduct)));
     column->addSpacing(4);
-    column->addWidget(MakeLabel(upper, "LabelVersion", 24,
-                                QStringLiteral("<b>%1:</b> %2").arg(GetText(kVersion), GetClientVersionWithBuild(false))));
+    column->addWidget(
+        MakeLabel(upper, "LabelVersion", 24,
+                  QStringLiteral("<b>%1:</b> %2").arg(GetText(kVersion), GetClientVersionWithBuild(false))));
     column->addStretch();
     upperLayout->addWidget(icon);
     upperLayout->addSpacing(24);

@@ -25,9 +25,9 @@ const char* const kImages[ApplicationMenu::ENTRY_COUNT] = {"options", "download"
 
 UlvoButtonIconDelegate* MakeDelegate(const QString& imageName)
 {
-    return new UlvoButtonIconDelegate(
-        QStringLiteral(":/AdvancedSetting/images/%x/Menu/icon_btn_user_menu_%1_%2.png").arg(imageName, QStringLiteral("%1")),
-        128, QStringLiteral("pressed"), QMap<int, QString>());
+    return new UlvoButtonIconDelegate(QStringLiteral(":/AdvancedSetting/images/%x/Menu/icon_btn_user_menu_%1_%2.png")
+                                          .arg(imageName, QStringLiteral("%1")),
+                                      128, QStringLiteral("pressed"), QMap<int, QString>());
 }
 } // namespace
 
@@ -104,19 +104,24 @@ void ApplicationMenu::RunEntry(int entry)
         if (m_openClientSettings)
             m_openClientSettings();
         break;
-    case ENTRY_DOWNLOADS: ShowDownloadHistory(); break;
+    case ENTRY_DOWNLOADS:
+        ShowDownloadHistory();
+        break;
     case ENTRY_UPDATE: {
         auto* dialog = new CheckUpdateDialog(this);
         dialog->show();
         dialog->raise();
         break;
     }
-    case ENTRY_ABOUT: ShowAboutDialog(GetHostMainWidget()); break;
+    case ENTRY_ABOUT:
+        ShowAboutDialog(GetHostMainWidget());
+        break;
     case ENTRY_QUIT:
         if (QWidget* main = GetHostMainWidget())
             main->close();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

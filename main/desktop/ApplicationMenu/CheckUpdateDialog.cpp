@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kTitleText = 3238;  // tq_client_check_updates
+const int kTitleText = 3238; // tq_client_check_updates
 } // namespace
 
 CheckUpdateController::CheckUpdateController(CheckUpdateDialog* dialog) : QObject(dialog), m_pDialog(dialog)

@@ -147,8 +147,8 @@ void QueryingState::SlotShowError(QString strErrMsg)
 
 QWidget* HasNewVersionState::CreateContent(QWidget* parent)
 {
-    return CreateMessageContent(parent,
-                                Fill(kHasNew, m_pController->GetField(QStringLiteral("FieldInstallerVersion")).toString()));
+    return CreateMessageContent(
+        parent, Fill(kHasNew, m_pController->GetField(QStringLiteral("FieldInstallerVersion")).toString()));
 }
 
 void HasNewVersionState::SlotOk()

@@ -9,8 +9,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-ClientSettingsDialog::ClientSettingsDialog(QWidget* parent)
-    : QDialog(parent)
+ClientSettingsDialog::ClientSettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setFixedSize(600, 360);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -50,8 +50,7 @@ QString GpuTutorialUrl()
 
 // ---- Download ----
 
-DownloadTab::DownloadTab(QWidget* parent)
-    : QWidget(parent)
+DownloadTab::DownloadTab(QWidget* parent) : QWidget(parent)
 {
     m_pLabel = new QLabel(this);
     m_pLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -112,8 +111,7 @@ void DownloadTab::SlotUpdateLocatText(QString strPath)
 
 // ---- Proxy ----
 
-ProxyTab::ProxyTab(QWidget* parent)
-    : QWidget(parent)
+ProxyTab::ProxyTab(QWidget* parent) : QWidget(parent)
 {
     m_pNoProxy = new QRadioButton(this);
     m_pAutoDetect = new QRadioButton(this);
@@ -162,8 +160,9 @@ ProxyTab::ProxyTab(QWidget* parent)
     connect(m_pManual, &QRadioButton::toggled, this, &ProxyTab::SlotUpdateStatus);
     for (UlvoLineEdit* field : {m_pAddress, m_pPort, m_pUserName, m_pPassword})
         connect(field, &QLineEdit::textChanged, this, &ProxyTab::SigSettingsChanged);
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_pNoProxy), static_cast<QAbstractButton*>(m_pAutoDetect),
-                                    static_cast<QAbstractButton*>(m_pManual), static_cast<QAbstractButton*>(m_pAuth)})
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(m_pNoProxy), static_cast<QAbstractButton*>(m_pAutoDetect),
+          static_cast<QAbstractButton*>(m_pManual), static_cast<QAbstractButton*>(m_pAuth)})
         connect(button, &QAbstractButton::toggled, this, &ProxyTab::SigSettingsChanged);
 }
 
@@ -243,8 +242,7 @@ bool HwDecodingAvailable()
 }
 } // namespace
 
-HwAccTab::HwAccTab(QWidget* parent)
-    : QWidget(parent)
+HwAccTab::HwAccTab(QWidget* parent) : QWidget(parent)
 {
     m_pDescription = new QLabel(this);
     m_pDescription->setWordWrap(true);
@@ -288,8 +286,9 @@ HwAccTab::HwAccTab(QWidget* parent)
     grid->setRowStretch(7, 1);
     grid->addWidget(m_pHint, 8, 0, 1, -1);
 
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_pEnable), static_cast<QAbstractButton*>(m_pIntelligent),
-                                    static_cast<QAbstractButton*>(m_pManual)}) {
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(m_pEnable), static_cast<QAbstractButton*>(m_pIntelligent),
+          static_cast<QAbstractButton*>(m_pManual)}) {
         connect(button, &QAbstractButton::toggled, this, &HwAccTab::SigSettingsChanged);
         connect(button, &QAbstractButton::toggled, this, &HwAccTab::SlotEnable);
     }
@@ -302,8 +301,8 @@ HwAccTab::HwAccTab(QWidget* parent)
 void HwAccTab::LoadSettings(const ClientSettings& settings)
 {
     {
-        UlvoSignalBlocker blocker(QList<QObject*>{m_pEnable, m_pIntelligent, m_pManual, m_pCount, m_pResolution,
-                                                  m_pShowLabel});
+        UlvoSignalBlocker blocker(
+            QList<QObject*>{m_pEnable, m_pIntelligent, m_pManual, m_pCount, m_pResolution, m_pShowLabel});
         m_pEnable->setChecked(settings.EnableGpuDecoder);
         m_pIntelligent->setChecked(settings.AutoBalance);
         m_pManual->setChecked(!settings.AutoBalance);
@@ -318,7 +317,8 @@ void HwAccTab::StoreSettings(ClientSettings& settings) const
 {
     settings.EnableGpuDecoder = m_pEnable->isChecked();
     settings.AutoBalance = m_pIntelligent->isChecked();
-    settings.LowestResolution = m_pResolution->currentIndex() < 0 ? 0 : m_pResolution->currentData(Qt::UserRole).toInt();
+    settings.LowestResolution =
+        m_pResolution->currentIndex() < 0 ? 0 : m_pResolution->currentData(Qt::UserRole).toInt();
     settings.ShowHwLabel = m_pShowLabel->isChecked();
     if (m_pCount->Validate() == 0)
         settings.MaxGpuDecoderNum = m_pCount->text().toInt();
@@ -337,8 +337,9 @@ void HwAccTab::Retranslate()
         const int current = m_pResolution->currentIndex();
         m_pResolution->clear();
         for (const ResolutionItem& item : kResolutions) {
-            const QString text = item.label ? GetText(1842).replace(QStringLiteral("{0}"), QString::fromLatin1(item.label))
-                                            : GetText(737);
+            const QString text = item.label
+                                     ? GetText(1842).replace(QStringLiteral("{0}"), QString::fromLatin1(item.label))
+                                     : GetText(737);
             m_pResolution->AddItem(text, item.pixels);
         }
         m_pResolution->setCurrentIndex(current);

@@ -36,8 +36,7 @@ QString RunningLanguage()
 }
 } // namespace
 
-GeneralTab::GeneralTab(QWidget* dialog)
-    : QWidget(dialog), m_pDialog(dialog)
+GeneralTab::GeneralTab(QWidget* dialog) : QWidget(dialog), m_pDialog(dialog)
 {
     m_pLanguageLabel = new QLabel(this);
     m_pLanguage = new UlvoLangComboBox(this, false);
@@ -59,9 +58,8 @@ GeneralTab::GeneralTab(QWidget* dialog)
         layout->addWidget(widget);
     layout->addStretch();
 
-    connect(m_pLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
-        m_blLanguageFallback = false;
-    });
+    connect(m_pLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this] { m_blLanguageFallback = false; });
     connect(m_pLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &GeneralTab::SlotConfirmLangRestart);
     connect(m_pLanguage, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &GeneralTab::SigSettingsChanged);
@@ -86,8 +84,8 @@ void GeneralTab::FillZoomItems()
 
 void GeneralTab::LoadSettings(const ClientSettings& settings)
 {
-    UlvoSignalBlocker blocker(QList<QObject*>{m_pLanguage, m_pZoom, m_pRememberPassword, m_pAutoLogin,
-                                              m_pRunOnStartup});
+    UlvoSignalBlocker blocker(
+        QList<QObject*>{m_pLanguage, m_pZoom, m_pRememberPassword, m_pAutoLogin, m_pRunOnStartup});
     const int language = FindLanguage(m_pLanguage, settings.LoginLang);
     m_blLanguageFallback = language < 0;
     m_pLanguage->setCurrentIndex(language < 0 ? 0 : language);

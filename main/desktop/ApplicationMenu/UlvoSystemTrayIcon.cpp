@@ -27,8 +27,7 @@ const AppEntry kAppEntries[] = {
 const int kHelpAppType = 10;
 } // namespace
 
-UlvoSystemTrayIcon::UlvoSystemTrayIcon(QObject* parent)
-    : QSystemTrayIcon(parent)
+UlvoSystemTrayIcon::UlvoSystemTrayIcon(QObject* parent) : QSystemTrayIcon(parent)
 {
     InitDesktopResources();
     // The menu has no parent: a context menu must not be a child of a hidden window.

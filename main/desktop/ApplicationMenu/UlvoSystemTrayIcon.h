@@ -26,8 +26,19 @@ public:
         std::function<bool(int)> canOpen;
     };
 
-    enum Entry { ENTRY_OPEN, ENTRY_LIVEVIEW, ENTRY_TIMELINE, ENTRY_RECORDING, ENTRY_OPTIONS, ENTRY_DOWNLOADS,
-                 ENTRY_HELP, ENTRY_ABOUT, ENTRY_LOGOUT, ENTRY_QUIT, ENTRY_COUNT };
+    enum Entry {
+        ENTRY_OPEN,
+        ENTRY_LIVEVIEW,
+        ENTRY_TIMELINE,
+        ENTRY_RECORDING,
+        ENTRY_OPTIONS,
+        ENTRY_DOWNLOADS,
+        ENTRY_HELP,
+        ENTRY_ABOUT,
+        ENTRY_LOGOUT,
+        ENTRY_QUIT,
+        ENTRY_COUNT
+    };
 
     explicit UlvoSystemTrayIcon(QObject* parent);
     ~UlvoSystemTrayIcon() override;

@@ -38,7 +38,7 @@ QString MakeUniqueFileName(const QString& folder, const QString& name)
         return name;
     const int dot = name.indexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? name : name.left(dot);
-    const QString suffix = dot < 0 ? QString() : name.mid(dot);  // with its "."
+    const QString suffix = dot < 0 ? QString() : name.mid(dot); // with its "."
     for (int i = 1;; ++i) {
         const QString candidate = QStringLiteral("%1 (%2)%3").arg(base, QString::number(i), suffix);
         if (!IsTaken(dir, candidate))

@@ -36,13 +36,26 @@ struct StatusLook
 bool StatusLookOf(int status, StatusLook& look)
 {
     switch (status) {
-    case DOWNLOAD_WAITING: look = {2521, "#FF7F00"}; return true;
-    case DOWNLOAD_FINISHED: look = {3256, "#575D61"}; return true;
-    case DOWNLOAD_DOWNLOADING: look = {3255, "#0079BC"}; return true;
-    case DOWNLOAD_PAUSED: look = {3257, "#FF7F00"}; return true;
-    case DOWNLOAD_CANCELED: look = {3254, "#FA4B4B"}; return true;
-    case DOWNLOAD_FAILED: look = {1362, "#FA4B4B"}; return true;
-    default: return false;
+    case DOWNLOAD_WAITING:
+        look = {2521, "#FF7F00"};
+        return true;
+    case DOWNLOAD_FINISHED:
+        look = {3256, "#575D61"};
+        return true;
+    case DOWNLOAD_DOWNLOADING:
+        look = {3255, "#0079BC"};
+        return true;
+    case DOWNLOAD_PAUSED:
+        look = {3257, "#FF7F00"};
+        return true;
+    case DOWNLOAD_CANCELED:
+        look = {3254, "#FA4B4B"};
+        return true;
+    case DOWNLOAD_FAILED:
+        look = {1362, "#FA4B4B"};
+        return true;
+    default:
+        return false;
     }
 }
 

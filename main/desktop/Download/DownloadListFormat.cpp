@@ -55,7 +55,7 @@ namespace {
 const char* const kFailKinds[] = {"network", "http", "webapi", "short", "range", "disk", "request", "checksum"};
 constexpr int kFailKindCount = sizeof(kFailKinds) / sizeof(kFailKinds[0]);
 // Text ids of the reasons' sentences.
-constexpr int kTextStorage = 4723;  // unable to download to the path: space or permissions
+constexpr int kTextStorage = 4723; // unable to download to the path: space or permissions
 
 QString Key(const char* key)
 {
@@ -65,11 +65,15 @@ QString Key(const char* key)
 QString NetworkSentence(int error)
 {
     switch (error) {
-    case QNetworkReply::TimeoutError: return Key("login_error_timeout");
-    case QNetworkReply::RemoteHostClosedError: return Key("tq_filter_connection_lost");
+    case QNetworkReply::TimeoutError:
+        return Key("login_error_timeout");
+    case QNetworkReply::RemoteHostClosedError:
+        return Key("tq_filter_connection_lost");
     case QNetworkReply::ContentNotFoundError:
-    case QNetworkReply::ContentGoneError: return Key("tq_common_object_not_exist");
-    default: break;
+    case QNetworkReply::ContentGoneError:
+        return Key("tq_common_object_not_exist");
+    default:
+        break;
     }
     // Qt's codes from 201 on are the server's answers (HTTP errors), below that the network's.
     return error > 200 ? Key("common_error_contact_support") : Key("tq_common_commfail");
@@ -91,18 +95,25 @@ QString FormatDownloadFailReason(const QString& reason)
         if (kind == QLatin1String(kFailKinds[i]))
             found = i;
     switch (found) {
-    case DOWNLOAD_FAIL_NETWORK: return NetworkSentence(number);
+    case DOWNLOAD_FAIL_NETWORK:
+        return NetworkSentence(number);
     case DOWNLOAD_FAIL_HTTP: {
-        const QString sentence = number == 404 || number == 410 ? Key("tq_common_object_not_exist")
-                                                                 : Key("common_error_contact_support");
+        const QString sentence =
+            number == 404 || number == 410 ? Key("tq_common_object_not_exist") : Key("common_error_contact_support");
         return QStringLiteral("%1 (HTTP %2)").arg(sentence).arg(number);
     }
-    case DOWNLOAD_FAIL_WEBAPI: return GetText(GetErrorTextId(number));
-    case DOWNLOAD_FAIL_SHORT: return Key("tq_filter_connection_lost");
+    case DOWNLOAD_FAIL_WEBAPI:
+        return GetText(GetErrorTextId(number));
+    case DOWNLOAD_FAIL_SHORT:
+        return Key("tq_filter_connection_lost");
     case DOWNLOAD_FAIL_RANGE:
-    case DOWNLOAD_FAIL_REQUEST: return Key("common_error_contact_support");
-    case DOWNLOAD_FAIL_DISK: return GetText(kTextStorage);
-    case DOWNLOAD_FAIL_CHECKSUM: return Key("viewdeck_upgrade_checksum_failed");
-    default: return QString();
+    case DOWNLOAD_FAIL_REQUEST:
+        return Key("common_error_contact_support");
+    case DOWNLOAD_FAIL_DISK:
+        return GetText(kTextStorage);
+    case DOWNLOAD_FAIL_CHECKSUM:
+        return Key("viewdeck_upgrade_checksum_failed");
+    default:
+        return QString();
     }
 }

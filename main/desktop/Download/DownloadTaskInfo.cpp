@@ -101,21 +101,33 @@ bool IsResumableFileType(int fileType)
 int DownloadTitleTextId(int fileType)
 {
     switch (fileType) {
-    case DOWNLOAD_FILE_SNAPSHOT: return 3453;
+    case DOWNLOAD_FILE_SNAPSHOT:
+        return 3453;
     case DOWNLOAD_FILE_RECORDING:
     case DOWNLOAD_FILE_RECORDING_RECORDING:
     case DOWNLOAD_FILE_SMART_SEARCH:
-    case DOWNLOAD_FILE_CRYPTO_KEY: return 3401;
-    case DOWNLOAD_FILE_LOG: return 3425;
-    case DOWNLOAD_FILE_USER_PRIVILEGE: return 3462;
-    case DOWNLOAD_FILE_ACTION_RULE: return 8;
-    case DOWNLOAD_FILE_DOOR_LOG: return 356;
-    case DOWNLOAD_FILE_URL: return 3241;
-    case DOWNLOAD_FILE_ARCHIVING: return 200;
-    case DOWNLOAD_FILE_IOMODULE: return 3417;
-    case DOWNLOAD_FILE_INTERCOM: return 3416;
-    case DOWNLOAD_FILE_TRANSACTION: return 4934;
-    default: return 0;
+    case DOWNLOAD_FILE_CRYPTO_KEY:
+        return 3401;
+    case DOWNLOAD_FILE_LOG:
+        return 3425;
+    case DOWNLOAD_FILE_USER_PRIVILEGE:
+        return 3462;
+    case DOWNLOAD_FILE_ACTION_RULE:
+        return 8;
+    case DOWNLOAD_FILE_DOOR_LOG:
+        return 356;
+    case DOWNLOAD_FILE_URL:
+        return 3241;
+    case DOWNLOAD_FILE_ARCHIVING:
+        return 200;
+    case DOWNLOAD_FILE_IOMODULE:
+        return 3417;
+    case DOWNLOAD_FILE_INTERCOM:
+        return 3416;
+    case DOWNLOAD_FILE_TRANSACTION:
+        return 4934;
+    default:
+        return 0;
     }
 }
 

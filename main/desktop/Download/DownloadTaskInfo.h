@@ -32,7 +32,7 @@ struct DownloadTaskInfo
     Json::Value JsonParams;
     int HbId = 0;
     QString Url;
-    bool NameFromDialog = false;  // not persisted
+    bool NameFromDialog = false; // not persisted
     int Id = -1;
     int Status = DOWNLOAD_NONE;
     QString Account;
@@ -74,7 +74,7 @@ bool IsResumableFileType(int fileType);
 // The text id of the pop-up title shown when a task of the type is queued; 0 for none.
 int DownloadTitleTextId(int fileType);
 
-extern const char* const kPartialSuffix;  // ".tarndownload"
+extern const char* const kPartialSuffix; // ".tarndownload"
 QString AppendPartialSuffix(const QString& name);
 // Cuts as many characters as the suffix has from the end.
 QString RemovePartialSuffix(const QString& name);

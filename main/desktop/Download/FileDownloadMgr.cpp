@@ -119,8 +119,7 @@ bool FileDownloadMgr::SetupDownloadPath(DownloadTaskInfo& task)
 bool FileDownloadMgr::CheckFreeSpace(const DownloadTaskInfo& task)
 {
     const QStorageInfo volume(task.DownloadPath);
-    return volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
-           volume.bytesAvailable() >= task.FileSizeByte;
+    return volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.bytesAvailable() >= task.FileSizeByte;
 }
 
 bool FileDownloadMgr::CreateDownloadFile(DownloadTaskInfo& task)

@@ -41,22 +41,43 @@ struct DownloadRequest
 bool RequestOf(int fileType, DownloadRequest& request)
 {
     switch (fileType) {
-    case DOWNLOAD_FILE_SNAPSHOT: request = {"ULVO.Tarnwatch.SnapShot", "Download", 1, false}; return true;
+    case DOWNLOAD_FILE_SNAPSHOT:
+        request = {"ULVO.Tarnwatch.SnapShot", "Download", 1, false};
+        return true;
     case DOWNLOAD_FILE_RECORDING:
     case DOWNLOAD_FILE_RECORDING_RECORDING:
-    case DOWNLOAD_FILE_SMART_SEARCH: request = {"ULVO.Tarnwatch.Recording", "Download", 4, false}; return true;
-    case DOWNLOAD_FILE_CRYPTO_KEY: request = {"ULVO.Core.Share.Crypto.Key", "export", 1, false}; return true;
-    case DOWNLOAD_FILE_LOG: request = {"ULVO.Tarnwatch.Log", "Download", 3, true}; return true;
-    case DOWNLOAD_FILE_USER_PRIVILEGE: request = {"ULVO.Tarnwatch.UserPrivilege", "Download", 1, false}; return true;
-    case DOWNLOAD_FILE_ACTION_RULE: request = {"ULVO.Tarnwatch.ActionRule", "DownloadHistory", 1, false}; return true;
-    case DOWNLOAD_FILE_DOOR_LOG: request = {"ULVO.Tarnwatch.AxisAcsCtrler", "DownloadLog", 1, false}; return true;
-    case DOWNLOAD_FILE_ARCHIVING: request = {"ULVO.Tarnwatch.Archiving.Pull", "DownloadHistory", 1, false}; return true;
-    case DOWNLOAD_FILE_IOMODULE: request = {"ULVO.Tarnwatch.IOModule", "DownloadLog", 1, false}; return true;
-    case DOWNLOAD_FILE_INTERCOM: request = {"ULVO.Tarnwatch.Camera.Intercom", "DownloadLog", 1, false}; return true;
+    case DOWNLOAD_FILE_SMART_SEARCH:
+        request = {"ULVO.Tarnwatch.Recording", "Download", 4, false};
+        return true;
+    case DOWNLOAD_FILE_CRYPTO_KEY:
+        request = {"ULVO.Core.Share.Crypto.Key", "export", 1, false};
+        return true;
+    case DOWNLOAD_FILE_LOG:
+        request = {"ULVO.Tarnwatch.Log", "Download", 3, true};
+        return true;
+    case DOWNLOAD_FILE_USER_PRIVILEGE:
+        request = {"ULVO.Tarnwatch.UserPrivilege", "Download", 1, false};
+        return true;
+    case DOWNLOAD_FILE_ACTION_RULE:
+        request = {"ULVO.Tarnwatch.ActionRule", "DownloadHistory", 1, false};
+        return true;
+    case DOWNLOAD_FILE_DOOR_LOG:
+        request = {"ULVO.Tarnwatch.AxisAcsCtrler", "DownloadLog", 1, false};
+        return true;
+    case DOWNLOAD_FILE_ARCHIVING:
+        request = {"ULVO.Tarnwatch.Archiving.Pull", "DownloadHistory", 1, false};
+        return true;
+    case DOWNLOAD_FILE_IOMODULE:
+        request = {"ULVO.Tarnwatch.IOModule", "DownloadLog", 1, false};
+        return true;
+    case DOWNLOAD_FILE_INTERCOM:
+        request = {"ULVO.Tarnwatch.Camera.Intercom", "DownloadLog", 1, false};
+        return true;
     case DOWNLOAD_FILE_TRANSACTION:
         request = {"ULVO.Tarnwatch.Transactions.Transaction", "DownloadLog", 1, false};
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

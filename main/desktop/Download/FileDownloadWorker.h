@@ -96,11 +96,11 @@ private:
 
     bool m_inFlight = false;
     bool m_replyChecked = false;
-    bool m_holdBody = false;        // a JSON reply is held until it is known to be no error object
+    bool m_holdBody = false; // a JSON reply is held until it is known to be no error object
     QByteArray m_heldBody;
-    QByteArray m_drain;             // reused read buffer of DrainReply
-    qint64 m_replyBytes = 0;        // body bytes of this request kept so far
-    qint64 m_expectedLength = -1;   // Content-Length of this reply, -1 when none
+    QByteArray m_drain;           // reused read buffer of DrainReply
+    qint64 m_replyBytes = 0;      // body bytes of this request kept so far
+    qint64 m_expectedLength = -1; // Content-Length of this reply, -1 when none
     QPointer<QNetworkReply> m_reply;
-    QString m_refusal;              // why CheckReply refused the reply
+    QString m_refusal; // why CheckReply refused the reply
 };

@@ -43,12 +43,17 @@ QStringList GetJoystickValueTexts(int action)
     case JS_OPT_PRESET:
         return QStringList{GetText(kNextPresetTextId), GetText(kPreviousPresetTextId)} +
                Numbered(kActionTextIds[JS_OPT_PRESET], kNumberedCount);
-    case JS_OPT_PATROL: return Numbered(kActionTextIds[JS_OPT_PATROL], kNumberedCount);
+    case JS_OPT_PATROL:
+        return Numbered(kActionTextIds[JS_OPT_PATROL], kNumberedCount);
     case JS_OPT_AUTO_PAN:
-    case JS_OPT_TRACKING: return {GetText(kStartTextId), GetText(kStopTextId)};
-    case JS_OPT_DIGITAL_OUTPUT: return Numbered(kActionTextIds[JS_OPT_DIGITAL_OUTPUT], kDigitalOutputs);
-    case JS_OPT_AUDIO_OUTPUT: return AudioSourceNames() ? AudioSourceNames()() : QStringList();
-    default: return {};
+    case JS_OPT_TRACKING:
+        return {GetText(kStartTextId), GetText(kStopTextId)};
+    case JS_OPT_DIGITAL_OUTPUT:
+        return Numbered(kActionTextIds[JS_OPT_DIGITAL_OUTPUT], kDigitalOutputs);
+    case JS_OPT_AUDIO_OUTPUT:
+        return AudioSourceNames() ? AudioSourceNames()() : QStringList();
+    default:
+        return {};
     }
 }
 

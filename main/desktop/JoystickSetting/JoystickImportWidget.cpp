@@ -34,7 +34,8 @@ JoystickImportWidget::JoystickImportWidget(JoystickSettingWidget* setting)
     m_pFiles->SetPlaceholderText(GetText(kSelectTextId));
     m_pFiles->setEnabled(false);
     LayOutFileDialog(this, GetText(kTitleTextId), m_pSourceLabel, m_pSource, m_pNameLabel, m_pFiles);
-    connect(GetBottomBar()->GetButton(BOTTOM_BAR_FINISH), &QPushButton::clicked, this, &JoystickImportWidget::SlotLoadImport);
+    connect(GetBottomBar()->GetButton(BOTTOM_BAR_FINISH), &QPushButton::clicked, this,
+            &JoystickImportWidget::SlotLoadImport);
     MaskWithStatus(this, kJoystickFileStatusLoading);
     Json::Value params(Json::objectValue);
     params["sharePriv"] = 3;
@@ -91,8 +92,9 @@ void JoystickImportWidget::LoadNameDone(bool success, const Json::Value& data, c
         if (!entry.isObject())
             continue;
         const QString display = QString::fromStdString(GetJsonString(entry, "display", ""));
-        m_pFiles->AddItem(display, QVariantMap{{QStringLiteral("display"), display},
-                                               {QStringLiteral("value"), QString::fromStdString(GetJsonString(entry, "value", ""))}});
+        m_pFiles->AddItem(
+            display, QVariantMap{{QStringLiteral("display"), display},
+                                 {QStringLiteral("value"), QString::fromStdString(GetJsonString(entry, "value", ""))}});
     }
     m_pFiles->setUpdatesEnabled(true);
     m_pFiles->setEnabled(m_pFiles->count() > 0);
@@ -128,7 +130,8 @@ void JoystickImportWidget::LoadImportDone(bool success, const Json::Value& data)
     Json::Value setting = data;
     if (data.isObject() && data.isMember("data") && data["data"].isObject())
         setting = data["data"];
-    const QString options = setting.isObject() ? QString::fromStdString(GetJsonString(setting, "optList", "")) : QString();
+    const QString options =
+        setting.isObject() ? QString::fromStdString(GetJsonString(setting, "optList", "")) : QString();
     if (options.isEmpty() || !m_pSetting)
         return;
     JoystickSettingRec rec;

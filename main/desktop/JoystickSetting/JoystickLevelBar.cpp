@@ -15,7 +15,8 @@ QLabel* MakeBar(QWidget* parent, const QString& file)
 {
     auto* bar = new QLabel(parent);
     bar->setFixedSize(JoystickLevelBar::BAR_WIDTH, JoystickLevelBar::BAR_HEIGHT);
-    bar->setPixmap(LoadScaledPixmap(kBarImages + file, QSize(JoystickLevelBar::BAR_WIDTH, JoystickLevelBar::BAR_HEIGHT)));
+    bar->setPixmap(
+        LoadScaledPixmap(kBarImages + file, QSize(JoystickLevelBar::BAR_WIDTH, JoystickLevelBar::BAR_HEIGHT)));
     return bar;
 }
 } // namespace

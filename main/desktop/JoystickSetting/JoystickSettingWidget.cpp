@@ -231,7 +231,8 @@ void JoystickSettingWidget::InitSettingRows()
     for (UlvoJoystickConfig* row : qAsConst(m_Rows))
         connect(row, &UlvoJoystickConfig::SigSelChannelChanged, this, &JoystickSettingWidget::SlotChangeSelChannel);
     if (!ready && controller) {
-        connect(controller, &JoystickController::SigLoadSettingFinished, this, &JoystickSettingWidget::SlotWaitForLoadSetting);
+        connect(controller, &JoystickController::SigLoadSettingFinished, this,
+                &JoystickSettingWidget::SlotWaitForLoadSetting);
         SlotMask(false);
         GetBottomBar()->ShowStatusByCode(STATUS_LOADING);
     }

@@ -22,10 +22,11 @@ int FillShareFolders(UlvoComboBox* combo, const Json::Value& shareList)
         if (!entry.isObject())
             continue;
         const QString display = QString::fromStdString(GetJsonString(entry, "display", ""));
-        const QVariantMap data{{QStringLiteral("freesize"), GetJsonIntInRange(entry, "freesize", 0)},
-                               {QStringLiteral("display"), display},
-                               {QStringLiteral("value"), QString::fromStdString(GetJsonString(entry, "value", ""))},
-                               {QStringLiteral("vol_path"), QString::fromStdString(GetJsonString(entry, "vol_path", ""))}};
+        const QVariantMap data{
+            {QStringLiteral("freesize"), GetJsonIntInRange(entry, "freesize", 0)},
+            {QStringLiteral("display"), display},
+            {QStringLiteral("value"), QString::fromStdString(GetJsonString(entry, "value", ""))},
+            {QStringLiteral("vol_path"), QString::fromStdString(GetJsonString(entry, "vol_path", ""))}};
         combo->AddItem(display, data);
         if (display == QLatin1String("public"))
             publicIndex = combo->count() - 1;
@@ -74,5 +75,6 @@ void LayOutFileDialog(UlvoWindow* window, const QString& title, QLabel* label0, 
     window->GetBottomBar()->AddRight(BOTTOM_BAR_CANCEL);
     window->GetBottomBar()->AddRight(BOTTOM_BAR_FINISH);
     QObject::connect(window, &UlvoBaseWindow::SigCloseClicked, window, &QWidget::close);
-    QObject::connect(window->GetBottomBar()->GetButton(BOTTOM_BAR_CANCEL), &QPushButton::clicked, window, &QWidget::close);
+    QObject::connect(window->GetBottomBar()->GetButton(BOTTOM_BAR_CANCEL), &QPushButton::clicked, window,
+                     &QWidget::close);
 }

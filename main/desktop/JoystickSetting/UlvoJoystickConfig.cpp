@@ -50,7 +50,8 @@ UlvoJoystickConfig::UlvoJoystickConfig(QWidget* parent, int buttonIndex, JOYSTIC
     m_pActionCombo->addItems(actions);
     m_pActionCombo->ClearSelection();
     // Last, so building the row reports nothing.
-    connect(m_pActionCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &UlvoJoystickConfig::SlotChangeOption);
+    connect(m_pActionCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &UlvoJoystickConfig::SlotChangeOption);
 }
 
 QString UlvoJoystickConfig::GetButtonLabel(JOYSTICK_TYPE type, int buttonIndex)
@@ -109,7 +110,8 @@ void UlvoJoystickConfig::UpdateHints(int action)
 void UlvoJoystickConfig::SlotChangeOption(int Idx)
 {
     if (Idx == JS_OPT_PTZ_CONTROL)
-        emit SigSelChannelChanged({m_nLastAction, GetJoystickStoredValue(m_nLastAction, m_pValueCombo->currentIndex())});
+        emit SigSelChannelChanged(
+            {m_nLastAction, GetJoystickStoredValue(m_nLastAction, m_pValueCombo->currentIndex())});
     m_pActionCombo->SetTextGrayed(Idx == JS_OPT_NONE);
     // The PTZ-control button changes only when another button takes the action.
     m_pActionCombo->setEnabled(Idx != JS_OPT_PTZ_CONTROL);

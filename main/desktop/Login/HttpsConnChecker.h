@@ -16,9 +16,9 @@ class HttpsConnChecker : public QObject
     Q_OBJECT
 public:
     enum CHECK_RESULT {
-        CR_NORMAL = 0,         // trusted, or the kept certificate
-        CR_NON_SSL_ERROR = 1,  // refused, not found, timed out, closed...
-        CR_SSL_ERROR = 2,      // a new or changed certificate failed the handshake
+        CR_NORMAL = 0,        // trusted, or the kept certificate
+        CR_NON_SSL_ERROR = 1, // refused, not found, timed out, closed...
+        CR_SSL_ERROR = 2,     // a new or changed certificate failed the handshake
     };
     Q_ENUM(CHECK_RESULT)
 

@@ -38,10 +38,7 @@ constexpr int kAuthRefusedCode = 400;
 } // namespace
 
 LoginController::LoginController(LoginView* view, QObject* parent)
-    : QObject(parent)
-    , m_view(view)
-    , m_checker(new HttpsConnChecker(this))
-    , m_finder(new ConnectionFinder(this))
+    : QObject(parent), m_view(view), m_checker(new HttpsConnChecker(this)), m_finder(new ConnectionFinder(this))
 {
     m_attemptTimer.setSingleShot(true);
     m_attemptTimer.setInterval(kDefaultAttemptTimeLimitMs);
@@ -306,8 +303,9 @@ void LoginController::SlotCheckHttpsValid(HttpsConnChecker::CHECK_RESULT ConnRes
         emit SigFailed();
         break;
     case HttpsConnChecker::CR_SSL_ERROR: {
-        auto* box = new UlvoDialogMsgBox(m_view->GetDialogParent(), GetTextByKey(QStringLiteral("tq_client_msg_ssl_error")),
-                                         MSG_BUTTONS_CONTINUE_CANCEL, MSG_ICON_QUESTION);
+        auto* box =
+            new UlvoDialogMsgBox(m_view->GetDialogParent(), GetTextByKey(QStringLiteral("tq_client_msg_ssl_error")),
+                                 MSG_BUTTONS_CONTINUE_CANCEL, MSG_ICON_QUESTION);
         box->setAttribute(Qt::WA_DeleteOnClose);
         connect(box, &UlvoDialogMsgBox::SigContinueClicked, this, &LoginController::SlotDoLogin);
         connect(box, &UlvoDialogMsgBox::SigCancelClicked, this, &LoginController::SlotCancelLogin);

@@ -36,8 +36,14 @@ class LoginController : public QObject
     Q_OBJECT
 public:
     // The window's states, in this order.
-    enum STATE { STATE_INPUT = 0, STATE_LOGGING_IN, STATE_OTP_INPUT, STATE_OTP_LOGGING_IN, STATE_OTP_MAIL,
-                 STATE_FINAL };
+    enum STATE {
+        STATE_INPUT = 0,
+        STATE_LOGGING_IN,
+        STATE_OTP_INPUT,
+        STATE_OTP_LOGGING_IN,
+        STATE_OTP_MAIL,
+        STATE_FINAL
+    };
 
     explicit LoginController(LoginView* view, QObject* parent = nullptr);
     ~LoginController() override;
@@ -90,8 +96,17 @@ public slots:
 private:
     // The ten completions the loading waits for; each counts once per attempt.
     enum LOAD_EVENT {
-        LOAD_CMS = 0, LOAD_TQ_INFO, LOAD_APPS_STATUS, LOAD_USER_INFO, LOAD_SESSION, LOAD_SERVER_LIST,
-        LOAD_DEVICES, LOAD_GROUPS_MOUNTS, LOAD_LAYOUTS, LOAD_ARCHIVING, LOAD_EVENT_COUNT
+        LOAD_CMS = 0,
+        LOAD_TQ_INFO,
+        LOAD_APPS_STATUS,
+        LOAD_USER_INFO,
+        LOAD_SESSION,
+        LOAD_SERVER_LIST,
+        LOAD_DEVICES,
+        LOAD_GROUPS_MOUNTS,
+        LOAD_LAYOUTS,
+        LOAD_ARCHIVING,
+        LOAD_EVENT_COUNT
     };
 
     void BuildStateMachine();

@@ -212,8 +212,9 @@ bool LoginController::CheckTqcVersionCompatible()
     const QString serverMinVer = QString::fromLatin1(LoginVersion::kServerMinVersion);
     const QString clientMinVer = tqInfo->GetString(QStringLiteral("TarnClientMinVersion"));
     const QString clientVer = QString::fromLatin1(LoginVersion::kClientVersion);
-    LOGIN_LOG(LOG_DEBUG, "ServerVer=[%s], ServerMinVer=[%s], ClientMinVer=[%s], ClientVer=[%s]", qUtf8Printable(serverVer),
-              qUtf8Printable(serverMinVer), qUtf8Printable(clientMinVer), qUtf8Printable(clientVer));
+    LOGIN_LOG(LOG_DEBUG, "ServerVer=[%s], ServerMinVer=[%s], ClientMinVer=[%s], ClientVer=[%s]",
+              qUtf8Printable(serverVer), qUtf8Printable(serverMinVer), qUtf8Printable(clientMinVer),
+              qUtf8Printable(clientVer));
     const QString appName = GetTextByKey(QStringLiteral("tq_client_app_name"));
     if (clientMinVer.isEmpty()) {
         m_view->ShowError(GetTextByKey(QStringLiteral("tq_client_login_failed")),

@@ -8,10 +8,10 @@
 // for them and uses them as they come.
 struct EncryptionInfo
 {
-    QString PublicKey;    // "public_key": the modulus in hexadecimal; the exponent is 65537
-    QString CipherKey;    // "cipherkey": the query parameter that carries the envelope
-    QString CipherToken;  // "ciphertoken": the parameter inside the envelope with the server time
-    qint64 ServerTime = 0;  // "server_time", sent back inside the envelope
+    QString PublicKey;     // "public_key": the modulus in hexadecimal; the exponent is 65537
+    QString CipherKey;     // "cipherkey": the query parameter that carries the envelope
+    QString CipherToken;   // "ciphertoken": the parameter inside the envelope with the server time
+    qint64 ServerTime = 0; // "server_time", sent back inside the envelope
 };
 
 // The "data" object of the encryption-information reply as a record; false when a

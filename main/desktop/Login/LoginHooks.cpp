@@ -33,10 +33,28 @@ ULVO_REGISTER_HOOK("SetPasswordPageMaker", [] { return bool(PasswordPageMaker())
 ULVO_REGISTER_HOOK("SetServerSelectionMaker", [] { return bool(ServerSelectionMaker()); });
 ULVO_REGISTER_HOOK("SetUpgradeWizardMaker", [] { return bool(UpgradeWizardMaker()); });
 
-void SetPasswordPageMaker(LoginWindowMaker maker) { PasswordPageMaker() = std::move(maker); }
-void SetServerSelectionMaker(LoginWindowMaker maker) { ServerSelectionMaker() = std::move(maker); }
-void SetUpgradeWizardMaker(LoginWindowMaker maker) { UpgradeWizardMaker() = std::move(maker); }
+void SetPasswordPageMaker(LoginWindowMaker maker)
+{
+    PasswordPageMaker() = std::move(maker);
+}
+void SetServerSelectionMaker(LoginWindowMaker maker)
+{
+    ServerSelectionMaker() = std::move(maker);
+}
+void SetUpgradeWizardMaker(LoginWindowMaker maker)
+{
+    UpgradeWizardMaker() = std::move(maker);
+}
 
-QWidget* MakePasswordPage(QWidget* parent) { return Make(PasswordPageMaker(), parent); }
-QWidget* MakeServerSelection(QWidget* parent) { return Make(ServerSelectionMaker(), parent); }
-QWidget* MakeUpgradeWizard(QWidget* parent) { return Make(UpgradeWizardMaker(), parent); }
+QWidget* MakePasswordPage(QWidget* parent)
+{
+    return Make(PasswordPageMaker(), parent);
+}
+QWidget* MakeServerSelection(QWidget* parent)
+{
+    return Make(ServerSelectionMaker(), parent);
+}
+QWidget* MakeUpgradeWizard(QWidget* parent)
+{
+    return Make(UpgradeWizardMaker(), parent);
+}

@@ -37,17 +37,28 @@ QString MakeAuthSession(const QString& deviceName, const QString& deviceId, bool
 QString GetLoginErrorTextKey(int code)
 {
     switch (code) {
-    case 400: return QStringLiteral("login_error_cantlogin");
-    case 401: return QStringLiteral("login_error_expired");
-    case 402: return QStringLiteral("login_error_noprivilege");
-    case 404: return QStringLiteral("login_error_otp_failed");
-    case 405: return QStringLiteral("login_error_port_invalid");
-    case 406: return QStringLiteral("login_error_otp_enforced");
-    case 407: return QStringLiteral("login_error_max_tries");
-    case 408: return QStringLiteral("login_error_pwd_expired");
-    case 409: return QStringLiteral("login_error_pwd_expired_change");
-    case 411: return QStringLiteral("login_error_account_locked");
-    default: return QStringLiteral("tq_client_login_fail");
+    case 400:
+        return QStringLiteral("login_error_cantlogin");
+    case 401:
+        return QStringLiteral("login_error_expired");
+    case 402:
+        return QStringLiteral("login_error_noprivilege");
+    case 404:
+        return QStringLiteral("login_error_otp_failed");
+    case 405:
+        return QStringLiteral("login_error_port_invalid");
+    case 406:
+        return QStringLiteral("login_error_otp_enforced");
+    case 407:
+        return QStringLiteral("login_error_max_tries");
+    case 408:
+        return QStringLiteral("login_error_pwd_expired");
+    case 409:
+        return QStringLiteral("login_error_pwd_expired_change");
+    case 411:
+        return QStringLiteral("login_error_account_locked");
+    default:
+        return QStringLiteral("tq_client_login_fail");
     }
 }
 

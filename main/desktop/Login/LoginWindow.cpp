@@ -41,9 +41,9 @@ QString Key(const char* key)
 // An IPv6 literal is written in brackets, so that the port after it stays readable.
 QString HostAndPort(const QString& host, int port)
 {
-    const QString shown =
-        host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')) ? QLatin1Char('[') + host + QLatin1Char(']')
-                                                                               : host;
+    const QString shown = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('['))
+                              ? QLatin1Char('[') + host + QLatin1Char(']')
+                              : host;
     return port > 0 ? shown + QLatin1Char(':') + QString::number(port) : shown;
 }
 } // namespace
@@ -51,20 +51,12 @@ QString HostAndPort(const QString& host, int port)
 // ---- LoginInputPanel
 
 LoginInputPanel::LoginInputPanel(QWidget* parent)
-    : QWidget(parent)
-    , m_pHostEdit(new LoginHostEditWidget(this))
-    , m_pUserEdit(new LoginLineEditWidget(this))
-    , m_pPasswordEdit(new LoginLineEditWidget(this))
-    , m_pOtpEdit(new LoginLineEditWidget(this))
-    , m_pHttpsCheck(new QCheckBox(QStringLiteral("HTTPS"), this))
-    , m_pTrustCheck(new QCheckBox(this))
-    , m_pTrustLabel(new UlvoWordWrapLabel(this))
-    , m_pOptionButton(new UlvoBaseButton(this))
-    , m_pLostPhoneButton(new UlvoBaseButton(this))
-    , m_pOtpBackButton(new LoginButton(this))
-    , m_pLoginButton(new LoginButton(this))
-    , m_pInfoLabel(new LoginInfoLabel(this))
-    , m_pDivider(new QWidget(this))
+    : QWidget(parent), m_pHostEdit(new LoginHostEditWidget(this)), m_pUserEdit(new LoginLineEditWidget(this)),
+      m_pPasswordEdit(new LoginLineEditWidget(this)), m_pOtpEdit(new LoginLineEditWidget(this)),
+      m_pHttpsCheck(new QCheckBox(QStringLiteral("HTTPS"), this)), m_pTrustCheck(new QCheckBox(this)),
+      m_pTrustLabel(new UlvoWordWrapLabel(this)), m_pOptionButton(new UlvoBaseButton(this)),
+      m_pLostPhoneButton(new UlvoBaseButton(this)), m_pOtpBackButton(new LoginButton(this)),
+      m_pLoginButton(new LoginButton(this)), m_pInfoLabel(new LoginInfoLabel(this)), m_pDivider(new QWidget(this))
 {
     m_pHostEdit->setObjectName(QStringLiteral("HostEditWidget"));
     m_pHostEdit->GetLineEdit()->SetPlaceholder(Key("tq_client_login_host"));
@@ -94,8 +86,8 @@ LoginInputPanel::LoginInputPanel(QWidget* parent)
     m_pDivider->setFixedSize(1, 24);
 
     connect(m_pLoginButton, &LoginButton::SigClicked, this, &LoginInputPanel::SlotLoginButtonClicked);
-    for (LoginLineEditWidget* field : {static_cast<LoginLineEditWidget*>(m_pHostEdit), m_pUserEdit, m_pPasswordEdit,
-                                       m_pOtpEdit})
+    for (LoginLineEditWidget* field :
+         {static_cast<LoginLineEditWidget*>(m_pHostEdit), m_pUserEdit, m_pPasswordEdit, m_pOtpEdit})
         connect(field->GetLineEdit(), &QLineEdit::returnPressed, this, &LoginInputPanel::SlotStartLogin);
     connect(m_pOtpBackButton, &LoginButton::SigClicked, this, &LoginInputPanel::SigCancelOtp);
     connect(m_pHostEdit, &LoginHostEditWidget::SigSearchHb, this, &LoginInputPanel::SigSearchHbClicked);
@@ -153,8 +145,8 @@ void LoginInputPanel::StripApplicationAlias()
     if (host == original)
         return;
     ULVO_LOG(DebugLogger::LOGIN, DebugLogger::LOG_DEBUG,
-             "Stripping application alias, original host = [%s], modified host = [%s]",
-             original.toUtf8().constData(), host.toUtf8().constData());
+             "Stripping application alias, original host = [%s], modified host = [%s]", original.toUtf8().constData(),
+             host.toUtf8().constData());
     m_pHostEdit->GetLineEdit()->setText(host);
 }
 
@@ -190,12 +182,12 @@ void LoginInputPanel::SetPage(int page)
     const bool input = page == PAGE_INPUT;
     const bool otp = page == PAGE_OTP;
     for (QWidget* widget : {static_cast<QWidget*>(m_pHostEdit), static_cast<QWidget*>(m_pUserEdit),
-                            static_cast<QWidget*>(m_pPasswordEdit), static_cast<QWidget*>(m_pHttpsCheck),
-                            m_pDivider, static_cast<QWidget*>(m_pOptionButton)})
+                            static_cast<QWidget*>(m_pPasswordEdit), static_cast<QWidget*>(m_pHttpsCheck), m_pDivider,
+                            static_cast<QWidget*>(m_pOptionButton)})
         widget->setVisible(input);
-    for (QWidget* widget : {static_cast<QWidget*>(m_pOtpEdit), static_cast<QWidget*>(m_pTrustCheck),
-                            static_cast<QWidget*>(m_pTrustLabel), static_cast<QWidget*>(m_pLostPhoneButton),
-                            static_cast<QWidget*>(m_pOtpBackButton)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_pOtpEdit), static_cast<QWidget*>(m_pTrustCheck), static_cast<QWidget*>(m_pTrustLabel),
+          static_cast<QWidget*>(m_pLostPhoneButton), static_cast<QWidget*>(m_pOtpBackButton)})
         widget->setVisible(otp);
     m_pLoginButton->setVisible(input || otp);
     m_pInfoLabel->hide();
@@ -279,11 +271,9 @@ void LoginInputPanel::BuildOtpPage()
 // ---- OpenInNewWinLoginDialog
 
 OpenInNewWinLoginDialog::OpenInNewWinLoginDialog()
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_pBottomBar(new UlvoBottomBar(this))
-    , m_pMessage(new UlvoLabel(this))
-    , m_pTimeLine(new QTimeLine(1700, this))
-    , m_strLoadingText(Key("tq_common_common_loading").remove(QLatin1Char('.')))
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_pBottomBar(new UlvoBottomBar(this)), m_pMessage(new UlvoLabel(this)), m_pTimeLine(new QTimeLine(1700, this)),
+      m_strLoadingText(Key("tq_common_common_loading").remove(QLatin1Char('.')))
 {
     setFixedSize(350, 130);
     setWindowModality(Qt::ApplicationModal);
@@ -350,10 +340,8 @@ void OpenInNewWinLoginDialog::SlotShowLoginFailedUi()
 // ---- LoginWindow
 
 LoginWindow::LoginWindow()
-    : m_pClientLogo(new QLabel(this))
-    , m_pMakerLogo(new QLabel(this))
-    , m_pDivider(new QWidget(this))
-    , m_pInputPanel(new LoginInputPanel(this))
+    : m_pClientLogo(new QLabel(this)), m_pMakerLogo(new QLabel(this)), m_pDivider(new QWidget(this)),
+      m_pInputPanel(new LoginInputPanel(this))
 {
     // The logos come from the style sheet, out of the application core's bundle.
     InitDesktopResources();
@@ -385,16 +373,46 @@ LoginWindow::~LoginWindow()
     SetServerSelectionMaker({});
 }
 
-QString LoginWindow::GetHost() const { return m_pInputPanel->GetHostEdit()->GetLineEdit()->text(); }
-QString LoginWindow::GetUser() const { return m_pInputPanel->GetUserEdit()->GetLineEdit()->text(); }
-QString LoginWindow::GetPassword() const { return m_pInputPanel->GetPasswordEdit()->GetLineEdit()->text(); }
-QString LoginWindow::GetOtpCode() const { return m_pInputPanel->GetOtpEdit()->GetLineEdit()->text(); }
-int LoginWindow::GetPage() const { return m_pInputPanel->GetPage(); }
-bool LoginWindow::IsHttpsChecked() const { return m_pInputPanel->GetHttpsCheck()->isChecked(); }
-bool LoginWindow::IsTrustDeviceChecked() const { return m_pInputPanel->GetTrustCheck()->isChecked(); }
-void LoginWindow::SetHost(const QString& host) { m_pInputPanel->GetHostEdit()->GetLineEdit()->setText(host); }
-void LoginWindow::SetUser(const QString& user) { m_pInputPanel->GetUserEdit()->GetLineEdit()->setText(user); }
-void LoginWindow::SetHttpsChecked(bool checked) { m_pInputPanel->GetHttpsCheck()->setChecked(checked); }
+QString LoginWindow::GetHost() const
+{
+    return m_pInputPanel->GetHostEdit()->GetLineEdit()->text();
+}
+QString LoginWindow::GetUser() const
+{
+    return m_pInputPanel->GetUserEdit()->GetLineEdit()->text();
+}
+QString LoginWindow::GetPassword() const
+{
+    return m_pInputPanel->GetPasswordEdit()->GetLineEdit()->text();
+}
+QString LoginWindow::GetOtpCode() const
+{
+    return m_pInputPanel->GetOtpEdit()->GetLineEdit()->text();
+}
+int LoginWindow::GetPage() const
+{
+    return m_pInputPanel->GetPage();
+}
+bool LoginWindow::IsHttpsChecked() const
+{
+    return m_pInputPanel->GetHttpsCheck()->isChecked();
+}
+bool LoginWindow::IsTrustDeviceChecked() const
+{
+    return m_pInputPanel->GetTrustCheck()->isChecked();
+}
+void LoginWindow::SetHost(const QString& host)
+{
+    m_pInputPanel->GetHostEdit()->GetLineEdit()->setText(host);
+}
+void LoginWindow::SetUser(const QString& user)
+{
+    m_pInputPanel->GetUserEdit()->GetLineEdit()->setText(user);
+}
+void LoginWindow::SetHttpsChecked(bool checked)
+{
+    m_pInputPanel->GetHttpsCheck()->setChecked(checked);
+}
 void LoginWindow::FocusPassword()
 {
     // Typing replaces what the field holds.
@@ -410,12 +428,30 @@ void LoginWindow::FocusOtpCode()
     edit->selectAll();
 }
 
-void LoginWindow::FocusUser() { m_pInputPanel->GetUserEdit()->GetLineEdit()->setFocus(); }
-void LoginWindow::SetInputEnabled(bool enabled) { m_pInputPanel->SetInputEnabled(enabled); }
-void LoginWindow::SetPage(int page) { m_pInputPanel->SetPage(page); }
-void LoginWindow::SetLoggingIn(bool busy) { m_pInputPanel->SetLoggingIn(busy); }
-void LoginWindow::SetLoginButtonEnabled(bool enabled) { m_pInputPanel->GetLoginButton()->setEnabled(enabled); }
-void LoginWindow::ShowMessage(const QString& text) { m_pInputPanel->GetInfoLabel()->ShowMessage(text); }
+void LoginWindow::FocusUser()
+{
+    m_pInputPanel->GetUserEdit()->GetLineEdit()->setFocus();
+}
+void LoginWindow::SetInputEnabled(bool enabled)
+{
+    m_pInputPanel->SetInputEnabled(enabled);
+}
+void LoginWindow::SetPage(int page)
+{
+    m_pInputPanel->SetPage(page);
+}
+void LoginWindow::SetLoggingIn(bool busy)
+{
+    m_pInputPanel->SetLoggingIn(busy);
+}
+void LoginWindow::SetLoginButtonEnabled(bool enabled)
+{
+    m_pInputPanel->GetLoginButton()->setEnabled(enabled);
+}
+void LoginWindow::ShowMessage(const QString& text)
+{
+    m_pInputPanel->GetInfoLabel()->ShowMessage(text);
+}
 
 void LoginWindow::HideMessage()
 {

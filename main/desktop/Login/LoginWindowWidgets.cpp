@@ -39,10 +39,7 @@ void AddShadow(QWidget* widget, qreal blur, const QPointF& offset, int alpha)
 
 // ---- CustomPlaceholderLineEdit
 
-CustomPlaceholderLineEdit::CustomPlaceholderLineEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
-}
+CustomPlaceholderLineEdit::CustomPlaceholderLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void CustomPlaceholderLineEdit::SetPlaceholder(const QString& text)
 {
@@ -69,10 +66,8 @@ void CustomPlaceholderLineEdit::paintEvent(QPaintEvent* event)
 // ---- LoginLineEditWidget
 
 LoginLineEditWidget::LoginLineEditWidget(QWidget* parent)
-    : QWidget(parent)
-    , m_pLayout(new QHBoxLayout(this))
-    , m_pIcon(new QLabel(this))
-    , m_pLineEdit(new CustomPlaceholderLineEdit(this))
+    : QWidget(parent), m_pLayout(new QHBoxLayout(this)), m_pIcon(new QLabel(this)),
+      m_pLineEdit(new CustomPlaceholderLineEdit(this))
 {
     setFixedSize(kFieldWidth, kFieldHeight);
     setProperty("Hover", false);
@@ -118,8 +113,7 @@ void LoginLineEditWidget::paintEvent(QPaintEvent* event)
 // ---- LoginHostEditWidget
 
 LoginHostEditWidget::LoginHostEditWidget(QWidget* parent)
-    : LoginLineEditWidget(parent)
-    , m_pSearchButton(new UlvoBaseButton(this))
+    : LoginLineEditWidget(parent), m_pSearchButton(new UlvoBaseButton(this))
 {
     auto* divider = new QWidget(this);
     divider->setObjectName(QStringLiteral("DividerLineWidget"));
@@ -142,9 +136,7 @@ LoginHostEditWidget::LoginHostEditWidget(QWidget* parent)
 // ---- LoginButton
 
 LoginButton::LoginButton(QWidget* parent)
-    : QWidget(parent)
-    , m_pButton(new UlvoBaseButton(this))
-    , m_pLabel(new QLabel(this))
+    : QWidget(parent), m_pButton(new UlvoBaseButton(this)), m_pLabel(new QLabel(this))
 {
     setFixedSize(kFieldWidth, kFieldHeight);
     m_pButton->setGeometry(0, 0, kFieldWidth, kFieldHeight);
@@ -169,8 +161,7 @@ QString LoginButton::GetText() const
 // ---- ErrorMessageLabel
 
 ErrorMessageLabel::ErrorMessageLabel()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
-    , m_pLabel(new UlvoWordWrapLabel(this))
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint), m_pLabel(new UlvoWordWrapLabel(this))
 {
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -185,8 +176,8 @@ ErrorMessageLabel::ErrorMessageLabel()
 void ErrorMessageLabel::SetText(const QString& text)
 {
     m_pLabel->SetText(text);
-    const QRect bounds = QFontMetrics(m_pLabel->font())
-                             .boundingRect(QRect(0, 0, kPopupTextWidth, 100000), Qt::TextWordWrap, text);
+    const QRect bounds =
+        QFontMetrics(m_pLabel->font()).boundingRect(QRect(0, 0, kPopupTextWidth, 100000), Qt::TextWordWrap, text);
     const int width = qMin(bounds.width() + 20, kPopupMaxWidth);
     const int height = m_pLabel->heightForWidth(kPopupTextWidth) + 6;
     setFixedSize(width, height);
@@ -200,8 +191,7 @@ void ErrorMessageLabel::paintEvent(QPaintEvent* event)
 
 // ---- LoginInfoIcon
 
-LoginInfoIcon::LoginInfoIcon(QWidget* parent)
-    : UlvoBaseButton(parent)
+LoginInfoIcon::LoginInfoIcon(QWidget* parent) : UlvoBaseButton(parent)
 {
     setObjectName(QStringLiteral("LoginInfoIcon"));
     installEventFilter(this);
@@ -239,12 +229,10 @@ bool LoginInfoIcon::eventFilter(QObject* watched, QEvent* event)
 // ---- LoginInfoLabel
 
 LoginInfoLabel::LoginInfoLabel(QWidget* parent)
-    : QWidget(parent)
-    , m_pLayout(new QHBoxLayout(this))
-    , m_pLabel(new UlvoWordWrapLabel(this))
-    , m_pIcon(new LoginInfoIcon(this))
-    , m_strLoadingText(GetTextByKey(QStringLiteral("tq_common_common_loading")).remove(QLatin1Char('.')))
-    , m_pTimeLine(new QTimeLine(kLoadingCycleMs, this))
+    : QWidget(parent), m_pLayout(new QHBoxLayout(this)), m_pLabel(new UlvoWordWrapLabel(this)),
+      m_pIcon(new LoginInfoIcon(this)),
+      m_strLoadingText(GetTextByKey(QStringLiteral("tq_common_common_loading")).remove(QLatin1Char('.'))),
+      m_pTimeLine(new QTimeLine(kLoadingCycleMs, this))
 {
     setObjectName(QStringLiteral("LoginInfoLabel"));
     setFixedWidth(kFieldWidth);

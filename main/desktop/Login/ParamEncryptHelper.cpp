@@ -115,13 +115,13 @@ void ParamEncryptHelper::SendCheckLoginGetRequest(int id, const EncryptionInfo& 
     }
     m_pending.remove(id);
     const WebApiServerAddress server = GetWebApiServerAddress(call->ServerId);
-    const QString url = QStringLiteral("%1://%2:%3/webapi/entry.cgi?api=%4&method=%5&version=%6")
-                            .arg(server.Https ? QStringLiteral("https") : QStringLiteral("http"),
-                                 UrlHostText(server.Host))
-                            .arg(server.Port)
-                            .arg(call->Api, call->Method)
-                            .arg(call->Version) +
-                        query;
+    const QString url =
+        QStringLiteral("%1://%2:%3/webapi/entry.cgi?api=%4&method=%5&version=%6")
+            .arg(server.Https ? QStringLiteral("https") : QStringLiteral("http"), UrlHostText(server.Host))
+            .arg(server.Port)
+            .arg(call->Api, call->Method)
+            .arg(call->Version) +
+        query;
     SendGet(MakeServerRequest(url), call->Custom, call->Callback);
 }
 

@@ -41,11 +41,7 @@ void SetHeaders(QStandardItemModel* model, const QStringList& headers)
 
 // ---- ServerSelectionTab
 
-ServerSelectionTab::ServerSelectionTab(QWidget* parent)
-    : QWidget(parent)
-    , m_pModel(new QStandardItemModel(this))
-{
-}
+ServerSelectionTab::ServerSelectionTab(QWidget* parent) : QWidget(parent), m_pModel(new QStandardItemModel(this)) {}
 
 void ServerSelectionTab::Build(bool multiSelection)
 {
@@ -106,8 +102,7 @@ int ServerSelectionTab::FirstSelectedRow() const
 
 // ---- HistoryTab
 
-HistoryTab::HistoryTab(QWidget* parent)
-    : ServerSelectionTab(parent)
+HistoryTab::HistoryTab(QWidget* parent) : ServerSelectionTab(parent)
 {
     Build(true);
     LoadHistory();
@@ -134,8 +129,9 @@ void HistoryTab::CreateButtonBar()
 
 void HistoryTab::CreateTable()
 {
-    SetHeaders(m_pModel, {TabKey("tq_common_server_name"), TabKey("tq_client_hostname"), TabKey("tq_common_account_user_name"),
-                          TabKey("tq_common_password"), QStringLiteral("HTTPS")});
+    SetHeaders(m_pModel,
+               {TabKey("tq_common_server_name"), TabKey("tq_client_hostname"), TabKey("tq_common_account_user_name"),
+                TabKey("tq_common_password"), QStringLiteral("HTTPS")});
     const QList<int> stretches{38, 38, 30, 20, 20};
     for (int column = 0; column < stretches.size(); ++column)
         m_pTable->SetColumnStretch(column, stretches.at(column));
@@ -147,10 +143,14 @@ void HistoryTab::CreateTable()
 UlvoBaseButton* HistoryTab::GetDeleteItem(int type) const
 {
     switch (type) {
-    case DELETE_SELECTED: return m_pDeleteSelected;
-    case DELETE_ALL: return m_pDeleteAll;
-    case DELETE_FILTERED: return m_pDeleteFiltered;
-    default: return nullptr;
+    case DELETE_SELECTED:
+        return m_pDeleteSelected;
+    case DELETE_ALL:
+        return m_pDeleteAll;
+    case DELETE_FILTERED:
+        return m_pDeleteFiltered;
+    default:
+        return nullptr;
     }
 }
 
@@ -276,16 +276,14 @@ void HistoryTab::UpdateEmptyHint()
         ShowTable(true);
         return;
     }
-    m_pHintPanel->SetHint(m_pModel->rowCount() > 0 ? TabKey("tq_client_no_hb_found") : TabKey("tq_client_history_empty"),
-                          kHintIconInfo);
+    m_pHintPanel->SetHint(
+        m_pModel->rowCount() > 0 ? TabKey("tq_client_no_hb_found") : TabKey("tq_client_history_empty"), kHintIconInfo);
     ShowTable(false);
 }
 
 // ---- SearchTab
 
-SearchTab::SearchTab(QWidget* parent)
-    : ServerSelectionTab(parent)
-    , m_pRefreshTimer(new QTimer(this))
+SearchTab::SearchTab(QWidget* parent) : ServerSelectionTab(parent), m_pRefreshTimer(new QTimer(this))
 {
     Build(false);
     m_pHbSearch = new HbSearch;
@@ -310,8 +308,8 @@ void SearchTab::CreateButtonBar()
 
 void SearchTab::CreateTable()
 {
-    SetHeaders(m_pModel, {TabKey("tq_common_server_name"), TabKey("tq_common_ip_address_header"), TabKey("tq_common_version"),
-                          TabKey("tq_common_hb_model")});
+    SetHeaders(m_pModel, {TabKey("tq_common_server_name"), TabKey("tq_common_ip_address_header"),
+                          TabKey("tq_common_version"), TabKey("tq_common_hb_model")});
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 }
 
@@ -356,8 +354,8 @@ void SearchTab::SlotRefreshTable()
 void SearchTab::AddRowToHbSearchTable(const HbSearchInfo& info)
 {
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "name=[%s], ip=[%s], port=[%d], version=[%s], model=[%s]",
-             info.name.toUtf8().constData(), info.ip.toUtf8().constData(), info.port,
-             info.version.toUtf8().constData(), info.model.toUtf8().constData());
+             info.name.toUtf8().constData(), info.ip.toUtf8().constData(), info.port, info.version.toUtf8().constData(),
+             info.model.toUtf8().constData());
     QStandardItem* name = NewItem(info.name);
     name->setToolTip(info.name);
     QStandardItem* address = NewItem(info.ip);

@@ -58,8 +58,8 @@ ServerSelectionWindow::ServerSelectionWindow(QWidget* parent)
     outer->setSpacing(0);
     outer->addWidget(content);
 
-    for (ServerSelectionTab* tab : {static_cast<ServerSelectionTab*>(m_pHistoryTab),
-                                    static_cast<ServerSelectionTab*>(m_pSearchTab)}) {
+    for (ServerSelectionTab* tab :
+         {static_cast<ServerSelectionTab*>(m_pHistoryTab), static_cast<ServerSelectionTab*>(m_pSearchTab)}) {
         connect(tab, &ServerSelectionTab::SigHbSelected, this, &ServerSelectionWindow::SigHbSelected);
         connect(tab->GetTable(), &UlvoTable::SigSelected, this, &ServerSelectionWindow::SlotUpdateOkButton);
         // Selections made by keyboard or by code count as well.

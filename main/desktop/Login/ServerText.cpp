@@ -39,7 +39,7 @@ ServerText ParseServerText(const QString& input)
             out.Host = text;
         }
     } else if (text.count(QLatin1Char(':')) > 1) {
-        out.Host = text;  // a bare IPv6 address carries no port
+        out.Host = text; // a bare IPv6 address carries no port
     } else {
         const int colon = text.indexOf(QLatin1Char(':'));
         out.Host = colon < 0 ? text : text.left(colon);

@@ -7,11 +7,11 @@
 // scheme then decides HTTPS and whose path is dropped.
 struct ServerText
 {
-    QString Host;      // without brackets or port
-    int Port = 0;      // 0 when none was typed
-    QString Address;   // host and port as the connection search takes them
+    QString Host;    // without brackets or port
+    int Port = 0;    // 0 when none was typed
+    QString Address; // host and port as the connection search takes them
     bool HasScheme = false;
-    bool Https = false;  // only meaningful with HasScheme
+    bool Https = false; // only meaningful with HasScheme
 };
 
 ServerText ParseServerText(const QString& text);

@@ -44,8 +44,9 @@ void UpdateTarnClientDialog::closeEvent(QCloseEvent* event)
         event->ignore();
         if (m_pConfirmBox)
             return;
-        m_pConfirmBox = new UlvoDialogMsgBox(this, GetTextByKey(QStringLiteral("tq_client_upgrade_msg_cancel_download")),
-                                             MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+        m_pConfirmBox =
+            new UlvoDialogMsgBox(this, GetTextByKey(QStringLiteral("tq_client_upgrade_msg_cancel_download")),
+                                 MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
         m_pConfirmBox->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_pConfirmBox, &UlvoDialogMsgBox::SigYesClicked, this, &UpdateTarnClientDialog::SlotConfirmClose);
         m_pConfirmBox->show();

@@ -61,9 +61,9 @@ void SetUpdateQuerierInfo(UlvoWizardPage* page, const UpdateInfo& info)
     emit page->SigFieldChanged(UpdateTqcField::kInstallerVersion, info.Version);
     emit page->SigFieldChanged(UpdateTqcField::kInstallerUrl, info.Url);
     emit page->SigFieldChanged(UpdateTqcField::kInstallerCheckSum, info.Checksum);
-    ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_DEBUG, "Installer info: name=[%s] version=[%s] url=[%s] checksum=[%s]",
-             qUtf8Printable(info.Name), qUtf8Printable(info.Version), qUtf8Printable(info.Url),
-             qUtf8Printable(info.Checksum));
+    ULVO_LOG(DebugLogger::UPDATE, DebugLogger::LOG_DEBUG,
+             "Installer info: name=[%s] version=[%s] url=[%s] checksum=[%s]", qUtf8Printable(info.Name),
+             qUtf8Printable(info.Version), qUtf8Printable(info.Url), qUtf8Printable(info.Checksum));
 }
 
 QString GetInstallerPath(const UlvoWizardPage* page)

@@ -10,9 +10,8 @@
 #include <QDir>
 
 UpdateTqcWizard::UpdateTqcWizard(const UpdateInfo& info)
-    : m_pTargetPage(new UpdateTqcSelectTargetPage)
-    , m_pPathPage(new UpdateTqcSelectDownloadPathPage)
-    , m_pDownloadPage(new UpdateTqcDownloadPage)
+    : m_pTargetPage(new UpdateTqcSelectTargetPage), m_pPathPage(new UpdateTqcSelectDownloadPathPage),
+      m_pDownloadPage(new UpdateTqcDownloadPage)
 {
     SetHeaderHidden(true);
     setAttribute(Qt::WA_DeleteOnClose);

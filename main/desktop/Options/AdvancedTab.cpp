@@ -54,9 +54,9 @@ AdvancedTab::AdvancedTab(QWidget* parent) : QWidget(parent)
     m_pScaling->setFixedWidth(260);
     m_pScaling->AddItem(Key("options_high_performance"), false);
     m_pScaling->AddItem(Key("options_high_quality"), true);
-    m_pSnapshot = new UlvoCheckBox(
-        Key("snapshot_last_duration") + QStringLiteral(" (") + Key("tq_common_common_second") + QLatin1Char(')'),
-        videoBody);
+    m_pSnapshot = new UlvoCheckBox(Key("snapshot_last_duration") + QStringLiteral(" (") +
+                                       Key("tq_common_common_second") + QLatin1Char(')'),
+                                   videoBody);
     m_pDuration = new UlvoComboBox(videoBody);
     m_pDuration->setFixedWidth(260);
     for (const QString& text : {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),

@@ -39,7 +39,8 @@ void AutoLogout::SetupIdleSchedule()
     if (m_blMsgBoxShown)
         return;
     if (m_blExceptVideo && m_blPlaying) {
-        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "Auto logout prevent logout action due to video playing");
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG,
+                 "Auto logout prevent logout action due to video playing");
         return;
     }
     qint64 time = qint64(m_idleMinutes) * 60000;
@@ -69,10 +70,9 @@ void AutoLogout::SlotAutoLogout()
         winMgr->HideAllWindows();
     }
     bool done = false;
-    QMetaObject::invokeMethod(main, "SlotUserLogout", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
-                              Q_ARG(bool, false), Q_ARG(bool, true),
-                              Q_ARG(QString, GetTextByKey(QStringLiteral("options_auto_logout_msg"))),
-                              Q_ARG(bool, false));
+    QMetaObject::invokeMethod(
+        main, "SlotUserLogout", Qt::DirectConnection, Q_RETURN_ARG(bool, done), Q_ARG(bool, false), Q_ARG(bool, true),
+        Q_ARG(QString, GetTextByKey(QStringLiteral("options_auto_logout_msg"))), Q_ARG(bool, false));
 }
 
 void AutoLogout::SlotLogoutMsgDialog(UlvoDialogMsgBox* pMsgBox)

@@ -93,8 +93,7 @@ void DesktopTab::InitSettings(UserSettingMgr* mgr)
         return;
     }
     // Loading previews nothing.
-    const QSignalBlocker b1(m_pCustomColor), b2(m_pCustomWallpaper), b3(m_pTextColor), b4(m_pBgColor),
-        b5(m_pPosition);
+    const QSignalBlocker b1(m_pCustomColor), b2(m_pCustomWallpaper), b3(m_pTextColor), b4(m_pBgColor), b5(m_pPosition);
     const bool customColor = mgr->IsCustomizeColor();
     m_pCustomColor->setChecked(customColor);
     m_pTextColor->SetColor(mgr->GetShortcutTextColor());

@@ -4,8 +4,7 @@
 
 #include <QPointer>
 
-IdleTask::IdleTask(QObject* scheduler)
-    : QObject(scheduler), m_pScheduler(qobject_cast<IdleTaskScheduler*>(scheduler))
+IdleTask::IdleTask(QObject* scheduler) : QObject(scheduler), m_pScheduler(qobject_cast<IdleTaskScheduler*>(scheduler))
 {
 }
 

@@ -34,8 +34,7 @@ ImageGridView::ImageGridView(QWidget* parent) : QTableView(parent)
 
 ImageGridViewDelegate::ImageGridViewDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void ImageGridViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                  const QModelIndex& index) const
+void ImageGridViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (!index.isValid())
         return;
@@ -71,11 +70,11 @@ void ImageCategListDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     const QPixmap icon(ScalePath(QStringLiteral(":/Options/images/%x/ImageSelector/icon_indicator_%1.png")).arg(name));
     if (!icon.isNull())
         painter->drawPixmap(QRect(option.rect.left() + 8, option.rect.top() + 6, 16, 16),
-                            icon.scaled(16 * icon.devicePixelRatio(), 16 * icon.devicePixelRatio(),
-                                        Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                            icon.scaled(16 * icon.devicePixelRatio(), 16 * icon.devicePixelRatio(), Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation));
     const QRect textRect = option.rect.adjusted(34, 0, -8, 0);
-    const QString text = option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                       textRect.width());
+    const QString text =
+        option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textRect.width());
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }

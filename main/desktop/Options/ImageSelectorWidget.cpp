@@ -187,8 +187,8 @@ QString ImageSelectorWidget::EncodePath(const QString& path)
     return QString::fromLatin1(path.toLatin1().toHex());
 }
 
-void ImageSelectorWidget::AddGridItem(QStandardItemModel* model, int position, const QString& name,
-                                      const QString& path, int type, const QPixmap& pixmap)
+void ImageSelectorWidget::AddGridItem(QStandardItemModel* model, int position, const QString& name, const QString& path,
+                                      int type, const QPixmap& pixmap)
 {
     auto* item = new QStandardItem(name);
     item->setToolTip(name);
@@ -404,8 +404,8 @@ void ImageSelectorWidget::UploadImageCallback(bool blSuccess, const Json::Value&
         return;
     }
     const QPixmap pixmap = LoadScaledPixmap(m_strUploadPath, QSize());
-    emit SigSelectImage(JsonText(data, "filename"), JsonText(data, "path"), pixmap.isNull() ? QPixmap(m_strUploadPath) : pixmap,
-                        DESKTOP_WALLPAPER_TYPE_HISTORY);
+    emit SigSelectImage(JsonText(data, "filename"), JsonText(data, "path"),
+                        pixmap.isNull() ? QPixmap(m_strUploadPath) : pixmap, DESKTOP_WALLPAPER_TYPE_HISTORY);
     close();
 }
 

@@ -73,8 +73,8 @@ LocalDisplaySettingTab::LocalDisplaySettingTab(QWidget* parent, OptionsWidget* w
     layout->addWidget(fieldSet);
     layout->addStretch();
 
-    for (QWidget* w : {static_cast<QWidget*>(m_pUser), static_cast<QWidget*>(m_pPassword),
-                       static_cast<QWidget*>(m_pTest)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pUser), static_cast<QWidget*>(m_pPassword), static_cast<QWidget*>(m_pTest)}) {
         w->setEnabled(false);
         connect(m_pAutoLogin, &QAbstractButton::toggled, w, &QWidget::setEnabled);
     }
@@ -155,10 +155,9 @@ void LocalDisplaySettingTab::SetAutoLoginCallback(bool blSuccess, const Json::Va
     m_blSuccess = blSuccess;
     if (blSuccess) {
         Commit();
-        UlvoMsgWidget* box =
-            ShowMsgBox(m_pWindow ? static_cast<QObject*>(m_pWindow) : this,
-                       GetTextByKey(QStringLiteral("options_suggest_restart_localdisplay")), MSG_ICON_QUESTION,
-                       MSG_BUTTONS_YES_NO, true);
+        UlvoMsgWidget* box = ShowMsgBox(m_pWindow ? static_cast<QObject*>(m_pWindow) : this,
+                                        GetTextByKey(QStringLiteral("options_suggest_restart_localdisplay")),
+                                        MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
         if (box)
             connect(box, &UlvoMsgWidget::SigYesClicked, this, [] {
                 Json::Value params(Json::objectValue);

@@ -53,8 +53,8 @@ OptionsWidget::OptionsWidget(UserSettingMgr* mgr) : UlvoWindow(Json::Value()), m
     setAttribute(Qt::WA_DeleteOnClose);
     const QString folder = QStringLiteral("Options");
     SetIcon(GetAppIconPath(kSmallIcon, folder, folder));
-    SetTaskBarInfo(GetAppIconPath(kMediumIcon, folder, folder), GetTextByKey(QStringLiteral("tq_common_common_options")),
-                   true);
+    SetTaskBarInfo(GetAppIconPath(kMediumIcon, folder, folder),
+                   GetTextByKey(QStringLiteral("tq_common_common_options")), true);
     SetTitle(GetTextByKey(QStringLiteral("tq_common_user_setting")));
     AddWindowFlags(WIN_FLAG_MINIMIZE);
     SetAppType(kAppType);
@@ -96,7 +96,9 @@ OptionsWidget::OptionsWidget(UserSettingMgr* mgr) : UlvoWindow(Json::Value()), m
     if (DesktopWinMgr* winMgr = GetOptionsHooks().winMgr ? GetOptionsHooks().winMgr() : nullptr) {
         connect(m_pDesktopTab, &DesktopTab::SigSetWallpaper, winMgr,
                 [winMgr](bool customColor, bool customWallpaper, const QString& bgColor, DESKTOP_WALLPAPER_POS pos,
-                         const QImage& image) { winMgr->SlotSetWallpaper(customColor, customWallpaper, bgColor, pos, image); });
+                         const QImage& image) {
+                    winMgr->SlotSetWallpaper(customColor, customWallpaper, bgColor, pos, image);
+                });
         // The desktop's shortcut text follows the colour when the window manager offers it.
         if (winMgr->metaObject()->indexOfSlot("SlotSetShortcutTextColor(QString)") >= 0)
             QMetaObject::connect(m_pDesktopTab,

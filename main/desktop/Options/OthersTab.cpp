@@ -58,7 +58,8 @@ OthersTab::OthersTab(QWidget* parent, OptionsWidget* window) : QWidget(parent), 
     connect(m_pTimeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OthersTab::SlotUpdateTimeSourceInfoIcon);
 
-    auto* resetLabel = new QLabel(GetTextByKey(QStringLiteral("options_reset_desktop_status")) + QLatin1Char(':'), this);
+    auto* resetLabel =
+        new QLabel(GetTextByKey(QStringLiteral("options_reset_desktop_status")) + QLatin1Char(':'), this);
     resetLabel->setFixedHeight(28);
     m_pResetButton = new UlvoButton(GetTextByKey(QStringLiteral("options_reset_desktop")), this);
     connect(m_pResetButton, &QAbstractButton::clicked, this, &OthersTab::SlotComfirmResetDesktop);
@@ -89,9 +90,15 @@ void SetDefAppList(OthersTab* page, const QList<int>& appTypes)
                          QVariantList{1, true});
             break;
         }
-        case 2: box->AddItem(GetTextByKey(QStringLiteral("event_event_timeline")), QVariantList{2, false}); break;
-        case 3: box->AddItem(GetTextByKey(QStringLiteral("camera_recording")), QVariantList{3, false}); break;
-        case 5: box->AddItem(GetTextByKey(QStringLiteral("camera_ip_camera")), QVariantList{5, false}); break;
+        case 2:
+            box->AddItem(GetTextByKey(QStringLiteral("event_event_timeline")), QVariantList{2, false});
+            break;
+        case 3:
+            box->AddItem(GetTextByKey(QStringLiteral("camera_recording")), QVariantList{3, false});
+            break;
+        case 5:
+            box->AddItem(GetTextByKey(QStringLiteral("camera_ip_camera")), QVariantList{5, false});
+            break;
         default:
             ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "Invalid app type [%d]", type);
             break;
@@ -108,11 +115,21 @@ void OthersTab::InitSettings(bool resourceMonitor, bool restoreWindows, bool run
     if (runApp) {
         int index = 0;
         switch (appType) {
-        case 1: index = fullScreen ? 1 : 0; break;
-        case 2: index = 2; break;
-        case 3: index = 3; break;
-        case 5: index = 4; break;
-        default: index = 0; break;
+        case 1:
+            index = fullScreen ? 1 : 0;
+            break;
+        case 2:
+            index = 2;
+            break;
+        case 3:
+            index = 3;
+            break;
+        case 5:
+            index = 4;
+            break;
+        default:
+            index = 0;
+            break;
         }
         m_pAppBox->setCurrentIndex(index);
     }
@@ -122,10 +139,14 @@ void OthersTab::InitSettings(bool resourceMonitor, bool restoreWindows, bool run
 int OthersTab::GetDefaultApp() const
 {
     switch (m_pAppBox->currentIndex()) {
-    case 2: return 2;
-    case 3: return 3;
-    case 4: return 5;
-    default: return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 3;
+    case 4:
+        return 5;
+    default:
+        return 1;
     }
 }
 

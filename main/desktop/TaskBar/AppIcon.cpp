@@ -90,15 +90,10 @@ void AppIconImage::paintEvent(QPaintEvent*)
 
 // ---- AppIconBase ----
 
-AppIconBase::AppIconBase(QWidget* parent, int appType, const Json::Value& record, bool draggable,
-                         bool pressedHighlight)
-    : UlvoBaseButton(parent),
-      m_strPressedStyle(kTitleStyle.arg(QStringLiteral("#ABABAB"))),
-      m_strNormalStyle(kTitleStyle.arg(QStringLiteral("#FFFFFF"))),
-      m_record(record),
-      m_blPressedHighlight(pressedHighlight),
-      m_blDraggable(draggable),
-      m_nAppType(appType)
+AppIconBase::AppIconBase(QWidget* parent, int appType, const Json::Value& record, bool draggable, bool pressedHighlight)
+    : UlvoBaseButton(parent), m_strPressedStyle(kTitleStyle.arg(QStringLiteral("#ABABAB"))),
+      m_strNormalStyle(kTitleStyle.arg(QStringLiteral("#FFFFFF"))), m_record(record),
+      m_blPressedHighlight(pressedHighlight), m_blDraggable(draggable), m_nAppType(appType)
 {
     SetStringId(GetTextIdByKey(QStringLiteral("desktop_mainmenu")));
     setFocusPolicy(Qt::NoFocus);
@@ -117,7 +112,8 @@ QString AppIconBase::BadgeNumStyleSheet(int n)
     if (n <= 0)
         return QString();
     const QString name = n >= 100 ? QStringLiteral("99_plus") : QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
-    return ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/badge_num_%1.png);}").arg(name));
+    return ScalePath(
+        QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/badge_num_%1.png);}").arg(name));
 }
 
 QString AppIconBase::BadgeAlertStyleSheet()
@@ -128,9 +124,10 @@ QString AppIconBase::BadgeAlertStyleSheet()
 QString AppIconBase::ButtonStyleSheet()
 {
     // A light blue that reads on the dark main menu and on light and dark wallpapers alike.
-    return QStringLiteral("QPushButton{background: transparent; border: 1px solid transparent; border-radius: 6px;}"
-                          "QPushButton:hover{background: rgba(121, 185, 233, 70); border-color: rgba(121, 185, 233, 160);}"
-                          "QPushButton:pressed{background: rgba(121, 185, 233, 110);}");
+    return QStringLiteral(
+        "QPushButton{background: transparent; border: 1px solid transparent; border-radius: 6px;}"
+        "QPushButton:hover{background: rgba(121, 185, 233, 70); border-color: rgba(121, 185, 233, 160);}"
+        "QPushButton:pressed{background: rgba(121, 185, 233, 110);}");
 }
 
 void AppIconBase::SlotClick()
@@ -157,7 +154,7 @@ void AppIconBase::SetAppIcon()
     SetStringId(nameId);
     m_pImage->setStyleSheet(QString(m_strPictureStyle).replace(QStringLiteral("%1"), AppResourceFolder(m_nAppType)));
     Retranslate();
-    if (nameId < 0)  // no text id: the app string stands for the name
+    if (nameId < 0) // no text id: the app string stands for the name
         ApplyStringId(-1);
 }
 

@@ -209,8 +209,8 @@ QString CreateDesktopShortcutDelegate::MakeTimeTitle(const QString& name, time_t
 {
     const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
     const TimeInfo* info = GlobalStore::GetTimeInfo();
-    const QString text = info ? info->FormatTime(uint(time), format)
-                              : QDateTime::fromSecsSinceEpoch(qint64(time)).toString(format);
+    const QString text =
+        info ? info->FormatTime(uint(time), format) : QDateTime::fromSecsSinceEpoch(qint64(time)).toString(format);
     const int blank = text.indexOf(QLatin1Char(' '));
     const QString date = blank < 0 ? text : text.left(blank);
     const QString clock = blank < 0 ? QString() : text.mid(blank + 1);

@@ -218,8 +218,8 @@ AppIconBase* Desktop::CreateShortcutIcon(const Json::Value& record)
         group->RefreshBadges();
         icon = group;
     } else {
-        auto* shortcut = new ShortcutIcon(m_pShortcutArea, type, record, ShortcutGrid::kCellWidth,
-                                          ShortcutGrid::kCellHeight, false);
+        auto* shortcut =
+            new ShortcutIcon(m_pShortcutArea, type, record, ShortcutGrid::kCellWidth, ShortcutGrid::kCellHeight, false);
         connect(shortcut, &AppIconBase::SigClickApp, this,
                 [this](PINNABLE_WINDOW t, const Json::Value& data) { emit SigCreateApp(t, data); });
         if (!shortcut->HasTitle())
@@ -303,16 +303,18 @@ void Desktop::SlotHideContextMenu()
 void Desktop::SetBadgeAlert(int appType, bool alert)
 {
     m_badgeAlerts.insert(appType, alert);
-    ApplyBadge(appType, [alert](AppIconBase* icon) { icon->SetBadgeAlert(alert); },
-               [appType, alert](ShortcutGroupIcon* group) { group->SetMemberAlert(appType, alert); });
+    ApplyBadge(
+        appType, [alert](AppIconBase* icon) { icon->SetBadgeAlert(alert); },
+        [appType, alert](ShortcutGroupIcon* group) { group->SetMemberAlert(appType, alert); });
     if (m_pGroupWidget->isVisible())
         m_pGroupWidget->SetMemberBadgeAlert(appType, alert);
 }
 
 void Desktop::SetBadgeNum(int appType, int count)
 {
-    ApplyBadge(appType, [count](AppIconBase* icon) { icon->SetBadgeNum(count); },
-               [appType, count](ShortcutGroupIcon* group) { group->SetMemberCount(appType, count); });
+    ApplyBadge(
+        appType, [count](AppIconBase* icon) { icon->SetBadgeNum(count); },
+        [appType, count](ShortcutGroupIcon* group) { group->SetMemberCount(appType, count); });
     if (m_pGroupWidget->isVisible())
         m_pGroupWidget->SetMemberBadgeNum(appType, count);
 }
@@ -353,8 +355,9 @@ void Desktop::UpdateContextMenu()
 {
     if (!m_pRightClicked)
         return;
-    static const char* const kEntries[] = {"camera_camera_preview", "menu_menu_recording", "event_event_player",
-                                           "emap_emap_viewer", "snapshot_snapshot_editor", "desktop_open_in_new_window"};
+    static const char* const kEntries[] = {"camera_camera_preview",    "menu_menu_recording",
+                                           "event_event_player",       "emap_emap_viewer",
+                                           "snapshot_snapshot_editor", "desktop_open_in_new_window"};
     for (const char* key : kEntries)
         m_pContextMenu->SetActionVisible(DesktopTextId(key), false);
     ShortcutIcon* shortcut = RememberedShortcut();
@@ -379,9 +382,8 @@ void Desktop::UpdateContextMenu()
         }
     }
     const int type = shortcut->GetAppType();
-    const bool standalone = shortcut->HasTitle()
-                                ? BoolMember(shortcut->GetShortcutData(), "allowStandalone")
-                                : type != PW_HELP && IsStandaloneAppType(type);
+    const bool standalone = shortcut->HasTitle() ? BoolMember(shortcut->GetShortcutData(), "allowStandalone")
+                                                 : type != PW_HELP && IsStandaloneAppType(type);
     if (standalone)
         m_pContextMenu->SetActionVisible(DesktopTextId("desktop_open_in_new_window"), true);
 }
@@ -432,8 +434,8 @@ void Desktop::SlotOpenSnapshotEditor()
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut || !LaunchHooks().openSnapshotEditor)
         return;
-    const int id =
-        LenientInt(Member(Member(Member(shortcut->GetLaunchParams(), "snapshot:snapshot_editor"), "filter"), "idList"), 0);
+    const int id = LenientInt(
+        Member(Member(Member(shortcut->GetLaunchParams(), "snapshot:snapshot_editor"), "filter"), "idList"), 0);
     auto* model = new QStandardItemModel(1, 1, this);
     model->setItem(0, 0, new QStandardItem);
     model->item(0, 0)->setData(id, Qt::UserRole + 8);
@@ -529,8 +531,9 @@ void Desktop::dragMoveEvent(QDragMoveEvent* event)
     if (UlvoDragIcon* picture = GetMainDragIcon()) {
         const bool merge = IsOverMergeZone(event->pos());
         const bool groupDragged = qobject_cast<ShortcutGroupIcon*>(event->source()) != nullptr;
-        picture->SetBadge(!merge ? UlvoDragIcon::BADGE_NONE
-                                 : groupDragged ? UlvoDragIcon::BADGE_FORBIDDEN : UlvoDragIcon::BADGE_ADD);
+        picture->SetBadge(!merge         ? UlvoDragIcon::BADGE_NONE
+                          : groupDragged ? UlvoDragIcon::BADGE_FORBIDDEN
+                                         : UlvoDragIcon::BADGE_ADD);
     }
     m_lastDragPos = event->pos();
     m_moveTimer.start();

@@ -94,7 +94,6 @@ InfoMaskWidget* Desktop::EnsureInfoMask()
     return m_pInfoMask;
 }
 
-
 void Desktop::UpdateReportBugButton()
 {
     UlvoTqInfo* info = GlobalStore::GetTqInfo();
@@ -109,7 +108,8 @@ void Desktop::UpdateReportBugButton()
 void Desktop::LoadLogo()
 {
     const QString url =
-        ScalePath(QStringLiteral("%1://%2:%3/webman/3rdparty/Tarnwatch/resources/images/%x/desktop/watermark_logo.png?v=%4"))
+        ScalePath(
+            QStringLiteral("%1://%2:%3/webman/3rdparty/Tarnwatch/resources/images/%x/desktop/watermark_logo.png?v=%4"))
             .arg(GetServerScheme(0), GetLoginHost(), QString::number(GetLoginPort()),
                  QString::number(GlobalStore::GetTqInfo()->GetInt(QStringLiteral("build"), 0)));
     SendGet(MakeNetworkRequest(QUrl(url), QString(), true), DestructiblePtr(),

@@ -28,10 +28,14 @@ bool IsArray(const Json::Value& v)
 bool ReadBool(const Json::Value& v, bool fallback)
 {
     switch (v.type()) {
-    case Json::booleanValue: return v.asBool();
-    case Json::intValue: return v.asInt64() != 0;
-    case Json::uintValue: return v.asUInt64() != 0;
-    default: return fallback;
+    case Json::booleanValue:
+        return v.asBool();
+    case Json::intValue:
+        return v.asInt64() != 0;
+    case Json::uintValue:
+        return v.asUInt64() != 0;
+    default:
+        return fallback;
     }
 }
 
@@ -104,8 +108,7 @@ DesktopWallpaperValues ReadWallpaper(const Json::Value& wp)
     values.customizeWallpaper = ReadBool(wp["customize_wallpaper"], false);
     values.textColor = ReadString(wp["text_color"], values.textColor);
     values.backgroundColor = ReadString(wp["background_color"], values.backgroundColor);
-    values.position =
-        DesktopSettingsDocument::WallpaperPosFromString(ReadString(wp["wallpaper_position"], QString()));
+    values.position = DesktopSettingsDocument::WallpaperPosFromString(ReadString(wp["wallpaper_position"], QString()));
     values.path = ReadString(wp["wallpaper_path"], QString());
     return values;
 }
@@ -539,11 +542,16 @@ Json::Value DesktopSettingsDocument::RestoreEntry(const WindowRestoreState& stat
 QString DesktopSettingsDocument::WallpaperPosToString(int position)
 {
     switch (position) {
-    case DESKTOP_WALLPAPER_FILL: return QStringLiteral("fill");
-    case DESKTOP_WALLPAPER_FIT: return QStringLiteral("fit");
-    case DESKTOP_WALLPAPER_STRETCH: return QStringLiteral("stretch");
-    case DESKTOP_WALLPAPER_TILE: return QStringLiteral("tile");
-    default: return QStringLiteral("center");
+    case DESKTOP_WALLPAPER_FILL:
+        return QStringLiteral("fill");
+    case DESKTOP_WALLPAPER_FIT:
+        return QStringLiteral("fit");
+    case DESKTOP_WALLPAPER_STRETCH:
+        return QStringLiteral("stretch");
+    case DESKTOP_WALLPAPER_TILE:
+        return QStringLiteral("tile");
+    default:
+        return QStringLiteral("center");
     }
 }
 

@@ -29,10 +29,10 @@ struct DesktopSettingBlocks
 class DesktopSettingsDocument
 {
 public:
-    static const char* const kDesktopKey;      // "Desktop"
-    static const char* const kTaskbarKey;      // "taskbar"
-    static const char* const kMiniWidgetKey;   // "ULVO.UXB._Widget.Instance"
-    static const char* const kGroupClassName;  // "ULVO.UXB.VirtualGroup"
+    static const char* const kDesktopKey;     // "Desktop"
+    static const char* const kTaskbarKey;     // "taskbar"
+    static const char* const kMiniWidgetKey;  // "ULVO.UXB._Widget.Instance"
+    static const char* const kGroupClassName; // "ULVO.UXB.VirtualGroup"
 
     // The app types in the order the main menu lists them by default.
     static QList<int> DefaultAppOrder();

@@ -43,7 +43,8 @@ void DrawImageAlignCenter(const QImage& source, QImage& target)
         h = target.height();
     }
     const qreal r = target.devicePixelRatio() > 0 ? target.devicePixelRatio() : 1.0;
-    const QPoint at(static_cast<int>(((target.width() - w) / 2) / r), static_cast<int>(((target.height() - h) / 2) / r));
+    const QPoint at(static_cast<int>(((target.width() - w) / 2) / r),
+                    static_cast<int>(((target.height() - h) / 2) / r));
     QPainter painter(&target);
     painter.drawImage(at, source, QRect(x, y, w, h));
 }

@@ -11,8 +11,8 @@ struct WallpaperLook
     bool customWallpaper = false;
     QString backgroundColor = QStringLiteral("#0079BC");
     DESKTOP_WALLPAPER_POS position = DESKTOP_WALLPAPER_CENTER;
-    QImage image;         // the operator's own wallpaper
-    QImage defaultImage;  // the server's default wallpaper
+    QImage image;        // the operator's own wallpaper
+    QImage defaultImage; // the server's default wallpaper
 };
 
 // Paints the wallpaper of the task bar and the desktop together: a canvas of

@@ -268,8 +268,7 @@ void DesktopWinMgr::InitWinPos(UlvoBaseWindow* window, int mode)
     const QSize desktop = DesktopSize();
     if (mode == 0) {
         const QPoint pos = WindowPlacement::Cascade(m_nextCascade, window->size(), desktop);
-        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_INFO, "Init window position offset [%d, %d]", pos.x(),
-                 pos.y());
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_INFO, "Init window position offset [%d, %d]", pos.x(), pos.y());
         window->move(pos);
     } else if (mode == 1) {
         const int type = window->GetAppType();
@@ -308,8 +307,8 @@ void DesktopWinMgr::PlaceNearStickWin(UlvoBaseWindow* window)
         if (other != window && other->GetStickToWin() &&
             QString::fromLatin1(other->metaObject()->className()) == className)
             taken.append(other->pos());
-    window->move(WindowPlacement::FirstFreeInside(CenterPosOver(window, stickTo), taken, window->size(),
-                                                  DesktopSize()));
+    window->move(
+        WindowPlacement::FirstFreeInside(CenterPosOver(window, stickTo), taken, window->size(), DesktopSize()));
     m_stick[stickTo][className].insert(window);
 }
 

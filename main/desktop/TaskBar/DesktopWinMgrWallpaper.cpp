@@ -162,8 +162,9 @@ void DesktopWinMgr::ShowHopwireTunnelWarning()
     if (GlobalStore::GetLoginInfo()->GetConnMethod() != CONN_METHOD_HOPWIRE_RELAY ||
         !GlobalStore::GetTqInfo()->GetBool(QStringLiteral("remindHopwireTunnel"), false))
         return;
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(m_pMainWindow, GetTextByKey(QStringLiteral("tq_common_warn_hopwire_tunnel")),
-                                                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(m_pMainWindow, GetTextByKey(QStringLiteral("tq_common_warn_hopwire_tunnel")),
+                                  MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     if (!box)
         return;
     auto* noMore = new UlvoWordWrapCheckBox(GetTextByKey(QStringLiteral("tq_common_dont_remind_again")), box);

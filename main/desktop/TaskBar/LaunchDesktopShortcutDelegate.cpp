@@ -70,9 +70,15 @@ UlvoCategory* LaunchDesktopShortcutDelegate::GetCategory() const
     return m_pCategory.data();
 }
 
-bool LaunchDesktopShortcutDelegate::HasListItem() { return false; }
+bool LaunchDesktopShortcutDelegate::HasListItem()
+{
+    return false;
+}
 void LaunchDesktopShortcutDelegate::SelectListItem() {}
-bool LaunchDesktopShortcutDelegate::HasCategItem() { return false; }
+bool LaunchDesktopShortcutDelegate::HasCategItem()
+{
+    return false;
+}
 void LaunchDesktopShortcutDelegate::SelectCategItem() {}
 void LaunchDesktopShortcutDelegate::OnCategoryChanged() {}
 void LaunchDesktopShortcutDelegate::OnParamParsed() {}
@@ -184,8 +190,8 @@ void LaunchDesktopShortcutDelegate::StartItemSteps()
         return;
     }
     if (m_pCategory)
-        WaitOnce(m_pCategory.data(), &UlvoCategory::SigStoreLoaded, &LaunchDesktopShortcutDelegate::AfterCategItemSelected,
-                 true);
+        WaitOnce(m_pCategory.data(), &UlvoCategory::SigStoreLoaded,
+                 &LaunchDesktopShortcutDelegate::AfterCategItemSelected, true);
     SelectCategItem();
 }
 
@@ -227,7 +233,8 @@ void LaunchDesktopShortcutDelegate::SelectCategoryEntry()
     if (!m_itemId.isValid())
         return;
     if (m_pCategory->IsStoreLoading())
-        WaitOnce(m_pCategory.data(), &UlvoCategory::SigStoreLoaded, &LaunchDesktopShortcutDelegate::SelectListRow, false);
+        WaitOnce(m_pCategory.data(), &UlvoCategory::SigStoreLoaded, &LaunchDesktopShortcutDelegate::SelectListRow,
+                 false);
     else
         SelectListRow();
 }

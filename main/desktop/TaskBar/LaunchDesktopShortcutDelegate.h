@@ -13,9 +13,9 @@ class UlvoCategory;
 // What a shortcut description points at, as the launch chain reads it.
 struct DesktopShortcutTarget
 {
-    QString categoryType;   // param.categInfo.type, empty without one
-    QString entry;          // param.categInfo.entryVal as text, "-1" without one
-    QVariant itemId;        // param.itemId (int or string), invalid without one
+    QString categoryType; // param.categInfo.type, empty without one
+    QString entry;        // param.categInfo.entryVal as text, "-1" without one
+    QVariant itemId;      // param.itemId (int or string), invalid without one
 };
 
 // Opens what a desktop shortcut points to inside its app: selects the stored category entry

@@ -47,8 +47,8 @@ MainMenu::MainMenu(QWidget* parent, UserSettingMgr* settings) : QWidget(parent),
     m_pHeader = new QWidget(m_pBackground);
     m_pHeader->setFixedHeight(32);
     m_pSearchIcon = new QLabel(m_pHeader);
-    m_pSearchIcon->setPixmap(LoadScaledPixmap(ScalePath(QStringLiteral(":/TaskBar/images/%x/MainMenu/icon_search.png")),
-                                              QSize()));
+    m_pSearchIcon->setPixmap(
+        LoadScaledPixmap(ScalePath(QStringLiteral(":/TaskBar/images/%x/MainMenu/icon_search.png")), QSize()));
     m_pSearchIcon->hide();
     m_pResultLabel = new QLabel(GetTextByKey(QStringLiteral("tq_common_search_results")), m_pHeader);
     m_pResultLabel->setStyleSheet(QStringLiteral("QLabel {color: #F3F3F3; font-weight: bold; }"));
@@ -122,7 +122,7 @@ void MainMenu::LoadApps()
         m_pGridLayout->addWidget(icon);
         icon->SetBadgeAlert(m_badgeAlerts.value(type, false));
     }
-    m_pGridLayout->SetDirty(false);  // building is no reordering
+    m_pGridLayout->SetDirty(false); // building is no reordering
     m_pGridLayout->update();
 }
 

@@ -13,7 +13,8 @@
 namespace {
 const QString kImageFolder = QStringLiteral(":/TaskBar/images/%x/ResourceMonitor");
 const char* const kUnitNames[] = {"kbps", "mbps", "gbps", "tbps"};
-const char* const kUnitTextKeys[] = {"tq_common_size_kb", "tq_common_size_mb", "tq_common_size_gb", "tq_common_size_tb"};
+const char* const kUnitTextKeys[] = {"tq_common_size_kb", "tq_common_size_mb", "tq_common_size_gb",
+                                     "tq_common_size_tb"};
 
 QWidget* FixedWidget(QWidget* parent, const char* name, int width, int height)
 {
@@ -119,11 +120,16 @@ NetworkSpeedDigitWidget::~NetworkSpeedDigitWidget() = default;
 QWidget* NetworkSpeedDigitWidget::GetDigitWidget(int position) const
 {
     switch (position) {
-    case 1: return m_pTenths;
-    case 2: return m_pOnes;
-    case 3: return m_pTens;
-    case 4: return m_pHundreds;
-    default: return nullptr;
+    case 1:
+        return m_pTenths;
+    case 2:
+        return m_pOnes;
+    case 3:
+        return m_pTens;
+    case 4:
+        return m_pHundreds;
+    default:
+        return nullptr;
     }
 }
 

@@ -58,7 +58,7 @@ public:
     // The decimal digit of `number` at `position` (1 the ones).
     static int GetDigit(int number, int position);
     void Retranslate();
-    QWidget* GetDigitWidget(int position) const;  // 1 tenths .. 4 hundreds
+    QWidget* GetDigitWidget(int position) const; // 1 tenths .. 4 hundreds
     QWidget* GetUnitWidget() const { return m_pUnit; }
 
 private:

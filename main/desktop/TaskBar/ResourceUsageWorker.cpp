@@ -16,8 +16,8 @@ bool ApplyUtilization(const Json::Value& data, ResourceUsageInfo& info)
             throw std::runtime_error("Reply is no object");
         // Two loads near the int range must not overflow their sum.
         const qint64 load = qint64(data["cpu"]["system_load"].asInt()) + data["cpu"]["user_load"].asInt();
-        next.cpuLoad = qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), load,
-                                             std::numeric_limits<qint32>::max()));
+        next.cpuLoad =
+            qint32(qBound<qint64>(std::numeric_limits<qint32>::min(), load, std::numeric_limits<qint32>::max()));
         next.memoryUsage = data["memory"]["real_usage"].asInt();
         const Json::Value& network = data["network"];
         if (network.type() != Json::arrayValue)

@@ -22,7 +22,7 @@ QRect MergeZone(const QRect& item);
 struct DropAction
 {
     enum Kind { None, Move, Merge } kind = None;
-    int target = -1;  // Move: the new index; Merge: the icon merged into
+    int target = -1; // Move: the new index; Merge: the icon merged into
 };
 DropAction ActionAt(int dragged, int over, int count, const QRect& overRect, const QPoint& point);
 

@@ -82,15 +82,18 @@ void ShortcutIcon::ApplyTitle()
     if (BoolOf(ShortcutRecordMember(param, "blCategItem"), false)) {
         const Json::Value& categ = ShortcutRecordMember(param, "categInfo");
         if (!title.contains(QLatin1Char('-'))) {
-            title.replace(QStringLiteral("{0}"), GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "entryValLocalStr"))));
+            title.replace(QStringLiteral("{0}"),
+                          GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "entryValLocalStr"))));
         } else {
             title.replace(QStringLiteral("{0}"), GetTextByKey(QStringLiteral("tq_common_category")));
-            title.replace(QStringLiteral("{1}"), GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "typeLocalStr"))));
+            title.replace(QStringLiteral("{1}"),
+                          GetTextBySecKey(StringOf(ShortcutRecordMember(categ, "typeLocalStr"))));
         }
     }
     m_pTitle->SetText(title);
     QString tip = GetTextBySecKey(StringOf(ShortcutRecordMember(m_record, "desc")));
-    if (ShortcutRecordMember(param, "itemId").type() != Json::nullValue || ShortcutRecordMember(param, "categInfo").type() != Json::nullValue)
+    if (ShortcutRecordMember(param, "itemId").type() != Json::nullValue ||
+        ShortcutRecordMember(param, "categInfo").type() != Json::nullValue)
         tip += QStringLiteral("-") + title;
     setToolTip(tip);
 }
@@ -176,7 +179,8 @@ void ShortcutIcon::ShowErrorIcon()
         {"/camera/icon_shortcut_camera_error.png", ":/Camera/images/%x/Default/icon_thumb_camera_error.png"},
         {"/user/icon_shortcut_user_error.png", ":/User/images/%x/Default/icon_shortcut_user_error.png"},
     };
-    const QString key = StringOf(ShortcutRecordMember(ShortcutRecordMember(ShortcutRecordMember(m_record, "param"), "iconError"), "SZ_1X"));
+    const QString key = StringOf(
+        ShortcutRecordMember(ShortcutRecordMember(ShortcutRecordMember(m_record, "param"), "iconError"), "SZ_1X"));
     QImage image;
     for (const auto& entry : kErrors)
         if (key.contains(QLatin1String(entry.first)))

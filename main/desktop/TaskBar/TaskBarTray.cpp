@@ -132,12 +132,12 @@ void TaskBar::BuildTray()
     row->setDirection(QBoxLayout::RightToLeft);
     row->setContentsMargins(0, 2, 12, 4);
     row->setSpacing(12);
-    for (QWidget* item : {static_cast<QWidget*>(m_pAdvancedBtn), static_cast<QWidget*>(m_pFullScreenBtn),
-                          MakeSeparator(m_pTrayRow), static_cast<QWidget*>(m_pNonRecBtn),
-                          static_cast<QWidget*>(m_pDesktopWidgetBtn), static_cast<QWidget*>(m_pUserBtn),
-                          static_cast<QWidget*>(m_pMessageBtn), static_cast<QWidget*>(m_pJoystickBtn),
-                          static_cast<QWidget*>(m_pCmsLockBtn), MakeSeparator(m_pTrayRow),
-                          static_cast<QWidget*>(m_pDownloadBtn)})
+    for (QWidget* item :
+         {static_cast<QWidget*>(m_pAdvancedBtn), static_cast<QWidget*>(m_pFullScreenBtn), MakeSeparator(m_pTrayRow),
+          static_cast<QWidget*>(m_pNonRecBtn), static_cast<QWidget*>(m_pDesktopWidgetBtn),
+          static_cast<QWidget*>(m_pUserBtn), static_cast<QWidget*>(m_pMessageBtn),
+          static_cast<QWidget*>(m_pJoystickBtn), static_cast<QWidget*>(m_pCmsLockBtn), MakeSeparator(m_pTrayRow),
+          static_cast<QWidget*>(m_pDownloadBtn)})
         row->addWidget(item, 0, Qt::AlignVCenter);
 
     m_pBadge = new UlvoFlatButton(m_pTrayRow);
@@ -178,14 +178,22 @@ void TaskBar::SetTrayMenus(QWidget* userMenu, QWidget* applicationMenu, QWidget*
 UlvoBaseButton* TaskBar::GetTrayButton(int kind) const
 {
     switch (kind) {
-    case TRAY_FULL_SCREEN: return m_pFullScreenBtn;
-    case TRAY_USER: return m_pUserBtn;
-    case TRAY_MESSAGE: return m_pMessageBtn;
-    case TRAY_JOYSTICK: return m_pJoystickBtn;
-    case TRAY_APPLICATION: return m_pAdvancedBtn;
-    case TRAY_CMS_LOCK: return m_pCmsLockBtn;
-    case TRAY_DESKTOP_WIDGET: return m_pDesktopWidgetBtn;
-    default: return nullptr;
+    case TRAY_FULL_SCREEN:
+        return m_pFullScreenBtn;
+    case TRAY_USER:
+        return m_pUserBtn;
+    case TRAY_MESSAGE:
+        return m_pMessageBtn;
+    case TRAY_JOYSTICK:
+        return m_pJoystickBtn;
+    case TRAY_APPLICATION:
+        return m_pAdvancedBtn;
+    case TRAY_CMS_LOCK:
+        return m_pCmsLockBtn;
+    case TRAY_DESKTOP_WIDGET:
+        return m_pDesktopWidgetBtn;
+    default:
+        return nullptr;
     }
 }
 
@@ -229,10 +237,14 @@ void TaskBar::SetTrayVisible(bool blVisible)
 void TaskBar::Retranslate()
 {
     const std::pair<QWidget*, const char*> tips[] = {
-        {m_pFullScreenBtn, "tq_client_full_screen"},     {m_pJoystickBtn, "joystick_joystick"},
-        {m_pUserBtn, "options_account"},                 {m_pMessageBtn, "tq_common_messages"},
-        {m_pDownloadBtn, "edge_storage_download_list"},  {m_pAdvancedBtn, "tq_common_application"},
-        {m_pCmsLockBtn, "tq_centralized_security_lock"}, {m_pDesktopWidgetBtn, "widget_widget_view"},
+        {m_pFullScreenBtn, "tq_client_full_screen"},
+        {m_pJoystickBtn, "joystick_joystick"},
+        {m_pUserBtn, "options_account"},
+        {m_pMessageBtn, "tq_common_messages"},
+        {m_pDownloadBtn, "edge_storage_download_list"},
+        {m_pAdvancedBtn, "tq_common_application"},
+        {m_pCmsLockBtn, "tq_centralized_security_lock"},
+        {m_pDesktopWidgetBtn, "widget_widget_view"},
     };
     for (const auto& tip : tips)
         tip.first->setToolTip(GetTextByKey(QString::fromLatin1(tip.second)));
@@ -267,8 +279,8 @@ void TaskBar::SlotUpdateTaskQueueBadge(int NewNotifyCnt)
         m_pBadge->hide();
         return;
     }
-    const QString name =
-        NewNotifyCnt >= 100 ? QStringLiteral("99_plus") : QStringLiteral("%1").arg(NewNotifyCnt, 2, 10, QLatin1Char('0'));
+    const QString name = NewNotifyCnt >= 100 ? QStringLiteral("99_plus")
+                                             : QStringLiteral("%1").arg(NewNotifyCnt, 2, 10, QLatin1Char('0'));
     PlaceBadge();
     m_pBadge->setStyleSheet(
         ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Notification/%1.png);}").arg(name)));
@@ -554,8 +566,9 @@ void TaskBar::ReportJoystickPlug(bool plugged, JOYSTICK_TYPE type)
         return;
     TaskQueueMsgInfo notice;
     notice.grpType = 15;
-    notice.text = GetTextByKey(plugged ? QStringLiteral("joystick_msg_pluged") : QStringLiteral("joystick_msg_unpluged"))
-                      .replace(QStringLiteral("{0}"), model);
+    notice.text =
+        GetTextByKey(plugged ? QStringLiteral("joystick_msg_pluged") : QStringLiteral("joystick_msg_unpluged"))
+            .replace(QStringLiteral("{0}"), model);
     notice.ShowPopup();
     Json::Value params(Json::objectValue);
     params["logType"] = plugged ? 321913015 : 321913015 + 1;

@@ -240,9 +240,9 @@ void UserSettingMgr::SendPendingLocked(bool flush)
     m_inFlightSerial = ++m_saveSerial;
     if (flush)
         m_flushSerial = m_inFlightSerial;
-    m_pendingSaveId = SendWebApi(kApi, QStringLiteral("Save"), 1, 0, params,
-                                 DestructiblePtr(new IdHolder(m_inFlightSerial)),
-                                 MakeCustomCallback(this, &UserSettingMgr::SaveCallback));
+    m_pendingSaveId =
+        SendWebApi(kApi, QStringLiteral("Save"), 1, 0, params, DestructiblePtr(new IdHolder(m_inFlightSerial)),
+                   MakeCustomCallback(this, &UserSettingMgr::SaveCallback));
 }
 
 void UserSettingMgr::SaveCallback(bool ok, const Json::Value&, DestructiblePtr custom)
@@ -254,7 +254,7 @@ void UserSettingMgr::SaveCallback(bool ok, const Json::Value&, DestructiblePtr c
         QMutexLocker lock(&m_mutex);
         notifyFlush = serial != 0 && serial == m_flushSerial;
         if (serial != m_inFlightSerial)
-            return;  // a Save that was superseded; its blocks already went with the next
+            return; // a Save that was superseded; its blocks already went with the next
         m_pendingSaveId = 0;
         m_inFlightDocument = Json::Value();
         if (!ok) {
@@ -277,7 +277,7 @@ void UserSettingMgr::SlotApplyBeforeProgramClose()
     {
         QMutexLocker lock(&m_mutex);
         const bool nothing = !m_loaded || m_standalone || m_pendingDocument.type() == Json::nullValue;
-        m_loaded = false;  // nothing more leaves until the next login has loaded
+        m_loaded = false; // nothing more leaves until the next login has loaded
         if (!nothing) {
             SendPendingLocked(true);
             return;
@@ -409,11 +409,11 @@ void UserSettingMgr::InitAutoLogout()
 
 // ---- Values ----
 
-#define ULVO_SETTING_GETTER(type, name, expr) \
-    type UserSettingMgr::name() const         \
-    {                                         \
-        QMutexLocker lock(&m_mutex);          \
-        return expr;                          \
+#define ULVO_SETTING_GETTER(type, name, expr)                                                                          \
+    type UserSettingMgr::name() const                                                                                  \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        return expr;                                                                                                   \
     }
 
 ULVO_SETTING_GETTER(QList<Json::Value>, GetShortcutItems, m_values.shortcutItems)
@@ -453,12 +453,12 @@ QList<int> UserSettingMgr::GetDefaultAppCandidates() const
 }
 
 // A setter of the desktop block: change the value, then rewrite the block.
-#define ULVO_DESKTOP_SETTER(name, argType, member) \
-    void UserSettingMgr::name(argType value)         \
-    {                                                \
-        QMutexLocker lock(&m_mutex);                 \
-        m_values.member = value;                     \
-        WriteDesktopBlock();                         \
+#define ULVO_DESKTOP_SETTER(name, argType, member)                                                                     \
+    void UserSettingMgr::name(argType value)                                                                           \
+    {                                                                                                                  \
+        QMutexLocker lock(&m_mutex);                                                                                   \
+        m_values.member = value;                                                                                       \
+        WriteDesktopBlock();                                                                                           \
     }
 
 ULVO_DESKTOP_SETTER(SetShortcutItems, const QList<Json::Value>&, shortcutItems)

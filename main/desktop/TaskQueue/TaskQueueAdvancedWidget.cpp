@@ -72,17 +72,28 @@ int TaskQueueCategoryOfLogGroup(int logGroup)
 {
     switch (logGroup) {
     case 0:
-    case 9: return 1;
-    case 1: return 5;
-    case 2: return 2;
-    case 4: return 4;
-    case 15: return 11;
-    case 16: return 3;
-    case 19: return 7;
-    case 20: return 6;
-    case 21: return 8;
-    case 23: return 9;
-    case 24: return 10;
+    case 9:
+        return 1;
+    case 1:
+        return 5;
+    case 2:
+        return 2;
+    case 4:
+        return 4;
+    case 15:
+        return 11;
+    case 16:
+        return 3;
+    case 19:
+        return 7;
+    case 20:
+        return 6;
+    case 21:
+        return 8;
+    case 23:
+        return 9;
+    case 24:
+        return 10;
     default:
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_WARN, "Unhandled category type '%d'", logGroup);
         return TaskQueueAdvancedWidget::kUnknownCategory;
@@ -112,8 +123,8 @@ void TaskQueueAdvDelegate::PaintItem(QPainter* painter, const QRect& rect, const
         return;
     if (index.column() == kColEvent) {
         const QRect shifted = rect.adjusted(30, 0, 0, 0);
-        const QString text = painter->fontMetrics().elidedText(index.data(Qt::ToolTipRole).toString(),
-                                                               Qt::ElideRight, shifted.width());
+        const QString text =
+            painter->fontMetrics().elidedText(index.data(Qt::ToolTipRole).toString(), Qt::ElideRight, shifted.width());
         painter->drawText(shifted, Qt::AlignLeft | Qt::AlignVCenter, text);
     } else if (index.column() == kColShow) {
         m_pCheckBox->Paint(painter, rect, index);
@@ -158,7 +169,8 @@ TaskQueueAdvancedWidget::TaskQueueAdvancedWidget(QWidget* parent) : QWidget(pare
     layout->addWidget(m_pPage);
 
     connect(m_pSave, &QAbstractButton::clicked, this, &TaskQueueAdvancedWidget::SlotSave);
-    connect(m_pCategory, qOverload<int>(&QComboBox::currentIndexChanged), this, &TaskQueueAdvancedWidget::SlotShowGroup);
+    connect(m_pCategory, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TaskQueueAdvancedWidget::SlotShowGroup);
     connect(this, &TaskQueueAdvancedWidget::SigUpdateHeader, header, &UlvoCheckBoxHeaderView::SlotUpdateCheckStat);
     connect(delegate, &UlvoGridDelegate::SigGroupClicked, this, &TaskQueueAdvancedWidget::SlotClearSelection);
     connect(delegate, &UlvoGridDelegate::SigGroupClicked, this, &TaskQueueAdvancedWidget::SlotStoreExpandState);
@@ -307,7 +319,7 @@ void TaskQueueAdvancedWidget::InsertSettingRows(int category)
             continue;
         const int textId = GetTextIdByKey(DescriptionKey(setting));
         if (textId < 0)
-            continue;  // not listed, still saved with its stored flag
+            continue; // not listed, still saved with its stored flag
         auto* event = new QStandardItem(QString::fromStdString(setting["logTypeKey"].asString()));
         event->setData(GetText(textId), Qt::ToolTipRole);
         event->setData(CategoryName(category), ROLE_ITEM_GROUP);

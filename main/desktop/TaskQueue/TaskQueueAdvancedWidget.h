@@ -20,7 +20,6 @@ class UlvoComboBox;
 class UlvoGroupFilterModel;
 class UlvoTable;
 
-
 // The message category of a server log group: 1..11, 13 for a group this client does not
 // know (logged).
 int TaskQueueCategoryOfLogGroup(int logGroup);

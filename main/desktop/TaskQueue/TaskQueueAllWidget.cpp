@@ -21,8 +21,9 @@ constexpr int kSettingsTab = 1;
 
 QRect TaskQueueDelegate::LevelIconRect(const QRect& cell, const QSize& logicalIcon)
 {
-    return QRect(QPoint((cell.width() - logicalIcon.width()) / 2, cell.top() + (cell.height() - logicalIcon.height()) / 2),
-                 logicalIcon);
+    return QRect(
+        QPoint((cell.width() - logicalIcon.width()) / 2, cell.top() + (cell.height() - logicalIcon.height()) / 2),
+        logicalIcon);
 }
 
 void TaskQueueDelegate::PaintItem(QPainter* painter, const QRect& rect, const QModelIndex& index) const

@@ -179,15 +179,16 @@ void TaskQueueMessageWidget::SlotLoad(const UlvoWebApiStore* pStore, const Recor
         const Json::Value& data = record->data;
         const int level = LenientInt(data, "level");
         const int hbId = LenientInt(data, "hbId");
-        const uint time = data["time"].isIntegral() ? uint(qMax<Json::Int64>(0, NumberInInt64Range(data["time"], 0))) : 0;
+        const uint time =
+            data["time"].isIntegral() ? uint(qMax<Json::Int64>(0, NumberInInt64Range(data["time"], 0))) : 0;
         QStandardItem* levelItem = Item(QString::number(level));
         levelItem->setToolTip(GetLogLevelText(level));
-        const QString text = MakeMessageText(Text(data, "logKey"), Text(data, "param1"), Text(data, "param2"),
-                                             Text(data, "param3"));
+        const QString text =
+            MakeMessageText(Text(data, "logKey"), Text(data, "param1"), Text(data, "param2"), Text(data, "param3"));
         QStandardItem* textItem = Item(text);
         textItem->setToolTip(text);
-        m_model->appendRow({levelItem, Item(FormatServerTimeOfDay(time, false)), Item(GetRecServerName(hbId)),
-                            textItem});
+        m_model->appendRow(
+            {levelItem, Item(FormatServerTimeOfDay(time, false)), Item(GetRecServerName(hbId)), textItem});
     }
     const int total = pStore ? pStore->GetTotal() : 0;
     if (m_model->rowCount() > 0)

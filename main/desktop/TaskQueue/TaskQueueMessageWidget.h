@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/Tools/UlvoTextHelpers.h"  // GetLogLevelText, the level tool tip
+#include "lib/Tools/UlvoTextHelpers.h" // GetLogLevelText, the level tool tip
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <QSharedPointer>
@@ -55,4 +55,3 @@ private:
     UlvoHintPanel* m_hint = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
 };
-

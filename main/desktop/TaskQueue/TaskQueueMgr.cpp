@@ -235,8 +235,8 @@ void TaskWorker::ApplyCmsState(const Json::Value& data)
     // Only a mode the reply states counts: a reply without it (or with a mode that is
     // no number) must not restart the client.
     if (data.isObject() && data.isMember("CmsMode") && data["CmsMode"].isIntegral() && cmsMode != cms->GetCmsMode()) {
-        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_WARN, "CMS mode changed from %d to %d",
-                 cms->GetCmsMode(), cmsMode);
+        ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_WARN, "CMS mode changed from %d to %d", cms->GetCmsMode(),
+                 cmsMode);
         RestartShellClient(true);
     }
 }
@@ -247,9 +247,9 @@ void TaskWorker::SlotQueryCMSData()
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG, "Previous CMS webapi [%d] is aborted", m_pendingCmsId);
         AbortIfPending(m_pendingCmsId);
     }
-    m_pendingCmsId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS"), QStringLiteral("GetInfo"), 1, 0,
-                                Json::Value(Json::objectValue), CurrentRound(),
-                                MakeCustomCallback(this, &TaskWorker::QueryCMSDone));
+    m_pendingCmsId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS"), QStringLiteral("GetInfo"), 1, 0,
+                   Json::Value(Json::objectValue), CurrentRound(), MakeCustomCallback(this, &TaskWorker::QueryCMSDone));
 }
 
 void TaskWorker::QueryCMSDone(bool success, const Json::Value& data, const Json::Value&, DestructiblePtr round)
@@ -269,9 +269,9 @@ void TaskWorker::SlotCheckTransSharedFolder()
     AbortIfPending(m_pendingShareId);
     Json::Value params(Json::objectValue);
     params["shareId"] = -1;
-    m_pendingShareId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Share"), QStringLiteral("ListShareUsage"), 1, 0,
-                                  params, CurrentRound(),
-                                  MakeCustomCallback(this, &TaskWorker::CheckTransSharedFolderBack));
+    m_pendingShareId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Share"), QStringLiteral("ListShareUsage"), 1, 0, params,
+                   CurrentRound(), MakeCustomCallback(this, &TaskWorker::CheckTransSharedFolderBack));
 }
 
 void TaskWorker::CheckTransSharedFolderBack(bool success, const Json::Value& data, const Json::Value&,
@@ -347,8 +347,7 @@ TaskQueueMgr* TaskQueueMgr::Instance()
     return GetOrCreateUnderLock(g_instance, g_instanceMutex, [] { return new TaskQueueMgr; });
 }
 
-TaskQueueMgr::TaskQueueMgr()
-    : QObject(GetHostMainWidget())
+TaskQueueMgr::TaskQueueMgr() : QObject(GetHostMainWidget())
 {
     m_checkTimer.setInterval(kCheckIntervalMs);
     m_listTimer.setInterval(kListIntervalMs);
@@ -415,30 +414,79 @@ void TaskQueueMgr::SlotEventTask(int NotifyType, QString strParam1, QString strP
              CurrentThreadId(), NotifyType, qUtf8Printable(strParam1), qUtf8Printable(strParam2),
              qUtf8Printable(strParam3));
     switch (NotifyType) {
-    case 1: emit SigUpdateCamera(strParam1, 0); break;
-    case 2: emit SigUpdateEmap(strParam1, strParam2.toInt()); break;
-    case 3: emit SigUpdateHb(strParam1.toInt()); break;
-    case 4: emit SigPrivUpdated(strParam1); break;
-    case 5: emit SigLiveviewLayoutUpdated(strParam1, strParam2, strParam3.toInt()); break;
-    case 6: emit SigJoystickSetting(); break;
-    case 7: emit SigUpdateSnapShotSetting(); break;
-    case 8: emit SigServiceComplete(strParam1.toInt(), strParam2.toInt() == 1, strParam3.toInt()); break;
-    case 9: emit SigEnableAudioOut(strParam1.toInt() == 1); break;
-    case 10: emit SigUpdateVD(); break;
-    case 11: emit SigUpdateCamDetSrc(strParam1.toInt(), strParam2.toInt(), strParam3.toInt()); break;
-    case 12: emit SigCamModelChanged(QStringLiteral("CamModelChanged"), strParam1.toInt()); break;
-    case 13: emit SigUpdateSnapshotList(); break;
-    case 14: emit SigRecSettingChanged(); break;
-    case 15: emit SigUpdateCamGrp(strParam1); break;
-    case 16: emit SigUserPasswordChanged(strParam1.toInt(), strParam2.toLongLong()); break;
-    case 17: emit SigUserLanguageChanged(strParam1.toInt(), strParam2, strParam3.toLongLong()); break;
-    case 18: emit SigUpdateIOModule(strParam1.toInt()); break;
-    case 19: emit SigRecMountChanged(); break;
-    case 21: emit SigTimelineLayoutUpdated(strParam1, strParam2, strParam3.toInt()); break;
-    case 22: emit SigRefreshTaskqueue(); break;
-    case 23: emit SigServerListRefresh(); break;
-    case 27: emit SigCheckSharedFolder(); break;
-    case 28: emit SigTotalNotifyType(); break;
-    default: break; // 20, 24 to 26 and unknown types carry nothing for the client
+    case 1:
+        emit SigUpdateCamera(strParam1, 0);
+        break;
+    case 2:
+        emit SigUpdateEmap(strParam1, strParam2.toInt());
+        break;
+    case 3:
+        emit SigUpdateHb(strParam1.toInt());
+        break;
+    case 4:
+        emit SigPrivUpdated(strParam1);
+        break;
+    case 5:
+        emit SigLiveviewLayoutUpdated(strParam1, strParam2, strParam3.toInt());
+        break;
+    case 6:
+        emit SigJoystickSetting();
+        break;
+    case 7:
+        emit SigUpdateSnapShotSetting();
+        break;
+    case 8:
+        emit SigServiceComplete(strParam1.toInt(), strParam2.toInt() == 1, strParam3.toInt());
+        break;
+    case 9:
+        emit SigEnableAudioOut(strParam1.toInt() == 1);
+        break;
+    case 10:
+        emit SigUpdateVD();
+        break;
+    case 11:
+        emit SigUpdateCamDetSrc(strParam1.toInt(), strParam2.toInt(), strParam3.toInt());
+        break;
+    case 12:
+        emit SigCamModelChanged(QStringLiteral("CamModelChanged"), strParam1.toInt());
+        break;
+    case 13:
+        emit SigUpdateSnapshotList();
+        break;
+    case 14:
+        emit SigRecSettingChanged();
+        break;
+    case 15:
+        emit SigUpdateCamGrp(strParam1);
+        break;
+    case 16:
+        emit SigUserPasswordChanged(strParam1.toInt(), strParam2.toLongLong());
+        break;
+    case 17:
+        emit SigUserLanguageChanged(strParam1.toInt(), strParam2, strParam3.toLongLong());
+        break;
+    case 18:
+        emit SigUpdateIOModule(strParam1.toInt());
+        break;
+    case 19:
+        emit SigRecMountChanged();
+        break;
+    case 21:
+        emit SigTimelineLayoutUpdated(strParam1, strParam2, strParam3.toInt());
+        break;
+    case 22:
+        emit SigRefreshTaskqueue();
+        break;
+    case 23:
+        emit SigServerListRefresh();
+        break;
+    case 27:
+        emit SigCheckSharedFolder();
+        break;
+    case 28:
+        emit SigTotalNotifyType();
+        break;
+    default:
+        break; // 20, 24 to 26 and unknown types carry nothing for the client
     }
 }

@@ -8,21 +8,41 @@ const char* GrpTypeKey(int grpType)
 {
     switch (grpType) {
     case 0:
-    case 9: return "tq_common_system";
-    case 1: return "tq_common_common_central_management";
+    case 9:
+        return "tq_common_system";
+    case 1:
+        return "tq_common_common_central_management";
     case 2:
-    case 3: return "tq_common_common_camera";
-    case 4: return "tq_common_common_vd";
+    case 3:
+        return "tq_common_common_camera";
+    case 4:
+        return "tq_common_common_vd";
     case -1:
-    case 5: case 6: case 7: case 8:
-    case 10: case 11: case 12: case 13: case 14: case 15: return "options_others";
-    case 16: return "tq_common_common_iomodule";
-    case 19: return "camera_rotation";
-    case 20: return "axis_access_controller_access_control";
-    case 21: return "home_mode_home_mode";
-    case 22: return "video_analytics_video_analytics";
-    case 24: return "archive_stowhold";
-    default: return "tq_common_status_unknown";
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return "options_others";
+    case 16:
+        return "tq_common_common_iomodule";
+    case 19:
+        return "camera_rotation";
+    case 20:
+        return "axis_access_controller_access_control";
+    case 21:
+        return "home_mode_home_mode";
+    case 22:
+        return "video_analytics_video_analytics";
+    case 24:
+        return "archive_stowhold";
+    default:
+        return "tq_common_status_unknown";
     }
 }
 
@@ -43,8 +63,7 @@ QString TranslateParam(const QString& param)
     return id >= 0 ? GetText(id) : param;
 }
 
-QString MakeMessageText(const QString& logKey, const QString& param1, const QString& param2,
-                        const QString& param3)
+QString MakeMessageText(const QString& logKey, const QString& param1, const QString& param2, const QString& param3)
 {
     const int id = GetTextIdByKey(QStringLiteral("tq_log_") + logKey);
     QString text = id >= 0 ? GetText(id) : logKey;

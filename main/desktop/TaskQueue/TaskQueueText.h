@@ -10,5 +10,4 @@ QString GetGrpTypeText(int grpType);
 QString TranslateParam(const QString& param);
 // The text of "tq_log_" + logKey with "{0}", "{1}", "{2}" replaced by the resolved
 // parameters. A key the text table lacks shows the key itself.
-QString MakeMessageText(const QString& logKey, const QString& param1, const QString& param2,
-                        const QString& param3);
+QString MakeMessageText(const QString& logKey, const QString& param1, const QString& param2, const QString& param3);

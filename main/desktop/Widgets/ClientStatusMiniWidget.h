@@ -87,7 +87,7 @@ private:
     int m_nViewRowStart = 0;
     QList<ClientStatusRow*> m_rows;
     int m_nKillRequestId = 0;
-    QTimer* m_pClock;  // moves the rows' times since login on while the card is shown
+    QTimer* m_pClock; // moves the rows' times since login on while the card is shown
     QWidget* m_pRowsColumn;
     QVBoxLayout* m_pRowsLayout;
     QPushButton* m_pUp;

@@ -55,7 +55,8 @@ DesktopWidgetPanel::DesktopWidgetPanel(const WidgetPanelSettings& settings)
 
     auto* empty = new QWidget(this);
     auto* picture = new QLabel(empty);
-    picture->setPixmap(LoadScaledPixmap(ScalePath(QStringLiteral(":/Widgets/images/%x/Default/empty.png")), QSize(120, 120)));
+    picture->setPixmap(
+        LoadScaledPixmap(ScalePath(QStringLiteral(":/Widgets/images/%x/Default/empty.png")), QSize(120, 120)));
     picture->setAlignment(Qt::AlignCenter);
     auto* hint = new QLabel(GetTextByKey(QStringLiteral("widget_plz_add_widget")), empty);
     hint->setWordWrap(true);
@@ -86,7 +87,8 @@ DesktopWidgetPanel::DesktopWidgetPanel(const WidgetPanelSettings& settings)
     AddContentWidget(content);
 
     const QList<UlvoTickButton*>& entries = m_pHeader->GetWidgetEntries();
-    connect(entries.at(MINI_WIDGET_HOME_MODE), &QAbstractButton::toggled, this, &DesktopWidgetPanel::SlotToggleHomeMode);
+    connect(entries.at(MINI_WIDGET_HOME_MODE), &QAbstractButton::toggled, this,
+            &DesktopWidgetPanel::SlotToggleHomeMode);
     if (IsAdminUser())
         connect(entries.at(MINI_WIDGET_CLIENT_STATUS), &QAbstractButton::toggled, this,
                 &DesktopWidgetPanel::SlotToggleClientStatus);
@@ -247,9 +249,10 @@ void DesktopWidgetPanel::RestoreUserSetting()
 {
     setUpdatesEnabled(false);
     const MiniWidgetPanelState state = m_settings.get ? m_settings.get() : MiniWidgetPanelState();
-    ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG,
-             "Restore widget panel, from restore = [%d], docked = [%d], height = [%d], x = [%d], y = [%d], DockPos = [%d]",
-             int(state.fromRestore), int(state.docked), state.height, state.pageX, state.pageY, state.dockPos);
+    ULVO_LOG(
+        DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG,
+        "Restore widget panel, from restore = [%d], docked = [%d], height = [%d], x = [%d], y = [%d], DockPos = [%d]",
+        int(state.fromRestore), int(state.docked), state.height, state.pageX, state.pageY, state.dockPos);
     ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_DEBUG, "Mini widget list = [%s]",
              qUtf8Printable(state.moduleList.join(QStringLiteral(", "))));
     if (state.fromRestore) {

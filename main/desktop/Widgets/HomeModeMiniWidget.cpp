@@ -30,11 +30,12 @@ QLabel* Label(QWidget* parent, const char* name)
 HomeModeMiniWidget::HomeModeMiniWidget(QWidget* parent)
     : DesktopMiniWidget(parent, QStringLiteral(":/Widgets/images/%x/Icon/icon_home_mode.png"))
 {
-    setStyleSheet(QStringLiteral(
-        "DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
-        "HomeModeMiniWidget QLabel{color: #36434D; font-size: 12px;}"
-        "HomeModeMiniWidget QLabel#StatusLabel{font-weight: bold;}HomeModeMiniWidget QLabel#ReasonLabel{font-weight: bold;}"
-        "HomeModeMiniWidget QLabel#TimeLabel{font-weight: bold;}HomeModeMiniWidget QLabel#DevNameLabel{font-weight: bold;}"));
+    setStyleSheet(QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
+                                 "HomeModeMiniWidget QLabel{color: #36434D; font-size: 12px;}"
+                                 "HomeModeMiniWidget QLabel#StatusLabel{font-weight: bold;}HomeModeMiniWidget "
+                                 "QLabel#ReasonLabel{font-weight: bold;}"
+                                 "HomeModeMiniWidget QLabel#TimeLabel{font-weight: bold;}HomeModeMiniWidget "
+                                 "QLabel#DevNameLabel{font-weight: bold;}"));
     auto* container = new QWidget(this);
     m_pStatusCaption = Label(container, "StatusLabel");
     m_pReasonCaption = Label(container, "ReasonLabel");
@@ -73,8 +74,8 @@ HomeModeMiniWidget::HomeModeMiniWidget(QWidget* parent)
 
 void HomeModeMiniWidget::ApplyCaptions()
 {
-    m_pReasonCaption->setText(GetTextByKey(m_blOn ? QStringLiteral("home_mode_enable_reason")
-                                                  : QStringLiteral("home_mode_disable_reason")));
+    m_pReasonCaption->setText(
+        GetTextByKey(m_blOn ? QStringLiteral("home_mode_enable_reason") : QStringLiteral("home_mode_disable_reason")));
     m_pTimeCaption->setText(GetTextByKey(m_blOn ? QStringLiteral("home_mode_next_disable_time")
                                                 : QStringLiteral("home_mode_next_enable_time")));
 }
@@ -130,9 +131,10 @@ void HomeModeMiniWidget::ShowInfo(const Json::Value& info)
     m_pSwitch->setEnabled(HasAdvancedPriv(kHomeModePriv));
     ApplyCaptions();
     m_pReason->setText(GetSwitchReasonText(reason));
-    m_pTime->setText(scheduled && next != -1
-                         ? QDateTime::fromMSecsSinceEpoch(next / 1000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
-                         : QStringLiteral("--"));
+    m_pTime->setText(
+        scheduled && next != -1
+            ? QDateTime::fromMSecsSinceEpoch(next / 1000).toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm"))
+            : QStringLiteral("--"));
     m_pDevices->setText(GetBindingDevLinkText(devices, firstDevice));
 }
 

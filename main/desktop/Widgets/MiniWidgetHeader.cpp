@@ -22,11 +22,11 @@ MiniWidgetHeader::MiniWidgetHeader(QWidget* parent, const QString& iconPath)
     m_pTitle->setObjectName(QStringLiteral("MiniWidetTitle"));
     m_pClose = new UlvoFlatButton(this);
     m_pClose->setFixedSize(24, 24);
-    m_pClose->setStyleSheet(ScalePath(QStringLiteral(
-        "QPushButton{border-image: url(:/Widgets/images/%x/Button/bt_close_normal.png);}"
-        "QPushButton:hover:!pressed{border-image: url(:/Widgets/images/%x/Button/bt_close_hover.png);}"
-        "QPushButton:pressed{border-image: url(:/Widgets/images/%x/Button/bt_close_pressed.png);}"
-        "QPushButton:checked{border-image: url(:/Widgets/images/%x/Button/bt_close_pressed.png);}")));
+    m_pClose->setStyleSheet(ScalePath(
+        QStringLiteral("QPushButton{border-image: url(:/Widgets/images/%x/Button/bt_close_normal.png);}"
+                       "QPushButton:hover:!pressed{border-image: url(:/Widgets/images/%x/Button/bt_close_hover.png);}"
+                       "QPushButton:pressed{border-image: url(:/Widgets/images/%x/Button/bt_close_pressed.png);}"
+                       "QPushButton:checked{border-image: url(:/Widgets/images/%x/Button/bt_close_pressed.png);}")));
     m_pClose->setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

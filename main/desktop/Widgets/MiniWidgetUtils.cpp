@@ -17,8 +17,10 @@ MiniWidgetAppOpener& Opener()
 QString MapIndexToKey(int index)
 {
     switch (index) {
-    case MINI_WIDGET_HOME_MODE: return kHomeModeKey;
-    case MINI_WIDGET_CLIENT_STATUS: return kClientKey;
+    case MINI_WIDGET_HOME_MODE:
+        return kHomeModeKey;
+    case MINI_WIDGET_CLIENT_STATUS:
+        return kClientKey;
     default:
         ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR,
                  "Mini widget index [%d] can not be mapped to mini widget key", index);

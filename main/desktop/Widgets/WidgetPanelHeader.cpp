@@ -25,10 +25,11 @@ UlvoFlatButton* HeaderButton(QWidget* parent, const char* name)
     button->setFixedSize(24, 24);
     button->setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     button->setStyleSheet(ScalePath(
-        QStringLiteral("QPushButton{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_normal.png);}"
-                       "QPushButton:hover:!pressed{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_hover.png);}"
-                       "QPushButton:pressed{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_pressed.png);}"
-                       "QPushButton:checked{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_pressed.png);}")
+        QStringLiteral(
+            "QPushButton{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_normal.png);}"
+            "QPushButton:hover:!pressed{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_hover.png);}"
+            "QPushButton:pressed{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_pressed.png);}"
+            "QPushButton:checked{border-image: url(:/Widgets/images/%x/Button/header_bt_%1_pressed.png);}")
             .arg(QLatin1String(name))));
     return button;
 }
@@ -44,11 +45,20 @@ void MoveToDockPos(QWidget* widget, int id)
     const int w = widget->width();
     const int h = widget->height();
     switch (id) {
-    case 0: widget->move(W - w - 8, 8); break;
-    case 1: widget->move(W - w - 8, H - h - 8); break;
-    case 2: widget->move(8, 8); break;
-    case 3: widget->move(8, H - h - 8); break;
-    default: break;
+    case 0:
+        widget->move(W - w - 8, 8);
+        break;
+    case 1:
+        widget->move(W - w - 8, H - h - 8);
+        break;
+    case 2:
+        widget->move(8, 8);
+        break;
+    case 3:
+        widget->move(8, H - h - 8);
+        break;
+    default:
+        break;
     }
 }
 
@@ -200,7 +210,8 @@ void WidgetPanelHeader::CheckWidgetEntry(int index)
 
 void WidgetPanelHeader::SlotTogglePin(bool pinned)
 {
-    m_pPin->setToolTip(GetTextByKey(pinned ? QStringLiteral("widget_cancel_on_top") : QStringLiteral("widget_widget_on_top")));
+    m_pPin->setToolTip(
+        GetTextByKey(pinned ? QStringLiteral("widget_cancel_on_top") : QStringLiteral("widget_widget_on_top")));
 }
 
 void WidgetPanelHeader::SlotUncheckWidgetListMenu(MINI_WIDGET_INDEX index)

@@ -24,7 +24,8 @@
 // thread; they are single atomic words, so a reader may see a change one line late but
 // never a torn value. The folder path is a QString that the writer thread reads while the
 // GUI thread may replace it, so it sits behind pathMutex and is handed out as a copy.
-struct DebugLogger::Private {
+struct DebugLogger::Private
+{
     std::atomic<bool> initialised{false};
     std::atomic<bool> enable{false};
     std::atomic<bool> logMs{false};
@@ -83,10 +84,9 @@ qulonglong CurrentThreadId()
 {
     return static_cast<qulonglong>(::syscall(SYS_gettid));
 }
-}  // namespace
+} // namespace
 
-DebugLogger::DebugLogger()
-    : d(new Private)
+DebugLogger::DebugLogger() : d(new Private)
 {
     for (auto& level : d->levels)
         level.store(kDefaultLevel, std::memory_order_relaxed);
@@ -247,7 +247,8 @@ void DebugLogger::SaveConfig()
         return;
     QJsonObject levels;
     for (int category = 0; category < LC_TOTAL; ++category)
-        levels.insert(GetCategoryName(category, false), QString::fromLatin1(LevelEnum().valueToKey(GetLevel(category))));
+        levels.insert(GetCategoryName(category, false),
+                      QString::fromLatin1(LevelEnum().valueToKey(GetLevel(category))));
 
     QJsonObject config;
     config.insert(QLatin1String("Enable"), IsEnabled());
@@ -307,8 +308,8 @@ void DebugLogger::Log(int category, int level, const char* file, int line, const
     const QString shown = text.size() > kMaxTextChars
                               ? text.left(kMaxTextChars) + QStringLiteral("...(%1 characters)").arg(text.size())
                               : text;
-    const QString entry = GetTimeStamp() + QLatin1Char(' ') + GetProcessThreadIds() +
-                          GetCategoryName(category, true) + GetLevelName(level) + QLatin1Char(' ') +
+    const QString entry = GetTimeStamp() + QLatin1Char(' ') + GetProcessThreadIds() + GetCategoryName(category, true) +
+                          GetLevelName(level) + QLatin1Char(' ') +
                           QString::asprintf("%s:%d:%s():", file, line, function) + QLatin1Char(' ') + shown +
                           QLatin1Char('\n');
     writer->Enqueue(entry, !IsBuffered());

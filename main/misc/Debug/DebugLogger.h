@@ -13,19 +13,72 @@ class DebugLogger
     Q_GADGET
 public:
     enum LOG_CATEGORY {
-        ACTRULE = 0, ADDONS, ARCHIVING, AUDIOPATTERN, CAMERA, CAM_STATUS, CATEGORY, CLIENT, CMS,
-        DECODER, DEMUXER, DOOR, DOWNLOAD, EMAP, FILTER, GENERAL, GIB, HELP, IOMODULE, JOYSTICK,
-        JSONVALIDATE, LAYOUT, LIVEVIEW, LOG, LOGIN, MEDIA_VIEW, MF, NOTIFICATION, PERFORMANCE,
-        PREVIEW, PTZ, QT, REC, SMART_SEARCH, SNAPSHOT, ULVO_GPU, ULVO_PLAYER, ULVO_PLAYER_AUDIO,
-        SYSTEM, TASKBAR, TASKQUEUE, THREAD, TIMELINE, UI, USER, UPDATE, VD, WEBAPI, WEB_SOCKET,
-        IVA, HOME_MODE, TRANSACTION,
+        ACTRULE = 0,
+        ADDONS,
+        ARCHIVING,
+        AUDIOPATTERN,
+        CAMERA,
+        CAM_STATUS,
+        CATEGORY,
+        CLIENT,
+        CMS,
+        DECODER,
+        DEMUXER,
+        DOOR,
+        DOWNLOAD,
+        EMAP,
+        FILTER,
+        GENERAL,
+        GIB,
+        HELP,
+        IOMODULE,
+        JOYSTICK,
+        JSONVALIDATE,
+        LAYOUT,
+        LIVEVIEW,
+        LOG,
+        LOGIN,
+        MEDIA_VIEW,
+        MF,
+        NOTIFICATION,
+        PERFORMANCE,
+        PREVIEW,
+        PTZ,
+        QT,
+        REC,
+        SMART_SEARCH,
+        SNAPSHOT,
+        ULVO_GPU,
+        ULVO_PLAYER,
+        ULVO_PLAYER_AUDIO,
+        SYSTEM,
+        TASKBAR,
+        TASKQUEUE,
+        THREAD,
+        TIMELINE,
+        UI,
+        USER,
+        UPDATE,
+        VD,
+        WEBAPI,
+        WEB_SOCKET,
+        IVA,
+        HOME_MODE,
+        TRANSACTION,
         LC_TOTAL
     };
     Q_ENUM(LOG_CATEGORY)
 
     enum LOG_LEVEL {
-        LOG_DISABLE = 0, LOG_ALARM, LOG_ERROR, LOG_WARN, LOG_NOTICE, LOG_INFO, LOG_DEBUG,
-        LOG_DEBUG2, LOG_DEBUG3,
+        LOG_DISABLE = 0,
+        LOG_ALARM,
+        LOG_ERROR,
+        LOG_WARN,
+        LOG_NOTICE,
+        LOG_INFO,
+        LOG_DEBUG,
+        LOG_DEBUG2,
+        LOG_DEBUG3,
         LEVEL_COUNT
     };
     Q_ENUM(LOG_LEVEL)
@@ -84,21 +137,21 @@ private:
 };
 
 // True when a line of this category and level would be written.
-#define ULVO_LOG_ON(category, level)                                                     \
-    (DebugLogger::Instance()->IsInitialized() && DebugLogger::Instance()->IsEnabled() && \
+#define ULVO_LOG_ON(category, level)                                                                                   \
+    (DebugLogger::Instance()->IsInitialized() && DebugLogger::Instance()->IsEnabled() &&                               \
      DebugLogger::Instance()->GetLevel(category) >= (level))
 
 // printf-style message: ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Bad port [%d]", port)
-#define ULVO_LOG(category, level, ...)                                                             \
-    do {                                                                                           \
-        if (ULVO_LOG_ON(category, level))                                                          \
-            DebugLogger::Instance()->Log((category), (level), __FILE__, __LINE__, __func__,        \
-                                         QString::asprintf(__VA_ARGS__));                          \
+#define ULVO_LOG(category, level, ...)                                                                                 \
+    do {                                                                                                               \
+        if (ULVO_LOG_ON(category, level))                                                                              \
+            DebugLogger::Instance()->Log((category), (level), __FILE__, __LINE__, __func__,                            \
+                                         QString::asprintf(__VA_ARGS__));                                              \
     } while (0)
 
 // A ready text, never used as a format string.
-#define ULVO_LOG_TEXT(category, level, text)                                                       \
-    do {                                                                                           \
-        if (ULVO_LOG_ON(category, level))                                                          \
-            DebugLogger::Instance()->Log((category), (level), __FILE__, __LINE__, __func__, (text)); \
+#define ULVO_LOG_TEXT(category, level, text)                                                                           \
+    do {                                                                                                               \
+        if (ULVO_LOG_ON(category, level))                                                                              \
+            DebugLogger::Instance()->Log((category), (level), __FILE__, __LINE__, __func__, (text));                   \
     } while (0)

@@ -12,7 +12,10 @@ const QVector<DebugIntervalOption> MemorySampleIntervalOptions = {
     {"1 second", 1}, {"5 seconds", 5}, {"30 seconds", 30}, {"1 minute", 60}, {"5 minutes", 300}, {"10 minutes", 600},
 };
 const QVector<DebugIntervalOption> MemoryWindowOptions = {
-    {"30 seconds", 30}, {"5 minutes", 300}, {"10 minutes", 600}, {"30 minutes", 1800},
+    {"30 seconds", 30},
+    {"5 minutes", 300},
+    {"10 minutes", 600},
+    {"30 minutes", 1800},
 };
 const QVector<QString> MemoryTimeModes = {QStringLiteral("Real Time"), QStringLiteral("Elapsed Time")};
 

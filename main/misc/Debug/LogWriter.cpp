@@ -29,12 +29,10 @@ void RotateLogFiles(const QString& logFile)
         QFile::rename(older(n), older(n + 1));
     QFile::rename(logFile, older(0));
 }
-}  // namespace
+} // namespace
 
 LogWriter::LogWriter(qsizetype maxQueuedChars)
-    : m_maxQueuedChars(maxQueuedChars)
-    , m_periodicTimer(new QTimer(this))
-    , m_quickTimer(new QTimer(this))
+    : m_maxQueuedChars(maxQueuedChars), m_periodicTimer(new QTimer(this)), m_quickTimer(new QTimer(this))
 {
     // Both timers are children so they move with the writer: the quick one is then
     // started by a call posted to the writer thread, whatever thread logged the line,
@@ -46,10 +44,13 @@ LogWriter::LogWriter(qsizetype maxQueuedChars)
     connect(m_quickTimer, &QTimer::timeout, this, &LogWriter::SlotFlushMessage, Qt::QueuedConnection);
     // A connection made once, rather than a call posted per arming: the posted call's
     // functor would be freed by whichever thread lets go of it last.
-    connect(this, &LogWriter::SigQuickFlushArmed, this, [this] {
-        if (!m_quickTimer->isActive())
-            m_quickTimer->start();
-    }, Qt::QueuedConnection);
+    connect(
+        this, &LogWriter::SigQuickFlushArmed, this,
+        [this] {
+            if (!m_quickTimer->isActive())
+                m_quickTimer->start();
+        },
+        Qt::QueuedConnection);
 }
 
 LogWriter::~LogWriter()
@@ -147,8 +148,7 @@ void LogWriter::WriteToFile(const QString& block)
     while (pos < bytes.size()) {
         // Lines may carry server replies: the file is created readable by the user only,
         // from the first byte on (not narrowed after creation).
-        const int fd =
-            ::open(QFile::encodeName(logFile).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        const int fd = ::open(QFile::encodeName(logFile).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0)
             return;
         QFile file;

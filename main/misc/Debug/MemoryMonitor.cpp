@@ -26,8 +26,7 @@ QGridLayout* SettingsGrid(QGroupBox* box)
 
 } // namespace
 
-MemoryMonitor::MemoryMonitor(QWidget* parent)
-    : QWidget(parent)
+MemoryMonitor::MemoryMonitor(QWidget* parent) : QWidget(parent)
 {
     m_pEnable = new UlvoCheckBox(QStringLiteral("Enable Memory Monitor"), this);
     m_pChart = new MemoryUsageChart(this, m_samples, this);

@@ -41,8 +41,7 @@ QString IndentedJson(const QString& text)
 }
 } // namespace
 
-UlvoDebugWidget::UlvoDebugWidget()
-    : QWidget(nullptr)
+UlvoDebugWidget::UlvoDebugWidget() : QWidget(nullptr)
 {
     setWindowTitle(QStringLiteral("Debug Tool"));
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -67,9 +66,8 @@ UlvoDebugWidget::UlvoDebugWidget()
 
     connect(m_pEnableLog, &QCheckBox::toggled, this, &UlvoDebugWidget::SlotEnableLog);
     connect(m_pLogMs, &QCheckBox::toggled, this, &UlvoDebugWidget::SlotChangeLogMs);
-    connect(m_pUnbuffered, &QCheckBox::toggled, this, [](bool unbuffered) {
-        DebugLogger::Instance()->SetBuffered(!unbuffered);
-    });
+    connect(m_pUnbuffered, &QCheckBox::toggled, this,
+            [](bool unbuffered) { DebugLogger::Instance()->SetBuffered(!unbuffered); });
     connect(m_pSelectPath, &QPushButton::clicked, this, &UlvoDebugWidget::SlotChangeLogPath);
     connect(m_pCategory, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &UlvoDebugWidget::SlotLoadCurrentLogLevel);
@@ -77,7 +75,8 @@ UlvoDebugWidget::UlvoDebugWidget()
     for (UlvoCheckBox* box : {m_pShowFps, m_pShowTotalFps, m_pLogTotalFps, m_pShowResolution})
         connect(box, &QCheckBox::toggled, this, &UlvoDebugWidget::SlotSaveDebugConfig);
     for (UlvoComboBox* combo : {m_pFpsInterval, m_pFpsLogInterval})
-        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &UlvoDebugWidget::SlotSaveDebugConfig);
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &UlvoDebugWidget::SlotSaveDebugConfig);
 }
 
 QWidget* UlvoDebugWidget::BuildLogPage()
@@ -204,8 +203,8 @@ QWidget* UlvoDebugWidget::BuildPerformancePage()
 void UlvoDebugWidget::LoadDebugConfig()
 {
     const QJsonObject config = GetDebugConfig().object();
-    const QList<QObject*> controls{m_pShowFps, m_pShowTotalFps, m_pLogTotalFps, m_pShowResolution, m_pFpsInterval,
-                                   m_pFpsLogInterval};
+    const QList<QObject*> controls{m_pShowFps,        m_pShowTotalFps, m_pLogTotalFps,
+                                   m_pShowResolution, m_pFpsInterval,  m_pFpsLogInterval};
     for (QObject* control : controls)
         control->blockSignals(true);
     m_pShowFps->setChecked(config.value(QStringLiteral("EnableFps")).toBool(m_pShowFps->isChecked()));
@@ -311,9 +310,9 @@ void UlvoDebugWidget::SlotLoadLogConfig()
 {
     const DebugLogger* logger = DebugLogger::Instance();
     const bool ready = logger->IsInitialized();
-    for (QWidget* control : {static_cast<QWidget*>(m_pEnableLog), static_cast<QWidget*>(m_pSelectPath),
-                             static_cast<QWidget*>(m_pCategory), static_cast<QWidget*>(m_pLevel),
-                             static_cast<QWidget*>(m_pLogMs), static_cast<QWidget*>(m_pUnbuffered)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_pEnableLog), static_cast<QWidget*>(m_pSelectPath), static_cast<QWidget*>(m_pCategory),
+          static_cast<QWidget*>(m_pLevel), static_cast<QWidget*>(m_pLogMs), static_cast<QWidget*>(m_pUnbuffered)})
         control->setEnabled(ready);
     if (!ready) {
         // One retry pending at a time, however often the window is shown meanwhile.

@@ -15,44 +15,64 @@ int SrcKindToItemType(int srcKind)
     switch (srcKind) {
     case 0:
     case 6:
-    case 7: return 0;
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 4;
-    case 4: return 5;
-    case 5: return 3;
-    default: return -1;
+    case 7:
+        return 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 4;
+    case 4:
+        return 5;
+    case 5:
+        return 3;
+    default:
+        return -1;
     }
 }
 
 int ItemTypeToSrcKind(int itemType, int mountId, int archId)
 {
     switch (itemType) {
-    case 0: return mountId > 0 ? 6 : archId > 0 ? 7 : 0;
-    case 1: return 1;
-    case 2: return 2;
-    case 3: return 5;
-    case 4: return 3;
-    case 5: return 4;
-    default: return -1;
+    case 0:
+        return mountId > 0 ? 6 : archId > 0 ? 7 : 0;
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+        return 5;
+    case 4:
+        return 3;
+    case 5:
+        return 4;
+    default:
+        return -1;
     }
 }
 
 int VdChnTypeToItemType(int vdChannelType)
 {
     switch (vdChannelType) {
-    case 1: return 0;
-    case 2: return 1;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return -1;
     }
 }
 
 int ItemTypeToVdChnType(int itemType)
 {
     switch (itemType) {
-    case 0: return 1;
-    case 1: return 2;
-    default: return 0;
+    case 0:
+        return 1;
+    case 1:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -65,11 +85,15 @@ UlvoSrcKey ChnElementToSrcKey(const ChnElement& element)
 {
     const int kind = ItemTypeToSrcKind(element.itemType, element.mountId, element.archId);
     switch (kind) {
-    case 0: return UlvoSrcKey(kind, element.serverId, element.id, element.regionId, element.archId);
+    case 0:
+        return UlvoSrcKey(kind, element.serverId, element.id, element.regionId, element.archId);
     case 4:
-    case 7: return UlvoSrcKey(kind, element.serverId, element.id, 0, element.archId);
-    case 6: return UlvoSrcKey(kind, element.serverId, element.mountId, element.id, 0);
-    default: return UlvoSrcKey(kind, element.serverId, element.id, 0, 0);
+    case 7:
+        return UlvoSrcKey(kind, element.serverId, element.id, 0, element.archId);
+    case 6:
+        return UlvoSrcKey(kind, element.serverId, element.mountId, element.id, 0);
+    default:
+        return UlvoSrcKey(kind, element.serverId, element.id, 0, 0);
     }
 }
 
@@ -249,11 +273,11 @@ QList<LayoutData> ReadDecoderLayoutList(const Json::Value& reply, const LayoutLo
 
 bool IsLayoutJsonChanged(const Json::Value& a, const Json::Value& b)
 {
-    static const std::set<std::string> layoutKeys = {"camGrpId", "customPosList", "id", "isDefault",
-                                                     "isFixAspectRatio", "name", "type"};
-    static const std::set<std::string> channelKeys = {"camName",  "hbStatus", "fisheyeDispMode", "fisheyeParam", "id",
-                                                      "itemType", "location", "mountId", "mountType", "name",
-                                                      "regionId", "regionName", "regionType"};
+    static const std::set<std::string> layoutKeys = {"camGrpId",         "customPosList", "id",  "isDefault",
+                                                     "isFixAspectRatio", "name",          "type"};
+    static const std::set<std::string> channelKeys = {
+        "camName",   "hbStatus", "fisheyeDispMode", "fisheyeParam", "id",        "itemType", "location", "mountId",
+        "mountType", "name",     "regionId",        "regionName",   "regionType"};
     // Objects or null (isObject holds for null too).
     if (!a.isObject() || !b.isObject())
         return true;

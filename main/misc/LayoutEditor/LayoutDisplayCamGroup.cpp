@@ -96,8 +96,8 @@ CamGroupLayoutDisplayWidget::CamGroupLayoutDisplayWidget(QWidget* parent, Layout
     m_pEmptyPicture = new QLabel(this);
     m_pEmptyPicture->setObjectName(QStringLiteral("CamGrpLayoutEmpty"));
     m_pEmptyPicture->setAlignment(Qt::AlignCenter);
-    m_pEmptyPicture->setPixmap(
-        LoadScaledPixmap(QStringLiteral(":/Camera/images/%x/Common/icon_default_camera_group_xl.png"), QSize(200, 160)));
+    m_pEmptyPicture->setPixmap(LoadScaledPixmap(
+        QStringLiteral(":/Camera/images/%x/Common/icon_default_camera_group_xl.png"), QSize(200, 160)));
     m_pGroupTree = new UlvoSrcTreeWidget(this, 0, 0, 0);
     m_pGroupTree->SetListMode(4);
     m_pPreviewGrid = new DragDropLayoutDisplayWidget(this, form, status);

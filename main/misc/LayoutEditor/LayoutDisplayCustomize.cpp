@@ -33,8 +33,8 @@ void CustomizeLayoutDisplayWidget::showEvent(QShowEvent* event)
     BuildTip();
     if (!m_pContextMenu) {
         m_pContextMenu = new UlvoContextMenu(this);
-        m_pContextMenu->AddActionCallback(GetTextIdByKey(QStringLiteral("liveview_layout_channel_split")), nullptr,
-                                          [this] { SlotSplit(); }, this);
+        m_pContextMenu->AddActionCallback(
+            GetTextIdByKey(QStringLiteral("liveview_layout_channel_split")), nullptr, [this] { SlotSplit(); }, this);
     }
     m_pTipLabel->setText(GetTextByKey(QStringLiteral("tq_common_common_custom_layout_desc")));
     LayoutTip();

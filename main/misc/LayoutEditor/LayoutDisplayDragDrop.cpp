@@ -166,8 +166,8 @@ void DragDropLayoutDisplayWidget::dragMoveEvent(QDragMoveEvent* event)
         } else if (target >= 0 && mime->hasFormat(QLatin1String(kFromSrcList))) {
             QList<QPair<int, int>> items;
             for (const QTreeWidgetItem* item : SelectedSourceItems())
-                items.append(qMakePair(SrcKindToItemType(ColumnInt(item, SRC_COL_TYPE)),
-                                       ColumnInt(item, SRC_COL_DEVICE_TYPE)));
+                items.append(
+                    qMakePair(SrcKindToItemType(ColumnInt(item, SRC_COL_TYPE)), ColumnInt(item, SRC_COL_DEVICE_TYPE)));
             placements = GetDropPlacements(target, items, FindChnByLocation(target) >= 0);
         }
         HighlightDropCells(placements);
@@ -203,7 +203,7 @@ void DragDropLayoutDisplayWidget::resizeEvent(QResizeEvent* event)
 }
 
 QList<DropPlacement> DragDropLayoutDisplayWidget::GetDropPlacements(int target, const QList<QPair<int, int>>& items,
-                                                                     bool replace) const
+                                                                    bool replace) const
 {
     QList<DropPlacement> placements;
     for (int i = 0; i < items.size(); ++i)
@@ -380,7 +380,9 @@ ChnElement DragDropLayoutDisplayWidget::CreateChnElement(const QTreeWidgetItem* 
         e.rawId = ColumnInt(item, SRC_COL_PAIRED_CAM);
         e.rawServerId = ColumnInt(item, SRC_COL_HBID);
         break;
-    default: e.status = 1; break;
+    default:
+        e.status = 1;
+        break;
     }
     ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "Element.Type(%d)", e.itemType);
     if (e.itemType == 3) {
@@ -441,8 +443,8 @@ void DragDropLayoutDisplayWidget::DropFromSelf(QDropEvent* event)
     LayoutEditStatusInfo* status = GetEditStatus();
     const int target = GetCellIndexAt(event);
     if (status && target >= 0 && target != m_nDragSrcLocation) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "LocalDrop: move item from [%d] to [%d]",
-                 m_nDragSrcLocation, target);
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "LocalDrop: move item from [%d] to [%d]", m_nDragSrcLocation,
+                 target);
         LayoutData& layout = status->GetLayout();
         const LayoutData before = layout;
         const int moved = FindChnByLocation(m_nDragSrcLocation);

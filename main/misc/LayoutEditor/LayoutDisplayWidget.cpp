@@ -136,8 +136,8 @@ LayoutDisplayBaseWidget::LayoutDisplayBaseWidget(QWidget* parent, LayoutEditForm
     : LayoutDisplayWidget(parent), m_pStatus(status), m_pForm(form)
 {
     const int appType = status ? status->GetAppType() : 0;
-    const QList<QPair<int, int>> squares = {{1, 1}, {4, 2}, {9, 3}, {16, 4}, {25, 5}, {36, 6},
-                                            {49, 7}, {64, 8}, {81, 9}, {100, 10}};
+    const QList<QPair<int, int>> squares = {{1, 1},  {4, 2},  {9, 3},  {16, 4}, {25, 5},
+                                            {36, 6}, {49, 7}, {64, 8}, {81, 9}, {100, 10}};
     for (const auto& square : squares)
         m_gridTable.insert(square.first, qMakePair(square.second, square.second));
     m_gridTable.insert(0, qMakePair(1, 1));
@@ -417,10 +417,15 @@ QString LayoutDisplayBaseWidget::GetChnDisplayText(const ChnElement& channel) co
             if (status == 4)
                 status = 3;
             break;
-        case 1: status = 4; break;
+        case 1:
+            status = 4;
+            break;
         case 2:
-        case 3: status = 10; break;
-        default: break;
+        case 3:
+            status = 10;
+            break;
+        default:
+            break;
         }
     }
     if (channel.mountId == 0 && channel.archId == 0)
@@ -509,18 +514,23 @@ void LayoutDisplayBaseWidget::RequestChnPreview(const ChnElement& channel)
             m_pFetcher->LoadCamPreview(hbId, camId);
     };
     switch (channel.itemType) {
-    case 0: camera(server, channel.serverId != 0 ? channel.recId : channel.id); break;
+    case 0:
+        camera(server, channel.serverId != 0 ? channel.recId : channel.id);
+        break;
     case 1:
         if (m_pFetcher->GetEmapPreviewImage(server, channel.id).isNull())
             m_pFetcher->LoadEmapPreview(server, channel.id);
         break;
     case 2:
-    case 5: camera(channel.serverId, channel.rawId); break;
+    case 5:
+        camera(channel.serverId, channel.rawId);
+        break;
     case 3:
         for (const ChnElement& cam : channel.groupCams)
             camera(cam.serverId, cam.serverId != 0 ? cam.recId : cam.id);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -33,20 +33,28 @@ namespace {
 QString TypeButtonSuffix(int type, int appType)
 {
     switch (type) {
-    case -2: return QStringLiteral("camera_group");
-    case 0: return QStringLiteral("sequence");
-    case 14: return QStringLiteral("13_b");
-    case 6: return appType == 2 ? QStringLiteral("6_vd") : QStringLiteral("6");
-    default: return QString::number(type);
+    case -2:
+        return QStringLiteral("camera_group");
+    case 0:
+        return QStringLiteral("sequence");
+    case 14:
+        return QStringLiteral("13_b");
+    case 6:
+        return appType == 2 ? QStringLiteral("6_vd") : QStringLiteral("6");
+    default:
+        return QString::number(type);
     }
 }
 
 int SrcListMode(int appType, int archId)
 {
     switch (appType) {
-    case 0: return 3;
-    case 1: return archId != 0 ? 6 : 4;
-    default: return 5;
+    case 0:
+        return 3;
+    case 1:
+        return archId != 0 ? 6 : 4;
+    default:
+        return 5;
     }
 }
 } // namespace
@@ -270,13 +278,15 @@ void LayoutEditForm::Retranslate()
     m_pIntervalLabel->setText(QStringLiteral("%1 (%2):")
                                   .arg(GetTextByKey(QStringLiteral("liveview_liveview_layout_interval")),
                                        GetTextByKey(QStringLiteral("tq_common_common_second"))));
-    m_pDefaultBox->SetElidedText(GetTextByKey(m_nAppType == 2 ? QStringLiteral("liveview_liveview_layout_default")
-                                                               : QStringLiteral("liveview_liveview_layout_user_default")));
+    m_pDefaultBox->SetElidedText(GetTextByKey(m_nAppType == 2
+                                                  ? QStringLiteral("liveview_liveview_layout_default")
+                                                  : QStringLiteral("liveview_liveview_layout_user_default")));
     m_pFixRatioBox->SetElidedText(GetTextByKey(QStringLiteral("liveview_fix_aspect_ratio")));
     m_pBottomBar->RetranslateButtons();
     m_pCustomizeButton->SetElidedText(GetTextByKey(QStringLiteral("tq_common_common_customize")));
-    m_pPreviewButton->SetElidedText(GetTextByKey(IsPreviewOn() ? QStringLiteral("liveview_liveview_layout_preview_text")
-                                                               : QStringLiteral("liveview_liveview_layout_preview_snapshot")));
+    m_pPreviewButton->SetElidedText(GetTextByKey(IsPreviewOn()
+                                                     ? QStringLiteral("liveview_liveview_layout_preview_text")
+                                                     : QStringLiteral("liveview_liveview_layout_preview_snapshot")));
     const QString block = GetTextByKey(QStringLiteral("liveview_liveview_layout_block"));
     for (auto it = m_typeButtons.cbegin(); it != m_typeButtons.cend(); ++it) {
         const int type = it.key();
@@ -305,14 +315,29 @@ void LayoutEditForm::ShowLayoutTypes(const QList<int>& types)
 void LayoutEditForm::ShowStatus(int kind, const QString& text)
 {
     switch (kind) {
-    case 0: m_pBottomBar->ShowLoadingStatus(GetTextByKey(QStringLiteral("tq_common_common_loading")), 0); break;
-    case 1: m_pBottomBar->ShowLoadingStatus(GetTextByKey(QStringLiteral("tq_common_common_saving")), 0); break;
-    case 2: m_pBottomBar->ShowSuccessStatus(GetTextByKey(QStringLiteral("tq_common_setting_applied")), 5000); break;
-    case 3: m_pBottomBar->ShowWarningByCode(STATUS_NOTHING_CHANGED, 5000); break;
-    case 4: m_pBottomBar->ShowWarningByCode(STATUS_FORM_INVALID, 5000); break;
-    case 5: m_pBottomBar->ClearStatusAfter(0); break;
-    case 6: m_pBottomBar->ShowWarningStatus(text, 5000); break;
-    default: break;
+    case 0:
+        m_pBottomBar->ShowLoadingStatus(GetTextByKey(QStringLiteral("tq_common_common_loading")), 0);
+        break;
+    case 1:
+        m_pBottomBar->ShowLoadingStatus(GetTextByKey(QStringLiteral("tq_common_common_saving")), 0);
+        break;
+    case 2:
+        m_pBottomBar->ShowSuccessStatus(GetTextByKey(QStringLiteral("tq_common_setting_applied")), 5000);
+        break;
+    case 3:
+        m_pBottomBar->ShowWarningByCode(STATUS_NOTHING_CHANGED, 5000);
+        break;
+    case 4:
+        m_pBottomBar->ShowWarningByCode(STATUS_FORM_INVALID, 5000);
+        break;
+    case 5:
+        m_pBottomBar->ClearStatusAfter(0);
+        break;
+    case 6:
+        m_pBottomBar->ShowWarningStatus(text, 5000);
+        break;
+    default:
+        break;
     }
 }
 

@@ -41,8 +41,8 @@ bool IsSameChnElement(const ChnElement& a, const ChnElement& b)
     // another device type, is a change the operator expects to save.
     return a.id == b.id && a.recId == b.recId && a.location == b.location && a.serverId == b.serverId &&
            a.mountName == b.mountName && a.serverName == b.serverName && a.itemType == b.itemType &&
-           a.archId == b.archId && a.regionId == b.regionId && a.regionType == b.regionType &&
-           a.mountId == b.mountId && a.deviceType == b.deviceType;
+           a.archId == b.archId && a.regionId == b.regionId && a.regionType == b.regionType && a.mountId == b.mountId &&
+           a.deviceType == b.deviceType;
 }
 
 void LayoutCreateDesktopShortcutDelegate::FillListItemShortcut(Json::Value& shortcut, const QModelIndex& item)

@@ -30,9 +30,12 @@ namespace {
 const char* SortModuleName(int appType)
 {
     switch (appType) {
-    case 0: return "liveview_layout";
-    case 1: return "timeline_layout";
-    default: return "vd_layout";
+    case 0:
+        return "liveview_layout";
+    case 1:
+        return "timeline_layout";
+    default:
+        return "vd_layout";
     }
 }
 } // namespace
@@ -411,11 +414,11 @@ void LayoutEditorBase::SlotConfirmDeleteLayout()
 {
     if (m_pLayoutList->GetSelectedIndexes().size() == m_layouts.size()) {
         UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(QStringLiteral("viewdeck_alert_delete_last_layout")),
-                                        MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+                                  MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(QStringLiteral("viewdeck_confirm_delete_layout")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     connect(box, &UlvoMsgWidget::SigYesClicked, this, &LayoutEditorBase::SlotDeleteLayout);
 }
 

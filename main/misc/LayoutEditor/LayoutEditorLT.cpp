@@ -89,14 +89,16 @@ void LayoutEditorLT::SlotRefreshLayoutList()
 
 void LayoutEditorLT::SaveLayout(UlvoNetworkCallbackPtr callback)
 {
-    const int id = GetSelectedIndex() >= 0 && GetSelectedIndex() < m_layouts.size() ? m_layouts[GetSelectedIndex()].id : -1;
+    const int id =
+        GetSelectedIndex() >= 0 && GetSelectedIndex() < m_layouts.size() ? m_layouts[GetSelectedIndex()].id : -1;
     m_modifiedIds = {QString::number(id)};
     Json::Value params(Json::objectValue);
     params["id"] = id;
     params["appType"] = m_nAppType;
     params["archId"] = m_nArchId;
     GetForm()->FillSaveParams(params, 0);
-    TrackRequest(SendWebApi(QStringLiteral("ULVO.Tarnwatch.Layout"), QStringLiteral("LayoutSave"), 2, 0, params, callback));
+    TrackRequest(
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Layout"), QStringLiteral("LayoutSave"), 2, 0, params, callback));
 }
 
 void LayoutEditorLT::DeleteLayout(const std::list<int>& ids, UlvoNetworkCallbackPtr callback)

@@ -11,7 +11,8 @@ namespace {
 QMap<int, SortOption> LayoutSortOptions()
 {
     QMap<int, SortOption> options;
-    options.insert(0, {GetTextByKey(QStringLiteral("camera_camera_attr_name")), QStringLiteral("name"), Qt::DisplayRole});
+    options.insert(0,
+                   {GetTextByKey(QStringLiteral("camera_camera_attr_name")), QStringLiteral("name"), Qt::DisplayRole});
     options.insert(1, {GetTextByKey(QStringLiteral("tq_common_common_type")), QStringLiteral("type"), 258});
     options.insert(2, {GetTextByKey(QStringLiteral("tq_common_time_order")), QStringLiteral("id"), 257});
     return options;

@@ -65,7 +65,8 @@ void LayoutEditorVd::ParseLayoutList(const Json::Value& list)
 
 void LayoutEditorVd::SaveLayout(UlvoNetworkCallbackPtr callback)
 {
-    const int id = GetSelectedIndex() >= 0 && GetSelectedIndex() < m_layouts.size() ? m_layouts[GetSelectedIndex()].id : -1;
+    const int id =
+        GetSelectedIndex() >= 0 && GetSelectedIndex() < m_layouts.size() ? m_layouts[GetSelectedIndex()].id : -1;
     Json::Value params(Json::objectValue);
     params["id"] = id;
     params["vdId"] = m_nDecoderId;

@@ -266,8 +266,8 @@ void SequenceLayoutDisplayWidget::DropFromSelf(QDropEvent* event)
 {
     const int target = RowLocationAt(event->pos());
     if (m_pStatus && target >= 0 && target != m_nDragSrcLocation) {
-        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "LocalDrop: move item from [%d] to [%d]",
-                 m_nDragSrcLocation, target);
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_DEBUG3, "LocalDrop: move item from [%d] to [%d]", m_nDragSrcLocation,
+                 target);
         LayoutData& layout = m_pStatus->GetLayout();
         QList<ChnElement> taken;
         QList<int> removed;

@@ -15,7 +15,7 @@ struct PatrolPreviewInfo
 {
     int id = -1;
     int speed = 3;
-    int stayTime = 5;  // seconds
+    int stayTime = 5; // seconds
     QList<PatrolPresetInfo> presets;
     QString name;
 };

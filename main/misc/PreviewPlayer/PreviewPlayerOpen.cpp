@@ -82,8 +82,8 @@ PreviewPlayerWidget* OpenDoorPreviewPlayer(QWidget* owner, int serverId, int doo
         camId = sources ? sources->GetCamIdByRecServerId(serverId, camIdOnServer) : 0;
     }
     const QString key = QStringLiteral("%1-%2").arg(serverId).arg(doorId);
-    PreviewPlayerWidget* window = OpenPreviewPlayer(owner, camId != 0 ? camId : -1, camName,
-                                                    PreviewPlayerWidget::TYPE_DOOR, 0, key, serverId);
+    PreviewPlayerWidget* window =
+        OpenPreviewPlayer(owner, camId != 0 ? camId : -1, camName, PreviewPlayerWidget::TYPE_DOOR, 0, key, serverId);
     if (window && window->GetDoorLogPanel())
         window->GetDoorLogPanel()->SetDoor(serverId, doorId);
     return window;
@@ -92,8 +92,8 @@ PreviewPlayerWidget* OpenDoorPreviewPlayer(QWidget* owner, int serverId, int doo
 PreviewPlayerWidget* OpenIntercomPreviewPlayer(QWidget* owner, int serverId, int camId, const QString& name,
                                                bool pendingOsdClick)
 {
-    PreviewPlayerWidget* window = OpenPreviewPlayer(owner, camId, name, PreviewPlayerWidget::TYPE_INTERCOM, 0,
-                                                    QString(), 0, 0, pendingOsdClick);
+    PreviewPlayerWidget* window =
+        OpenPreviewPlayer(owner, camId, name, PreviewPlayerWidget::TYPE_INTERCOM, 0, QString(), 0, 0, pendingOsdClick);
     if (window)
         window->SetIntercomDevice(serverId, camId, name);
     return window;
@@ -102,6 +102,5 @@ PreviewPlayerWidget* OpenIntercomPreviewPlayer(QWidget* owner, int serverId, int
 PreviewPlayerWidget* OpenPosPreviewPlayer(QWidget* owner, int camId, const QString& name, int posServerId,
                                           int posDeviceId)
 {
-    return OpenPreviewPlayer(owner, camId, name, PreviewPlayerWidget::TYPE_POS, 0, QString(), posServerId,
-                             posDeviceId);
+    return OpenPreviewPlayer(owner, camId, name, PreviewPlayerWidget::TYPE_POS, 0, QString(), posServerId, posDeviceId);
 }

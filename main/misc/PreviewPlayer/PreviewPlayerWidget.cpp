@@ -286,7 +286,8 @@ void PreviewPlayerWidget::SetInfoText(const QString& text)
 {
     int available = m_pInfoBar->width();
     if (m_nCamId > 0)
-        available -= 2 * QFontMetrics(m_pRightText->font()).horizontalAdvance(QStringLiteral("1970/01/01 00:00:00")) + 16;
+        available -=
+            2 * QFontMetrics(m_pRightText->font()).horizontalAdvance(QStringLiteral("1970/01/01 00:00:00")) + 16;
     m_pInfoBar->setText(m_pInfoBar->fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, available)));
     m_pInfoBar->setToolTip(text);
 }
@@ -314,7 +315,8 @@ void PreviewPlayerWidget::LoadCamera(int camId)
     if (m_nType == TYPE_POS && m_pOsdPanel)
         ClickOsdButton(kBtnTransaction, true);
     if (m_nType == TYPE_POS && camId <= 0 && m_nPosDeviceId > 0) {
-        const PosDeviceInfo device = sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
+        const PosDeviceInfo device =
+            sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
         SetInfoText(device.name);
         m_pTile->GetTransOsdMsgWidget()->SetPosDevice(device);
         m_pTile->GetTransOsdMsgWidget()->SlotSetEnabled(true);
@@ -334,8 +336,8 @@ void PreviewPlayerWidget::LoadCamera(int camId)
     params["blGetMulticastInfo"] = true;
     if (m_nCameraRequest)
         AbortReq(m_nCameraRequest);
-    m_nCameraRequest = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, params,
-                                  m_pCameraCallback);
+    m_nCameraRequest =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0, params, m_pCameraCallback);
 }
 
 void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
@@ -350,7 +352,8 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
         SetInfoText(QString::fromUtf8(m_Patrol.name.toUtf8()));
     } else if (m_nType == TYPE_POS) {
         UlvoSrcList* sources = GlobalStore::GetSrcList();
-        const PosDeviceInfo device = sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
+        const PosDeviceInfo device =
+            sources ? sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId) : PosDeviceInfo();
         info.ItemType = kWidgetItemPos;
         SetInfoText(device.name);
         m_pTile->GetTransOsdMsgWidget()->SetPosDevice(device);
@@ -363,10 +366,10 @@ void PreviewPlayerWidget::OnCameraLoaded(bool ok, const Json::Value& data)
         ClientSettings settings;
         LoadClientSettingsFromSys(settings);
         const HwLoadInfo load = GetHwDecodeLoad(info);
-        const bool admitted = settings.AutoBalance
-                                  ? qint64(load.area) * load.fps + device->GetCurHwLoad() <= device->GetMaxHwLoad()
-                                  : device->GetCurHwCount() + 1 <= settings.MaxGpuDecoderNum &&
-                                        settings.LowestResolution <= load.area;
+        const bool admitted =
+            settings.AutoBalance
+                ? qint64(load.area) * load.fps + device->GetCurHwLoad() <= device->GetMaxHwLoad()
+                : device->GetCurHwCount() + 1 <= settings.MaxGpuDecoderNum && settings.LowestResolution <= load.area;
         info.blHwAcc = admitted;
         if (admitted) {
             device->UpdateHwAccCnt(m_pTile, &load, true);
@@ -417,8 +420,8 @@ void PreviewPlayerWidget::RefreshPosCamera()
     if (m_nType != TYPE_POS || !sources)
         return;
     const PosDeviceInfo device = sources->GetPosDeviceByRecServerId(m_nPosServerId, m_nPosDeviceId);
-    const int camId = device.pairedCamEnable ? sources->GetCamIdByRecServerId(device.pairedCamHbId, device.pairedCamId)
-                                             : 0;
+    const int camId =
+        device.pairedCamEnable ? sources->GetCamIdByRecServerId(device.pairedCamHbId, device.pairedCamId) : 0;
     if (camId == m_nCamId)
         return;
     m_pTile->ClearMessage();

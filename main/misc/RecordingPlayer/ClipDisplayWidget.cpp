@@ -17,8 +17,7 @@ const char kGreyLabel[] = "QLabel{color: #6B7580; font-size: 12px;}";
 
 } // namespace
 
-ClipIntervalWidget::ClipIntervalWidget(QWidget* parent)
-    : QWidget(parent)
+ClipIntervalWidget::ClipIntervalWidget(QWidget* parent) : QWidget(parent)
 {
     InitRecPlayerImages();
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,14 +61,15 @@ void ClipIntervalWidget::paintEvent(QPaintEvent*)
     painter.drawRect(int(m_clipStartTick * m_tickSpacing + 10 - 1), 0,
                      int((m_clipEndTick - m_clipStartTick) * m_tickSpacing), h - 3);
     const QSize handle(6, h - 3);
-    painter.drawPixmap(QRect(QPoint(int(m_clipStartTick * m_tickSpacing + 9), 0), handle),
-                       LoadScaledPixmap(QStringLiteral(":/RecordingPlayer/images/%x/ClipsDownload/clip_left_normal.png"), handle));
-    painter.drawPixmap(QRect(QPoint(int(m_clipEndTick * m_tickSpacing + 9), 0), handle),
-                       LoadScaledPixmap(QStringLiteral(":/RecordingPlayer/images/%x/ClipsDownload/clip_right_normal.png"), handle));
+    painter.drawPixmap(
+        QRect(QPoint(int(m_clipStartTick * m_tickSpacing + 9), 0), handle),
+        LoadScaledPixmap(QStringLiteral(":/RecordingPlayer/images/%x/ClipsDownload/clip_left_normal.png"), handle));
+    painter.drawPixmap(
+        QRect(QPoint(int(m_clipEndTick * m_tickSpacing + 9), 0), handle),
+        LoadScaledPixmap(QStringLiteral(":/RecordingPlayer/images/%x/ClipsDownload/clip_right_normal.png"), handle));
 }
 
-ClipDisplayWidget::ClipDisplayWidget(QWidget* parent)
-    : QWidget(parent)
+ClipDisplayWidget::ClipDisplayWidget(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("ClipDisplayWidget"));
     setStyleSheet(QStringLiteral(

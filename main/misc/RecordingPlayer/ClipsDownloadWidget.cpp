@@ -25,8 +25,7 @@ const int kTextStart = 1579;
 const int kTextStop = 1580;
 const int kTextTooShort = 1568;
 const int kStatusFormInvalid = 259;
-const char kLabelStyle[] =
-    "QLabel{color: #36434D; font-size: 12px;}QLabel:disabled{color: #575D61; font-size: 12px;}";
+const char kLabelStyle[] = "QLabel{color: #36434D; font-size: 12px;}QLabel:disabled{color: #575D61; font-size: 12px;}";
 const char kDisabledDateStyle[] =
     "UlvoDateField{border-color: #DCDCDC;}QToolTip {background-color: #000000; border: 1px solid #FFFFFF;}";
 
@@ -63,8 +62,7 @@ bool TakeParam(Json::Value& params, const char* key, int& value)
 }
 } // namespace
 
-ClipsDownloadWidget::ClipsDownloadWidget()
-    : UlvoWindow(Json::Value())
+ClipsDownloadWidget::ClipsDownloadWidget() : UlvoWindow(Json::Value())
 {
     setFixedSize(644, 500);
     SetTitle(GetText(kTextTitle));
@@ -83,7 +81,8 @@ ClipsDownloadWidget::ClipsDownloadWidget()
     m_pStartField = new UlvoDateTimeFieldWidget(m_pOptionsBox);
     m_pStopField = new UlvoDateTimeFieldWidget(m_pOptionsBox);
     m_pWarningLabel = NewStyledLabel(
-        QStringLiteral("*%1").arg(GetText(kTextTooShort).replace(QLatin1String("{0}"), QString::number(kMinClipSec))), this);
+        QStringLiteral("*%1").arg(GetText(kTextTooShort).replace(QLatin1String("{0}"), QString::number(kMinClipSec))),
+        this);
     m_pWarningLabel->setWordWrap(true);
     m_pWarningLabel->hide();
     m_pDisplay = new ClipDisplayWidget(this);
@@ -106,7 +105,8 @@ ClipsDownloadWidget::ClipsDownloadWidget()
 
     connect(m_pClipRadio, &UlvoRadioButton::toggled, this, &ClipsDownloadWidget::SlotSetClipsDownloadEnabled);
     for (UlvoDateTimeFieldWidget* field : {m_pStartField, m_pStopField}) {
-        connect(field, &UlvoDateTimeFieldWidget::SigTimeUpdate, this, &ClipsDownloadWidget::SlotUpdateClipsDisplayWidget);
+        connect(field, &UlvoDateTimeFieldWidget::SigTimeUpdate, this,
+                &ClipsDownloadWidget::SlotUpdateClipsDisplayWidget);
         connect(field, &UlvoDateTimeFieldWidget::SigValidateDone, this,
                 &ClipsDownloadWidget::SlotUpdateClipsDisplayWidget);
     }
@@ -133,9 +133,10 @@ void ClipsDownloadWidget::SetMediaInfo(const MediaInfo& info, int sourceKind)
 {
     const QDate date = ToDisplayDateTime(info.StartTime).date();
     // An alert recording keeps its own name; others get the date and, later, the times.
-    const QString name = sourceKind == 1 ? info.strFilePrefix
-                                         : QStringLiteral("%1-%2-%3-%4.mp4")
-                                               .arg(info.strFilePrefix, date.toString(QStringLiteral("yyyyMMdd")));
+    const QString name =
+        sourceKind == 1
+            ? info.strFilePrefix
+            : QStringLiteral("%1-%2-%3-%4.mp4").arg(info.strFilePrefix, date.toString(QStringLiteral("yyyyMMdd")));
     Json::Value params(Json::objectValue);
     params["recEvtType"] = sourceKind;
     params["eventId"] = info.EventId;

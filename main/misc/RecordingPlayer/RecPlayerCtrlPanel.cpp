@@ -15,12 +15,13 @@
 #include <QStyleOption>
 
 namespace {
-struct ButtonSpec {
+struct ButtonSpec
+{
     const char* objectName;
     int toolTipText;
 };
 constexpr ButtonSpec kButtons[RecPlayerCtrlPanel::BTN_COUNT] = {
-    {"BtnPrevRec", 1645}, {"BtnPrevFrame", 1602}, {"BtnSlow", 1656},     {"BtnPlay", 1599},
+    {"BtnPrevRec", 1645}, {"BtnPrevFrame", 1602}, {"BtnSlow", 1656},      {"BtnPlay", 1599},
     {"BtnPause", 1598},   {"BtnFast", 1629},      {"BtnNextFrame", 1596}, {"BtnNextRec", 1631},
     {"BtnLoop", 1650},    {"BtnDownload", 3876},  {"BtnSetting", 3655},   {"BtnShowList", 1644},
 };
@@ -158,19 +159,44 @@ QString RecPlayerCtrlPanel::GetTimeText() const
 void RecPlayerCtrlPanel::SlotEmitBtnClicked(int BtnType)
 {
     switch (BtnType) {
-    case BTN_PREV_REC: emit SigPrevRecClicked(); break;
-    case BTN_PREV_FRAME: emit SigPrevFrameClicked(); break;
-    case BTN_SLOW: emit SigSlowClicked(); break;
-    case BTN_PLAY: emit SigPlayClicked(); break;
-    case BTN_PAUSE: emit SigPauseClicked(); break;
-    case BTN_FAST: emit SigFastClicked(); break;
-    case BTN_NEXT_FRAME: emit SigNextFrameClicked(); break;
-    case BTN_NEXT_REC: emit SigNextRecClicked(); break;
-    case BTN_LOOP: emit SigLoopClicked(); break;
-    case BTN_DOWNLOAD: emit SigDownloadClicked(); break;
-    case BTN_SETTING: emit SigSettingClicked(); break;
-    case BTN_SHOW_LIST: emit SigShowListClicked(); break;
-    default: break;
+    case BTN_PREV_REC:
+        emit SigPrevRecClicked();
+        break;
+    case BTN_PREV_FRAME:
+        emit SigPrevFrameClicked();
+        break;
+    case BTN_SLOW:
+        emit SigSlowClicked();
+        break;
+    case BTN_PLAY:
+        emit SigPlayClicked();
+        break;
+    case BTN_PAUSE:
+        emit SigPauseClicked();
+        break;
+    case BTN_FAST:
+        emit SigFastClicked();
+        break;
+    case BTN_NEXT_FRAME:
+        emit SigNextFrameClicked();
+        break;
+    case BTN_NEXT_REC:
+        emit SigNextRecClicked();
+        break;
+    case BTN_LOOP:
+        emit SigLoopClicked();
+        break;
+    case BTN_DOWNLOAD:
+        emit SigDownloadClicked();
+        break;
+    case BTN_SETTING:
+        emit SigSettingClicked();
+        break;
+    case BTN_SHOW_LIST:
+        emit SigShowListClicked();
+        break;
+    default:
+        break;
     }
 }
 

@@ -22,8 +22,19 @@ class RecPlayerCtrlPanel : public QWidget
     Q_OBJECT
 public:
     enum BtnType {
-        BTN_PREV_REC = 0, BTN_PREV_FRAME, BTN_SLOW, BTN_PLAY, BTN_PAUSE, BTN_FAST, BTN_NEXT_FRAME, BTN_NEXT_REC,
-        BTN_LOOP, BTN_DOWNLOAD, BTN_SETTING, BTN_SHOW_LIST, BTN_COUNT
+        BTN_PREV_REC = 0,
+        BTN_PREV_FRAME,
+        BTN_SLOW,
+        BTN_PLAY,
+        BTN_PAUSE,
+        BTN_FAST,
+        BTN_NEXT_FRAME,
+        BTN_NEXT_REC,
+        BTN_LOOP,
+        BTN_DOWNLOAD,
+        BTN_SETTING,
+        BTN_SHOW_LIST,
+        BTN_COUNT
     };
 
     explicit RecPlayerCtrlPanel(QWidget* parent = nullptr);

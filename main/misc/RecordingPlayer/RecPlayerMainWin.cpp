@@ -58,8 +58,7 @@ RecPlayerMainWin::RecPlayerMainWin(int videoType, bool wide) : UlvoBaseWindow(Js
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
-    SetTaskBarInfo(GetAppIconPath(2, QStringLiteral("RecordingPlayer"), QString()), GetText(kTextEventPlayer),
-                   false);
+    SetTaskBarInfo(GetAppIconPath(2, QStringLiteral("RecordingPlayer"), QString()), GetText(kTextEventPlayer), false);
     m_MediaInfo.VideoType = videoType;
     SetIcon(GetAppIconPath(1, QStringLiteral("RecordingPlayer"), QString()));
     setMinimumSize(kMinWidth, kMinHeight);
@@ -87,7 +86,8 @@ RecPlayerMainWin::RecPlayerMainWin(int videoType, bool wide) : UlvoBaseWindow(Js
         auto* section = new SectionView(this);
         section->SetSectionInfo(i, QRect(), m_nSectionMode, m_MediaInfo.VideoType);
         connect(section, &SectionView::SigPlayStarted, this, &RecPlayerMainWin::SlotPlayStarted);
-        connect(section, &UlvoOsdPanelContainer::SigFisheyeRegionUpdated, this, &RecPlayerMainWin::SlotSaveFisheyeRegion);
+        connect(section, &UlvoOsdPanelContainer::SigFisheyeRegionUpdated, this,
+                &RecPlayerMainWin::SlotSaveFisheyeRegion);
         m_Sections.append(section);
     }
     BuildPlaylistPanel();
@@ -293,7 +293,8 @@ void RecPlayerMainWin::ApplyTexts()
     SetTitle(GetText(m_blWide ? kTextTransactionsPlayer : kTextEventPlayer));
     for (SectionView* section : qAsConst(m_Sections))
         section->RetranslateUnsupportHint();
-    m_pListTitle->SetElidedText(GetText(m_nPlaylistMode == 1 || m_nPlaylistMode == 2 ? kTextAutoPlaylist : kTextPlaylist));
+    m_pListTitle->SetElidedText(
+        GetText(m_nPlaylistMode == 1 || m_nPlaylistMode == 2 ? kTextAutoPlaylist : kTextPlaylist));
     UpdateListFooter();
     m_pEmptyPanel->SetText(GetText(kTextNoItemList));
 }
@@ -372,8 +373,7 @@ void RecPlayerMainWin::UpdateControls()
     m_pSettingPanel->SetItemEnabled(RecPlayerSetting::ITEM_TIMESLICE, sliceable);
     if (!sliceable)
         m_pSettingPanel->SetItemChecked(RecPlayerSetting::ITEM_TIMESLICE, false);
-    m_pSettingPanel->SetItemVisible(RecPlayerSetting::ITEM_TIMESLICE,
-                                    m_MediaInfo.RecEvtType != REC_SOURCE_TRANSACTION);
+    m_pSettingPanel->SetItemVisible(RecPlayerSetting::ITEM_TIMESLICE, m_MediaInfo.RecEvtType != REC_SOURCE_TRANSACTION);
 }
 
 void RecPlayerMainWin::timerEvent(QTimerEvent* event)
@@ -443,5 +443,3 @@ void RecPlayerMainWin::SlotSetSharpness(int Value)
     for (SectionView* section : qAsConst(m_Sections))
         section->SetSharpness(Value);
 }
-
-

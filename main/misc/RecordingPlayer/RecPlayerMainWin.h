@@ -35,8 +35,14 @@ class RecPlayerMainWin : public UlvoBaseWindow
 {
     Q_OBJECT
 public:
-    enum State { STATE_IDLE = 0, STATE_PLAYING = 1, STATE_OPENING = 2, STATE_PAUSED = 3, STATE_STOPPED = 4,
-                 STATE_HINT = 5 };
+    enum State {
+        STATE_IDLE = 0,
+        STATE_PLAYING = 1,
+        STATE_OPENING = 2,
+        STATE_PAUSED = 3,
+        STATE_STOPPED = 4,
+        STATE_HINT = 5
+    };
     static constexpr int MAX_WINDOWS = 5;
     static constexpr int SECTION_COUNT = 4;
 
@@ -236,7 +242,7 @@ private:
     int m_nRateLevel = 0;
     int m_nSectionMode = 0;
     int m_nState = STATE_IDLE;
-    bool m_blShowsRowEnd = false;  // stopped at the row's end: the strip and time show the end
+    bool m_blShowsRowEnd = false; // stopped at the row's end: the strip and time show the end
     int m_nLastShownPos = -1;
     int m_nPendingFocus = -1;
     UlvoRelayConnection m_eventConnection;

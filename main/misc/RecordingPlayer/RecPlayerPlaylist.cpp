@@ -353,12 +353,15 @@ void RecPlayerMainWin::OnItemEnd()
         SlotStop();
         ShowRowEnd();
         break;
-    case 1: PlayNeighbour(+1); break;
+    case 1:
+        PlayNeighbour(+1);
+        break;
     case 2:
         Stop();
         SlotPlay();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

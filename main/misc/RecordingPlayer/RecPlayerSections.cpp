@@ -40,11 +40,16 @@ QRect RecPlayerMainWin::SectionGeometry(int index, int mode) const
     const int a = int(std::ceil((w - 2) * 0.5));
     const int b = int(std::ceil((h - 4) * 0.5));
     switch (index) {
-    case 0: return QRect(2, 38, a, b);
-    case 1: return QRect(a + 4, 38, w - 2 - a, b);
-    case 2: return QRect(2, b + 40, a, h - 4 - b);
-    case 3: return QRect(a + 4, b + 40, w - 2 - a, h - 4 - b);
-    default: return QRect();
+    case 0:
+        return QRect(2, 38, a, b);
+    case 1:
+        return QRect(a + 4, 38, w - 2 - a, b);
+    case 2:
+        return QRect(2, b + 40, a, h - 4 - b);
+    case 3:
+        return QRect(a + 4, b + 40, w - 2 - a, h - 4 - b);
+    default:
+        return QRect();
     }
 }
 
@@ -263,9 +268,12 @@ int RecPlayerMainWin::TimeslicingMode() const
     const bool fe = IsFisheyeOriginalViewRow();
     const bool checked = m_pSettingPanel->IsTimeslicingChecked();
     switch (m_nSectionMode) {
-    case 0: return !fe ? 1 : (checked ? 1 : 2);
-    case 1: return fe ? 2 : 0;
-    default: return 1;
+    case 0:
+        return !fe ? 1 : (checked ? 1 : 2);
+    case 1:
+        return fe ? 2 : 0;
+    default:
+        return 1;
     }
 }
 

@@ -12,7 +12,7 @@ public:
     explicit AnimationCircle(QWidget* parent = nullptr);
 
     int m_nDiameter = 0;
-    int m_nPeriod = 150;  // ms for the whole growth
+    int m_nPeriod = 150; // ms for the whole growth
     bool m_blGrowing = false;
     QTimer* m_pTimer = nullptr;
 

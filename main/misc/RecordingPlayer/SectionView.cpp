@@ -265,9 +265,7 @@ int SectionView::ProcessPicture(VideoPic* picture)
     return 1;
 }
 
-void SectionView::OnPictureShown(VideoPic*)
-{
-}
+void SectionView::OnPictureShown(VideoPic*) {}
 
 void SectionView::ApplyImageSettings()
 {
@@ -471,8 +469,8 @@ void SectionView::ElideName()
     if (!m_pNameLabel || !m_pTimeLabel)
         return;
     const int tw = m_pTimeLabel->fontMetrics().horizontalAdvance(QStringLiteral("1970/01/01 00:00:00")) + 8;
-    m_pNameLabel->setText(m_pNameLabel->fontMetrics().elidedText(m_strCameraName, Qt::ElideRight,
-                                                                 width() - 2 * tw, Qt::TextShowMnemonic));
+    m_pNameLabel->setText(m_pNameLabel->fontMetrics().elidedText(m_strCameraName, Qt::ElideRight, width() - 2 * tw,
+                                                                 Qt::TextShowMnemonic));
 }
 
 void SectionView::SetSectionRect(const QRect& rect)

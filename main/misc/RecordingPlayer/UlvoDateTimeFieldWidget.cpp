@@ -59,8 +59,7 @@ bool DateTimeOrderHolds(int kind, int a, int d)
     }
 }
 
-UlvoDateTimeFieldWidget::UlvoDateTimeFieldWidget(QWidget* parent)
-    : QWidget(parent)
+UlvoDateTimeFieldWidget::UlvoDateTimeFieldWidget(QWidget* parent) : QWidget(parent)
 {
     m_pDateField = new UlvoDateField(this);
     m_pDateField->setFixedWidth(150);

@@ -16,8 +16,8 @@ QList<int> HwDecoderOrder(const QMap<int, ChannelInfo>& channels)
         StreamLoad load{it.key(), 0, 0};
         it->GetMaxStreamLoad(&load.fps, &load.area);
         int at = 0;
-        while (at < order.size() && !(order[at].area < load.area ||
-                                      (order[at].area == load.area && order[at].fps < load.fps)))
+        while (at < order.size() &&
+               !(order[at].area < load.area || (order[at].area == load.area && order[at].fps < load.fps)))
             ++at;
         order.insert(at, load);
     }

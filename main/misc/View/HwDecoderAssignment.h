@@ -9,10 +9,10 @@ struct HwDecoderBudget
 {
     bool autoBalance = false;
     int maxDecoderNum = 0;
-    int lowestResolution = 0;  // smallest picture area (pixels) worth a GPU decoder
-    qint64 maxLoad = 0;        // pixels per second the device decodes
+    int lowestResolution = 0; // smallest picture area (pixels) worth a GPU decoder
+    qint64 maxLoad = 0;       // pixels per second the device decodes
     qint64 curLoad = 0;
-    int curCount = 0;          // GPU decoders already running
+    int curCount = 0; // GPU decoders already running
 };
 
 // Marks channels for GPU decoding, largest picture first (then higher frame rate, then

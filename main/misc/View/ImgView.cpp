@@ -352,11 +352,16 @@ int ImgView::ItemStatus(const EmapItemInfo& item)
 {
     EmapStatusSource* source = m_pStatusSource;
     switch (item.type) {
-    case 0: return source ? source->GetEmapCamStatus(item.hbId, item.id) : -1;
-    case 2: return SrcItemFlagToViewType(source ? source->GetEmapDoorStatus(item.hbId, item.id) : 0);
-    case 3: return source ? source->GetEmapIoStatus(item.hbId, item.id) : 0;
-    case 4: return source ? source->GetEmapPosStatus(item.hbId, item.id) : 0;
-    default: return 0;
+    case 0:
+        return source ? source->GetEmapCamStatus(item.hbId, item.id) : -1;
+    case 2:
+        return SrcItemFlagToViewType(source ? source->GetEmapDoorStatus(item.hbId, item.id) : 0);
+    case 3:
+        return source ? source->GetEmapIoStatus(item.hbId, item.id) : 0;
+    case 4:
+        return source ? source->GetEmapPosStatus(item.hbId, item.id) : 0;
+    default:
+        return 0;
     }
 }
 
@@ -383,10 +388,22 @@ void ImgView::PaintItem(QPainter& painter, EmapItemInfo& item, int mapWidth, int
     if (cx == 0 || cy == 0) {
         const int tw = QFontMetrics(ItemFont()).horizontalAdvance(item.name);
         switch (item.txtPos) {
-        case 1: cx = item.x + tw / 2; cy = item.y + ih / 2 + 30; break;
-        case 2: cx = item.x + tw + iw / 2; cy = item.y + ih / 2; break;
-        case 3: cx = item.x + iw / 2; cy = item.y + ih / 2; break;
-        default: cx = item.x + tw / 2; cy = item.y + ih / 2; break;
+        case 1:
+            cx = item.x + tw / 2;
+            cy = item.y + ih / 2 + 30;
+            break;
+        case 2:
+            cx = item.x + tw + iw / 2;
+            cy = item.y + ih / 2;
+            break;
+        case 3:
+            cx = item.x + iw / 2;
+            cy = item.y + ih / 2;
+            break;
+        default:
+            cx = item.x + tw / 2;
+            cy = item.y + ih / 2;
+            break;
         }
     }
     const int W = width();
@@ -417,11 +434,24 @@ void ImgView::PaintLabel(QPainter& painter, const EmapItemInfo& item)
     int iconAnchor = 0;
     int labelAnchor = 0;
     switch (item.txtPos) {
-    case 0: iconAnchor = 7; labelAnchor = 1; break;
-    case 1: iconAnchor = 1; labelAnchor = 7; break;
-    case 2: iconAnchor = 3; labelAnchor = 5; break;
-    case 3: iconAnchor = 5; labelAnchor = 3; break;
-    default: break;
+    case 0:
+        iconAnchor = 7;
+        labelAnchor = 1;
+        break;
+    case 1:
+        iconAnchor = 1;
+        labelAnchor = 7;
+        break;
+    case 2:
+        iconAnchor = 3;
+        labelAnchor = 5;
+        break;
+    case 3:
+        iconAnchor = 5;
+        labelAnchor = 3;
+        break;
+    default:
+        break;
     }
     const QRect label = RectAtAnchor(GetAnchorPointInRect(item.iconRect, iconAnchor), labelAnchor, box);
     painter.fillRect(label, QColor(0, 0, 0, 163));

@@ -19,18 +19,31 @@ CamStatusLook LookOfCamStatus(int status)
         icon("CamConnecting", "tq_common_common_connecting");
         look.animated = true;
         break;
-    case 1: icon("CamConnected", "camera_conn_status_normal"); break;
+    case 1:
+        icon("CamConnected", "camera_conn_status_normal");
+        break;
     case 2:
-    case 4: icon("Record", "camera_recording"); break;
-    case 3: icon("ManualRecord", "camera_camera_manual_recording"); break;
+    case 4:
+        icon("Record", "camera_recording");
+        break;
+    case 3:
+        icon("ManualRecord", "camera_camera_manual_recording");
+        break;
     case 5:
         icon("CamDisabled", nullptr);
         look.overlay = CamStatusLook::OVERLAY_DISABLED;
         break;
-    case 6: look.hidesLabel = true; break;
-    case 7: icon("StorageError", "snapshot_storage_unavailable"); break;
-    case 8: look.overlay = CamStatusLook::OVERLAY_ACTIVATING; break;
-    default: break;
+    case 6:
+        look.hidesLabel = true;
+        break;
+    case 7:
+        icon("StorageError", "snapshot_storage_unavailable");
+        break;
+    case 8:
+        look.overlay = CamStatusLook::OVERLAY_ACTIVATING;
+        break;
+    default:
+        break;
     }
     return look;
 }
@@ -38,7 +51,11 @@ CamStatusLook LookOfCamStatus(int status)
 bool IsConnectedCamStatus(int status)
 {
     switch (status) {
-    case 1: case 2: case 3: case 4: case 7:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
         return true;
     default:
         return false;

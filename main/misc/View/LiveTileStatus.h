@@ -7,10 +7,10 @@ struct CamStatusLook
 {
     enum Overlay { OVERLAY_HIDDEN, OVERLAY_DISCONNECTED, OVERLAY_DISABLED, OVERLAY_ACTIVATING };
 
-    bool changesIcon = false;   // false: property and tooltip stay as they are
-    bool hidesLabel = false;    // the deleted camera has no status icon
-    bool animated = false;      // connecting
-    QString iconProperty;       // value of the "StatusIcon" property
+    bool changesIcon = false; // false: property and tooltip stay as they are
+    bool hidesLabel = false;  // the deleted camera has no status icon
+    bool animated = false;    // connecting
+    QString iconProperty;     // value of the "StatusIcon" property
     QString tooltip;
     Overlay overlay = OVERLAY_HIDDEN;
 };

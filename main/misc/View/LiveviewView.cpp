@@ -63,7 +63,13 @@ bool SameChannel(const ChannelInfo& a, const ChannelInfo& b)
 bool IsEngineVideoType(int videoType)
 {
     switch (videoType) {
-    case 1: case 2: case 3: case 5: case 6: case 7: case 8:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
         return true;
     default:
         return false;
@@ -120,9 +126,8 @@ LiveviewView::LiveviewView(QWidget* parent, bool created, bool innerOfSequence)
     BindPlayerBackgroundColor(m_pVideoArea);
     m_pVideoArea->setMouseTracking(true);
     m_pVideoArea->hide();
-    m_pConnectingMovie =
-        new QMovie(ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_camera_connecting.gif")), QByteArray(),
-                   this);
+    m_pConnectingMovie = new QMovie(
+        ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_camera_connecting.gif")), QByteArray(), this);
     m_pConnectingMovie->setScaledSize(QSize(ICON_WIDTH, ICON_HEIGHT));
     m_pSpinner->setFixedSize(64, 48);
     auto* spinnerLayout = new QHBoxLayout(m_pSpinnerHolder);
@@ -321,7 +326,8 @@ void LiveviewView::Play()
                 osd->ConfigOsdPanel(this, FEATURE_BARS_AND_ICONS);
             EnableOsdPanel(true);
             ShowTransactionIcon(true, true);
-        } else if (itemType == 2 && GlobalStore::GetSrcList()->GetCamByRecServerId(m_nServerId, m_Channel.CamId).id < 1) {
+        } else if (itemType == 2 &&
+                   GlobalStore::GetSrcList()->GetCamByRecServerId(m_nServerId, m_Channel.CamId).id < 1) {
             ShowHint(7);
         } else {
             ShowTransactionIcon(false, true);

@@ -23,10 +23,7 @@ class ViewStatusIcon;
 // the camera's status (info-bar icon, overlay, hints, title, alert frame). Player stops and the tile's own deletion run in
 // order on the tile's one-thread pool, never on the GUI thread. GUI thread otherwise;
 // m_PlayerMutex guards the player pointer.
-class LiveviewView : public UlvoOsdPanelContainer,
-                     public MediaView,
-                     public EmapViewHost,
-                     public EmapStatusSource
+class LiveviewView : public UlvoOsdPanelContainer, public MediaView, public EmapViewHost, public EmapStatusSource
 {
     Q_OBJECT
 public:

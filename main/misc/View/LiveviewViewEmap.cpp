@@ -105,11 +105,20 @@ ViewItemInfo LiveviewView::GetEmapItemAt(const QPoint& point)
     if (hit.ItemId == -1)
         return ViewItemInfo();
     switch (hit.ItemType) {
-    case 0: hit.ItemStatus = GetEmapCamStatus(hit.HbId, hit.ItemId); break;
-    case 2: hit.EmapItemStatus = SrcItemFlagToViewType(GetEmapDoorStatus(hit.HbId, hit.ItemId)); break;
-    case 4: hit.EmapItemStatus = GetEmapIoStatus(hit.HbId, hit.ItemId); break;
-    case 5: hit.PosStatus = GetEmapPosStatus(hit.HbId, hit.ItemId); break;
-    default: break;
+    case 0:
+        hit.ItemStatus = GetEmapCamStatus(hit.HbId, hit.ItemId);
+        break;
+    case 2:
+        hit.EmapItemStatus = SrcItemFlagToViewType(GetEmapDoorStatus(hit.HbId, hit.ItemId));
+        break;
+    case 4:
+        hit.EmapItemStatus = GetEmapIoStatus(hit.HbId, hit.ItemId);
+        break;
+    case 5:
+        hit.PosStatus = GetEmapPosStatus(hit.HbId, hit.ItemId);
+        break;
+    default:
+        break;
     }
     return hit;
 }

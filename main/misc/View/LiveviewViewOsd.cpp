@@ -49,10 +49,10 @@ void LiveviewView::EnableOsdPanel(bool enable)
 {
     if (!GetOsdPanel())
         return;
-    const bool effective = enable && !(IsVideoItem() && !IsCamConnected()) && m_nWaitCounter <= 0 &&
-                           !IsHintVisible() && m_nItemId != 0;
-    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "EnableOsdPanel(): m_ItemId=[%d] blEnable=[%d] m_CamStatus=[%d]",
-             m_nItemId, effective, m_nCamStatus);
+    const bool effective =
+        enable && !(IsVideoItem() && !IsCamConnected()) && m_nWaitCounter <= 0 && !IsHintVisible() && m_nItemId != 0;
+    ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2,
+             "EnableOsdPanel(): m_ItemId=[%d] blEnable=[%d] m_CamStatus=[%d]", m_nItemId, effective, m_nCamStatus);
     UlvoOsdPanelContainer::EnableOsdPanel(effective);
 }
 

@@ -150,10 +150,17 @@ void LiveviewView::SetCamStatus(int status, int)
         MaskView(false);
     UpdateStatusIcon();
     switch (status) {
-    case -100: case -2: case 0: case 5:
+    case -100:
+    case -2:
+    case 0:
+    case 5:
         SetCamConnReady(false);
         break;
-    case 1: case 2: case 3: case 4: case 7:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
         SetCamConnReady(true);
         break;
     case 6:
@@ -218,9 +225,15 @@ void LiveviewView::UpdateStatusOverlay(const QRect& area)
     const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
     const bool small = IsSmallStatusArea(area.width(), area.height());
     switch (look.overlay) {
-    case CamStatusLook::OVERLAY_DISCONNECTED: m_pStatusOverlay->SetDisconnected(small); break;
-    case CamStatusLook::OVERLAY_DISABLED: m_pStatusOverlay->SetDisabled(small); break;
-    default: m_pStatusOverlay->SetActivate(); break;
+    case CamStatusLook::OVERLAY_DISCONNECTED:
+        m_pStatusOverlay->SetDisconnected(small);
+        break;
+    case CamStatusLook::OVERLAY_DISABLED:
+        m_pStatusOverlay->SetDisabled(small);
+        break;
+    default:
+        m_pStatusOverlay->SetActivate();
+        break;
     }
     m_pStatusOverlay->show();
     const QSize size = m_pStatusOverlay->size();

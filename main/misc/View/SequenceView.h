@@ -117,6 +117,6 @@ private:
     QPointer<QWidget> m_InnerGuard;
     ChannelInfo m_Channel;
     QTimer m_CycleTimer;
-    int m_nCurrent = 0;  // GroupCamList.size() (end) while none is shown
+    int m_nCurrent = 0; // GroupCamList.size() (end) while none is shown
     QMap<int, int> m_StatusMap;
 };

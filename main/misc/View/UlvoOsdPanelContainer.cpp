@@ -367,8 +367,8 @@ void UlvoOsdPanelContainer::ConnectFisheyeOsd(UlvoOsdPanelContainer* source)
     const MediaInfo info = GetMediaInfo();
     const int mode = source->IsFisheyeSettingDewarpView() ? UlvoOsdFisheyePanel::MODE_WHEEL_ZOOM
                                                           : UlvoOsdFisheyePanel::MODE_AUTO_HIDE;
-    osd->SetFisheyeInfo(source->GetFisheyeView(), info.FisheyeParam, info.CamMountType,
-                        QSize(info.ResoW, info.ResoH), mode);
+    osd->SetFisheyeInfo(source->GetFisheyeView(), info.FisheyeParam, info.CamMountType, QSize(info.ResoW, info.ResoH),
+                        mode);
     osd->ShowFisheyePanel();
     disconnect(osd, &UlvoOsdPanel::SigRegionOsdDragged, nullptr, nullptr);
     connect(osd, &UlvoOsdPanel::SigRegionOsdDragged, source, &UlvoOsdPanelContainer::SlotUpdateDewarpView,

@@ -55,17 +55,18 @@ void UlvoOsdPanelVolumeControl::SetOsdPanel(UlvoOsdPanel* overlay)
     if (overlay) {
         if (QSlider* slider = overlay->GetVolumeSlider()) {
             // Saved once per release, not for every value the slider passes.
-            connect(slider, &QSlider::sliderReleased, this,
-                    [this, slider] {
-                        if (!IsOverlayEnabled())
-                            return;
-                        m_nVolume = slider->value();
-                        UpdatePlayer();
-                        Json::Value params(Json::objectValue);
-                        params["volume"] = m_nVolume;
-                        SaveAudioChange(SAVE_VOLUME, params);
-                    },
-                    Qt::UniqueConnection);
+            connect(
+                slider, &QSlider::sliderReleased, this,
+                [this, slider] {
+                    if (!IsOverlayEnabled())
+                        return;
+                    m_nVolume = slider->value();
+                    UpdatePlayer();
+                    Json::Value params(Json::objectValue);
+                    params["volume"] = m_nVolume;
+                    SaveAudioChange(SAVE_VOLUME, params);
+                },
+                Qt::UniqueConnection);
         }
         connect(overlay, &UlvoOsdPanel::SigEnableAudio, this, &UlvoOsdPanelVolumeControl::SlotEnableAudio,
                 Qt::UniqueConnection);
@@ -177,8 +178,8 @@ void UlvoOsdPanelVolumeControl::SaveAudioChange(SaveKind kind, Json::Value param
 
 void UlvoOsdPanelVolumeControl::SaveVolumeCallback(bool success, const Json::Value& data, DestructiblePtr custom)
 {
-    if (const auto* tag = dynamic_cast<const IdxHolder*>(custom.data()); tag && tag->Idx >= 0 &&
-                                                                          tag->Idx < SAVE_KIND_COUNT)
+    if (const auto* tag = dynamic_cast<const IdxHolder*>(custom.data());
+        tag && tag->Idx >= 0 && tag->Idx < SAVE_KIND_COUNT)
         m_PendingReqId[tag->Idx] = 0;
     if (success) {
         ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2, "Save Volume Succeeded");

@@ -23,10 +23,20 @@ void ViewFocusWidget::SetFocusStyle(int style)
 {
     m_nStyle = style;
     switch (style) {
-    case 0: m_MainColor = QColor(QRgb(0xE6C52A)); m_EdgeColor = QColor(QRgb(0x000000)); break;
-    case 1: m_MainColor = QColor(QRgb(0xE53C30)); m_EdgeColor = QColor(QRgb(0x89241D)); break;
-    case 2: m_MainColor = QColor(QRgb(0x1CA600)); m_EdgeColor = QColor(QRgb(0x000000)); break;
-    default: break;
+    case 0:
+        m_MainColor = QColor(QRgb(0xE6C52A));
+        m_EdgeColor = QColor(QRgb(0x000000));
+        break;
+    case 1:
+        m_MainColor = QColor(QRgb(0xE53C30));
+        m_EdgeColor = QColor(QRgb(0x89241D));
+        break;
+    case 2:
+        m_MainColor = QColor(QRgb(0x1CA600));
+        m_EdgeColor = QColor(QRgb(0x000000));
+        break;
+    default:
+        break;
     }
     update();
 }

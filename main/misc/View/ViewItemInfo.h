@@ -8,9 +8,9 @@
 // type, server id and item id are; the other fields take no part.
 struct ViewItemInfo
 {
-    int ItemType = 0;       // 0 camera, 1 e-map, 2 door, 3 sequence, 4 I/O module, 5 POS device
+    int ItemType = 0; // 0 camera, 1 e-map, 2 door, 3 sequence, 4 I/O module, 5 POS device
     int ItemId = -1;
-    int UniqueId = -1;      // the e-map item's unique id; not filled by a live tile
+    int UniqueId = -1; // the e-map item's unique id; not filled by a live tile
     int HbId = -1;
     int CamId = -1;
     int ItemStatus = -1;
@@ -21,7 +21,7 @@ struct ViewItemInfo
     int VideoType = 0;
     int Reserved = 0;
     bool HasVideoType = false;
-    int DetectTypes = -1;   // -1: none given; for an e-map item its port index
+    int DetectTypes = -1; // -1: none given; for an e-map item its port index
     int DeviceType = 1;
 
     bool operator==(const ViewItemInfo& other) const

@@ -20,20 +20,34 @@ struct Grid
 Grid GridOfType(int type)
 {
     switch (type) {
-    case 4: return {2, 4};
-    case 6: return {3, 6};
-    case 9: return {3, 9};
-    case 10: return {4, 10};
-    case 13: return {4, 13};
-    case 14: return {4, 13};
-    case 16: return {4, 16};
-    case 25: return {5, 25};
-    case 36: return {6, 36};
-    case 49: return {7, 49};
-    case 64: return {8, 64};
-    case 81: return {9, 81};
-    case 100: return {10, 100};
-    default: return {1, 1};
+    case 4:
+        return {2, 4};
+    case 6:
+        return {3, 6};
+    case 9:
+        return {3, 9};
+    case 10:
+        return {4, 10};
+    case 13:
+        return {4, 13};
+    case 14:
+        return {4, 13};
+    case 16:
+        return {4, 16};
+    case 25:
+        return {5, 25};
+    case 36:
+        return {6, 36};
+    case 49:
+        return {7, 49};
+    case 64:
+        return {8, 64};
+    case 81:
+        return {9, 81};
+    case 100:
+        return {10, 100};
+    default:
+        return {1, 1};
     }
 }
 
@@ -207,9 +221,9 @@ QRect ViewLayout::GetViewRect(int index) const
     const int y = r.y() + VIEW_GAP + cell.row * (ch + VIEW_GAP);
     // The last column and row take the remainder of the divisions.
     const int width = cell.column + cell.columnSpan == columns ? r.x() + r.width() - 1 - x - 1
-                                                                : cell.columnSpan * (cw + VIEW_GAP) - VIEW_GAP;
-    const int height = cell.row + cell.rowSpan == rows ? r.y() + r.height() - 1 - y - 1
-                                                        : cell.rowSpan * (ch + VIEW_GAP) - VIEW_GAP;
+                                                               : cell.columnSpan * (cw + VIEW_GAP) - VIEW_GAP;
+    const int height =
+        cell.row + cell.rowSpan == rows ? r.y() + r.height() - 1 - y - 1 : cell.rowSpan * (ch + VIEW_GAP) - VIEW_GAP;
     return QRect(x, y, width, height);
 }
 

@@ -55,9 +55,7 @@ void ForEachChannel(Json::Value& layouts, Fn&& fn)
 }
 } // namespace
 
-ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType)
-    : QObject(parent)
-    , m_appType(appType)
+ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(parent), m_appType(appType)
 {
     m_listCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchLayoutListDone);
     m_detailCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchDetailChListByHbDone);
@@ -155,8 +153,8 @@ void ViewLayoutFetcher::SlotFetchLayoutListDone(bool blSuccess, const Json::Valu
     LoadDetailChList(ids);
 }
 
-void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json::Value& jsonData,
-                                                      const Json::Value&, DestructiblePtr custom)
+void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json::Value& jsonData, const Json::Value&,
+                                                      DestructiblePtr custom)
 {
     if (!TakeReply(custom))
         return;
@@ -168,7 +166,8 @@ void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json
     }
     const bool merged = JsonTryConvert(DebugLogger::GENERAL, "layout details", [&] {
         ForEachEntry(jsonData["layout"], [&](const Json::Value& entry) {
-            ForEachEntry(entry["cameraList"], [&](const Json::Value& detail) { UpdateChByDetailInfo(m_layoutList, detail); });
+            ForEachEntry(entry["cameraList"],
+                         [&](const Json::Value& detail) { UpdateChByDetailInfo(m_layoutList, detail); });
             UpdateLastRecTm(m_layoutList, entry);
         });
         CompactChannels(m_layoutList);
@@ -214,8 +213,8 @@ void ViewLayoutFetcher::UpdateChByDetailInfo(Json::Value& layouts, const Json::V
         channel["hbId"] = hbId;
         channel["location"] = location;
         channel["idOnHost"] = idOnHost;
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Get detail cam info: CamId=[%d] HbId=[%d] Location=[%d]",
-                 id, hbId, location.asInt());
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG,
+                 "Get detail cam info: CamId=[%d] HbId=[%d] Location=[%d]", id, hbId, location.asInt());
     });
 }
 

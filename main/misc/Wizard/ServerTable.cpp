@@ -111,8 +111,8 @@ void ServerTable::SlotCheckIfDataReady(bool blSuccess)
 
 void ServerTable::FillRows()
 {
-    AddRow(GetText(2342), GlobalStore::GetTqInfo()->GetString(QStringLiteral("HBModelName"), QString()),
-           GetLoginHost(), 0, 0);
+    AddRow(GetText(2342), GlobalStore::GetTqInfo()->GetString(QStringLiteral("HBModelName"), QString()), GetLoginHost(),
+           0, 0);
     for (const RecServerInfo& server : GlobalStore::GetServerList()->GetServerList(0))
         if (server.status == 0)
             AddRow(server.name, server.hb_model, server.ip, server.id, server.failoverStatus);

@@ -14,8 +14,7 @@ namespace {
 const int kFormInvalidStatus = 0x103;
 }
 
-UlvoWizard::UlvoWizard()
-    : UlvoBaseWindow(Json::Value())
+UlvoWizard::UlvoWizard() : UlvoBaseWindow(Json::Value())
 {
     m_pBottomBar = new UlvoBottomBar(GetContentWidget());
     m_pPageContainer = new QWidget(GetContentWidget());
@@ -224,10 +223,17 @@ void UlvoWizard::SlotNext()
     if (!ValidateCurrentPage(&result))
         return;
     switch (result) {
-    case UlvoWizardPage::VALID: GotoNextPage(); break;
-    case UlvoWizardPage::INVALID: ShowStatusByCode(kFormInvalidStatus); break;
-    case UlvoWizardPage::PENDING_STATUS: break;
-    default: ClearStatusAfter(0); break;
+    case UlvoWizardPage::VALID:
+        GotoNextPage();
+        break;
+    case UlvoWizardPage::INVALID:
+        ShowStatusByCode(kFormInvalidStatus);
+        break;
+    case UlvoWizardPage::PENDING_STATUS:
+        break;
+    default:
+        ClearStatusAfter(0);
+        break;
     }
 }
 
@@ -241,10 +247,15 @@ void UlvoWizard::SlotFinish()
         ClearStatusAfter(0);
         DoFinish();
         break;
-    case UlvoWizardPage::INVALID: ShowStatusByCode(kFormInvalidStatus); break;
-    case UlvoWizardPage::HANDLED: ClearStatusAfter(0); break;
+    case UlvoWizardPage::INVALID:
+        ShowStatusByCode(kFormInvalidStatus);
+        break;
+    case UlvoWizardPage::HANDLED:
+        ClearStatusAfter(0);
+        break;
     case UlvoWizardPage::PENDING_STATUS:
-    case UlvoWizardPage::PENDING_SELF: break;
+    case UlvoWizardPage::PENDING_SELF:
+        break;
     default:
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Unahandled validate result from validate page [%d]", result);
         break;
@@ -281,7 +292,8 @@ void UlvoWizard::UpdateButtons()
     m_pBottomBar->ClearButtons();
     if (!page)
         return;
-    const bool isStart = m_PageIndex.contains(m_StartId) && m_pPageLayout->currentIndex() == m_PageIndex.value(m_StartId);
+    const bool isStart =
+        m_PageIndex.contains(m_StartId) && m_pPageLayout->currentIndex() == m_PageIndex.value(m_StartId);
     const bool isLast = page->NextId() == -1;
     if (!isStart)
         m_pBottomBar->AddLeft(BOTTOM_BAR_PREVIOUS);

@@ -4,8 +4,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
-UlvoWizardPage::UlvoWizardPage()
-    : QWidget(nullptr)
+UlvoWizardPage::UlvoWizardPage() : QWidget(nullptr)
 {
     m_TitleLabel.setObjectName(QStringLiteral("PageTitle"));
     m_TitleLabel.setMinimumSize(100, 28);

@@ -37,8 +37,7 @@ void BaseThread::RaiseEventLocked()
 
 void BaseThread::Start(const QString& name, QThread::Priority priority)
 {
-    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Start thread", Pid(),
-             name.toUtf8().constData());
+    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Start thread", Pid(), name.toUtf8().constData());
     QMutexLocker lock(&m_Mutex);
     m_Name = name;
     if (isRunning()) {
@@ -63,8 +62,7 @@ void BaseThread::run()
         }
         name = m_Name;
     }
-    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld]: %s Thread Start", Pid(),
-             name.toUtf8().constData());
+    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld]: %s Thread Start", Pid(), name.toUtf8().constData());
     if (mayRun)
         Execute();
     ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld]: %s Thread going to stop", Pid(),
@@ -128,8 +126,8 @@ void BaseThread::Destroy()
 {
     QMutexLocker lock(&m_Mutex);
     const QByteArray name = m_Name.toUtf8();
-    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Destroy thread start. m_Status=[%d]",
-             Pid(), name.constData(), m_Status);
+    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Destroy thread start. m_Status=[%d]", Pid(),
+             name.constData(), m_Status);
     if (m_Status != STOPPED) {
         if (m_Status == STARTING || m_Status == RUNNING) {
             m_Status = STOP_REQUESTED;
@@ -151,6 +149,5 @@ void BaseThread::Destroy()
     lock.unlock();
     wait();
     lock.relock();
-    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Destroy thread done", Pid(),
-             name.constData());
+    ULVO_LOG(DebugLogger::THREAD, DebugLogger::LOG_DEBUG, "[%lld] %s: Destroy thread done", Pid(), name.constData());
 }

@@ -6,9 +6,8 @@
 namespace {
 enum Key { DETECT, STATUS, DOOR, IOMODULE, HB, TIMESTAMP, CAMDI, POS, ALERTTIME, KEY_COUNT };
 
-const char* const KEYS[KEY_COUNT] = {"alertdetecttype=", "status=",     "doorStatus=", "iomoduleStatus=",
-                                     "hbStatus=",        "timestamp=",  "camAlertDIs=", "posStatus=",
-                                     "alertlasttime="};
+const char* const KEYS[KEY_COUNT] = {"alertdetecttype=", "status=",      "doorStatus=", "iomoduleStatus=", "hbStatus=",
+                                     "timestamp=",       "camAlertDIs=", "posStatus=",  "alertlasttime="};
 
 // The key each section ends at; -1: the end of the message.
 const int ENDS[KEY_COUNT] = {STATUS, DOOR, IOMODULE, HB, TIMESTAMP, -1, POS, -1, -1};
@@ -72,8 +71,9 @@ bool ParseCamStatusMessage(const QString& text, CamStatusMessage* out)
     static const QRegularExpression di(QStringLiteral("\\[(\\d+) (\\d+)\\]"));
     static const QRegularExpression door(QStringLiteral("\\{(\\d+) (\\d+)\\}"));
     static const QRegularExpression triple(QStringLiteral("\\{(\\d+) (\\d+) (\\d+)\\}"));
-    static const QRegularExpression camera(QStringLiteral(
-        "\\d+ -?\\d+ \\d+ \\d+ \\d+ \\d+ \\d+ \\d+ ?(appIdx=\\d+&showAreaFlag=\\d+&(x=(-?\\d*\\.\\d+),y=(-?\\d*\\.\\d+)&?)+)*"));
+    static const QRegularExpression camera(
+        QStringLiteral("\\d+ -?\\d+ \\d+ \\d+ \\d+ \\d+ \\d+ \\d+ "
+                       "?(appIdx=\\d+&showAreaFlag=\\d+&(x=(-?\\d*\\.\\d+),y=(-?\\d*\\.\\d+)&?)+)*"));
 
     CamStatusMessage m;
     for (const StatusEntry& e : Entries(pair, section(DETECT)))

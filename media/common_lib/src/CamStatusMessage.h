@@ -33,7 +33,7 @@ struct CamStatusMessage
 {
     QMap<int, int> detectTypes; // camera id -> detection types, the last entry wins
     QString camDISection, statusSection, doorSection, ioModuleSection, posSection, hbSection;
-    QList<StatusEntry> camDIs;  // id = camera, status = digital-input value
+    QList<StatusEntry> camDIs; // id = camera, status = digital-input value
     QList<CamStatusEntry> cameras;
     QList<StatusEntry> doors;
     QList<StatusEntry> ioModules;

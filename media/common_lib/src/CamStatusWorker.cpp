@@ -69,8 +69,9 @@ CamStatusWorker::CamStatusWorker(int hbId) : m_HbId(hbId), m_pTimer(new QTimer(t
     // The timer belongs to the worker's thread: it is stopped there, as the loop ends.
     connect(m_pThread, &QThread::finished, m_pTimer, &QTimer::stop, Qt::DirectConnection);
     moveToThread(m_pThread);
-    m_pThread->start(QThread::currentThread()->priority() == QThread::IdlePriority ? QThread::InheritPriority
-                                                                                     : QThread::currentThread()->priority());
+    m_pThread->start(QThread::currentThread()->priority() == QThread::IdlePriority
+                         ? QThread::InheritPriority
+                         : QThread::currentThread()->priority());
 }
 
 CamStatusWorker::~CamStatusWorker()
@@ -86,11 +87,20 @@ void CamStatusWorker::AddDevice(int id, int viewType)
 {
     QMutexLocker lock(&m_Mutex);
     switch (viewType) {
-    case 0: m_CamInfos.insert(id, CamStatusInfo()); break;
-    case 2: m_DoorStatuses.insert(id, 0); break;
-    case 3: m_IOModuleInfos.insert(id, IOModuleStatusInfo()); break;
-    case 4: m_PosInfos.insert(id, PosStatusInfo()); break;
-    default: break;
+    case 0:
+        m_CamInfos.insert(id, CamStatusInfo());
+        break;
+    case 2:
+        m_DoorStatuses.insert(id, 0);
+        break;
+    case 3:
+        m_IOModuleInfos.insert(id, IOModuleStatusInfo());
+        break;
+    case 4:
+        m_PosInfos.insert(id, PosStatusInfo());
+        break;
+    default:
+        break;
     }
 }
 
@@ -367,8 +377,7 @@ void CamStatusWorker::ParseIOModuleStatus(const CamStatusMessage& m, QSet<Device
         if (e.status != stored->Status)
             changed->insert(Device(e.id, 3));
         UpdateIOModuleInfo(e.id, e.status, e.alertType);
-        STATUS_LOG(LOG_DEBUG3, "IO module alert changed result id[%d] status[%d] LA[%d]", e.id, e.status,
-                   e.alertType);
+        STATUS_LOG(LOG_DEBUG3, "IO module alert changed result id[%d] status[%d] LA[%d]", e.id, e.status, e.alertType);
     }
 }
 

@@ -20,12 +20,30 @@ constexpr int kUnbiasedBound = 256 - 256 % kPassphraseAlphabetSize;
 // OpenSSL refuses public-key operations on larger moduli; longer texts are no key.
 constexpr int kMaxModulusHexDigits = 16384 / 4;
 
-struct BnFree { void operator()(BIGNUM* p) const { BN_free(p); } };
-struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
-struct PkeyCtxFree { void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); } };
-struct ParamBldFree { void operator()(OSSL_PARAM_BLD* p) const { OSSL_PARAM_BLD_free(p); } };
-struct ParamFree { void operator()(OSSL_PARAM* p) const { OSSL_PARAM_free(p); } };
-struct CipherCtxFree { void operator()(EVP_CIPHER_CTX* p) const { EVP_CIPHER_CTX_free(p); } };
+struct BnFree
+{
+    void operator()(BIGNUM* p) const { BN_free(p); }
+};
+struct PkeyFree
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
+struct PkeyCtxFree
+{
+    void operator()(EVP_PKEY_CTX* p) const { EVP_PKEY_CTX_free(p); }
+};
+struct ParamBldFree
+{
+    void operator()(OSSL_PARAM_BLD* p) const { OSSL_PARAM_BLD_free(p); }
+};
+struct ParamFree
+{
+    void operator()(OSSL_PARAM* p) const { OSSL_PARAM_free(p); }
+};
+struct CipherCtxFree
+{
+    void operator()(EVP_CIPHER_CTX* p) const { EVP_CIPHER_CTX_free(p); }
+};
 using BnPtr = std::unique_ptr<BIGNUM, BnFree>;
 using PkeyPtr = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using PkeyCtxPtr = std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree>;
@@ -236,9 +254,9 @@ std::pair<std::string, std::string> MakeTimestampCookieAt(const std::string& key
     size_t size = 0;
     // An empty key is a valid HMAC key; a one-byte buffer keeps its pointer non-null.
     const char none = 0;
-    const bool ok = EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.empty() ? &none : key.data(),
-                              key.size(), reinterpret_cast<const unsigned char*>(time.data()), time.size(), mac,
-                              sizeof(mac), &size) != nullptr;
+    const bool ok =
+        EVP_Q_mac(nullptr, "HMAC", nullptr, "SHA256", nullptr, key.empty() ? &none : key.data(), key.size(),
+                  reinterpret_cast<const unsigned char*>(time.data()), time.size(), mac, sizeof(mac), &size) != nullptr;
     const QByteArray hex = ok ? QByteArray(reinterpret_cast<const char*>(mac), int(size)).toHex() : QByteArray();
     return {"cookie=" + hex.toStdString(), "timestamp=" + time};
 }

@@ -14,7 +14,10 @@
 // "0-9a-zA-Z~!@#$%^&*()_+-/" with the system's cryptographic random source; the
 // empty text for a length of 0 or less, or when the random source fails.
 QString RandomPassphrase(int length);
-inline QString GetRandomString(int length) { return RandomPassphrase(length); }
+inline QString GetRandomString(int length)
+{
+    return RandomPassphrase(length);
+}
 extern const char kPassphraseAlphabet[];
 constexpr int kPassphraseAlphabetSize = 77;
 

@@ -18,7 +18,7 @@ struct NamedValue
     int value;
 };
 
-const NamedValue VIDEO_TYPES[] = {{"MJPEG", 1}, {"MPEG4", 2}, {"H.264", 3}, {"MXPEG", 5},
+const NamedValue VIDEO_TYPES[] = {{"MJPEG", 1}, {"MPEG4", 2},  {"H.264", 3}, {"MXPEG", 5},
                                   {"H.265", 6}, {"H.264+", 7}, {"H.265+", 8}};
 
 struct NamedSize
@@ -28,14 +28,14 @@ struct NamedSize
 };
 
 const NamedSize RESOLUTIONS[] = {
-    {"QCIF", "176x144"},     {"CIF", "352x288"},       {"2CIF", "704x288"},    {"2CIFEXP", "704x224"},
-    {"4CIF", "704x576"},     {"D1", "720x576"},        {"half", "176x144"},    {"standard", "352x288"},
-    {"double", "704x576"},   {"QVGA", "352x240"},      {"qvga", "352x240"},    {"VGA", "720x480"},
-    {"vga", "720x480"},      {"UXGA", "1600x1200"},    {"DCIF", "528x384"},    {"HD720P", "1280x720"},
-    {"HD960P", "1280x960"},  {"sif", "352x288"},       {"480p", "852x480"},    {"QQVGA", "160x160"},
-    {"SXGA", "1280x1024"},   {"XGA", "1024x768"},      {"1944p", "2592x1944"}, {"1536p", "2048x1536"},
-    {"1440p", "2560x1440"},  {"1200p", "1600x1200"},   {"1080p", "1920x1080"}, {"960p", "1280x960"},
-    {"720p", "1280x720"},    {"ExtendedD1", "768x576"}, {"SVGA", "800x600"},   {"HD900P", "1600x912"}};
+    {"QCIF", "176x144"},    {"CIF", "352x288"},        {"2CIF", "704x288"},    {"2CIFEXP", "704x224"},
+    {"4CIF", "704x576"},    {"D1", "720x576"},         {"half", "176x144"},    {"standard", "352x288"},
+    {"double", "704x576"},  {"QVGA", "352x240"},       {"qvga", "352x240"},    {"VGA", "720x480"},
+    {"vga", "720x480"},     {"UXGA", "1600x1200"},     {"DCIF", "528x384"},    {"HD720P", "1280x720"},
+    {"HD960P", "1280x960"}, {"sif", "352x288"},        {"480p", "852x480"},    {"QQVGA", "160x160"},
+    {"SXGA", "1280x1024"},  {"XGA", "1024x768"},       {"1944p", "2592x1944"}, {"1536p", "2048x1536"},
+    {"1440p", "2560x1440"}, {"1200p", "1600x1200"},    {"1080p", "1920x1080"}, {"960p", "1280x960"},
+    {"720p", "1280x720"},   {"ExtendedD1", "768x576"}, {"SVGA", "800x600"},    {"HD900P", "1600x912"}};
 
 const NamedValue AUDIO_CLIPS[] = {{"Mircophone", 282},
                                   {"Alarm Sound", 301},
@@ -52,17 +52,32 @@ const NamedValue AUDIO_CLIPS[] = {{"Mircophone", 282},
 int ConnStatusTextId(int status)
 {
     switch (status) {
-    case 1: return 923;
-    case 2: return 778;
-    case 3: case 15: case 16: case 17: case 18: return 920;
-    case 7: return 915;
-    case 8: return 931;
-    case 9: return 928;
-    case 10: return 927;
-    case 11: return 922;
-    case 12: return 924;
-    case 14: return 929;
-    default: return -1;
+    case 1:
+        return 923;
+    case 2:
+        return 778;
+    case 3:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+        return 920;
+    case 7:
+        return 915;
+    case 8:
+        return 931;
+    case 9:
+        return 928;
+    case 10:
+        return 927;
+    case 11:
+        return 922;
+    case 12:
+        return 924;
+    case 14:
+        return 929;
+    default:
+        return -1;
     }
 }
 } // namespace

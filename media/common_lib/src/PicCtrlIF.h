@@ -15,8 +15,8 @@ class PicCtrlIF
 {
 public:
     virtual ~PicCtrlIF();
-    virtual int PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX,
-                        double ratioY, int64_t timeMs) = 0;
+    virtual int PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double ratioX, double ratioY,
+                        int64_t timeMs) = 0;
     virtual int PicUnlock() = 0;
     virtual int PicDisplay(bool show) = 0;
     virtual int PicClear() = 0;

@@ -224,8 +224,9 @@ int TqHttpClient::SendRange(uint64_t offset)
         return IO_FAILED;
     }
     QByteArray request = RequestLine();
-    request += "User-Agent: Ulvomark Media Player\r\nRange: bytes=" + QByteArray::number(static_cast<qulonglong>(offset)) +
-               "-\r\nIcy-MetaData: 1\r\n";
+    request +=
+        "User-Agent: Ulvomark Media Player\r\nRange: bytes=" + QByteArray::number(static_cast<qulonglong>(offset)) +
+        "-\r\nIcy-MetaData: 1\r\n";
     request += "Host: " + m_Info.host.toUtf8() + "\r\n";
     request += "Connection: close\r\n";
     request += CookieLine(m_Info.cookie);
@@ -249,15 +250,15 @@ int TqHttpClient::OpenRawDataUpload()
     text += QStringLiteral("Host: ") + m_Info.host + QLatin1Char(':') + QString::number(m_Info.port) +
             QStringLiteral("\r\n");
     text += QString::fromLatin1(CookieLine(m_Info.cookie));
-    text += QStringLiteral(
-        "Content-Type: multipart/form-data; boundary=-----------ULVOMULTIPART_BOUNDARY-----------\r\n"
-        "Content-Length: 4294967296\r\n"
-        "Cache-Control :no-cache\r\n"
-        "Connection: keep-alive\r\n"
-        "\r\n"
-        "-------------ULVOMULTIPART_BOUNDARY-----------\r\n"
-        "Content-Disposition: form-data; name=\"file1\"; filename=\"fake.txt\"\r\n\r\n"
-        "Content-Type: application/octet-stream\r\n\r\n");
+    text +=
+        QStringLiteral("Content-Type: multipart/form-data; boundary=-----------ULVOMULTIPART_BOUNDARY-----------\r\n"
+                       "Content-Length: 4294967296\r\n"
+                       "Cache-Control :no-cache\r\n"
+                       "Connection: keep-alive\r\n"
+                       "\r\n"
+                       "-------------ULVOMULTIPART_BOUNDARY-----------\r\n"
+                       "Content-Disposition: form-data; name=\"file1\"; filename=\"fake.txt\"\r\n\r\n"
+                       "Content-Type: application/octet-stream\r\n\r\n");
     const QByteArray bytes = text.toUtf8();
     if (m_pSocket->WriteData(bytes.constData(), bytes.size()) <= 0) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Write data faild.");

@@ -29,8 +29,7 @@ int StepMs(const QDeadlineTimer& deadline)
 } // namespace
 
 TqSocket::TqSocket(const QString& host, int port, int timeoutSec, bool useTls)
-    : m_Host(host), m_UseTls(useTls), m_Port(port), m_TimeoutSec(timeoutSec),
-      m_WaitSteps(timeoutSec * 1000 / kStepMs)
+    : m_Host(host), m_UseTls(useTls), m_Port(port), m_TimeoutSec(timeoutSec), m_WaitSteps(timeoutSec * 1000 / kStepMs)
 {
     Init();
 }

@@ -209,9 +209,12 @@ QImage* UlvoOSDButton::ChosenImage()
     if (!m_Enabled)
         return &m_Images[4];
     switch (m_State) {
-    case HOVER: return &m_Images[1];
-    case PRESSED: return &m_Images[2];
-    default: return m_Checked ? &m_Images[3] : &m_Images[0];
+    case HOVER:
+        return &m_Images[1];
+    case PRESSED:
+        return &m_Images[2];
+    default:
+        return m_Checked ? &m_Images[3] : &m_Images[0];
     }
 }
 
@@ -242,8 +245,8 @@ void UlvoOSDButton::DrawOnPicture(VideoPic* picture, int frameWidth, int frameHe
     QImage* chosen = ChosenImage();
     if (chosen->isNull())
         return;
-    const QImage image = chosen->format() == QImage::Format_ARGB32 ? *chosen
-                                                                    : chosen->convertToFormat(QImage::Format_ARGB32);
+    const QImage image =
+        chosen->format() == QImage::Format_ARGB32 ? *chosen : chosen->convertToFormat(QImage::Format_ARGB32);
     int w = image.width(), h = image.height();
     int skipLeft = 0, skipTop = 0;
     if (frameWidth != 0 && frameHeight != 0) {

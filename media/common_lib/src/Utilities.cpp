@@ -18,8 +18,8 @@ QString UrlEncode(const QString& text)
             continue;
         }
         const bool keep = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
-                          (code >= '0' && code <= '9') || code == '(' || code == ')' || code == '-' ||
-                          code == '.' || code == '_' || code == '~';
+                          (code >= '0' && code <= '9') || code == '(' || code == ')' || code == '-' || code == '.' ||
+                          code == '_' || code == '~';
         if (keep)
             out.append(QChar(code));
         else

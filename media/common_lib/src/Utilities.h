@@ -30,7 +30,10 @@ struct sMediaInfo;
 QString GetVideoStrByType(int videoType);
 int GetVideoTypeByStr(const QString& name);
 // The same mapping under the name the stream descriptions use.
-inline int VideoTypeFromCodecName(const QString& name) { return GetVideoTypeByStr(name); }
+inline int VideoTypeFromCodecName(const QString& name)
+{
+    return GetVideoTypeByStr(name);
+}
 int SanitizeVideoType(int videoType);
 bool IsUnknownVideoType(int videoType);
 

@@ -135,8 +135,8 @@ void VideoPic::CopyRect(const VideoPic* source, const QRect& rect)
                          static_cast<size_t>(y) * source->m_Stride;
     if (w == m_Width && h == m_Height && source->m_BytesPerPixel == m_BytesPerPixel) {
         for (int row = 0; row < h; ++row)
-            std::memcpy(m_pBuffer + static_cast<size_t>(row) * m_Stride, src + static_cast<size_t>(row) * source->m_Stride,
-                        static_cast<size_t>(w) * m_BytesPerPixel);
+            std::memcpy(m_pBuffer + static_cast<size_t>(row) * m_Stride,
+                        src + static_cast<size_t>(row) * source->m_Stride, static_cast<size_t>(w) * m_BytesPerPixel);
         return;
     }
     // The scaling road reads and writes four bytes per pixel.
@@ -167,13 +167,15 @@ void VideoPic::Paste(const VideoPic* source, const QPoint& topLeft)
     if (!m_pBuffer || !source || !source->m_pBuffer || (m_Width <= 0 && m_Height <= 0))
         return;
     m_pBlockAverages.reset();
-    const QRect r = QRect(0, 0, m_Width, m_Height).intersected(QRect(topLeft, QSize(source->m_Width, source->m_Height)));
+    const QRect r =
+        QRect(0, 0, m_Width, m_Height).intersected(QRect(topLeft, QSize(source->m_Width, source->m_Height)));
     if (r.width() <= 0 || r.height() <= 0)
         return;
     // Rows are copied at this picture's depth; never read past the source's own rows.
     const int rowBytes = qMin(r.width() * m_BytesPerPixel, source->m_LineBytes);
     for (int row = 0; row < r.height(); ++row)
-        std::memcpy(m_pBuffer + static_cast<size_t>(r.y() + row) * m_Stride + static_cast<size_t>(r.x()) * m_BytesPerPixel,
+        std::memcpy(m_pBuffer + static_cast<size_t>(r.y() + row) * m_Stride +
+                        static_cast<size_t>(r.x()) * m_BytesPerPixel,
                     source->m_pBuffer + static_cast<size_t>(row) * source->m_Stride, static_cast<size_t>(rowBytes));
 }
 

@@ -88,45 +88,117 @@ void TestDupFromTq::MemberGetters_data()
     QTest::addColumn<QString>("getter");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("int from number") << "{\"m\": 5}" << "int" << "5";
-    QTest::newRow("int from numeric text is default") << "{\"m\": \"5\"}" << "int" << "-1";
-    QTest::newRow("int from unsigned kind is default") << "{\"m\": 3000000000}" << "int" << "-1";
-    QTest::newRow("int from real is default") << "{\"m\": 5.0}" << "int" << "-1";
-    QTest::newRow("int in range from number") << "{\"m\": -2147483648}" << "int in range" << "-2147483648";
-    QTest::newRow("int in range below the range is default") << "{\"m\": -2147483649}" << "int in range" << "-1";
-    QTest::newRow("int in range from unsigned kind is default") << "{\"m\": 3000000000}" << "int in range" << "-1";
-    QTest::newRow("int in range from text is default") << "{\"m\": \"5\"}" << "int in range" << "-1";
-    QTest::newRow("int in range on array is default") << "[5]" << "int in range" << "-1";
-    QTest::newRow("value in range") << "{\"m\": 2147483647}" << "value in range" << "2147483647";
-    QTest::newRow("value below the range is default") << "{\"m\": -9223372036854775808}" << "value in range" << "-1";
-    QTest::newRow("value of bool kind is default") << "{\"m\": true}" << "value in range" << "-1";
-    QTest::newRow("number from real is cut") << "{\"m\": -7.9}" << "number" << "-7";
-    QTest::newRow("number from unsigned kind in range") << "{\"m\": 2147483647}" << "number" << "2147483647";
-    QTest::newRow("number from bool") << "{\"m\": true}" << "number" << "1";
-    QTest::newRow("number from unsigned kind past the range is default") << "{\"m\": 3000000000}" << "number" << "-1";
-    QTest::newRow("number from real past the range is default") << "{\"m\": 2147483648.0}" << "number" << "-1";
-    QTest::newRow("number from real just in range") << "{\"m\": -2147483648.9}" << "number" << "-2147483648";
-    QTest::newRow("number from huge real is default") << "{\"m\": 1e300}" << "number" << "-1";
-    QTest::newRow("number from text is default") << "{\"m\": \"5\"}" << "number" << "-1";
-    QTest::newRow("64-bit number from unsigned kind past its range is default")
-        << "{\"m\": 18446744073709551615}" << "number64" << "-1";
-    QTest::newRow("64-bit number from the lowest signed one") << "{\"m\": -9223372036854775808}" << "number64"
+    QTest::newRow("int from number") << "{\"m\": 5}"
+                                     << "int"
+                                     << "5";
+    QTest::newRow("int from numeric text is default") << "{\"m\": \"5\"}"
+                                                      << "int"
+                                                      << "-1";
+    QTest::newRow("int from unsigned kind is default") << "{\"m\": 3000000000}"
+                                                       << "int"
+                                                       << "-1";
+    QTest::newRow("int from real is default") << "{\"m\": 5.0}"
+                                              << "int"
+                                              << "-1";
+    QTest::newRow("int in range from number") << "{\"m\": -2147483648}"
+                                              << "int in range"
+                                              << "-2147483648";
+    QTest::newRow("int in range below the range is default") << "{\"m\": -2147483649}"
+                                                             << "int in range"
+                                                             << "-1";
+    QTest::newRow("int in range from unsigned kind is default") << "{\"m\": 3000000000}"
+                                                                << "int in range"
+                                                                << "-1";
+    QTest::newRow("int in range from text is default") << "{\"m\": \"5\"}"
+                                                       << "int in range"
+                                                       << "-1";
+    QTest::newRow("int in range on array is default") << "[5]"
+                                                      << "int in range"
+                                                      << "-1";
+    QTest::newRow("value in range") << "{\"m\": 2147483647}"
+                                    << "value in range"
+                                    << "2147483647";
+    QTest::newRow("value below the range is default") << "{\"m\": -9223372036854775808}"
+                                                      << "value in range"
+                                                      << "-1";
+    QTest::newRow("value of bool kind is default") << "{\"m\": true}"
+                                                   << "value in range"
+                                                   << "-1";
+    QTest::newRow("number from real is cut") << "{\"m\": -7.9}"
+                                             << "number"
+                                             << "-7";
+    QTest::newRow("number from unsigned kind in range") << "{\"m\": 2147483647}"
+                                                        << "number"
+                                                        << "2147483647";
+    QTest::newRow("number from bool") << "{\"m\": true}"
+                                      << "number"
+                                      << "1";
+    QTest::newRow("number from unsigned kind past the range is default") << "{\"m\": 3000000000}"
+                                                                         << "number"
+                                                                         << "-1";
+    QTest::newRow("number from real past the range is default") << "{\"m\": 2147483648.0}"
+                                                                << "number"
+                                                                << "-1";
+    QTest::newRow("number from real just in range") << "{\"m\": -2147483648.9}"
+                                                    << "number"
+                                                    << "-2147483648";
+    QTest::newRow("number from huge real is default") << "{\"m\": 1e300}"
+                                                      << "number"
+                                                      << "-1";
+    QTest::newRow("number from text is default") << "{\"m\": \"5\"}"
+                                                 << "number"
+                                                 << "-1";
+    QTest::newRow("64-bit number from unsigned kind past its range is default") << "{\"m\": 18446744073709551615}"
+                                                                                << "number64"
+                                                                                << "-1";
+    QTest::newRow("64-bit number from the lowest signed one") << "{\"m\": -9223372036854775808}"
+                                                              << "number64"
                                                               << "-9223372036854775808";
-    QTest::newRow("64-bit number from a real past its range is default") << "{\"m\": 9.3e18}" << "number64" << "-1";
-    QTest::newRow("64-bit number from a real is cut") << "{\"m\": 4294967296.5}" << "number64" << "4294967296";
-    QTest::newRow("int missing is default") << "{}" << "int" << "-1";
-    QTest::newRow("int on array is default") << "[5]" << "int" << "-1";
-    QTest::newRow("string from text") << "{\"m\": \"t\"}" << "string" << "t";
-    QTest::newRow("string from number is default") << "{\"m\": 5}" << "string" << "dflt";
-    QTest::newRow("string on null is default") << "null" << "string" << "dflt";
-    QTest::newRow("string on array is default") << "[\"t\"]" << "string" << "dflt";
-    QTest::newRow("double from integer is default") << "{\"m\": 2}" << "double" << "-1";
-    QTest::newRow("double from real") << "{\"m\": 2.5}" << "double" << "2.5";
-    QTest::newRow("double from five point zero") << "{\"m\": 5.0}" << "double" << "5";
-    QTest::newRow("bool from one") << "{\"m\": 1}" << "bool" << "true";
-    QTest::newRow("bool from zero") << "{\"m\": 0}" << "bool" << "false";
-    QTest::newRow("bool from text is default") << "{\"m\": \"true\"}" << "bool" << "default";
-    QTest::newRow("bool from false") << "{\"m\": false}" << "bool" << "false";
+    QTest::newRow("64-bit number from a real past its range is default") << "{\"m\": 9.3e18}"
+                                                                         << "number64"
+                                                                         << "-1";
+    QTest::newRow("64-bit number from a real is cut") << "{\"m\": 4294967296.5}"
+                                                      << "number64"
+                                                      << "4294967296";
+    QTest::newRow("int missing is default") << "{}"
+                                            << "int"
+                                            << "-1";
+    QTest::newRow("int on array is default") << "[5]"
+                                             << "int"
+                                             << "-1";
+    QTest::newRow("string from text") << "{\"m\": \"t\"}"
+                                      << "string"
+                                      << "t";
+    QTest::newRow("string from number is default") << "{\"m\": 5}"
+                                                   << "string"
+                                                   << "dflt";
+    QTest::newRow("string on null is default") << "null"
+                                               << "string"
+                                               << "dflt";
+    QTest::newRow("string on array is default") << "[\"t\"]"
+                                                << "string"
+                                                << "dflt";
+    QTest::newRow("double from integer is default") << "{\"m\": 2}"
+                                                    << "double"
+                                                    << "-1";
+    QTest::newRow("double from real") << "{\"m\": 2.5}"
+                                      << "double"
+                                      << "2.5";
+    QTest::newRow("double from five point zero") << "{\"m\": 5.0}"
+                                                 << "double"
+                                                 << "5";
+    QTest::newRow("bool from one") << "{\"m\": 1}"
+                                   << "bool"
+                                   << "true";
+    QTest::newRow("bool from zero") << "{\"m\": 0}"
+                                    << "bool"
+                                    << "false";
+    QTest::newRow("bool from text is default") << "{\"m\": \"true\"}"
+                                               << "bool"
+                                               << "default";
+    QTest::newRow("bool from false") << "{\"m\": false}"
+                                     << "bool"
+                                     << "false";
 }
 
 void TestDupFromTq::MemberGetters()
@@ -177,11 +249,16 @@ void TestDupFromTq::StringSplitKeepsEmptyPieces_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QStringList>("pieces");
 
-    QTest::newRow("trailing separator") << "a|b|" << "|" << QStringList{"a", "b", ""};
-    QTest::newRow("empty text") << "" << "," << QStringList{""};
-    QTest::newRow("no separator") << "abc" << "," << QStringList{"abc"};
-    QTest::newRow("long separator") << "a::b::::c" << "::" << QStringList{"a", "b", "", "c"};
-    QTest::newRow("empty separator gives whole text") << "abc" << "" << QStringList{"abc"};
+    QTest::newRow("trailing separator") << "a|b|"
+                                        << "|" << QStringList{"a", "b", ""};
+    QTest::newRow("empty text") << ""
+                                << "," << QStringList{""};
+    QTest::newRow("no separator") << "abc"
+                                  << "," << QStringList{"abc"};
+    QTest::newRow("long separator") << "a::b::::c"
+                                    << "::" << QStringList{"a", "b", "", "c"};
+    QTest::newRow("empty separator gives whole text") << "abc"
+                                                      << "" << QStringList{"abc"};
 }
 
 void TestDupFromTq::StringSplitKeepsEmptyPieces()
@@ -237,11 +314,16 @@ void TestDupFromTq::ValidateRules_data()
     QTest::newRow("null as array") << intArray << "null" << 0;
     QTest::newRow("element fails") << intArray << "[1, \"2\"]" << -1;
 
-    QTest::newRow("alternatives number") << "{type: int|string}" << "7" << 0;
-    QTest::newRow("alternatives text") << "{type: int|string}" << "\"7\"" << 0;
-    QTest::newRow("alternatives real") << "{type: int|string}" << "7.5" << -1;
-    QTest::newRow("all accepts anything") << "{type: all}" << "[{}]" << 0;
-    QTest::newRow("bare type string") << "int" << "3" << 0;
+    QTest::newRow("alternatives number") << "{type: int|string}"
+                                         << "7" << 0;
+    QTest::newRow("alternatives text") << "{type: int|string}"
+                                       << "\"7\"" << 0;
+    QTest::newRow("alternatives real") << "{type: int|string}"
+                                       << "7.5" << -1;
+    QTest::newRow("all accepts anything") << "{type: all}"
+                                          << "[{}]" << 0;
+    QTest::newRow("bare type string") << "int"
+                                      << "3" << 0;
 
     const QString wildcard = "{type: object, optional: {*: int}}";
     QTest::newRow("wildcard all ints") << wildcard << "{\"a\": 1, \"b\": 2}" << 0;
@@ -249,22 +331,32 @@ void TestDupFromTq::ValidateRules_data()
     const QString named = "{type: object, optional: {name: string, *: int}}";
     QTest::newRow("named optional and wildcard") << named << "{\"name\": \"n\", \"a\": 1}" << 0;
     QTest::newRow("named optional wrong kind") << named << "{\"name\": 5}" << -1;
-    QTest::newRow("optional absent") << "{type: object, optional: {name: string}}" << "{\"x\": []}" << 0;
+    QTest::newRow("optional absent") << "{type: object, optional: {name: string}}"
+                                     << "{\"x\": []}" << 0;
     QTest::newRow("required not rechecked by wildcard")
-        << "{type: object, required: {name: string}, optional: {*: int}}" << "{\"name\": \"n\", \"a\": 1}" << 0;
+        << "{type: object, required: {name: string}, optional: {*: int}}"
+        << "{\"name\": \"n\", \"a\": 1}" << 0;
 
-    QTest::newRow("unknown type name") << "{type: integer}" << "1" << -1;
-    QTest::newRow("no type rejects") << "{required: {id: int}}" << "{\"id\": 1}" << -1;
-    QTest::newRow("number accepts bool") << "{type: number}" << "true" << 0;
-    QTest::newRow("number accepts millisecond stamp") << "{type: number}" << "1700000000000" << 0;
-    QTest::newRow("int rejects millisecond stamp") << "{type: int}" << "1700000000000" << -1;
-    QTest::newRow("uint rejects small") << "{type: uint}" << "5" << -1;
-    QTest::newRow("uint accepts large") << "{type: uint}" << "3000000000" << 0;
-    QTest::newRow("error reply rule")
-        << "{type: object, required: {error: {type: object, required: {code: int}}}}"
-        << "{\"success\": false, \"error\": {\"code\": 105}}" << 0;
-    QTest::newRow("quoted rule text fails to parse") << "{\"type\": \"int\"}" << "1" << -1;
-    QTest::newRow("rule text garbage") << "{type: [}" << "1" << -1;
+    QTest::newRow("unknown type name") << "{type: integer}"
+                                       << "1" << -1;
+    QTest::newRow("no type rejects") << "{required: {id: int}}"
+                                     << "{\"id\": 1}" << -1;
+    QTest::newRow("number accepts bool") << "{type: number}"
+                                         << "true" << 0;
+    QTest::newRow("number accepts millisecond stamp") << "{type: number}"
+                                                      << "1700000000000" << 0;
+    QTest::newRow("int rejects millisecond stamp") << "{type: int}"
+                                                   << "1700000000000" << -1;
+    QTest::newRow("uint rejects small") << "{type: uint}"
+                                        << "5" << -1;
+    QTest::newRow("uint accepts large") << "{type: uint}"
+                                        << "3000000000" << 0;
+    QTest::newRow("error reply rule") << "{type: object, required: {error: {type: object, required: {code: int}}}}"
+                                      << "{\"success\": false, \"error\": {\"code\": 105}}" << 0;
+    QTest::newRow("quoted rule text fails to parse") << "{\"type\": \"int\"}"
+                                                     << "1" << -1;
+    QTest::newRow("rule text garbage") << "{type: [}"
+                                       << "1" << -1;
 }
 
 void TestDupFromTq::ValidateRules()
@@ -308,33 +400,45 @@ void TestDupFromTq::BadRulesNeverThrow_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("type is a number") << "{\"type\": 5}" << "1" << -1;
-    QTest::newRow("required member is a number") << "{\"type\": \"object\", \"required\": {\"a\": 1}}" << "{\"a\": 1}" << -1;
-    QTest::newRow("required is an array") << "{\"type\": \"object\", \"required\": [\"a\"]}" << "{}" << -1;
-    QTest::newRow("element is an array") << "{\"type\": \"array\", \"element\": [1]}" << "[1]" << -1;
-    QTest::newRow("rule is an array") << "[\"int\"]" << "1" << -1;
-    QTest::newRow("rule is a number") << "7" << "7" << -1;
+    QTest::newRow("type is a number") << "{\"type\": 5}"
+                                      << "1" << -1;
+    QTest::newRow("required member is a number") << "{\"type\": \"object\", \"required\": {\"a\": 1}}"
+                                                 << "{\"a\": 1}" << -1;
+    QTest::newRow("required is an array") << "{\"type\": \"object\", \"required\": [\"a\"]}"
+                                          << "{}" << -1;
+    QTest::newRow("element is an array") << "{\"type\": \"array\", \"element\": [1]}"
+                                         << "[1]" << -1;
+    QTest::newRow("rule is an array") << "[\"int\"]"
+                                      << "1" << -1;
+    QTest::newRow("rule is a number") << "7"
+                                      << "7" << -1;
     // A class on a member the checker ignores is harmless.
-    QTest::newRow("class is an array") << "{\"type\": \"object\", \"x\": {\"class\": [1]}}" << "{}" << 0;
-    QTest::newRow("class is a number") << "{\"type\": \"5\", \"x\": {\"class\": 5, \"type\": \"int\"}}" << "3" << 0;
-    QTest::newRow("class names itself") << "{\"class\": \"a\", \"type\": \"a\"}" << "{}" << -1;
-    QTest::newRow("two classes name each other")
-        << "{\"type\": \"a\", \"x\": {\"class\": \"a\", \"type\": \"b\"}, \"y\": {\"class\": \"b\", \"type\": \"a|int\"}}" << "\"s\"" << -1;
-    QTest::newRow("element null") << "{\"type\": \"array\", \"element\": null}" << "[1]" << -1;
-    QTest::newRow("empty rule object") << "{}" << "{}" << -1;
+    QTest::newRow("class is an array") << "{\"type\": \"object\", \"x\": {\"class\": [1]}}"
+                                       << "{}" << 0;
+    QTest::newRow("class is a number") << "{\"type\": \"5\", \"x\": {\"class\": 5, \"type\": \"int\"}}"
+                                       << "3" << 0;
+    QTest::newRow("class names itself") << "{\"class\": \"a\", \"type\": \"a\"}"
+                                        << "{}" << -1;
+    QTest::newRow("two classes name each other") << "{\"type\": \"a\", \"x\": {\"class\": \"a\", \"type\": \"b\"}, "
+                                                    "\"y\": {\"class\": \"b\", \"type\": \"a|int\"}}"
+                                                 << "\"s\"" << -1;
+    QTest::newRow("element null") << "{\"type\": \"array\", \"element\": null}"
+                                  << "[1]" << -1;
+    QTest::newRow("empty rule object") << "{}"
+                                       << "{}" << -1;
     // Two ways at every level: without a work bound this ran for minutes at depth 4.
     QTest::newRow("branching class over deep invalid data")
         << "{\"class\": \"a\", \"type\": \"a|array\", \"element\": \"a\"}"
         << "[[[[[[[[[[\"x\"]]]]]]]]]]" << -1;
     QTest::newRow("branching class over deep valid data")
-        << "{\"class\": \"a\", \"type\": \"a|array\", \"element\": \"a\"}" << "[[[[[[]]]]]]" << 0;
+        << "{\"class\": \"a\", \"type\": \"a|array\", \"element\": \"a\"}"
+        << "[[[[[[]]]]]]" << 0;
     // A chain of classes at every level of deep data: frames of both kinds add up.
     QString chain = "{\"type\": \"c0\"";
     for (int i = 0; i < 31; ++i)
         chain += QStringLiteral(", \"x%1\": {\"class\": \"c%1\", \"type\": \"c%2\"}").arg(i).arg(i + 1);
     chain += ", \"last\": {\"class\": \"c31\", \"type\": \"array\", \"element\": \"c0\"}}";
-    QTest::newRow("class chain over deep data")
-        << chain << QString(300, '[') + QString(300, ']') << -1;
+    QTest::newRow("class chain over deep data") << chain << QString(300, '[') + QString(300, ']') << -1;
 }
 
 void TestDupFromTq::BadRulesNeverThrow()
@@ -425,26 +529,46 @@ void TestDupFromTq::ReasonsAreLogged_data()
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing required member") << "{type: object, required: {code: int}}" << "{}"
-                                             << "LOG_DEBUG" << "Missing required member: code";
-    QTest::newRow("required member of another kind") << "{type: object, required: {code: int}}" << "{\"code\": \"5\"}"
-                                                     << "LOG_DEBUG" << "Failed to validate member: code";
-    QTest::newRow("optional member of another kind") << "{type: object, optional: {*: int}}" << "{\"b\": \"x\"}"
-                                                     << "LOG_ERROR" << "Failed to validate member: b";
-    QTest::newRow("element index") << "{type: array, element: int}" << "[1, \"2\"]"
-                                   << "LOG_ERROR" << "Failed to validate 1th member";
-    QTest::newRow("unknown class") << "{type: integer}" << "1"
-                                   << "LOG_ERROR" << "Rule contained unknown class: integer";
-    QTest::newRow("failed data printed compact") << "{type: array, element: int}" << "[1, \"2\"]"
-                                                 << "LOG_DEBUG3" << "Failed to validate: [1,\"2\"]";
-    QTest::newRow("failed data printed masked")
-        << "{type: object, required: {n: int}}" << "{\"n\": \"x\", \"passwd\": \"p1\"}"
-        << "LOG_DEBUG3" << "Failed to validate: {\"n\":\"x\",\"passwd\":\"****\"}";
-    QTest::newRow("rule text not parsable") << "{\"type\": \"int\"}" << "1"
-                                            << "LOG_ERROR" << "Failed to parse rule: {\"\"type\"\": \"\"int\"\"}";
-    QTest::newRow("rule breaks the rule for rules") << "{type: {a: b}}" << "1"
-                                                    << "LOG_ERROR" << "Failed to validate rule";
-    QTest::newRow("class cycle") << "{class: a, type: a}" << "1" << "LOG_ERROR" << "Rule or data nested too deeply: a";
+    QTest::newRow("missing required member") << "{type: object, required: {code: int}}"
+                                             << "{}"
+                                             << "LOG_DEBUG"
+                                             << "Missing required member: code";
+    QTest::newRow("required member of another kind") << "{type: object, required: {code: int}}"
+                                                     << "{\"code\": \"5\"}"
+                                                     << "LOG_DEBUG"
+                                                     << "Failed to validate member: code";
+    QTest::newRow("optional member of another kind") << "{type: object, optional: {*: int}}"
+                                                     << "{\"b\": \"x\"}"
+                                                     << "LOG_ERROR"
+                                                     << "Failed to validate member: b";
+    QTest::newRow("element index") << "{type: array, element: int}"
+                                   << "[1, \"2\"]"
+                                   << "LOG_ERROR"
+                                   << "Failed to validate 1th member";
+    QTest::newRow("unknown class") << "{type: integer}"
+                                   << "1"
+                                   << "LOG_ERROR"
+                                   << "Rule contained unknown class: integer";
+    QTest::newRow("failed data printed compact") << "{type: array, element: int}"
+                                                 << "[1, \"2\"]"
+                                                 << "LOG_DEBUG3"
+                                                 << "Failed to validate: [1,\"2\"]";
+    QTest::newRow("failed data printed masked") << "{type: object, required: {n: int}}"
+                                                << "{\"n\": \"x\", \"passwd\": \"p1\"}"
+                                                << "LOG_DEBUG3"
+                                                << "Failed to validate: {\"n\":\"x\",\"passwd\":\"****\"}";
+    QTest::newRow("rule text not parsable") << "{\"type\": \"int\"}"
+                                            << "1"
+                                            << "LOG_ERROR"
+                                            << "Failed to parse rule: {\"\"type\"\": \"\"int\"\"}";
+    QTest::newRow("rule breaks the rule for rules") << "{type: {a: b}}"
+                                                    << "1"
+                                                    << "LOG_ERROR"
+                                                    << "Failed to validate rule";
+    QTest::newRow("class cycle") << "{class: a, type: a}"
+                                 << "1"
+                                 << "LOG_ERROR"
+                                 << "Rule or data nested too deeply: a";
 }
 
 void TestDupFromTq::ReasonsAreLogged()

@@ -24,8 +24,14 @@ QStringList messages;
 FHOSTCtx CapturingCtx()
 {
     FHOSTCtx ctx;
-    ctx.level1 = [](const char* text) { messages << QStringLiteral("1:") + QString::fromUtf8(text); return 0; };
-    ctx.level2 = [](const char* text) { messages << QStringLiteral("2:") + QString::fromUtf8(text); return 0; };
+    ctx.level1 = [](const char* text) {
+        messages << QStringLiteral("1:") + QString::fromUtf8(text);
+        return 0;
+    };
+    ctx.level2 = [](const char* text) {
+        messages << QStringLiteral("2:") + QString::fromUtf8(text);
+        return 0;
+    };
     return ctx;
 }
 
@@ -145,18 +151,22 @@ void TestFindHost::ReadPacket_data()
     // its length byte (0x02, an unknown id of length 0).
     QTest::newRow("short type item") << Magic() + QByteArray("\x01\x02\x00", 3) + Item(0xa4, Int32(1)) << 9
                                      << QString(" unknown id: [0x02] at offset (1)\n");
-    QTest::newRow("network settings refused") << Magic() + Basic(3) << 0
-                                              << QString(" not enough fields for netsetting 0x3\n");
+    QTest::newRow("network settings refused")
+        << Magic() + Basic(3) << 0 << QString(" not enough fields for netsetting 0x3\n");
     QByteArray many = Magic() + Basic();
     for (int i = 0; i < 62; ++i)
         many += Item(0x11, "a");
     QTest::newRow("64 items") << many << many.size() - 8 << QString();
     QTest::newRow("65 items") << many + Item(0x11, "b") << 0 << QString(" Maybe some virus try to hack me\n");
-    QTest::newRow("unknown id past the end") << Magic() + Basic() + QByteArray("\x99\x10", 2) << 14
-                                             << QString(" unknown id: [0x99] at offset (12)\n");
+    QTest::newRow("unknown id past the end")
+        << Magic() + Basic() + QByteArray("\x99\x10", 2) << 14 << QString(" unknown id: [0x99] at offset (12)\n");
     QTest::newRow("unknown id skipped") << Magic() + Item(0x99, "xyz") + Basic() << 17 << QString();
     QTest::newRow("id as the last byte") << Magic() + Basic() + QByteArray("\x11", 1) << 0 << QString();
-    QTest::newRow("text past the end") << Magic() + Basic() + QByteArray("\x11\x05" "ab", 4) << 0 << QString();
+    QTest::newRow("text past the end") << Magic() + Basic() +
+                                              QByteArray("\x11\x05"
+                                                         "ab",
+                                                         4)
+                                       << 0 << QString();
 }
 
 void TestFindHost::ReadPacket()
@@ -181,11 +191,11 @@ void TestFindHost::ReadsFieldsOfAnAnswer()
     QVERIFY(Read(packet, record) > 0);
     QCOMPARE(record.packetType, 6u);
     QCOMPARE(record.pktA4, 0x1020000u);
-    QCOMPARE(QByteArray(record.name), QByteArray("recorder"));  // the 40-byte name is not taken
+    QCOMPARE(QByteArray(record.name), QByteArray("recorder")); // the 40-byte name is not taken
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(&record.ip), 4), ip);
     QCOMPARE(record.port, 5000u);
-    QCOMPARE(QByteArray(record.model), QByteArray("RS1"));  // an empty value leaves the field
-    QCOMPARE(QByteArray(record.version), QByteArray("v"));  // a NUL inside ends the text
+    QCOMPARE(QByteArray(record.model), QByteArray("RS1")); // an empty value leaves the field
+    QCOMPARE(QByteArray(record.version), QByteArray("v")); // a NUL inside ends the text
     QCOMPARE(QByteArray(record.hostKey), QByteArray("key-1"));
     QCOMPARE(record.pkt85, 7u);
 
@@ -333,10 +343,13 @@ void TestFindHost::SearchOnLoopback()
     const quint16 listenPort = FreeUdpPort();
     const QByteArray answer = Magic() + Basic(2) + Item(0x11, "nvr-1") + Item(0x75, Int32(5001));
     const QByteArray echo = Magic() + Basic(1);
-    const QJsonValue peer = server.Control("lan-peer", QJsonObject{
-        {"host", "127.0.0.1"}, {"reply_host", "127.0.0.1"}, {"reply_port", listenPort},
-        {"packets", QJsonArray{QString::fromLatin1(QByteArray("not a packet").toHex()),
-                               QString::fromLatin1(echo.toHex()), QString::fromLatin1(answer.toHex())}}});
+    const QJsonValue peer = server.Control(
+        "lan-peer",
+        QJsonObject{{"host", "127.0.0.1"},
+                    {"reply_host", "127.0.0.1"},
+                    {"reply_port", listenPort},
+                    {"packets", QJsonArray{QString::fromLatin1(QByteArray("not a packet").toHex()),
+                                           QString::fromLatin1(echo.toHex()), QString::fromLatin1(answer.toHex())}}});
     QVERIFY2(peer.isObject(), server.ErrorText());
     const int peerPort = peer.toObject().value("port").toInt();
 
@@ -356,7 +369,10 @@ void TestFindHost::SearchOnLoopback()
     foundNames.clear();
     ops.filter = [](FHOSTRecord* record) { return record->packetType == 2 || record->packetType == 6 ? 1 : 0; };
     ops.lock = [](int on) { locks += on; };
-    ops.onFound = [](FHOSTRecord* record) { ++found; foundNames << QByteArray(record->name); };
+    ops.onFound = [](FHOSTRecord* record) {
+        ++found;
+        foundNames << QByteArray(record->name);
+    };
     FHOSTRecord query{};
     query.packetType = 1;
     query.pktA4 = 0x1020000;
@@ -371,7 +387,8 @@ void TestFindHost::SearchOnLoopback()
     QVERIFY(timer.elapsed() >= 5000);
     QVERIFY(timer.elapsed() < 10000);
 
-    const QJsonArray seen = server.Control("lan-seen", QJsonObject{{"port", peerPort}}).toObject().value("seen").toArray();
+    const QJsonArray seen =
+        server.Control("lan-seen", QJsonObject{{"port", peerPort}}).toObject().value("seen").toArray();
     // Two broadcasts (at 0 s and about 4 s), each from both interfaces and once unbound.
     QCOMPARE(seen.size(), 6);
     const QStringList macs = {"02:00:00:00:00:0a", "02:00:00:00:00:0b", "02:00:00:00:00:0b"};
@@ -428,7 +445,7 @@ void TestFindHost::StopEndsSearch()
     FHOSTSockParams local;
     std::strcpy(local.ip, "127.0.0.1");
     local.port = FreeUdpPort();
-    local.seconds = 0;  // no limit of its own
+    local.seconds = 0; // no limit of its own
     local.stop = [] { return ++turns > 1 ? 1 : 0; };
     FHOSTSockParams destination;
     std::strcpy(destination.ip, "127.0.0.1");

@@ -174,7 +174,8 @@ void TestGuiButton::initMenuTwiceKeepsFirst()
 {
     TestDesktopHost host;
     UlvoMenuButton button(host.m_pArea);
-    button.InitMenu({new UlvoTickButton(QStringLiteral("a"), nullptr), nullptr, new UlvoBaseButton(QStringLiteral("b"), nullptr)});
+    button.InitMenu(
+        {new UlvoTickButton(QStringLiteral("a"), nullptr), nullptr, new UlvoBaseButton(QStringLiteral("b"), nullptr)});
     UlvoMenu* first = button.GetMenu();
     QVERIFY(first);
     QVERIFY(first->isHidden());
@@ -245,10 +246,10 @@ void TestGuiButton::separatorsBetweenVisibleEntries()
     b->hide();
     button.UpdateSeparators();
     const QList<QWidget*> entries = button.GetMenu()->Entries();
-    QVERIFY(entries.at(0)->isHidden());   // nothing visible before it
-    QVERIFY(entries.at(2)->isHidden());   // only a hidden entry up to the next separator
-    QVERIFY(!entries.at(4)->isHidden());  // between a and c
-    QVERIFY(entries.at(6)->isHidden());   // nothing after it
+    QVERIFY(entries.at(0)->isHidden());  // nothing visible before it
+    QVERIFY(entries.at(2)->isHidden());  // only a hidden entry up to the next separator
+    QVERIFY(!entries.at(4)->isHidden()); // between a and c
+    QVERIFY(entries.at(6)->isHidden());  // nothing after it
 }
 
 void TestGuiButton::plainEntryClosesMenu()

@@ -36,10 +36,16 @@ bool WaitForPage(const std::function<bool()>& done, int timeoutMs = 10000)
 
 QJsonObject Settings(int numLimit, bool archive, bool pathValid)
 {
-    return QJsonObject{{"kept_days", 30},        {"limit_by_size", true},       {"size_limit_mb", 512},
-                       {"limit_by_num", true},    {"num_limit", numLimit},       {"archive", archive},
+    return QJsonObject{{"kept_days", 30},
+                       {"limit_by_size", true},
+                       {"size_limit_mb", 512},
+                       {"limit_by_num", true},
+                       {"num_limit", numLimit},
+                       {"archive", archive},
                        {"archive_path", archive ? "/volume1/logs" : ""},
-                       {"archive_in_text", true}, {"compress_archive", false},  {"archive_path_valid", pathValid}};
+                       {"archive_in_text", true},
+                       {"compress_archive", false},
+                       {"archive_path_valid", pathValid}};
 }
 
 QString StatusText(ArchiveSettingPage& page)
@@ -97,10 +103,13 @@ void TestArchivePage::init()
     QVERIFY(m_server.Reset());
     m_host.reset();
     m_host.reset(new TestDesktopHost);
-    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"log_archive_cfg", Settings(100000, false, true)}}}}}}));
-    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "SetArchiveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", kArchiveApi},
+         {"method", "GetArchiveSetting"},
+         {"reply",
+          QJsonObject{{"success", true}, {"data", QJsonObject{{"log_archive_cfg", Settings(100000, false, true)}}}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", kArchiveApi}, {"method", "SetArchiveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
 }
 
 ArchiveSettingPage* TestArchivePage::LoadPage(TestStoreAccess&)
@@ -108,8 +117,10 @@ ArchiveSettingPage* TestArchivePage::LoadPage(TestStoreAccess&)
     auto* page = new ArchiveSettingPage(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     page->resize(900, 600);
     page->show();
-    WaitForPage([&] { return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 1 && page->GetServerId() >= 0 &&
-                         !page->GetFieldSet()->IsDirty() && page->GetFieldSet()->GetKeptDaysEdit()->text() != "90"; });
+    WaitForPage([&] {
+        return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 1 && page->GetServerId() >= 0 &&
+               !page->GetFieldSet()->IsDirty() && page->GetFieldSet()->GetKeptDaysEdit()->text() != "90";
+    });
     return page;
 }
 
@@ -175,17 +186,22 @@ void TestArchivePage::loadFillsForm()
 
 void TestArchivePage::unknownNumLimitSentBack()
 {
-    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"log_archive_cfg", Settings(5000, false, true)}}}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", kArchiveApi},
+         {"method", "GetArchiveSetting"},
+         {"reply",
+          QJsonObject{{"success", true}, {"data", QJsonObject{{"log_archive_cfg", Settings(5000, false, true)}}}}}}));
     TestStoreAccess stores(R"({"admin": true})");
     QScopedPointer<ArchiveSettingPage> page(LoadPage(stores));
     QCOMPARE(page->GetFieldSet()->GetNumLimitCombo()->currentIndex(), -1);
     page->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));
     page->SlotSave();
     QVERIFY(WaitForPage([&] { return m_server.Requests(kArchiveApi, "SetArchiveSetting").size() == 1; }));
-    const QJsonObject sent =
-        m_server.Requests(kArchiveApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
+    const QJsonObject sent = m_server.Requests(kArchiveApi, "SetArchiveSetting")
+                                 .at(0)
+                                 .toObject()["params"]
+                                 .toObject()["log_archive_cfg"]
+                                 .toObject();
     QCOMPARE(sent["num_limit"].toInt(), 5000);
     QCOMPARE(sent["kept_days"].toInt(), 31);
 }
@@ -220,9 +236,11 @@ void TestArchivePage::archiveWithoutFolderInvalid()
 
 void TestArchivePage::saveSendsEverySetting()
 {
-    QVERIFY(m_server.AddFixture({{"api", kArchiveApi}, {"method", "GetArchiveSetting"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"log_archive_cfg", Settings(100000, true, false)}}}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", kArchiveApi},
+         {"method", "GetArchiveSetting"},
+         {"reply",
+          QJsonObject{{"success", true}, {"data", QJsonObject{{"log_archive_cfg", Settings(100000, true, false)}}}}}}));
     TestStoreAccess stores(R"({"admin": true})");
     QScopedPointer<ArchiveSettingPage> page(LoadPage(stores));
     QVERIFY2(!page->GetFolderEdit()->IsLegal(), "the server refused the folder");
@@ -233,8 +251,11 @@ void TestArchivePage::saveSendsEverySetting()
     page->SlotSave();
     QCOMPARE(StatusText(*page), UlvoStatusWidget::StatusCodeText(0x202));
     QVERIFY(WaitForPage([&] { return StatusText(*page) == UlvoStatusWidget::StatusCodeText(0x401); }));
-    const QJsonObject sent =
-        m_server.Requests(kArchiveApi, "SetArchiveSetting").at(0).toObject()["params"].toObject()["log_archive_cfg"].toObject();
+    const QJsonObject sent = m_server.Requests(kArchiveApi, "SetArchiveSetting")
+                                 .at(0)
+                                 .toObject()["params"]
+                                 .toObject()["log_archive_cfg"]
+                                 .toObject();
     QCOMPARE(sent["archive"].toBool(), true);
     QCOMPARE(sent["archive_path"].toString(), QStringLiteral("/volume2/logs"));
     QCOMPARE(sent["archive_in_text"].toBool(), true);
@@ -257,7 +278,8 @@ void TestArchivePage::sizeFieldRestoredWhenUnchecked()
 
 void TestArchivePage::failedLoadShowsError()
 {
-    QVERIFY(m_server.Script({{"api", kArchiveApi}, {"method", "GetArchiveSetting"}, {"count", 1}, {"error_code", 105}}));
+    QVERIFY(
+        m_server.Script({{"api", kArchiveApi}, {"method", "GetArchiveSetting"}, {"count", 1}, {"error_code", 105}}));
     TestStoreAccess stores(R"({"admin": true})");
     ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     QVERIFY(WaitForPage([&] { return !Boxes(*m_host).isEmpty(); }));
@@ -279,7 +301,8 @@ void TestArchivePage::offlineServerRefused()
     QVERIFY(page->GetCategory()->ApplyKeyword(QStringLiteral("3")));
     QVERIFY(WaitForPage([&] { return m_server.Requests(kArchiveApi, "GetArchiveSetting").size() == 2; }));
     QCOMPARE(page->GetServerId(), 3);
-    QCOMPARE(m_server.Requests(kArchiveApi, "GetArchiveSetting").at(1).toObject()["inner"].toObject()["hbId"].toInt(), 3);
+    QCOMPARE(m_server.Requests(kArchiveApi, "GetArchiveSetting").at(1).toObject()["inner"].toObject()["hbId"].toInt(),
+             3);
 }
 
 void TestArchivePage::dirtyFormAsksBeforeServerChange()

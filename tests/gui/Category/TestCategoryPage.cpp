@@ -35,14 +35,30 @@ void TestCategoryPage::pageBar_data()
     QTest::addColumn<QString>("pageText");
     QTest::addColumn<QString>("enabled");
     QTest::addColumn<QList<int>>("expectedSignals");
-    QTest::newRow("no records") << 50 << 0 << "" << "1/1" << "--" << QList<int>{};
-    QTest::newRow("101 records: three pages") << 50 << 101 << "" << "1/3" << "-+" << QList<int>{};
-    QTest::newRow("last page disables next and last") << 50 << 101 << "l" << "3/3" << "+-" << QList<int>{PAGEBAR_LAST};
-    QTest::newRow("next twice then nothing") << 50 << 101 << "nnnl" << "3/3" << "+-" << QList<int>{PAGEBAR_NEXT, PAGEBAR_NEXT};
-    QTest::newRow("first on page 1 emits nothing") << 50 << 101 << "fp" << "1/3" << "-+" << QList<int>{};
-    QTest::newRow("refresh goes to page 1") << 50 << 101 << "lr" << "1/3" << "-+" << QList<int>{PAGEBAR_LAST, PAGEBAR_REFRESH};
-    QTest::newRow("previous steps back") << 50 << 101 << "lp" << "2/3" << "++" << QList<int>{PAGEBAR_LAST, PAGEBAR_PREVIOUS};
-    QTest::newRow("no page size: next never possible") << 0 << 500 << "n" << "1/1" << "--" << QList<int>{};
+    QTest::newRow("no records") << 50 << 0 << ""
+                                << "1/1"
+                                << "--" << QList<int>{};
+    QTest::newRow("101 records: three pages") << 50 << 101 << ""
+                                              << "1/3"
+                                              << "-+" << QList<int>{};
+    QTest::newRow("last page disables next and last") << 50 << 101 << "l"
+                                                      << "3/3"
+                                                      << "+-" << QList<int>{PAGEBAR_LAST};
+    QTest::newRow("next twice then nothing") << 50 << 101 << "nnnl"
+                                             << "3/3"
+                                             << "+-" << QList<int>{PAGEBAR_NEXT, PAGEBAR_NEXT};
+    QTest::newRow("first on page 1 emits nothing") << 50 << 101 << "fp"
+                                                   << "1/3"
+                                                   << "-+" << QList<int>{};
+    QTest::newRow("refresh goes to page 1") << 50 << 101 << "lr"
+                                            << "1/3"
+                                            << "-+" << QList<int>{PAGEBAR_LAST, PAGEBAR_REFRESH};
+    QTest::newRow("previous steps back") << 50 << 101 << "lp"
+                                         << "2/3"
+                                         << "++" << QList<int>{PAGEBAR_LAST, PAGEBAR_PREVIOUS};
+    QTest::newRow("no page size: next never possible") << 0 << 500 << "n"
+                                                       << "1/1"
+                                                       << "--" << QList<int>{};
 }
 
 void TestCategoryPage::pageBar()
@@ -57,8 +73,11 @@ void TestCategoryPage::pageBar()
     bar.SetPageSize(pageSize);
     bar.SetTotalCount(total);
     QSignalSpy spy(&bar, &UlvoCategoryPageBar::SigPageBtnClicked);
-    const QHash<QChar, PAGEBAR_BUTTON> keys{{'f', PAGEBAR_FIRST}, {'p', PAGEBAR_PREVIOUS}, {'n', PAGEBAR_NEXT},
-                                            {'l', PAGEBAR_LAST},  {'r', PAGEBAR_REFRESH}};
+    const QHash<QChar, PAGEBAR_BUTTON> keys{{'f', PAGEBAR_FIRST},
+                                            {'p', PAGEBAR_PREVIOUS},
+                                            {'n', PAGEBAR_NEXT},
+                                            {'l', PAGEBAR_LAST},
+                                            {'r', PAGEBAR_REFRESH}};
     for (const QChar c : clicks) {
         UlvoBaseButton* button = bar.GetButton(keys.value(c));
         // A disabled button cannot be clicked; the slot itself refuses impossible moves too.
@@ -145,7 +164,6 @@ QObject* CreateCategoryPageTests()
 {
     return new TestCategoryPage;
 }
-
 
 void TestCategoryPage::tabPanelUnderTheList()
 {

@@ -335,7 +335,7 @@ void TestGuiCategory::treeFirstLevelClicks()
     QTreeWidgetItem* all = Row(tree, QStringLiteral("-1"));
     QTreeWidgetItem* server = Row(tree, QStringLiteral("3"));
     Click(tree, all);
-    QCOMPARE(selected.count(), 0);  // the all-servers row is never made current
+    QCOMPARE(selected.count(), 0); // the all-servers row is never made current
     Click(tree, server);
     QCOMPARE(selected.count(), 1);
     QCOMPARE(tree->GetSelectedKey(), QStringLiteral("3"));
@@ -354,7 +354,8 @@ void TestGuiCategory::treeFirstLevelClicks()
     QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(top.right() - 42, top.center().y()));
     QCOMPARE(countClicked.count(), 2);
     // Presses right of the 229 px row are ignored.
-    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(235, tree->visualItemRect(Row(tree, "4")).center().y()));
+    QTest::mousePress(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(235, tree->visualItemRect(Row(tree, "4")).center().y()));
     QCOMPARE(tree->GetSelectedKey(), QStringLiteral("3"));
 }
 
@@ -372,7 +373,7 @@ void TestGuiCategory::treeContextMenuAfterLoad()
     QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
     Click(tree, Row(tree, QStringLiteral("1")), Qt::RightButton);
     QCoreApplication::processEvents();
-    QVERIFY(menu->isHidden());  // the new selection has not loaded yet
+    QVERIFY(menu->isHidden()); // the new selection has not loaded yet
     QVERIFY(tree->IsSelectionPending());
     tree->SlotAfterEntryLoad();
     QTRY_VERIFY(menu->isVisible());
@@ -447,15 +448,22 @@ void TestGuiCategory::treeIgnoresMembersKeyedLikeTheirRow_data()
     QTest::addColumn<QStringList>("childTexts");
     QTest::addColumn<QList<int>>("childCounts");
     // A day's sub-rows are its halves; any other member has the day's own item key.
-    QTest::newRow("day with its bounds") << "date" << "2024/03/05"
+    QTest::newRow("day with its bounds")
+        << "date"
+        << "2024/03/05"
         << R"({"-1": 4, "am": 1, "pm": 3, "from_start": 1709593200, "from_end": 1709679600})"
         << QStringList{"00 - 12", "12 - 24"} << QList<int>{1, 3};
-    QTest::newRow("day with a text member") << "date" << "2024/03/05" << R"({"-1": 4, "am": 4, "note": "x", "pm": 0})"
-                                            << QStringList{"00 - 12", "12 - 24"} << QList<int>{4, 0};
-    QTest::newRow("day with bounds only") << "date" << "2024/03/05" << R"({"-1": 2, "from_start": 1, "from_end": 2})"
-                                          << QStringList{} << QList<int>{};
-    QTest::newRow("entry holding its own name") << "camera" << "3" << R"({"-1": 5, "3": 2, "7": 3})"
-                                                << QStringList{"7"} << QList<int>{3};
+    QTest::newRow("day with a text member")
+        << "date"
+        << "2024/03/05"
+        << R"({"-1": 4, "am": 4, "note": "x", "pm": 0})" << QStringList{"00 - 12", "12 - 24"} << QList<int>{4, 0};
+    QTest::newRow("day with bounds only")
+        << "date"
+        << "2024/03/05"
+        << R"({"-1": 2, "from_start": 1, "from_end": 2})" << QStringList{} << QList<int>{};
+    QTest::newRow("entry holding its own name") << "camera"
+                                                << "3"
+                                                << R"({"-1": 5, "3": 2, "7": 3})" << QStringList{"7"} << QList<int>{3};
 }
 
 void TestGuiCategory::treeIgnoresMembersKeyedLikeTheirRow()
@@ -505,9 +513,11 @@ void TestGuiCategory::countRequestParams_data()
     QTest::newRow("no level mode") << 0 << false << kApi << "";
     QTest::newRow("first level, recording") << 1 << false << "ULVO.Tarnwatch.Recording"
                                             << "blTotalCntOnly=true evtSrcId=-1 evtSrcType=2";
-    QTest::newRow("first level, log") << 1 << false << "ULVO.Tarnwatch.Log" << "blTotalCntOnly=true hbId=-1";
+    QTest::newRow("first level, log") << 1 << false << "ULVO.Tarnwatch.Log"
+                                      << "blTotalCntOnly=true hbId=-1";
     QTest::newRow("first level, other api") << 1 << false << kApi << "blTotalCntOnly=true";
-    QTest::newRow("second level") << 1 << true << "ULVO.Tarnwatch.IOModule" << "blTotalCntOnly=false";
+    QTest::newRow("second level") << 1 << true << "ULVO.Tarnwatch.IOModule"
+                                  << "blTotalCntOnly=false";
 }
 
 void TestGuiCategory::countRequestParams()
@@ -540,7 +550,8 @@ void TestGuiCategory::countRequestParams()
     QStringList levelParams;
     for (const QString& name : {"blTotalCntOnly", "evtSrcId", "evtSrcType", "hbId"}) {
         if (params.contains(name))
-            levelParams << name + QLatin1Char('=') + QJsonDocument(QJsonArray{params[name]}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+            levelParams << name + QLatin1Char('=') +
+                               QJsonDocument(QJsonArray{params[name]}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
     }
     QCOMPARE(levelParams.join(QLatin1Char(' ')), expected);
     QCOMPARE(params["limit"].toInt(), 0);
@@ -578,8 +589,9 @@ void TestGuiCategory::unreadableListIsNoEmptyCategory_data()
     QTest::addColumn<QJsonObject>("rule");
     QTest::newRow("records of another kind")
         << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}};
-    QTest::newRow("total beyond int")
-        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}};
+    QTest::newRow("total beyond int") << QJsonObject{
+        {"reply",
+         QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}};
     QTest::newRow("error reply") << QJsonObject{{"error_code", 105}};
 }
 
@@ -597,8 +609,9 @@ void TestGuiCategory::unreadableListIsNoEmptyCategory()
     auto* listPage = new UlvoCategoryPage(&panel, false, true);
     panel.AddContentWidget(listPage);
     // The list shows its hint for an empty load, as every list of the client does.
-    connect(store.data(), &UlvoWebApiStore::SigLoad, listPage,
-            [listPage](const UlvoWebApiStore*, const RecordPtrList& records) { listPage->ShowHint(records.isEmpty()); });
+    connect(
+        store.data(), &UlvoWebApiStore::SigLoad, listPage,
+        [listPage](const UlvoWebApiStore*, const RecordPtrList& records) { listPage->ShowHint(records.isEmpty()); });
     QSignalSpy storeLoaded(&panel, &UlvoCategory::SigStoreLoaded);
     panel.LoadCategory(false, false);
     QVERIFY(storeLoaded.wait(10000));
@@ -617,7 +630,8 @@ void TestGuiCategory::unreadableListIsNoEmptyCategory()
 void TestGuiCategory::invalidCountShowsDefaults()
 {
     UlvoTestLog log(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR);
-    QVERIFY(m_server.Script({{"api", kApi}, {"method", "CountByCategory"},
+    QVERIFY(m_server.Script({{"api", kApi},
+                             {"method", "CountByCategory"},
                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cam_status", "bad"}}}}}}));
     TestPage page;
     auto store = MakeStore();
@@ -670,10 +684,10 @@ void TestGuiCategory::silentLoadWhileBusyDropped()
     panel.LoadCategory(false, false);
     const int first = panel.GetRequestId();
     QVERIFY(first > 0);
-    panel.LoadCategory(true, false);  // dropped: a request is out
+    panel.LoadCategory(true, false); // dropped: a request is out
     QCOMPARE(panel.GetRequestId(), first);
     QCOMPARE(before.count(), 1);
-    panel.LoadCategory(false, false);  // aborts the first
+    panel.LoadCategory(false, false); // aborts the first
     QVERIFY(panel.GetRequestId() != first);
     QCOMPARE(before.count(), 2);
     QVERIFY(loaded.wait(10000));
@@ -803,7 +817,8 @@ void TestGuiCategory::rebuildsShowOnlyTheNewReply()
     const QString day = DateItemKey(QStringLiteral("2024/03/05"), QString());
     const QString am = DateItemKey(QStringLiteral("2024/03/05"), QStringLiteral("am"));
     panel->Callback(true, J(R"({"date": {"-1": 5, "2024/03/05": {"-1": 4, "am": 1, "pm": 3},
-        "2024/03/04": {"-1": 1, "am": 1, "pm": 0}}})"), Json::Value(), DestructiblePtr());
+        "2024/03/04": {"-1": 1, "am": 1, "pm": 0}}})"),
+                    Json::Value(), DestructiblePtr());
     UlvoCategoryTreeWidget* tree = panel->GetTree();
     QVERIFY(panel->ApplyKeyword(am));
     QCOMPARE(selected.count(), 1);
@@ -863,7 +878,8 @@ void TestGuiCategory::secondLevelAndBack()
     TestPage page;
     auto store = MakeStore();
     store->SetApi("ULVO.Tarnwatch.Log", "List", 2);
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Log"}, {"method", "CountByCategory"}, {"handler", "category_count"}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Log"}, {"method", "CountByCategory"}, {"handler", "category_count"}}));
     QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Log"}, {"method", "List"}, {"handler", "category_list"}}));
     UlvoCategory panel;
     Wire(panel, page, store, "server");
@@ -885,7 +901,12 @@ void TestGuiCategory::secondLevelAndBack()
     QCOMPARE(changed.at(0).at(0).toBool(), false);
     QCOMPARE(GetJsonInt(store->GetParams(), "hbId", -9), 3);
     QVERIFY(loaded.wait(10000));
-    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.Log", "CountByCategory").last().toObject()["params"].toObject()["blTotalCntOnly"].toBool(true), false);
+    QCOMPARE(m_server.Requests("ULVO.Tarnwatch.Log", "CountByCategory")
+                 .last()
+                 .toObject()["params"]
+                 .toObject()["blTotalCntOnly"]
+                 .toBool(true),
+             false);
     // Back: the server row just left is selected again.
     panel.SlotBackFirstLevel();
     QVERIFY(panel.GetBackButton()->isHidden());
@@ -971,7 +992,7 @@ void TestGuiCategory::pollTimerAfterLoads()
     QVERIFY(!update->IsRunning());
     QSignalSpy loaded(&panel, &UlvoCategory::SigLoad);
     panel.LoadCategory(false, false);
-    QVERIFY(!update->IsRunning());  // the panel's SigBeforeLoad stopped it
+    QVERIFY(!update->IsRunning()); // the panel's SigBeforeLoad stopped it
     QVERIFY(WaitFor([&] { return page.m_nStoreLoads == 1; }));
     // The store's load started the timer; a second start changes nothing.
     QVERIFY(update->IsRunning());
@@ -1017,7 +1038,7 @@ void TestGuiCategory::pushModeRelays()
     QCOMPARE(page.m_pushes.size(), 1);
     QCOMPARE(page.m_pushes.at(0).first, int(WEBSOCKET_MSG_RECORDING_UPDATE));
     QCOMPARE(page.m_pushes.at(0).second, QStringLiteral("{\"id\":4}"));
-    update->SlotStartAutoUpdate();  // no second connection
+    update->SlotStartAutoUpdate(); // no second connection
     emit WebSocketNotifier::Instance()->SigWebsocketUpdate(WEBSOCKET_MSG_LOG_UPDATE, J("{}"));
     QCOMPARE(page.m_pushes.size(), 2);
     update->SlotStopAutoUpdate();

@@ -93,14 +93,14 @@ void TestCamTreeComboBox::fisheyeRowsCollapse()
         QCOMPARE(CamTreeComboBoxDelgate::IconX(list->model()->index(row, 0)), 26);
     }
     QCOMPARE(list->item(1)->data(CamTreeComboBox::RegionTypeRole).toInt(), 2);
-    QCOMPARE(list->item(3)->data(CamTreeComboBox::RegionTypeRole).toInt(), 0);  // out of range: default
+    QCOMPARE(list->item(3)->data(CamTreeComboBox::RegionTypeRole).toInt(), 0); // out of range: default
 
     b.box->GetButton()->click();
     QVERIFY(b.box->IsPopupVisible());
     const QRect camera = list->visualItemRect(list->item(0));
-    b.Press(QPoint(60, camera.center().y()));  // on the name: no toggle
+    b.Press(QPoint(60, camera.center().y())); // on the name: no toggle
     QCOMPARE(list->count(), 4);
-    b.Press(QPoint(10, camera.center().y()));  // on the arrow
+    b.Press(QPoint(10, camera.center().y())); // on the arrow
     QCOMPARE(list->count(), 1);
     QVERIFY(list->item(0)->data(UlvoTreeComboBox::CollapsedRole).toBool());
     b.box->SlotUnBlockListWidgetSignal();
@@ -129,11 +129,13 @@ void TestCamTreeComboBox::statusToolTips_data()
     QTest::addColumn<QString>("tip");
     QTest::addColumn<QString>("camName");
     const QString disconnected = QStringLiteral(" (") + GetText(915) + QLatin1Char(')');
-    QTest::newRow("normal camera") << "Gate" << 1 << "Gate" << "Gate";
+    QTest::newRow("normal camera") << "Gate" << 1 << "Gate"
+                                   << "Gate";
     QTest::newRow("disconnected camera") << "Gate" << 7 << "Gate " + disconnected << "Gate  ";
-    QTest::newRow("parentheses in the name stay") << "Gate (north)" << 7 << "Gate (north) " + disconnected
-                                                  << "Gate (north)  ";
-    QTest::newRow("parentheses without status") << "Gate (north)" << 1 << "Gate (north)" << "Gate (north)";
+    QTest::newRow("parentheses in the name stay")
+        << "Gate (north)" << 7 << "Gate (north) " + disconnected << "Gate (north)  ";
+    QTest::newRow("parentheses without status") << "Gate (north)" << 1 << "Gate (north)"
+                                                << "Gate (north)";
 }
 
 void TestCamTreeComboBox::statusToolTips()
@@ -166,7 +168,7 @@ void TestCamTreeComboBox::multiViewInfo()
 {
     Box b;
     b.box->AddDevice(Fisheye(5, kThreeRegions), true, true);
-    b.box->SetCurrentIndex(1, true);  // "Quad", type 2
+    b.box->SetCurrentIndex(1, true); // "Quad", type 2
     QCOMPARE(b.box->GetCurrentRegionType(), 2);
     UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_DEBUG);
     FisheyeMultiViewInfo info = b.box->CreateMultiViewInfo();

@@ -55,11 +55,16 @@ void TestColorField::unknownTextReverts_data()
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("unknown text reverts") << true << false << "Gamma" << "Beta";
-    QTest::newRow("item text stays") << true << false << "Alpha" << "Alpha";
-    QTest::newRow("case matters") << true << false << "alpha" << "Beta";
-    QTest::newRow("switched off keeps the text") << false << false << "Gamma" << "Gamma";
-    QTest::newRow("read-only never reverts") << true << true << "Gamma" << "Gamma";
+    QTest::newRow("unknown text reverts") << true << false << "Gamma"
+                                          << "Beta";
+    QTest::newRow("item text stays") << true << false << "Alpha"
+                                     << "Alpha";
+    QTest::newRow("case matters") << true << false << "alpha"
+                                  << "Beta";
+    QTest::newRow("switched off keeps the text") << false << false << "Gamma"
+                                                 << "Gamma";
+    QTest::newRow("read-only never reverts") << true << true << "Gamma"
+                                             << "Gamma";
 }
 
 void TestColorField::unknownTextReverts()
@@ -136,7 +141,7 @@ void TestColorField::pickerMarksColour()
     // A press on the arrow area of the open picker closes it.
     Press(&field, QPoint(field.width() - 5, 10));
     QVERIFY(!field.GetPicker()->isVisible());
-    Press(&field, QPoint(20, 10));  // the text area does not open it
+    Press(&field, QPoint(20, 10)); // the text area does not open it
     QVERIFY(!field.GetPicker()->isVisible());
 }
 

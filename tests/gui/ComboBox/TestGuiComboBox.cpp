@@ -57,7 +57,7 @@ void TestGuiComboBox::revertAndCommit()
     UlvoComboBox box(nullptr);
     QAbstractItemModelTester tester(box.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     box.AddItem(QStringLiteral("one"), 1);
-    box.AddItem(QString(), 9);  // empty texts are not added
+    box.AddItem(QString(), 9); // empty texts are not added
     box.AddItem(QStringLiteral("two"), 2);
     QCOMPARE(box.count(), 2);
     box.setCurrentIndex(0);
@@ -138,7 +138,8 @@ void TestGuiComboBox::lookupsSelectFallback()
     QCOMPARE(box.SetCurrentByData(5, -1), -1);
     QCOMPARE(box.SetCurrentByStringData(QStringLiteral("b"), 0), 1);
     QCOMPARE(box.SetCurrentByText(QStringLiteral("TWO"), 0), 0);
-    QCOMPARE(box.SetCurrentByPredicate([](QComboBox* c, int i) { return c->itemText(i) == QLatin1String("two"); }, 0), 1);
+    QCOMPARE(box.SetCurrentByPredicate([](QComboBox* c, int i) { return c->itemText(i) == QLatin1String("two"); }, 0),
+             1);
     box.ClearSelection();
     QVERIFY(box.SelectIfNone(1));
     QVERIFY(!box.SelectIfNone(0));

@@ -56,7 +56,7 @@ void TestLangComboBox::selection()
     UlvoLangComboBox box(nullptr, false);
     QCOMPARE(box.SetCurrentLanguage(QStringLiteral("jpn"), 0), 16);
     QCOMPARE(box.CurrentLanguage(), QStringLiteral("jpn"));
-    QCOMPARE(box.SetCurrentLanguage(QStringLiteral("JPN"), 0), 0);  // codes are exact
+    QCOMPARE(box.SetCurrentLanguage(QStringLiteral("JPN"), 0), 0); // codes are exact
     QCOMPARE(box.SetCurrentLanguage(QStringLiteral("xxx"), 0), 0);
     QCOMPARE(box.CurrentLanguage(), QStringLiteral("dan"));
     box.setCurrentIndex(-1);

@@ -40,8 +40,8 @@ QStringList Rows(const QList<LayoutRow>& rows)
     QStringList texts;
     for (const LayoutRow& row : rows)
         texts << (row.kind == LayoutRow::SEPARATOR ? QStringLiteral("---")
-                                                   : row.kind == LayoutRow::GROUP ? QStringLiteral("[") + row.text + "]"
-                                                                                  : row.text);
+                  : row.kind == LayoutRow::GROUP   ? QStringLiteral("[") + row.text + "]"
+                                                   : row.text);
     return texts;
 }
 } // namespace
@@ -106,12 +106,18 @@ void TestLayoutComboBox::sorting_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("order");
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("name ascending") << "name" << "asc" << QStringList{"alpha", "Bravo", "Charlie"};
-    QTest::newRow("name descending") << "name" << "desc" << QStringList{"Charlie", "Bravo", "alpha"};
-    QTest::newRow("type then name") << "type" << "asc" << QStringList{"group", "xeno", "yard", "Charlie"};
-    QTest::newRow("id") << "id" << "asc" << QStringList{"yard", "xeno", "Charlie", "group"};
-    QTest::newRow("equal keys keep their order") << "default" << "desc" << QStringList{"group", "Charlie", "yard", "xeno"};
-    QTest::newRow("unknown key: list order") << "size" << "asc" << QStringList{"yard", "Charlie", "xeno", "group"};
+    QTest::newRow("name ascending") << "name"
+                                    << "asc" << QStringList{"alpha", "Bravo", "Charlie"};
+    QTest::newRow("name descending") << "name"
+                                     << "desc" << QStringList{"Charlie", "Bravo", "alpha"};
+    QTest::newRow("type then name") << "type"
+                                    << "asc" << QStringList{"group", "xeno", "yard", "Charlie"};
+    QTest::newRow("id") << "id"
+                        << "asc" << QStringList{"yard", "xeno", "Charlie", "group"};
+    QTest::newRow("equal keys keep their order") << "default"
+                                                 << "desc" << QStringList{"group", "Charlie", "yard", "xeno"};
+    QTest::newRow("unknown key: list order") << "size"
+                                             << "asc" << QStringList{"yard", "Charlie", "xeno", "group"};
 }
 
 void TestLayoutComboBox::sorting()
@@ -119,8 +125,10 @@ void TestLayoutComboBox::sorting()
     QFETCH(QString, key);
     QFETCH(QString, order);
     QFETCH(QStringList, names);
-    QList<LayoutItem> items{{3, 1, QStringLiteral("yard")}, {7, 2, QStringLiteral("Charlie")},
-                            {3, 1, QStringLiteral("xeno")}, {9, -2, QStringLiteral("group")}};
+    QList<LayoutItem> items{{3, 1, QStringLiteral("yard")},
+                            {7, 2, QStringLiteral("Charlie")},
+                            {3, 1, QStringLiteral("xeno")},
+                            {9, -2, QStringLiteral("group")}};
     if (key == QLatin1String("name"))
         items = {{1, 1, QStringLiteral("Bravo")}, {2, 1, QStringLiteral("alpha")}, {3, 1, QStringLiteral("Charlie")}};
     SortLayoutItems(items, key, order);
@@ -134,8 +142,8 @@ void TestLayoutComboBox::liveViewRows()
 {
     Json::Value group = Layout(8, "Group", 3);
     group["camGrpId"] = 3;
-    const Json::Value layouts = List({Layout(0, "Zero"), Layout(5, "yard", 1, true), Layout(2, "alpha"), group,
-                                      Layout(-1, "no id"), Layout(4, "")});
+    const Json::Value layouts = List(
+        {Layout(0, "Zero"), Layout(5, "yard", 1, true), Layout(2, "alpha"), group, Layout(-1, "no id"), Layout(4, "")});
     QCOMPARE(Rows(BuildLayoutRows(layouts, "type", "asc", 0, 0, "default", "Live")),
              QStringList({"Zero", "---", "Group", "alpha", "yard (default)"}));
 }
@@ -144,8 +152,8 @@ void TestLayoutComboBox::timelineRows()
 {
     Json::Value carried = Layout(21, "live b");
     carried["blLiveviewLayoutForTimeline"] = true;
-    const Json::Value layouts = List({Layout(12, "tl b"), Layout(11, "tl zero type", 0), Layout(10, "tl a"), carried,
-                                      Layout(20, "live a")});
+    const Json::Value layouts =
+        List({Layout(12, "tl b"), Layout(11, "tl zero type", 0), Layout(10, "tl a"), carried, Layout(20, "live a")});
     QCOMPARE(FirstTimelineLayoutIndex(layouts), 3);
     QCOMPARE(Rows(BuildLayoutRows(layouts, "name", "asc", 1, 0, "default", "Live")),
              QStringList({"tl a", "tl b", "[Live]", "live a", "live b"}));
@@ -180,7 +188,7 @@ void TestLayoutComboBox::requestAndRebuild()
     QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 10000);
     QCOMPARE(box.Count(), 2);
     QCOMPARE(box.ItemText(0), QStringLiteral("alpha"));
-    QCOMPARE(box.CurrentIndex(), 1);  // the selected value, chosen silently
+    QCOMPARE(box.CurrentIndex(), 1); // the selected value, chosen silently
     QVERIFY(active.isEmpty());
     const QJsonArray requests = m_server.Requests(kApi, kMethod);
     QCOMPARE(requests.size(), 1);
@@ -190,7 +198,7 @@ void TestLayoutComboBox::requestAndRebuild()
     QCOMPARE(params.value("blGetSortInfo").toBool(), true);
     QCOMPARE(params.value("archId").toInt(), 5);
     QCOMPARE(requests.first().toObject().value("version").toInt(), 2);
-    box.SetLayoutList(Json::Value(Json::arrayValue), 1);  // empty: ignored
+    box.SetLayoutList(Json::Value(Json::arrayValue), 1); // empty: ignored
     QTest::qWait(100);
     QCOMPARE(m_server.Requests(kApi, kMethod).size(), 1);
 }
@@ -198,12 +206,12 @@ void TestLayoutComboBox::requestAndRebuild()
 void TestLayoutComboBox::unusableRepliesKeepRows_data()
 {
     QTest::addColumn<QJsonObject>("rule");
-    QTest::newRow("no comma") << QJsonObject{{"reply", QJsonObject{{"success", true},
-                                                                   {"data", QJsonObject{{"sortInfo", "name"}}}}}};
-    QTest::newRow("two commas") << QJsonObject{{"reply", QJsonObject{{"success", true},
-                                                                     {"data", QJsonObject{{"sortInfo", "a,b,c"}}}}}};
-    QTest::newRow("not a text") << QJsonObject{{"reply", QJsonObject{{"success", true},
-                                                                     {"data", QJsonObject{{"sortInfo", 5}}}}}};
+    QTest::newRow("no comma") << QJsonObject{
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"sortInfo", "name"}}}}}};
+    QTest::newRow("two commas") << QJsonObject{
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"sortInfo", "a,b,c"}}}}}};
+    QTest::newRow("not a text") << QJsonObject{
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"sortInfo", 5}}}}}};
     QTest::newRow("server error") << QJsonObject{{"error_code", 105}};
     QTest::newRow("malformed body") << QJsonObject{{"malformed", true}};
 }

@@ -67,12 +67,12 @@ void TestMenuField::masks()
 void TestMenuField::textFollowsAddingOrder()
 {
     MenuFixture f;
-    QCOMPARE(f.field.GetFieldText(), GetText(3374));  // all checked at first
+    QCOMPARE(f.field.GetFieldText(), GetText(3374)); // all checked at first
     QSignalSpy changed(&f.field, &UlvoMenuField::SigSelectionChanged);
     f.field.SetSelection(3, {0x10});
     QCOMPARE(f.field.GetFieldText(), QStringLiteral("opt1, opt16, opt2"));
     QCOMPARE(changed.size(), 1);
-    f.field.SetSelection(3, {0x10});  // same text: no signal
+    f.field.SetSelection(3, {0x10}); // same text: no signal
     QCOMPARE(changed.size(), 1);
 }
 
@@ -81,7 +81,7 @@ void TestMenuField::hiddenOptionsDoNotCount()
     MenuFixture f;
     f.field.SetSelection(7, {});
     QCOMPARE(f.field.GetFieldText(), QStringLiteral("opt4, opt1, opt2"));
-    f.field.SetOptionVisible(0x10, false);  // the unchecked one
+    f.field.SetOptionVisible(0x10, false); // the unchecked one
     QCOMPARE(f.field.GetFieldText(), GetText(3374));
     f.options.value(4)->setChecked(true);
     f.field.SetOptionVisible(4, false);
@@ -96,11 +96,11 @@ void TestMenuField::keepSelection()
     MenuFixture f;
     f.field.SetKeepSelection(true);
     f.field.SetSelection(1, {});
-    f.field.SetSelection(0, {});  // refused
+    f.field.SetSelection(0, {}); // refused
     QCOMPARE(f.field.GetSelectedIds(), QList<int>({1}));
-    f.field.ApplySelection({});  // refused
+    f.field.ApplySelection({}); // refused
     QCOMPARE(f.field.GetSelectedIds(), QList<int>({1}));
-    f.options.value(1)->setChecked(false);  // the last one: every option again
+    f.options.value(1)->setChecked(false); // the last one: every option again
     QCOMPARE(f.field.GetSelectedIds(), QList<int>({1, 2, 4, 16}));
     f.field.GetNoneEntry()->click();
     QCOMPARE(f.field.GetSelectedIds(), QList<int>({1, 2, 4, 16}));
@@ -114,7 +114,7 @@ void TestMenuField::dirtyAndRevert()
     QVERIFY(!f.field.IsDirty());
     f.options.value(2)->setChecked(true);
     QVERIFY(f.field.IsDirty());
-    f.field.Revert();  // owners restore with SetSelection
+    f.field.Revert(); // owners restore with SetSelection
     QVERIFY(f.field.IsDirty());
     QVERIFY(f.field.IsDefault());
 }

@@ -53,13 +53,13 @@ void TestMultiLayer::layers()
     QCOMPARE(second->count(), 2);
     second->setCurrentIndex(1);
     QCOMPARE(second->currentText(), QStringLiteral("A-200"));
-    top->setCurrentIndex(1);  // "Bolt": no children
+    top->setCurrentIndex(1); // "Bolt": no children
     QVERIFY(!second->isEnabled());
     QCOMPARE(second->currentIndex(), -1);
     top->setCurrentIndex(2);
     QVERIFY(second->isEnabled());
     QCOMPARE(second->currentText(), QStringLiteral("C-1"));
-    top->setCurrentIndex(0);  // back: the deeper box starts again at its first item
+    top->setCurrentIndex(0); // back: the deeper box starts again at its first item
     QCOMPARE(second->currentText(), QStringLiteral("A-100"));
 }
 
@@ -91,7 +91,7 @@ void TestMultiLayer::conditionValues()
     QVERIFY(!boxes.IsDirty());
     boxes.ComboBoxAt(0)->setCurrentIndex(2);
     QVERIFY(boxes.IsDirty());
-    model->item(2)->child(0)->setData(QVariant(), Qt::UserRole);  // no data: the box above speaks
+    model->item(2)->child(0)->setData(QVariant(), Qt::UserRole); // no data: the box above speaks
     QCOMPARE(boxes.GetConditionValues(), QStringList{"Cog"});
 }
 

@@ -69,15 +69,14 @@ void TestMultiSelectField::texts_data()
     QTest::addColumn<QStringList>("conditions");
     const QString short0 = GetText(kShort[0]);
     const QString short2 = GetText(kShort[2]);
-    QTest::newRow("some checked: short texts") << true << false << QList<int>{5} << QList<int>{2, 9}
-                                               << short0 + "," + short2 << QStringList{short0, short2};
-    QTest::newRow("clear entry: none checked") << true << true << QList<int>{2, 5, 9} << QList<int>{}
-                                               << GetText(kNone) << QStringList{};
-    QTest::newRow("select-all, no clear: never empty") << true << false << QList<int>{2, 5, 9}
-                                                       << QList<int>{2, 5, 9} << GetText(kAll)
-                                                       << QStringList{GetText(kAll)};
-    QTest::newRow("neither entry: the empty choice") << false << false << QList<int>{2, 5, 9} << QList<int>{}
-                                                     << QString() << QStringList{};
+    QTest::newRow("some checked: short texts")
+        << true << false << QList<int>{5} << QList<int>{2, 9} << short0 + "," + short2 << QStringList{short0, short2};
+    QTest::newRow("clear entry: none checked")
+        << true << true << QList<int>{2, 5, 9} << QList<int>{} << GetText(kNone) << QStringList{};
+    QTest::newRow("select-all, no clear: never empty")
+        << true << false << QList<int>{2, 5, 9} << QList<int>{2, 5, 9} << GetText(kAll) << QStringList{GetText(kAll)};
+    QTest::newRow("neither entry: the empty choice")
+        << false << false << QList<int>{2, 5, 9} << QList<int>{} << QString() << QStringList{};
 }
 
 void TestMultiSelectField::texts()
@@ -110,7 +109,7 @@ void TestMultiSelectField::values()
     QCOMPARE(field.GetValue(), QStringLiteral("2,5"));
     QVERIFY(!field.IsDirty());
     QCOMPARE(field.GetCommittedIds(), QList<int>({2, 5}));
-    field.SetValue(QStringLiteral("x,9"));  // "x" reads 0, which no option has
+    field.SetValue(QStringLiteral("x,9")); // "x" reads 0, which no option has
     QCOMPARE(field.GetValue(), QStringLiteral("9"));
     field.SetValue(QString());
     QCOMPARE(field.GetValue(), QString());

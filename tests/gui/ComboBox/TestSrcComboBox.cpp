@@ -33,9 +33,8 @@ bool LoadStores()
     src->SlotUpdateDevList();
     src->SlotUpdateGrpAndMntList();
     GlobalStore::GetArchivingInfo()->Load();
-    return WaitFor([&] {
-        return devices.count() > 0 && groups.count() > 0 && servers.count() > 0 && tasks.count() > 0;
-    });
+    return WaitFor(
+        [&] { return devices.count() > 0 && groups.count() > 0 && servers.count() > 0 && tasks.count() > 0; });
 }
 
 // The rows as "text|kind|server|id"; group rows as "text|group".
@@ -92,16 +91,13 @@ void TestSrcComboBox::serverKinds_data()
     QTest::addColumn<bool>("cms");
     QTest::addColumn<bool>("allServers");
     QTest::addColumn<QStringList>("servers");
-    QTest::newRow("log filter: online servers")
-        << 0 << false << false << QStringList{"1", "2", "3", "4", "5"};
-    QTest::newRow("log filter with all servers") << 0 << false << true
-                                                 << QStringList{"all", "1", "2", "3", "4", "5"};
+    QTest::newRow("log filter: online servers") << 0 << false << false << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("log filter with all servers") << 0 << false << true << QStringList{"all", "1", "2", "3", "4", "5"};
     QTest::newRow("transactions: servers taking them") << 26 << false << false << QStringList{"3"};
     // Enabled servers not in slave mode, of any status: 6 runs in slave mode, 7 is disabled.
-    QTest::newRow("camera management, no central host") << 5 << false << true
-                                                        << QStringList{"1", "2", "3", "4", "5"};
-    QTest::newRow("camera management on a central host") << 5 << true << true
-                                                         << QStringList{"all", "1", "2", "3", "4", "5"};
+    QTest::newRow("camera management, no central host") << 5 << false << true << QStringList{"1", "2", "3", "4", "5"};
+    QTest::newRow("camera management on a central host")
+        << 5 << true << true << QStringList{"all", "1", "2", "3", "4", "5"};
 }
 
 void TestSrcComboBox::serverKinds()

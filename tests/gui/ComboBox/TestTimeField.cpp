@@ -47,14 +47,22 @@ void TestTimeField::lists_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
     QTest::addColumn<int>("lastValue");
-    QTest::newRow("H:I quarter hours") << "H:I" << 1 << 15 << 96 << "00:00" << "23:45" << 85500;
-    QTest::newRow("h:i lower case") << "h:i" << 1 << 30 << 48 << "00:00" << "23:30" << 84600;
-    QTest::newRow("H:I:S every second") << "H:I:S" << 0 << 1 << 86400 << "00:00:00" << "23:59:59" << 86399;
-    QTest::newRow("H alone") << "H" << 2 << 1 << 24 << "00" << "23" << 82800;
-    QTest::newRow("H every 6 hours") << "H" << 2 << 6 << 4 << "00" << "18" << 64800;
-    QTest::newRow("I:S") << "I:S" << 0 << 30 << 120 << "00:00" << "59:30" << 3570;
-    QTest::newRow("unknown letters ignored") << "H:x::I" << 1 << 20 << 72 << "00:00" << "23:40" << 85200;
-    QTest::newRow("no units: empty") << "y:z" << 1 << 1 << 0 << "" << "" << 0;
+    QTest::newRow("H:I quarter hours") << "H:I" << 1 << 15 << 96 << "00:00"
+                                       << "23:45" << 85500;
+    QTest::newRow("h:i lower case") << "h:i" << 1 << 30 << 48 << "00:00"
+                                    << "23:30" << 84600;
+    QTest::newRow("H:I:S every second") << "H:I:S" << 0 << 1 << 86400 << "00:00:00"
+                                        << "23:59:59" << 86399;
+    QTest::newRow("H alone") << "H" << 2 << 1 << 24 << "00"
+                             << "23" << 82800;
+    QTest::newRow("H every 6 hours") << "H" << 2 << 6 << 4 << "00"
+                                     << "18" << 64800;
+    QTest::newRow("I:S") << "I:S" << 0 << 30 << 120 << "00:00"
+                         << "59:30" << 3570;
+    QTest::newRow("unknown letters ignored") << "H:x::I" << 1 << 20 << 72 << "00:00"
+                                             << "23:40" << 85200;
+    QTest::newRow("no units: empty") << "y:z" << 1 << 1 << 0 << ""
+                                     << "" << 0;
 }
 
 void TestTimeField::lists()
@@ -86,10 +94,10 @@ void TestTimeField::shortAndLongDays_data()
     QTest::addColumn<QList<int>>("firstValues");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("lastValue");
-    QTest::newRow("23-hour day skips 02") << 23 << QStringList{"00:00", "01:00", "03:00", "04:00"}
-                                          << QList<int>{0, 3600, 7200, 10800} << 92 << 81900;
-    QTest::newRow("25-hour day repeats 01") << 25 << QStringList{"00:00", "01:00", "01:00", "02:00"}
-                                            << QList<int>{0, 3600, 7200, 10800} << 100 << 89100;
+    QTest::newRow("23-hour day skips 02")
+        << 23 << QStringList{"00:00", "01:00", "03:00", "04:00"} << QList<int>{0, 3600, 7200, 10800} << 92 << 81900;
+    QTest::newRow("25-hour day repeats 01")
+        << 25 << QStringList{"00:00", "01:00", "01:00", "02:00"} << QList<int>{0, 3600, 7200, 10800} << 100 << 89100;
 }
 
 void TestTimeField::shortAndLongDays()
@@ -118,7 +126,7 @@ void TestTimeField::sameRangeDoesNotRebuild()
     field.SetStep(TIME_UNIT_MINUTE, 15);
     field.SetTimeFormat("H:I");
     QSignalSpy inserted(field.model(), &QAbstractItemModel::rowsInserted);
-    field.SetTimeRange(24, 5);  // a new shift hour: one rebuild, same list
+    field.SetTimeRange(24, 5); // a new shift hour: one rebuild, same list
     QCOMPARE(inserted.size(), 96);
     QCOMPARE(field.count(), 96);
     field.SetTimeRange(24, 5);
@@ -147,7 +155,7 @@ void TestTimeField::stepBelowOneRefused()
     QCOMPARE(field.GetStep(TIME_UNIT_MINUTE), 1);
     QCOMPARE(field.GetStep(TIME_UNIT_HOUR), 1);
     QVERIFY(log.Text().contains(QStringLiteral("refused")));
-    field.SetStep(7, 5);  // unknown unit: ignored
+    field.SetStep(7, 5); // unknown unit: ignored
     field.SetTimeFormat("H:I");
     QCOMPARE(field.count(), 24 * 60);
 }
@@ -159,10 +167,22 @@ void TestTimeField::pairs_data()
     QTest::addColumn<QString>("firstOffered");
     QTest::addColumn<QString>("endAfter");
     QTest::addColumn<int>("offered");
-    QTest::newRow("end before start moves to first") << "10:15" << "09:00" << "10:30" << "10:30" << 55;
-    QTest::newRow("end after start is kept") << "10:15" << "12:00" << "10:30" << "12:00" << 55;
-    QTest::newRow("start at 23:45 leaves 23:59") << "23:45" << "12:00" << "23:59" << "23:59" << 1;
-    QTest::newRow("start at midnight") << "00:00" << "00:00" << "00:15" << "00:15" << 96;
+    QTest::newRow("end before start moves to first") << "10:15"
+                                                     << "09:00"
+                                                     << "10:30"
+                                                     << "10:30" << 55;
+    QTest::newRow("end after start is kept") << "10:15"
+                                             << "12:00"
+                                             << "10:30"
+                                             << "12:00" << 55;
+    QTest::newRow("start at 23:45 leaves 23:59") << "23:45"
+                                                 << "12:00"
+                                                 << "23:59"
+                                                 << "23:59" << 1;
+    QTest::newRow("start at midnight") << "00:00"
+                                       << "00:00"
+                                       << "00:15"
+                                       << "00:15" << 96;
 }
 
 void TestTimeField::pairs()
@@ -211,7 +231,7 @@ void TestTimeField::misuseLogged()
     UlvoPairTimeField to(nullptr);
     UlvoPairTimeField::MakeTimePair(&from, &to);
     const QStringList before = Texts(from);
-    from.SlotPairUpdate();  // a start field does not follow
+    from.SlotPairUpdate(); // a start field does not follow
     QCOMPARE(Texts(from), before);
     to.SetPairType(7, nullptr);
     QCOMPARE(to.GetPairType(), 7);

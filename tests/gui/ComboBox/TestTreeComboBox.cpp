@@ -27,10 +27,7 @@ struct TreeFixture
         QMouseEvent press(QEvent::MouseButtonPress, QPoint(), global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         box->OnQEvent(target ? target : &window, &press);
     }
-    void ClickRow(int row)
-    {
-        box->OnActivated(box->GetList()->model()->index(row, 0));
-    }
+    void ClickRow(int row) { box->OnActivated(box->GetList()->model()->index(row, 0)); }
     QPoint RowCentre(int row) const
     {
         QListWidget* list = box->GetList();
@@ -255,14 +252,14 @@ void TestTreeComboBox::defaultsAndRevert()
     f.box->SetNeverDefault(true);
     QVERIFY(!f.box->IsDefault());
     QSignalSpy active(f.box, &UlvoTreeComboBox::SigActive);
-    f.box->SetCurrentIndex(2, true);  // silent
+    f.box->SetCurrentIndex(2, true); // silent
     QVERIFY(active.isEmpty());
     QVERIFY(f.box->IsDirty());
     f.box->Revert();
     QCOMPARE(f.box->CurrentIndex(), 1);
     QCOMPARE(active.size(), 1);
     QVERIFY(!f.box->IsDirty());
-    f.box->SetCurrentIndex(9, false);  // no such row: nothing
+    f.box->SetCurrentIndex(9, false); // no such row: nothing
     QCOMPARE(f.box->CurrentIndex(), -1);
     QCOMPARE(active.size(), 1);
     QCOMPARE(f.box->ItemData(9), QVariant(-1));

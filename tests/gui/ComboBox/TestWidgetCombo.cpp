@@ -55,7 +55,7 @@ void TestWidgetCombo::entries()
     QCOMPARE(combo.AddWidget(3, QStringLiteral("odd"), 3, true), -1);
     QVERIFY(log.Text().contains(QStringLiteral("Unhandled action type [3] with text [odd], adding widget abort")));
     QCOMPARE(combo.GetMenu()->GetLayout()->count(), 3);
-    QCOMPARE(combo.GetText(1), QString());  // the separator
+    QCOMPARE(combo.GetText(1), QString()); // the separator
     QVERIFY(log.Text().contains(QStringLiteral("Get text with index [1] failed")));
     QCOMPARE(combo.GetData(2), QVariant(2));
     QCOMPARE(combo.GetCurrentData(), QVariant(1));
@@ -68,11 +68,16 @@ void TestWidgetCombo::selectBy_data()
     QTest::addColumn<int>("fallback");
     QTest::addColumn<int>("selected");
     QTest::addColumn<int>("emitted");
-    QTest::newRow("data of a push button") << "data" << "30" << 0 << 3 << 1;
-    QTest::newRow("text of a push button") << "text" << "third" << 0 << 3 << 1;
-    QTest::newRow("a check box is never chosen") << "text" << "box" << 0 << 0 << 0;
-    QTest::newRow("unknown data: the fallback") << "data" << "99" << 1 << 1 << 1;
-    QTest::newRow("unknown text, fallback current") << "text" << "none" << 0 << 0 << 0;
+    QTest::newRow("data of a push button") << "data"
+                                           << "30" << 0 << 3 << 1;
+    QTest::newRow("text of a push button") << "text"
+                                           << "third" << 0 << 3 << 1;
+    QTest::newRow("a check box is never chosen") << "text"
+                                                 << "box" << 0 << 0 << 0;
+    QTest::newRow("unknown data: the fallback") << "data"
+                                                << "99" << 1 << 1 << 1;
+    QTest::newRow("unknown text, fallback current") << "text"
+                                                    << "none" << 0 << 0 << 0;
 }
 
 void TestWidgetCombo::selectBy()
@@ -88,8 +93,8 @@ void TestWidgetCombo::selectBy()
     combo.AddSeparator();
     combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("third"), 30, true);
     QSignalSpy changed(&combo, &UlvoWidgetCombo::SigSelectionChanged);
-    const int result = how == QLatin1String("data") ? combo.SelectByData(what.toInt(), fallback)
-                                                    : combo.SelectByText(what, fallback);
+    const int result =
+        how == QLatin1String("data") ? combo.SelectByData(what.toInt(), fallback) : combo.SelectByText(what, fallback);
     QCOMPARE(result, selected);
     QCOMPARE(combo.GetCurrentIndex(), selected);
     QCOMPARE(changed.size(), emitted);
@@ -128,7 +133,7 @@ void TestWidgetCombo::menuClicks()
     QCOMPARE(clicked.last().at(0).toInt(), 1);
     QVERIFY(menu->isVisible());
     QCOMPARE(combo.GetCurrentIndex(), 0);
-    PressAt(menu, combo.GetEntry(2), CentreOf(combo.GetEntry(2)));  // the check box: stays open
+    PressAt(menu, combo.GetEntry(2), CentreOf(combo.GetEntry(2))); // the check box: stays open
     QVERIFY(menu->isVisible());
     QCOMPARE(combo.GetCurrentIndex(), 2);
     PressAt(menu, combo.GetEntry(3), CentreOf(combo.GetEntry(3)));

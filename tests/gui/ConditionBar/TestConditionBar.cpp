@@ -73,10 +73,14 @@ void TestConditionBar::keyButtonTexts_data()
     QTest::addColumn<int>("elisions");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("all");
-    QTest::newRow("all shown") << QStringList{"a", "b"} << 0 << "a, b" << "a, b";
-    QTest::newRow("one dropped") << QStringList{"a", "b", "c"} << 1 << "a, b, ..." << "a, b, c";
-    QTest::newRow("all dropped") << QStringList{"a", "b"} << 2 << "..." << "a, b";
-    QTest::newRow("percent signs stay") << QStringList{"50%1", "%2"} << 0 << "50%1, %2" << "50%1, %2";
+    QTest::newRow("all shown") << QStringList{"a", "b"} << 0 << "a, b"
+                               << "a, b";
+    QTest::newRow("one dropped") << QStringList{"a", "b", "c"} << 1 << "a, b, ..."
+                                 << "a, b, c";
+    QTest::newRow("all dropped") << QStringList{"a", "b"} << 2 << "..."
+                                 << "a, b";
+    QTest::newRow("percent signs stay") << QStringList{"50%1", "%2"} << 0 << "50%1, %2"
+                                        << "50%1, %2";
 }
 
 void TestConditionBar::keyButtonTexts()
@@ -103,7 +107,7 @@ void TestConditionBar::plainButtonElidesOnce()
     button.Elide();
     QCOMPARE(button.text(), QStringLiteral("..."));
     QVERIFY(!button.CanElide());
-    button.Elide();  // logged, nothing changes
+    button.Elide(); // logged, nothing changes
     QCOMPARE(button.text(), QStringLiteral("..."));
     QCOMPARE(button.GetFullText(), QStringLiteral("Status: Normal"));
     QCOMPARE(button.toolTip(), QStringLiteral("Status: Normal"));

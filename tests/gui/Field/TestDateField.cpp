@@ -233,12 +233,12 @@ void TestDateField::monthButtonTextClearOfItsArrow()
         option.text = button->text();
         const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
         const QFontMetrics metrics(button->font());
-        const QRect text = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                               QSize(metrics.horizontalAdvance(button->text()), metrics.height()),
-                                               contents);
-        const int arrowLeft = button->width() - 16;  // the arrow picture is 16 wide
-        QVERIFY2(text.right() < arrowLeft, qPrintable(QStringLiteral("text ends at %1, arrow starts at %2")
-                                                          .arg(text.right()).arg(arrowLeft)));
+        const QRect text =
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                QSize(metrics.horizontalAdvance(button->text()), metrics.height()), contents);
+        const int arrowLeft = button->width() - 16; // the arrow picture is 16 wide
+        QVERIFY2(text.right() < arrowLeft,
+                 qPrintable(QStringLiteral("text ends at %1, arrow starts at %2").arg(text.right()).arg(arrowLeft)));
         QVERIFY(text.left() >= 0);
     }
     qApp->setStyleSheet(previous);
@@ -380,7 +380,7 @@ void TestDateField::dateTimeField()
     QCOMPARE(shown, stretches);
     QCOMPARE(field.GetTimeField()->count(), 96);
     field.GetDateField()->SetDate(QDate(2020, 5, 8));
-    field.GetTimeField()->setCurrentIndex(41);  // 10:15
+    field.GetTimeField()->setCurrentIndex(41); // 10:15
     QCOMPARE(field.GetConditionValues(), QStringList{QStringLiteral("2020/5/8 10:15")});
     QCOMPARE(field.GetDateTime(), QDateTime(QDate(2020, 5, 8), QTime(10, 15)));
     QVERIFY(field.IsDirty());
@@ -418,10 +418,18 @@ void TestDateField::restrictTimes_data()
     QTest::addColumn<bool>("sameDay");
     QTest::addColumn<QString>("firstEnd");
     QTest::addColumn<QString>("endAfter");
-    QTest::newRow("end before start moves to the fifth time") << "10:00" << "09:00" << true << "10:00" << "11:00";
-    QTest::newRow("end after start stays") << "10:00" << "12:00" << true << "10:00" << "12:00";
-    QTest::newRow("few times left: the last one") << "23:15" << "09:00" << true << "23:15" << "23:45";
-    QTest::newRow("other days list every time") << "10:00" << "09:00" << false << "00:00" << "09:00";
+    QTest::newRow("end before start moves to the fifth time") << "10:00"
+                                                              << "09:00" << true << "10:00"
+                                                              << "11:00";
+    QTest::newRow("end after start stays") << "10:00"
+                                           << "12:00" << true << "10:00"
+                                           << "12:00";
+    QTest::newRow("few times left: the last one") << "23:15"
+                                                  << "09:00" << true << "23:15"
+                                                  << "23:45";
+    QTest::newRow("other days list every time") << "10:00"
+                                                << "09:00" << false << "00:00"
+                                                << "09:00";
 }
 
 void TestDateField::restrictTimes()
@@ -449,8 +457,8 @@ void TestDateField::restrictTimes()
     QCOMPARE(restrict.IsSameDay(), sameDay);
     toTime->setCurrentIndex(toTime->findText(end));
     fromTime->setCurrentIndex(fromTime->findText(start));
-    emit fromTime->activated(fromTime->currentIndex());  // runs the rule on the same day
-    emit toDate->SigDateChanged(toDate->GetDate());      // runs it on any day
+    emit fromTime->activated(fromTime->currentIndex()); // runs the rule on the same day
+    emit toDate->SigDateChanged(toDate->GetDate());     // runs it on any day
     QCOMPARE(toTime->itemText(0), firstEnd);
     QCOMPARE(toTime->currentText(), endAfter);
 }

@@ -58,7 +58,8 @@ void TestFilterCamList::newListIsDefaultAndClean()
 void TestFilterCamList::modelUnderTester()
 {
     auto list = MakeList();
-    QAbstractItemModelTester sourceTester(list->GetSourceModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester sourceTester(list->GetSourceModel(),
+                                          QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester viewTester(list->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     list->sortByColumn(1, Qt::AscendingOrder);
     list->AddCamera(9, 1, QStringLiteral("Annex"));
@@ -131,7 +132,7 @@ void TestFilterCamList::conditionValues()
 {
     auto list = MakeList();
     list->sortByColumn(1, Qt::AscendingOrder);
-    SetChecked(*list, 0, false);  // Lobby
+    SetChecked(*list, 0, false); // Lobby
     QCOMPARE(list->GetConditionValues(), (QStringList{QStringLiteral("Car park"), QStringLiteral("Gate")}));
     QVERIFY(!list->IsDefault());
     for (int r = 0; r < 3; ++r)

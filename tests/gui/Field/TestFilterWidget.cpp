@@ -27,7 +27,10 @@ namespace {
 class PopupField : public QWidget, public UlvoRevertable, public UlvoUnderMouse
 {
 public:
-    explicit PopupField(QWidget* popupParent) : m_popup(new QWidget(popupParent)) { m_popup->setGeometry(900, 600, 100, 80); }
+    explicit PopupField(QWidget* popupParent) : m_popup(new QWidget(popupParent))
+    {
+        m_popup->setGeometry(900, 600, 100, 80);
+    }
     bool IsUnderMouse(const QPoint& globalPos) override
     {
         return m_popup->isVisible() && m_popup->rect().contains(m_popup->mapFromGlobal(globalPos));
@@ -53,7 +56,8 @@ struct Filter
     }
     void Press(QWidget* target, const QPoint& local)
     {
-        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, {});
+        QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                          {});
         emit host.m_pRelay->SigQEvent(target, &press);
     }
     TestDesktopHost host;
@@ -147,8 +151,7 @@ void TestFilterWidget::entryYieldsCondition()
     QCOMPARE(changed.count(), 1);
     QVERIFY(!f.popup->isVisible());
     QCOMPARE(f.popup->IsFilterSet(), yields);
-    QCOMPARE(Names(f.popup->GetAppliedConditions()),
-             yields ? QStringList{GetText(3377) + "=" + text} : QStringList{});
+    QCOMPARE(Names(f.popup->GetAppliedConditions()), yields ? QStringList{GetText(3377) + "=" + text} : QStringList{});
 }
 
 void TestFilterWidget::conditionIsSnapshot()
@@ -214,7 +217,7 @@ void TestFilterWidget::illegalLineEditBlocksOk()
     QFETCH(bool, applied);
     Filter f(false);
     auto* name = new UlvoLineEdit(nullptr);
-    auto* required = new UlvoLineEdit(nullptr, 0, false);  // blank not allowed
+    auto* required = new UlvoLineEdit(nullptr, 0, false); // blank not allowed
     f.popup->AddFilterItem(0, 3377, name, false, 0);
     f.popup->AddFilterItem(1, 2803, required, false, 0);
     required->setEnabled(enabled);
@@ -363,7 +366,7 @@ void TestFilterWidget::animationShrinksToStripThenHides()
     QCOMPARE(f.popup->GetContent()->y(), 0);
 
     f.popup->SlotApply();
-    QVERIFY(f.popup->isVisible());  // shrinking
+    QVERIFY(f.popup->isVisible()); // shrinking
     f.popup->GetTimeLine()->stop();
     f.popup->SlotAnimation(50);
     QCOMPARE(f.popup->height(), int(0.5f * (h - 24) + 24));
@@ -380,10 +383,10 @@ void TestFilterWidget::pressDuringClosingDoesNotReopen()
     f.button->click();
     QVERIFY(f.button->isChecked());
     f.popup->GetTimeLine()->stop();
-    f.popup->GetCancelButton()->click();  // closing starts
+    f.popup->GetCancelButton()->click(); // closing starts
     QVERIFY(!f.button->isChecked());
     QVERIFY(f.popup->isVisible());
-    f.button->click();  // still visible: closes again
+    f.button->click(); // still visible: closes again
     QVERIFY(!f.button->isChecked());
     QTRY_VERIFY_WITH_TIMEOUT(!f.popup->isVisible(), 2000);
 }

@@ -23,8 +23,8 @@ QStandardItemModel* MakeGroupModel(const QStringList& rows, int columns, QObject
 // Display texts of column 0 of a model, in row order.
 QStringList Column0(const QAbstractItemModel* model);
 // Sends one mouse event to the widget (its viewport for a view).
-void Mouse(QWidget* target, int type, const QPoint& pos, Qt::MouseButton button,
-           Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Mouse(QWidget* target, int type, const QPoint& pos, Qt::MouseButton button, Qt::MouseButtons buttons,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget* target, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // What the widget shows, at its own pixel size.

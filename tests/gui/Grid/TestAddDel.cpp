@@ -128,11 +128,11 @@ void TestAddDel::sortSaves_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("sortInfos");
-    QTest::newRow("time order then descending") << QStringList({"option 1", "descending"})
-                                                << QStringList({"id,asc", "id,desc"});
+    QTest::newRow("time order then descending")
+        << QStringList({"option 1", "descending"}) << QStringList({"id,asc", "id,desc"});
     QTest::newRow("the active option sends nothing") << QStringList({"option 0"}) << QStringList();
-    QTest::newRow("ascending again re-sends without re-sorting") << QStringList({"ascending"})
-                                                                 << QStringList({"name,asc"});
+    QTest::newRow("ascending again re-sends without re-sorting")
+        << QStringList({"ascending"}) << QStringList({"name,asc"});
 }
 
 void TestAddDel::sortSaves()
@@ -179,10 +179,10 @@ void TestAddDel::failedSaveOnlyLogged()
     panel.SetModuleName(QStringLiteral("ptzpreset"));
     QSignalSpy saved(&panel, &UlvoAddDelGridPanel::SigSortInfoChanged);
     panel.SlotOrderDescending();
-    QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QStringLiteral("Saving sorting settings failed, module name: ptzpreset")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log.Text().contains(QStringLiteral("Saving sorting settings failed, module name: ptzpreset")), 10000);
     QCOMPARE(saved.size(), 0);
-    QCOMPARE(panel.GetSortOrder(), 1);  // the local choice stays
+    QCOMPARE(panel.GetSortOrder(), 1); // the local choice stays
 }
 
 void TestAddDel::savedKeyAndOrderApplied()
@@ -320,7 +320,7 @@ void TestAddDel::filter()
     QVERIFY(!view->isRowHidden(1));
     QVERIFY(!view->isRowHidden(2));
     QCOMPARE(host.Calls.last(), false);
-    SetViewHiddenIds(view, {3}, Qt::UserRole + 5);  // "cAB" has id 3
+    SetViewHiddenIds(view, {3}, Qt::UserRole + 5); // "cAB" has id 3
     QVERIFY(view->isRowHidden(1));
     QVERIFY(!view->isRowHidden(2));
     SetViewKeyword(view, QStringLiteral("zz"));
@@ -328,7 +328,7 @@ void TestAddDel::filter()
     SetViewKeyword(view, QString());
     QCOMPARE(host.Calls.last(), false);
     QVERIFY(!view->isRowHidden(0));
-    QVERIFY(view->isRowHidden(1));  // hidden by id whatever the keyword
+    QVERIFY(view->isRowHidden(1)); // hidden by id whatever the keyword
 }
 
 void TestAddDel::iconClicks()
@@ -365,7 +365,8 @@ void TestAddDel::iconClicks()
 void TestAddDel::modelTesterWhileRowsChange()
 {
     UlvoAddDelGridPanel panel(nullptr, false, false, UlvoAddDelGridPanel::DefaultSortOptions());
-    QAbstractItemModelTester tester(panel.GetListView()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(panel.GetListView()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     Fill(&panel, {"d", "b", "a", "c"});
     panel.SlotOrderDescending();
     QStandardItemModel* items = GetViewSourceModel(panel.GetListView());

@@ -62,8 +62,8 @@ public:
 
 QMouseEvent ElementMouseAt(QEvent::Type type, const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton
-                                                                                                     : button;
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonRelease || type == QEvent::MouseMove ? Qt::NoButton : button;
     return QMouseEvent(type, pos, pos, type == QEvent::MouseMove ? Qt::NoButton : button, buttons, Qt::NoModifier);
 }
 
@@ -138,7 +138,7 @@ private slots:
 
 void TestElements::verticalShares_data()
 {
-    QTest::addColumn<QList<int>>("entries");  // >= 0: element height; < 0: stretch of -value
+    QTest::addColumn<QList<int>>("entries"); // >= 0: element height; < 0: stretch of -value
     QTest::addColumn<int>("height");
     QTest::addColumn<QList<int>>("expected");
     QTest::newRow("stretches share the rest, last takes the remainder")
@@ -164,7 +164,7 @@ void TestElements::verticalShares()
             layout.AddStretch(-entry);
         }
     }
-    layout.AddElement(nullptr);  // ignored
+    layout.AddElement(nullptr); // ignored
     QCOMPARE(layout.Count(), entries.size());
     QCOMPARE(layout.Heights(QModelIndex(), QSize(50, height)).toList(), expected);
     QCOMPARE(layout.GetHeight(QModelIndex(), 50), fixed);
@@ -280,7 +280,7 @@ void TestElements::buttonGestures()
     QCOMPARE(button->GetState(first), 2);
     send(QEvent::MouseButtonRelease, QPoint(5, 5), first);
     QVERIFY(button->Clicked.isEmpty());
-    QCOMPARE(button->GetState(first), 2);  // pressed look until leave or a release inside
+    QCOMPARE(button->GetState(first), 2); // pressed look until leave or a release inside
     QVERIFY(updates.size() >= 1);
     send(QEvent::MouseButtonRelease, QPoint(50, 20), first);
     QCOMPARE(button->Clicked, QList<int>({0}));
@@ -360,11 +360,12 @@ void TestElements::hugeTextKeepsItsStart()
 void TestElements::textHeights()
 {
     QStandardItemModel model(1, 1);
-    ItemViewText line(nullptr, [](const QModelIndex&) { return Text(QStringLiteral("long long long text")); }, 22,
-                      129);
+    ItemViewText line(
+        nullptr, [](const QModelIndex&) { return Text(QStringLiteral("long long long text")); }, 22, 129);
     QCOMPARE(line.GetHeight(model.index(0, 0), 10), 22);
     QCOMPARE(line.GetHeight(model.index(0, 0), 1000), 22);
-    ItemViewWrapText empty(nullptr, [](const QModelIndex&) { return Text(QString()); }, 26, 129);
+    ItemViewWrapText empty(
+        nullptr, [](const QModelIndex&) { return Text(QString()); }, 26, 129);
     QCOMPARE(empty.GetHeight(model.index(0, 0), 100), 26);
     ItemViewWrapText none(nullptr, TextGetter(), 26, 129);
     QCOMPARE(none.GetHeight(model.index(0, 0), 100), 0);
@@ -372,8 +373,8 @@ void TestElements::textHeights()
     const QList<TextPiece> pieces = Text(QStringLiteral("aaaa   bbbbbbbbbbbb"))->Layout(QRect(0, 0, 60, 100), {}, 20);
     QVERIFY(pieces.size() >= 2);
     QVERIFY(pieces.first().element->GetText().endsWith(QLatin1Char(' ')));
-    QCOMPARE(pieces.first().rect.width(), QFontMetrics(Text(QString())->Font()).horizontalAdvance(
-                                              pieces.first().element->GetText()));
+    QCOMPARE(pieces.first().rect.width(),
+             QFontMetrics(Text(QString())->Font()).horizontalAdvance(pieces.first().element->GetText()));
 }
 
 void TestElements::hbIdThroughTheView()
@@ -458,7 +459,7 @@ void TestElements::cardOpensByKey()
     button->OnClicked(b);
     QCOMPARE(relayout.size(), 2);
     QCOMPARE(expanded.first().at(0).toBool(), true);
-    QVERIFY(button->IsExpanded(a) && button->IsExpanded(b));  // several open at once
+    QVERIFY(button->IsExpanded(a) && button->IsExpanded(b)); // several open at once
     // Two lines of 26 and 20 below.
     QCOMPARE(delegate->sizeHint(QStyleOptionViewItem(), a).height(), 68 + 26 * 2 + 20);
     model->removeRow(0);
@@ -472,8 +473,9 @@ void TestElements::titleSuffixFollowsTitle()
     model.setData(model.index(0, 0), QStringLiteral("Cam"));
     model.setData(model.index(0, 0), QStringLiteral("offline since yesterday evening at the gate"), 300);
     auto spec = QSharedPointer<CardSpec>::create();
-    ListViewTitle title(nullptr, [spec](const QModelIndex& i) { return spec->GetTitle(i); },
-                        [spec](const QModelIndex& i) { return spec->GetTitleSuffix(i); }, 22);
+    ListViewTitle title(
+        nullptr, [spec](const QModelIndex& i) { return spec->GetTitle(i); },
+        [spec](const QModelIndex& i) { return spec->GetTitleSuffix(i); }, 22);
     const QList<TextPiece> pieces = title.Pieces(model.index(0, 0), QRect(0, 0, 400, 1000));
     QVERIFY(pieces.size() >= 3);
     const int titleWidth = Text(QStringLiteral("Cam"))->Width();
@@ -481,7 +483,7 @@ void TestElements::titleSuffixFollowsTitle()
     QCOMPARE(pieces.at(1).element->GetText(), QStringLiteral(" - "));
     const int oneLine = title.GetHeight(model.index(0, 0), 400);
     QCOMPARE(oneLine % 22, 0);
-    QVERIFY(title.GetHeight(model.index(0, 0), 120) > oneLine);  // the suffix wraps, 22 a line
+    QVERIFY(title.GetHeight(model.index(0, 0), 120) > oneLine); // the suffix wraps, 22 a line
     QCOMPARE(title.GetHeight(model.index(0, 0), 120) % 22, 0);
 }
 
@@ -505,7 +507,7 @@ void TestElements::flowRows()
     QCOMPARE(widgets.at(3)->geometry(), QRect(0, 35, 100, 30));
     QCOMPARE(flow->VisibleItemCount(), 3);
     QCOMPARE(flow->heightForWidth(250), 65);
-    QCOMPARE(flow->heightForWidth(80), 30 * 3 + 5 * 2);  // each overhangs its own row
+    QCOMPARE(flow->heightForWidth(80), 30 * 3 + 5 * 2); // each overhangs its own row
     QCOMPARE(flow->expandingDirections(), Qt::Horizontal);
 }
 
@@ -521,7 +523,7 @@ void TestElements::flowMovesGlide()
         flow->addWidget(w);
     }
     flow->setGeometry(QRect(0, 0, 250, 100));
-    QCOMPARE(second->geometry(), QRect(100, 0, 100, 30));  // first placement: at once
+    QCOMPARE(second->geometry(), QRect(100, 0, 100, 30)); // first placement: at once
     QVERIFY(flow->MoveItem(1, 0));
     flow->setGeometry(QRect(0, 0, 250, 100));
     QPropertyAnimation* glide = flow->GetAnimation(flow->itemAt(0));

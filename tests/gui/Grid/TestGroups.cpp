@@ -177,8 +177,8 @@ void TestGroups::modelTesterWhileRowsChange()
     delete extra;
     // Items of an accepted group header stay; a group stays for one accepted item.
     QCOMPARE(f.Shown(), QStringList({"Lobby", "cam1", "cam2", "Gate", "door", "Yard", "Roof", "antenna", "door2"}));
-    f.source->removeRows(2, 2);  // cam1, cam2
-    f.source->setData(f.source->index(3, 0), QStringLiteral("gone"), ROLE_ITEM_SEARCH_TEXT);  // was "door"
+    f.source->removeRows(2, 2);                                                              // cam1, cam2
+    f.source->setData(f.source->index(3, 0), QStringLiteral("gone"), ROLE_ITEM_SEARCH_TEXT); // was "door"
     filter->Word = QStringLiteral("oo");
     f.proxy.AddFilter(filter);
     QCOMPARE(f.Shown(), QStringList({"Roof", "antenna", "door2"}));
@@ -199,10 +199,10 @@ void TestGroups::collapsedItemsAndCounts()
     QCOMPARE(hidden.size(), 2);
     QCOMPARE(hidden.at(0), f.source->index(2, 1));
     QCOMPARE(hidden.at(1), f.source->index(3, 1));
-    QVERIFY(f.proxy.CollapsedGroupItems(2, 1).isEmpty());  // Gate is expanded
-    QVERIFY(f.proxy.CollapsedGroupItems(0, 1).isEmpty());  // an item row
+    QVERIFY(f.proxy.CollapsedGroupItems(2, 1).isEmpty()); // Gate is expanded
+    QVERIFY(f.proxy.CollapsedGroupItems(0, 1).isEmpty()); // an item row
     f.proxy.AddFilter(UlvoGroupCustomFilterPtr(new TestKeywordFilter(QStringLiteral("cam1"))));
-    QCOMPARE(f.proxy.CollapsedGroupItems(0, 0).size(), 1);  // Lobby is proxy row 0 now
+    QCOMPARE(f.proxy.CollapsedGroupItems(0, 0).size(), 1); // Lobby is proxy row 0 now
     QCOMPARE(f.proxy.CountItemRows(false, false), 0);
     QCOMPARE(f.proxy.CountItemRows(true, false), 1);
     QCOMPARE(f.proxy.CountItemRows(false, true), 1);
@@ -229,7 +229,7 @@ void TestGroups::groupIndexFollowsCellChanges()
     QFETCH(int, role);
     QFETCH(QVariant, value);
     GroupFixture f;
-    f.source->setData(f.source->index(1, 0), false, ROLE_GROUP_EXPANDED);  // Lobby collapsed
+    f.source->setData(f.source->index(1, 0), false, ROLE_GROUP_EXPANDED); // Lobby collapsed
     f.proxy.Refilter();
     f.source->setData(f.source->index(row, 0), value, role);
     f.proxy.Refilter();
@@ -330,7 +330,7 @@ void TestGroups::headerClickSetsEnabledRows()
     QCOMPARE(toggled.first().at(0).toInt(), 1);
     QVERIFY(model->index(0, 1).data(ROLE_CHECK_COPY).toBool());
     QVERIFY(model->index(1, 1).data(ROLE_CHECK_COPY).toBool());
-    QVERIFY(!model->index(2, 1).data(ROLE_CHECK_COPY).toBool());  // disabled: left alone
+    QVERIFY(!model->index(2, 1).data(ROLE_CHECK_COPY).toBool()); // disabled: left alone
     QVERIFY(HeaderValue(model, HEADER_ROLE_BOX_CHECKED).toBool());
     Click(f.header, box);
     QVERIFY(!model->index(0, 1).data(ROLE_CHECK_COPY).toBool());
@@ -348,8 +348,8 @@ void TestGroups::headerClickReachesCollapsedItems()
     Grab(f.header);
     Click(f.header, f.header->GetBoxRect().center());
     for (const char* name : {"x", "cam1", "cam2", "door", "pole", "fence"}) {
-        const QModelIndex item = g.source->match(g.source->index(0, 0), Qt::DisplayRole, QString::fromLatin1(name))
-                                     .value(0);
+        const QModelIndex item =
+            g.source->match(g.source->index(0, 0), Qt::DisplayRole, QString::fromLatin1(name)).value(0);
         QVERIFY2(item.sibling(item.row(), 1).data(ROLE_CHECK_COPY).toBool(), name);
     }
     // Group rows never take part.
@@ -366,14 +366,14 @@ void TestGroups::headerQuietWritesReportTheRows()
     f.header->SetQuietToggleWrites(true);
     for (int row = 0; row < g.source->rowCount(); ++row)
         g.source->setData(g.source->index(row, 1), false, ROLE_CHECK_COPY);
-    g.source->setData(g.source->index(8, 1), true, ROLE_CHECK_DISABLED);  // fence
+    g.source->setData(g.source->index(8, 1), true, ROLE_CHECK_DISABLED); // fence
     QTRY_VERIFY(HeaderValue(g.source, HEADER_ROLE_BOX_ENABLED).toBool());
     QSignalSpy changed(g.source, &QAbstractItemModel::dataChanged);
     f.header->SlotToggleHeader(1);
     for (int row : {0, 2, 3, 5, 7})
         QVERIFY2(g.source->index(row, 1).data(ROLE_CHECK_COPY).toBool(), qPrintable(QString::number(row)));
-    QVERIFY(!g.source->index(8, 1).data(ROLE_CHECK_COPY).toBool());  // disabled
-    QVERIFY(!g.source->index(1, 1).data(ROLE_CHECK_COPY).toBool());  // a group row
+    QVERIFY(!g.source->index(8, 1).data(ROLE_CHECK_COPY).toBool()); // disabled
+    QVERIFY(!g.source->index(1, 1).data(ROLE_CHECK_COPY).toBool()); // a group row
     QCOMPARE(changed.size(), 1);
     const QModelIndex top = changed.first().at(0).value<QModelIndex>();
     const QModelIndex bottom = changed.first().at(1).value<QModelIndex>();
@@ -413,7 +413,7 @@ void TestGroups::headerBoxOnlyAndPreview()
     Grab(f.header);
     const QRect box = f.header->GetBoxRect();
     QSignalSpy toggled(f.header, &UlvoCheckBoxHeaderView::SigToggled);
-    Click(f.header, QPoint(box.right() + 20, box.center().y()));  // on the title
+    Click(f.header, QPoint(box.right() + 20, box.center().y())); // on the title
     QCOMPARE(toggled.size(), 0);
     QVERIFY(f.header->IsSectionSortable(1));
     Click(f.header, box.center());
@@ -463,7 +463,7 @@ void TestGroups::gridGroupPress()
         QCOMPARE(spy.first().at(0).toString(), QStringLiteral("Lobby"));
         QCOMPARE(spy.first().at(1).toBool(), !expanded);
     }
-    QCOMPARE(model->index(0, 0).data(ROLE_GROUP_EXPANDED).toBool(), expanded);  // left to the receiver
+    QCOMPARE(model->index(0, 0).data(ROLE_GROUP_EXPANDED).toBool(), expanded); // left to the receiver
 }
 
 void TestGroups::gridHoverBandUnderWholeRow()
@@ -526,7 +526,7 @@ void TestGroups::keywordFilter()
     auto filter = QSharedPointer<UlvoKeywordFilter>::create(QStringLiteral("nothing"));
     f.proxy.AddFilter(filter);
     filter->SetKeyword(keyword);
-    f.proxy.AddFilter(filter);  // the same object again: refiltered, held once
+    f.proxy.AddFilter(filter); // the same object again: refiltered, held once
     QCOMPARE(f.proxy.FilterCount(), 1);
     QCOMPARE(f.Shown(), shown);
 }
@@ -535,7 +535,7 @@ void TestGroups::checkBoxPreviewFilter()
 {
     GroupFixture f;
     f.proxy.AddFilter(UlvoGroupCustomFilterPtr(new UlvoCheckBoxPreviewFilter));
-    QCOMPARE(f.Shown(), QStringList());  // no check-box column: no item row
+    QCOMPARE(f.Shown(), QStringList()); // no check-box column: no item row
     f.source->setHeaderData(1, Qt::Horizontal, COLUMN_KIND_MARK, HEADER_ROLE_COLUMN_KIND);
     f.source->setData(f.source->index(3, 1), true, Qt::DisplayRole);
     f.proxy.Refilter();
@@ -548,7 +548,7 @@ void TestGroups::textKeyedGroupRow()
         std::unique_ptr<QStandardItem> item(CreateGroupItem(QStringLiteral("6"), expanded));
         QCOMPARE(item->data(ROLE_ROW_TYPE).toInt(), int(ROW_TYPE_GROUP));
         QCOMPARE(item->data(ROLE_GROUP_EXPANDED).toBool(), expanded);
-        QCOMPARE(item->data(ROLE_GROUP_NAME), QVariant(QStringLiteral("6")));  // kept as text
+        QCOMPARE(item->data(ROLE_GROUP_NAME), QVariant(QStringLiteral("6"))); // kept as text
         QVERIFY(!(item->flags() & Qt::ItemIsSelectable));
         std::unique_ptr<QStandardItem> twin(CreateGroupTitleItem(QStringLiteral("6"), expanded));
         for (const int role : {int(ROLE_ROW_TYPE), int(ROLE_GROUP_EXPANDED), int(ROLE_GROUP_NAME)})

@@ -63,9 +63,9 @@ public:
     }
     int GetTrackedButtonCount(const QModelIndex&) const override { return Tracked; }
 
-    using UlvoListDelegate::DrawTextWithSuffix;
     using UlvoListDelegate::DrawElidedText;
     using UlvoListDelegate::DrawShortText;
+    using UlvoListDelegate::DrawTextWithSuffix;
     mutable QMap<QString, QRect> Rects;
     mutable int Expanded = 0;
     bool Play = false;
@@ -159,7 +159,8 @@ void TestLists::textRects_data()
     QTest::addColumn<QRect>("leftTop");
     QTest::addColumn<QRect>("rightTop");
     QTest::newRow("no style bits") << 0 << QRect(84, 12, 177, 22) << QRect(271, 12, 80, 22);
-    QTest::newRow("wide left column") << int(STYLE_WIDE_LEFT_COLUMN) << QRect(84, 12, 265, 22) << QRect(359, 12, 30, 22);
+    QTest::newRow("wide left column") << int(STYLE_WIDE_LEFT_COLUMN) << QRect(84, 12, 265, 22)
+                                      << QRect(359, 12, 30, 22);
     QTest::newRow("narrow right margin wins")
         << int(STYLE_NARROW_RIGHT_MARGIN | STYLE_WIDE_LEFT_COLUMN) << QRect(84, 12, 249, 22) << QRect(343, 12, 28, 22);
     QTest::newRow("single column") << int(STYLE_SINGLE_COLUMN) << QRect(84, 12, 268, 22) << QRect();
@@ -230,7 +231,7 @@ void TestLists::buttonGestures()
     } else if (gesture == QLatin1String("out")) {
         send(QEvent::MouseButtonPress, inside, 0);
         send(QEvent::MouseMove, QPoint(200, 30), 0);
-        QCOMPARE(delegate.GetButtonState(button), 32);  // stays pressed while held outside
+        QCOMPARE(delegate.GetButtonState(button), 32); // stays pressed while held outside
         send(QEvent::MouseButtonRelease, QPoint(200, 30), 0);
     } else if (gesture == QLatin1String("across")) {
         send(QEvent::MouseButtonPress, inside, 0);
@@ -244,7 +245,7 @@ void TestLists::buttonGestures()
         QCOMPARE(cursor.last().at(0).toInt(), int(CURSOR_POINTING_HAND));
         QCOMPARE(updates.size(), 1);
         send(QEvent::MouseMove, inside + QPoint(1, 0), 0);
-        QCOMPARE(updates.size(), 1);  // no change, no repaint
+        QCOMPARE(updates.size(), 1); // no change, no repaint
     }
     QCOMPARE(delegate.GetButtonState(button), finalState);
     const int signalled = button == BTN_EXPAND ? toggled.size() : button == BTN_DELETE ? deleted.size() : paged.size();
@@ -272,12 +273,23 @@ void TestLists::toolTips_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("expected");
     const QString longTitle = QStringLiteral("A camera name far too long for the left column of a narrow card");
-    QTest::newRow("elided title shows the full text") << longTitle << "" << "title" << longTitle;
-    QTest::newRow("fitting title has none") << "Door" << "" << "title" << "";
-    QTest::newRow("right column list one a line") << "Door" << "Motion, Audio, Tampering" << "right"
+    QTest::newRow("elided title shows the full text") << longTitle << ""
+                                                      << "title" << longTitle;
+    QTest::newRow("fitting title has none") << "Door"
+                                            << ""
+                                            << "title"
+                                            << "";
+    QTest::newRow("right column list one a line") << "Door"
+                                                  << "Motion, Audio, Tampering"
+                                                  << "right"
                                                   << "Motion\nAudio\nTampering";
-    QTest::newRow("delete button") << "Door" << "" << "delete" << "Delete";
-    QTest::newRow("first page button") << "Door" << "" << "first" << GetTextByKey("extlang_firstpage");
+    QTest::newRow("delete button") << "Door"
+                                   << ""
+                                   << "delete"
+                                   << "Delete";
+    QTest::newRow("first page button") << "Door"
+                                       << ""
+                                       << "first" << GetTextByKey("extlang_firstpage");
 }
 
 void TestLists::toolTips()
@@ -397,7 +409,8 @@ void TestLists::elidingAtTheTextsOwnWidth()
         const int boldWidth = qRound(QFontMetricsF(bold).horizontalAdvance(text));
         for (int room = plainWidth - 1; room <= plainWidth + 1; ++room) {
             const QString expected = painter.fontMetrics().elidedText(text, Qt::ElideRight, room);
-            const QPair<int, QString> drawn = delegate.DrawElidedText(&painter, QRect(0, 0, room, 22), text, Qt::AlignLeft);
+            const QPair<int, QString> drawn =
+                delegate.DrawElidedText(&painter, QRect(0, 0, room, 22), text, Qt::AlignLeft);
             QCOMPARE(drawn.second, expected);
             QCOMPARE(drawn.first, painter.fontMetrics().horizontalAdvance(expected));
         }
@@ -481,8 +494,10 @@ void TestLists::rememberedLinesDrawAsDrawText_data()
     QTest::newRow("leading spaces, bold") << QStringLiteral("   Canceled") << int(Qt::AlignLeft) << 75 << false << 200;
     QTest::newRow("server name, right") << QStringLiteral("[Recorder 2]") << int(Qt::AlignRight) << 50 << false << 90;
     QTest::newRow("ligatures and kerning") << QStringLiteral("ffi AV Ta fj") << int(Qt::AlignLeft) << 75 << true << 200;
-    QTest::newRow("another script") << QStringLiteral("\u5df2\u53d6\u6d88") << int(Qt::AlignRight) << 50 << false << 200;
-    QTest::newRow("wider than the room") << QStringLiteral("Incomplete transaction") << int(Qt::AlignRight) << 50 << false << 40;
+    QTest::newRow("another script") << QStringLiteral("\u5df2\u53d6\u6d88") << int(Qt::AlignRight) << 50 << false
+                                    << 200;
+    QTest::newRow("wider than the room") << QStringLiteral("Incomplete transaction") << int(Qt::AlignRight) << 50
+                                         << false << 40;
     QTest::newRow("centred") << QStringLiteral("More") << int(Qt::AlignHCenter) << 50 << false << 200;
     QTest::newRow("empty") << QString() << int(Qt::AlignLeft) << 50 << false << 200;
 }
@@ -498,8 +513,8 @@ void TestLists::rememberedLinesDrawAsDrawText()
     QFETCH(bool, underline);
     QFETCH(int, width);
     CardDelegate delegate(nullptr, 0);
-    for (const QRect& rect : {QRect(84, 12, width, 22), QRect(85, 13, width, 21), QRect(7, 0, width, 15),
-                              QRect(91, 3, width, 8)}) {
+    for (const QRect& rect :
+         {QRect(84, 12, width, 22), QRect(85, 13, width, 21), QRect(7, 0, width, 15), QRect(91, 3, width, 8)}) {
         QImage expected = BlankRow();
         {
             QPainter painter(&expected);
@@ -513,8 +528,11 @@ void TestLists::rememberedLinesDrawAsDrawText()
             delegate.DrawShortText(&painter, rect, alignment, text);
             painter.end();
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("rect %1,%2 %3x%4, pass %5")
-                                                       .arg(rect.x()).arg(rect.y()).arg(rect.width())
-                                                       .arg(rect.height()).arg(pass)));
+                                                       .arg(rect.x())
+                                                       .arg(rect.y())
+                                                       .arg(rect.width())
+                                                       .arg(rect.height())
+                                                       .arg(pass)));
         }
     }
 }
@@ -619,15 +637,32 @@ void TestLists::gridLinesAndFramesDrawAsStrokes()
     const auto prepare = [&](QPainter& painter) {
         painter.setPen(QPen(Qt::red, 3));
         switch (state) {
-        case 1: painter.translate(7, 3); break;
-        case 2: painter.setClipRect(QRect(30, 0, 40, 90)); break;
-        case 3: painter.setOpacity(0.5); break;
-        case 4: painter.translate(0.5, 0.25); break;
-        case 5: painter.setRenderHint(QPainter::Antialiasing); break;
-        case 6: painter.scale(2, 1.5); break;
-        case 7: painter.setBrush(QColor(0, 120, 0, 90)); break;
-        case 8: painter.setCompositionMode(QPainter::CompositionMode_Source); break;
-        default: break;
+        case 1:
+            painter.translate(7, 3);
+            break;
+        case 2:
+            painter.setClipRect(QRect(30, 0, 40, 90));
+            break;
+        case 3:
+            painter.setOpacity(0.5);
+            break;
+        case 4:
+            painter.translate(0.5, 0.25);
+            break;
+        case 5:
+            painter.setRenderHint(QPainter::Antialiasing);
+            break;
+        case 6:
+            painter.scale(2, 1.5);
+            break;
+        case 7:
+            painter.setBrush(QColor(0, 120, 0, 90));
+            break;
+        case 8:
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            break;
+        default:
+            break;
         }
     };
     const auto blank = [&] {
@@ -637,9 +672,9 @@ void TestLists::gridLinesAndFramesDrawAsStrokes()
         return image;
     };
     const QVector<QPair<QPoint, QPoint>> lines{{{419, 67}, {0, 67}}, {{3, 20}, {200, 20}}, {{5, 5}, {5, 5}},
-                                               {{-4, 1}, {30, 1}}, {{50, 2}, {50, 60}}, {{1, 1}, {40, 30}}};
-    const QVector<QRect> frames{QRect(10, 10, 64, 48), QRect(11, 3, 3, 3), QRect(20, 4, 2, 2),
-                                QRect(30, 5, 1, 7), QRect(-3, -2, 40, 20)};
+                                               {{-4, 1}, {30, 1}},   {{50, 2}, {50, 60}},  {{1, 1}, {40, 30}}};
+    const QVector<QRect> frames{QRect(10, 10, 64, 48), QRect(11, 3, 3, 3), QRect(20, 4, 2, 2), QRect(30, 5, 1, 7),
+                                QRect(-3, -2, 40, 20)};
     QImage expected = blank();
     QImage drawn = blank();
     {
@@ -708,10 +743,14 @@ void TestLists::timeOnlyByCategory_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<bool>("timeOnly");
-    QTest::newRow("one day chosen") << "date" << "2024-05-01" << true;
-    QTest::newRow("all days") << "date" << "-1" << false;
-    QTest::newRow("other category") << "server" << "3" << false;
-    QTest::newRow("no entry") << "date" << "" << false;
+    QTest::newRow("one day chosen") << "date"
+                                    << "2024-05-01" << true;
+    QTest::newRow("all days") << "date"
+                              << "-1" << false;
+    QTest::newRow("other category") << "server"
+                                    << "3" << false;
+    QTest::newRow("no entry") << "date"
+                              << "" << false;
 }
 
 void TestLists::timeOnlyByCategory()
@@ -858,9 +897,9 @@ void TestLists::restoreExpandStates()
     added->setData(true, ROLE_LIST_EXPANDED);
     f.model->appendRow(added);
     f.view->RestoreExpandStates();
-    QCOMPARE(f.model->index(0, 0).data(ROLE_LIST_EXPANDED).toBool(), false);  // key 11
-    QCOMPARE(f.model->index(1, 0).data(ROLE_LIST_EXPANDED).toBool(), true);   // key 12
-    QCOMPARE(f.model->index(2, 0).data(ROLE_LIST_EXPANDED).toBool(), false);  // key 99 never saved
+    QCOMPARE(f.model->index(0, 0).data(ROLE_LIST_EXPANDED).toBool(), false); // key 11
+    QCOMPARE(f.model->index(1, 0).data(ROLE_LIST_EXPANDED).toBool(), true);  // key 12
+    QCOMPARE(f.model->index(2, 0).data(ROLE_LIST_EXPANDED).toBool(), false); // key 99 never saved
 }
 
 void TestLists::multiSelectPlaysSelection()
@@ -931,7 +970,8 @@ void TestLists::tableMenuCallback()
     auto* table = new UlvoTable(&host);
     table->setModel(MakeModel({"a"}, 1, table));
     int calls = 0;
-    table->AddContextMenuCallback(3390, nullptr, [&calls] { ++calls; }, nullptr);
+    table->AddContextMenuCallback(
+        3390, nullptr, [&calls] { ++calls; }, nullptr);
     table->resize(300, 200);
     host.show();
     Mouse(table, QEvent::MouseButtonPress, table->visualRect(table->model()->index(0, 0)).center(), Qt::RightButton,

@@ -107,7 +107,7 @@ void TestTable::proxyAtFirstSortingWithModel()
     QCOMPARE(table.GetProxyModel(), proxy);
     QCOMPARE(proxy->sortRole(), 258);
     table.SetSortingEnabled(false, 0);
-    QCOMPARE(table.model(), proxy);  // switching off keeps the proxy
+    QCOMPARE(table.model(), proxy); // switching off keeps the proxy
 }
 
 void TestTable::proxyUnderModelTester()
@@ -137,14 +137,14 @@ void TestTable::proxyCheckedOnlyAndFilter()
     model->setParent(&proxy);
     proxy.setSourceModel(model);
     proxy.SetShowCheckedOnly(true);
-    QCOMPARE(proxy.rowCount(), 0);  // no check-box column: nothing passes
+    QCOMPARE(proxy.rowCount(), 0); // no check-box column: nothing passes
     model->setHeaderData(1, Qt::Horizontal, COLUMN_KIND_MARK, HEADER_ROLE_COLUMN_KIND);
     model->setHeaderData(1, Qt::Horizontal, ROLE_CHECK_COPY, HEADER_ROLE_CHECK_ROLE);
     model->setData(model->index(0, 1), true, ROLE_CHECK_COPY);
     model->setData(model->index(2, 1), true, ROLE_CHECK_COPY);
     proxy.SetShowCheckedOnly(true);
     QCOMPARE(Column0(&proxy), QStringList({"Alpha", "Gamma"}));
-    proxy.SetFilterText(QStringLiteral("GAMMA-1"));  // any column, any case
+    proxy.SetFilterText(QStringLiteral("GAMMA-1")); // any column, any case
     QCOMPARE(Column0(&proxy), QStringList({"Gamma"}));
     proxy.SetShowCheckedOnly(false);
     proxy.SetFilterText(QStringLiteral("ET"));
@@ -156,8 +156,9 @@ void TestTable::proxyMixedValuesStrictOrder()
     // Numbers, texts, dates and empty cells under one sort role: sorting both ways gives
     // mirror images, which needs a strict order across kinds.
     QStandardItemModel* model = new QStandardItemModel(0, 1);
-    const QList<QVariant> values = {10, QStringLiteral("9"), 2.5, QVariant(), QStringLiteral("abc"),
-                                    QDate(2020, 1, 2), 3, QStringLiteral("10"), QDate(2019, 5, 5)};
+    const QList<QVariant> values = {10,         QStringLiteral("9"),   2.5,
+                                    QVariant(), QStringLiteral("abc"), QDate(2020, 1, 2),
+                                    3,          QStringLiteral("10"),  QDate(2019, 5, 5)};
     for (const QVariant& value : values) {
         auto* item = new QStandardItem;
         item->setData(value, ROLE_CHECK_COPY);
@@ -238,7 +239,7 @@ void TestTable::restoreSelectionByKey()
     model->setParent(&table);
     table.setModel(model);
     table.SetSelectionKey(ROLE_CHECK_COPY, 0);
-    table.selectRow(2);  // key 7
+    table.selectRow(2); // key 7
     table.SaveSelection();
     model->removeRows(0, 3);
     for (int key : {7, 6, 5}) {
@@ -251,7 +252,7 @@ void TestTable::restoreSelectionByKey()
     QCOMPARE(table.SelectedRowCount(), 1);
     QCOMPARE(table.SelectedIndexCount(), 2);
     table.clearSelection();
-    table.RestoreSelection();  // the keys stay stored
+    table.RestoreSelection(); // the keys stay stored
     QCOMPARE(table.GetSelectedRow(), 0);
 }
 
@@ -264,10 +265,10 @@ void TestTable::groupRowsSpanned()
     table.resize(300, 200);
     QCOMPARE(table.columnSpan(0, 0), 1);
     table.show();
-    QCOMPARE(table.columnSpan(0, 0), 3);  // spanned when shown
+    QCOMPARE(table.columnSpan(0, 0), 3); // spanned when shown
     QCOMPARE(table.columnSpan(1, 0), 1);
     model->setData(model->index(2, 0), ROW_TYPE_GROUP, ROLE_ROW_TYPE);
-    QCOMPARE(table.columnSpan(2, 0), 3);  // and after a data change
+    QCOMPARE(table.columnSpan(2, 0), 3); // and after a data change
 }
 
 void TestTable::animationsShareOneMovie()
@@ -276,7 +277,7 @@ void TestTable::animationsShareOneMovie()
     UlvoTable table(nullptr);
     model->setParent(&table);
     table.setModel(model);
-    table.SetSortingEnabled(true, Qt::DisplayRole);  // cells given as source indexes still work
+    table.SetSortingEnabled(true, Qt::DisplayRole); // cells given as source indexes still work
     table.StartAnimate(model->index(0, 0), 0);
     table.StartAnimate(table.model()->index(1, 0), 0);
     QMovie* movie = table.GetAnimationMovie(0);
@@ -288,7 +289,7 @@ void TestTable::animationsShareOneMovie()
     QCOMPARE(movie->state(), QMovie::Running);
     table.StopAnimate(table.model()->index(1, 0));
     QCOMPARE(movie->state(), QMovie::Paused);
-    table.StartAnimate(model->index(2, 0), 1);  // no such kind
+    table.StartAnimate(model->index(2, 0), 1); // no such kind
     QVERIFY(!table.GetAnimationMovie(1));
     table.StartAnimate(model->index(2, 0), 0);
     QCOMPARE(movie->state(), QMovie::Running);
@@ -325,7 +326,8 @@ void TestTable::twoPartToolTip()
     table.resize(300, 200);
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
-    const int arrow = QPixmap(ScalePath(QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_down_normal.png"))).width();
+    const int arrow =
+        QPixmap(ScalePath(QStringLiteral(":/gui/images/%x/FieldSet/fieldset_expand_down_normal.png"))).width();
     const QRect cell = table.visualRect(model->index(0, 0));
     const QPoint pos(cell.left() + arrow + dx, cell.center().y());
     QHelpEvent event(QEvent::ToolTip, pos, table.viewport()->mapToGlobal(pos));

@@ -102,13 +102,13 @@ void TestTableCells::bands()
     inner->setSourceModel(model);
     auto* outer = new QSortFilterProxyModel(model);
     outer->setSourceModel(inner);
-    outer->sort(0, Qt::DescendingOrder);  // view rows r3 r2 r1 r0
+    outer->sort(0, Qt::DescendingOrder); // view rows r3 r2 r1 r0
     QScopedPointer<UlvoTable> table(ShowTable(outer));
     QScopedPointer<QStandardItemModel> owner(model);
     UlvoTableDelegate* delegate = table->GetTableDelegate();
     QSignalSpy hover(delegate, &UlvoTableDelegate::SigHoverRowChanged);
     delegate->SetHoverRow(outer->index(1, 0));
-    QCOMPARE(delegate->GetHoverRow(), 2);  // view row 1 is source row 2
+    QCOMPARE(delegate->GetHoverRow(), 2); // view row 1 is source row 2
     QCOMPARE(hover.size(), 1);
     if (select)
         table->selectRow(1);
@@ -126,8 +126,8 @@ void TestTableCells::textPlacement_data()
     QTest::addColumn<QVariant>("margins");
     QTest::addColumn<int>("firstInkMin");
     QTest::addColumn<int>("firstInkMax");
-    QTest::newRow("left text starts 3 px in") << QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) << QVariant() << 3
-                                              << 5;
+    QTest::newRow("left text starts 3 px in")
+        << QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) << QVariant() << 3 << 5;
     QTest::newRow("margins shift left text to 13 px")
         << QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) << QVariant::fromValue(QMargins(10, 0, 10, 0)) << 13 << 15;
     QTest::newRow("no alignment centres") << QVariant() << QVariant() << -1 << -1;
@@ -350,7 +350,7 @@ void TestTableCells::playCursorOnEnteringButton()
     move(option.rect.center() + QPoint(1, 0));
     QCOMPARE(cursor.size(), 1);
     QCOMPARE(cursor.first().at(0).toInt(), int(CURSOR_POINTING_HAND));
-    QCOMPARE(changed.size(), 2);  // every move over the button repaints the cell
+    QCOMPARE(changed.size(), 2); // every move over the button repaints the cell
     move(QPoint(2, 2));
     move(QPoint(3, 2));
     QCOMPARE(cursor.size(), 3);

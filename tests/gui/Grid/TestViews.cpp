@@ -37,10 +37,7 @@ class PlainThumbnails : public UlvoThumbnailDelegate
 public:
     using UlvoThumbnailDelegate::UlvoThumbnailDelegate;
     bool IsShowPlayButton(const QModelIndex&) const override { return true; }
-    void DrawThumbnail(QPainter*, const QRect&, const QModelIndex& index) const override
-    {
-        Drawn.append(index.row());
-    }
+    void DrawThumbnail(QPainter*, const QRect&, const QModelIndex& index) const override { Drawn.append(index.row()); }
     void DrawOverlay(QPainter*, const QRect&, const QModelIndex&, int) const override {}
     void DrawTitle(QPainter*, const QRect&, const QModelIndex&, const QColor&) const override {}
     void DrawSubText(QPainter*, const QRect&, const QModelIndex&) const override {}
@@ -245,7 +242,7 @@ void TestViews::expansionPushesLaterLines()
     QCOMPARE(f.view->GetExpandedRow(), 3);
     QVERIFY(f.model->index(3, 0).data(ROLE_THUMB_EXPANDED).toBool());
     QCOMPARE(f.view->visualRect(f.model->index(6, 0)), sixBefore.translated(0, 232));
-    QCOMPARE(f.view->visualRect(f.model->index(4, 0)).top(), 180);  // same line: unmoved
+    QCOMPARE(f.view->visualRect(f.model->index(4, 0)).top(), 180); // same line: unmoved
     QCOMPARE(f.view->verticalScrollBar()->maximum(), rangeBefore + 232);
     Grab(f.view->viewport());
     QCOMPARE(f.delegate->Panel.height(), 232 - 12);
@@ -363,8 +360,8 @@ void TestViews::alertCard_data()
     QTest::addColumn<bool>("highlighted");
     QTest::addColumn<QColor>("frame");
     QTest::addColumn<QColor>("thumb");
-    QTest::newRow("camera without thumbnail: frame colour") << 1 << false << false << QColor("#BEBFC1")
-                                                            << QColor("#BEBFC1");
+    QTest::newRow("camera without thumbnail: frame colour")
+        << 1 << false << false << QColor("#BEBFC1") << QColor("#BEBFC1");
     QTest::newRow("I/O module: grey tile") << 16 << false << false << QColor("#BEBFC1") << GridColor::ThumbFill;
     QTest::newRow("new event framed red") << 1 << false << true << QColor("#FA4B4B") << QColor("#FA4B4B");
     QTest::newRow("selected framed blue") << 256 << true << true << QColor("#009EF6") << GridColor::ThumbFill;
@@ -396,8 +393,8 @@ void TestViews::alertCard()
     QCOMPARE(delegate.sizeHint(option, model.index(0, 0)).height(), 176);
     QVERIFY2(Near(image.pixel(18, 60), frame), qPrintable(QColor(image.pixel(18, 60)).name()));
     QVERIFY2(Near(image.pixel(30, 30), thumb), qPrintable(QColor(image.pixel(30, 30)).name()));
-    QVERIFY(Near(image.pixel(100, 175), QColor("#CCCCCC")));  // the separator
-    QVERIFY(Near(image.pixel(60, 110), QColor(0, 0, 0)) || !Near(image.pixel(60, 110), thumb));  // time strip
+    QVERIFY(Near(image.pixel(100, 175), QColor("#CCCCCC")));                                    // the separator
+    QVERIFY(Near(image.pixel(60, 110), QColor(0, 0, 0)) || !Near(image.pixel(60, 110), thumb)); // time strip
 }
 
 void TestViews::alertTimeFitsItsStrip_data()
@@ -431,7 +428,7 @@ void TestViews::alertTimeFitsItsStrip()
     base.setPixelSize(12);
     base.setWeight(QFont::Normal);
     const QFont font = AlertListDelegate::TimeFont(base, time);
-    const QRect text(60, 109, 113, 15);  // the time strip less a pixel on every side
+    const QRect text(60, 109, 113, 15); // the time strip less a pixel on every side
     QVERIFY2(QFontMetrics(font).horizontalAdvance(time) <= text.width(), qPrintable(font.toString()));
 
     QStandardItemModel model(1, 1);
@@ -446,7 +443,7 @@ void TestViews::alertTimeFitsItsStrip()
         delegate.paint(&painter, option, model.index(0, 0));
     }
     QImage whole(400, 40, QImage::Format_ARGB32);
-    whole.fill(card.pixel(text.topLeft()));  // the strip's own shade, for the same edge pixels
+    whole.fill(card.pixel(text.topLeft())); // the strip's own shade, for the same edge pixels
     {
         QPainter painter(&whole);
         painter.setFont(font);
@@ -570,7 +567,7 @@ void TestViews::groupTableClicks()
     QVERIFY(!table.isExpanded(groupRow));
     Click(&table, table.visualRect(groupRow).center());
     QVERIFY(table.isExpanded(groupRow));
-    QVERIFY(table.selectionModel()->selectedIndexes().isEmpty());  // group rows are never selected
+    QVERIFY(table.selectionModel()->selectedIndexes().isEmpty()); // group rows are never selected
     const QModelIndex check = table.model()->index(0, 1, groupRow);
     Click(&table, table.visualRect(check).center());
     QCOMPARE(cam1->checkState(), Qt::Checked);
@@ -579,7 +576,7 @@ void TestViews::groupTableClicks()
     QVERIFY(table.isExpanded(table.model()->index(0, 0)));
     const QModelIndex first = table.model()->index(0, 1, table.model()->index(0, 0));
     Click(&table, table.visualRect(first).center());
-    QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));  // preview: no change
+    QCOMPARE(first.data(Qt::CheckStateRole).toInt(), int(Qt::Checked)); // preview: no change
     // Below the last row nothing happens.
     Click(&table, QPoint(20, 280));
     QVERIFY(table.isExpanded(table.model()->index(0, 0)));
@@ -598,7 +595,7 @@ void TestViews::groupTableFilterKeepsExpandState()
     table.resize(400, 300);
     table.show();
     table.SlotExpandAll();
-    table.setExpanded(table.model()->index(1, 0), false);  // Gate closed
+    table.setExpanded(table.model()->index(1, 0), false); // Gate closed
     filter.setText(QStringLiteral("cam"));
     QCOMPARE(table.model()->rowCount(), 1);
     QVERIFY(table.isExpanded(table.model()->index(0, 0)));
@@ -622,8 +619,8 @@ void TestViews::groupProxyRules_data()
     QTest::newRow("a child keeps its group") << "door" << false << 1 << QStringList({"Gate"});
     QTest::newRow("an empty group matches its own title") << "Emp" << false << 1 << QStringList({"Empty"});
     QTest::newRow("checked only") << "" << true << 1 << QStringList({"Lobby"});
-    QTest::newRow("check column 0 filters nothing by state") << "" << true << 0
-                                                             << QStringList({"Lobby", "Empty", "Gate"});
+    QTest::newRow("check column 0 filters nothing by state")
+        << "" << true << 0 << QStringList({"Lobby", "Empty", "Gate"});
 }
 
 void TestViews::groupProxyRules()
@@ -713,7 +710,7 @@ void TestViews::compositeLineEdit()
     QVERIFY(line);
     QCOMPARE(line->text(), QStringLiteral("Alice"));
     composite->setModelData(editor, &model, model.index(0, 0));
-    QCOMPARE(modified.size(), 0);  // unchanged value: no signal
+    QCOMPARE(modified.size(), 0); // unchanged value: no signal
     line->setText(QStringLiteral("Alicia Very Long Surname"));
     composite->setModelData(editor, &model, model.index(0, 0));
     QCOMPARE(modified.size(), 1);

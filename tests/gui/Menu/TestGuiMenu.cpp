@@ -105,7 +105,7 @@ void TestGuiMenu::noShownItemNoMenu()
     menu->AddAction(kIdB, nullptr, &enabler);
     QSignalSpy visible(menu, &UlvoContextMenu::SigVisible);
     menu->PopupAt(QPoint(100, 100), nullptr);
-    QVERIFY(menu->isHidden());  // deferred to the event loop
+    QVERIFY(menu->isHidden()); // deferred to the event loop
     QCoreApplication::processEvents();
     QVERIFY(menu->isHidden());
     QCOMPARE(visible.count(), 0);
@@ -152,7 +152,7 @@ void TestGuiMenu::predicateStartsVisibleAndAppliesAtOpen()
     menu->AddAction(kIdB, nullptr);
     auto* a = qobject_cast<UlvoAction*>(menu->GetWidgetByStrId(kIdA));
     QVERIFY(a);
-    QVERIFY(!a->isHidden());  // the predicate first applies when the menu opens
+    QVERIFY(!a->isHidden()); // the predicate first applies when the menu opens
     menu->SlotShow();
     QVERIFY(a->isHidden());
     menu->hide();
@@ -171,11 +171,16 @@ void TestGuiMenu::separators_data()
     // a: shown item, h: item hidden by its enabler, |: separator. expected: what shows.
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("two separators in a row and one at the end") << "a||a|" << "a|a";
-    QTest::newRow("separator at the top") << "|a|a" << "a|a";
-    QTest::newRow("separator before hidden items only") << "a|hh" << "a";
-    QTest::newRow("hidden item between separators") << "a|h|a" << "a|a";
-    QTest::newRow("plain") << "a|a|a" << "a|a|a";
+    QTest::newRow("two separators in a row and one at the end") << "a||a|"
+                                                                << "a|a";
+    QTest::newRow("separator at the top") << "|a|a"
+                                          << "a|a";
+    QTest::newRow("separator before hidden items only") << "a|hh"
+                                                        << "a";
+    QTest::newRow("hidden item between separators") << "a|h|a"
+                                                    << "a|a";
+    QTest::newRow("plain") << "a|a|a"
+                           << "a|a|a";
 }
 
 void TestGuiMenu::separators()

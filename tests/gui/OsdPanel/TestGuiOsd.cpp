@@ -134,10 +134,14 @@ void TestGuiOsd::enableElects_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("holder");
-    QTest::newRow("PTZ camera leads") << 1 << 126 << "Ptz,Default,Zoom,DragMove" << "Ptz";
-    QTest::newRow("absolute only: no PTZ processor") << 16 << 126 << "Default,Abs,Zoom,DragMove" << "Default";
-    QTest::newRow("continuous bit 1 with absolute") << (2 | 16) << 126 << "Ptz,Default,Abs,Zoom,DragMove" << "Ptz";
-    QTest::newRow("bars and icons only") << 3 << 34 << "Default" << "Default";
+    QTest::newRow("PTZ camera leads") << 1 << 126 << "Ptz,Default,Zoom,DragMove"
+                                      << "Ptz";
+    QTest::newRow("absolute only: no PTZ processor") << 16 << 126 << "Default,Abs,Zoom,DragMove"
+                                                     << "Default";
+    QTest::newRow("continuous bit 1 with absolute") << (2 | 16) << 126 << "Ptz,Default,Abs,Zoom,DragMove"
+                                                    << "Ptz";
+    QTest::newRow("bars and icons only") << 3 << 34 << "Default"
+                                         << "Default";
 }
 
 void TestGuiOsd::enableElects()

@@ -66,10 +66,7 @@ class TestOsdBar : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        SetOsdCamStatusHook(FakeCamStatus);
-    }
+    void initTestCase() { SetOsdCamStatusHook(FakeCamStatus); }
     void init()
     {
         g_CamStatus = 0;
@@ -99,8 +96,8 @@ private slots:
             << 2 << qint64(1 << 2) << 0 << 0 << 0 << false << QList<int>{1} << QList<int>{0};
         QTest::newRow("viewer: no edit, playback by flag")
             << 4 << qint64(0) << 0 << 0 << 0 << true << QList<int>{0, 51} << QList<int>{1, 2};
-        QTest::newRow("viewer without the flag") << 4 << qint64(0) << 0 << 0 << 0 << false << QList<int>{}
-                                                 << QList<int>{0, 1, 51};
+        QTest::newRow("viewer without the flag")
+            << 4 << qint64(0) << 0 << 0 << 0 << false << QList<int>{} << QList<int>{0, 1, 51};
         QTest::newRow("snapshot and recording rights refused")
             << 1 << qint64((1 << 1) | (1 << 0)) << 0 << 0 << 0 << false << QList<int>{18} << QList<int>{17, 23};
         QTest::newRow("e-map") << 1 << qint64(0) << 4 << 8 << 0 << false << QList<int>{2, 51, 4}
@@ -355,14 +352,13 @@ private slots:
         QTest::addColumn<QList<int>>("types");
         QTest::addColumn<QList<int>>("xs");
         QTest::newRow("pause alone at the right") << QList<int>{0} << false << 0 << QList<int>{0} << QList<int>{176};
-        QTest::newRow("hw next to pause") << QList<int>{0, 4} << false << 0 << QList<int>{0, 4}
-                                          << QList<int>{176, 152};
-        QTest::newRow("reserved gap before hw") << QList<int>{0, 4} << true << 0 << QList<int>{0, -1, 4}
-                                                << QList<int>{176, 152, 128};
-        QTest::newRow("no gap when analytics shows") << QList<int>{2, 4} << true << 0 << QList<int>{2, 4}
-                                                     << QList<int>{176, 152};
-        QTest::newRow("no gap without joystick or hw") << QList<int>{0} << true << 0 << QList<int>{0}
-                                                       << QList<int>{176};
+        QTest::newRow("hw next to pause") << QList<int>{0, 4} << false << 0 << QList<int>{0, 4} << QList<int>{176, 152};
+        QTest::newRow("reserved gap before hw")
+            << QList<int>{0, 4} << true << 0 << QList<int>{0, -1, 4} << QList<int>{176, 152, 128};
+        QTest::newRow("no gap when analytics shows")
+            << QList<int>{2, 4} << true << 0 << QList<int>{2, 4} << QList<int>{176, 152};
+        QTest::newRow("no gap without joystick or hw")
+            << QList<int>{0} << true << 0 << QList<int>{0} << QList<int>{176};
         QTest::newRow("large steps") << QList<int>{1, 3} << false << 1 << QList<int>{1, 3} << QList<int>{168, 136};
     }
     void iconPacking()

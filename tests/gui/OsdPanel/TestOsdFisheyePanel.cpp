@@ -56,28 +56,28 @@ private slots:
         QTest::addColumn<QPoint>("expected");
         QTest::addColumn<QPoint>("expectedLast");
         // Panel 400 x 400 (centre 200, 200), radius ratio 0.9: centres stay in 100 ... 900.
-        QTest::newRow("jitter of 3 pixels moves nothing")
-            << 0 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(153, 147) << QPoint(500, 500) << QPoint(150, 150);
-        QTest::newRow("ordinary move in thousandths")
-            << 0 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(170, 130) << QPoint(550, 450) << QPoint(170, 130);
-        QTest::newRow("type 5 moves like type 0")
-            << 5 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(130, 170) << QPoint(450, 550) << QPoint(130, 170);
-        QTest::newRow("limited to the radius ratio")
-            << 0 << 0 << QPoint(880, 500) << QPoint(150, 150) << QPoint(180, 140) << QPoint(900, 475) << QPoint(180, 140);
-        QTest::newRow("beyond the border goes onto it")
-            << 0 << 0 << QPoint(500, 500) << QPoint(300, 300) << QPoint(600, 300) << QPoint(750, 375) << QPoint(400, 250);
-        QTest::newRow("centre column moves nothing")
-            << 0 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(200, 100) << QPoint(500, 500) << QPoint(150, 150);
-        QTest::newRow("centre row moves nothing")
-            << 0 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(100, 200) << QPoint(500, 500) << QPoint(150, 150);
-        QTest::newRow("wall panorama only tilts")
-            << 1 << 1 << QPoint(500, 500) << QPoint(150, 150) << QPoint(190, 170) << QPoint(500, 520) << QPoint(190, 170);
-        QTest::newRow("wall panorama stays in 0 to 1000")
-            << 6 << 1 << QPoint(500, 990) << QPoint(150, 150) << QPoint(150, 190) << QPoint(500, 1000) << QPoint(150, 190);
-        QTest::newRow("ceiling panorama turns a quarter")
-            << 1 << 0 << QPoint(700, 500) << QPoint(300, 200) << QPoint(200, 300) << QPoint(500, 700) << QPoint(200, 300);
-        QTest::newRow("other view types stay")
-            << 2 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(190, 170) << QPoint(500, 500) << QPoint(190, 170);
+        QTest::newRow("jitter of 3 pixels moves nothing") << 0 << 0 << QPoint(500, 500) << QPoint(150, 150)
+                                                          << QPoint(153, 147) << QPoint(500, 500) << QPoint(150, 150);
+        QTest::newRow("ordinary move in thousandths") << 0 << 0 << QPoint(500, 500) << QPoint(150, 150)
+                                                      << QPoint(170, 130) << QPoint(550, 450) << QPoint(170, 130);
+        QTest::newRow("type 5 moves like type 0") << 5 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(130, 170)
+                                                  << QPoint(450, 550) << QPoint(130, 170);
+        QTest::newRow("limited to the radius ratio") << 0 << 0 << QPoint(880, 500) << QPoint(150, 150)
+                                                     << QPoint(180, 140) << QPoint(900, 475) << QPoint(180, 140);
+        QTest::newRow("beyond the border goes onto it") << 0 << 0 << QPoint(500, 500) << QPoint(300, 300)
+                                                        << QPoint(600, 300) << QPoint(750, 375) << QPoint(400, 250);
+        QTest::newRow("centre column moves nothing") << 0 << 0 << QPoint(500, 500) << QPoint(150, 150)
+                                                     << QPoint(200, 100) << QPoint(500, 500) << QPoint(150, 150);
+        QTest::newRow("centre row moves nothing") << 0 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(100, 200)
+                                                  << QPoint(500, 500) << QPoint(150, 150);
+        QTest::newRow("wall panorama only tilts") << 1 << 1 << QPoint(500, 500) << QPoint(150, 150) << QPoint(190, 170)
+                                                  << QPoint(500, 520) << QPoint(190, 170);
+        QTest::newRow("wall panorama stays in 0 to 1000") << 6 << 1 << QPoint(500, 990) << QPoint(150, 150)
+                                                          << QPoint(150, 190) << QPoint(500, 1000) << QPoint(150, 190);
+        QTest::newRow("ceiling panorama turns a quarter") << 1 << 0 << QPoint(700, 500) << QPoint(300, 200)
+                                                          << QPoint(200, 300) << QPoint(500, 700) << QPoint(200, 300);
+        QTest::newRow("other view types stay") << 2 << 0 << QPoint(500, 500) << QPoint(150, 150) << QPoint(190, 170)
+                                               << QPoint(500, 500) << QPoint(190, 170);
     }
     void dragView()
     {
@@ -174,8 +174,8 @@ private slots:
         const QPoint corner(4, 4);
         QVERIFY(!f.panel->GetRegion().HitTest(corner));
         const int before = f.tile.zoomLevel;
-        QWheelEvent wheel(corner, f.panel->mapToGlobal(corner), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(corner, f.panel->mapToGlobal(corner), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(f.panel, &wheel);
         QCOMPARE(f.tile.zoomLevel, before + 1);
     }
@@ -240,7 +240,8 @@ private slots:
         f.tile.shownRect = QRect(250, 250, 500, 500);
         const QRect zoomed = outlineBox();
         QVERIFY(!zoomed.isEmpty());
-        QVERIFY2(zoomed.width() > whole.width() * 3 / 2, qPrintable(QStringLiteral("%1 vs %2").arg(zoomed.width()).arg(whole.width())));
+        QVERIFY2(zoomed.width() > whole.width() * 3 / 2,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(zoomed.width()).arg(whole.width())));
         QVERIFY(qAbs(zoomed.center().x() - whole.center().x()) < 40);
     }
 

@@ -122,15 +122,17 @@ private slots:
 
     void savesThePictureAndOffersItsActions()
     {
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"snapshotId", 12}}}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", kApi},
+             {"method", "Save"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"snapshotId", 12}}}}}}));
         SnapshotFixture f;
         UlvoOsdSnapshotPanel* panel = f.Take();
         QVERIFY(panel);
         QTRY_VERIFY(panel->IsSaved());
         QCOMPARE(panel->GetSnapshotId(), 12);
-        const QJsonObject params = m_Server.Requests(kApi, QStringLiteral("Save")).at(0).toObject()["params"].toObject();
+        const QJsonObject params =
+            m_Server.Requests(kApi, QStringLiteral("Save")).at(0).toObject()["params"].toObject();
         QCOMPARE(params["width"].toInt(), 320);
         QCOMPARE(params["height"].toInt(), 240);
         QCOMPARE(params["camName"].toString(), QStringLiteral("Gate"));
@@ -138,8 +140,8 @@ private slots:
         const QByteArray jpeg = QByteArray::fromBase64(params["imageData"].toString().toLatin1());
         QCOMPARE(params["byteSize"].toInt(), jpeg.size());
         QCOMPARE(QImage::fromData(jpeg, "JPG").size(), QSize(320, 240));
-        for (int type : {UlvoOsdSnapshotPanel::BTN_DOWNLOAD, UlvoOsdSnapshotPanel::BTN_EDIT,
-                         UlvoOsdSnapshotPanel::BTN_DELETE})
+        for (int type :
+             {UlvoOsdSnapshotPanel::BTN_DOWNLOAD, UlvoOsdSnapshotPanel::BTN_EDIT, UlvoOsdSnapshotPanel::BTN_DELETE})
             QVERIFY(!panel->GetButton(type)->isHidden() && panel->GetButton(type)->isEnabled());
         QVERIFY(!panel->GetNotSavedLabel()->isVisibleTo(panel));
     }
@@ -160,8 +162,8 @@ private slots:
         QVERIFY(!panel->IsSaved());
         QVERIFY(panel->GetNotSavedLabel()->isVisibleTo(panel));
         QVERIFY(!panel->GetNotSavedLabel()->text().isEmpty());
-        for (int type : {UlvoOsdSnapshotPanel::BTN_DOWNLOAD, UlvoOsdSnapshotPanel::BTN_EDIT,
-                         UlvoOsdSnapshotPanel::BTN_DELETE})
+        for (int type :
+             {UlvoOsdSnapshotPanel::BTN_DOWNLOAD, UlvoOsdSnapshotPanel::BTN_EDIT, UlvoOsdSnapshotPanel::BTN_DELETE})
             QVERIFY(panel->GetButton(type)->isHidden());
         // Delete only closes a snapshot that does not exist.
         QSignalSpy closed(panel, &UlvoOsdSnapshotPanel::SigCloseClicked);
@@ -173,14 +175,17 @@ private slots:
 
     void aNewSnapshotStartsOver()
     {
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
-                                     {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}}}}));
+        QVERIFY(
+            m_Server.AddFixture({{"api", kApi},
+                                 {"method", "Save"},
+                                 {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}}}}));
         SnapshotFixture f;
         UlvoOsdSnapshotPanel* panel = f.Take();
         QTRY_VERIFY(panel->IsSaveFailed());
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"snapshotId", 3}}}}}}));
+        QVERIFY(
+            m_Server.AddFixture({{"api", kApi},
+                                 {"method", "Save"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"snapshotId", 3}}}}}}));
         QCOMPARE(f.Take(), panel);
         QVERIFY(!panel->GetNotSavedLabel()->isVisibleTo(panel));
         QTRY_VERIFY(panel->IsSaved());
@@ -196,11 +201,12 @@ private slots:
     void deleteHidesAndClosesOnTheReply()
     {
         QFETCH(bool, success);
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"snapshotId", 12}}}}}}));
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Delete"},
-                                     {"reply", QJsonObject{{"success", success}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", kApi},
+             {"method", "Save"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"snapshotId", 12}}}}}}));
+        QVERIFY(
+            m_Server.AddFixture({{"api", kApi}, {"method", "Delete"}, {"reply", QJsonObject{{"success", success}}}}));
         SnapshotFixture f;
         UlvoOsdSnapshotPanel* panel = f.Take();
         QTRY_VERIFY(panel->IsSaved());
@@ -218,10 +224,11 @@ private slots:
     {
         UseDuration(1);
         QVERIFY(m_Server.Script({{"api", kApi}, {"method", "Save"}, {"delay_ms", 900}}));
-        QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "Save"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"snapshotId", 5},
-                                                                                {"blShareAvail", false}}}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", kApi},
+             {"method", "Save"},
+             {"reply",
+              QJsonObject{{"success", true}, {"data", QJsonObject{{"snapshotId", 5}, {"blShareAvail", false}}}}}}));
         SnapshotFixture f;
         UlvoOsdSnapshotPanel* panel = f.Take();
         QTRY_VERIFY(!panel->IsAnimating());

@@ -253,7 +253,7 @@ void TestGuiPanel::deletedParentDoesNotDangle()
     auto* holder = new QWidget(host.m_pArea);
     auto* a = new QWidget(holder);
     mask->Mask(a);
-    delete holder;  // a now lives in the main widget, its former parent is gone
+    delete holder; // a now lives in the main widget, its former parent is gone
     mask->Unmask(a);
     QCOMPARE(mask->StackSize(), 0);
     QVERIFY(!a->parentWidget());
@@ -353,7 +353,7 @@ void TestGuiPanel::hintWidths_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
-    QTest::addColumn<int>("labelWidth");  // -1: the text's own width
+    QTest::addColumn<int>("labelWidth"); // -1: the text's own width
     QTest::addColumn<bool>("iconShown");
     QTest::newRow("one word no icon") << "Empty" << 0 << -1 << false;
     QTest::newRow("long with icon wraps at 610") << QString(200, QLatin1Char('x')) << 1 << 610 << true;
@@ -490,10 +490,10 @@ void TestGuiPanel::panelContentReplacedAndNullKept()
     QCOMPARE(first->parentWidget(), panel.GetContentArea());
     QWidget* second = MakeContent(40);
     panel.SetContentWidget(second);
-    QVERIFY(first.isNull());  // deleted at once, not later
+    QVERIFY(first.isNull()); // deleted at once, not later
     panel.SetContentWidget(nullptr);
     QCOMPARE(panel.GetContentWidget(), second);
-    panel.SetContentWidget(second);  // the same widget again stays alive
+    panel.SetContentWidget(second); // the same widget again stays alive
     QCOMPARE(panel.GetContentWidget(), second);
     QCOMPARE(second->parentWidget(), panel.GetContentArea());
 }
@@ -534,7 +534,8 @@ void TestGuiPanel::panelFollowsContentSizeChange()
     const int before = panel->GetContentHeight();
     QSignalSpy sized(panel, &UlvoPanel::SigSizeChanged);
     extra->setVisible(grows);
-    QTRY_COMPARE(panel->GetContentHeight(), before + (grows ? 40 : -40) + content->layout()->spacing() * (grows ? 1 : -1));
+    QTRY_COMPARE(panel->GetContentHeight(),
+                 before + (grows ? 40 : -40) + content->layout()->spacing() * (grows ? 1 : -1));
     QVERIFY(!sized.isEmpty());
     QTRY_VERIFY(below->y() >= panel->y() + panel->GetHeaderHeight() + panel->GetContentHeight());
     QCOMPARE(panel->GetContentArea()->height(), panel->GetContentHeight());
@@ -570,10 +571,12 @@ void TestGuiPanel::panelHeaderText_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("subTitle");
     QTest::addColumn<bool>("infoIcon");
-    QTest::newRow("ampersand shown literally") << "Save & apply" << "" << false;
+    QTest::newRow("ampersand shown literally") << "Save & apply"
+                                               << "" << false;
     QTest::newRow("long title elided") << QString(200, QLatin1Char('w')) << "" << false;
     QTest::newRow("long title with sub-title and icon") << QString(200, QLatin1Char('w')) << "Sub" << true;
-    QTest::newRow("short title and icon") << "Applied Devices" << "" << true;
+    QTest::newRow("short title and icon") << "Applied Devices"
+                                          << "" << true;
 }
 
 void TestGuiPanel::panelHeaderText()

@@ -18,10 +18,7 @@ class TwoGroups : public UlvoGroupable
 {
 public:
     bool IsSameGroup(QWidget* a, QWidget* b) override { return Group(a) == Group(b); }
-    UlvoRevertable* GetGroupRevertable(QWidget* page) override
-    {
-        return Group(page) == 0 ? &first : &second;
-    }
+    UlvoRevertable* GetGroupRevertable(QWidget* page) override { return Group(page) == 0 ? &first : &second; }
     int Group(QWidget* page) const { return pages.indexOf(page) < 2 ? 0 : 1; }
     QList<QWidget*> pages;
     TestPage first;
@@ -79,7 +76,7 @@ void TestLeftTabWidget::textFitting_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("lines");
-    QTest::addColumn<int>("largeFont");  // -1: either
+    QTest::addColumn<int>("largeFont"); // -1: either
     QTest::newRow("fits: one line") << "Video" << 1 << 0;
     QTest::newRow("fits after joining its lines") << "Video\nsettings" << 1 << 0;
     QTest::newRow("words wrap at spaces") << Words(6, "Recording") << 2 << -1;
@@ -136,13 +133,17 @@ void TestLeftTabWidget::refitKeepsWords()
 void TestLeftTabWidget::buttonProperties()
 {
     UlvoTabButton plain(QStringLiteral("Video"), 1155);
-    QCOMPARE(plain.property("UlvoTabButtonIndicatorProperty").toString(), QStringLiteral("UlvoTabButtonIndicatorLeftIcon"));
+    QCOMPARE(plain.property("UlvoTabButtonIndicatorProperty").toString(),
+             QStringLiteral("UlvoTabButtonIndicatorLeftIcon"));
     UlvoTabButton addOn(QStringLiteral("AddOnsTabButton"), 1155);
-    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(), QStringLiteral("UlvoTabButtonIndicatorNoIcon"));
+    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(),
+             QStringLiteral("UlvoTabButtonIndicatorNoIcon"));
     addOn.SetUpdateAvailable(true);
-    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(), QStringLiteral("UlvoTabButtonIndicatorRightIcon"));
+    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(),
+             QStringLiteral("UlvoTabButtonIndicatorRightIcon"));
     addOn.SetUpdateAvailable(false);
-    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(), QStringLiteral("UlvoTabButtonIndicatorNoIcon"));
+    QCOMPARE(addOn.property("UlvoTabButtonIndicatorProperty").toString(),
+             QStringLiteral("UlvoTabButtonIndicatorNoIcon"));
     plain.setChecked(true);
     QCOMPARE(plain.property("UlvoLeftTabSelected").toBool(), true);
     QCOMPARE(plain.maximumHeight(), 42);

@@ -212,8 +212,8 @@ void TestTabWidget::paneLineAndArrow()
     QTabBar* bar = t.widget->GetTabBar();
     QCOMPARE(line->geometry(), QRect(bar->x(), bar->y() + bar->height(), t.widget->width(), 4));
     const QRect tab = bar->tabRect(1);
-    QCOMPARE(arrow->pos(), bar->mapTo(t.widget, QPoint(tab.left() + (tab.width() - 16) / 2,
-                                                      tab.top() + tab.height() - 1 - 10 / 2)));
+    QCOMPARE(arrow->pos(),
+             bar->mapTo(t.widget, QPoint(tab.left() + (tab.width() - 16) / 2, tab.top() + tab.height() - 1 - 10 / 2)));
     t.widget->setProperty("ShowPane", false);
     QVERIFY(!line->isVisible());
     QVERIFY(!arrow->isVisible());
@@ -245,7 +245,9 @@ void TestTabWidget::pageStartsBelowTheLineAndArrow()
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         const int firstTop = first->mapTo(&tabs, QPoint(0, 0)).y();
         QVERIFY2(firstTop > tabs.GetTabLine()->geometry().bottom(),
-                 qPrintable(QStringLiteral("row at %1, line ends at %2").arg(firstTop).arg(tabs.GetTabLine()->geometry().bottom())));
+                 qPrintable(QStringLiteral("row at %1, line ends at %2")
+                                .arg(firstTop)
+                                .arg(tabs.GetTabLine()->geometry().bottom())));
         QVERIFY(firstTop > tabs.GetTabArrow()->geometry().bottom());
     }
     qApp->setStyleSheet(previous);

@@ -168,16 +168,15 @@ void TestGuiTree::requestsPerMode_data()
     QTest::addColumn<bool>("fisheye");
     QTest::newRow("cameras only") << 2 << QStringList{"ULVO.Tarnwatch.Camera.List"} << false;
     QTest::newRow("layout editor, add-ons off")
-        << 3
-        << QStringList{"ULVO.Tarnwatch.Camera.List", "ULVO.Tarnwatch.Camera.Group.Enum", "ULVO.Tarnwatch.Emap.List",
-                       "ULVO.Tarnwatch.AddOns.GetInfo", "ULVO.Tarnwatch.AddOns.GetInfo",
-                       "ULVO.Tarnwatch.Preload.CamExtraSettingsLoad"}
+        << 3 << QStringList{"ULVO.Tarnwatch.Camera.List",    "ULVO.Tarnwatch.Camera.Group.Enum",
+                            "ULVO.Tarnwatch.Emap.List",      "ULVO.Tarnwatch.AddOns.GetInfo",
+                            "ULVO.Tarnwatch.AddOns.GetInfo", "ULVO.Tarnwatch.Preload.CamExtraSettingsLoad"}
         << true;
-    QTest::newRow("e-map editor")
-        << 1
-        << QStringList{"ULVO.Tarnwatch.Camera.List", "ULVO.Tarnwatch.Emap.List", "ULVO.Tarnwatch.AddOns.GetInfo",
-                       "ULVO.Tarnwatch.IOModule.Enum", "ULVO.Tarnwatch.AddOns.GetInfo"}
-        << false;
+    QTest::newRow("e-map editor") << 1
+                                  << QStringList{"ULVO.Tarnwatch.Camera.List", "ULVO.Tarnwatch.Emap.List",
+                                                 "ULVO.Tarnwatch.AddOns.GetInfo", "ULVO.Tarnwatch.IOModule.Enum",
+                                                 "ULVO.Tarnwatch.AddOns.GetInfo"}
+                                  << false;
 }
 
 void TestGuiTree::requestsPerMode()
@@ -226,7 +225,7 @@ void TestGuiTree::cameraItemsAndViews()
     QTreeWidgetItem* atrium = tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0));
     QCOMPARE(atrium->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList(),
              (QStringList{GetText(894) + GetCamStatusText(3), QStringLiteral("Atrium fisheye") + GetCamStatusText(3)}));
-    QCOMPARE(atrium->childCount(), 0);  // no fisheye views in mode 1
+    QCOMPARE(atrium->childCount(), 0); // no fisheye views in mode 1
     QCOMPARE(tree->GetItemStatus(UlvoSrcKey(0, 0, 2, 0, 0)), 3);
     QCOMPARE(tree->GetItemStatus(UlvoSrcKey(0, 0, 99, 0, 0)), 0);
     // Only 0x135 categories: camera, I/O module, e-map (doors and POS are off).
@@ -238,7 +237,8 @@ void TestGuiTree::cameraItemsAndViews()
 void TestGuiTree::remoteFisheyeKeepsLoadOpen()
 {
     TestStoreAccess stores(R"({"servers": [{"id": 3, "name": "Rec A"}]})");
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Preload"}, {"method", "CamExtraSettingsLoad"}, {"delay_ms", 500}}));
+    QVERIFY(
+        m_server.Script({{"api", "ULVO.Tarnwatch.Preload"}, {"method", "CamExtraSettingsLoad"}, {"delay_ms", 500}}));
     UlvoSrcTreeWidget tree(nullptr, 3, 0, 0);
     QSignalSpy finished(&tree, &UlvoSrcTreeWidget::SigWebApiFinish);
     tree.StartLoad();
@@ -270,12 +270,18 @@ void TestGuiTree::remoteFisheyeKeepsLoadOpen()
 void TestGuiTree::totalBeyondArrayMakesNoEmptyItems()
 {
     TestStoreAccess stores;
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"total", 5},
-                                                                            {"cameras", QJsonArray{QJsonObject{{"id", 1}, {"name", "Only"}, {"camStatus", 1}}}}}}}}}));
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"}, {"method", "List"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 3}, {"emap", QJsonArray{}}}}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "List"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"total", 5},
+                                           {"cameras", QJsonArray{QJsonObject{
+                                                           {"id", 1}, {"name", "Only"}, {"camStatus", 1}}}}}}}}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Emap"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 3}, {"emap", QJsonArray{}}}}}}}));
     QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 5));
     QStringList names;
     for (QTreeWidgetItem* item : tree->GetCollectedItems()) {
@@ -289,7 +295,8 @@ void TestGuiTree::failedAddOnsQueryAsksAgain()
 {
     TestStoreAccess stores;
     UlvoTestLog log(DebugLogger::UI, DebugLogger::LOG_ERROR);
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetInfo"}, {"error_code", 117}, {"count", 2}}));
+    QVERIFY(
+        m_server.Script({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetInfo"}, {"error_code", 117}, {"count", 2}}));
     QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
     QCOMPARE(tree->GetPendingMask(), 0);
     QVERIFY(tree->GetRequestMask() & UlvoSrcTreeWidget::LOAD_DOORS);
@@ -308,8 +315,10 @@ void TestGuiTree::failedAddOnsQueryAsksAgain()
 void TestGuiTree::enabledDoorsAndPos()
 {
     TestStoreAccess stores;
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetInfo"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"blEnabled", true}}}}}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"},
+                             {"method", "GetInfo"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"blEnabled", true}}}}}}));
     QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
     QVERIFY(tree->IsDoorEnabled());
     QVERIFY(tree->IsPosEnabled());
@@ -319,7 +328,7 @@ void TestGuiTree::enabledDoorsAndPos()
     QCOMPARE(back->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().last(),
              QStringLiteral("Back door (%1)").arg(GetText(920)));
     QVERIFY(tree->FindItemByKey(UlvoSrcKey(4, 0, 80, 0, 0)));
-    QVERIFY(!tree->FindItemByKey(UlvoSrcKey(4, 0, 81, 0, 0)));  // status 3: not listed
+    QVERIFY(!tree->FindItemByKey(UlvoSrcKey(4, 0, 81, 0, 0))); // status 3: not listed
     QCOMPARE(tree->FindItemByKey(UlvoSrcKey(4, 0, 80, 0, 0))->data(SRC_COL_STATUS, Qt::EditRole).toInt(), 1);
 }
 
@@ -355,10 +364,11 @@ void TestGuiTree::archiveModeLoadsAtOnce()
     QCOMPARE(Shape(&tree), QStringLiteral("%1[Gate copy,Hall copy]").arg(GetText(3377)));
     QVERIFY(tree.FindItemByKey(UlvoSrcKey(7, 0, 9, 0, 2)));
     // All tasks (mode 4 reads them too).
-    TestStoreAccess noPriv(R"({"advancedPriv": false, "archive": {"2": {"name": "Nightly", "cameras": {"9": {"newName": "Hall copy"}}}}})");
+    TestStoreAccess noPriv(
+        R"({"advancedPriv": false, "archive": {"2": {"name": "Nightly", "cameras": {"9": {"newName": "Hall copy"}}}}})");
     QScopedPointer<UlvoSrcTreeWidget> timeline(LoadTree(nullptr, 4));
     QCOMPARE(timeline->GetPendingMask(), 0);
-    QVERIFY(!timeline->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0)));  // no cameras without the privilege
+    QVERIFY(!timeline->FindItemByKey(UlvoSrcKey(0, 0, 1, 0, 0))); // no cameras without the privilege
     QVERIFY(timeline->FindItemByKey(UlvoSrcKey(7, 0, 2, 0, 0)));
     QVERIFY(timeline->FindItemByKey(UlvoSrcKey(7, 0, 9, 0, 2)));
 }
@@ -368,11 +378,13 @@ void TestGuiTree::listModeHeaders_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("shape");
-    QTest::newRow("layout editor by type") << 3 << QString()
-                                           << QStringLiteral("%1[Atrium fisheye[North,Ring],Lobby] | %2[Entrances,Yard] | %3[Ground floor]")
-                                                  .arg(GetText(3377), GetText(3378), GetText(3398));
-    QTest::newRow("no group header in mode 5") << 5 << QString()
-                                               << QStringLiteral("%1[Atrium fisheye,Lobby] | %2[Ground floor]").arg(GetText(3377), GetText(3398));
+    QTest::newRow("layout editor by type")
+        << 3 << QString()
+        << QStringLiteral("%1[Atrium fisheye[North,Ring],Lobby] | %2[Entrances,Yard] | %3[Ground floor]")
+               .arg(GetText(3377), GetText(3378), GetText(3398));
+    QTest::newRow("no group header in mode 5")
+        << 5 << QString()
+        << QStringLiteral("%1[Atrium fisheye,Lobby] | %2[Ground floor]").arg(GetText(3377), GetText(3398));
     QTest::newRow("hidden group entry: flat groups") << 5 << GetText(3378) << QStringLiteral("Entrances | Yard");
     QTest::newRow("cameras only: flat") << 2 << QString() << QStringLiteral("Atrium fisheye | Lobby");
 }
@@ -401,7 +413,7 @@ void TestGuiTree::centralHostServerHeaders()
     QCOMPARE(Text(tree->topLevelItem(2)), QStringLiteral("Rec B"));
     QVERIFY(tree->topLevelItem(0)->isExpanded());
     QVERIFY(!tree->topLevelItem(1)->isExpanded());
-    QCOMPARE(tree->topLevelItem(1)->childCount(), 1);  // the camera owned by server 3
+    QCOMPARE(tree->topLevelItem(1)->childCount(), 1); // the camera owned by server 3
     // A server entry carries the id, whatever the names.
     tree->SetListModeForServer(3);
     QCOMPARE(tree->GetListMode(), 2);
@@ -412,7 +424,7 @@ void TestGuiTree::sortDescendingKeepsTypes()
 {
     TestStoreAccess stores;
     QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 1));
-    tree->SetListModeByName(QStringLiteral("unknown server"));  // list mode 2, server 0: camera header only
+    tree->SetListModeByName(QStringLiteral("unknown server")); // list mode 2, server 0: camera header only
     QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Atrium fisheye,Lobby[Door contact,Siren]]").arg(GetText(3377)));
     tree->SetSortOptions(false, true);
     QCOMPARE(Shape(tree.data()), QStringLiteral("%1[Lobby[Siren,Door contact],Atrium fisheye]").arg(GetText(3377)));

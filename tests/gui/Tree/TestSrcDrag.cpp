@@ -98,7 +98,7 @@ void TestSrcDrag::mimeRecord()
     QCOMPARE(mime->data("ItemHbId"), QByteArray("2"));
     QCOMPARE(mime->data("ItemId"), QByteArray("7"));
     QCOMPARE(mime->data("ItemIdOnRecServer"), QByteArray("107"));
-    QCOMPARE(mime->data("ItemArchId"), QByteArray());  // no archive camera
+    QCOMPARE(mime->data("ItemArchId"), QByteArray()); // no archive camera
     QCOMPARE(mime->hasFormat("IOPortIdx"), port);
     QCOMPARE(mime->hasFormat("PairedCamId"), port);
     if (port) {

@@ -60,13 +60,26 @@ void TestSrcItem::keyEquality()
     const UlvoSrcKey base(0, 3, 12, 0, 0);
     UlvoSrcKey other = base;
     switch (field) {
-    case 0: other.itemType = 3; break;
-    case 1: other.hbId = 0; break;
-    case 2: other.itemId = 13; break;
-    case 3: other.subId = 2; break;
-    case 4: other.archId = 1; break;
-    case 5: other.SetIOPort(-1, 0); break;
-    default: break;
+    case 0:
+        other.itemType = 3;
+        break;
+    case 1:
+        other.hbId = 0;
+        break;
+    case 2:
+        other.itemId = 13;
+        break;
+    case 3:
+        other.subId = 2;
+        break;
+    case 4:
+        other.archId = 1;
+        break;
+    case 5:
+        other.SetIOPort(-1, 0);
+        break;
+    default:
+        break;
     }
     QCOMPARE(base == other, equal);
     QCOMPARE(base != other, !equal);
@@ -96,7 +109,8 @@ void TestSrcItem::iconPaths_data()
     QTest::newRow("hovered disconnected") << GetCameraIconPath(14, 1, true) << "icon_camera_disconnected_hover.png";
     QTest::newRow("disabled intercom") << GetCameraIconPath(7, 128, true) << "icon_intercom_disabled.png";
     QTest::newRow("fisheye camera") << GetCameraIconPath(1, 8, false) << "icon_camera_fisheye_normal.png";
-    QTest::newRow("fisheye view never disconnected") << GetFisheyeIconPath(3, 4, false) << "icon_fisheye_quad_view_normal.png";
+    QTest::newRow("fisheye view never disconnected")
+        << GetFisheyeIconPath(3, 4, false) << "icon_fisheye_quad_view_normal.png";
     QTest::newRow("fisheye view disabled") << GetFisheyeIconPath(8, 1, true) << "icon_fisheye_panorama_disabled.png";
     QTest::newRow("output port") << GetIOPortIconPath(1, 1) << "icon_do_port_normal.png";
     QTest::newRow("other port types are inputs") << GetIOPortIconPath(2, 5) << "icon_di_port_disabled.png";

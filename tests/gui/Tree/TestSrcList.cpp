@@ -75,8 +75,8 @@ public:
 class DropTarget : public UlvoSrcListWidget
 {
 public:
-    using UlvoSrcListWidget::UlvoSrcListWidget;
     using UlvoSrcListWidget::dropEvent;
+    using UlvoSrcListWidget::UlvoSrcListWidget;
 };
 
 QMimeData* Drag(const QByteArray& scope, const QString& marker)
@@ -171,7 +171,7 @@ void TestSrcList::centralHostChoosesServersById()
     QVERIFY(!panel->GetServerMenu()->isHidden());
     QCOMPARE(panel->GetServerIds(), (std::vector<int>{3, 4, 8}));
     const QList<QAbstractButton*> entries = panel->GetServerEntries();
-    QCOMPARE(entries.size(), 6);  // all, local host, three servers, camera groups
+    QCOMPARE(entries.size(), 6); // all, local host, three servers, camera groups
     QCOMPARE(entries.at(0)->text(), GetText(3088));
     QCOMPARE(entries.at(1)->text(), GetText(3571));
 
@@ -286,7 +286,7 @@ void TestSrcList::searchFiltersBothLists()
     panel->show();
     panel->GetFilterBar()->setText(QStringLiteral("r"));
     QCOMPARE(LayoutRows(panel), QStringList{"Groups"});
-    QVERIFY(!panel->GetTree()->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0))->isHidden());  // "Atrium fisheye"
+    QVERIFY(!panel->GetTree()->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0))->isHidden()); // "Atrium fisheye"
     QVERIFY(panel->GetEmptyPanel()->isHidden());
     panel->GetFilterBar()->setText(QStringLiteral("zzz"));
     QVERIFY(!panel->GetEmptyPanel()->isHidden());
@@ -339,7 +339,8 @@ void TestSrcList::dragEnter()
     move.ignore();
     QApplication::sendEvent(&panel, &move);
     QVERIFY(panel.GetTree()->IsDragOverPanel());
-    const bool known = marker == "DragFromSrcList" || marker == "DragFromSelectedList" || marker == "DragFromLayoutDisplay";
+    const bool known =
+        marker == "DragFromSrcList" || marker == "DragFromSelectedList" || marker == "DragFromLayoutDisplay";
     QCOMPARE(move.isAccepted(), known);
     QCOMPARE(labels.moves, known ? 1 : 0);
 }

@@ -41,13 +41,17 @@ Json::Value JsonOf(const char* text)
 
 QJsonObject Share(const QString& name)
 {
-    return QJsonObject{{"isdir", true}, {"name", name}, {"path", QString("/" + name)},
+    return QJsonObject{{"isdir", true},
+                       {"name", name},
+                       {"path", QString("/" + name)},
                        {"additional", QJsonObject{{"real_path", QString("/volume1/" + name)}}}};
 }
 
 QJsonObject Folder(const QString& parent, const QString& name)
 {
-    return QJsonObject{{"isdir", true}, {"name", name}, {"path", QString(parent + "/" + name)},
+    return QJsonObject{{"isdir", true},
+                       {"name", name},
+                       {"path", QString(parent + "/" + name)},
                        {"additional", QJsonObject{{"real_path", QString("/volume1" + parent + "/" + name)}}}};
 }
 
@@ -139,10 +143,11 @@ void TestDirDialog::init()
     QVERIFY(m_server.Reset());
     m_host.reset(); // the old host unregisters itself: drop it before the new one registers
     m_host.reset(new TestDesktopHost);
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.List"}, {"method", "list_share"},
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.List"},
+                                 {"method", "list_share"},
                                  {"reply", ListReply("shares", {Share("video"), Share("logs")})}}));
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.List"}, {"method", "list"},
-                                 {"reply", ListReply("files", {})}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", "ULVO.Filevane.List"}, {"method", "list"}, {"reply", ListReply("files", {})}}));
 }
 
 UlvoDirDialog* TestDirDialog::OpenDialog(int serverId)
@@ -267,7 +272,8 @@ void TestDirDialog::sharesListedFirstSelected()
     QCOMPARE(Children(view->GetModel(), server), QStringList({"video", "logs"}));
     QCOMPARE(view->GetSelectedDirPath(), QStringLiteral("/video"));
 
-    const QJsonObject params = m_server.Requests("ULVO.Filevane.List", "list_share").at(0).toObject()["params"].toObject();
+    const QJsonObject params =
+        m_server.Requests("ULVO.Filevane.List", "list_share").at(0).toObject()["params"].toObject();
     QCOMPARE(params["node"].toString(), QStringLiteral("fm_root"));
     QCOMPARE(m_server.Requests("ULVO.Filevane.List", "list_share").at(0).toObject()["version"].toInt(), 2);
 
@@ -283,7 +289,8 @@ void TestDirDialog::sharesListedFirstSelected()
 
 void TestDirDialog::emptyShareListChoosesNothing()
 {
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.List"}, {"method", "list_share"},
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.List"},
+                                 {"method", "list_share"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
     UlvoDirDialog* dialog = OpenDialog();
     QSignalSpy listed(dialog->GetView(), &UlvoDirView::SigListed);
@@ -300,7 +307,9 @@ void TestDirDialog::emptyShareListChoosesNothing()
 
 void TestDirDialog::arrowPressListsUnlistedFolder()
 {
-    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"}, {"method", "list"}, {"count", 1},
+    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"},
+                             {"method", "list"},
+                             {"count", 1},
                              {"reply", ListReply("files", {Folder("/logs", "2024"), Folder("/logs", "2025")})}}));
     UlvoDirDialog* dialog = OpenDialog();
     UlvoDirView* view = dialog->GetView();
@@ -377,7 +386,9 @@ void TestDirDialog::redirectedListReadsOwnParameters()
     QVERIFY(WaitFor([&] { return view->GetModel()->rowCount(view->GetModel()->index(0, 0)) == 2; }));
     QCOMPARE(m_server.Requests("ULVO.Filevane.List", "list_share").at(0).toObject()["inner"].toObject()["hbId"].toInt(),
              3);
-    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"}, {"method", "list"}, {"count", 1},
+    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"},
+                             {"method", "list"},
+                             {"count", 1},
                              {"reply", ListReply("files", {Folder("/video", "cam1")})}}));
     QSignalSpy listed(view->GetLister(), &UlvoDirLister::SigDirListed);
     view->GetLister()->ListDir(QStringLiteral("/video"), QStringLiteral("/video/cam1"));
@@ -393,7 +404,9 @@ void TestDirDialog::refreshAbortsRunningList()
     UlvoDirDialog* dialog = OpenDialog();
     UlvoDirView* view = dialog->GetView();
     QVERIFY(WaitFor([&] { return view->GetModel()->rowCount(view->GetModel()->index(0, 0)) == 2; }));
-    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"}, {"method", "list"}, {"delay_ms", 1500},
+    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"},
+                             {"method", "list"},
+                             {"delay_ms", 1500},
                              {"reply", ListReply("files", {Folder("/video", "late")})}}));
     QSignalSpy dirListed(view->GetLister(), &UlvoDirLister::SigDirListed);
     QSignalSpy shareListed(view->GetLister(), &UlvoDirLister::SigShareDirListed);
@@ -431,10 +444,13 @@ void TestDirDialog::newFolderCreatedAndSelected()
     UlvoDirView* view = dialog->GetView();
     QVERIFY(WaitFor([&] { return view->GetModel()->rowCount(view->GetModel()->index(0, 0)) == 2; }));
     QVERIFY(m_server.AddFixture(
-        {{"api", "ULVO.Filevane.CreateFolder"}, {"method", "create"},
+        {{"api", "ULVO.Filevane.CreateFolder"},
+         {"method", "create"},
          {"reply", QJsonObject{{"success", true},
                                {"data", QJsonObject{{"folders", QJsonArray{Folder("/video", "new one")}}}}}}}));
-    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"}, {"method", "list"}, {"count", 1},
+    QVERIFY(m_server.Script({{"api", "ULVO.Filevane.List"},
+                             {"method", "list"},
+                             {"count", 1},
                              {"reply", ListReply("files", {Folder("/video", "a"), Folder("/video", "new one")})}}));
     dialog->GetNewDirButton()->click();
     UlvoNewDirDialog* newDir = dialog->GetNewDirDialog();
@@ -476,7 +492,8 @@ void TestDirDialog::newFolderNameRefusedBeforeSending()
     QVERIFY(OpenBoxes(*m_host).at(0)->GetTextLabel()->text().contains(GetText(2920)));
     dialog.GetNameEdit()->setText(QString(242, QLatin1Char('x')));
     QSignalSpy added(&dialog, &UlvoNewDirDialog::SigDirAdded);
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.CreateFolder"}, {"method", "create"},
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Filevane.CreateFolder"},
+                                 {"method", "create"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
     dialog.SlotOk();
     QVERIFY2(added.wait(10000), "a reply without folders still counts as added");

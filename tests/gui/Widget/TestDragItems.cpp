@@ -51,7 +51,7 @@ void TestDragItems::iconBadges()
     // The badge overhangs the icon's lower right corner: 12 px right, 4 px down.
     const QImage composed = icon.GetIconLabel()->pixmap(Qt::ReturnByValue).toImage();
     QCOMPARE(composed.size(), QSize(48 + 82, 48 + 82));
-    QVERIFY(qAlpha(composed.pixel(48 + 12 - 18, 48 + 4 - 18)) > 0);  // badge centre
+    QVERIFY(qAlpha(composed.pixel(48 + 12 - 18, 48 + 4 - 18)) > 0); // badge centre
     QCOMPARE(qAlpha(composed.pixel(48 + 30, 10)), 0);
     icon.SetAccepted(true);
     QCOMPARE(icon.GetBadge(), int(UlvoDragIcon::BADGE_NONE));
@@ -60,7 +60,7 @@ void TestDragItems::iconBadges()
     icon.SetBadge(UlvoDragIcon::BADGE_ADD);
     icon.SetAccepted(false);
     QCOMPARE(icon.GetBadge(), int(UlvoDragIcon::BADGE_ADD));
-    icon.SetBadge(7);  // no such badge: the icon alone on the canvas
+    icon.SetBadge(7); // no such badge: the icon alone on the canvas
     QCOMPARE(icon.GetIconLabel()->pixmap(Qt::ReturnByValue).size(), QSize(48 + 82, 48 + 82));
 }
 

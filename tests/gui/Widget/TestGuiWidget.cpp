@@ -169,8 +169,10 @@ void TestGuiWidget::imageGeometry()
 
 void TestGuiWidget::fadingEdgeAlphas()
 {
-    const QImage top = QImage(QStringLiteral(":/gui/images/1x/Shadow/mask_top.png")).convertToFormat(QImage::Format_ARGB32);
-    const QImage bottom = QImage(QStringLiteral(":/gui/images/1x/Shadow/mask_btm.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage top =
+        QImage(QStringLiteral(":/gui/images/1x/Shadow/mask_top.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage bottom =
+        QImage(QStringLiteral(":/gui/images/1x/Shadow/mask_btm.png")).convertToFormat(QImage::Format_ARGB32);
     const int topAlphas[] = {255, 230, 195, 153, 111, 76};
     const int bottomAlphas[] = {51, 76, 111, 153, 195, 230};
     for (int y = 0; y < 6; ++y) {
@@ -178,7 +180,8 @@ void TestGuiWidget::fadingEdgeAlphas()
         QCOMPARE(qAlpha(bottom.pixel(0, y)), bottomAlphas[y]);
         QCOMPARE(qRed(top.pixel(0, y)), 238);
     }
-    const QImage window = QImage(QStringLiteral(":/gui/images/1x/Shadow/window_shadow.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage window =
+        QImage(QStringLiteral(":/gui/images/1x/Shadow/window_shadow.png")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(qAlpha(window.pixel(0, 60)), 1);
     QCOMPARE(qAlpha(window.pixel(10, 60)), 54);
     QCOMPARE(qAlpha(window.pixel(60, 0)), 1);
@@ -186,7 +189,8 @@ void TestGuiWidget::fadingEdgeAlphas()
     QCOMPARE(qAlpha(window.pixel(60, 121)), 1);
     QCOMPARE(qAlpha(window.pixel(60, 107)), 113);
     QVERIFY(IsColour(window.pixel(60, 60), Qt::white, 0));
-    const QImage panel = QImage(QStringLiteral(":/gui/images/1x/Shadow/panel_shadow.png")).convertToFormat(QImage::Format_ARGB32);
+    const QImage panel =
+        QImage(QStringLiteral(":/gui/images/1x/Shadow/panel_shadow.png")).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(qAlpha(panel.pixel(10, 10)), 0);
     int maxAlpha = 0;
     for (int y = 0; y < 20; ++y)
@@ -208,9 +212,9 @@ void TestGuiWidget::fieldSetHeaderLine()
 {
     QFETCH(QString, folder);
     for (const char* state : {"normal", "hover", "click"}) {
-        const QImage image = QImage(QStringLiteral(":/gui/images/%1/FieldSet/fieldset_header_%2.png")
-                                        .arg(folder, QLatin1String(state)))
-                                 .convertToFormat(QImage::Format_ARGB32);
+        const QImage image =
+            QImage(QStringLiteral(":/gui/images/%1/FieldSet/fieldset_header_%2.png").arg(folder, QLatin1String(state)))
+                .convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!image.isNull());
         const int last = image.height() - 1;
         QCOMPARE(qAlpha(image.pixel(1, last)), 255);
@@ -248,13 +252,13 @@ void TestGuiWidget::windowShadowPixels()
     const QImage image = RenderWindowShadow(&geometry);
     QCOMPARE(geometry, QRect(89, 43, 322, 222));
     QCOMPARE(image.size(), QSize(322, 222));
-    QCOMPARE(qAlpha(image.pixel(0, 111)), 1);     // outer left edge
-    QCOMPARE(qAlpha(image.pixel(10, 111)), 54);   // inner left edge
-    QCOMPARE(qAlpha(image.pixel(161, 221)), 1);   // outer bottom edge
-    QCOMPARE(qAlpha(image.pixel(161, 207)), 113); // inner bottom edge
-    QCOMPARE(qAlpha(image.pixel(161, 0)), 1);     // outer top edge
-    QVERIFY(IsColour(image.pixel(161, 111), Qt::white, 0));  // centre under the window
-    QCOMPARE(qRed(image.pixel(5, 111)), 0);       // the band is black
+    QCOMPARE(qAlpha(image.pixel(0, 111)), 1);               // outer left edge
+    QCOMPARE(qAlpha(image.pixel(10, 111)), 54);             // inner left edge
+    QCOMPARE(qAlpha(image.pixel(161, 221)), 1);             // outer bottom edge
+    QCOMPARE(qAlpha(image.pixel(161, 207)), 113);           // inner bottom edge
+    QCOMPARE(qAlpha(image.pixel(161, 0)), 1);               // outer top edge
+    QVERIFY(IsColour(image.pixel(161, 111), Qt::white, 0)); // centre under the window
+    QCOMPARE(qRed(image.pixel(5, 111)), 0);                 // the band is black
 }
 
 void TestGuiWidget::windowShadowPixels2x()
@@ -264,7 +268,7 @@ void TestGuiWidget::windowShadowPixels2x()
     QRect geometry;
     const QImage image = RenderWindowShadow(&geometry);
     QCOMPARE(geometry, QRect(78, 36, 344, 244));
-    QCOMPARE(image.size(), QSize(688, 488));  // device pixels
+    QCOMPARE(image.size(), QSize(688, 488)); // device pixels
     const auto alphaAt = [&image](int x, int y) { return qAlpha(image.pixel(x, y)); };
     // The 2x image's bands are twice as wide, so each band spans 44 device pixels.
     QVERIFY2(alphaAt(0, 244) <= 3, qPrintable(QString::number(alphaAt(0, 244))));
@@ -354,12 +358,12 @@ void TestGuiWidget::progressBarPixels_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QList<int>>("filledX");
     QTest::addColumn<QList<int>>("emptyX");
-    QTest::newRow("full with text covers 200") << 246 << true << 100 << 100 << QList<int>{0, 100, 197, 199}
-                                               << QList<int>{};
+    QTest::newRow("full with text covers 200")
+        << 246 << true << 100 << 100 << QList<int>{0, 100, 197, 199} << QList<int>{};
     QTest::newRow("half without text") << 246 << false << 100 << 50 << QList<int>{1, 60, 120} << QList<int>{126, 200};
     QTest::newRow("zero draws background only") << 246 << true << 100 << 0 << QList<int>{} << QList<int>{1, 100, 199};
-    QTest::newRow("maximum zero draws background only") << 246 << false << 0 << 0 << QList<int>{}
-                                                        << QList<int>{1, 120, 240};
+    QTest::newRow("maximum zero draws background only")
+        << 246 << false << 0 << 0 << QList<int>{} << QList<int>{1, 120, 240};
     QTest::newRow("near end adds tail") << 246 << false << 100 << 99 << QList<int>{1, 200, 242} << QList<int>{};
 }
 
@@ -462,8 +466,9 @@ void TestGuiWidget::bottomBarStatusNeverSqueezesButtons()
     QCoreApplication::processEvents();
     for (int id : {BOTTOM_BAR_CANCEL, BOTTOM_BAR_NEXT, BOTTOM_BAR_PREVIOUS}) {
         UlvoBaseButton* button = bar.GetButton(id);
-        QVERIFY2(button->width() >= button->sizeHint().width(),
-                 qPrintable(QStringLiteral("%1: %2 < %3").arg(id).arg(button->width()).arg(button->sizeHint().width())));
+        QVERIFY2(
+            button->width() >= button->sizeHint().width(),
+            qPrintable(QStringLiteral("%1: %2 < %3").arg(id).arg(button->width()).arg(button->sizeHint().width())));
     }
     QVERIFY(bar.GetStatusWidget()->isVisible());
     QVERIFY(bar.GetStatusWidget()->geometry().right() < bar.GetButton(BOTTOM_BAR_PREVIOUS)->x());
@@ -674,9 +679,19 @@ void TestGuiWidget::lineEditFailedValidator()
     edit.show();
     int calls = 0;
     edit.AddValidator(new UlvoLineEditLambdaValidator(
-        [&](const QString&, QString& message) { ++calls; message = QStringLiteral("first"); return false; }, &edit));
+        [&](const QString&, QString& message) {
+            ++calls;
+            message = QStringLiteral("first");
+            return false;
+        },
+        &edit));
     edit.AddValidator(new UlvoLineEditLambdaValidator(
-        [&](const QString&, QString& message) { ++calls; message = QStringLiteral("second"); return false; }, &edit));
+        [&](const QString&, QString& message) {
+            ++calls;
+            message = QStringLiteral("second");
+            return false;
+        },
+        &edit));
     QSignalSpy spy(&edit, &UlvoLineEdit::SigValidated);
     edit.QLineEdit::setText(QStringLiteral("x"));
     QCOMPARE(edit.Validate(), int(LINE_EDIT_VALIDATOR_FAILED));
@@ -760,12 +775,24 @@ void TestGuiWidget::networkValidators_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<bool>("broadcastPasses");
     QTest::addColumn<bool>("gatewayPasses");
-    QTest::newRow("broadcast of class c") << "192.168.1.10" << "255.255.255.0" << "192.168.1.255" << false << true;
-    QTest::newRow("host of class c") << "192.168.1.10" << "255.255.255.0" << "192.168.1.254" << true << true;
-    QTest::newRow("gateway in subnet") << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << true << true;
-    QTest::newRow("gateway other subnet") << "192.168.1.10" << "255.255.255.0" << "192.168.2.1" << true << false;
-    QTest::newRow("empty mask all pass gateway") << "192.168.1.10" << "" << "10.0.0.1" << true << true;
-    QTest::newRow("unreadable mask only all ones") << "192.168.1.10" << "x" << "255.255.255.255" << false << true;
+    QTest::newRow("broadcast of class c") << "192.168.1.10"
+                                          << "255.255.255.0"
+                                          << "192.168.1.255" << false << true;
+    QTest::newRow("host of class c") << "192.168.1.10"
+                                     << "255.255.255.0"
+                                     << "192.168.1.254" << true << true;
+    QTest::newRow("gateway in subnet") << "192.168.1.10"
+                                       << "255.255.255.0"
+                                       << "192.168.1.1" << true << true;
+    QTest::newRow("gateway other subnet") << "192.168.1.10"
+                                          << "255.255.255.0"
+                                          << "192.168.2.1" << true << false;
+    QTest::newRow("empty mask all pass gateway") << "192.168.1.10"
+                                                 << ""
+                                                 << "10.0.0.1" << true << true;
+    QTest::newRow("unreadable mask only all ones") << "192.168.1.10"
+                                                   << "x"
+                                                   << "255.255.255.255" << false << true;
 }
 
 void TestGuiWidget::networkValidators()
@@ -944,7 +971,8 @@ void TestGuiWidget::wordWrapSentenceBreak()
     QCOMPARE(label.LinesForWidth(oneLine).size(), 1);
     label.SetText(QStringLiteral("First sentence is here. Second sentence is here."));
     const int narrow = qMax(label.fontMetrics().horizontalAdvance(QStringLiteral("First sentence is here. ")),
-                            label.fontMetrics().horizontalAdvance(QStringLiteral("Second sentence is here."))) + 2;
+                            label.fontMetrics().horizontalAdvance(QStringLiteral("Second sentence is here."))) +
+                       2;
     const auto lines = label.LinesForWidth(narrow);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(1).text.startsWith(QStringLiteral("Second")));
@@ -977,7 +1005,7 @@ void TestGuiWidget::disableMaskFollowsWidget()
 void TestGuiWidget::fadingMaskEdges_data()
 {
     QTest::addColumn<int>("rows");
-    QTest::addColumn<int>("scrollTo");  // -1 maximum
+    QTest::addColumn<int>("scrollTo"); // -1 maximum
     QTest::addColumn<bool>("top");
     QTest::addColumn<bool>("bottom");
     QTest::newRow("content fits shows neither") << 2 << 0 << false << false;
@@ -1028,7 +1056,7 @@ void TestGuiWidget::autoElideLabelKeepsText()
     QFETCH(bool, toolTipExpected);
     UlvoAutoElideLabel label(text, nullptr, showToolTip);
     label.resize(80, 22);
-    const QImage image = RenderTransparent(&label);  // paints, and so elides
+    const QImage image = RenderTransparent(&label); // paints, and so elides
     QCOMPARE(label.text(), text);
     QCOMPARE(label.toolTip(), toolTipExpected ? text : QString());
     int inked = 0;

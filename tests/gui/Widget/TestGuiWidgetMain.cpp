@@ -22,8 +22,9 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> panels(CreateWidgetPanelTests());
     QScopedPointer<QObject> dirs(CreateDirDialogTests());
     QScopedPointer<QObject> photos(CreatePhotoWidgetTests());
-    return RunTestObjects(argc, argv,
-                          {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data(), photos.data()}) == 0
+    return RunTestObjects(
+               argc, argv,
+               {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data(), photos.data()}) == 0
                ? 0
                : 1;
 }

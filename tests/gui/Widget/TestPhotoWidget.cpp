@@ -131,12 +131,15 @@ void TestPhotoWidget::revertableStates()
 
 void TestPhotoWidget::serverPhotoShownOnceLoaded()
 {
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Photo"}, {"method", "Load"},
-                                 {"handler", "user_photo"}, {"width", 80}, {"height", 60}}));
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Photo"},
+                                 {"method", "Load"},
+                                 {"handler", "user_photo"},
+                                 {"width", 80},
+                                 {"height", 60}}));
     UlvoPhotoWidget photo(nullptr);
     QSignalSpy done(photo.GetPhotoManager(), &UserPhotoManager::SigDoneDownloading);
     photo.SetServerPhoto(QStringLiteral("ann.png"), 7);
-    QVERIFY(photo.GetShownPixmap().isNull());  // still downloading
+    QVERIFY(photo.GetShownPixmap().isNull()); // still downloading
     QVERIFY(done.wait(10000));
     QTRY_VERIFY(!photo.GetShownPixmap().isNull());
     QCOMPARE(photo.GetShownPixmap().size(), QSize(120, 90));
@@ -241,9 +244,9 @@ void TestPhotoWidget::widePhotoCentred()
     shot.fill(Qt::transparent);
     photo.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
     QCOMPARE(shot.pixelColor(50, 50), QColor(Qt::red));
-    QCOMPARE(shot.pixelColor(50, 10).alpha(), 0);   // nothing above the photo
-    QCOMPARE(shot.pixelColor(50, 90).alpha(), 0);   // nor below it
-    QCOMPARE(shot.pixelColor(50, 25), QColor(QStringLiteral("#B1BFC1")));  // its outline
+    QCOMPARE(shot.pixelColor(50, 10).alpha(), 0);                         // nothing above the photo
+    QCOMPARE(shot.pixelColor(50, 90).alpha(), 0);                         // nor below it
+    QCOMPARE(shot.pixelColor(50, 25), QColor(QStringLiteral("#B1BFC1"))); // its outline
     QCOMPARE(shot.pixelColor(50, 74), QColor(QStringLiteral("#B1BFC1")));
 }
 

@@ -61,12 +61,12 @@ void TestWidgetPanels::statusIconStyles_data()
     QTest::addColumn<QString>("toolTip");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("style");
-    QTest::newRow("activate is always normal size") << "activate" << true << QSize(185, 138) << QString()
-                                                    << GetText(928) << "ViewStatusIconStyleActivate";
+    QTest::newRow("activate is always normal size")
+        << "activate" << true << QSize(185, 138) << QString() << GetText(928) << "ViewStatusIconStyleActivate";
     QTest::newRow("small disabled") << "disabled" << true << QSize(56, 36) << GetText(915) << QString()
                                     << "ViewStatusIconStyleDisabled";
-    QTest::newRow("normal disconnected") << "disconnected" << false << QSize(185, 138) << GetText(920)
-                                         << QString() << "ViewStatusIconStyleDisconnected";
+    QTest::newRow("normal disconnected") << "disconnected" << false << QSize(185, 138) << GetText(920) << QString()
+                                         << "ViewStatusIconStyleDisconnected";
     QTest::newRow("style names are case sensitive") << "viewstatusiconstyledisabled" << false << QSize(185, 138)
                                                     << QString() << QString() << "viewstatusiconstyledisabled";
 }

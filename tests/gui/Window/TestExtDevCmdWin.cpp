@@ -21,9 +21,9 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
     return done();
 }
 
-const QString kQuery = QStringLiteral(
-    "/webapi/entry.cgi?api=ULVO.Tarnwatch.ExternalEvent&method=%22Trigger%22&version=1&eventId=3"
-    "&eventName=%22This%20is%20external%20event3%22&account=%22{account}%22&password=%22{password}%22");
+const QString kQuery =
+    QStringLiteral("/webapi/entry.cgi?api=ULVO.Tarnwatch.ExternalEvent&method=%22Trigger%22&version=1&eventId=3"
+                   "&eventName=%22This%20is%20external%20event3%22&account=%22{account}%22&password=%22{password}%22");
 } // namespace
 
 class TestExtDevCmdWin : public QObject
@@ -56,14 +56,20 @@ void TestExtDevCmdWin::triggerLine_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("port");
     QTest::addColumn<QString>("line");
-    QTest::newRow("event 3 over http") << "http" << "127.0.0.1" << 5000 << "http://127.0.0.1:5000" + kQuery;
-    QTest::newRow("https login keeps its scheme") << "https" << "127.0.0.1" << 5001 << "https://127.0.0.1:5001" + kQuery;
-    QTest::newRow("ipv6 in brackets") << "http" << "fe80::1" << 5000 << "http://[fe80::1]:5000" + kQuery;
-    QTest::newRow("host name") << "http" << "nvr.example" << 80 << "http://nvr.example:80" + kQuery;
-    QTest::newRow("no address") << "http" << "" << 5000 << "http://:5000" + kQuery;
-    QTest::newRow("address with a path is left out") << "http" << "evil.example/x?y=" << 5000
-                                                     << "http://:5000" + kQuery;
-    QTest::newRow("address with a user is left out") << "http" << "a@b" << 5000 << "http://:5000" + kQuery;
+    QTest::newRow("event 3 over http") << "http"
+                                       << "127.0.0.1" << 5000 << "http://127.0.0.1:5000" + kQuery;
+    QTest::newRow("https login keeps its scheme") << "https"
+                                                  << "127.0.0.1" << 5001 << "https://127.0.0.1:5001" + kQuery;
+    QTest::newRow("ipv6 in brackets") << "http"
+                                      << "fe80::1" << 5000 << "http://[fe80::1]:5000" + kQuery;
+    QTest::newRow("host name") << "http"
+                               << "nvr.example" << 80 << "http://nvr.example:80" + kQuery;
+    QTest::newRow("no address") << "http"
+                                << "" << 5000 << "http://:5000" + kQuery;
+    QTest::newRow("address with a path is left out") << "http"
+                                                     << "evil.example/x?y=" << 5000 << "http://:5000" + kQuery;
+    QTest::newRow("address with a user is left out") << "http"
+                                                     << "a@b" << 5000 << "http://:5000" + kQuery;
 }
 
 void TestExtDevCmdWin::triggerLine()
@@ -78,8 +84,10 @@ void TestExtDevCmdWin::triggerLine()
 void TestExtDevCmdWin::replyFillsLine()
 {
     QVERIFY(m_server.Reset());
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.System"}, {"method", "Network"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"ip", "127.0.0.1"}}}}}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", "ULVO.Tarnwatch.System"},
+                             {"method", "Network"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"ip", "127.0.0.1"}}}}}}));
     TestDesktopHost host;
     QPointer<UlvoExtDevCmdWin> win = new UlvoExtDevCmdWin(3, 7);
     host.OpenDesktopWin(win);
@@ -87,7 +95,8 @@ void TestExtDevCmdWin::replyFillsLine()
     QVERIFY(WaitFor([&] { return !win->GetCommandEdit()->toPlainText().isEmpty(); }));
     QVERIFY(!win->IsMasked());
     const QString text = win->GetCommandEdit()->toPlainText();
-    QVERIFY2(text.startsWith(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi?").arg(m_server.Port())), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi?").arg(m_server.Port())),
+             qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("&eventId=7&")));
     const QJsonObject call = m_server.Requests("ULVO.Tarnwatch.System", "Network").at(0).toObject();
     QCOMPARE(call["inner"].toObject()["hbId"].toInt(), 3);
@@ -115,7 +124,9 @@ void TestExtDevCmdWin::failureShowsMessage()
 void TestExtDevCmdWin::closedBeforeReply()
 {
     QVERIFY(m_server.Reset());
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.System"}, {"count", 1}, {"delay_ms", 500},
+    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.System"},
+                             {"count", 1},
+                             {"delay_ms", 500},
                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"ip", "127.0.0.1"}}}}}}));
     TestDesktopHost host;
     QPointer<UlvoExtDevCmdWin> win = new UlvoExtDevCmdWin(0, 1);

@@ -42,7 +42,11 @@ public:
     explicit DirtyChild(QWidget* parent) : QWidget(parent) {}
     void ResetToDefault() override {}
     void Revert() override { ++reverts; }
-    bool IsDirty() override { ++asked; return dirty; }
+    bool IsDirty() override
+    {
+        ++asked;
+        return dirty;
+    }
     bool IsDefault() override { return true; }
     void Commit() override {}
     bool dirty = false;
@@ -182,14 +186,15 @@ void TestGuiWindow::scalePath()
 void TestGuiWindow::scaledPixmap()
 {
     // A 2x resource of 48 x 48 pixels at a factor of 1.25 shows at 24 x 24 logical pixels.
-    const QPixmap p = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/MsgWidget/icon_question.png"), QSize(), 2, 1.25);
+    const QPixmap p =
+        LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/MsgWidget/icon_question.png"), QSize(), 2, 1.25);
     QCOMPARE(p.size(), QSize(60, 60));
     QCOMPARE(p.devicePixelRatio(), 1.25);
-    const QPixmap info = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"),
-                                              QSize(), 2, 1.25);
+    const QPixmap info =
+        LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"), QSize(), 2, 1.25);
     QCOMPARE(info.size(), QSize(30, 30));
-    const QPixmap one = LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"),
-                                             QSize(), 1, 1.0);
+    const QPixmap one =
+        LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/Info/icon_indicator_status_info.png"), QSize(), 1, 1.0);
     QCOMPARE(one.size(), QSize(24, 24));
     QVERIFY(LoadScaledPixmapWith(QStringLiteral(":/gui/images/%x/none.png"), QSize(), 1, 1.0).isNull());
 }
@@ -198,9 +203,12 @@ void TestGuiWindow::scaleFactorFromEnvironment_data()
 {
     QTest::addColumn<QString>("env");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("factor 1") << "1" << "SCALE 1 1 integer";
-    QTest::newRow("factor 1.25") << "1.25" << "SCALE 1.25 2 fractional";
-    QTest::newRow("factor 2") << "2" << "SCALE 2 2 integer";
+    QTest::newRow("factor 1") << "1"
+                              << "SCALE 1 1 integer";
+    QTest::newRow("factor 1.25") << "1.25"
+                                 << "SCALE 1.25 2 fractional";
+    QTest::newRow("factor 2") << "2"
+                              << "SCALE 2 2 integer";
 }
 
 void TestGuiWindow::scaleFactorFromEnvironment()
@@ -261,16 +269,16 @@ void TestGuiWindow::resizeClamping_data()
     QTest::newRow("inside applied") << QRect(100, 100, 400, 300) << QRect(90, 90, 420, 320) << QRect(90, 90, 420, 320);
     QTest::newRow("left not past 0") << QRect(100, 100, 400, 300) << QRect(-50, 100, 550, 300)
                                      << QRect(0, 100, 500, 300);
-    QTest::newRow("left edge outside kept") << QRect(-40, 100, 400, 300) << QRect(-60, 100, 420, 300)
-                                            << QRect(-40, 100, 400, 300);
-    QTest::newRow("right not past desktop") << QRect(100, 100, 400, 300) << QRect(100, 100, 2000, 300)
-                                            << QRect(QPoint(100, 100), QPoint(1279, 399));
-    QTest::newRow("bottom not past desktop") << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 2000)
-                                             << QRect(QPoint(100, 100), QPoint(499, 799));
+    QTest::newRow("left edge outside kept")
+        << QRect(-40, 100, 400, 300) << QRect(-60, 100, 420, 300) << QRect(-40, 100, 400, 300);
+    QTest::newRow("right not past desktop")
+        << QRect(100, 100, 400, 300) << QRect(100, 100, 2000, 300) << QRect(QPoint(100, 100), QPoint(1279, 399));
+    QTest::newRow("bottom not past desktop")
+        << QRect(100, 100, 400, 300) << QRect(100, 100, 400, 2000) << QRect(QPoint(100, 100), QPoint(499, 799));
     QTest::newRow("top 36 above bottom") << QRect(100, 700, 400, 100) << QRect(100, 780, 400, 20)
                                          << QRect(QPoint(100, 763), QPoint(499, 799));
-    QTest::newRow("top below 1 becomes 0") << QRect(100, 100, 400, 300) << QRect(100, -20, 400, 420)
-                                           << QRect(QPoint(100, 0), QPoint(499, 399));
+    QTest::newRow("top below 1 becomes 0")
+        << QRect(100, 100, 400, 300) << QRect(100, -20, 400, 420) << QRect(QPoint(100, 0), QPoint(499, 399));
 }
 
 void TestGuiWindow::resizeClamping()
@@ -447,8 +455,8 @@ void TestGuiWindow::appWindowMinimumSize()
     window.setGeometry(100, 100, 1000, 600);
     window.SlotSetWindowGeom(QRect(100, 100, 1000, 600));
     auto* right = window.GetResizeRegion(4);
-    const QRect rect = UlvoResizeRegion::DragRect(window.geometry(), QPoint(-500, 0), right->GetType(),
-                                                  window.minimumSize());
+    const QRect rect =
+        UlvoResizeRegion::DragRect(window.geometry(), QPoint(-500, 0), right->GetType(), window.minimumSize());
     QCOMPARE(rect.width(), 940);
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
 }
@@ -506,7 +514,8 @@ void TestGuiWindow::launchParamsNested()
     UlvoWindow window(params);
     const QVariantMap map = window.GetLaunchParams();
     QCOMPARE(map.value(QStringLiteral("HbId")), QVariant(qlonglong(3)));
-    QCOMPARE(map.value(QStringLiteral("HbName")).toString(), QString::fromUtf8("R\xc3\xa9" "cord"));
+    QCOMPARE(map.value(QStringLiteral("HbName")).toString(), QString::fromUtf8("R\xc3\xa9"
+                                                                               "cord"));
     const QVariantMap inner = map.value(QStringLiteral("param")).toMap();
     QCOMPARE(inner.value(QStringLiteral("itemId")), QVariant(qlonglong(7)));
     const QVariantList list = inner.value(QStringLiteral("list")).toList();
@@ -523,7 +532,9 @@ void TestGuiWindow::hbIdAndName_data()
     QTest::addColumn<bool>("withLookup");
     QTest::addColumn<int>("hbId");
     QTest::addColumn<QString>("name");
-    QTest::newRow("known server") << true << 4 << QString::fromUtf8("Lager S\xc3\xbc" "d");
+    QTest::newRow("known server") << true << 4
+                                  << QString::fromUtf8("Lager S\xc3\xbc"
+                                                       "d");
     QTest::newRow("unknown server gives an empty name") << true << 9 << "";
     QTest::newRow("no server list yet") << false << 4 << "";
 }
@@ -534,14 +545,18 @@ void TestGuiWindow::hbIdAndName()
     QFETCH(int, hbId);
     QFETCH(QString, name);
     if (withLookup)
-        SetRecServerNameLookup([](int id) { return id == 4 ? QString::fromUtf8("Lager S\xc3\xbc" "d") : QString(); });
+        SetRecServerNameLookup([](int id) {
+            return id == 4 ? QString::fromUtf8("Lager S\xc3\xbc"
+                                               "d")
+                           : QString();
+        });
     Json::Value params;
     params["param"]["itemId"] = 2;
     SetHbIdAndName(hbId, params);
     SetRecServerNameLookup(nullptr);
     QCOMPARE(params["HbId"].asInt(), hbId);
     QCOMPARE(QString::fromStdString(params["HbName"].asString()), name);
-    QCOMPARE(params["param"]["itemId"].asInt(), 2);  // other members stay
+    QCOMPARE(params["param"]["itemId"].asInt(), 2); // other members stay
     TestDesktopHost host;
     UlvoWindow window(params);
     QCOMPARE(window.GetHbId(), hbId);
@@ -570,7 +585,7 @@ void TestGuiWindow::maskSignalCreatesMaskWithSpinner()
     emit window.SigUnmask();
     QVERIFY(!window.IsMasked());
     UlvoWindow other{Json::Value()};
-    other.SlotUnmask();  // never masked: only logs
+    other.SlotUnmask(); // never masked: only logs
     QVERIFY(!other.GetLoadingMask());
 }
 
@@ -665,7 +680,7 @@ void TestGuiWindow::msgBoxWidth_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("progress");
-    QTest::addColumn<int>("expected");  // -1: compute from the longest line
+    QTest::addColumn<int>("expected"); // -1: compute from the longest line
     QTest::newRow("short text no icon") << "Hi" << 2 << 0 << 340;
     QTest::newRow("short text with icon") << "Hi" << 0 << 0 << 340;
     QTest::newRow("short text with progress") << "Hi" << 2 << 1 << 290;
@@ -693,11 +708,11 @@ void TestGuiWindow::msgBoxWidth()
 void TestGuiWindow::msgBoxQuestionHeight()
 {
     TestDesktopHost host;
-    std::unique_ptr<UlvoMsgWidget> box(ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_QUESTION,
-                                                  MSG_BUTTONS_YES_NO, false));
+    std::unique_ptr<UlvoMsgWidget> box(
+        ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, false));
     QVERIFY(box->height() >= 48 + 64 + 28);
-    std::unique_ptr<UlvoMsgWidget> none(ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_NONE,
-                                                   MSG_BUTTONS_NONE, false));
+    std::unique_ptr<UlvoMsgWidget> none(
+        ShowMsgBox(host.m_pArea, QStringLiteral("One line"), MSG_ICON_NONE, MSG_BUTTONS_NONE, false));
     QCOMPARE(none->height(), qMax(28, none->GetTextLabel()->height()) + 64);
 }
 
@@ -706,8 +721,8 @@ void TestGuiWindow::msgBoxButtonClosesAndSignals()
     TestDesktopHost host;
     TestAppWindow app;
     app.show();
-    QPointer<UlvoMsgWidget> box = ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION,
-                                             MSG_BUTTONS_YES_NO, true);
+    QPointer<UlvoMsgWidget> box =
+        ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     QCOMPARE(box->GetParentModalWin(), &app);
     QCOMPARE(box->GetParentAppWin(), &app);
     QVERIFY(app.IsModalMasked());
@@ -856,10 +871,9 @@ void TestGuiWindow::radioMsgBoxCheckedIndex()
     QFETCH(QList<int>, set);
     QFETCH(int, checked);
     RadioAnswers answers;
-    std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QString(),
-                                                            {QStringLiteral("a"), QStringLiteral("b"),
-                                                             QStringLiteral("c")},
-                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel));
+    std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(
+        QStringLiteral("Delete"), QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, &answers,
+        &RadioAnswers::Ok, &RadioAnswers::Cancel));
     for (int index : set)
         box->SetCheckedIndex(index);
     QCOMPARE(box->GetCheckedIndex(), checked);
@@ -886,8 +900,8 @@ void TestGuiWindow::radioMsgBoxButtons()
     QFETCH(int, cancel);
     RadioAnswers answers;
     std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QStringLiteral("Sure?"),
-                                                            {QStringLiteral("all"), QStringLiteral("keep")},
-                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel));
+                                                            {QStringLiteral("all"), QStringLiteral("keep")}, &answers,
+                                                            &RadioAnswers::Ok, &RadioAnswers::Cancel));
     // Handed back hidden: the caller places and opens it.
     QVERIFY(!box->isVisible());
     box->SetCheckedIndex(1);
@@ -906,9 +920,8 @@ void TestGuiWindow::radioMsgBoxContent()
     RadioAnswers answers;
     auto* extra = new QLabel(QStringLiteral("extra"));
     std::unique_ptr<UlvoRadioMsgWidget> box(ShowRadioMsgBox(QStringLiteral("Delete"), QStringLiteral("Sure?"),
-                                                            {QStringLiteral("all"), QStringLiteral("keep")},
-                                                            &answers, &RadioAnswers::Ok, &RadioAnswers::Cancel,
-                                                            extra));
+                                                            {QStringLiteral("all"), QStringLiteral("keep")}, &answers,
+                                                            &RadioAnswers::Ok, &RadioAnswers::Cancel, extra));
     QCOMPARE(box->Options().size(), 2);
     QCOMPARE(box->Options().at(0)->text(), QStringLiteral("all"));
     QCOMPARE(box->Options().at(1)->text(), QStringLiteral("keep"));
@@ -974,9 +987,9 @@ void TestGuiWindow::radioOptionWindowChoice()
 
 void TestGuiWindow::radioOptionWindowTooltips()
 {
-    UlvoRadioOptionWindow window(QStringLiteral("Import"), QString(),
-                                 {{QStringLiteral("add"), QString()},
-                                  {QStringLiteral("replace"), QStringLiteral("replaces all")}});
+    UlvoRadioOptionWindow window(
+        QStringLiteral("Import"), QString(),
+        {{QStringLiteral("add"), QString()}, {QStringLiteral("replace"), QStringLiteral("replaces all")}});
     const QList<UlvoInfoIcon*> icons = window.findChildren<UlvoInfoIcon*>();
     QCOMPARE(icons.size(), 1);
     QCOMPARE(icons.first()->toolTip(), QStringLiteral("replaces all"));

@@ -15,7 +15,11 @@ class Member : public UlvoRevertable
 public:
     void ResetToDefault() override { ++resets; }
     void Revert() override { ++reverts; }
-    bool IsDirty() override { ++asked; return dirty; }
+    bool IsDirty() override
+    {
+        ++asked;
+        return dirty;
+    }
     bool IsDefault() override { return false; }
     void Commit() override { ++commits; }
     bool dirty = false;
@@ -182,7 +186,7 @@ void TestBehavior::compareState_data()
 {
     QTest::addColumn<QVariant>("original");
     QTest::addColumn<QVariant>("current");
-    QTest::addColumn<int>("kind");  // 0 int, 1 string, 2 bool
+    QTest::addColumn<int>("kind"); // 0 int, 1 string, 2 bool
     QTest::addColumn<bool>("different");
     QTest::newRow("missing key int") << QVariant() << QVariant() << 0 << false;
     QTest::newRow("missing key string") << QVariant() << QVariant() << 1 << false;
@@ -208,7 +212,7 @@ void TestBehavior::compareState()
         page.fields.insert(QStringLiteral("key"), current);
     page.SaveCurrentState();
     const QString key = QStringLiteral("key");
-    const bool result = kind == 0 ? page.CompareStateInt(key)
+    const bool result = kind == 0   ? page.CompareStateInt(key)
                         : kind == 1 ? page.CompareStateString(key)
                                     : page.CompareStateBool(key);
     QCOMPARE(result, different);

@@ -23,9 +23,7 @@ class FakeWorker : public AutoConnectWorker
 {
 public:
     FakeWorker(const char* ip, int priority, int delayMs, bool succeed)
-        : m_ip(ip)
-        , m_delayMs(delayMs)
-        , m_succeed(succeed)
+        : m_ip(ip), m_delayMs(delayMs), m_succeed(succeed)
     {
         SetPriority(priority);
     }
@@ -50,7 +48,8 @@ private:
     const bool m_succeed;
 };
 
-struct Spec {
+struct Spec
+{
     const char* ip;
     int priority;
     int delayMs;
@@ -88,7 +87,7 @@ void TestAutoConnect::initTestCase()
 void TestAutoConnect::CompletionRule_data()
 {
     QTest::addColumn<QList<Spec>>("workers");
-    QTest::addColumn<QString>("winner");  // empty: -1
+    QTest::addColumn<QString>("winner"); // empty: -1
     QTest::addColumn<int>("minMs");
     QTest::addColumn<int>("maxMs");
 
@@ -173,11 +172,7 @@ namespace {
 class ProbeWorker : public AutoConnectWorker
 {
 public:
-    ProbeWorker(const QString& host, quint16 port)
-        : m_host(host.toStdString())
-        , m_port(port)
-    {
-    }
+    ProbeWorker(const QString& host, quint16 port) : m_host(host.toStdString()), m_port(port) {}
     void DoTask() override
     {
         if (TestConnection(m_host, m_port, false))
@@ -209,7 +204,8 @@ void TestAutoConnect::Probe()
     QFETCH(int, delayMs);
     QFETCH(bool, reachable);
     QVERIFY(m_server.Reset());
-    QVERIFY(!m_server.Control("probe", QJsonObject{{"host", host}, {"status", status}, {"delay_ms", delayMs}}).isNull());
+    QVERIFY(
+        !m_server.Control("probe", QJsonObject{{"host", host}, {"status", status}, {"delay_ms", delayMs}}).isNull());
     AutoConnectManager manager;
     manager.AddWorker(new ProbeWorker(host, m_server.Port()));
     FoundConnection result;

@@ -58,7 +58,10 @@ QString Describe(const ConnCandidateList& list)
 {
     QStringList parts;
     for (const ConnCandidate& candidate : list)
-        parts << QStringLiteral("%1|%2|%3").arg(QString::fromStdString(candidate.ip)).arg(candidate.port).arg(candidate.method);
+        parts << QStringLiteral("%1|%2|%3")
+                     .arg(QString::fromStdString(candidate.ip))
+                     .arg(candidate.port)
+                     .arg(candidate.method);
     return parts.join(QLatin1Char(' '));
 }
 
@@ -89,7 +92,7 @@ void TestConnCandidates::Literals_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed");
-    QTest::addColumn<QString>("candidates");  // empty: both parsers refuse
+    QTest::addColumn<QString>("candidates"); // empty: both parsers refuse
 
     QTest::newRow("private v4 typed") << "172.31.0.9" << true << "172.31.0.9|5001|1";
     QTest::newRow("public v4 typed") << "172.32.0.9" << true << "172.32.0.9|5001|2";
@@ -204,26 +207,28 @@ void TestConnCandidates::FromServerInfo_data()
         << "192.168.1.2|5555|4 fd00:0:0:0:0:0:0:2|5555|4 8.8.4.4|5555|5 198.51.100.9|6000|6 "
            "203.0.113.1|6000|5 2001:db8:0:0:0:0:0:1|6000|5";
     QTest::newRow("other network: no interfaces")
-        << full << "198.18.0.1" << false << 0
-        << "198.51.100.9|6000|6 203.0.113.1|6000|5 2001:db8:0:0:0:0:0:1|6000|5";
+        << full << "198.18.0.1" << false << 0 << "198.51.100.9|6000|6 203.0.113.1|6000|5 2001:db8:0:0:0:0:0:1|6000|5";
     QTest::newRow("zero ext_port follows port")
-        << R"({"service":{"port":5555,"ext_port":0},"server":{"external":{"ip":"203.0.113.1"}}})" << "x" << false
-        << 0 << "203.0.113.1|5555|5";
+        << R"({"service":{"port":5555,"ext_port":0},"server":{"external":{"ip":"203.0.113.1"}}})"
+        << "x" << false << 0 << "203.0.113.1|5555|5";
     QTest::newRow("no ext_port keeps the default")
-        << R"({"service":{"port":5555},"server":{"external":{"ip":"203.0.113.1"}}})" << "x" << true << 0
-        << "203.0.113.1|5001|5";
+        << R"({"service":{"port":5555},"server":{"external":{"ip":"203.0.113.1"}}})"
+        << "x" << true << 0 << "203.0.113.1|5001|5";
     QTest::newRow("no external: same network")
-        << R"({"server":{"interface":[{"name":"eth0","ip":"10.0.0.2"}],"ddns":"NULL"}})" << "198.18.0.1" << false
-        << 0 << "10.0.0.2|5000|4";
-    QTest::newRow("private external keeps its class")
-        << R"({"server":{"external":{"ip":"10.1.1.1"}}})" << "10.1.1.1" << false << 0 << "10.1.1.1|5000|4";
-    QTest::newRow("nothing usable") << R"({"errno":0,"server":{"ddns":"NULL"}})" << "" << false << -1 << "";
-    QTest::newRow("no server") << R"({"service":{"port":1}})" << "" << false << -1 << "";
+        << R"({"server":{"interface":[{"name":"eth0","ip":"10.0.0.2"}],"ddns":"NULL"}})"
+        << "198.18.0.1" << false << 0 << "10.0.0.2|5000|4";
+    QTest::newRow("private external keeps its class") << R"({"server":{"external":{"ip":"10.1.1.1"}}})"
+                                                      << "10.1.1.1" << false << 0 << "10.1.1.1|5000|4";
+    QTest::newRow("nothing usable") << R"({"errno":0,"server":{"ddns":"NULL"}})"
+                                    << "" << false << -1 << "";
+    QTest::newRow("no server") << R"({"service":{"port":1}})"
+                               << "" << false << -1 << "";
     QTest::newRow("unresolvable ddns skipped")
-        << R"({"server":{"ddns":"gone.example.net","external":{"ip":"203.0.113.1"}}})" << "" << false << 0
-        << "203.0.113.1|5000|5";
+        << R"({"server":{"ddns":"gone.example.net","external":{"ip":"203.0.113.1"}}})"
+        << "" << false << 0 << "203.0.113.1|5000|5";
     QTest::newRow("mistyped port drops the reply")
-        << R"({"service":{"port":{"a":1}},"server":{"external":{"ip":"203.0.113.1"}}})" << "" << false << -1 << "";
+        << R"({"service":{"port":{"a":1}},"server":{"external":{"ip":"203.0.113.1"}}})"
+        << "" << false << -1 << "";
     QTest::newRow("port as text") << R"({"service":{"port":"5050"},"server":{"interface":[{"ip":"10.0.0.3"}]}})"
                                   << "" << false << 0 << "10.0.0.3|5050|4";
 }
@@ -249,8 +254,9 @@ void TestConnCandidates::RelayCandidates_data()
         << R"({"service":{"relay_dualstack":"relay.example.net","relay_ip":"192.0.2.1","relay_port":8080}})" << 0
         << "192.0.2.44|8080|8";
     QTest::newRow("relay ip") << R"({"service":{"relay_ip":"192.0.2.1","relay_port":8080}})" << 0 << "192.0.2.1|8080|8";
-    QTest::newRow("port 443 unresolved") << R"({"errno":0,"service":{"relay_dualstack":"relay.example.net","relay_port":443}})"
-                                         << 0 << "relay.example.net|443|8";
+    QTest::newRow("port 443 unresolved")
+        << R"({"errno":0,"service":{"relay_dualstack":"relay.example.net","relay_port":443}})" << 0
+        << "relay.example.net|443|8";
     QTest::newRow("no port") << R"({"service":{"relay_ip":"192.0.2.1"}})" << -1 << "";
     QTest::newRow("no host") << R"({"service":{"relay_port":80}})" << -1 << "";
     QTest::newRow("no service") << R"({"errno":0})" << -1 << "";
@@ -272,9 +278,9 @@ void TestConnCandidates::HopwireErrnoTable_data()
 {
     QTest::addColumn<uint>("hopwireErrno");
     QTest::addColumn<int>("code");
-    const QList<QPair<uint, int>> rows = {{2, 201}, {3, 202}, {4, 203}, {5, 204}, {6, 205}, {7, 207}, {8, 208},
-                                          {9, 206}, {11, 210}, {12, 209}, {19, 212}, {1, 200}, {10, 200}, {99, 200},
-                                          {0, 42}};
+    const QList<QPair<uint, int>> rows = {{2, 201},  {3, 202}, {4, 203},  {5, 204},  {6, 205},
+                                          {7, 207},  {8, 208}, {9, 206},  {11, 210}, {12, 209},
+                                          {19, 212}, {1, 200}, {10, 200}, {99, 200}, {0, 42}};
     for (const auto& row : rows)
         QTest::newRow(qPrintable(QStringLiteral("errno %1").arg(row.first))) << row.first << row.second;
 }

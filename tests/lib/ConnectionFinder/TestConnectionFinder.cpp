@@ -65,7 +65,10 @@ private slots:
 
 private:
     bool Relay(const QJsonObject& rule) { return !m_server.Control("relay", rule).isNull(); }
-    bool Probe(const char* host, int status) { return !m_server.Control("probe", QJsonObject{{"host", host}, {"status", status}}).isNull(); }
+    bool Probe(const char* host, int status)
+    {
+        return !m_server.Control("probe", QJsonObject{{"host", host}, {"status", status}}).isNull();
+    }
     QJsonObject ServerInfo(const QJsonObject& server, const QJsonObject& service = QJsonObject());
 
     UlvoTestServer m_server;
@@ -77,8 +80,10 @@ void TestConnectionFinder::initTestCase()
     SetNameResolver(&LoopbackResolve);
     QVERIFY2(m_server.Start(), m_server.ErrorText());
     m_port = m_server.Port();
-    QVERIFY(!m_server.Control("listen", QJsonObject{{"hosts", QJsonArray{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}}})
-                 .isNull());
+    QVERIFY(
+        !m_server
+             .Control("listen", QJsonObject{{"hosts", QJsonArray{"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5"}}})
+             .isNull());
 }
 
 void TestConnectionFinder::init()
@@ -132,8 +137,8 @@ void TestConnectionFinder::TypedAddress()
 
 void TestConnectionFinder::HopwireIdFindsListedAddress_data()
 {
-    QTest::addColumn<QStringList>("failing");  // hosts whose probe answers 500
-    QTest::addColumn<bool>("tunnelRequest");   // relay fields only from "request_tunnel"
+    QTest::addColumn<QStringList>("failing"); // hosts whose probe answers 500
+    QTest::addColumn<bool>("tunnelRequest");  // relay fields only from "request_tunnel"
     QTest::addColumn<QString>("result");
     QTest::newRow("interface answers") << QStringList{"127.0.0.3"} << false << "127.0.0.2|%1|5";
     QTest::newRow("external answers") << QStringList{"127.0.0.2"} << false << "127.0.0.3|%1|5";
@@ -153,13 +158,14 @@ void TestConnectionFinder::HopwireIdFindsListedAddress()
                              {"external", QJsonObject{{"ip", "127.0.0.3"}}},
                              {"ddns", "NULL"}};
     QJsonObject info = tunnelRequest
-        ? ServerInfo(server)
-        : ServerInfo(server, QJsonObject{{"relay_ip", "127.0.0.4"}, {"relay_port", m_port}});
+                           ? ServerInfo(server)
+                           : ServerInfo(server, QJsonObject{{"relay_ip", "127.0.0.4"}, {"relay_port", m_port}});
     info.insert("env", QJsonObject{{"control_host", QStringLiteral("127.0.0.1:%1").arg(m_port)}});
     QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"reply", info}, {"client_ip", "127.0.0.3"}}));
-    QVERIFY(Relay(QJsonObject{{"command", "request_tunnel"},
-                              {"reply", QJsonObject{{"errno", 0},
-                                                    {"service", QJsonObject{{"relay_ip", "127.0.0.5"}, {"relay_port", m_port}}}}}}));
+    QVERIFY(Relay(QJsonObject{
+        {"command", "request_tunnel"},
+        {"reply",
+         QJsonObject{{"errno", 0}, {"service", QJsonObject{{"relay_ip", "127.0.0.5"}, {"relay_port", m_port}}}}}}));
     // No hole punching here: no echo site answers.
     ConnectionFinder finder;
     FoundConnection out;
@@ -168,8 +174,10 @@ void TestConnectionFinder::HopwireIdFindsListedAddress()
 
     const QJsonArray relayCalls = m_server.Requests(QString(), QString(), "/Serv.php");
     QVERIFY(relayCalls.size() >= 1);
-    QCOMPARE(relayCalls[0].toObject().value("raw_body").toString(),
-             QStringLiteral("{\"command\":\"get_server_info\",\"id\":\"hollex_portal\",\"serverID\":\"myserver\",\"version\":1}\n"));
+    QCOMPARE(
+        relayCalls[0].toObject().value("raw_body").toString(),
+        QStringLiteral(
+            "{\"command\":\"get_server_info\",\"id\":\"hollex_portal\",\"serverID\":\"myserver\",\"version\":1}\n"));
     bool askedTunnel = false;
     for (const QJsonValue& call : relayCalls)
         askedTunnel = askedTunnel || call.toObject().value("raw_body").toString().contains("request_tunnel");
@@ -185,15 +193,18 @@ void TestConnectionFinder::RelayFailures_data()
     QTest::newRow("errno 9") << QJsonObject{{"reply", QJsonObject{{"errno", 9}}}} << true << 206;
     QTest::newRow("unknown errno") << QJsonObject{{"reply", QJsonObject{{"errno", 77}}}} << true << 200;
     QTest::newRow("no errno") << QJsonObject{{"reply", QJsonObject{{"server", 1}}}} << true << 211;
-    QTest::newRow("sites not an array") << QJsonObject{{"reply", QJsonObject{{"errno", 4}, {"sites", "x"}}}} << true << 211;
+    QTest::newRow("sites not an array") << QJsonObject{{"reply", QJsonObject{{"errno", 4}, {"sites", "x"}}}} << true
+                                        << 211;
     QTest::newRow("mistyped errno") << QJsonObject{{"reply", QJsonObject{{"errno", QJsonArray{1}}}}} << true << 211;
     QTest::newRow("html page") << QJsonObject{{"body", "<html>busy</html>"}} << true << 101;
     QTest::newRow("http 500") << QJsonObject{{"reply", QJsonObject{{"errno", 0}}}, {"status", 500}} << true << 101;
     QTest::newRow("no global host configured") << QJsonObject{{"reply", QJsonObject{{"errno", 0}}}} << false << 101;
-    QTest::newRow("no server id") << QJsonObject{{"reply", QJsonObject{{"errno", 0}, {"server", QJsonObject{{"external", QJsonObject()}}}}}}
-                                  << true << 200;
-    QTest::newRow("no control host")
-        << QJsonObject{{"reply", QJsonObject{{"errno", 0}, {"server", QJsonObject{{"serverID", "s"}}}}}} << true << 211;
+    QTest::newRow("no server id")
+        << QJsonObject{{"reply", QJsonObject{{"errno", 0}, {"server", QJsonObject{{"external", QJsonObject()}}}}}}
+        << true << 200;
+    QTest::newRow("no control host") << QJsonObject{{"reply", QJsonObject{{"errno", 0},
+                                                                          {"server", QJsonObject{{"serverID", "s"}}}}}}
+                                     << true << 211;
 }
 
 void TestConnectionFinder::RelayFailures()
@@ -217,7 +228,8 @@ void TestConnectionFinder::SitesAskedInTurn()
 {
     const QString unreachable = QStringLiteral("127.0.0.1:1");
     const QString second = QStringLiteral("127.0.0.2:%1").arg(m_port);
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.1"},
+    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"},
+                              {"host", "127.0.0.1"},
                               {"reply", QJsonObject{{"errno", 4}, {"sites", QJsonArray{unreachable, second}}}}}));
     const QJsonObject server{{"serverID", "srv-1"}, {"external", QJsonObject{{"ip", "127.0.0.3"}}}};
     QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.2"}, {"reply", ServerInfo(server)}}));
@@ -228,17 +240,21 @@ void TestConnectionFinder::SitesAskedInTurn()
 
     // A site that answers errno 9 after the global errno 4: 206.
     QVERIFY(m_server.Reset());
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.1"},
+    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"},
+                              {"host", "127.0.0.1"},
                               {"reply", QJsonObject{{"errno", 4}, {"sites", QJsonArray{second}}}}}));
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.2"}, {"reply", QJsonObject{{"errno", 9}}}}));
+    QVERIFY(Relay(
+        QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.2"}, {"reply", QJsonObject{{"errno", 9}}}}));
     QVERIFY(!finder.FindConnection("my-server-2", false, out));
     QCOMPARE(finder.GetError(), 206);
 
     // A site without "errno" ends the list at once: 211.
     QVERIFY(m_server.Reset());
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.1"},
+    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"},
+                              {"host", "127.0.0.1"},
                               {"reply", QJsonObject{{"errno", 4}, {"sites", QJsonArray{second, second}}}}}));
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.2"}, {"reply", QJsonObject{{"x", 1}}}}));
+    QVERIFY(
+        Relay(QJsonObject{{"command", "get_server_info"}, {"host", "127.0.0.2"}, {"reply", QJsonObject{{"x", 1}}}}));
     QVERIFY(!finder.FindConnection("my-server-2", false, out));
     QCOMPARE(finder.GetError(), 211);
     QCOMPARE(m_server.Requests(QString(), QString(), "/Serv.php").size(), 2);
@@ -246,7 +262,8 @@ void TestConnectionFinder::SitesAskedInTurn()
 
 void TestConnectionFinder::AbortDuringRelayRequest()
 {
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 8000}, {"reply", QJsonObject{{"errno", 0}}}}));
+    QVERIFY(
+        Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 8000}, {"reply", QJsonObject{{"errno", 0}}}}));
     ConnectionFinder finder;
     QTimer::singleShot(300, &finder, [&finder] { finder.Abort(); });
     QElapsedTimer timer;
@@ -263,7 +280,8 @@ void TestConnectionFinder::AbortDuringRelayRequest()
 
 void TestConnectionFinder::SecondSearchRefused()
 {
-    QVERIFY(Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 1000}, {"reply", QJsonObject{{"errno", 4}}}}));
+    QVERIFY(
+        Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 1000}, {"reply", QJsonObject{{"errno", 4}}}}));
     ConnectionFinder finder;
     bool refused = false;
     FoundConnection second{"kept", 7, 7};
@@ -299,8 +317,8 @@ void TestConnectionFinder::HolePunchedTunnel()
     QTimer meet;
     meet.setInterval(200);
     connect(&meet, &QTimer::timeout, &meet, [&] {
-        const QJsonArray seen = server.Control("echo-seen", QJsonObject{{"port", rig.EchoSitePort()}})
-                                    .toObject().value("seen").toArray();
+        const QJsonArray seen =
+            server.Control("echo-seen", QJsonObject{{"port", rig.EchoSitePort()}}).toObject().value("seen").toArray();
         if (seen.size() < 2)
             return;
         meet.stop();

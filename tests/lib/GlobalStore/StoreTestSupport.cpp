@@ -31,7 +31,8 @@ bool ResetServer(int seed, const QJsonObject& override)
 {
     if (!Server().Reset())
         return false;
-    return !Server().Control(QStringLiteral("global-stores"), QJsonObject{{"seed", seed}, {"override", override}})
+    return !Server()
+                .Control(QStringLiteral("global-stores"), QJsonObject{{"seed", seed}, {"override", override}})
                 .isNull();
 }
 

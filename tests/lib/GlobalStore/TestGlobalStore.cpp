@@ -18,35 +18,54 @@ QString Base64Text(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64());
 }
 
-const QStringList settableFields = {"host", "port", "session id", "device id", "certificate",
-                                    "candidate certificate", "typed address", "connection method"};
+const QStringList settableFields = {"host",          "port",
+                                    "session id",    "device id",
+                                    "certificate",   "candidate certificate",
+                                    "typed address", "connection method"};
 
 // Gives one field a value that differs from its default.
 void SetField(UlvoLoginInfo& login, const QString& field)
 {
     const QSslCertificate cert(FixturePem("server-a.pem"), QSsl::Pem);
-    if (field == "host") login.SetHost(QStringLiteral("h1"));
-    else if (field == "port") login.SetPort(7);
-    else if (field == "session id") login.SetSessionId(QStringLiteral("s1"));
-    else if (field == "device id") login.SetDeviceId(QStringLiteral("d1"));
-    else if (field == "certificate") login.SetSslCert(cert);
-    else if (field == "candidate certificate") login.SetCandidateSslCert(cert);
-    else if (field == "typed address") login.SetTypedAddress(QStringLiteral("t1"));
-    else if (field == "connection method") login.SetConnMethod(3);
-    else qFatal("unknown field %s", qPrintable(field));
+    if (field == "host")
+        login.SetHost(QStringLiteral("h1"));
+    else if (field == "port")
+        login.SetPort(7);
+    else if (field == "session id")
+        login.SetSessionId(QStringLiteral("s1"));
+    else if (field == "device id")
+        login.SetDeviceId(QStringLiteral("d1"));
+    else if (field == "certificate")
+        login.SetSslCert(cert);
+    else if (field == "candidate certificate")
+        login.SetCandidateSslCert(cert);
+    else if (field == "typed address")
+        login.SetTypedAddress(QStringLiteral("t1"));
+    else if (field == "connection method")
+        login.SetConnMethod(3);
+    else
+        qFatal("unknown field %s", qPrintable(field));
 }
 
 // One field as text; every default reads as empty or "0".
 QString FieldText(const UlvoLoginInfo& login, const QString& field)
 {
-    if (field == "host") return login.GetHost();
-    if (field == "port") return QString::number(login.GetPort());
-    if (field == "session id") return login.GetSessionId();
-    if (field == "device id") return login.GetDeviceId();
-    if (field == "certificate") return QString::fromLatin1(login.GetSslCert().toPem());
-    if (field == "candidate certificate") return QString::fromLatin1(login.GetCandidateSslCert().toPem());
-    if (field == "typed address") return login.GetTypedAddress();
-    if (field == "connection method") return QString::number(login.GetConnMethod());
+    if (field == "host")
+        return login.GetHost();
+    if (field == "port")
+        return QString::number(login.GetPort());
+    if (field == "session id")
+        return login.GetSessionId();
+    if (field == "device id")
+        return login.GetDeviceId();
+    if (field == "certificate")
+        return QString::fromLatin1(login.GetSslCert().toPem());
+    if (field == "candidate certificate")
+        return QString::fromLatin1(login.GetCandidateSslCert().toPem());
+    if (field == "typed address")
+        return login.GetTypedAddress();
+    if (field == "connection method")
+        return QString::number(login.GetConnMethod());
     qFatal("unknown field %s", qPrintable(field));
     return QString();
 }
@@ -57,10 +76,7 @@ class TestGlobalStore : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(!FixturePem("server-a.pem").isEmpty());
-    }
+    void initTestCase() { QVERIFY(!FixturePem("server-a.pem").isEmpty()); }
 
     void CertFromBase64_data()
     {
@@ -100,10 +116,15 @@ private slots:
     {
         UlvoLoginInfo login;
         login.SetSessionId(QStringLiteral("sid"));
-        login.SetDataByJson(QJsonObject{
-            {"Host", "nvr.example"}, {"Port", 5001}, {"User", "admin"}, {"Https", true},
-            {"DeviceName", "desk"}, {"DeviceId", "did-1"}, {"Password", "protected-form"},
-            {"SslCert", Base64Text(FixturePem("server-a.pem"))}, {"ServerName", "ignored"}});
+        login.SetDataByJson(QJsonObject{{"Host", "nvr.example"},
+                                        {"Port", 5001},
+                                        {"User", "admin"},
+                                        {"Https", true},
+                                        {"DeviceName", "desk"},
+                                        {"DeviceId", "did-1"},
+                                        {"Password", "protected-form"},
+                                        {"SslCert", Base64Text(FixturePem("server-a.pem"))},
+                                        {"ServerName", "ignored"}});
         QCOMPARE(login.GetHost(), QStringLiteral("nvr.example"));
         QCOMPARE(login.GetPort(), 5001);
         QCOMPARE(login.GetUser(), QStringLiteral("admin"));

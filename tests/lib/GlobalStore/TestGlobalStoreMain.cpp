@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests, MakeSrcListTests, MakeLayoutStoreTests, MakeHomeModeTests, MakeTaskStoreTests})
+    for (auto make : {MakeLoginInfoTests, MakeServerStoreTests, MakeSessionStoreTests, MakeStreamKeyTests,
+                      MakeSrcListTests, MakeLayoutStoreTests, MakeHomeModeTests, MakeTaskStoreTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -176,7 +176,7 @@ void TestHomeMode::FailedSwitchReverts()
     QVERIFY(WaitFor([&] { return revert.count() == 1; }));
     QCOMPARE(revert.at(0).at(1).toBool(), false);
     QVERIFY(log.Text().contains("Fail to switch home mode info, errmsg: "));
-    QVERIFY(OpenBox());  // the reply's error text
+    QVERIFY(OpenBox()); // the reply's error text
 }
 
 void TestHomeMode::PushReloadsOnce()

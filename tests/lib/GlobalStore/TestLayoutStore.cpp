@@ -127,7 +127,8 @@ void TestLayoutStore::FetcherChainMerges()
     Q_UNUSED(sawPresets);
     QCOMPARE(Server().Requests(kLayoutApi, "LayoutLoad").size(), 1);
     QCOMPARE(Server().Requests("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad").size(), 1);
-    const QString idList = Server().Requests(kLayoutApi, "LayoutLoad").at(0).toObject()["params"].toObject()["idList"].toString();
+    const QString idList =
+        Server().Requests(kLayoutApi, "LayoutLoad").at(0).toObject()["params"].toObject()["idList"].toString();
     QVERIFY(idList.startsWith("1,2,3,"));
 }
 
@@ -176,7 +177,7 @@ void TestLayoutStore::FetcherFailedStepsReport()
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
     QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"error_code", 117}, {"count", 1}}));
     bool ok = true;
-    QVERIFY(FetchWith(fetcher, &ok).isNull());  // nothing fetched before
+    QVERIFY(FetchWith(fetcher, &ok).isNull()); // nothing fetched before
     QVERIFY(!ok);
     QVERIFY(log.Text().contains("Failed to fetch layout."));
     // An extra-settings reply without a "feRegion" object fails the chain, details kept.
@@ -189,8 +190,12 @@ void TestLayoutStore::FetcherFailedStepsReport()
 
 void TestLayoutStore::FetcherDropsReplacedReply()
 {
-    QVERIFY(Server().Script({{"api", kLayoutApi}, {"method", "List"}, {"delay_ms", 400}, {"count", 1},
-                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray()}}}}}}));
+    QVERIFY(
+        Server().Script({{"api", kLayoutApi},
+                         {"method", "List"},
+                         {"delay_ms", 400},
+                         {"count", 1},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray()}}}}}}));
     ViewLayoutFetcher fetcher(nullptr, 0);
     QSignalSpy done(&fetcher, &ViewLayoutFetcher::SigLayoutListFetched);
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_INFO);
@@ -208,9 +213,11 @@ void TestLayoutStore::RenumberLocations_data()
 {
     QTest::addColumn<QString>("channels");
     QTest::addColumn<QString>("locations");
-    QTest::newRow("gaps closed, shared kept") << R"([{"location": 4}, {"location": 9}, {"location": 9}, {"location": 20}])"
-                                              << "0,1,1,2";
-    QTest::newRow("missing reads 0") << R"([{"location": 3}, {}])" << "1,0";
+    QTest::newRow("gaps closed, shared kept")
+        << R"([{"location": 4}, {"location": 9}, {"location": 9}, {"location": 20}])"
+        << "0,1,1,2";
+    QTest::newRow("missing reads 0") << R"([{"location": 3}, {}])"
+                                     << "1,0";
 }
 
 void TestLayoutStore::RenumberLocations()
@@ -233,12 +240,13 @@ void TestLayoutStore::DetailMatching()
                                                         "mountId": -1, "location": 7, "idOnHost": 50},
                                                        {"itemType": 0, "id": 5, "hbId": 2, "regionId": 0, "archId": 0,
                                                         "mountId": 4, "location": 8}]}])");
-    ViewLayoutFetcher::UpdateChByDetailInfo(layouts, J(R"({"id": 5, "hbId": 2, "itemType": 0, "name": "cam", "location": 99})"));
+    ViewLayoutFetcher::UpdateChByDetailInfo(layouts,
+                                            J(R"({"id": 5, "hbId": 2, "itemType": 0, "name": "cam", "location": 99})"));
     QCOMPARE(QString::fromStdString(layouts[0]["Channels"][0]["name"].asString()), QString("cam"));
     QCOMPARE(layouts[0]["Channels"][0]["location"].asInt(), 3);
     QCOMPARE(layouts[1]["Channels"][0]["location"].asInt(), 7);
     QCOMPARE(layouts[1]["Channels"][0]["idOnHost"].asInt(), 50);
-    QVERIFY(!layouts[1]["Channels"][1].isMember("name"));  // another mount
+    QVERIFY(!layouts[1]["Channels"][1].isMember("name")); // another mount
 }
 
 void TestLayoutStore::LoginFetchEndsInOneSignal()
@@ -278,12 +286,16 @@ void TestLayoutStore::ChangeChecks_data()
     QTest::addColumn<int>("itemType");
     QTest::addColumn<QString>("ids");
     QTest::addColumn<QString>("changed");
-    QTest::newRow("camera by idOnHost and every layout 0")
-        << 0 << "7" << "0,1";
-    QTest::newRow("group layout without channels") << 3 << "4" << "2";
-    QTest::newRow("door by itemId, not a camera's id") << 2 << "12" << "3";
-    QTest::newRow("e-map by id") << 1 << "5" << "";
-    QTest::newRow("nothing touched") << 0 << "999" << "0";
+    QTest::newRow("camera by idOnHost and every layout 0") << 0 << "7"
+                                                           << "0,1";
+    QTest::newRow("group layout without channels") << 3 << "4"
+                                                   << "2";
+    QTest::newRow("door by itemId, not a camera's id") << 2 << "12"
+                                                       << "3";
+    QTest::newRow("e-map by id") << 1 << "5"
+                                 << "";
+    QTest::newRow("nothing touched") << 0 << "999"
+                                     << "0";
 }
 
 void TestLayoutStore::ChangeChecks()
@@ -295,7 +307,8 @@ void TestLayoutStore::ChangeChecks()
         {"id": 0, "Channels": []},
         {"id": 1, "Channels": [{"itemType": 0, "idOnHost": 7, "id": 12}]},
         {"id": 2, "camGrpId": 4},
-        {"id": 3, "Channels": [{"itemType": 0, "id": 12}, {"itemType": 2, "itemId": 12}]}])").array();
+        {"id": 3, "Channels": [{"itemType": 0, "id": 12}, {"itemType": 2, "itemId": 12}]}])")
+                                   .array();
     QVERIFY(ResetServer(10, QJsonObject{{"layouts", QJsonObject{{"layout", layouts}}},
                                         {"layout_details", QJsonObject{{"layout", QJsonArray()}}}}));
     QVERIFY(FetchAndWait({0, 1}, FETCH_REASON_LOGIN, {}, 0));

@@ -122,8 +122,9 @@ void TestServerStores::InfoDefaultsBeforeLoad()
 
 void TestServerStores::InfoLoadTakesTheWholeReply()
 {
-    QVERIFY(ResetServer(10, QJsonObject{{"info", QJsonObject{{"uid", 1024}, {"hostname", "central-host"},
-                                                            {"version", QJsonObject{{"build", 5120}}}}}}));
+    QVERIFY(ResetServer(10, QJsonObject{{"info", QJsonObject{{"uid", 1024},
+                                                             {"hostname", "central-host"},
+                                                             {"version", QJsonObject{{"build", 5120}}}}}}));
     UlvoTqInfo info;
     QStringList order;
     connect(&info, &UlvoTqInfo::SigTqInfoChanged, this, [&] { order << "changed"; });
@@ -179,11 +180,13 @@ void TestServerStores::InfoTypedReads_data()
 void TestServerStores::InfoTypedReads()
 {
     QFETCH(QString, reply);
-    QVERIFY(Server().AddFixture({{"api", kInfoApi}, {"method", "GetInfo"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonDocument::fromJson(reply.toUtf8()).isArray()
-                                                                    ? QJsonValue(QJsonDocument::fromJson(reply.toUtf8()).array())
-                                                                    : QJsonValue(QJsonDocument::fromJson(reply.toUtf8()).object())}}}}));
+    QVERIFY(Server().AddFixture(
+        {{"api", kInfoApi},
+         {"method", "GetInfo"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonDocument::fromJson(reply.toUtf8()).isArray()
+                                            ? QJsonValue(QJsonDocument::fromJson(reply.toUtf8()).array())
+                                            : QJsonValue(QJsonDocument::fromJson(reply.toUtf8()).object())}}}}));
     UlvoTqInfo info;
     QSignalSpy done(&info, &UlvoTqInfo::SigLoadTqInfoDone);
     info.Load();
@@ -214,7 +217,9 @@ void TestServerStores::InfoResetWritesDefaultsOverReply()
 void TestServerStores::InfoOnlyNewestReplyTaken()
 {
     // The first request answers late with another uid; the newer one must win.
-    QVERIFY(Server().Script({{"api", kInfoApi}, {"delay_ms", 600}, {"count", 1},
+    QVERIFY(Server().Script({{"api", kInfoApi},
+                             {"delay_ms", 600},
+                             {"count", 1},
                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"uid", 1}}}}}}));
     UlvoTqInfo info;
     QSignalSpy done(&info, &UlvoTqInfo::SigLoadTqInfoDone);
@@ -285,18 +290,25 @@ void TestServerStores::ListReaderDefaults_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::newRow("port as text takes 80, missing ip is empty")
-        << R"([{"id": 3, "port": "5001"}])" << 3 << "port ip valid" << "80||1";
-    QTest::newRow("missing id stored under -1") << R"([{"name": "x"}])" << -1 << "name" << "x";
-    QTest::newRow("whole volSpace is no real") << R"([{"id": 2, "volSpace": 12}])" << 2 << "volSpace" << "0";
-    QTest::newRow("volSpace with a fraction") << R"([{"id": 2, "volSpace": 12.5}])" << 2 << "volSpace" << "12.5";
+        << R"([{"id": 3, "port": "5001"}])" << 3 << "port ip valid"
+        << "80||1";
+    QTest::newRow("missing id stored under -1") << R"([{"name": "x"}])" << -1 << "name"
+                                                << "x";
+    QTest::newRow("whole volSpace is no real") << R"([{"id": 2, "volSpace": 12}])" << 2 << "volSpace"
+                                               << "0";
+    QTest::newRow("volSpace with a fraction") << R"([{"id": 2, "volSpace": 12.5}])" << 2 << "volSpace"
+                                              << "12.5";
     QTest::newRow("later duplicate wins") << R"([{"id": 4, "name": "a"}, {"id": 4, "name": "b"}])" << 4 << "name"
                                           << "b";
     QTest::newRow("missing pair id and reason are -1")
-        << R"([{"id": 5}])" << 5 << "failover_pair_id failoverReason enable" << "-1|-1|0";
+        << R"([{"id": 5}])" << 5 << "failover_pair_id failoverReason enable"
+        << "-1|-1|0";
     QTest::newRow("int as bool") << R"([{"id": 6, "enable": 1, "useHttps": "true"}])" << 6 << "enable useHttps"
                                  << "1|0";
-    QTest::newRow("element not an object") << R"([7, {"id": 8}])" << -1 << "port" << "80";
-    QTest::newRow("id beyond int range") << R"([{"id": 99999999999}])" << -1 << "valid" << "1";
+    QTest::newRow("element not an object") << R"([7, {"id": 8}])" << -1 << "port"
+                                           << "80";
+    QTest::newRow("id beyond int range") << R"([{"id": 99999999999}])" << -1 << "valid"
+                                         << "1";
 }
 
 void TestServerStores::ListReaderDefaults()
@@ -314,15 +326,24 @@ void TestServerStores::ListReaderDefaults()
     GlobalStore::GetServerList()->GetServer(id, info);
     QStringList got;
     for (const QString& name : field.split(' ')) {
-        if (name == "port") got << QString::number(info.port);
-        else if (name == "ip") got << info.ip;
-        else if (name == "valid") got << QString::number(info.valid);
-        else if (name == "name") got << info.name;
-        else if (name == "volSpace") got << QString::number(info.volSpace);
-        else if (name == "failover_pair_id") got << QString::number(info.failover_pair_id);
-        else if (name == "failoverReason") got << QString::number(info.failoverReason);
-        else if (name == "enable") got << QString::number(info.enable);
-        else if (name == "useHttps") got << QString::number(info.useHttps);
+        if (name == "port")
+            got << QString::number(info.port);
+        else if (name == "ip")
+            got << info.ip;
+        else if (name == "valid")
+            got << QString::number(info.valid);
+        else if (name == "name")
+            got << info.name;
+        else if (name == "volSpace")
+            got << QString::number(info.volSpace);
+        else if (name == "failover_pair_id")
+            got << QString::number(info.failover_pair_id);
+        else if (name == "failoverReason")
+            got << QString::number(info.failoverReason);
+        else if (name == "enable")
+            got << QString::number(info.enable);
+        else if (name == "useHttps")
+            got << QString::number(info.useHttps);
     }
     QCOMPARE(got.join('|'), value);
 }
@@ -438,8 +459,8 @@ void TestServerStores::ListQueries()
     list->FindServerIdsByName("RECORDER 0", found, true);
     QCOMPARE(found, std::vector<int>({1, 2, 3, 4, 5, 6}));
 
-    QVERIFY(list->IsServerOnline(2));   // status 14
-    QVERIFY(!list->IsServerOnline(7));  // status 3
+    QVERIFY(list->IsServerOnline(2));  // status 14
+    QVERIFY(!list->IsServerOnline(7)); // status 3
     QVERIFY(!list->IsServerOnline(9));
     QVERIFY(!list->IsServerEnabled(7));
     QVERIFY(list->IsServerFailedOver(3));

@@ -101,7 +101,8 @@ void TestSessionStores::SessionLoadCutsTheScript()
     UlvoSessionData* session = GlobalStore::GetSessionData();
     QStringList order;
     auto a = connect(session, &UlvoSessionData::SigInfoChanged, this, [&] { order << "changed"; });
-    auto b = connect(session, &UlvoSessionData::SigLoadInfoDone, this, [&](bool ok) { order << QString("done %1").arg(ok); });
+    auto b = connect(session, &UlvoSessionData::SigLoadInfoDone, this,
+                     [&](bool ok) { order << QString("done %1").arg(ok); });
     session->Load();
     QVERIFY(WaitFor([&] { return order.contains("done 1"); }));
     disconnect(a);
@@ -125,17 +126,17 @@ void TestSessionStores::SessionScriptCuts_data()
     QTest::newRow("object then more script")
         << QByteArray("x = 1; ULVO.UXB.Session = {\"TQ_TIMEZONE\": \"Eastern\"}; y = {a: 2};") << true << "Eastern"
         << false;
-    QTest::newRow("marker in another case") << QByteArray("ulvo.uxb.session = {\"TQ_TIMEZONE\": \"x\"};") << false
-                                            << "" << false;
+    QTest::newRow("marker in another case")
+        << QByteArray("ulvo.uxb.session = {\"TQ_TIMEZONE\": \"x\"};") << false << "" << false;
     QTest::newRow("first of two markers")
         << QByteArray("ULVO.UXB.Session = {\"TQ_TIMEZONE\": \"A\"}; ULVO.UXB.Session = {\"TQ_TIMEZONE\": \"B\"};")
         << true << "A" << false;
-    QTest::newRow("unquoted member names") << QByteArray("ULVO.UXB.Session = {TQ_TIMEZONE: \"x\"};") << false << ""
-                                           << true;
+    QTest::newRow("unquoted member names")
+        << QByteArray("ULVO.UXB.Session = {TQ_TIMEZONE: \"x\"};") << false << "" << true;
     QTest::newRow("cut short") << QByteArray("ULVO.UXB.Session = {\"TQ_TIMEZONE\": \"x") << false << "" << true;
     QTest::newRow("an error page") << QByteArray("<html>502</html>") << false << "" << false;
-    QTest::newRow("comments inside") << QByteArray("ULVO.UXB.Session = {/* c */ \"TQ_TIMEZONE\": \"C\"}") << true
-                                     << "C" << false;
+    QTest::newRow("comments inside") << QByteArray("ULVO.UXB.Session = {/* c */ \"TQ_TIMEZONE\": \"C\"}") << true << "C"
+                                     << false;
 }
 
 void TestSessionStores::SessionScriptCuts()
@@ -244,7 +245,8 @@ void TestSessionStores::UserLoadAndFailure()
     QVERIFY(log.Text().contains("Failed to get tarnwatch User info. Json response ["));
 
     // A number for the name reads as no name, still a success.
-    QVERIFY(Server().AddFixture({{"api", kUserApi}, {"method", "LoadOptions"},
+    QVERIFY(Server().AddFixture({{"api", kUserApi},
+                                 {"method", "LoadOptions"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"username", 5}}}}}}));
     user->SlotLoadUserInfo();
     QVERIFY(WaitFor([&] { return done.count() == 3; }));
@@ -268,15 +270,15 @@ void TestSessionStores::ZoneNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("id");
     QTest::addColumn<QString>("line");
-    QTest::newRow("table name walks to its city") << "Eastern" << QByteArray("America/New_York")
-                                                  << "TimeZone changed to [Eastern]";
-    QTest::newRow("city part of an id needs no table") << "Tokyo" << QByteArray("Asia/Tokyo")
-                                                       << "TimeZone changed to [Tokyo]";
-    QTest::newRow("misspelt server name") << "Casablanc" << QByteArray("Africa/Casablanca")
-                                          << "TimeZone changed to [Casablanc]";
+    QTest::newRow("table name walks to its city")
+        << "Eastern" << QByteArray("America/New_York") << "TimeZone changed to [Eastern]";
+    QTest::newRow("city part of an id needs no table")
+        << "Tokyo" << QByteArray("Asia/Tokyo") << "TimeZone changed to [Tokyo]";
+    QTest::newRow("misspelt server name")
+        << "Casablanc" << QByteArray("Africa/Casablanca") << "TimeZone changed to [Casablanc]";
     QTest::newRow("empty name matches nothing") << "" << QByteArray("UTC") << "Failed to set timezone as []";
-    QTest::newRow("unknown name keeps the zone") << "Atlantis" << QByteArray("UTC")
-                                                 << "Failed to set timezone as [Atlantis]";
+    QTest::newRow("unknown name keeps the zone")
+        << "Atlantis" << QByteArray("UTC") << "Failed to set timezone as [Atlantis]";
 }
 
 void TestSessionStores::ZoneNames()
@@ -286,7 +288,7 @@ void TestSessionStores::ZoneNames()
     QFETCH(QString, line);
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_INFO);
     TimeInfo time;
-    QCOMPARE(time.GetServerZone().id(), QByteArray("UTC"));  // TZ is pinned to UTC
+    QCOMPARE(time.GetServerZone().id(), QByteArray("UTC")); // TZ is pinned to UTC
     time.ParseHbTimeZone(name);
     QCOMPARE(time.GetServerZone().id(), id);
     QVERIFY2(log.Text().contains(line), qPrintable(log.Text()));
@@ -307,7 +309,7 @@ void TestSessionStores::ZoneUnchangedWhenContained()
 void TestSessionStores::ClockOffsetFromServerTime()
 {
     TimeFixture f("2024/01/01 04:00:30");
-    f.time.ParseHbTimeZone("Beijing");  // UTC+8
+    f.time.ParseHbTimeZone("Beijing"); // UTC+8
     f.time.UpdateClockOffset("2024/01/01 12:00:00");
     QCOMPARE(f.time.GetClockOffset(), 30);
     f.nowMs -= 90 * 1000;
@@ -361,8 +363,7 @@ void TestSessionStores::TimestampInZone()
     QCOMPARE(f.time.ToTimestampInZone(wall, false, QTimeZone("Asia/Shanghai")), UtcStamp("2024/01/01 04:00:00"));
     // No zone: the display zone (the system's, UTC here).
     QCOMPARE(f.time.ToTimestampInZone(wall, false), UtcStamp("2024/01/01 12:00:00"));
-    QCOMPARE(f.time.ToTimestampInZone(QDateTime(QDate(1969, 12, 31), QTime(0, 0), Qt::LocalTime), false),
-             0xFFFFFFFFu);
+    QCOMPARE(f.time.ToTimestampInZone(QDateTime(QDate(1969, 12, 31), QTime(0, 0), Qt::LocalTime), false), 0xFFFFFFFFu);
     QCOMPARE(f.time.ToTimestampInZone(QDateTime(QDate(2107, 1, 1), QTime(0, 0), Qt::LocalTime), false), 0xFFFFFFFFu);
 }
 
@@ -385,7 +386,7 @@ void TestSessionStores::ClientTimeAppliesOffsetOnce()
 {
     TimeInfo* time = GlobalStore::GetTimeInfo();
     time->SetClock([] { return UtcMs("2024/01/01 12:00:30"); });
-    time->UpdateClockOffset("2024/01/01 12:00:00");  // the client runs 30 s ahead
+    time->UpdateClockOffset("2024/01/01 12:00:00"); // the client runs 30 s ahead
     QCOMPARE(time->GetClockOffset(), 30);
     const uint stamp = UtcStamp("2024/01/01 10:00:00");
     QCOMPARE(FormatTimeOfDay(stamp, true), QString("10:00:30"));

@@ -108,13 +108,15 @@ void TestSrcList::init()
 void TestSrcList::CameraReader_data()
 {
     QTest::addColumn<QString>("camera");
-    QTest::addColumn<QString>("expected");  // id|idOnRecServer|ownerHbId|channelId|name
+    QTest::addColumn<QString>("expected"); // id|idOnRecServer|ownerHbId|channelId|name
     QTest::newRow("owner 0 ignores the server id") << R"({"id": 5, "ownerHbId": 0, "camIdOnRecServer": 7})"
                                                    << "5|5|0|1|";
     QTest::newRow("recording server camera") << R"({"id": 5, "ownerHbId": 2, "camIdOnRecServer": 7, "name": "a"})"
                                              << "5|7|2|1|a";
-    QTest::newRow("id as text reads 0") << R"({"id": "12", "channel_id": "3"})" << "0|0|0|3|";
-    QTest::newRow("not an object") << R"([1, 2])" << "0|0|0|1|";
+    QTest::newRow("id as text reads 0") << R"({"id": "12", "channel_id": "3"})"
+                                        << "0|0|0|3|";
+    QTest::newRow("not an object") << R"([1, 2])"
+                                   << "0|0|0|1|";
 }
 
 void TestSrcList::CameraReader()
@@ -148,7 +150,7 @@ void TestSrcList::PortsAndPairing()
     QVERIFY(ports.at(0).enablePairing);
     QCOMPARE(ports.at(1).idx, -1);
     QCOMPARE(ports.at(1).pairedCamId, 0);
-    QCOMPARE(ports.at(2).pairedCamId, 0);  // no pairing element 5
+    QCOMPARE(ports.at(2).pairedCamId, 0); // no pairing element 5
     QVERIFY(ReadIOPortList(J(R"({"name": "x"})")).isEmpty());
 }
 
@@ -384,10 +386,10 @@ void TestSrcList::MountAvailabilityChanges()
 {
     QSignalSpy changed(Src(), &UlvoSrcList::SigEnabledMountListChanged);
     QVERIFY(LoadGroups());
-    QCOMPARE(changed.count(), 1);  // from none to ten available
+    QCOMPARE(changed.count(), 1); // from none to ten available
     QCOMPARE(changed.at(0).at(0).value<QSet<int>>().size(), 10);
     QVERIFY(LoadGroups());
-    QCOMPARE(changed.count(), 1);  // nothing changed, nothing said
+    QCOMPARE(changed.count(), 1); // nothing changed, nothing said
     QJsonObject grpmnt = State()["grpmnt"].toObject();
     QJsonArray mounts = grpmnt["eventmount"].toArray();
     QJsonObject m = mounts.at(0).toObject();
@@ -403,7 +405,7 @@ void TestSrcList::MountAvailabilityChanges()
     QCOMPARE(changed.count(), 2);
     const QSet<int> ids = changed.at(1).at(0).value<QSet<int>>();
     QVERIFY(ids.contains(1));
-    QVERIFY(ids.contains(2));  // its name now belongs to the later mount 3
+    QVERIFY(ids.contains(2)); // its name now belongs to the later mount 3
     QCOMPARE(Src()->GetMountCount(), 10);
 }
 
@@ -430,7 +432,7 @@ void TestSrcList::PushMarksDeleted()
     Push("camUpdate", CamArray(R"({"id": 2, "ownerHbId": 1, "camIdOnRecServer": 1, "name": "gone",
                                    "deleted": true, "isStatusUnrecognized": false})"));
     QCOMPARE(Src()->GetCamName(2), QString());
-    QCOMPARE(Src()->GetCam(2).name, QString("gone"));  // no suffix for a pushed deletion
+    QCOMPARE(Src()->GetCam(2).name, QString("gone")); // no suffix for a pushed deletion
     QVERIFY(Src()->GetCam(2).deleted);
     // Unrecognised: removed from both lists.
     Push("camUpdate", CamArray(R"({"id": 2})"));
@@ -462,7 +464,8 @@ void TestSrcList::PushRuleRefusesUpdate()
 {
     QVERIFY(LoadDevices());
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
-    Push("camUpdate", R"({"camRecord": {"updData": {"data": [{"id": 4, "name": "x"}]}, "delData": {"data": [{"id": 5}]}}})");
+    Push("camUpdate",
+         R"({"camRecord": {"updData": {"data": [{"id": 4, "name": "x"}]}, "delData": {"data": [{"id": 5}]}}})");
     // The update part is wrong: nothing of the message is handled.
     QVERIFY(Src()->GetCamName(4) != QString("x"));
     QCOMPARE(Src()->GetCam(5).id, 5);
@@ -477,7 +480,7 @@ void TestSrcList::PosPushes()
                                         {"delData": {"id": 702}},
                                         {"updateData": {"id": 999, "hb_id": 3, "id_on_rec_server": 9}}]})");
     const QList<PosDeviceInfo>& devices = Src()->GetAllServers().posDevices;
-    QCOMPARE(devices.size(), 60);  // one added, one removed, 701 kept
+    QCOMPARE(devices.size(), 60); // one added, one removed, 701 kept
     QCOMPARE(Src()->GetPosDevice(0, 700, 0).name, QString("renamed"));
     QCOMPARE(Src()->GetPosDevice(0, 701, 0).id, 701);
     QCOMPARE(Src()->GetPosDevice(0, 702, 0).id, 0);
@@ -516,13 +519,21 @@ void TestSrcList::PosMergeOfSortedLists_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("merged");
-    QTest::newRow("reply sorted by server, then id") << "" << "2:5:e 0:9:n 2:1:a" << "0:9:n 2:1:a 2:5:e";
-    QTest::newRow("later of two with one id wins") << "" << "1:4:old 0:2:b 1:4:new" << "0:2:b 1:4:new";
-    QTest::newRow("update replaces in place, new joins in order")
-        << "0:1:a 0:3:c 2:7:g" << "0:3:C 1:5:e" << "0:1:a 0:3:C 1:5:e 2:7:g";
-    QTest::newRow("device moved to another server leaves its old place")
-        << "0:1:a 0:3:c 2:7:g" << "3:3:c" << "0:1:a 2:7:g 3:3:c";
-    QTest::newRow("empty reply keeps the list") << "0:1:a" << "" << "0:1:a";
+    QTest::newRow("reply sorted by server, then id") << ""
+                                                     << "2:5:e 0:9:n 2:1:a"
+                                                     << "0:9:n 2:1:a 2:5:e";
+    QTest::newRow("later of two with one id wins") << ""
+                                                   << "1:4:old 0:2:b 1:4:new"
+                                                   << "0:2:b 1:4:new";
+    QTest::newRow("update replaces in place, new joins in order") << "0:1:a 0:3:c 2:7:g"
+                                                                  << "0:3:C 1:5:e"
+                                                                  << "0:1:a 0:3:C 1:5:e 2:7:g";
+    QTest::newRow("device moved to another server leaves its old place") << "0:1:a 0:3:c 2:7:g"
+                                                                         << "3:3:c"
+                                                                         << "0:1:a 2:7:g 3:3:c";
+    QTest::newRow("empty reply keeps the list") << "0:1:a"
+                                                << ""
+                                                << "0:1:a";
 }
 
 void TestSrcList::PosMergeOfSortedLists()

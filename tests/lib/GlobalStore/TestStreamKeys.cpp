@@ -103,7 +103,8 @@ void TestStreamKeys::InvalidRepliesKeepKeys()
 
 void TestStreamKeys::LaterDuplicateWins()
 {
-    QVERIFY(Server().AddFixture({{"api", kApi}, {"method", "GetStmKey"},
+    QVERIFY(Server().AddFixture({{"api", kApi},
+                                 {"method", "GetStmKey"},
                                  {"reply", KeysReply(QJsonArray{QJsonObject{{"camId", 4}, {"stmKey", "first"}},
                                                                 QJsonObject{{"camId", 4}, {"stmKey", "second"}}})}}));
     Keys()->SetActive(true);
@@ -139,10 +140,11 @@ void TestStreamKeys::NoKeyInAnyLogLine()
     DebugLogger::Instance()->SetLevel(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
     DebugLogger::Instance()->SetLevel(DebugLogger::JSONVALIDATE, DebugLogger::LOG_DEBUG3);
     QVERIFY(Activate());
-    QVERIFY(Server().AddFixture(
-        {{"api", kApi}, {"method", "GetStmKey"},
-         {"reply", KeysReply(QJsonArray{QJsonObject{{"camId", 1}, {"stmKey", "secret-one"}},
-                                        QJsonObject{{"camId", "2"}, {"stmKey", "secret-two"}}})}}));
+    QVERIFY(
+        Server().AddFixture({{"api", kApi},
+                             {"method", "GetStmKey"},
+                             {"reply", KeysReply(QJsonArray{QJsonObject{{"camId", 1}, {"stmKey", "secret-one"}},
+                                                            QJsonObject{{"camId", "2"}, {"stmKey", "secret-two"}}})}}));
     Keys()->SlotLoad();
     QVERIFY(WaitFor([&] { return camera.Text().contains("Failed to validate json: "); }));
     const QString text = camera.Text();

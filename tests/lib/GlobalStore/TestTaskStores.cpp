@@ -29,7 +29,8 @@ bool LoadTasks()
 
 void Push(const QString& record)
 {
-    WebSocketNotifier::Instance()->DispatchMessage(J(QStringLiteral(R"({"archTaskUpdate": {"archTaskRecord": %1}})").arg(record)));
+    WebSocketNotifier::Instance()->DispatchMessage(
+        J(QStringLiteral(R"({"archTaskUpdate": {"archTaskRecord": %1}})").arg(record)));
 }
 } // namespace
 
@@ -66,9 +67,9 @@ void TestTaskStores::AppsStatusFlags()
     QSignalSpy done(apps, &UlvoAppsStatus::SigLoadAppsStatusDone);
     apps->Load();
     QVERIFY(WaitFor([&] { return done.count() == 1; }));
-    QVERIFY(apps->IsAppEnabled(12));   // "Viewdeck" read as "VD"
-    QVERIFY(apps->IsAppEnabled(26));   // 1 counts as enabled
-    QVERIFY(!apps->IsAppEnabled(6));   // 0 as disabled
+    QVERIFY(apps->IsAppEnabled(12)); // "Viewdeck" read as "VD"
+    QVERIFY(apps->IsAppEnabled(26)); // 1 counts as enabled
+    QVERIFY(!apps->IsAppEnabled(6)); // 0 as disabled
     QVERIFY(!apps->IsAppEnabled(99));
     QCOMPARE(Server().Requests("ULVO.Tarnwatch.AddOns", "GetAppsStatus").size(), 1);
 }
@@ -93,7 +94,8 @@ void TestTaskStores::TasksLoadAndOrder()
 {
     QStringList order;
     auto a = connect(Arch(), &UlvoArchivingInfo::SigLoadArchivingInfoBack, this, [&] { order << "back"; });
-    auto b = connect(Arch(), &UlvoArchivingInfo::SigAbnormalCntChanged, this, [&](int n) { order << QString("abnormal %1").arg(n); });
+    auto b = connect(Arch(), &UlvoArchivingInfo::SigAbnormalCntChanged, this,
+                     [&](int n) { order << QString("abnormal %1").arg(n); });
     QVERIFY(LoadTasks());
     disconnect(a);
     disconnect(b);
@@ -117,10 +119,12 @@ void TestTaskStores::AbnormalCount_data()
     QTest::addColumn<QString>("task");
     QTest::addColumn<int>("count");
     QTest::newRow("status 2 without storage member") << R"({"id": 1, "enabled": true, "status": 2})" << 1;
-    QTest::newRow("status 2 with storage") << R"({"id": 1, "enabled": true, "status": 2, "storageAvailable": true})" << 0;
+    QTest::newRow("status 2 with storage")
+        << R"({"id": 1, "enabled": true, "status": 2, "storageAvailable": true})" << 0;
     QTest::newRow("disabled never") << R"({"id": 1, "enabled": false, "status": 4})" << 0;
     QTest::newRow("status 6") << R"({"id": 1, "enabled": true, "status": 6, "storageAvailable": true})" << 1;
-    QTest::newRow("status 7 with storage") << R"({"id": 1, "enabled": true, "status": 7, "storageAvailable": true})" << 0;
+    QTest::newRow("status 7 with storage")
+        << R"({"id": 1, "enabled": true, "status": 7, "storageAvailable": true})" << 0;
 }
 
 void TestTaskStores::AbnormalCount()
@@ -137,7 +141,8 @@ void TestTaskStores::PushUpdatesAndDeletes()
     QSignalSpy changed(Arch(), &UlvoArchivingInfo::SigArchivingTaskChanged);
     QSignalSpy removed(Arch(), &UlvoArchivingInfo::SigArchivingTaskRemoved);
     QSignalSpy deleted(AppSignaler::Instance(), &AppSignaler::SigArchivingDeleted);
-    Push(R"({"updData": {"data": {"task": [{"id": 2, "name": "Renamed", "cameras": [{"id": 5}, {"id": 5, "newName": "b"}]}]}}})");
+    Push(
+        R"({"updData": {"data": {"task": [{"id": 2, "name": "Renamed", "cameras": [{"id": 5}, {"id": 5, "newName": "b"}]}]}}})");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(Arch()->GetTaskName(2), QString("Renamed"));
     QCOMPARE(Arch()->GetArchiveSrc(2).cameras.size(), 1);

@@ -26,7 +26,7 @@ struct Answer
     quint32 type = 2;
     QByteArray identity;
     QByteArray name;
-    quint32 ipv4 = 0;  // host order
+    quint32 ipv4 = 0; // host order
     quint32 port = 0;
 };
 
@@ -59,9 +59,7 @@ QByteArray AnswerPacket(const Answer& answer)
 class Responder : public QObject
 {
 public:
-    Responder(quint16 replyPort, QList<QByteArray> packets)
-        : m_replyPort(replyPort)
-        , m_packets(std::move(packets))
+    Responder(quint16 replyPort, QList<QByteArray> packets) : m_replyPort(replyPort), m_packets(std::move(packets))
     {
         m_socket.bind(QHostAddress(QHostAddress::LocalHost), 0);
         connect(&m_socket, &QUdpSocket::readyRead, this, [this] {

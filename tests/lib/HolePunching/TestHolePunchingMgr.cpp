@@ -79,8 +79,8 @@ void TestHolePunchingMgr::TunnelCarriesHttpUntilDisconnect()
 {
     PunchRig rig;
     QVERIFY2(rig.Start(), rig.ErrorText());
-    QVERIFY(rig.Server().AddFixture(QJsonObject{{"path", "/through"}, {"http_method", "GET"},
-                                                {"reply", QJsonObject{{"via", "tunnel"}}}}));
+    QVERIFY(rig.Server().AddFixture(
+        QJsonObject{{"path", "/through"}, {"http_method", "GET"}, {"reply", QJsonObject{{"via", "tunnel"}}}}));
     SetRelayGlobalHost(QStringLiteral("127.0.0.1:%1").arg(rig.Server().Port()));
     HolePunchingMgr* mgr = HolePunchingMgr::Instance();
     mgr->Connect(false, QStringLiteral("tarn-test-server"), QString(), 0);

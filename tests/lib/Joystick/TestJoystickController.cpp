@@ -121,8 +121,9 @@ void TestJoystickController::optionsString_data()
     QTest::addColumn<Pairs>("pairs");
     QTest::newRow("one snapshot item") << "[[\"4\",\"0\"]]" << Pairs{{4, 0}};
     QTest::newRow("letter reads 0") << "[[\"11\",\"5\"],[\"x\",\"1\"]]" << Pairs{{11, 5}, {0, 1}};
-    QTest::newRow("AXIS default") << "[[\"1\",\"0\"],[\"2\",\"0\"],[\"3\",\"0\"],[\"8\",\"0\"],[\"5\",\"0\"],[\"6\",\"0\"]]"
-                                  << Pairs{{1, 0}, {2, 0}, {3, 0}, {8, 0}, {5, 0}, {6, 0}};
+    QTest::newRow("AXIS default")
+        << "[[\"1\",\"0\"],[\"2\",\"0\"],[\"3\",\"0\"],[\"8\",\"0\"],[\"5\",\"0\"],[\"6\",\"0\"]]"
+        << Pairs{{1, 0}, {2, 0}, {3, 0}, {8, 0}, {5, 0}, {6, 0}};
     QTest::newRow("empty list") << "[]" << Pairs{};
     QTest::newRow("empty text") << "" << Pairs{};
     QTest::newRow("item without parameter skipped") << "[[\"3\"],[\"4\",\"1\"]]" << Pairs{{4, 1}};
@@ -225,8 +226,7 @@ void TestJoystickController::getReplyReplacesTheModel()
 {
     JoystickController controller;
     controller.GetSettingCallback(
-        true,
-        J(R"({"joystick": [{"modelName": "AXIS - T8311", "options": "[[\"4\",\"0\"]]", "speedControl": 1},
+        true, J(R"({"joystick": [{"modelName": "AXIS - T8311", "options": "[[\"4\",\"0\"]]", "speedControl": 1},
                            {"modelName": "Other", "options": "[[\"9\",\"0\"]]", "speedControl": 1},
                            {"modelName": "CH Products - IPD-USB", "options": "[[\"3\",\"0\"]]", "speedControl": 0},
                            {"modelName": "CH Products - IPD-USB", "options": "[[\"5\",\"0\"]]", "speedControl": 1}]})"),
@@ -261,8 +261,7 @@ void TestJoystickController::audioPatternsKeepDefaultsOnly()
 {
     JoystickController controller;
     controller.AudioPatternCallback(
-        true,
-        J(R"({"total": 3, "audioPattern": [{"id": 7, "name": "Bell", "isDefault": true, "length": 4},
+        true, J(R"({"total": 3, "audioPattern": [{"id": 7, "name": "Bell", "isDefault": true, "length": 4},
                                              {"id": 3, "name": "Mine", "isDefault": false, "length": 9},
                                              {"id": 2, "name": "Siren", "isDefault": true}]})"),
         Json::Value(), nullptr);
@@ -279,11 +278,11 @@ void TestJoystickController::loadFromTheServer()
     QVERIFY(m_Server.AddFixture(
         {{"api", "ULVO.Tarnwatch.JoystickSetting"},
          {"method", "Get"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"joystick", QJsonArray{QJsonObject{
-                                                                     {"modelName", "CH Products - IPD-USB"},
-                                                                     {"options", "[[\"8\",\"0\"]]"},
-                                                                     {"speedControl", 1}}}}}}}}}));
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"joystick", QJsonArray{QJsonObject{{"modelName", "CH Products - IPD-USB"},
+                                                                               {"options", "[[\"8\",\"0\"]]"},
+                                                                               {"speedControl", 1}}}}}}}}}));
     JoystickController controller;
     QSignalSpy finished(&controller, &JoystickController::SigLoadSettingFinished);
     controller.SlotLoadSetting();
@@ -316,13 +315,15 @@ void TestJoystickController::saveFollowsWhatWasSaved()
 {
     JoystickController controller;
     QSignalSpy saved(&controller, &JoystickController::SigSaveSettingFinished);
-    controller.SaveSetting(J(R"({"model": "AXIS - T8311", "options": "[[\"6\",\"0\"],[\"2\",\"0\"]]", "speedControl": 1})"));
+    controller.SaveSetting(
+        J(R"({"model": "AXIS - T8311", "options": "[[\"6\",\"0\"],[\"2\",\"0\"]]", "speedControl": 1})"));
     QVERIFY(saved.wait(10000));
     QCOMPARE(saved[0][0].toBool(), true);
     QCOMPARE(saved[0][1].toString(), QStringLiteral("AXIS - T8311"));
     QCOMPARE(controller.GetSetting(1).options, (Pairs{{6, 0}, {2, 0}}));
     QCOMPARE(controller.GetSetting(1).speedControl, 1);
-    const QJsonObject params = m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Save")[0].toObject().value("params").toObject();
+    const QJsonObject params =
+        m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Save")[0].toObject().value("params").toObject();
     QCOMPARE(params.value("model").toString(), QStringLiteral("AXIS - T8311"));
     QCOMPARE(params.value("speedControl").toInt(), 1);
 }

@@ -30,7 +30,10 @@ Json::Value MakeValue(const QString& spec)
     return value;
 }
 
-QString Text(double d) { return QString::number(d, 'g', 17); }
+QString Text(double d)
+{
+    return QString::number(d, 'g', 17);
+}
 
 // Runs one named conversion and renders its result as text.
 QString Convert(const Json::Value& v, const QString& conversion)
@@ -59,15 +62,24 @@ QString Convert(const Json::Value& v, const QString& conversion)
 
 bool Kind(const Json::Value& v, const QString& test)
 {
-    if (test == "isNull") return v.isNull();
-    if (test == "isBool") return v.isBool();
-    if (test == "isInt") return v.isInt();
-    if (test == "isUInt") return v.isUInt();
-    if (test == "isDouble") return v.isDouble();
-    if (test == "isNumeric") return v.isNumeric();
-    if (test == "isString") return v.isString();
-    if (test == "isArray") return v.isArray();
-    if (test == "isObject") return v.isObject();
+    if (test == "isNull")
+        return v.isNull();
+    if (test == "isBool")
+        return v.isBool();
+    if (test == "isInt")
+        return v.isInt();
+    if (test == "isUInt")
+        return v.isUInt();
+    if (test == "isDouble")
+        return v.isDouble();
+    if (test == "isNumeric")
+        return v.isNumeric();
+    if (test == "isString")
+        return v.isString();
+    if (test == "isArray")
+        return v.isArray();
+    if (test == "isObject")
+        return v.isObject();
     qFatal("unknown test %s", qPrintable(test));
     return false;
 }
@@ -109,132 +121,326 @@ void TestJson::Conversions_data()
 
     const QString none;
     // asInt
-    QTest::newRow("asInt null") << "null" << "asInt" << "0" << none;
-    QTest::newRow("asInt int") << "5" << "asInt" << "5" << none;
-    QTest::newRow("asInt int min") << "-2147483648" << "asInt" << "-2147483648" << none;
-    QTest::newRow("asInt signed below range") << "-2147483649" << "asInt" << none << "unsigned integer out of signed int range";
-    QTest::newRow("asInt 64-bit signed above range") << "i64:3000000000" << "asInt" << none << "unsigned integer out of signed int range";
-    QTest::newRow("asInt unsigned kind small") << "u32:5" << "asInt" << "5" << none;
-    QTest::newRow("asInt unsigned from text") << "3000000000" << "asInt" << none << "unsigned integer out of signed int range";
-    QTest::newRow("asInt real truncates") << "3.99" << "asInt" << "3" << none;
-    QTest::newRow("asInt negative real truncates") << "-3.99" << "asInt" << "-3" << none;
-    QTest::newRow("asInt real at lower bound") << "-2147483648.0" << "asInt" << "-2147483648" << none;
-    QTest::newRow("asInt real above range") << "2147483647.5" << "asInt" << none << "Real out of signed integer range";
-    QTest::newRow("asInt real at upper bound") << "2147483647.0" << "asInt" << "2147483647" << none;
-    QTest::newRow("asInt real below range") << "-2147483649.0" << "asInt" << none << "Real out of signed integer range";
-    QTest::newRow("asInt string") << "\"42\"" << "asInt" << "42" << none;
-    QTest::newRow("asInt string leading blanks") << "\"  42\"" << "asInt" << "42" << none;
-    QTest::newRow("asInt string trailing text") << "\"7 seconds\"" << "asInt" << "7" << none;
-    QTest::newRow("asInt string letters after digits") << "\"12abc\"" << "asInt" << "12" << none;
-    QTest::newRow("asInt string fraction") << "\"1.9\"" << "asInt" << "1" << none;
-    QTest::newRow("asInt string exponent") << "\"1e3\"" << "asInt" << "1" << none;
-    QTest::newRow("asInt string negative") << "\"-17\"" << "asInt" << "-17" << none;
-    QTest::newRow("asInt string out of range") << "\"2147483648\"" << "asInt" << none << "Content is out of int range";
-    QTest::newRow("asInt string word") << "\"seven\"" << "asInt" << none << "Content is out of int range";
-    QTest::newRow("asInt string empty") << "\"\"" << "asInt" << none << "Content is out of int range";
-    QTest::newRow("asInt string blank") << "\"   \"" << "asInt" << none << "Content is out of int range";
-    QTest::newRow("asInt string true") << "\"true\"" << "asInt" << none << "Content is out of int range";
-    QTest::newRow("asInt true") << "true" << "asInt" << "1" << none;
-    QTest::newRow("asInt false") << "false" << "asInt" << "0" << none;
-    QTest::newRow("asInt array") << "[1]" << "asInt" << none << "Type is not convertible to int";
-    QTest::newRow("asInt object") << "{}" << "asInt" << none << "Type is not convertible to int";
+    QTest::newRow("asInt null") << "null"
+                                << "asInt"
+                                << "0" << none;
+    QTest::newRow("asInt int") << "5"
+                               << "asInt"
+                               << "5" << none;
+    QTest::newRow("asInt int min") << "-2147483648"
+                                   << "asInt"
+                                   << "-2147483648" << none;
+    QTest::newRow("asInt signed below range") << "-2147483649"
+                                              << "asInt" << none << "unsigned integer out of signed int range";
+    QTest::newRow("asInt 64-bit signed above range") << "i64:3000000000"
+                                                     << "asInt" << none << "unsigned integer out of signed int range";
+    QTest::newRow("asInt unsigned kind small") << "u32:5"
+                                               << "asInt"
+                                               << "5" << none;
+    QTest::newRow("asInt unsigned from text") << "3000000000"
+                                              << "asInt" << none << "unsigned integer out of signed int range";
+    QTest::newRow("asInt real truncates") << "3.99"
+                                          << "asInt"
+                                          << "3" << none;
+    QTest::newRow("asInt negative real truncates") << "-3.99"
+                                                   << "asInt"
+                                                   << "-3" << none;
+    QTest::newRow("asInt real at lower bound") << "-2147483648.0"
+                                               << "asInt"
+                                               << "-2147483648" << none;
+    QTest::newRow("asInt real above range") << "2147483647.5"
+                                            << "asInt" << none << "Real out of signed integer range";
+    QTest::newRow("asInt real at upper bound") << "2147483647.0"
+                                               << "asInt"
+                                               << "2147483647" << none;
+    QTest::newRow("asInt real below range") << "-2147483649.0"
+                                            << "asInt" << none << "Real out of signed integer range";
+    QTest::newRow("asInt string") << "\"42\""
+                                  << "asInt"
+                                  << "42" << none;
+    QTest::newRow("asInt string leading blanks") << "\"  42\""
+                                                 << "asInt"
+                                                 << "42" << none;
+    QTest::newRow("asInt string trailing text") << "\"7 seconds\""
+                                                << "asInt"
+                                                << "7" << none;
+    QTest::newRow("asInt string letters after digits") << "\"12abc\""
+                                                       << "asInt"
+                                                       << "12" << none;
+    QTest::newRow("asInt string fraction") << "\"1.9\""
+                                           << "asInt"
+                                           << "1" << none;
+    QTest::newRow("asInt string exponent") << "\"1e3\""
+                                           << "asInt"
+                                           << "1" << none;
+    QTest::newRow("asInt string negative") << "\"-17\""
+                                           << "asInt"
+                                           << "-17" << none;
+    QTest::newRow("asInt string out of range") << "\"2147483648\""
+                                               << "asInt" << none << "Content is out of int range";
+    QTest::newRow("asInt string word") << "\"seven\""
+                                       << "asInt" << none << "Content is out of int range";
+    QTest::newRow("asInt string empty") << "\"\""
+                                        << "asInt" << none << "Content is out of int range";
+    QTest::newRow("asInt string blank") << "\"   \""
+                                        << "asInt" << none << "Content is out of int range";
+    QTest::newRow("asInt string true") << "\"true\""
+                                       << "asInt" << none << "Content is out of int range";
+    QTest::newRow("asInt true") << "true"
+                                << "asInt"
+                                << "1" << none;
+    QTest::newRow("asInt false") << "false"
+                                 << "asInt"
+                                 << "0" << none;
+    QTest::newRow("asInt array") << "[1]"
+                                 << "asInt" << none << "Type is not convertible to int";
+    QTest::newRow("asInt object") << "{}"
+                                  << "asInt" << none << "Type is not convertible to int";
     // asUInt
-    QTest::newRow("asUInt null") << "null" << "asUInt" << "0" << none;
-    QTest::newRow("asUInt negative") << "-1" << "asUInt" << none << "Negative integer can not be converted to unsigned integer";
-    QTest::newRow("asUInt signed above range") << "i64:5000000000" << "asUInt" << none << "signed integer out of UInt range";
-    QTest::newRow("asUInt unsigned from text") << "3000000000" << "asUInt" << "3000000000" << none;
-    QTest::newRow("asUInt unsigned above range") << "5000000000" << "asUInt" << none << "unsigned integer out of UInt range";
-    QTest::newRow("asUInt real negative") << "-0.5" << "asUInt" << none << "Real out of unsigned integer range";
-    QTest::newRow("asUInt real at upper bound") << "4294967295.0" << "asUInt" << "4294967295" << none;
-    QTest::newRow("asUInt real above range") << "4294967296.0" << "asUInt" << none << "Real out of unsigned integer range";
-    QTest::newRow("asUInt real just above upper bound") << "4294967295.5" << "asUInt" << none << "Real out of unsigned integer range";
-    QTest::newRow("asUInt signed at upper bound") << "i64:4294967295" << "asUInt" << "4294967295" << none;
-    QTest::newRow("asUInt string") << "\"4000000000\"" << "asUInt" << "4000000000" << none;
-    QTest::newRow("asUInt string out of range") << "\"4294967296\"" << "asUInt" << none << "Content is out of UInt range";
-    QTest::newRow("asUInt string word") << "\"abc\"" << "asUInt" << none << "Content is out of UInt range";
-    QTest::newRow("asUInt true") << "true" << "asUInt" << "1" << none;
-    QTest::newRow("asUInt array") << "[]" << "asUInt" << none << "Type is not convertible to uint";
+    QTest::newRow("asUInt null") << "null"
+                                 << "asUInt"
+                                 << "0" << none;
+    QTest::newRow("asUInt negative") << "-1"
+                                     << "asUInt" << none << "Negative integer can not be converted to unsigned integer";
+    QTest::newRow("asUInt signed above range") << "i64:5000000000"
+                                               << "asUInt" << none << "signed integer out of UInt range";
+    QTest::newRow("asUInt unsigned from text") << "3000000000"
+                                               << "asUInt"
+                                               << "3000000000" << none;
+    QTest::newRow("asUInt unsigned above range") << "5000000000"
+                                                 << "asUInt" << none << "unsigned integer out of UInt range";
+    QTest::newRow("asUInt real negative") << "-0.5"
+                                          << "asUInt" << none << "Real out of unsigned integer range";
+    QTest::newRow("asUInt real at upper bound") << "4294967295.0"
+                                                << "asUInt"
+                                                << "4294967295" << none;
+    QTest::newRow("asUInt real above range") << "4294967296.0"
+                                             << "asUInt" << none << "Real out of unsigned integer range";
+    QTest::newRow("asUInt real just above upper bound") << "4294967295.5"
+                                                        << "asUInt" << none << "Real out of unsigned integer range";
+    QTest::newRow("asUInt signed at upper bound") << "i64:4294967295"
+                                                  << "asUInt"
+                                                  << "4294967295" << none;
+    QTest::newRow("asUInt string") << "\"4000000000\""
+                                   << "asUInt"
+                                   << "4000000000" << none;
+    QTest::newRow("asUInt string out of range") << "\"4294967296\""
+                                                << "asUInt" << none << "Content is out of UInt range";
+    QTest::newRow("asUInt string word") << "\"abc\""
+                                        << "asUInt" << none << "Content is out of UInt range";
+    QTest::newRow("asUInt true") << "true"
+                                 << "asUInt"
+                                 << "1" << none;
+    QTest::newRow("asUInt array") << "[]"
+                                  << "asUInt" << none << "Type is not convertible to uint";
     // asInt64
-    QTest::newRow("asInt64 null") << "null" << "asInt64" << "0" << none;
-    QTest::newRow("asInt64 unsigned from text") << "3000000000" << "asInt64" << "3000000000" << none;
-    QTest::newRow("asInt64 most negative") << "-9223372036854775808" << "asInt64" << "-9223372036854775808" << none;
-    QTest::newRow("asInt64 unsigned above range") << "9223372036854775808" << "asInt64" << none << "unsigned integer out of Int64 range";
-    QTest::newRow("asInt64 real") << "5000000000.0" << "asInt64" << "5000000000" << none;
-    QTest::newRow("asInt64 negative real truncates") << "-2.7" << "asInt64" << "-2" << none;
-    QTest::newRow("asInt64 real above range") << "1e19" << "asInt64" << none << "Real out of Int64 range";
-    QTest::newRow("asInt64 real two to the 63") << "9223372036854775808.0" << "asInt64" << none << "Real out of Int64 range";
-    QTest::newRow("asInt64 largest real below two to the 63") << "9223372036854774784.0" << "asInt64" << "9223372036854774784" << none;
-    QTest::newRow("asInt64 real most negative") << "-9223372036854775808.0" << "asInt64" << "-9223372036854775808" << none;
-    QTest::newRow("asInt64 real below range") << "-1e19" << "asInt64" << none << "Real out of Int64 range";
-    QTest::newRow("asInt64 unsigned at upper bound") << "u64:9223372036854775807" << "asInt64" << "9223372036854775807" << none;
-    QTest::newRow("asInt64 string") << "\"2147483648\"" << "asInt64" << "2147483648" << none;
-    QTest::newRow("asInt64 string out of range") << "\"9223372036854775808\"" << "asInt64" << none << "Content is out of Int64 range";
-    QTest::newRow("asInt64 string word") << "\"x1\"" << "asInt64" << none << "Content is out of Int64 range";
-    QTest::newRow("asInt64 false") << "false" << "asInt64" << "0" << none;
-    QTest::newRow("asInt64 object") << "{\"a\":1}" << "asInt64" << none << "Type is not convertible to Int64";
-    QTest::newRow("asLargestInt is asInt64") << "\"-5\"" << "asLargestInt" << "-5" << none;
+    QTest::newRow("asInt64 null") << "null"
+                                  << "asInt64"
+                                  << "0" << none;
+    QTest::newRow("asInt64 unsigned from text") << "3000000000"
+                                                << "asInt64"
+                                                << "3000000000" << none;
+    QTest::newRow("asInt64 most negative") << "-9223372036854775808"
+                                           << "asInt64"
+                                           << "-9223372036854775808" << none;
+    QTest::newRow("asInt64 unsigned above range") << "9223372036854775808"
+                                                  << "asInt64" << none << "unsigned integer out of Int64 range";
+    QTest::newRow("asInt64 real") << "5000000000.0"
+                                  << "asInt64"
+                                  << "5000000000" << none;
+    QTest::newRow("asInt64 negative real truncates") << "-2.7"
+                                                     << "asInt64"
+                                                     << "-2" << none;
+    QTest::newRow("asInt64 real above range") << "1e19"
+                                              << "asInt64" << none << "Real out of Int64 range";
+    QTest::newRow("asInt64 real two to the 63") << "9223372036854775808.0"
+                                                << "asInt64" << none << "Real out of Int64 range";
+    QTest::newRow("asInt64 largest real below two to the 63") << "9223372036854774784.0"
+                                                              << "asInt64"
+                                                              << "9223372036854774784" << none;
+    QTest::newRow("asInt64 real most negative") << "-9223372036854775808.0"
+                                                << "asInt64"
+                                                << "-9223372036854775808" << none;
+    QTest::newRow("asInt64 real below range") << "-1e19"
+                                              << "asInt64" << none << "Real out of Int64 range";
+    QTest::newRow("asInt64 unsigned at upper bound") << "u64:9223372036854775807"
+                                                     << "asInt64"
+                                                     << "9223372036854775807" << none;
+    QTest::newRow("asInt64 string") << "\"2147483648\""
+                                    << "asInt64"
+                                    << "2147483648" << none;
+    QTest::newRow("asInt64 string out of range") << "\"9223372036854775808\""
+                                                 << "asInt64" << none << "Content is out of Int64 range";
+    QTest::newRow("asInt64 string word") << "\"x1\""
+                                         << "asInt64" << none << "Content is out of Int64 range";
+    QTest::newRow("asInt64 false") << "false"
+                                   << "asInt64"
+                                   << "0" << none;
+    QTest::newRow("asInt64 object") << "{\"a\":1}"
+                                    << "asInt64" << none << "Type is not convertible to Int64";
+    QTest::newRow("asLargestInt is asInt64") << "\"-5\""
+                                             << "asLargestInt"
+                                             << "-5" << none;
     // asUInt64
-    QTest::newRow("asUInt64 negative") << "-1" << "asUInt64" << none << "Negative integer can not be converted to UInt64";
-    QTest::newRow("asUInt64 largest") << "18446744073709551615" << "asUInt64" << "18446744073709551615" << none;
-    QTest::newRow("asUInt64 real") << "5000000000.0" << "asUInt64" << "5000000000" << none;
-    QTest::newRow("asUInt64 negative real") << "-1.0" << "asUInt64" << none << "Real out of UInt64 range";
-    QTest::newRow("asUInt64 real above range") << "1e20" << "asUInt64" << none << "Real out of UInt64 range";
-    QTest::newRow("asUInt64 largest real below two to the 64") << "18446744073709549568.0" << "asUInt64" << "18446744073709549568" << none;
-    QTest::newRow("asUInt64 real two to the 64") << "18446744073709551616.0" << "asUInt64" << none << "Real out of UInt64 range";
-    QTest::newRow("asUInt64 signed largest") << "i64:9223372036854775807" << "asUInt64" << "9223372036854775807" << none;
-    QTest::newRow("asUInt64 null") << "null" << "asUInt64" << "0" << none;
-    QTest::newRow("asUInt64 true") << "true" << "asUInt64" << "1" << none;
-    QTest::newRow("asUInt64 string") << "\"18446744073709551615\"" << "asUInt64" << "18446744073709551615" << none;
-    QTest::newRow("asUInt64 string out of range") << "\"18446744073709551616\"" << "asUInt64" << none << "Content is out of UInt64 range";
-    QTest::newRow("asUInt64 array") << "[]" << "asUInt64" << none << "Type is not convertible to UInt64";
+    QTest::newRow("asUInt64 negative") << "-1"
+                                       << "asUInt64" << none << "Negative integer can not be converted to UInt64";
+    QTest::newRow("asUInt64 largest") << "18446744073709551615"
+                                      << "asUInt64"
+                                      << "18446744073709551615" << none;
+    QTest::newRow("asUInt64 real") << "5000000000.0"
+                                   << "asUInt64"
+                                   << "5000000000" << none;
+    QTest::newRow("asUInt64 negative real") << "-1.0"
+                                            << "asUInt64" << none << "Real out of UInt64 range";
+    QTest::newRow("asUInt64 real above range") << "1e20"
+                                               << "asUInt64" << none << "Real out of UInt64 range";
+    QTest::newRow("asUInt64 largest real below two to the 64") << "18446744073709549568.0"
+                                                               << "asUInt64"
+                                                               << "18446744073709549568" << none;
+    QTest::newRow("asUInt64 real two to the 64") << "18446744073709551616.0"
+                                                 << "asUInt64" << none << "Real out of UInt64 range";
+    QTest::newRow("asUInt64 signed largest") << "i64:9223372036854775807"
+                                             << "asUInt64"
+                                             << "9223372036854775807" << none;
+    QTest::newRow("asUInt64 null") << "null"
+                                   << "asUInt64"
+                                   << "0" << none;
+    QTest::newRow("asUInt64 true") << "true"
+                                   << "asUInt64"
+                                   << "1" << none;
+    QTest::newRow("asUInt64 string") << "\"18446744073709551615\""
+                                     << "asUInt64"
+                                     << "18446744073709551615" << none;
+    QTest::newRow("asUInt64 string out of range") << "\"18446744073709551616\""
+                                                  << "asUInt64" << none << "Content is out of UInt64 range";
+    QTest::newRow("asUInt64 array") << "[]"
+                                    << "asUInt64" << none << "Type is not convertible to UInt64";
     // asDouble and asFloat
-    QTest::newRow("asDouble null") << "null" << "asDouble" << "0" << none;
-    QTest::newRow("asDouble int") << "-5" << "asDouble" << "-5" << none;
-    QTest::newRow("asDouble large unsigned") << "18446744073709551615" << "asDouble" << Text(18446744073709551615.0) << none;
-    QTest::newRow("asDouble real") << "0.25" << "asDouble" << "0.25" << none;
-    QTest::newRow("asDouble string") << "\"2.5\"" << "asDouble" << "2.5" << none;
-    QTest::newRow("asDouble string exponent") << "\"1e3\"" << "asDouble" << "1000" << none;
-    QTest::newRow("asDouble string word") << "\"abc\"" << "asDouble" << none << "Content is out of double range";
-    QTest::newRow("asDouble true") << "true" << "asDouble" << "1" << none;
-    QTest::newRow("asDouble object") << "{}" << "asDouble" << none << "Type is not convertible to double";
-    QTest::newRow("asFloat null") << "null" << "asFloat" << "0" << none;
-    QTest::newRow("asFloat large integer rounds once") << "1152921573326323713" << "asFloat"
-                                                       << Text(1152921642045800448.0) << none;
-    QTest::newRow("asFloat true") << "true" << "asFloat" << "1" << none;
-    QTest::newRow("asFloat real rounds") << "0.1" << "asFloat" << Text(static_cast<double>(0.1f)) << none;
-    QTest::newRow("asFloat string") << "\"2.5\"" << "asFloat" << "2.5" << none;
-    QTest::newRow("asFloat string word") << "\"x\"" << "asFloat" << none << "Content is out of float range";
-    QTest::newRow("asFloat array") << "[]" << "asFloat" << none << "Type is not convertible to float";
+    QTest::newRow("asDouble null") << "null"
+                                   << "asDouble"
+                                   << "0" << none;
+    QTest::newRow("asDouble int") << "-5"
+                                  << "asDouble"
+                                  << "-5" << none;
+    QTest::newRow("asDouble large unsigned") << "18446744073709551615"
+                                             << "asDouble" << Text(18446744073709551615.0) << none;
+    QTest::newRow("asDouble real") << "0.25"
+                                   << "asDouble"
+                                   << "0.25" << none;
+    QTest::newRow("asDouble string") << "\"2.5\""
+                                     << "asDouble"
+                                     << "2.5" << none;
+    QTest::newRow("asDouble string exponent") << "\"1e3\""
+                                              << "asDouble"
+                                              << "1000" << none;
+    QTest::newRow("asDouble string word") << "\"abc\""
+                                          << "asDouble" << none << "Content is out of double range";
+    QTest::newRow("asDouble true") << "true"
+                                   << "asDouble"
+                                   << "1" << none;
+    QTest::newRow("asDouble object") << "{}"
+                                     << "asDouble" << none << "Type is not convertible to double";
+    QTest::newRow("asFloat null") << "null"
+                                  << "asFloat"
+                                  << "0" << none;
+    QTest::newRow("asFloat large integer rounds once") << "1152921573326323713"
+                                                       << "asFloat" << Text(1152921642045800448.0) << none;
+    QTest::newRow("asFloat true") << "true"
+                                  << "asFloat"
+                                  << "1" << none;
+    QTest::newRow("asFloat real rounds") << "0.1"
+                                         << "asFloat" << Text(static_cast<double>(0.1f)) << none;
+    QTest::newRow("asFloat string") << "\"2.5\""
+                                    << "asFloat"
+                                    << "2.5" << none;
+    QTest::newRow("asFloat string word") << "\"x\""
+                                         << "asFloat" << none << "Content is out of float range";
+    QTest::newRow("asFloat array") << "[]"
+                                   << "asFloat" << none << "Type is not convertible to float";
     // asString
-    QTest::newRow("asString null") << "null" << "asString" << "" << none;
-    QTest::newRow("asString text") << "\"abc\"" << "asString" << "abc" << none;
-    QTest::newRow("asString true") << "true" << "asString" << "true" << none;
-    QTest::newRow("asString false") << "false" << "asString" << "false" << none;
-    QTest::newRow("asString negative int") << "-12" << "asString" << "-12" << none;
-    QTest::newRow("asString unsigned") << "3000000000" << "asString" << "3000000000" << none;
-    QTest::newRow("asString real fraction") << "2.5" << "asString" << "2.5" << none;
-    QTest::newRow("asString real integral") << "1.0" << "asString" << "1" << none;
-    QTest::newRow("asString real three") << "3.0" << "asString" << "3" << none;
-    QTest::newRow("asString real millions") << "1234567.0" << "asString" << "1.23457e+06" << none;
-    QTest::newRow("asString real large") << "123456789.0" << "asString" << "1.23457e+08" << none;
-    QTest::newRow("asString real small") << "0.0001" << "asString" << "0.0001" << none;
-    QTest::newRow("asString real tiny") << "0.00001" << "asString" << "1e-05" << none;
-    QTest::newRow("asString array") << "[1]" << "asString" << none << "Type is not convertible to string";
-    QTest::newRow("asString object") << "{}" << "asString" << none << "Type is not convertible to string";
+    QTest::newRow("asString null") << "null"
+                                   << "asString"
+                                   << "" << none;
+    QTest::newRow("asString text") << "\"abc\""
+                                   << "asString"
+                                   << "abc" << none;
+    QTest::newRow("asString true") << "true"
+                                   << "asString"
+                                   << "true" << none;
+    QTest::newRow("asString false") << "false"
+                                    << "asString"
+                                    << "false" << none;
+    QTest::newRow("asString negative int") << "-12"
+                                           << "asString"
+                                           << "-12" << none;
+    QTest::newRow("asString unsigned") << "3000000000"
+                                       << "asString"
+                                       << "3000000000" << none;
+    QTest::newRow("asString real fraction") << "2.5"
+                                            << "asString"
+                                            << "2.5" << none;
+    QTest::newRow("asString real integral") << "1.0"
+                                            << "asString"
+                                            << "1" << none;
+    QTest::newRow("asString real three") << "3.0"
+                                         << "asString"
+                                         << "3" << none;
+    QTest::newRow("asString real millions") << "1234567.0"
+                                            << "asString"
+                                            << "1.23457e+06" << none;
+    QTest::newRow("asString real large") << "123456789.0"
+                                         << "asString"
+                                         << "1.23457e+08" << none;
+    QTest::newRow("asString real small") << "0.0001"
+                                         << "asString"
+                                         << "0.0001" << none;
+    QTest::newRow("asString real tiny") << "0.00001"
+                                        << "asString"
+                                        << "1e-05" << none;
+    QTest::newRow("asString array") << "[1]"
+                                    << "asString" << none << "Type is not convertible to string";
+    QTest::newRow("asString object") << "{}"
+                                     << "asString" << none << "Type is not convertible to string";
     // asBool
-    QTest::newRow("asBool null") << "null" << "asBool" << "false" << none;
-    QTest::newRow("asBool zero") << "0" << "asBool" << "false" << none;
-    QTest::newRow("asBool int") << "-2" << "asBool" << "true" << none;
-    QTest::newRow("asBool unsigned") << "3000000000" << "asBool" << "true" << none;
-    QTest::newRow("asBool real zero") << "0.0" << "asBool" << "false" << none;
-    QTest::newRow("asBool real") << "0.5" << "asBool" << "true" << none;
-    QTest::newRow("asBool string zero") << "\"0\"" << "asBool" << "true" << none;
-    QTest::newRow("asBool string false") << "\"false\"" << "asBool" << "true" << none;
-    QTest::newRow("asBool string empty") << "\"\"" << "asBool" << "false" << none;
-    QTest::newRow("asBool empty array") << "[]" << "asBool" << "false" << none;
-    QTest::newRow("asBool array") << "[0]" << "asBool" << "true" << none;
-    QTest::newRow("asBool empty object") << "{}" << "asBool" << "false" << none;
-    QTest::newRow("asBool object") << "{\"a\":0}" << "asBool" << "true" << none;
+    QTest::newRow("asBool null") << "null"
+                                 << "asBool"
+                                 << "false" << none;
+    QTest::newRow("asBool zero") << "0"
+                                 << "asBool"
+                                 << "false" << none;
+    QTest::newRow("asBool int") << "-2"
+                                << "asBool"
+                                << "true" << none;
+    QTest::newRow("asBool unsigned") << "3000000000"
+                                     << "asBool"
+                                     << "true" << none;
+    QTest::newRow("asBool real zero") << "0.0"
+                                      << "asBool"
+                                      << "false" << none;
+    QTest::newRow("asBool real") << "0.5"
+                                 << "asBool"
+                                 << "true" << none;
+    QTest::newRow("asBool string zero") << "\"0\""
+                                        << "asBool"
+                                        << "true" << none;
+    QTest::newRow("asBool string false") << "\"false\""
+                                         << "asBool"
+                                         << "true" << none;
+    QTest::newRow("asBool string empty") << "\"\""
+                                         << "asBool"
+                                         << "false" << none;
+    QTest::newRow("asBool empty array") << "[]"
+                                        << "asBool"
+                                        << "false" << none;
+    QTest::newRow("asBool array") << "[0]"
+                                  << "asBool"
+                                  << "true" << none;
+    QTest::newRow("asBool empty object") << "{}"
+                                         << "asBool"
+                                         << "false" << none;
+    QTest::newRow("asBool object") << "{\"a\":0}"
+                                   << "asBool"
+                                   << "true" << none;
 }
 
 void TestJson::Conversions()
@@ -260,32 +466,58 @@ void TestJson::KindTests_data()
     QTest::addColumn<QString>("test");
     QTest::addColumn<bool>("expected");
 
-    QTest::newRow("null is object") << "null" << "isObject" << true;
-    QTest::newRow("null is array") << "null" << "isArray" << true;
-    QTest::newRow("null is not numeric") << "null" << "isNumeric" << false;
-    QTest::newRow("small integer is int") << "5" << "isInt" << true;
-    QTest::newRow("int max is int") << "2147483647" << "isInt" << true;
-    QTest::newRow("above int max is not int") << "2147483648" << "isInt" << false;
-    QTest::newRow("above int max is uint") << "2147483648" << "isUInt" << true;
-    QTest::newRow("small integer is not uint") << "5" << "isUInt" << false;
-    QTest::newRow("millisecond stamp is uint") << "1700000000000" << "isUInt" << true;
-    QTest::newRow("most negative is int") << "-9223372036854775808" << "isInt" << true;
-    QTest::newRow("below int64 is real") << "-9223372036854775809" << "isDouble" << true;
-    QTest::newRow("above uint64 is real") << "18446744073709551616" << "isDouble" << true;
-    QTest::newRow("integer is not double") << "5" << "isDouble" << false;
-    QTest::newRow("real five is not int") << "5.0" << "isInt" << false;
-    QTest::newRow("exponent is real") << "1e2" << "isDouble" << true;
-    QTest::newRow("leading plus is real") << "+1" << "isDouble" << true;
-    QTest::newRow("negative exponent is real") << "1e-2" << "isDouble" << true;
-    QTest::newRow("bool is numeric") << "true" << "isNumeric" << true;
-    QTest::newRow("numeric text is not numeric") << "\"5\"" << "isNumeric" << false;
-    QTest::newRow("text is string") << "\"5\"" << "isString" << true;
-    QTest::newRow("array is not object") << "[]" << "isObject" << false;
-    QTest::newRow("object is not array") << "{}" << "isArray" << false;
-    QTest::newRow("built unsigned five is not int") << "u32:5" << "isInt" << false;
-    QTest::newRow("built unsigned five is uint") << "u32:5" << "isUInt" << true;
-    QTest::newRow("built 64-bit signed is int") << "i64:5000000000" << "isInt" << true;
-    QTest::newRow("false is bool") << "false" << "isBool" << true;
+    QTest::newRow("null is object") << "null"
+                                    << "isObject" << true;
+    QTest::newRow("null is array") << "null"
+                                   << "isArray" << true;
+    QTest::newRow("null is not numeric") << "null"
+                                         << "isNumeric" << false;
+    QTest::newRow("small integer is int") << "5"
+                                          << "isInt" << true;
+    QTest::newRow("int max is int") << "2147483647"
+                                    << "isInt" << true;
+    QTest::newRow("above int max is not int") << "2147483648"
+                                              << "isInt" << false;
+    QTest::newRow("above int max is uint") << "2147483648"
+                                           << "isUInt" << true;
+    QTest::newRow("small integer is not uint") << "5"
+                                               << "isUInt" << false;
+    QTest::newRow("millisecond stamp is uint") << "1700000000000"
+                                               << "isUInt" << true;
+    QTest::newRow("most negative is int") << "-9223372036854775808"
+                                          << "isInt" << true;
+    QTest::newRow("below int64 is real") << "-9223372036854775809"
+                                         << "isDouble" << true;
+    QTest::newRow("above uint64 is real") << "18446744073709551616"
+                                          << "isDouble" << true;
+    QTest::newRow("integer is not double") << "5"
+                                           << "isDouble" << false;
+    QTest::newRow("real five is not int") << "5.0"
+                                          << "isInt" << false;
+    QTest::newRow("exponent is real") << "1e2"
+                                      << "isDouble" << true;
+    QTest::newRow("leading plus is real") << "+1"
+                                          << "isDouble" << true;
+    QTest::newRow("negative exponent is real") << "1e-2"
+                                               << "isDouble" << true;
+    QTest::newRow("bool is numeric") << "true"
+                                     << "isNumeric" << true;
+    QTest::newRow("numeric text is not numeric") << "\"5\""
+                                                 << "isNumeric" << false;
+    QTest::newRow("text is string") << "\"5\""
+                                    << "isString" << true;
+    QTest::newRow("array is not object") << "[]"
+                                         << "isObject" << false;
+    QTest::newRow("object is not array") << "{}"
+                                         << "isArray" << false;
+    QTest::newRow("built unsigned five is not int") << "u32:5"
+                                                    << "isInt" << false;
+    QTest::newRow("built unsigned five is uint") << "u32:5"
+                                                 << "isUInt" << true;
+    QTest::newRow("built 64-bit signed is int") << "i64:5000000000"
+                                                << "isInt" << true;
+    QTest::newRow("false is bool") << "false"
+                                   << "isBool" << true;
 }
 
 void TestJson::KindTests()
@@ -428,7 +660,10 @@ void TestJson::GuardTurnsThrowIntoFailure()
                  qPrintable(log));
     }
     QCOMPARE(total, -1);
-    QVERIFY(!JsonTryConvert(0, "list", [&] { reply["list"][0]["x"].asString(); reply["total"].asUInt(); }));
+    QVERIFY(!JsonTryConvert(0, "list", [&] {
+        reply["list"][0]["x"].asString();
+        reply["total"].asUInt();
+    }));
 }
 
 void TestJson::FromQVariant_data()
@@ -443,13 +678,13 @@ void TestJson::FromQVariant_data()
     QTest::newRow("qlonglong") << QVariant(qlonglong(5000000000)) << "5000000000" << int(Json::intValue);
     QTest::newRow("qulonglong") << QVariant(qulonglong(7)) << "7" << int(Json::uintValue);
     QTest::newRow("double") << QVariant(2.5) << "2.5" << int(Json::realValue);
-    QTest::newRow("string as utf8") << QVariant(QString::fromUtf8("caf\xc3\xa9")) << "\"caf\xc3\xa9\"" << int(Json::stringValue);
+    QTest::newRow("string as utf8") << QVariant(QString::fromUtf8("caf\xc3\xa9")) << "\"caf\xc3\xa9\""
+                                    << int(Json::stringValue);
     QTest::newRow("float becomes text") << QVariant(1.5f) << "\"1.5\"" << int(Json::stringValue);
     QTest::newRow("byte array becomes text") << QVariant(QByteArray("ab")) << "\"ab\"" << int(Json::stringValue);
     QTest::newRow("string list") << QVariant(QStringList{"a", "b"}) << "[\"a\",\"b\"]" << int(Json::arrayValue);
-    QTest::newRow("nested map of lists")
-        << QVariant(QVariantMap{{"b", QVariantList{1, "x"}}, {"a", QVariantMap{}}})
-        << "{\"a\":{},\"b\":[1,\"x\"]}" << int(Json::objectValue);
+    QTest::newRow("nested map of lists") << QVariant(QVariantMap{{"b", QVariantList{1, "x"}}, {"a", QVariantMap{}}})
+                                         << "{\"a\":{},\"b\":[1,\"x\"]}" << int(Json::objectValue);
     QTest::newRow("hash") << QVariant(QVariantHash{{"k", true}}) << "{\"k\":true}" << int(Json::objectValue);
     QTest::newRow("invalid becomes null") << QVariant() << "null" << int(Json::nullValue);
     QTest::newRow("unconvertible becomes null") << QVariant::fromValue(QSize(1, 2)) << "null" << int(Json::nullValue);
@@ -463,7 +698,8 @@ void TestJson::FromQVariant()
     UlvoTestLog capture(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3);
     const Json::Value value = ::FromQVariant(variant);
     const QString log = capture.Text();
-    const bool logged = log.contains("[GENERAL][LOG_ERROR]") && log.contains("Invalid QVariant Type: " + QString::number(variant.userType()));
+    const bool logged = log.contains("[GENERAL][LOG_ERROR]") &&
+                        log.contains("Invalid QVariant Type: " + QString::number(variant.userType()));
     QCOMPARE(logged, kind == int(Json::nullValue));
     QCOMPARE(int(value.type()), kind);
     QCOMPARE(Json::FastWriter().write(value), Json::FastWriter().write(MakeValue(json)));
@@ -485,8 +721,8 @@ void TestJson::ToQVariantKinds()
 
 void TestJson::VariantRoundTrip()
 {
-    const Json::Value original = MakeValue(
-        "{\"obj\": {\"s\": \"t\", \"b\": true, \"r\": 2.5}, \"arr\": [1, 3000000000, \"x\", null, -4]}");
+    const Json::Value original =
+        MakeValue("{\"obj\": {\"s\": \"t\", \"b\": true, \"r\": 2.5}, \"arr\": [1, 3000000000, \"x\", null, -4]}");
     const Json::Value back = ::FromQVariant(ToQVariant(original));
     QCOMPARE(Json::FastWriter().write(back), Json::FastWriter().write(original));
     QVERIFY(back["arr"][0].isInt());

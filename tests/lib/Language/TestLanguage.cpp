@@ -46,12 +46,18 @@ void TestLanguage::loadedCodes_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("def loads english") << "def" << "enu";
-    QTest::newRow("ger alias loads deu") << "ger" << "deu";
-    QTest::newRow("canonical deu") << "deu" << "deu";
-    QTest::newRow("unknown loads english") << "xyz" << "enu";
-    QTest::newRow("empty loads english") << "" << "enu";
-    QTest::newRow("case sensitive") << "DEU" << "enu";
+    QTest::newRow("def loads english") << "def"
+                                       << "enu";
+    QTest::newRow("ger alias loads deu") << "ger"
+                                         << "deu";
+    QTest::newRow("canonical deu") << "deu"
+                                   << "deu";
+    QTest::newRow("unknown loads english") << "xyz"
+                                           << "enu";
+    QTest::newRow("empty loads english") << ""
+                                         << "enu";
+    QTest::newRow("case sensitive") << "DEU"
+                                    << "enu";
 }
 
 void TestLanguage::loadedCodes()
@@ -68,8 +74,10 @@ void TestLanguage::serverCodes_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("server");
-    QTest::newRow("ger back to ger") << "ger" << "ger";
-    QTest::newRow("english unchanged") << "enu" << "enu";
+    QTest::newRow("ger back to ger") << "ger"
+                                     << "ger";
+    QTest::newRow("english unchanged") << "enu"
+                                       << "enu";
 }
 
 void TestLanguage::serverCodes()
@@ -87,16 +95,26 @@ void TestLanguage::localeNames_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("pt_BR") << "pt_BR" << "ptb";
-    QTest::newRow("pt_PT") << "pt_PT" << "ptg";
-    QTest::newRow("pt alone") << "pt" << "ptg";
-    QTest::newRow("zh_HK") << "zh_HK" << "cht";
-    QTest::newRow("zh_TW") << "zh_TW" << "cht";
-    QTest::newRow("zh_CN") << "zh_CN" << "chs";
-    QTest::newRow("nb_NO") << "nb_NO" << "nor";
-    QTest::newRow("de_AT") << "de_AT" << "deu";
-    QTest::newRow("th_TH not in table") << "th_TH" << "enu";
-    QTest::newRow("C locale") << "C" << "enu";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "ptb";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "ptg";
+    QTest::newRow("pt alone") << "pt"
+                              << "ptg";
+    QTest::newRow("zh_HK") << "zh_HK"
+                           << "cht";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "cht";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "chs";
+    QTest::newRow("nb_NO") << "nb_NO"
+                           << "nor";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "deu";
+    QTest::newRow("th_TH not in table") << "th_TH"
+                                        << "enu";
+    QTest::newRow("C locale") << "C"
+                              << "enu";
 }
 
 void TestLanguage::localeNames()
@@ -110,13 +128,20 @@ void TestLanguage::webLocales_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("web");
-    QTest::newRow("deu") << "deu" << "de-de";
-    QTest::newRow("dan") << "dan" << "da-dk";
-    QTest::newRow("ptb none") << "ptb" << "en-global";
-    QTest::newRow("nor none") << "nor" << "en-global";
-    QTest::newRow("ptg none") << "ptg" << "en-global";
-    QTest::newRow("trk none") << "trk" << "en-global";
-    QTest::newRow("def none") << "def" << "en-global";
+    QTest::newRow("deu") << "deu"
+                         << "de-de";
+    QTest::newRow("dan") << "dan"
+                         << "da-dk";
+    QTest::newRow("ptb none") << "ptb"
+                              << "en-global";
+    QTest::newRow("nor none") << "nor"
+                              << "en-global";
+    QTest::newRow("ptg none") << "ptg"
+                              << "en-global";
+    QTest::newRow("trk none") << "trk"
+                              << "en-global";
+    QTest::newRow("def none") << "def"
+                              << "en-global";
 }
 
 void TestLanguage::webLocales()

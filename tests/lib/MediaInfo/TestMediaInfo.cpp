@@ -260,11 +260,9 @@ void TestMediaInfo::recordingDescription_data()
     QTest::addColumn<QString>("audio");
     QTest::addColumn<bool>("https");
     QTest::addColumn<QString>("route"); // "plain", "_sid" or "redirect"
-    QTest::newRow("logged-in server over HTTPS, with audio")
-        << 0 << 0 << false << true << "AAC" << true << "plain";
+    QTest::newRow("logged-in server over HTTPS, with audio") << 0 << 0 << false << true << "AAC" << true << "plain";
     QTest::newRow("mount of the logged-in server") << 0 << 7 << false << false << "" << false << "plain";
-    QTest::newRow("recording server, relay off: its token")
-        << 4 << 2 << false << false << "" << false << "_sid";
+    QTest::newRow("recording server, relay off: its token") << 4 << 2 << false << false << "" << false << "_sid";
     QTest::newRow("recording server, relay on: redirected, login's HTTPS")
         << 4 << 0 << true << true << "G.711" << true << "redirect";
 }
@@ -412,8 +410,7 @@ void TestMediaInfo::liveAddress_data()
         << 0 << false << true << 1 << "rtsp://ulvo:@127.0.0.1:554/Sms=8_medium.multicast";
     QTest::newRow("multicast other profile has no suffix")
         << 0 << false << true << 5 << "rtsp://ulvo:@127.0.0.1:554/Sms=8.multicast";
-    QTest::newRow("relay on, recording server: redirected Play")
-        << 4 << true << true << 0 << "redirect";
+    QTest::newRow("relay on, recording server: redirected Play") << 4 << true << true << 0 << "redirect";
     QTest::newRow("relay on, logged-in server keeps multicast")
         << 0 << true << true << 2 << "rtsp://ulvo:@127.0.0.1:554/Sms=8_low.multicast";
     QTest::newRow("unicast, recording server, token sent") << 4 << false << false << 0 << "_sid";
@@ -433,7 +430,8 @@ void TestMediaInfo::liveAddress()
         QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("Redirect"));
         QCOMPARE(query.queryItemValue(QStringLiteral("isMFStream")), QStringLiteral("true"));
         QCOMPARE(query.queryItemValue(QStringLiteral("hbId")), QString::number(hbId));
-        QVERIFY(query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).contains(QLatin1String("LiveviewSrc")));
+        QVERIFY(
+            query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).contains(QLatin1String("LiveviewSrc")));
     } else if (expected == QLatin1String("_sid")) {
         QCOMPARE(query.queryItemValue(QStringLiteral("method")), Quoted("Play"));
         QVERIFY(query.hasQueryItem(QStringLiteral("_sid")));
@@ -471,10 +469,10 @@ void TestMediaInfo::hwDecodeLoad_data()
     QTest::addColumn<int>("area");
     QTest::newRow("largest profile counts") << QList<QSize>{{1280, 720}, {1920, 1080}, {640, 360}}
                                             << QList<int>{15, 25, 30} << QSize(800, 600) << 25 << 1920 * 1080;
-    QTest::newRow("largest profile without rate") << QList<QSize>{{1920, 1080}, {640, 360}} << QList<int>{0, 30}
-                                                  << QSize() << 20 << 1920 * 1080;
-    QTest::newRow("no profile resolution takes the media's") << QList<QSize>{QSize(), QSize()} << QList<int>{30, 15}
-                                                             << QSize(800, 600) << 20 << 800 * 600;
+    QTest::newRow("largest profile without rate")
+        << QList<QSize>{{1920, 1080}, {640, 360}} << QList<int>{0, 30} << QSize() << 20 << 1920 * 1080;
+    QTest::newRow("no profile resolution takes the media's")
+        << QList<QSize>{QSize(), QSize()} << QList<int>{30, 15} << QSize(800, 600) << 20 << 800 * 600;
     QTest::newRow("nothing known") << QList<QSize>() << QList<int>() << QSize(0, 0) << 20 << 0;
 }
 

@@ -33,23 +33,22 @@ int main(int argc, char** argv)
             client->Call("ClientName", [reply](const Json::Value& name) { reply(name); });
         });
     });
-    JsonRpcAddress::PublishServer(
-        QString::fromLocal8Bit(argv[1]), server,
-        {{"Echo", [](const Json::Value& args) { return args; }},
-         {"Sum",
-          [](const Json::Value& args) {
-              int sum = 0;
-              for (const Json::Value& value : args)
-                  sum += value.asInt();
-              return Json::Value(sum);
-          }},
-         {"Terminate", [server](const Json::Value&) {
-              QTimer::singleShot(0, [server] {
-                  delete server;
-                  QCoreApplication::quit();
-              });
-              return Json::Value(true);
-          }}});
+    JsonRpcAddress::PublishServer(QString::fromLocal8Bit(argv[1]), server,
+                                  {{"Echo", [](const Json::Value& args) { return args; }},
+                                   {"Sum",
+                                    [](const Json::Value& args) {
+                                        int sum = 0;
+                                        for (const Json::Value& value : args)
+                                            sum += value.asInt();
+                                        return Json::Value(sum);
+                                    }},
+                                   {"Terminate", [server](const Json::Value&) {
+                                        QTimer::singleShot(0, [server] {
+                                            delete server;
+                                            QCoreApplication::quit();
+                                        });
+                                        return Json::Value(true);
+                                    }}});
     std::printf("ready %d\n", server->ServerPort());
     std::fflush(stdout);
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

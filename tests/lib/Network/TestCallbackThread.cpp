@@ -48,9 +48,11 @@ struct Reports
 {
     explicit Reports(CallbackThread& thread, QObject* context)
     {
-        QObject::connect(&thread, &CallbackThread::SigDone, context, [this](int result) { Done.append(result); },
-                         Qt::QueuedConnection);
-        QObject::connect(&thread, &CallbackThread::SigAllDone, context, [this] { ++AllDone; }, Qt::QueuedConnection);
+        QObject::connect(
+            &thread, &CallbackThread::SigDone, context, [this](int result) { Done.append(result); },
+            Qt::QueuedConnection);
+        QObject::connect(
+            &thread, &CallbackThread::SigAllDone, context, [this] { ++AllDone; }, Qt::QueuedConnection);
     }
     QList<int> Done;
     int AllDone = 0;
@@ -102,12 +104,13 @@ void TestCallbackThread::SecondTaskWaitsForFirst()
     // Written on the worker as each task ends, read here.
     QMutex orderMutex;
     QList<int> order;
-    connect(&thread, &CallbackThread::SigDone, this,
-            [&](int result) {
-                QMutexLocker lock(&orderMutex);
-                order.append(result);
-            },
-            Qt::DirectConnection);
+    connect(
+        &thread, &CallbackThread::SigDone, this,
+        [&](int result) {
+            QMutexLocker lock(&orderMutex);
+            order.append(result);
+        },
+        Qt::DirectConnection);
     const auto orderNow = [&] {
         QMutexLocker lock(&orderMutex);
         return order;

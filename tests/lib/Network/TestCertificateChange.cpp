@@ -47,7 +47,8 @@ void TestCertificateChange::initTestCase()
 void TestCertificateChange::SendMany(ReplyReceiver& receiver, int count)
 {
     for (int i = 0; i < count; ++i)
-        SendWebApi(kCertApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+        SendWebApi(kCertApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                   MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
 }
 
 void TestCertificateChange::AcceptedCertificateWorks()

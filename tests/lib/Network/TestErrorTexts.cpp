@@ -94,7 +94,8 @@ void TestErrorTexts::ErrorMessage_data()
     QTest::newRow("code as text") << QByteArray(R"({"error":{"code":"105"}})") << GetText(3499);
     QTest::newRow("network failure") << QByteArray("null") << GetText(3499);
     QTest::newRow("first placeholder filled, second kept")
-        << QByteArray(R"({"error":{"code":406,"errors":{"param1":"A"}}})") << QStringLiteral("Servers A and {1} failed");
+        << QByteArray(R"({"error":{"code":406,"errors":{"param1":"A"}}})")
+        << QStringLiteral("Servers A and {1} failed");
     QTest::newRow("empty param left alone")
         << QByteArray(R"({"error":{"code":406,"errors":{"param1":"","param2":"B"}}})")
         << QStringLiteral("Servers {0} and B failed");
@@ -145,7 +146,8 @@ void TestErrorTexts::RedirectHbId_data()
 {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<int>("hbId");
-    QTest::newRow("central-server wrapper") << QByteArray(R"({"api":"ULVO.Tarnwatch.CMS","hbId":4,"method":"Redirect"})") << 4;
+    QTest::newRow("central-server wrapper")
+        << QByteArray(R"({"api":"ULVO.Tarnwatch.CMS","hbId":4,"method":"Redirect"})") << 4;
     QTest::newRow("direct call") << QByteArray(R"({"api":"ULVO.Tarnwatch.Camera","hbId":4})") << 0;
     QTest::newRow("wrapper without id") << QByteArray(R"({"api":"ULVO.Tarnwatch.CMS"})") << 0;
     QTest::newRow("plain get") << QByteArray("null") << 0;

@@ -128,13 +128,13 @@ void TestJsonRpc::LinesSplitOnBytes_data()
 {
     QTest::addColumn<QList<QByteArray>>("reads");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::newRow("two messages in one read") << QList<QByteArray>{"{\"a\":1}\n{\"b\":2}\n"}
-                                              << QList<QByteArray>{"{\"a\":1}", "{\"b\":2}"};
-    QTest::newRow("one message over two reads") << QList<QByteArray>{"{\"a\":", "1}\n"}
-                                                << QList<QByteArray>{"{\"a\":1}"};
+    QTest::newRow("two messages in one read")
+        << QList<QByteArray>{"{\"a\":1}\n{\"b\":2}\n"} << QList<QByteArray>{"{\"a\":1}", "{\"b\":2}"};
+    QTest::newRow("one message over two reads")
+        << QList<QByteArray>{"{\"a\":", "1}\n"} << QList<QByteArray>{"{\"a\":1}"};
     // "é" is two bytes; the first read ends between them.
-    QTest::newRow("character cut between reads") << QList<QByteArray>{"{\"t\":\"\xC3", "\xA9\"}\n"}
-                                                 << QList<QByteArray>{"{\"t\":\"\xC3\xA9\"}"};
+    QTest::newRow("character cut between reads")
+        << QList<QByteArray>{"{\"t\":\"\xC3", "\xA9\"}\n"} << QList<QByteArray>{"{\"t\":\"\xC3\xA9\"}"};
     QTest::newRow("unfinished line kept") << QList<QByteArray>{"{\"a\":1}\n{\"b\""} << QList<QByteArray>{"{\"a\":1}"};
 }
 
@@ -156,18 +156,18 @@ void TestJsonRpc::MessageKinds_data()
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("method");
-    QTest::newRow("request") << QByteArray(R"({"type":0,"method":"Echo","args":[1],"id":3})") << int(RpcMessage::Request)
-                             << "Echo";
-    QTest::newRow("missing type is a request") << QByteArray(R"({"method":"Echo","id":3})")
-                                               << int(RpcMessage::Request) << "Echo";
+    QTest::newRow("request") << QByteArray(R"({"type":0,"method":"Echo","args":[1],"id":3})")
+                             << int(RpcMessage::Request) << "Echo";
+    QTest::newRow("missing type is a request")
+        << QByteArray(R"({"method":"Echo","id":3})") << int(RpcMessage::Request) << "Echo";
     QTest::newRow("response") << QByteArray(R"({"type":1,"resp":5,"id":3})") << int(RpcMessage::Response) << "";
     QTest::newRow("other type ignored") << QByteArray(R"({"type":7,"method":"Echo"})") << int(RpcMessage::Ignored)
                                         << "";
     QTest::newRow("method not a string") << QByteArray(R"({"type":0,"method":5})") << int(RpcMessage::Ignored) << "";
-    QTest::newRow("type that does not convert") << QByteArray(R"({"type":"x","method":"Echo"})")
-                                                << int(RpcMessage::Ignored) << "";
-    QTest::newRow("response id that does not convert") << QByteArray(R"({"type":1,"id":{}})")
-                                                       << int(RpcMessage::Ignored) << "";
+    QTest::newRow("type that does not convert")
+        << QByteArray(R"({"type":"x","method":"Echo"})") << int(RpcMessage::Ignored) << "";
+    QTest::newRow("response id that does not convert")
+        << QByteArray(R"({"type":1,"id":{}})") << int(RpcMessage::Ignored) << "";
 }
 
 void TestJsonRpc::MessageKinds()
@@ -192,9 +192,8 @@ void TestJsonRpc::BareChannel()
         accepted = client;
         client->RegisterMethod("Twice", [](const Json::Value&) { return Json::Value("immediate"); });
         // The deferred registration replaces the immediate one.
-        client->RegisterDeferredMethod("Twice", [](const Json::Value&, JsonRpcClient::ReplyFunction reply) {
-            reply(Json::Value("deferred"));
-        });
+        client->RegisterDeferredMethod(
+            "Twice", [](const Json::Value&, JsonRpcClient::ReplyFunction reply) { reply(Json::Value("deferred")); });
     });
     JsonRpcClient* client = new JsonRpcClient;
     bool connected = false;
@@ -215,7 +214,8 @@ void TestJsonRpc::BareChannel()
         gotTwice = true;
     });
     bool cancelled = false;
-    const int id = client->Call("Args", [&](const Json::Value&) { cancelled = true; }, 1, "two");
+    const int id = client->Call(
+        "Args", [&](const Json::Value&) { cancelled = true; }, 1, "two");
     client->CancelCall(id);
     bool unknownAnswered = false;
     client->Call("Nobody", [&](const Json::Value&) { unknownAnswered = true; });
@@ -247,7 +247,8 @@ void TestJsonRpc::CallFromAnotherThread()
     std::atomic<int> answers{0};
     std::thread caller([&] {
         for (int i = 0; i < 50; ++i)
-            client->Call("Echo", [&](const Json::Value&) { ++answers; }, i);
+            client->Call(
+                "Echo", [&](const Json::Value&) { ++answers; }, i);
     });
     caller.join();
     QTRY_COMPARE_WITH_TIMEOUT(answers.load(), 50, 20000);
@@ -270,13 +271,17 @@ void TestJsonRpc::PublishedServerAcrossProcesses()
     client->RegisterMethod("ClientName", [](const Json::Value&) { return Json::Value("main process"); });
     QStringList order;
     bool cancelledAnswered = false;
-    client->Call("Later", [&](const Json::Value& v) { order << QString::fromStdString(v.asString()); }, 400, "late");
-    const int cancelled = client->Call("Later", [&](const Json::Value&) { cancelledAnswered = true; }, 100, "x");
+    client->Call(
+        "Later", [&](const Json::Value& v) { order << QString::fromStdString(v.asString()); }, 400, "late");
+    const int cancelled = client->Call(
+        "Later", [&](const Json::Value&) { cancelledAnswered = true; }, 100, "x");
     client->CancelCall(cancelled);
-    client->Call("Echo", [&](const Json::Value& v) { order << QString::fromStdString(v[0].asString()); }, "soon");
+    client->Call(
+        "Echo", [&](const Json::Value& v) { order << QString::fromStdString(v[0].asString()); }, "soon");
     client->Call("AskBack", [&](const Json::Value& v) { order << QString::fromStdString(v.asString()); });
     int sum = 0;
-    client->Call("Sum", [&](const Json::Value& v) { sum = v.asInt(); }, 2, 40);
+    client->Call(
+        "Sum", [&](const Json::Value& v) { sum = v.asInt(); }, 2, 40);
     QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, 20000);
     // The deferred answer came after the immediate ones.
     QCOMPARE(order.last(), QStringLiteral("late"));
@@ -347,7 +352,8 @@ void TestJsonRpc::AddressFileStates()
     QFETCH(int, ageSeconds);
     QFETCH(int, minMs);
     QFETCH(int, maxMs);
-    const QString key = "state-" + QString::number(QCoreApplication::applicationPid()) + QString(QTest::currentDataTag()).left(3);
+    const QString key =
+        "state-" + QString::number(QCoreApplication::applicationPid()) + QString(QTest::currentDataTag()).left(3);
     if (ageSeconds >= 0) {
         QVERIFY(JsonRpcAddress::WithAddressFile(key, [&](QFile& file) {
             if (!file.open(QIODevice::WriteOnly))
@@ -383,7 +389,8 @@ void TestJsonRpc::StartingServerIsWaitedFor()
     QVERIFY(WaitFor(called, 15000));
     QVERIFY(connected);
     bool echoed = false;
-    connected->Call("Echo", [&](const Json::Value&) { echoed = true; }, 1);
+    connected->Call(
+        "Echo", [&](const Json::Value&) { echoed = true; }, 1);
     QVERIFY(WaitFor(echoed, 10000));
     delete connected.data();
 }

@@ -167,14 +167,15 @@ void TestNetworkMgr::AbortRunning()
     SlowReplies(3000);
     QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
     ReplyReceiver receiver;
-    const int reqId =
-        SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    const int reqId = SendWebApi(kSlowApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                                 MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
     QVERIFY(NetworkTestSupport::WaitForRequests(Server, kSlowApi, 1));
     QVERIFY(AbortReq(reqId));
     QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 1, 2000);
     QCOMPARE(Ids(removed), QList<int>{reqId});
     // The handler is free again and answers the next request.
-    SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+    SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);
     QCOMPARE(receiver.Calls.first().Form, 1);
     QVERIFY(!AbortReq(reqId));
@@ -225,11 +226,13 @@ void TestNetworkMgr::MissingNameEndsCleanly()
     QFETCH(QString, method);
     QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
     ReplyReceiver receiver;
-    const int refused = SendWebApi(api, method, 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
+    const int refused =
+        SendWebApi(api, method, 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form0));
     QTRY_VERIFY_WITH_TIMEOUT(Ids(removed).contains(refused), 5000);
     // The network thread is still alive and its handlers all usable.
     for (int i = 0; i < 12; ++i)
-        SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
+        SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+                   MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 12, 10000);
     for (const auto& call : qAsConst(receiver.Calls))
         QCOMPARE(call.Form, 1);

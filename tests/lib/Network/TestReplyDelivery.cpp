@@ -101,9 +101,8 @@ void TestReplyDelivery::DeliveredData_data()
     QTest::newRow("failure hands over the whole reply")
         << R"({"success": false, "error": {"code": 105}})" << 200 << false
         << QByteArray(R"({"error":{"code":105},"success":false})");
-    QTest::newRow("failure reported as success 0")
-        << R"({"success": 0, "error": {"code": 105}})" << 200 << false
-        << QByteArray(R"({"error":{"code":105},"success":0})");
+    QTest::newRow("failure reported as success 0") << R"({"success": 0, "error": {"code": 105}})" << 200 << false
+                                                   << QByteArray(R"({"error":{"code":105},"success":0})");
     QTest::newRow("no success member gives the whole object")
         << R"({"total": 1})" << 200 << true << QByteArray(R"({"total":1})");
     QTest::newRow("body that is no json") << "<html>oops</html>" << 200 << false << QByteArray("null");
@@ -129,8 +128,9 @@ void TestReplyDelivery::DeliveredData()
 
 void TestReplyDelivery::CallbackForms()
 {
-    QVERIFY(Server.AddFixture(
-        {{"api", kApi}, {"method", "Get"}, {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"n", 1}}}}}}));
+    QVERIFY(Server.AddFixture({{"api", kApi},
+                               {"method", "Get"},
+                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"n", 1}}}}}}));
     ReplyReceiver receiver;
     Json::Value params(Json::objectValue);
     params["camId"] = 4;
@@ -183,18 +183,20 @@ void TestReplyDelivery::ReceiverOnWorkerThread()
     receiver->moveToThread(&worker);
     UlvoNetworkCallbackPtr callback;
     // The callback belongs to the receiver's thread: make it there.
-    NetworkTestSupport::RunOnThreadOf(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form1); });
+    NetworkTestSupport::RunOnThreadOf(receiver,
+                                      [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form1); });
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
     callback.reset();
     int calls = 0;
     QThread* thread = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (NetworkTestSupport::RunOnThreadOf(receiver, [&] {
-             calls = receiver->Calls.size();
-             thread = calls ? receiver->Calls.first().Thread : nullptr;
-         }),
-         calls == 1),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT((NetworkTestSupport::RunOnThreadOf(receiver,
+                                                                [&] {
+                                                                    calls = receiver->Calls.size();
+                                                                    thread = calls ? receiver->Calls.first().Thread
+                                                                                   : nullptr;
+                                                                }),
+                              calls == 1),
+                             10000);
     QCOMPARE(thread, &worker);
     NetworkTestSupport::RunOnThreadOf(receiver, [receiver] { delete receiver; });
     worker.quit();
@@ -208,9 +210,9 @@ void TestReplyDelivery::DestroyedReceiverSkipped()
     QVERIFY(Server.Script({{"api", kApi}, {"method", "Slow"}, {"delay_ms", 1500}, {"count", 1}}));
     QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
     auto* receiver = new ReplyReceiver;
-    const int reqId = SendWebApi(kApi, QStringLiteral("Slow"), 1, 0, Json::Value(),
-                                 DestructiblePtr(new CountedContext(1)),
-                                 MakeCustomCallback(receiver, &ReplyReceiver::Form3));
+    const int reqId =
+        SendWebApi(kApi, QStringLiteral("Slow"), 1, 0, Json::Value(), DestructiblePtr(new CountedContext(1)),
+                   MakeCustomCallback(receiver, &ReplyReceiver::Form3));
     QVERIFY(NetworkTestSupport::WaitForRequests(Server, kApi, 1));
     delete receiver;
     QTRY_VERIFY_WITH_TIMEOUT(removed.contains(QVariantList{reqId}), 20000);
@@ -221,8 +223,9 @@ void TestReplyDelivery::DestroyedReceiverSkipped()
 
 void TestReplyDelivery::ConversionErrorBecomesFailure()
 {
-    QVERIFY(Server.Script(
-        {{"api", kApi}, {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", "12"}}}}}, {"count", 1}}));
+    QVERIFY(Server.Script({{"api", kApi},
+                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", "12"}}}}},
+                           {"count", 1}}));
     ReplyReceiver receiver;
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
                MakeCustomCallback(&receiver, &ReplyReceiver::ConvertTotal));
@@ -232,8 +235,9 @@ void TestReplyDelivery::ConversionErrorBecomesFailure()
 
     // The handler throws part-way: it is not called a second time (as a failure), so
     // nothing it did before the throw happens twice.
-    QVERIFY(Server.Script(
-        {{"api", kApi}, {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", "many"}}}}}, {"count", 1}}));
+    QVERIFY(Server.Script({{"api", kApi},
+                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", "many"}}}}},
+                           {"count", 1}}));
     SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
                MakeCustomCallback(&receiver, &ReplyReceiver::ConvertTotal));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Entered, 2, 10000);

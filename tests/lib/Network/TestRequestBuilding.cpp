@@ -37,7 +37,11 @@ class RawReplyReader : public QObject
 {
     Q_OBJECT
 public:
-    void Read(QNetworkReply* reply, DestructiblePtr) { Body = reply->readAll(); ++Count; }
+    void Read(QNetworkReply* reply, DestructiblePtr)
+    {
+        Body = reply->readAll();
+        ++Count;
+    }
     QByteArray Body;
     int Count = 0;
 };
@@ -88,8 +92,7 @@ void TestRequestBuilding::UrlEncodedBody_data()
     QTest::newRow("object and array as compact json")
         << QByteArray(R"({"o": {"x": [1, 2]}})") << QByteArray("o=%7B%22x%22%3A%5B1%2C2%5D%7D");
     QTest::newRow("only unreserved characters stay")
-        << QByteArray(R"({"s":"a-b.c_d~e f/g&h=i+j%"})")
-        << QByteArray("s=%22a-b.c_d~e%20f%2Fg%26h%3Di%2Bj%25%22");
+        << QByteArray(R"({"s":"a-b.c_d~e f/g&h=i+j%"})") << QByteArray("s=%22a-b.c_d~e%20f%2Fg%26h%3Di%2Bj%25%22");
     QTest::newRow("null member") << QByteArray(R"({"n":null})") << QByteArray("n=null");
     QTest::newRow("empty object gives nothing") << QByteArray("{}") << QByteArray();
     QTest::newRow("array gives nothing") << QByteArray("[1,2]") << QByteArray();
@@ -111,11 +114,10 @@ void TestRequestBuilding::WebApiBody_data()
     QTest::newRow("login server adds the call")
         << 0 << QByteArray(R"({"camId":3})")
         << QByteArray(R"({"api":"ULVO.Test.Echo","camId":3,"method":"Get","version":2})");
-    QTest::newRow("call members replaced")
-        << 0 << QByteArray(R"({"api":"x","method":1,"version":"9"})")
-        << QByteArray(R"({"api":"ULVO.Test.Echo","method":"Get","version":2})");
-    QTest::newRow("null params")
-        << 0 << QByteArray("null") << QByteArray(R"({"api":"ULVO.Test.Echo","method":"Get","version":2})");
+    QTest::newRow("call members replaced") << 0 << QByteArray(R"({"api":"x","method":1,"version":"9"})")
+                                           << QByteArray(R"({"api":"ULVO.Test.Echo","method":"Get","version":2})");
+    QTest::newRow("null params") << 0 << QByteArray("null")
+                                 << QByteArray(R"({"api":"ULVO.Test.Echo","method":"Get","version":2})");
     QTest::newRow("array params dropped")
         << 0 << QByteArray("[1]") << QByteArray(R"({"api":"ULVO.Test.Echo","method":"Get","version":2})");
     QTest::newRow("recording server wrapped in redirect")
@@ -129,8 +131,8 @@ void TestRequestBuilding::WebApiBody()
     QFETCH(int, serverId);
     QFETCH(QByteArray, params);
     QFETCH(QByteArray, expected);
-    const Json::Value body =
-        MakeWebApiBody(QStringLiteral("ULVO.Test.Echo"), QStringLiteral("Get"), 2, serverId, ParseJson(params.constData()));
+    const Json::Value body = MakeWebApiBody(QStringLiteral("ULVO.Test.Echo"), QStringLiteral("Get"), 2, serverId,
+                                            ParseJson(params.constData()));
     QCOMPARE(CompactJsonText(body), expected);
 }
 
@@ -235,12 +237,12 @@ void TestRequestBuilding::SentBytes_data()
     QTest::addColumn<QByteArray>("params");
     QTest::addColumn<QByteArray>("query");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("login server")
-        << 0 << QByteArray(R"({"name":"abc"})") << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2")
-        << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&name=%22abc%22&version=2");
-    QTest::newRow("no params")
-        << 0 << QByteArray("null") << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2")
-        << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2");
+    QTest::newRow("login server") << 0 << QByteArray(R"({"name":"abc"})")
+                                  << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2")
+                                  << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&name=%22abc%22&version=2");
+    QTest::newRow("no params") << 0 << QByteArray("null")
+                               << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2")
+                               << QByteArray("api=%22ULVO.Test.Echo%22&method=%22Get%22&version=2");
     QTest::newRow("recording server 7 through redirect")
         << 7 << QByteArray(R"({"name":"abc"})")
         << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=7&webAPI=") + kInnerCallItem
@@ -292,7 +294,8 @@ void TestRequestBuilding::RedirectExtraItems_data()
     QTest::newRow("file for server 5")
         << 2 << 5
         << QByteArray("api=%22ULVO.Tarnwatch.CMS%22&method=%22Redirect%22&version=1&hbId=5&isDownloadFile=true"
-                      "&webAPI=") + kInnerCallItem;
+                      "&webAPI=") +
+               kInnerCallItem;
 }
 
 void TestRequestBuilding::RedirectExtraItems()
@@ -340,7 +343,8 @@ void TestRequestBuilding::MultipartUpload()
     QVERIFY(receiver.Calls.first().Ok);
     const QJsonObject record = Server.Requests(QStringLiteral("ULVO.Test.Echo")).first().toObject();
     QCOMPARE(record.value("content_type").toString(), QStringLiteral("multipart/form-data"));
-    QCOMPARE(record.value("raw_query").toString(), QStringLiteral("api=%22ULVO.Test.Echo%22&method=%22Upload%22&version=1"));
+    QCOMPARE(record.value("raw_query").toString(),
+             QStringLiteral("api=%22ULVO.Test.Echo%22&method=%22Upload%22&version=1"));
     QCOMPARE(record.value("form").toObject().value("camId").toString(), QStringLiteral("3"));
     const QJsonArray parts = record.value("multipart").toArray();
     QCOMPARE(parts.size(), 2);

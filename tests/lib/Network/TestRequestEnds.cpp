@@ -110,9 +110,11 @@ void TestRequestEnds::AbortAfterReplyQueuedStopsDelivery()
     auto* receiver = new ReplyReceiver;
     receiver->moveToThread(&worker);
     UlvoNetworkCallbackPtr callback;
-    NetworkTestSupport::RunOnThreadOf(receiver, [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form0); });
+    NetworkTestSupport::RunOnThreadOf(receiver,
+                                      [&] { callback = MakeCustomCallback(receiver, &ReplyReceiver::Form0); });
     QSemaphore release;
-    QMetaObject::invokeMethod(receiver, [&release] { release.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        receiver, [&release] { release.acquire(); }, Qt::QueuedConnection);
 
     QSignalSpy removed(UlvoNetworkMgr::Instance(), &UlvoNetworkMgr::SigReqRemoved);
     const int reqId = SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
@@ -214,9 +216,8 @@ void TestRequestEnds::BodyReaderBoundsWhatItHolds_data()
     QTest::newRow("identity over the limit") << QByteArray("identity") << text << 1000 << tooLarge << QByteArray();
     QTest::newRow("gzip") << QByteArray("gzip") << Compressed(text, "gzip") << 0 << ok << text;
     QTest::newRow("x-gzip in capitals") << QByteArray("X-GZIP") << Compressed(text, "gzip") << 0 << ok << text;
-    QTest::newRow("two gzip members")
-        << QByteArray("gzip") << Compressed("{\"a\":", "gzip") + Compressed("1}", "gzip") << 0 << ok
-        << QByteArray("{\"a\":1}");
+    QTest::newRow("two gzip members") << QByteArray("gzip") << Compressed("{\"a\":", "gzip") + Compressed("1}", "gzip")
+                                      << 0 << ok << QByteArray("{\"a\":1}");
     QTest::newRow("zlib deflate") << QByteArray("deflate") << Compressed(text, "deflate") << 0 << ok << text;
     QTest::newRow("raw deflate") << QByteArray("deflate") << Compressed(text, "raw deflate") << 0 << ok << text;
     QTest::newRow("empty gzip body") << QByteArray("gzip") << QByteArray() << 0 << ok << QByteArray();
@@ -264,12 +265,14 @@ void TestRequestEnds::StalledCallsLeaveRoomForOthers()
     SetRequestLimits(limits);
     ReplyReceiver stalled;
     for (int i = 0; i < UlvoNetworkMgrThread::kHandlerCount; ++i)
-        SendWebApi(kApi, QStringLiteral("Stall"), 1, 0, Json::Value(), MakeCustomCallback(&stalled, &ReplyReceiver::Form0));
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kApi, QStringLiteral("Stall")).size(), UlvoNetworkMgrThread::kHandlerCount,
-                              10000);
+        SendWebApi(kApi, QStringLiteral("Stall"), 1, 0, Json::Value(),
+                   MakeCustomCallback(&stalled, &ReplyReceiver::Form0));
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kApi, QStringLiteral("Stall")).size(),
+                              UlvoNetworkMgrThread::kHandlerCount, 10000);
     ReplyReceiver quick;
     for (int i = 0; i < 3; ++i)
-        SendWebApi(kApi, QStringLiteral("Quick"), 1, 0, Json::Value(), MakeCustomCallback(&quick, &ReplyReceiver::Form0));
+        SendWebApi(kApi, QStringLiteral("Quick"), 1, 0, Json::Value(),
+                   MakeCustomCallback(&quick, &ReplyReceiver::Form0));
     QTRY_COMPARE_WITH_TIMEOUT(quick.Calls.size(), 3, 20000);
     for (const auto& call : qAsConst(quick.Calls))
         QVERIFY(call.Ok);

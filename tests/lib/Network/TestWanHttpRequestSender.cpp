@@ -135,8 +135,8 @@ void TestWanHttpRequestSender::SchemeChangeRefused()
     QString targetUrl = target == "https" ? m_tls.BaseUrl() + "/hop/0" : m_server.BaseUrl() + "/hop/0";
     if (target == "ftp")
         targetUrl = "ftp://127.0.0.1/file";
-    const QString start = (fromTls ? m_tls.BaseUrl() : m_server.BaseUrl()) + "/to?url=" +
-                          QString::fromUtf8(QUrl::toPercentEncoding(targetUrl));
+    const QString start = (fromTls ? m_tls.BaseUrl() : m_server.BaseUrl()) +
+                          "/to?url=" + QString::fromUtf8(QUrl::toPercentEncoding(targetUrl));
     WanHttpRequestSender sender;
     sender.SetAcceptAnyCertificate(true);
     QString reply;
@@ -151,8 +151,10 @@ void TestWanHttpRequestSender::ClientIpHeader_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("header as the relay sends it") << "X-HOP-CLIENT-IP" << "203.0.113.7";
-    QTest::newRow("lower case is another header") << "x-hop-client-ip" << "";
+    QTest::newRow("header as the relay sends it") << "X-HOP-CLIENT-IP"
+                                                  << "203.0.113.7";
+    QTest::newRow("lower case is another header") << "x-hop-client-ip"
+                                                  << "";
 }
 
 void TestWanHttpRequestSender::ClientIpHeader()

@@ -111,18 +111,22 @@ void TestWebApiUrlHelpers::QueryItems_data()
         << QStringList{R"(api="ULVO.Tarnwatch.Camera")", R"(method="List")", "version=8", "blOn=true", "ratio=1.5"};
     QTest::newRow("awkward text arrives whole")
         << 0 << false << QVariantMap{{QStringLiteral("q"), kAwkwardText}} << QVariantMap()
-        << QStringList{R"(api="ULVO.Tarnwatch.Camera")", R"(method="List")", "version=8",
-                       "q=\"" + kAwkwardText + "\""};
+        << QStringList{R"(api="ULVO.Tarnwatch.Camera")", R"(method="List")", "version=8", "q=\"" + kAwkwardText + "\""};
     QTest::newRow("no wrap keeps a server id out")
         << 5 << false << QVariantMap() << QVariantMap()
         << QStringList{R"(api="ULVO.Tarnwatch.Camera")", R"(method="List")", "version=8"};
     QTest::newRow("wrapped: redirect, hbId, outer params, inner call")
         << 2 << true << camParams << QVariantMap{{QStringLiteral("isImage"), true}}
-        << QStringList{R"(api="ULVO.Tarnwatch.CMS")", R"(method="Redirect")", "version=1", "hbId=2", "isImage=true",
+        << QStringList{R"(api="ULVO.Tarnwatch.CMS")",
+                       R"(method="Redirect")",
+                       "version=1",
+                       "hbId=2",
+                       "isImage=true",
                        R"(webAPI={"api":"ULVO.Tarnwatch.Camera","camId":3,"method":"List","name":"x","version":8})"};
     QTest::newRow("wrapped call members replace the params' own")
         << 4 << true
-        << QVariantMap{{QStringLiteral("api"), QStringLiteral("Other")}, {QStringLiteral("version"), QStringLiteral("9")}}
+        << QVariantMap{{QStringLiteral("api"), QStringLiteral("Other")},
+                       {QStringLiteral("version"), QStringLiteral("9")}}
         << QVariantMap()
         << QStringList{R"(api="ULVO.Tarnwatch.CMS")", R"(method="Redirect")", "version=1", "hbId=4",
                        R"(webAPI={"api":"ULVO.Tarnwatch.Camera","method":"List","version":8})"};
@@ -144,13 +148,14 @@ void TestWebApiUrlHelpers::AddedParams_data()
     QTest::addColumn<QVariantMap>("params");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("nothing to add") << QVariantMap() << QStringList{"first=1"};
-    QTest::newRow("text quoted, number and bool plain")
-        << QVariantMap{{QStringLiteral("n"), 7}, {QStringLiteral("t"), QStringLiteral("v")}, {QStringLiteral("b"), false}}
-        << QStringList{"first=1", "b=false", "n=7", R"(t="v")"};
+    QTest::newRow("text quoted, number and bool plain") << QVariantMap{{QStringLiteral("n"), 7},
+                                                                       {QStringLiteral("t"), QStringLiteral("v")},
+                                                                       {QStringLiteral("b"), false}}
+                                                        << QStringList{"first=1", "b=false", "n=7", R"(t="v")"};
     QTest::newRow("percent and plus stay themselves")
         << QVariantMap{{QStringLiteral("t"), QStringLiteral("50%+1")}} << QStringList{"first=1", R"(t="50%+1")"};
-    QTest::newRow("empty text is two quotes") << QVariantMap{{QStringLiteral("t"), QString()}}
-                                              << QStringList{"first=1", R"(t="")"};
+    QTest::newRow("empty text is two quotes")
+        << QVariantMap{{QStringLiteral("t"), QString()}} << QStringList{"first=1", R"(t="")"};
 }
 
 void TestWebApiUrlHelpers::AddedParams()
@@ -269,8 +274,8 @@ void TestWebApiUrlHelpers::WebApiErrors_data()
         << R"([{"code":401,"name":"cam1"}])";
     QTest::newRow("error without list") << QByteArray(R"({"success":false,"error":{"code":105}})") << false << "null";
     QTest::newRow("null list still a member") << QByteArray(R"({"error":{"errors":null}})") << true << "null";
-    QTest::newRow("list that is no array kept as it is") << QByteArray(R"({"error":{"errors":{"a":1}}})") << true
-                                                         << R"({"a":1})";
+    QTest::newRow("list that is no array kept as it is")
+        << QByteArray(R"({"error":{"errors":{"a":1}}})") << true << R"({"a":1})";
     QTest::newRow("error that is no object") << QByteArray(R"({"error":"errors"})") << false << "null";
     QTest::newRow("list beside the error") << QByteArray(R"({"error":{},"errors":[1]})") << false << "null";
     QTest::newRow("reply that is an array") << QByteArray(R"([{"error":{"errors":[1]}}])") << false << "null";
@@ -291,8 +296,8 @@ void TestWebApiUrlHelpers::ErrorListOfARealReply()
 {
     // A failed call hands its callback the whole reply, which the error readers take.
     const QJsonObject error{{"code", 400}, {"errors", QJsonArray{QJsonObject{{"id", 7}, {"code", 117}}}}};
-    QVERIFY(Server.AddFixture({{"api", kUrlApi}, {"method", kMethod}, {"reply", QJsonObject{{"success", false},
-                                                                                         {"error", error}}}}));
+    QVERIFY(Server.AddFixture(
+        {{"api", kUrlApi}, {"method", kMethod}, {"reply", QJsonObject{{"success", false}, {"error", error}}}}));
     ReplyReceiver receiver;
     SendWebApi(kUrlApi, kMethod, kVersion, 3, Json::Value(), MakeCustomCallback(&receiver, &ReplyReceiver::Form1));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);

@@ -64,7 +64,8 @@ bool PunchRig::Start(bool echoReply, const QJsonArray& before)
     const QJsonValue answer = m_server.Control("echo-site", site);
     m_echoPort = static_cast<quint16>(answer.toObject().value("port").toInt());
     const QJsonObject list{{"errno", 0}, {"sites", QJsonArray{kEchoHost}}, {"port", m_echoPort}};
-    if (m_echoPort == 0 || m_server.Control("relay", QJsonObject{{"command", "get_echo_list"}, {"reply", list}}).isNull()) {
+    if (m_echoPort == 0 ||
+        m_server.Control("relay", QJsonObject{{"command", "get_echo_list"}, {"reply", list}}).isNull()) {
         m_error = "echo site not set up";
         return false;
     }

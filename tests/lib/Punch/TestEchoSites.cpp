@@ -152,7 +152,7 @@ void TestEchoSites::PacketRefused()
     request.nonce3 = 3403;
     QByteArray wire = Bytes(request);
     if (offset == 8)
-        wire[8] = char(1);  // 256 + 7
+        wire[8] = char(1); // 256 + 7
     else if (offset >= 0)
         wire[offset] = char(wire[offset] ^ 0x40);
     wire.truncate(size);
@@ -197,8 +197,8 @@ void TestEchoSites::QueryAgainstRelay_data()
     QTest::addColumn<int>("code");
     QTest::newRow("list answered") << QJsonObject() << int(PUNCH_CODE_NONE);
     // The status is not looked at: the body decides.
-    QTest::newRow("HTTP 500 without a list") << QJsonObject{{"status", 500}, {"reply", QJsonObject{{"errno", 0}}}}
-                                             << int(PUNCH_CODE_HTTP_REPLY);
+    QTest::newRow("HTTP 500 without a list")
+        << QJsonObject{{"status", 500}, {"reply", QJsonObject{{"errno", 0}}}} << int(PUNCH_CODE_HTTP_REPLY);
     QTest::newRow("HTML page") << QJsonObject{{"body", "<html>maintenance</html>"}} << int(PUNCH_CODE_HTTP_REPLY);
 }
 
@@ -241,8 +241,8 @@ void TestEchoSites::QueryOutsideDeadline()
     QCOMPARE(stopped.code, int(PUNCH_CODE_STOPPED));
     // Nothing listens on a port just freed: the request fails.
     TestDeadline unreachable(10000);
-    QCOMPARE(QueryEchoSites(unreachable, QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(FreeUdpPort()).toStdString(),
-                            sites),
+    QCOMPARE(QueryEchoSites(unreachable,
+                            QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(FreeUdpPort()).toStdString(), sites),
              -1);
     QCOMPARE(unreachable.code, int(PUNCH_CODE_HTTP_REQUEST));
 }
@@ -262,7 +262,9 @@ void TestEchoSites::ExchangeFindsPeer()
     QFETCH(QJsonArray, before);
     QFETCH(bool, plain);
     UlvoTestServer& server = m_rig.Server();
-    const QJsonObject site{{"host", "127.0.0.2"}, {"before", before}, {"plain", plain},
+    const QJsonObject site{{"host", "127.0.0.2"},
+                           {"before", before},
+                           {"plain", plain},
                            {"reply", QJsonObject{{"ip", "127.0.0.7"}, {"port", 40123}}}};
     const quint16 sitePort = static_cast<quint16>(server.Control("echo-site", site).toObject().value("port").toInt());
     QVERIFY(sitePort != 0);
@@ -275,7 +277,8 @@ void TestEchoSites::ExchangeFindsPeer()
     QCOMPARE(QString(text), QStringLiteral("127.0.0.7"));
     QCOMPARE(int(ntohs(peer.sin_port)), 40123);
     // The site read our encrypted request: it saw the server id and our port.
-    const QJsonArray seen = server.Control("echo-seen", QJsonObject{{"port", sitePort}}).toObject().value("seen").toArray();
+    const QJsonArray seen =
+        server.Control("echo-seen", QJsonObject{{"port", sitePort}}).toObject().value("seen").toArray();
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.first().toObject().value("server_id").toString(), QStringLiteral("tarn-exchange"));
     QCOMPARE(seen.first().toObject().value("port").toInt(), int(localPort));

@@ -13,7 +13,8 @@ int RunEchoSiteTests(int argc, char** argv);
 int RunPunchWorkerTests(int argc, char** argv);
 
 namespace {
-struct Suite {
+struct Suite
+{
     const char* name;
     int (*run)(int, char**);
 };

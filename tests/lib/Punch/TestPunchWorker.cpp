@@ -41,7 +41,8 @@ QByteArray HttpGet(quint16 port, const QString& path, int timeoutMs = 30000)
 {
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
-    QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
+    QNetworkReply* reply =
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
     QElapsedTimer timer;
     timer.start();
     while (!reply->isFinished() && timer.elapsed() < timeoutMs)
@@ -66,7 +67,8 @@ int KernelBufferLimit(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
 }
 
-struct UdpBuffers {
+struct UdpBuffers
+{
     int receive = 0;
     int send = 0;
 };
@@ -143,8 +145,8 @@ void TestPunchWorker::TunnelCarriesHttp()
     QFETCH(bool, rendezvous);
     PunchRig rig;
     QVERIFY2(rig.Start(), rig.ErrorText());
-    QVERIFY(rig.Server().AddFixture(QJsonObject{{"path", "/tunnel-check"}, {"http_method", "GET"},
-                                                {"reply", QJsonObject{{"through", "tunnel"}}}}));
+    QVERIFY(rig.Server().AddFixture(
+        QJsonObject{{"path", "/tunnel-check"}, {"http_method", "GET"}, {"reply", QJsonObject{{"through", "tunnel"}}}}));
     rig.RunWorker(Config());
     QVERIFY(rig.ConnectPeer(rendezvous));
     QVERIFY(rig.WaitCallback(kSetupMs));
@@ -195,7 +197,8 @@ void TestPunchWorker::SetupFailureCodes()
     } else if (fault == "list") {
         QVERIFY(!rig.Server().Control("relay", QJsonObject{{"command", "get_echo_list"}, {"body", "<html>"}}).isNull());
     } else if (fault == "silent") {
-        const int port = rig.Server().Control("echo-site", QJsonObject{{"host", "127.0.0.4"}}).toObject().value("port").toInt();
+        const int port =
+            rig.Server().Control("echo-site", QJsonObject{{"host", "127.0.0.4"}}).toObject().value("port").toInt();
         const QJsonObject list{{"errno", 0}, {"sites", QJsonArray{"127.0.0.4"}}, {"port", port}};
         QVERIFY(!rig.Server().Control("relay", QJsonObject{{"command", "get_echo_list"}, {"reply", list}}).isNull());
     }
@@ -224,7 +227,8 @@ void TestPunchWorker::StopBeforeRun()
     QVERIFY2(timer.elapsed() >= 2500 && timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     int callbacks = 0;
     timer.restart();
-    QCOMPARE(worker.Run(rig.Target(), [](const PunchResult&, void* count) { ++*static_cast<int*>(count); }, &callbacks),
+    QCOMPARE(worker.Run(
+                 rig.Target(), [](const PunchResult&, void* count) { ++*static_cast<int*>(count); }, &callbacks),
              -1);
     QCOMPARE(callbacks, 0);
     QVERIFY(timer.elapsed() < 2000);

@@ -33,7 +33,8 @@ QByteArray Frame(int channel, int type, const QByteArray& payload)
 }
 
 // A byte source over a fixed text that hands out at most `chunk` bytes per call.
-struct MemorySource {
+struct MemorySource
+{
     QByteArray data;
     int offset = 0;
     int chunk = 1 << 20;
@@ -48,7 +49,8 @@ struct MemorySource {
     }
 };
 
-struct Received {
+struct Received
+{
     int channel;
     int type;
     QByteArray payload;
@@ -67,8 +69,8 @@ QList<Received> Drain(TunnelReceiveBuffer& buffer, MemorySource& source, int* fa
         FrameHeader header;
         const unsigned char* payload = nullptr;
         while (buffer.NextFrame(header, payload))
-            frames.append({header.channelId, header.type,
-                           QByteArray(reinterpret_cast<const char*>(payload), header.length)});
+            frames.append(
+                {header.channelId, header.type, QByteArray(reinterpret_cast<const char*>(payload), header.length)});
         if (n == 0 && source.offset == source.data.size() && !buffer.IsPaused())
             break;
     }

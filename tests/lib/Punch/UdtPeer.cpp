@@ -42,7 +42,8 @@ using namespace LibPunch;
 namespace {
 constexpr size_t kMaxOutFrames = 8;
 
-struct Peer {
+struct Peer
+{
     UDTSOCKET socket = UDT::INVALID_SOCK;
     int epoll = -1;
     std::string serverIp;
@@ -290,9 +291,11 @@ void Command(Peer& peer, const std::string& line)
         }
         char line[256];
         std::snprintf(line, sizeof line,
-                      "stats sent=%lld retrans=%d lossreports=%d acks=%d rtt=%.3f flowwindow=%d cwnd=%d period=%.2f bandwidth=%.1f",
+                      "stats sent=%lld retrans=%d lossreports=%d acks=%d rtt=%.3f flowwindow=%d cwnd=%d period=%.2f "
+                      "bandwidth=%.1f",
                       static_cast<long long>(perf.pktSent), perf.pktRetrans, perf.pktSndLoss, perf.pktRecvACK,
-                      perf.msRTT, perf.pktFlowWindow, perf.pktCongestionWindow, perf.usPktSndPeriod, perf.mbpsBandwidth);
+                      perf.msRTT, perf.pktFlowWindow, perf.pktCongestionWindow, perf.usPktSndPeriod,
+                      perf.mbpsBandwidth);
         Say(line);
     } else if (verb == "quit") {
         peer.quit = true;

@@ -24,13 +24,9 @@ namespace {
 class FixedTranslator : public QTranslator
 {
 public:
-    explicit FixedTranslator(QHash<QString, QString> texts)
-        : m_texts(std::move(texts))
-    {
-    }
+    explicit FixedTranslator(QHash<QString, QString> texts) : m_texts(std::move(texts)) {}
 
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
@@ -50,8 +46,7 @@ private:
 class InstalledTranslator
 {
 public:
-    explicit InstalledTranslator(std::unique_ptr<QTranslator> translator)
-        : m_translator(std::move(translator))
+    explicit InstalledTranslator(std::unique_ptr<QTranslator> translator) : m_translator(std::move(translator))
     {
         QCoreApplication::installTranslator(m_translator.get());
     }
@@ -82,13 +77,12 @@ const QStringList& LanguageCodes()
 // the English text of text 3630, and gives its output: the texts it takes, by key.
 QByteArray HarvestOutput(const QString& line)
 {
-    const QString script = QStringLiteral(
-        "import json, sys\n"
-        "sys.path.insert(0, sys.argv[1])\n"
-        "import gen_texts\n"
-        "harvest = gen_texts.Harvest({3630: 'tq_common_press_save_to_apply'})\n"
-        "harvest.scan_line(sys.stdin.read(), 'doc:1')\n"
-        "print(json.dumps(harvest.resolve()[0]))\n");
+    const QString script = QStringLiteral("import json, sys\n"
+                                          "sys.path.insert(0, sys.argv[1])\n"
+                                          "import gen_texts\n"
+                                          "harvest = gen_texts.Harvest({3630: 'tq_common_press_save_to_apply'})\n"
+                                          "harvest.scan_line(sys.stdin.read(), 'doc:1')\n"
+                                          "print(json.dumps(harvest.resolve()[0]))\n");
     QProcess python;
     // -B: the harvester's folder is in the source tree, which a test leaves untouched.
     const QString folder = UlvoTestPaths::SourceDir() + QStringLiteral("/tools/texts");
@@ -226,9 +220,7 @@ private slots:
         const QList<int> ids = {0, 3436, 3499, 5348, 1234, 4000, 2228, 777};
         QList<QFuture<int>> futures;
         for (int id : ids) {
-            futures << QtConcurrent::run([id] {
-                return GetTextIdByKey(QString::fromLatin1(TextKeyAt(id)).toUpper());
-            });
+            futures << QtConcurrent::run([id] { return GetTextIdByKey(QString::fromLatin1(TextKeyAt(id)).toUpper()); });
         }
         for (int i = 0; i < ids.size(); ++i)
             QCOMPARE(futures[i].result(), ids[i]);
@@ -240,26 +232,38 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("backslash n") << "one\\ntwo" << "one\ntwo";
-        QTest::newRow("backslash t") << "a\\tb" << "a\tb";
-        QTest::newRow("bold markup") << "@LTS@b@GTS@x@LTS@/b@GTS@" << "<b>x</b>";
-        QTest::newRow("quoted placeholder") << "@DQ@{0}@DQ@" << "\"{0}\"";
-        QTest::newRow("ampersand") << "A @AND@ B" << "A & B";
-        QTest::newRow("every marker each time") << "@AND@@AND@\\n\\n" << "&&\n\n";
-        QTest::newRow("and overlapping lts") << "@AND@LTS@" << "@AND<";
-        QTest::newRow("and before dq") << "@DQ@AND@" << "@DQ&";
-        QTest::newRow("backslash and three digits") << "ab\\123cd" << "ab\\123cd";
-        QTest::newRow("other backslash pairs") << "a\\rb\\\\c" << "a\\rb\\\\c";
-        QTest::newRow("lower-case marker") << "@lts@b@gts@" << "@lts@b@gts@";
-        QTest::newRow("placeholders untouched") << "{0} of {6}" << "{0} of {6}";
+        QTest::newRow("backslash n") << "one\\ntwo"
+                                     << "one\ntwo";
+        QTest::newRow("backslash t") << "a\\tb"
+                                     << "a\tb";
+        QTest::newRow("bold markup") << "@LTS@b@GTS@x@LTS@/b@GTS@"
+                                     << "<b>x</b>";
+        QTest::newRow("quoted placeholder") << "@DQ@{0}@DQ@"
+                                            << "\"{0}\"";
+        QTest::newRow("ampersand") << "A @AND@ B"
+                                   << "A & B";
+        QTest::newRow("every marker each time") << "@AND@@AND@\\n\\n"
+                                                << "&&\n\n";
+        QTest::newRow("and overlapping lts") << "@AND@LTS@"
+                                             << "@AND<";
+        QTest::newRow("and before dq") << "@DQ@AND@"
+                                       << "@DQ&";
+        QTest::newRow("backslash and three digits") << "ab\\123cd"
+                                                    << "ab\\123cd";
+        QTest::newRow("other backslash pairs") << "a\\rb\\\\c"
+                                               << "a\\rb\\\\c";
+        QTest::newRow("lower-case marker") << "@lts@b@gts@"
+                                           << "@lts@b@gts@";
+        QTest::newRow("placeholders untouched") << "{0} of {6}"
+                                                << "{0} of {6}";
     }
 
     void Markers()
     {
         QFETCH(QString, stored);
         QFETCH(QString, shown);
-        InstalledTranslator guard(std::make_unique<FixedTranslator>(QHash<QString, QString> {
-            {"tq_common_error_system", stored}, {"made_up_key_for_test", stored}}));
+        InstalledTranslator guard(std::make_unique<FixedTranslator>(
+            QHash<QString, QString>{{"tq_common_error_system", stored}, {"made_up_key_for_test", stored}}));
         QCOMPARE(GetText(3499), shown);
         QCOMPARE(GetTextByKey(QStringLiteral("made_up_key_for_test")), shown);
         QCOMPARE(TranslateTextKey("made_up_key_for_test"), shown);
@@ -278,26 +282,38 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("result");
-        QTest::newRow("no colon") << "plain" << "plain";
-        QTest::newRow("one colon, translated") << "tq_common:error_system" << "Fixed text";
-        QTest::newRow("one colon, unknown key") << "some:thing" << "some_thing";
-        QTest::newRow("two colons") << "a:b:c" << "a:b:c";
-        QTest::newRow("two colons of a known key") << "tq:common:error_system" << "tq:common:error_system";
-        QTest::newRow("empty name") << "a:" << "a_";
-        QTest::newRow("empty section") << ":error" << "_error";
-        QTest::newRow("colon only") << ":" << "_";
-        QTest::newRow("two colons only") << "::" << "::";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("markers with one colon") << "@LTS@:x" << "<_x";
-        QTest::newRow("markers with no colon") << "@LTS@x" << "@LTS@x";
+        QTest::newRow("no colon") << "plain"
+                                  << "plain";
+        QTest::newRow("one colon, translated") << "tq_common:error_system"
+                                               << "Fixed text";
+        QTest::newRow("one colon, unknown key") << "some:thing"
+                                                << "some_thing";
+        QTest::newRow("two colons") << "a:b:c"
+                                    << "a:b:c";
+        QTest::newRow("two colons of a known key") << "tq:common:error_system"
+                                                   << "tq:common:error_system";
+        QTest::newRow("empty name") << "a:"
+                                    << "a_";
+        QTest::newRow("empty section") << ":error"
+                                       << "_error";
+        QTest::newRow("colon only") << ":"
+                                    << "_";
+        QTest::newRow("two colons only") << "::"
+                                         << "::";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("markers with one colon") << "@LTS@:x"
+                                                << "<_x";
+        QTest::newRow("markers with no colon") << "@LTS@x"
+                                               << "@LTS@x";
     }
 
     void SectionAndKey()
     {
         QFETCH(QString, input);
         QFETCH(QString, result);
-        InstalledTranslator guard(std::make_unique<FixedTranslator>(QHash<QString, QString> {
-            {"tq_common_error_system", "Fixed text"}}));
+        InstalledTranslator guard(
+            std::make_unique<FixedTranslator>(QHash<QString, QString>{{"tq_common_error_system", "Fixed text"}}));
         QCOMPARE(GetTextBySecKey(input), result);
     }
 
@@ -314,9 +330,9 @@ private slots:
         QTest::newRow("markers replaced") << 2244
                                           << "The recording archive of this camera has reached its quota limit. "
                                              "Please change your <b>Archive Rotation Settings</b> to record manually.";
-        QTest::newRow("double quotes") << 2896
-                                       << "Invalid folder path. Hover your mouse over \"i\" to see an example.";
-        QTest::newRow("own-language name") << 3545 << QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+        QTest::newRow("double quotes") << 2896 << "Invalid folder path. Hover your mouse over \"i\" to see an example.";
+        QTest::newRow("own-language name")
+            << 3545 << QString::fromUtf8("\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
         // Texts of the desktop's first hour are written sentences, not words made from keys.
         QTest::newRow("all messages") << 4717 << "All messages";
         QTest::newRow("no messages") << 4724 << "No messages";
@@ -328,8 +344,9 @@ private slots:
         QTest::newRow("selection remind") << 3362 << "Hold down Shift or Ctrl to select more than one item.";
         QTest::newRow("preset delete question") << 850 << "Are you sure you want to delete the selected preset?";
         QTest::newRow("unverified cameras question")
-            << 652 << "Some of the selected cameras could not be verified with their user name and password. "
-                      "Do you want to edit their settings now?";
+            << 652
+            << "Some of the selected cameras could not be verified with their user name and password. "
+               "Do you want to edit their settings now?";
         QTest::newRow("naming rule model") << 666 << "Model-No.";
         QTest::newRow("naming rule prefix") << 667 << "Prefix-No.";
         QTest::newRow("attribute page tip") << 642 << "Select the settings to apply to the cameras.";
@@ -377,7 +394,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("untranslated text falls back to English") << 3658 << "Failed to connect to the server [{0}].";
         QTest::newRow("own-language name") << 3551 << "Deutsch";
-        QTest::newRow("other language name") << 3550 << QString::fromUtf8("Fran\xC3\xA7""ais");
+        QTest::newRow("other language name") << 3550
+                                             << QString::fromUtf8("Fran\xC3\xA7"
+                                                                  "ais");
         QTest::newRow("translated button") << 3379 << "Abbrechen";
         QTest::newRow("own language code") << 3418 << "deu";
     }
@@ -395,8 +414,8 @@ private slots:
     void LatestInstalledTranslatorWins()
     {
         InstalledTranslator english(LoadLanguage(QStringLiteral("enu")));
-        InstalledTranslator fixed(std::make_unique<FixedTranslator>(QHash<QString, QString> {
-            {"tq_common_common_ok", "Fine"}}));
+        InstalledTranslator fixed(
+            std::make_unique<FixedTranslator>(QHash<QString, QString>{{"tq_common_common_ok", "Fine"}}));
         QCOMPARE(GetText(3436), QStringLiteral("Fine"));
         // Keys the newer translator lacks still come from the older one.
         QCOMPARE(GetText(3499), QStringLiteral("The operation failed."));
@@ -433,16 +452,17 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QJsonValue>("text");
-        QTest::newRow("quoted word inside the quote") << R"(text 3630 `tq_common_press_save_to_apply` ("Click "Save" to apply settings."), mask 0)"
-                                                      << QJsonValue(R"(Click "Save" to apply settings.)");
-        QTest::newRow("quoted word after a key") << R"(`tq_common_press_save_to_apply` ("Press "OK" to go on"))"
-                                                 << QJsonValue(R"(Press "OK" to go on)");
+        QTest::newRow("quoted word inside the quote")
+            << R"(text 3630 `tq_common_press_save_to_apply` ("Click "Save" to apply settings."), mask 0)"
+            << QJsonValue(R"(Click "Save" to apply settings.)");
+        QTest::newRow("quoted word after a key")
+            << R"(`tq_common_press_save_to_apply` ("Press "OK" to go on"))" << QJsonValue(R"(Press "OK" to go on)");
         QTest::newRow("escaped quotation marks") << R"(text 3630 ("Say "hi" now"))" << QJsonValue(R"(Say "hi" now)");
-        QTest::newRow("quote ending in a space") << R"(text 3630 ("Expires on ") followed by the date)"
-                                                 << QJsonValue("Expires on ");
+        QTest::newRow("quote ending in a space")
+            << R"(text 3630 ("Expires on ") followed by the date)" << QJsonValue("Expires on ");
         QTest::newRow("two quotes side by side stay apart") << R"(text 3630 ("Yes", "No"))" << QJsonValue("Yes");
-        QTest::newRow("a later quote is not joined") << R"(text 3630 "Door Open" and "Door Closed")"
-                                                     << QJsonValue("Door Open");
+        QTest::newRow("a later quote is not joined")
+            << R"(text 3630 "Door Open" and "Door Closed")" << QJsonValue("Door Open");
         QTest::newRow("no quote") << "text 3630 is shown in red" << QJsonValue(QJsonValue::Undefined);
     }
 

@@ -16,16 +16,26 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<int>("tooltip");
-        QTest::newRow("live view") << 1 << "Liveview" << "Liveview" << 3420;
-        QTest::newRow("recording is Event") << 3 << "Event" << "Recording" << 1131;
-        QTest::newRow("help") << 10 << "HelpBrowser" << "Help" << 1848;
-        QTest::newRow("viewdeck") << 12 << "VD" << "Viewdeck" << 3464;
-        QTest::newRow("door") << 17 << "AxisAcsCtrler" << "Door" << 356;
-        QTest::newRow("transactions") << 26 << "Transactions" << "Transaction" << 4934;
-        QTest::newRow("options") << 28 << "PersonalSettings" << "Options" << 3440;
-        QTest::newRow("joystick") << 29 << "Joystick" << "Joystick" << 2113;
-        QTest::newRow("22 names no app") << 22 << "" << "" << 3680;
-        QTest::newRow("27 names no app") << 27 << "" << "" << 3680;
+        QTest::newRow("live view") << 1 << "Liveview"
+                                   << "Liveview" << 3420;
+        QTest::newRow("recording is Event") << 3 << "Event"
+                                            << "Recording" << 1131;
+        QTest::newRow("help") << 10 << "HelpBrowser"
+                              << "Help" << 1848;
+        QTest::newRow("viewdeck") << 12 << "VD"
+                                  << "Viewdeck" << 3464;
+        QTest::newRow("door") << 17 << "AxisAcsCtrler"
+                              << "Door" << 356;
+        QTest::newRow("transactions") << 26 << "Transactions"
+                                      << "Transaction" << 4934;
+        QTest::newRow("options") << 28 << "PersonalSettings"
+                                 << "Options" << 3440;
+        QTest::newRow("joystick") << 29 << "Joystick"
+                                  << "Joystick" << 2113;
+        QTest::newRow("22 names no app") << 22 << ""
+                                         << "" << 3680;
+        QTest::newRow("27 names no app") << 27 << ""
+                                         << "" << 3680;
     }
 
     void typeTable()
@@ -126,7 +136,7 @@ private slots:
     {
         QList<int> scoped = GetServerScopedAppTypes();
         QCOMPARE(scoped, (QList<int>{15, 14, 9, 6, 7, 18, 12, 17, 16, 1, 25}));
-        scoped.clear();  // a copy: the table stays
+        scoped.clear(); // a copy: the table stays
         QCOMPARE(GetServerScopedAppTypes().size(), 11);
     }
 };

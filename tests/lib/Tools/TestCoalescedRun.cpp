@@ -42,7 +42,8 @@ private slots:
         QObject owner;
         bool busy = true;
         int runs = 0;
-        UlvoCoalescedRun run(&owner, 10, [&] { ++runs; }, [&] { return busy; });
+        UlvoCoalescedRun run(
+            &owner, 10, [&] { ++runs; }, [&] { return busy; });
         run.Request();
         QTest::qWait(150);
         QCOMPARE(runs, 0);
@@ -56,7 +57,8 @@ private slots:
     {
         QObject owner;
         int runs = 0;
-        UlvoCoalescedRun run(&owner, 10, [&] { ++runs; }, [] { return true; });
+        UlvoCoalescedRun run(
+            &owner, 10, [&] { ++runs; }, [] { return true; });
         run.Request();
         QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 10000);
     }

@@ -104,15 +104,24 @@ private slots:
     void listenerSignalsInTableOrder()
     {
         const QStringList expected = {
-            "SigResizeListened(QWidget*,QResizeEvent*)",   "SigShowListened(QWidget*,QShowEvent*)",
-            "SigShowToParentListened(QWidget*,QEvent*)",   "SigMoveListened(QWidget*,QMoveEvent*)",
-            "SigHideListened(QWidget*,QHideEvent*)",       "SigHideToParentListened(QWidget*,QEvent*)",
-            "SigParentChangedListened(QWidget*,QEvent*)",  "SigFocusInListened(QWidget*,QFocusEvent*)",
-            "SigFocusOutListened(QWidget*,QFocusEvent*)",  "SigZOrderChangedListened(QWidget*,QEvent*)",
-            "SigLeaveListened(QWidget*,QEvent*)",          "SigMouseLeftClicked(QWidget*,QMouseEvent*)",
-            "SigMouseLeftDoubleClicked(QWidget*,QMouseEvent*)", "SigMouseLeftReleased(QWidget*,QMouseEvent*)",
-            "SigMouseMoveListened(QWidget*,QMouseEvent*)", "SigPaintListened(QWidget*,QPaintEvent*)",
-            "SigWheelListened(QWidget*,QWheelEvent*)",     "SigEnableChangedListened(QWidget*,QEvent*)",
+            "SigResizeListened(QWidget*,QResizeEvent*)",
+            "SigShowListened(QWidget*,QShowEvent*)",
+            "SigShowToParentListened(QWidget*,QEvent*)",
+            "SigMoveListened(QWidget*,QMoveEvent*)",
+            "SigHideListened(QWidget*,QHideEvent*)",
+            "SigHideToParentListened(QWidget*,QEvent*)",
+            "SigParentChangedListened(QWidget*,QEvent*)",
+            "SigFocusInListened(QWidget*,QFocusEvent*)",
+            "SigFocusOutListened(QWidget*,QFocusEvent*)",
+            "SigZOrderChangedListened(QWidget*,QEvent*)",
+            "SigLeaveListened(QWidget*,QEvent*)",
+            "SigMouseLeftClicked(QWidget*,QMouseEvent*)",
+            "SigMouseLeftDoubleClicked(QWidget*,QMouseEvent*)",
+            "SigMouseLeftReleased(QWidget*,QMouseEvent*)",
+            "SigMouseMoveListened(QWidget*,QMouseEvent*)",
+            "SigPaintListened(QWidget*,QPaintEvent*)",
+            "SigWheelListened(QWidget*,QWheelEvent*)",
+            "SigEnableChangedListened(QWidget*,QEvent*)",
         };
         UlvoListener listener;
         const QMetaObject* meta = listener.metaObject();
@@ -131,12 +140,18 @@ private slots:
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QString>("signal");
         const int none = Qt::NoButton;
-        QTest::newRow("left press") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << none << "SigMouseLeftClicked";
-        QTest::newRow("right press emits nothing") << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << none << "";
-        QTest::newRow("left double click") << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << none << "SigMouseLeftDoubleClicked";
-        QTest::newRow("left release") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << none << "SigMouseLeftReleased";
-        QTest::newRow("right release emits nothing") << int(QEvent::MouseButtonRelease) << int(Qt::RightButton) << none << "";
-        QTest::newRow("move with right button held") << int(QEvent::MouseMove) << none << int(Qt::RightButton) << "SigMouseMoveListened";
+        QTest::newRow("left press") << int(QEvent::MouseButtonPress) << int(Qt::LeftButton) << none
+                                    << "SigMouseLeftClicked";
+        QTest::newRow("right press emits nothing")
+            << int(QEvent::MouseButtonPress) << int(Qt::RightButton) << none << "";
+        QTest::newRow("left double click")
+            << int(QEvent::MouseButtonDblClick) << int(Qt::LeftButton) << none << "SigMouseLeftDoubleClicked";
+        QTest::newRow("left release") << int(QEvent::MouseButtonRelease) << int(Qt::LeftButton) << none
+                                      << "SigMouseLeftReleased";
+        QTest::newRow("right release emits nothing")
+            << int(QEvent::MouseButtonRelease) << int(Qt::RightButton) << none << "";
+        QTest::newRow("move with right button held")
+            << int(QEvent::MouseMove) << none << int(Qt::RightButton) << "SigMouseMoveListened";
         QTest::newRow("leave") << int(QEvent::Leave) << none << none << "SigLeaveListened";
         QTest::newRow("show to parent") << int(QEvent::ShowToParent) << none << none << "SigShowToParentListened";
         QTest::newRow("enabled change") << int(QEvent::EnabledChange) << none << none << "SigEnableChangedListened";
@@ -157,19 +172,33 @@ private slots:
         // Every signal of the listener notes its name.
         QStringList heard;
 #define NOTE(sig) connect(&listener, &UlvoListener::sig, this, [&heard](auto...) { heard << QStringLiteral(#sig); })
-        NOTE(SigResizeListened); NOTE(SigShowListened); NOTE(SigShowToParentListened); NOTE(SigMoveListened);
-        NOTE(SigHideListened); NOTE(SigHideToParentListened); NOTE(SigParentChangedListened);
-        NOTE(SigFocusInListened); NOTE(SigFocusOutListened); NOTE(SigZOrderChangedListened); NOTE(SigLeaveListened);
-        NOTE(SigMouseLeftClicked); NOTE(SigMouseLeftDoubleClicked); NOTE(SigMouseLeftReleased);
-        NOTE(SigMouseMoveListened); NOTE(SigPaintListened); NOTE(SigWheelListened); NOTE(SigEnableChangedListened);
+        NOTE(SigResizeListened);
+        NOTE(SigShowListened);
+        NOTE(SigShowToParentListened);
+        NOTE(SigMoveListened);
+        NOTE(SigHideListened);
+        NOTE(SigHideToParentListened);
+        NOTE(SigParentChangedListened);
+        NOTE(SigFocusInListened);
+        NOTE(SigFocusOutListened);
+        NOTE(SigZOrderChangedListened);
+        NOTE(SigLeaveListened);
+        NOTE(SigMouseLeftClicked);
+        NOTE(SigMouseLeftDoubleClicked);
+        NOTE(SigMouseLeftReleased);
+        NOTE(SigMouseMoveListened);
+        NOTE(SigPaintListened);
+        NOTE(SigWheelListened);
+        NOTE(SigEnableChangedListened);
 #undef NOTE
         QWidget* watchedSeen = nullptr;
-        connect(&listener, &UlvoListener::SigMouseLeftClicked, this, [&](QWidget* w, QMouseEvent*) { watchedSeen = w; });
+        connect(&listener, &UlvoListener::SigMouseLeftClicked, this,
+                [&](QWidget* w, QMouseEvent*) { watchedSeen = w; });
 
         std::unique_ptr<QEvent> event;
         const auto type = QEvent::Type(eventType);
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick
-            || type == QEvent::MouseMove)
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove)
             event.reset(new QMouseEvent(type, QPointF(3, 3), Qt::MouseButton(button), Qt::MouseButtons(buttons),
                                         Qt::NoModifier));
         else if (type == QEvent::KeyPress)
@@ -216,7 +245,7 @@ private slots:
             QVERIFY(e);
             resized << w;
         });
-        parent.show();  // hidden widgets defer their resize events
+        parent.show(); // hidden widgets defer their resize events
         resized.clear();
         b->resize(30, 30);
         a->resize(20, 20);

@@ -23,9 +23,9 @@ using namespace StoreTest;
 namespace {
 QJsonObject Server(int id, const QString& name, int slaveMode, int status, int failoverStatus)
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"ip", "127.0.0.1"}, {"port", 5000 + id},
-                       {"status", status}, {"enable", true}, {"slave_mode", slaveMode},
-                       {"failoverStatus", failoverStatus}};
+    return QJsonObject{
+        {"id", id},         {"name", name},   {"ip", "127.0.0.1"},       {"port", 5000 + id},
+        {"status", status}, {"enable", true}, {"slave_mode", slaveMode}, {"failoverStatus", failoverStatus}};
 }
 
 // Loads the add-on status of the server state: every listed app enabled.
@@ -57,10 +57,7 @@ class TestServerState : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(Start(), StoreTest::Server().ErrorText());
-    }
+    void initTestCase() { QVERIFY2(Start(), StoreTest::Server().ErrorText()); }
 
     void cleanup()
     {
@@ -107,7 +104,7 @@ private slots:
         QCOMPARE(IsViewerUser(), viewer);
         QVERIFY(!HasAdvancedPriv(2));
         QVERIFY(!HasAdvancedPriv(33));
-        QVERIFY(!HasAdvancedPriv(97));  // modulo 64
+        QVERIFY(!HasAdvancedPriv(97)); // modulo 64
         QVERIFY(HasAdvancedPriv(50));
         QVERIFY(HasAdvancedPriv(0));
     }
@@ -115,12 +112,12 @@ private slots:
     void appAvailability_data()
     {
         QTest::addColumn<int>("userPriv");
-        QTest::addColumn<qlonglong>("refused");    // inaAdvancedPriv
-        QTest::addColumn<QStringList>("enabled");  // add-on status
+        QTest::addColumn<qlonglong>("refused");   // inaAdvancedPriv
+        QTest::addColumn<QStringList>("enabled"); // add-on status
         QTest::addColumn<bool>("factory");
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("available");
-        const QStringList all = {"Liveview", "User", "System", "AxisAcsCtrler", "Transactions", "HomeMode",
+        const QStringList all = {"Liveview",         "User",     "System", "AxisAcsCtrler", "Transactions", "HomeMode",
                                  "PersonalSettings", "Joystick", "CMS"};
         const qlonglong none = 0;
         QTest::newRow("user, live view") << 2 << none << all << true << 1 << true;
@@ -167,7 +164,7 @@ private slots:
         QVERIFY(LoadServers({Server(1, "Rec A", 0, 0, 1), Server(2, "Spare", 1, 0, 0), Server(3, "Rec B", 0, 3, 2),
                              Server(4, "Spare 2", 1, 0, 4)}));
         QVERIFY(IsServerInFailover(1));
-        QVERIFY(!IsServerInFailover(3));  // 2 counts as failed over in lists, not here
+        QVERIFY(!IsServerInFailover(3)); // 2 counts as failed over in lists, not here
         QVERIFY(IsServerInFailover(4));
         QVERIFY(!IsServerInFailover(99));
 
@@ -179,7 +176,7 @@ private slots:
 
         QCOMPARE(CountServersInIdList(QString()), 0);
         QCOMPARE(CountServersInIdList("1,,3"), 2);
-        QCOMPARE(CountServersInIdList("5,-2"), 2);  // every failover server
+        QCOMPARE(CountServersInIdList("5,-2"), 2); // every failover server
         QCOMPARE(CountServersInIdList("-2"), 2);
 
         QStandardItemModel model;
@@ -189,8 +186,8 @@ private slots:
         row->setData(0, CMS_ROLE_STATUS);
         model.appendRow(row);
         const QModelIndex index = model.index(0, 0);
-        QVERIFY(IsRowServerDown(index, true));    // the pair (3) is disconnected
-        QVERIFY(!IsRowServerDown(index, false));  // failed over, but its own status is normal
+        QVERIFY(IsRowServerDown(index, true));   // the pair (3) is disconnected
+        QVERIFY(!IsRowServerDown(index, false)); // failed over, but its own status is normal
         QVERIFY(IsRowFailoverUnavailable(index, true));
         QVERIFY(!IsRowFailoverUnavailable(index, false));
         row->setData(20, CMS_ROLE_STATUS);
@@ -206,7 +203,8 @@ private slots:
         CMSInfo::Instance()->SetInfo(info);
         QVERIFY(IsCmsHostMode());
         QVERIFY(IsServerInFailover(0));
-        CMSInfo::Instance()->SetInfo(J("{\"central_enable\": true, \"central_mode\": 2, \"central_failover_status\": 2}"));
+        CMSInfo::Instance()->SetInfo(
+            J("{\"central_enable\": true, \"central_mode\": 2, \"central_failover_status\": 2}"));
         QVERIFY(!IsCmsHostMode());
         QVERIFY(!IsServerInFailover(0));
         CMSInfo::Instance()->Clear();
@@ -214,7 +212,8 @@ private slots:
 
     void slaveServerNames()
     {
-        const Json::Value object = J("{\"slavehb\": [{\"name\": \"A\"}, {\"id\": 2}, {\"name\": 5}, {\"name\": \"B\"}]}");
+        const Json::Value object =
+            J("{\"slavehb\": [{\"name\": \"A\"}, {\"id\": 2}, {\"name\": 5}, {\"name\": \"B\"}]}");
         QCOMPARE(GetSlaveServerNames(object), (QStringList{"A", "", "", "B"}));
         QCOMPARE(GetSlaveServerNames(J("{\"slavehb\": 3}")), QStringList());
     }

@@ -86,8 +86,9 @@ private slots:
         QVERIFY(!HasStatusFlags(empty));
         QVERIFY(!IsProtectedRecServerRow(empty));
 
-        const QModelIndex protectedRow = Row(model, {{CMS_ROLE_ASSIGNED_FAILOVER, JsonArrayOf(2)},
-                                                     {CMS_ROLE_SLAVE_MODE, 0}, {CMS_ROLE_STATUS_FLAGS, 3}});
+        const QModelIndex protectedRow =
+            Row(model,
+                {{CMS_ROLE_ASSIGNED_FAILOVER, JsonArrayOf(2)}, {CMS_ROLE_SLAVE_MODE, 0}, {CMS_ROLE_STATUS_FLAGS, 3}});
         QCOMPARE(GetAssignedFailoverCount(protectedRow), 2);
         QVERIFY(IsProtectedRecServerRow(protectedRow));
         QVERIFY(HasStatusFlags(protectedRow));
@@ -140,9 +141,12 @@ private slots:
     {
         QList<int> stopped, uninstalled, upgrading;
         for (int pkg = 0; pkg <= 10; ++pkg) {
-            if (IsPkgStopped(pkg)) stopped << pkg;
-            if (IsPkgUninstalled(pkg)) uninstalled << pkg;
-            if (IsPkgUpgrading(pkg)) upgrading << pkg;
+            if (IsPkgStopped(pkg))
+                stopped << pkg;
+            if (IsPkgUninstalled(pkg))
+                uninstalled << pkg;
+            if (IsPkgUpgrading(pkg))
+                upgrading << pkg;
         }
         QCOMPARE(stopped, (QList<int>{2, 8, 9}));
         QCOMPARE(uninstalled, (QList<int>{3, 4, 7}));
@@ -170,10 +174,7 @@ private slots:
         QCOMPARE(GetVerifyCodeText(code), QStringLiteral("<a>%1</a>").arg(GetText(textId)));
     }
 
-    void unknownVerifyCodeIsAnEmptyLink()
-    {
-        QCOMPARE(GetVerifyCodeText(0), QString("<a></a>"));
-    }
+    void unknownVerifyCodeIsAnEmptyLink() { QCOMPARE(GetVerifyCodeText(0), QString("<a></a>")); }
 };
 
 QObject* MakeServerStatusTests()

@@ -46,7 +46,6 @@ class TestWindow : public UlvoOpenWindowList<TestWindow>
 
 }
 
-
 // The English texts of the password messages, as the interface language would give them.
 class PasswordTexts : public QTranslator
 {
@@ -117,16 +116,19 @@ private slots:
     {
         QCOMPARE(AppStringToType("Options"), 0);
         QCOMPARE(AppStringToType(""), 0);
-        QCOMPARE(AppStringToType("liveview"), 0);  // names are case-sensitive
+        QCOMPARE(AppStringToType("liveview"), 0); // names are case-sensitive
     }
 
     void ampersandsDoubled_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("none") << "Plain" << "Plain";
-        QTest::newRow("one") << "A & B" << "A && B";
-        QTest::newRow("two in a row") << "&&" << "&&&&";
+        QTest::newRow("none") << "Plain"
+                              << "Plain";
+        QTest::newRow("one") << "A & B"
+                             << "A && B";
+        QTest::newRow("two in a row") << "&&"
+                                      << "&&&&";
     }
 
     void ampersandsDoubled()
@@ -140,7 +142,7 @@ private slots:
     {
         QWidget plain;
         BindPlayerBackgroundColor(&plain);
-        QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(0));  // grey until the settings exist
+        QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(0)); // grey until the settings exist
 
         int setting = 1;
         SetVideoBgColorSource([&setting]() { return setting; });
@@ -159,7 +161,7 @@ private slots:
         QCOMPARE(plain.property("PlayerBackgroundColor"), QVariant(1));
         SetVideoBgColorSource(nullptr);
         QCOMPARE(GetVideoBgColor(), 0);
-        BindPlayerBackgroundColor(nullptr);  // ignored
+        BindPlayerBackgroundColor(nullptr); // ignored
     }
 
     // Bound before its first polish, a widget takes its look when first shown; shown, it
@@ -236,10 +238,15 @@ private slots:
     }
     void signalerSignalsInDeclaredOrder()
     {
-        const QStringList expected = {
-            "SigCamAppListUpdate()", "SigPlayerBgColorChange(int)", "SigPlayerCountChanged(int)",
-            "SigDoorSettingsChange(int)", "SigLiveviewAlertSettingsUpdate()", "SigShowHwAccIcon(bool)",
-            "SigArchivingDeleted(int)", "SigRecStorageUpdate()", "SigSnapshotChanged(SLW_CMD,Json::Value)"};
+        const QStringList expected = {"SigCamAppListUpdate()",
+                                      "SigPlayerBgColorChange(int)",
+                                      "SigPlayerCountChanged(int)",
+                                      "SigDoorSettingsChange(int)",
+                                      "SigLiveviewAlertSettingsUpdate()",
+                                      "SigShowHwAccIcon(bool)",
+                                      "SigArchivingDeleted(int)",
+                                      "SigRecStorageUpdate()",
+                                      "SigSnapshotChanged(SLW_CMD,Json::Value)"};
         const QMetaObject* meta = AppSignaler::Instance()->metaObject();
         QStringList signalList;
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
@@ -254,7 +261,15 @@ private slots:
         // The JSON argument and the command type must travel through a queued call.
         QThread worker;
         QObject receiver;
-        struct Stop { QThread& t; ~Stop() { t.quit(); t.wait(); } } stop{worker};
+        struct Stop
+        {
+            QThread& t;
+            ~Stop()
+            {
+                t.quit();
+                t.wait();
+            }
+        } stop{worker};
         receiver.moveToThread(&worker);
         worker.start();
         QSignalSpy done(&worker, &QThread::finished);
@@ -320,7 +335,8 @@ private slots:
         QTest::newRow("first pressed 2x") << 2 << 38 << pressed + "mouse_01.png" << QPoint(32, 32);
         QTest::newRow("last pressed 1x") << 1 << 69 << pressed + "mouse_32.png" << QPoint(16, 16);
         QTest::newRow("cross 1x") << 1 << 70 << common + "mouse_cursor_crosswhite.png" << QPoint(16, 16);
-        QTest::newRow("cross pressed 2x") << 2 << 71 << common + "mouse_cursor_crosswhite_pressed.png" << QPoint(32, 32);
+        QTest::newRow("cross pressed 2x")
+            << 2 << 71 << common + "mouse_cursor_crosswhite_pressed.png" << QPoint(32, 32);
         QTest::newRow("move 1x") << 1 << 72 << common + "mouse_cursor_move.png" << QPoint(9, 9);
         QTest::newRow("vertical 2x") << 2 << 73 << common + "mouse_cursor_size_vertical.png" << QPoint(18, 18);
         QTest::newRow("horizontal 1x") << 1 << 74 << common + "mouse_cursor_size_horizontal.png" << QPoint(9, 9);
@@ -383,32 +399,44 @@ private slots:
         const QString adminRule =
             QStringLiteral("admin is the default username. The minimal password length is 6 characters.");
         const QVariantMap mixedAndNumeric{{"mixed_case", true}, {"included_numeric_char", true}};
-        QTest::newRow("two rules listed") << mixedAndNumeric << "" << "abc" << 0
-                                          << warn + "Allow mixed case,Include numeric characters.";
-        QTest::newRow("first rule only") << mixedAndNumeric << "" << "abc" << 1 << "Allow mixed case";
-        QTest::newRow("rules met") << mixedAndNumeric << "" << "aB3" << 0 << "";
-        QTest::newRow("int switch") << QVariantMap{{"mixed_case", 1}} << "" << "abc" << 1 << "Allow mixed case";
-        QTest::newRow("string switch is absent") << QVariantMap{{"mixed_case", "true"}} << "" << "abc" << 0 << "";
-        QTest::newRow("special missing") << QVariantMap{{"included_special_char", true}} << "" << "abc1" << 1
-                                         << "Include special characters";
-        QTest::newRow("space is special") << QVariantMap{{"included_special_char", true}} << "" << "ab c" << 0 << "";
-        QTest::newRow("backquote is special") << QVariantMap{{"included_special_char", true}} << "" << "ab`c" << 0 << "";
-        QTest::newRow("non-ASCII is not special") << QVariantMap{{"included_special_char", true}} << "" << "ab\u00e9" << 1
-                                                  << "Include special characters";
-        QTest::newRow("min length") << QVariantMap{{"min_length_enable", true}, {"min_length", 8}} << "" << "1234567"
-                                    << 1 << "Minimal password length8";
+        QTest::newRow("two rules listed") << mixedAndNumeric << ""
+                                          << "abc" << 0 << warn + "Allow mixed case,Include numeric characters.";
+        QTest::newRow("first rule only") << mixedAndNumeric << ""
+                                         << "abc" << 1 << "Allow mixed case";
+        QTest::newRow("rules met") << mixedAndNumeric << ""
+                                   << "aB3" << 0 << "";
+        QTest::newRow("int switch") << QVariantMap{{"mixed_case", 1}} << ""
+                                    << "abc" << 1 << "Allow mixed case";
+        QTest::newRow("string switch is absent") << QVariantMap{{"mixed_case", "true"}} << ""
+                                                 << "abc" << 0 << "";
+        QTest::newRow("special missing") << QVariantMap{{"included_special_char", true}} << ""
+                                         << "abc1" << 1 << "Include special characters";
+        QTest::newRow("space is special") << QVariantMap{{"included_special_char", true}} << ""
+                                          << "ab c" << 0 << "";
+        QTest::newRow("backquote is special") << QVariantMap{{"included_special_char", true}} << ""
+                                              << "ab`c" << 0 << "";
+        QTest::newRow("non-ASCII is not special") << QVariantMap{{"included_special_char", true}} << ""
+                                                  << "ab\u00e9" << 1 << "Include special characters";
+        QTest::newRow("min length") << QVariantMap{{"min_length_enable", true}, {"min_length", 8}} << ""
+                                    << "1234567" << 1 << "Minimal password length8";
         QTest::newRow("min length met") << QVariantMap{{"min_length_enable", true}, {"min_length", 8}} << ""
                                         << "12345678" << 0 << "";
-        QTest::newRow("min length off") << QVariantMap{{"min_length", 8}} << "" << "1" << 0 << "";
-        QTest::newRow("user name in other case") << QVariantMap{{"exclude_username", true}} << "Operator"
-                                                 << "xxOPERATORxx" << 1
-                                                 << "Exclude name and description of user from password";
-        QTest::newRow("empty user name") << QVariantMap{{"exclude_username", true}} << "" << "anything" << 0 << "";
-        QTest::newRow("admin five") << QVariantMap{} << "AdMin" << "abcde" << 1 << adminRule;
-        QTest::newRow("admin five listed") << QVariantMap{} << "admin" << "abcde" << 0 << warn + adminRule + ".";
-        QTest::newRow("admin six") << QVariantMap{} << "ADMIN" << "abcdef" << 0 << "";
+        QTest::newRow("min length off") << QVariantMap{{"min_length", 8}} << ""
+                                        << "1" << 0 << "";
+        QTest::newRow("user name in other case")
+            << QVariantMap{{"exclude_username", true}} << "Operator"
+            << "xxOPERATORxx" << 1 << "Exclude name and description of user from password";
+        QTest::newRow("empty user name") << QVariantMap{{"exclude_username", true}} << ""
+                                         << "anything" << 0 << "";
+        QTest::newRow("admin five") << QVariantMap{} << "AdMin"
+                                    << "abcde" << 1 << adminRule;
+        QTest::newRow("admin five listed") << QVariantMap{} << "admin"
+                                           << "abcde" << 0 << warn + adminRule + ".";
+        QTest::newRow("admin six") << QVariantMap{} << "ADMIN"
+                                   << "abcdef" << 0 << "";
         QTest::newRow("placeholder only") << mixedAndNumeric << "admin" << QString(4, QChar(0x1F)) << 0 << "";
-        QTest::newRow("empty password") << mixedAndNumeric << "" << "" << 1 << "Allow mixed case";
+        QTest::newRow("empty password") << mixedAndNumeric << ""
+                                        << "" << 1 << "Allow mixed case";
     }
 
     void passwordPolicy()

@@ -18,8 +18,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests, MakeServerStateTests,
-                      MakeCoalescedRunTests})
+    for (auto make : {MakeToolsTests, MakeListenerTests, MakeUxTests, MakeAppTypeTests, MakeServerStatusTests,
+                      MakeServerStateTests, MakeCoalescedRunTests})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

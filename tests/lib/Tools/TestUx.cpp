@@ -61,8 +61,10 @@ private slots:
         QTest::addColumn<QString>("notification");
         const QString d = "QWidget{border-image:url(:/TaskBar/images/%x/Desktop/%1.png);}";
         const QString n = "QWidget{border-image:url(:/TaskBar/images/%x/Notification/%1.png);}";
-        QTest::newRow("zero is no badge") << 0 << "" << "";
-        QTest::newRow("negative is no badge") << -3 << "" << "";
+        QTest::newRow("zero is no badge") << 0 << ""
+                                          << "";
+        QTest::newRow("negative is no badge") << -3 << ""
+                                              << "";
         QTest::newRow("one digit gets a leading zero") << 5 << Scaled(d).arg("badge_num_05") << Scaled(n).arg("05");
         QTest::newRow("99 as it is") << 99 << Scaled(d).arg("badge_num_99") << Scaled(n).arg("99");
         QTest::newRow("100 is 99 plus") << 100 << Scaled(d).arg("badge_num_99_plus") << Scaled(n).arg("99_plus");
@@ -97,14 +99,14 @@ private slots:
             << GetAppIconPath(7, "Log", QString()) << Scaled(":/Log/images/%x/AppIcon/Log_.png");
         QTest::newRow("app type icon from its resource folder")
             << GetAppTypeIconPath(3) << Scaled(":/Recording/images/%x/AppIcon/Recording_m.png");
-        QTest::newRow("check box")
-            << GetCheckBoxIconPath(2, "dark", false) << Scaled(":/gui/images/%x/CheckBox/checkbox_tick_dark.png");
+        QTest::newRow("check box") << GetCheckBoxIconPath(2, "dark", false)
+                                   << Scaled(":/gui/images/%x/CheckBox/checkbox_tick_dark.png");
         QTest::newRow("check box preview")
             << GetCheckBoxIconPath(1, "light", true) << Scaled(":/gui/images/%x/CheckBox/preview_unchk_light.png");
         QTest::newRow("check box state 4 has no name")
             << GetCheckBoxIconPath(4, "dark", false) << Scaled(":/gui/images/%x/CheckBox/checkbox__dark.png");
-        QTest::newRow("status warn")
-            << GetStatusIndicatorIconPath(2) << Scaled(":/gui/images/%x/Info/icon_indicator_status_warn.png");
+        QTest::newRow("status warn") << GetStatusIndicatorIconPath(2)
+                                     << Scaled(":/gui/images/%x/Info/icon_indicator_status_warn.png");
         QTest::newRow("status 0 is info")
             << GetStatusIndicatorIconPath(0) << Scaled(":/gui/images/%x/Info/icon_indicator_status_info.png");
     }
@@ -135,13 +137,20 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("buildA");
         QTest::addColumn<int>("result");
-        QTest::newRow("same build, other version") << "8.1.2-5448" << "8.2.0-5448" << 5448 << 0;
-        QTest::newRow("greater build") << "8.1.2-5449" << "9.0.0-5448" << 5449 << 1;
-        QTest::newRow("smaller build") << "1.1-0384" << "1.0-0400" << 384 << -1;
-        QTest::newRow("no dash reads the whole text") << "5448" << "8.1.2-5447" << 5448 << 1;
-        QTest::newRow("only the first dash counts") << "1.0-12-3" << "1.0-12" << 0 << -1;
-        QTest::newRow("no number is 0") << "8.1.2-beta" << "garbage" << 0 << 0;
-        QTest::newRow("empty is 0") << "" << "1.0-0" << 0 << 0;
+        QTest::newRow("same build, other version") << "8.1.2-5448"
+                                                   << "8.2.0-5448" << 5448 << 0;
+        QTest::newRow("greater build") << "8.1.2-5449"
+                                       << "9.0.0-5448" << 5449 << 1;
+        QTest::newRow("smaller build") << "1.1-0384"
+                                       << "1.0-0400" << 384 << -1;
+        QTest::newRow("no dash reads the whole text") << "5448"
+                                                      << "8.1.2-5447" << 5448 << 1;
+        QTest::newRow("only the first dash counts") << "1.0-12-3"
+                                                    << "1.0-12" << 0 << -1;
+        QTest::newRow("no number is 0") << "8.1.2-beta"
+                                        << "garbage" << 0 << 0;
+        QTest::newRow("empty is 0") << ""
+                                    << "1.0-0" << 0 << 0;
     }
 
     void buildNumbers()
@@ -190,7 +199,7 @@ private slots:
         QCOMPARE(CenterSizeInRect(QRect(0, 0, 11, 11), QSize(4, 4)), QRect(3, 3, 4, 4));
         QCOMPARE(ScaleByFitCount(28, 100, 20, 5), 28 * 4);
         QCOMPARE(ScaleByFitCount(28, 10, 20, 5), 0);
-        QCOMPARE(ScaleByFitCount(28, 100, 0, 0), 0);  // nothing fits a zero pitch; no division by zero
+        QCOMPARE(ScaleByFitCount(28, 100, 0, 0), 0); // nothing fits a zero pitch; no division by zero
     }
 
     void availableAreaAndMoves()
@@ -257,7 +266,7 @@ private slots:
         painter.setPen(pen);
         {
             PainterStyleGuard guard(&painter, 75, 14, QColor());
-            QCOMPARE(painter.pen(), pen);  // an invalid colour keeps the pen
+            QCOMPARE(painter.pen(), pen); // an invalid colour keeps the pen
             QCOMPARE(painter.font().pixelSize(), 14);
             QVERIFY(painter.testRenderHint(QPainter::SmoothPixmapTransform));
             {
@@ -291,7 +300,7 @@ private slots:
         const QByteArray thumb = CreateThumbnail(png.toBase64(), "PNG", QSize(10, 10));
         QImage result;
         QVERIFY(result.loadFromData(thumb, "PNG"));
-        QCOMPARE(result.size(), QSize(10, 10));  // aspect ratio ignored
+        QCOMPARE(result.size(), QSize(10, 10)); // aspect ratio ignored
         QCOMPARE(QColor(result.pixel(5, 5)), QColor(Qt::red));
 
         QVERIFY(CreateThumbnail(QByteArray("not an image").toBase64(), "PNG", QSize(10, 10)).isEmpty());
@@ -368,10 +377,10 @@ private slots:
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         int created = 0;
         SyncTo(&model, {{1, 0}, {4, 0}, {5, 1}}, &created);
-        QCOMPARE(model.item(0), kept);        // unchanged row kept
-        QCOMPARE(removed.count(), 1);         // 3 went
-        QCOMPARE(inserted.count(), 1);        // 4 came
-        QCOMPARE(created, 2);                 // 4, and 5 whose version changed
+        QCOMPARE(model.item(0), kept); // unchanged row kept
+        QCOMPARE(removed.count(), 1);  // 3 went
+        QCOMPARE(inserted.count(), 1); // 4 came
+        QCOMPARE(created, 2);          // 4, and 5 whose version changed
         SyncTo(&model, {});
         QCOMPARE(model.rowCount(), 0);
     }

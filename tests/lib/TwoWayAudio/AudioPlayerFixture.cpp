@@ -10,7 +10,8 @@ bool AudioPlayerFixture::Start()
 {
     if (!m_Server.Start())
         return false;
-    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QString(), QString(), false);
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QString(), QString(),
+                                              false);
     TestAudioBackend* backend = TestAudioBackend::InstallOnce();
     backend->SetDeviceCount(QAudio::AudioOutput, 1);
     // Room for several seconds, played out in real time.

@@ -150,9 +150,9 @@ void TestAudioAlert::noContentMarkerAfterALongerPart()
     UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG2);
     // The marker ends the alert and the mixer then drops what it has not played: the parts
     // come far enough apart for each sound to be played first.
-    QVERIFY(m_Fixture.Script("alert", QJsonObject{{"parts", QJsonArray{Ulaw(800), QJsonObject{{"text", "TQWebClientAO"}},
-                                                                         Ulaw(400)}},
-                                                  {"interval_ms", 400}}));
+    QVERIFY(m_Fixture.Script(
+        "alert", QJsonObject{{"parts", QJsonArray{Ulaw(800), QJsonObject{{"text", "TQWebClientAO"}}, Ulaw(400)}},
+                             {"interval_ms", 400}}));
     const int offset = m_Fixture.Played().size();
     AudioAlertThread alert;
     alert.Start();
@@ -173,7 +173,8 @@ void TestAudioAlert::brokenStreamReopensAfterFiveSeconds()
     QVERIFY(QTest::qWaitFor([&] { return m_Fixture.Requests("alert").size() >= 2; }, 9000));
     alert.Stop();
     const QJsonArray requests = m_Fixture.Requests("alert");
-    const double gap = requests[1].toObject().value("time").toDouble() - requests[0].toObject().value("time").toDouble();
+    const double gap =
+        requests[1].toObject().value("time").toDouble() - requests[0].toObject().value("time").toDouble();
     // The reconnect runs on a coarse timer, which may fire up to 5 % early.
     QVERIFY2(gap >= 4.7, qPrintable(QString::number(gap)));
     QVERIFY(log.Text().contains("Audio Alert Thread Failed to Connect to Hb!"));

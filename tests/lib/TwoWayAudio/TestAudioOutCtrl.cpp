@@ -90,7 +90,10 @@ private slots:
 
 private:
     QJsonArray Uploads();
-    int Checks() { return m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("CheckOccupied")).size(); }
+    int Checks()
+    {
+        return m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("CheckOccupied")).size();
+    }
     void SetMicrophones(int count);
 
     UlvoTestServer m_Server;
@@ -99,7 +102,10 @@ private:
 
 QJsonArray TestAudioOutCtrl::Uploads()
 {
-    return m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject()).toObject().value(QStringLiteral("uploads")).toArray();
+    return m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject())
+        .toObject()
+        .value(QStringLiteral("uploads"))
+        .toArray();
 }
 
 void TestAudioOutCtrl::SetMicrophones(int count)
@@ -141,11 +147,12 @@ void TestAudioOutCtrl::uploadPath_data()
     QTest::newRow("logged-in server") << 12 << 0 << 98765
                                       << base + "api=ULVO.Tarnwatch.AudioOut&version=1&method=SetupChannel&camId=12"
                                                 "&msgQueueKey=98765&isLiveview=true";
-    QTest::newRow("recording server 3") << 7 << 3 << -42
-                                        << base + "api=ULVO.Tarnwatch.CMS&method=RedirectUpload&version=1&hbId=3"
-                                                  "&isUpload=true&webAPI={\"api\":\"ULVO.Tarnwatch.AudioOut\",\"version\":1,"
-                                                  "\"method\":\"SetupChannel\",\"camId\":7,\"msgQueueKey\":\"-42\","
-                                                  "\"isLiveview\":\"true\"}";
+    QTest::newRow("recording server 3")
+        << 7 << 3 << -42
+        << base + "api=ULVO.Tarnwatch.CMS&method=RedirectUpload&version=1&hbId=3"
+                  "&isUpload=true&webAPI={\"api\":\"ULVO.Tarnwatch.AudioOut\",\"version\":1,"
+                  "\"method\":\"SetupChannel\",\"camId\":7,\"msgQueueKey\":\"-42\","
+                  "\"isLiveview\":\"true\"}";
 }
 
 void TestAudioOutCtrl::uploadPath()
@@ -214,8 +221,8 @@ void TestAudioOutCtrl::talkUploadsMuLawAtTheCaptureRate()
     // Three seconds of sound, measured by the server.
     QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 1 && Uploads().at(0).toObject()["seconds"].toDouble() >= 3.0, 15000);
     const QJsonObject upload = Uploads().at(0).toObject();
-    QCOMPARE(upload["query"].toString(), AudioOutCtrl::MakeUploadPath(21, hbId, ctrl.GetMsgQueueKey()).mid(
-                                              AudioOutCtrl::MakeUploadPath(0, 0, 0).indexOf(QLatin1Char('?')) + 1));
+    QCOMPARE(upload["query"].toString(), AudioOutCtrl::MakeUploadPath(21, hbId, ctrl.GetMsgQueueKey())
+                                             .mid(AudioOutCtrl::MakeUploadPath(0, 0, 0).indexOf(QLatin1Char('?')) + 1));
     QVERIFY2(upload["cookie"].toString().contains(QStringLiteral("id=talk-session")),
              qPrintable(upload["cookie"].toString()));
     const double rate = upload["payload_bytes"].toDouble() / upload["seconds"].toDouble();
@@ -270,7 +277,8 @@ void TestAudioOutCtrl::uploadThatCannotOpenEndsTalking()
 {
     // The check is answered late; meanwhile the login address moves to a port nobody
     // listens on, so the upload that follows cannot connect.
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 1500}}));
+    QVERIFY(m_Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 1500}}));
     QTcpServer closed;
     QVERIFY(closed.listen(QHostAddress::LocalHost));
     const quint16 deadPort = closed.serverPort();
@@ -281,8 +289,8 @@ void TestAudioOutCtrl::uploadThatCannotOpenEndsTalking()
     ctrl.SetInfo(5, 0, &overlay.panel);
     overlay.Button()->click();
     QTRY_COMPARE_WITH_TIMEOUT(Checks(), 1, 5000);
-    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), deadPort, QStringLiteral("tester"), QString(),
-                                              false);
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), deadPort, QStringLiteral("tester"),
+                                              QString(), false);
     QTRY_COMPARE_WITH_TIMEOUT(states.size(), 1, 10000);
     QCOMPARE(states.at(0).at(0).value<UlvoBaseAudioOut::MIC_STATE>(), UlvoBaseAudioOut::MIC_FAILED);
     QVERIFY(!ctrl.IsPlaying());
@@ -297,10 +305,12 @@ void TestAudioOutCtrl::brokenUploadIsReopenedOnce()
     QSignalSpy states(&ctrl, &UlvoBaseAudioOut::SigMicStateChanged);
     ctrl.SetInfo(8, 0, &overlay.panel);
     overlay.Button()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 1 && Uploads().at(0).toObject()["payload_bytes"].toInt() > 1000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 1 && Uploads().at(0).toObject()["payload_bytes"].toInt() > 1000,
+                             10000);
     // The server drops the upload: after its failed writes the capture asks for a new one.
     m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject{{"close", true}});
-    QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 2 && Uploads().at(1).toObject()["payload_bytes"].toInt() > 1000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 2 && Uploads().at(1).toObject()["payload_bytes"].toInt() > 1000,
+                             20000);
     QVERIFY(ctrl.IsPlaying());
     QVERIFY(ctrl.IsCapturing());
     QCOMPARE(states.size(), 2);
@@ -312,7 +322,8 @@ void TestAudioOutCtrl::brokenUploadIsReopenedOnce()
 
 void TestAudioOutCtrl::releaseDuringCheckStartsNothing()
 {
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 800}}));
+    QVERIFY(m_Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 800}}));
     LivePanel live;
     AudioOutCtrl ctrl(nullptr);
     ctrl.SetInfo(4, 0, live.ui);
@@ -328,7 +339,8 @@ void TestAudioOutCtrl::releaseDuringCheckStartsNothing()
     ctrl.StopPlaying();
 
     // Overlay: pressed and released while the check is on its way.
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 800}}));
+    QVERIFY(m_Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 800}}));
     Overlay overlay;
     AudioOutCtrl other(nullptr);
     other.SetInfo(4, 0, &overlay.panel);
@@ -384,9 +396,11 @@ void TestAudioOutCtrl::sourceBoxFilledFromTheServer()
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioPattern"), QStringLiteral("List")).size(), 1);
 
     // A failed list keeps the rows.
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.AudioPattern"}, {"method", "List"}, {"error_code", 400}}));
+    QVERIFY(
+        m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.AudioPattern"}, {"method", "List"}, {"error_code", 400}}));
     ctrl.QueryAudioPattern();
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioPattern"), QStringLiteral("List")).size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioPattern"), QStringLiteral("List")).size(), 2, 5000);
     QTest::qWait(200);
     QCOMPARE(box->Count(), 5);
 
@@ -433,9 +447,12 @@ void TestAudioOutCtrl::patternProgressAndEnd()
     live.ui.button->click();
     QVERIFY(ctrl.IsPlaying());
     QVERIFY(live.ui.button->isChecked());
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart")).size(), 1, 5000);
-    const QJsonObject params =
-        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart")).at(0).toObject()["params"].toObject();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart")).size(), 1, 5000);
+    const QJsonObject params = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart"))
+                                   .at(0)
+                                   .toObject()["params"]
+                                   .toObject();
     QCOMPARE(params["camId"].toInt(), 4);
     QCOMPARE(params["patternId"].toInt(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!ctrl.IsPlaying(), 15000);
@@ -443,7 +460,8 @@ void TestAudioOutCtrl::patternProgressAndEnd()
     const QList<int> expected{3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 0};
     QCOMPARE(progress, expected);
     QVERIFY(!live.ui.button->isChecked());
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("Stop")).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("Stop")).size(), 1, 5000);
     QCOMPARE(Checks(), 0);
 }
 
@@ -456,7 +474,8 @@ void TestAudioOutCtrl::talkWhilePatternPlaysStopsItFirst()
     QTRY_COMPARE_WITH_TIMEOUT(live.ui.sourceBox->Count(), 5, 5000);
     live.ui.sourceBox->SetCurrentIndex(2, false);
     live.ui.button->click();
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart")).size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("FileStart")).size(), 1, 5000);
     QVERIFY(ctrl.IsPlaying());
     // The live panel's output is also the selected tile's: its overlay button says talk.
     ctrl.SlotTwoWayAudioButtonClicked(true);

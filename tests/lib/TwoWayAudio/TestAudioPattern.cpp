@@ -178,7 +178,8 @@ void TestAudioPattern::headerIsSkipped()
 void TestAudioPattern::shortPartIsSkipped()
 {
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE);
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{QJsonObject{{"size", 30}}, PatternUlaw(100, 44)}}}));
+    QVERIFY(m_Fixture.Script("pattern",
+                             QJsonObject{{"parts", QJsonArray{QJsonObject{{"size", 30}}, PatternUlaw(100, 44)}}}));
     const int offset = m_Fixture.Played().size();
     QWidget owner;
     QVERIFY(PlayFor(&owner, Pattern(1, 5, false)));
@@ -225,8 +226,8 @@ void TestAudioPattern::newPatternStopsTheOldOne()
 void TestAudioPattern::ownerGoneStopsAndDropsTheBuffer()
 {
     // Parts come far faster than they play, so the mixer holds a backlog when the owner goes.
-    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(8000, 58)}}, {"repeat", true},
-                                                    {"interval_ms", 5}}));
+    QVERIFY(m_Fixture.Script(
+        "pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(8000, 58)}}, {"repeat", true}, {"interval_ms", 5}}));
     auto owner = std::make_unique<QWidget>();
     SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
     const int offset = m_Fixture.Played().size();

@@ -43,10 +43,11 @@ QString Md5Of(const QByteArray& data)
 
 QJsonObject Offer(const QJsonValue& build = "0500")
 {
-    return QJsonObject{{"version", QJsonObject{{"major", "1"}, {"minor", "2"}, {"hotfix", "0"}, {"build_number", build}}},
-                       {"installer", QJsonObject{{"name", "tarnclient_1.2.0.deb"},
-                                                 {"url", "https://example.invalid/tarnclient_1.2.0.deb"},
-                                                 {"checksum", "0123456789abcdef0123456789abcdef"}}}};
+    return QJsonObject{
+        {"version", QJsonObject{{"major", "1"}, {"minor", "2"}, {"hotfix", "0"}, {"build_number", build}}},
+        {"installer", QJsonObject{{"name", "tarnclient_1.2.0.deb"},
+                                  {"url", "https://example.invalid/tarnclient_1.2.0.deb"},
+                                  {"checksum", "0123456789abcdef0123456789abcdef"}}}};
 }
 
 void WaitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -101,8 +102,10 @@ private slots:
         QTest::addColumn<int>("fileType");
         QTest::addColumn<QString>("bits");
         QTest::addColumn<QString>("fileTypeText");
-        QTest::newRow("64-bit installed copy") << false << 1 << "64" << "deb";
-        QTest::newRow("32-bit portable copy") << true << 0 << "32" << "portable";
+        QTest::newRow("64-bit installed copy") << false << 1 << "64"
+                                               << "deb";
+        QTest::newRow("32-bit portable copy") << true << 0 << "32"
+                                              << "portable";
     }
 
     void queryItems()
@@ -125,9 +128,11 @@ private slots:
         const QJsonArray calls = m_server.Requests(QString(), QString(), "/update/query");
         QCOMPARE(calls.size(), 1);
         const QUrlQuery query(calls.at(0).toObject().value("raw_query").toString());
-        QCOMPARE(query.queryItems(),
-                 (QList<QPair<QString, QString>>{{"identify", "TarnwatchClient"}, {"min_server", "6123"},
-                                                  {"os", "Linux"}, {"bits", bits}, {"file_type", fileTypeText}}));
+        QCOMPARE(query.queryItems(), (QList<QPair<QString, QString>>{{"identify", "TarnwatchClient"},
+                                                                     {"min_server", "6123"},
+                                                                     {"os", "Linux"},
+                                                                     {"bits", bits},
+                                                                     {"file_type", fileTypeText}}));
         QVERIFY(!calls.at(0).toObject().value("headers").toObject().contains("Cookie"));
     }
 
@@ -147,7 +152,7 @@ private slots:
     void queryRedirects_data()
     {
         QTest::addColumn<QJsonArray>("rules");
-        QTest::addColumn<int>("error");  // 0: finishes
+        QTest::addColumn<int>("error"); // 0: finishes
         QTest::addColumn<QString>("lastQuery");
         // A copy without an installation record is a portable one.
         const QString items = "identify=TarnwatchClient&min_server=6123&os=Linux&bits=64&file_type=portable";
@@ -161,7 +166,8 @@ private slots:
                           QJsonObject{{"path", "/update/final"}, {"json", Offer()}}}
             << 0 << "x=1";
         QTest::newRow("redirect to itself parses its body")
-            << QJsonArray{QJsonObject{{"path", "/update/query"}, {"location", QString(QString("/update/query?") + items)}}}
+            << QJsonArray{QJsonObject{{"path", "/update/query"},
+                                      {"location", QString(QString("/update/query?") + items)}}}
             << kTextParseFailed << items;
         QTest::newRow("34 redirects end the query")
             << QJsonArray{QJsonObject{{"path", "/update/query"}, {"location", "/update/loop?n=0"}}}
@@ -211,12 +217,13 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("version");
         QTest::newRow("not json") << QJsonObject{{"body", "<html>maintenance</html>"}} << kTextParseFailed << "";
-        QTest::newRow("no installer")
-            << QJsonObject{{"json", QJsonObject{{"version", Offer().value("version")}}}} << kTextParseFailed << "";
+        QTest::newRow("no installer") << QJsonObject{{"json", QJsonObject{{"version", Offer().value("version")}}}}
+                                      << kTextParseFailed << "";
         QTest::newRow("numeric members still finish")
-            << QJsonObject{{"json", QJsonObject{{"version", QJsonObject{{"major", 1}, {"minor", 2}, {"hotfix", 0},
-                                                                        {"build_number", 500}}},
-                                               {"installer", QJsonObject{{"name", 3}}}}}}
+            << QJsonObject{{"json",
+                            QJsonObject{{"version",
+                                         QJsonObject{{"major", 1}, {"minor", 2}, {"hotfix", 0}, {"build_number", 500}}},
+                                        {"installer", QJsonObject{{"name", 3}}}}}}
             << 0 << "..-";
         QTest::newRow("older client refused") << QJsonObject{{"json", Offer("0383")}} << kTextParseFailed << "";
         QTest::newRow("same build accepted") << QJsonObject{{"json", Offer("0384")}} << 0 << "1.2.0-0384";
@@ -236,7 +243,7 @@ private slots:
         QCOMPARE(finished, error == 0);
         if (error != 0) {
             QCOMPARE(errors.at(0).at(0).toString(), GetText(error));
-            QCOMPARE(querier.GetUpdateInfo().Version, QString());  // a refused offer is not kept
+            QCOMPARE(querier.GetUpdateInfo().Version, QString()); // a refused offer is not kept
         } else {
             QCOMPARE(querier.GetUpdateInfo().Version, version);
         }
@@ -273,10 +280,10 @@ private slots:
     void downloads_data()
     {
         QTest::addColumn<QJsonArray>("rules");
-        QTest::addColumn<int>("partial");       // bytes of a correct partial file left before
+        QTest::addColumn<int>("partial"); // bytes of a correct partial file left before
         QTest::addColumn<bool>("goodChecksum");
         QTest::addColumn<bool>("ok");
-        QTest::addColumn<QString>("range");     // the Range header of the file request
+        QTest::addColumn<QString>("range"); // the Range header of the file request
         const int size = 300000;
         const QJsonObject file{{"path", "/update/file"}, {"file_size", size}, {"honor_range", true}};
         QTest::newRow("fresh download") << QJsonArray{file} << 0 << true << true << "";
@@ -291,8 +298,8 @@ private slots:
                           file}
             << 0 << true << true << "";
         QTest::newRow("not found body stays out")
-            << QJsonArray{QJsonObject{{"path", "/update/file"}, {"status", 404}, {"body", "missing"}}}
-            << 0 << true << false << "";
+            << QJsonArray{QJsonObject{{"path", "/update/file"}, {"status", 404}, {"body", "missing"}}} << 0 << true
+            << false << "";
     }
 
     void downloads()
@@ -317,7 +324,8 @@ private slots:
         QSignalSpy progress(&downloader, &UpdateDownloader::SigDownloadProgress);
         QCOMPARE(RunDownload(downloader), ok);
 
-        const QJsonArray fileCalls = m_server.Requests(QString(), QString(), rules.last().toObject().value("path").toString());
+        const QJsonArray fileCalls =
+            m_server.Requests(QString(), QString(), rules.last().toObject().value("path").toString());
         QVERIFY(!fileCalls.isEmpty());
         QCOMPARE(fileCalls.last().toObject().value("headers").toObject().value("Range").toString(), range);
         if (ok) {
@@ -362,7 +370,8 @@ private slots:
         QVERIFY(RunDownload(downloader));
         QCOMPARE(ReadFile(SavePath()), expected);
         const QJsonArray calls = m_server.Requests(QString(), QString(), "/update/file");
-        QCOMPARE(calls.last().toObject().value("headers").toObject().value("Range").toString(), QString("bytes=70000-"));
+        QCOMPARE(calls.last().toObject().value("headers").toObject().value("Range").toString(),
+                 QString("bytes=70000-"));
     }
 
     void plainHttpDownloadRefused()
@@ -380,8 +389,8 @@ private slots:
     void handOverStartsNothing()
     {
         WriteFile(SavePath(), "package");
-        QFile::setPermissions(SavePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup
-                                              | QFile::ExeOther | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(SavePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup |
+                                              QFile::ExeOther | QFile::ReadGroup | QFile::ReadOther);
         QStringList opened;
         bool opens = true;
         DesktopShell::SetActionHandler([&opened, &opens](const DesktopShell::Action& action) {
@@ -396,9 +405,8 @@ private slots:
         QVERIFY(InstallerHandOver::OpenFolder(folder));
         QCOMPARE(ChildProcessCount(), childrenBefore);
         QCOMPARE(opened, QStringList{m_dir.path()});
-        QCOMPARE(QFile::permissions(SavePath()) & 0x7777,
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
-                     | QFile::ReadOther);
+        QCOMPARE(QFile::permissions(SavePath()) & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                              QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
         QCOMPARE(ReadFile(SavePath()), QByteArray("package"));
         QVERIFY(!InstallerHandOver::HandOver(SavePath() + ".missing", &folder));
         // A desktop that cannot open it is reported.
@@ -411,10 +419,7 @@ private:
     QString Url(const QString& path) const { return m_server.BaseUrl() + path; }
     QString SavePath() const { return m_dir.filePath("tarnclient.deb"); }
 
-    void Rule(const QJsonObject& rule)
-    {
-        QVERIFY(!m_server.Control("update-rule", rule).isNull());
-    }
+    void Rule(const QJsonObject& rule) { QVERIFY(!m_server.Control("update-rule", rule).isNull()); }
 
     static bool RunQuery(UpdateQuerier& querier)
     {

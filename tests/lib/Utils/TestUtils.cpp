@@ -17,7 +17,8 @@
 
 namespace {
 // A keyring that answers from memory, as a desktop's would.
-struct MemoryKeyring : PasswordKeyring {
+struct MemoryKeyring : PasswordKeyring
+{
     Result Read(QByteArray* key) override
     {
         *key = Key;
@@ -31,12 +32,36 @@ struct MemoryKeyring : PasswordKeyring {
     QByteArray Key;
 };
 
-const QStringList kAllKeys = {
-    "AlwaysAskDownloadLocation", "AutoBalance", "AutoLogin", "ClearDownload", "DebugConfig", "DisplayZoom",
-    "DownloadHistory", "DownloadLocation", "EnableGpuDecoder", "LoggingConfig", "LoginHistory", "LoginLang",
-    "LowestResolution", "MaxGpuDecoderNum", "ProxyAuthEnabled", "ProxyAuthPasswd", "ProxyAuthUserName", "ProxyIP",
-    "ProxyPort", "ProxyType", "RememberPassword", "ReplyBodyLimitMB", "RequestTimeLimitSec", "RunOnStartup",
-    "ShowHwLabel", "TestUpdateServerUrl", "UpdateServerUrl", "UseTestUpdateServer", "WinGeometry", "WinStates"};
+const QStringList kAllKeys = {"AlwaysAskDownloadLocation",
+                              "AutoBalance",
+                              "AutoLogin",
+                              "ClearDownload",
+                              "DebugConfig",
+                              "DisplayZoom",
+                              "DownloadHistory",
+                              "DownloadLocation",
+                              "EnableGpuDecoder",
+                              "LoggingConfig",
+                              "LoginHistory",
+                              "LoginLang",
+                              "LowestResolution",
+                              "MaxGpuDecoderNum",
+                              "ProxyAuthEnabled",
+                              "ProxyAuthPasswd",
+                              "ProxyAuthUserName",
+                              "ProxyIP",
+                              "ProxyPort",
+                              "ProxyType",
+                              "RememberPassword",
+                              "ReplyBodyLimitMB",
+                              "RequestTimeLimitSec",
+                              "RunOnStartup",
+                              "ShowHwLabel",
+                              "TestUpdateServerUrl",
+                              "UpdateServerUrl",
+                              "UseTestUpdateServer",
+                              "WinGeometry",
+                              "WinStates"};
 
 QJsonObject Entry(const QString& host, int port, const QString& user, bool withPassword = false)
 {
@@ -83,7 +108,7 @@ ClientSettings EveryFieldChanged()
     settings.ShowHwLabel = true;
     return settings;
 }
-}  // namespace
+} // namespace
 
 class TestUtils : public QObject
 {
@@ -135,8 +160,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("nothing named") << QString() << QString() << "Downloads";
         QTest::newRow("user-dirs names it") << "XDG_DOWNLOAD_DIR=\"$HOME/Fetched\"" << QString() << "Fetched";
-        QTest::newRow("exported variable") << QString() << "$HOME/Exported" << "Exported";
-        QTest::newRow("relative export ignored") << QString() << "Exported" << "Downloads";
+        QTest::newRow("exported variable") << QString() << "$HOME/Exported"
+                                           << "Exported";
+        QTest::newRow("relative export ignored") << QString() << "Exported"
+                                                 << "Downloads";
         QTest::newRow("user-dirs names only the desktop")
             << "XDG_DESKTOP_DIR=\"$HOME/Desk\"" << QString() << "Downloads";
     }
@@ -203,7 +230,7 @@ private slots:
 
     void StoredEmptyLoginLangIsDerivedEachLoad()
     {
-        ClientSettings().LoginLang;  // first run
+        ClientSettings().LoginLang; // first run
         ClientSettingsStore().setValue("LoginLang", QString());
         ClientSettingsStore().setValue("InstallerLang", "1036");
         QCOMPARE(ClientSettings().LoginLang, QString("fre"));
@@ -233,7 +260,7 @@ private slots:
     void SavedFileHoldsEveryKeyAsWritten()
     {
         ClientSettings settings = EveryFieldChanged();
-        settings.ProxyAuthPasswd.clear();  // a protected one differs on every save
+        settings.ProxyAuthPasswd.clear(); // a protected one differs on every save
         SaveClientSettings(settings);
 
         QFile file(ClientSettingsStore().fileName());
@@ -337,12 +364,18 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("code");
-        QTest::newRow("english") << "1033" << "enu";
-        QTest::newRow("simplified chinese") << "2052" << "chs";
-        QTest::newRow("traditional chinese") << "1028" << "cht";
-        QTest::newRow("turkish") << "1055" << "trk";
-        QTest::newRow("unknown") << "1032" << "";
-        QTest::newRow("padded id is not looked up") << " 1033" << "";
+        QTest::newRow("english") << "1033"
+                                 << "enu";
+        QTest::newRow("simplified chinese") << "2052"
+                                            << "chs";
+        QTest::newRow("traditional chinese") << "1028"
+                                             << "cht";
+        QTest::newRow("turkish") << "1055"
+                                 << "trk";
+        QTest::newRow("unknown") << "1032"
+                                 << "";
+        QTest::newRow("padded id is not looked up") << " 1033"
+                                                    << "";
     }
 
     void InstallerLanguageTable()
@@ -356,10 +389,13 @@ private slots:
     {
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("ascii") << "hunter2" << "hunter2";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("ascii") << "hunter2"
+                               << "hunter2";
         QTest::newRow("unicode") << QString::fromUtf8("pässwörd 密码") << QString::fromUtf8("pässwörd 密码");
-        QTest::newRow("cut at first zero") << QString("abc") + QChar(0) + "def" << "abc";
+        QTest::newRow("cut at first zero") << QString("abc") + QChar(0) + "def"
+                                           << "abc";
     }
 
     void PasswordRoundTrip()
@@ -414,7 +450,9 @@ private slots:
         const QString keyFile = GetPasswordKeyFilePath();
         QFile::remove(keyFile);
         const QString protectedText = EncryptPassword("x");
-        struct stat info {};
+        struct stat info
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(keyFile).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0600);
         QCOMPARE(qint64(info.st_size), qint64(32));
@@ -491,13 +529,15 @@ private slots:
         const QString path = ClientSettingsStore().fileName();
         QFile::remove(path);
         SaveClientSettings(ClientSettings());
-        struct stat info {};
+        struct stat info
+        {
+        };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
         QCOMPARE(int(info.st_mode & 0777), 0600);
 
         // A file left open to others by an earlier version is narrowed, and stays so.
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                QFile::ReadOther));
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
         {
             ClientSettingsStore store;
             store.setValue(QStringLiteral("AutoLogin"), true);
@@ -675,41 +715,48 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("plain user and password")
-            << "rtsp://admin:secret@10.0.0.1:554/live" << "rtsp://admin:****@10.0.0.1:554/live";
-        QTest::newRow("password holding @")
-            << "rtsp://admin:p@ss@cam/live" << "rtsp://admin:****@cam/live";
-        QTest::newRow("password holding /")
-            << "http://admin:pa/ss@cam/live" << "http://admin:****@cam/live";
-        QTest::newRow("password holding : and /")
-            << "http://u:a:b/c@h:80/p" << "http://u:****@h:80/p";
-        QTest::newRow("user without password kept") << "http://user@h/p" << "http://user@h/p";
-        QTest::newRow("no user info") << "http://h:5000/webapi/entry.cgi" << "http://h:5000/webapi/entry.cgi";
-        QTest::newRow("sid in query")
-            << "http://h/p?_sid=abc&x=1" << "http://h/p?_sid=****&x=1";
-        QTest::newRow("sid of any case and form")
-            << "http://h/p?sid=a&_SID=b&SynoSid=c&side=d" << "http://h/p?sid=****&_SID=****&SynoSid=****&side=d";
-        QTest::newRow("password and token in query")
-            << "http://h/p?user=u&password=p%40ss&token=t&passwd=q"
-            << "http://h/p?user=u&password=****&token=****&passwd=****";
+        QTest::newRow("plain user and password") << "rtsp://admin:secret@10.0.0.1:554/live"
+                                                 << "rtsp://admin:****@10.0.0.1:554/live";
+        QTest::newRow("password holding @") << "rtsp://admin:p@ss@cam/live"
+                                            << "rtsp://admin:****@cam/live";
+        QTest::newRow("password holding /") << "http://admin:pa/ss@cam/live"
+                                            << "http://admin:****@cam/live";
+        QTest::newRow("password holding : and /") << "http://u:a:b/c@h:80/p"
+                                                  << "http://u:****@h:80/p";
+        QTest::newRow("user without password kept") << "http://user@h/p"
+                                                    << "http://user@h/p";
+        QTest::newRow("no user info") << "http://h:5000/webapi/entry.cgi"
+                                      << "http://h:5000/webapi/entry.cgi";
+        QTest::newRow("sid in query") << "http://h/p?_sid=abc&x=1"
+                                      << "http://h/p?_sid=****&x=1";
+        QTest::newRow("sid of any case and form") << "http://h/p?sid=a&_SID=b&SynoSid=c&side=d"
+                                                  << "http://h/p?sid=****&_SID=****&SynoSid=****&side=d";
+        QTest::newRow("password and token in query") << "http://h/p?user=u&password=p%40ss&token=t&passwd=q"
+                                                     << "http://h/p?user=u&password=****&token=****&passwd=****";
         QTest::newRow("json text in query value kept unless secret")
-            << "http://h/webapi/entry.cgi?api=%22A%22&passwd=%22x%22" << "http://h/webapi/entry.cgi?api=%22A%22&passwd=****";
-        QTest::newRow("user info and query together")
-            << "https://a:b@h/p?_sid=s" << "https://a:****@h/p?_sid=****";
-        QTest::newRow("password holding ?")
-            << "http://admin:pa?ss@cam:80/live?x=1" << "http://admin:****@cam:80/live?x=1";
-        QTest::newRow("password holding ? and #") << "rtsp://u:a?b#c@10.0.0.1/s" << "rtsp://u:****@10.0.0.1/s";
-        QTest::newRow("e-mail in query kept") << "http://h/p?mail=a@b.com&_sid=s" << "http://h/p?mail=a@b.com&_sid=****";
-        QTest::newRow("json in query value")
-            << "http://h/p?params={\"user\":\"u\",\"passwd\":\"x&y\"}&a=1"
-            << "http://h/p?params={\"user\":\"u\",\"passwd\":\"****\"}&a=1";
+            << "http://h/webapi/entry.cgi?api=%22A%22&passwd=%22x%22"
+            << "http://h/webapi/entry.cgi?api=%22A%22&passwd=****";
+        QTest::newRow("user info and query together") << "https://a:b@h/p?_sid=s"
+                                                      << "https://a:****@h/p?_sid=****";
+        QTest::newRow("password holding ?") << "http://admin:pa?ss@cam:80/live?x=1"
+                                            << "http://admin:****@cam:80/live?x=1";
+        QTest::newRow("password holding ? and #") << "rtsp://u:a?b#c@10.0.0.1/s"
+                                                  << "rtsp://u:****@10.0.0.1/s";
+        QTest::newRow("e-mail in query kept") << "http://h/p?mail=a@b.com&_sid=s"
+                                              << "http://h/p?mail=a@b.com&_sid=****";
+        QTest::newRow("json in query value") << "http://h/p?params={\"user\":\"u\",\"passwd\":\"x&y\"}&a=1"
+                                             << "http://h/p?params={\"user\":\"u\",\"passwd\":\"****\"}&a=1";
         QTest::newRow("forwarded call's encoded json")
-            << "http://h/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22p%40ss%22%7D"
-            << "http://h/webapi/entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22****%22%7D";
-        QTest::newRow("sid in fragment") << "http://h/p#_sid=abc" << "http://h/p#_sid=****";
-        QTest::newRow("sid in fragment after query") << "http://h/p?a=1#x&_sid=abc" << "http://h/p?a=1#x&_sid=****";
-        QTest::newRow("device token in query")
-            << "http://h/auth.cgi?device_name=pc&device_id=tok" << "http://h/auth.cgi?device_name=pc&device_id=****";
+            << "http://h/webapi/"
+               "entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22p%40ss%22%7D"
+            << "http://h/webapi/"
+               "entry.cgi?api=%22ULVO.Tarnwatch.CMS%22&webAPI=%7B%22api%22%3A%22A%22%2C%22passwd%22%3A%22****%22%7D";
+        QTest::newRow("sid in fragment") << "http://h/p#_sid=abc"
+                                         << "http://h/p#_sid=****";
+        QTest::newRow("sid in fragment after query") << "http://h/p?a=1#x&_sid=abc"
+                                                     << "http://h/p?a=1#x&_sid=****";
+        QTest::newRow("device token in query") << "http://h/auth.cgi?device_name=pc&device_id=tok"
+                                               << "http://h/auth.cgi?device_name=pc&device_id=****";
         QTest::newRow("one-time password and pin in query")
             << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=123456&pin=%2212%22"
             << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=****&pin=****";
@@ -726,30 +773,30 @@ private slots:
     {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QByteArray>("masked");
-        QTest::newRow("json text member") << QByteArray(R"({"user":"u","passwd":"p1"})")
-                                          << QByteArray(R"({"user":"u","passwd":"****"})");
-        QTest::newRow("json with escaped quote in secret") << QByteArray("{\"password\":\"a\\\"b\",\"x\":1}")
-                                                           << QByteArray(R"({"password":"****","x":1})");
+        QTest::newRow("json text member")
+            << QByteArray(R"({"user":"u","passwd":"p1"})") << QByteArray(R"({"user":"u","passwd":"****"})");
+        QTest::newRow("json with escaped quote in secret")
+            << QByteArray("{\"password\":\"a\\\"b\",\"x\":1}") << QByteArray(R"({"password":"****","x":1})");
         QTest::newRow("json number and object secrets")
             << QByteArray(R"({"key":12345,"session":{"id":"s","n":[1,2]},"ok":true})")
             << QByteArray(R"({"key":****,"session":****,"ok":true})");
         QTest::newRow("nested sid") << QByteArray(R"({"data":{"sid":"abc","name":"n"}})")
                                     << QByteArray(R"({"data":{"sid":"****","name":"n"}})");
-        QTest::newRow("spaces around colon") << QByteArray(R"({ "_sid" : "abc" })")
-                                             << QByteArray(R"({ "_sid" : "****" })");
-        QTest::newRow("cut json still masked") << QByteArray("{\"data\":{\"sid\":\"abc")
-                                               << QByteArray("{\"data\":{\"sid\":\"****\"");
+        QTest::newRow("spaces around colon")
+            << QByteArray(R"({ "_sid" : "abc" })") << QByteArray(R"({ "_sid" : "****" })");
+        QTest::newRow("cut json still masked")
+            << QByteArray("{\"data\":{\"sid\":\"abc") << QByteArray("{\"data\":{\"sid\":\"****\"");
         QTest::newRow("form body") << QByteArray("api=%22A%22&passwd=%22p%22&account=%22u%22")
                                    << QByteArray("api=%22A%22&passwd=****&account=%22u%22");
-        QTest::newRow("names that are no secret kept") << QByteArray(R"({"side":"l","sidebar":1})")
-                                                       << QByteArray(R"({"side":"l","sidebar":1})");
+        QTest::newRow("names that are no secret kept")
+            << QByteArray(R"({"side":"l","sidebar":1})") << QByteArray(R"({"side":"l","sidebar":1})");
         QTest::newRow("device token") << QByteArray(R"({"data":{"sid":"s","did":"d1"}})")
                                       << QByteArray(R"({"data":{"sid":"****","did":"****"}})");
         QTest::newRow("user info inside a json value")
             << QByteArray("{\"url\":\"rtsp://admin:se@cret@10.0.0.1:554/live\",\"n\":1}")
             << QByteArray("{\"url\":\"rtsp://admin:****@10.0.0.1:554/live\",\"n\":1}");
-        QTest::newRow("authorization member") << QByteArray(R"({"Authorization":"Basic YWRtaW46eA=="})")
-                                              << QByteArray(R"({"Authorization":"****"})");
+        QTest::newRow("authorization member")
+            << QByteArray(R"({"Authorization":"Basic YWRtaW46eA=="})") << QByteArray(R"({"Authorization":"****"})");
         QTest::newRow("authorization and cookie header lines")
             << QByteArray("GET / HTTP/1.1\r\nAuthorization: Digest username=\"u\", response=\"r\"\r\nCookie: id=s\r\n")
             << QByteArray("GET / HTTP/1.1\r\nAuthorization: ****\r\nCookie: ****\r\n");
@@ -759,41 +806,48 @@ private slots:
         // Every credential, code and card member the apps send or read.
         QTest::newRow("cardholder pin") << QByteArray(R"({"name":"Ann","pin":"4711"})")
                                         << QByteArray(R"({"name":"Ann","pin":"****"})");
-        QTest::newRow("cardholder card number") << QByteArray(R"({"card_num":"12345678"})")
-                                                << QByteArray(R"({"card_num":"****"})");
-        QTest::newRow("cardholder raw card data") << QByteArray(R"({"card_raw":"a1b2c3"})")
-                                                  << QByteArray(R"({"card_raw":"****"})");
-        QTest::newRow("cardholder facility code") << QByteArray(R"({"facility_code":"42"})")
-                                                  << QByteArray(R"({"facility_code":"****"})");
+        QTest::newRow("cardholder card number")
+            << QByteArray(R"({"card_num":"12345678"})") << QByteArray(R"({"card_num":"****"})");
+        QTest::newRow("cardholder raw card data")
+            << QByteArray(R"({"card_raw":"a1b2c3"})") << QByteArray(R"({"card_raw":"****"})");
+        QTest::newRow("cardholder facility code")
+            << QByteArray(R"({"facility_code":"42"})") << QByteArray(R"({"facility_code":"****"})");
         QTest::newRow("cardholder records of a list reply")
-            << QByteArray(R"({"data":{"cardholders":[{"id":1,"pin":"1","card_num":"2"},{"id":2,"card_raw":"ff","facility_code":7}]}})")
-            << QByteArray(R"({"data":{"cardholders":[{"id":1,"pin":"****","card_num":"****"},{"id":2,"card_raw":"****","facility_code":****}]}})");
-        QTest::newRow("retrieved card scan") << QByteArray(R"({"success":true,"data":{"card_num":"99","card_raw":"0a"}})")
-                                             << QByteArray(R"({"success":true,"data":{"card_num":"****","card_raw":"****"}})");
+            << QByteArray(
+                   R"({"data":{"cardholders":[{"id":1,"pin":"1","card_num":"2"},{"id":2,"card_raw":"ff","facility_code":7}]}})")
+            << QByteArray(
+                   R"({"data":{"cardholders":[{"id":1,"pin":"****","card_num":"****"},{"id":2,"card_raw":"****","facility_code":****}]}})");
+        QTest::newRow("retrieved card scan")
+            << QByteArray(R"({"success":true,"data":{"card_num":"99","card_raw":"0a"}})")
+            << QByteArray(R"({"success":true,"data":{"card_num":"****","card_raw":"****"}})");
         QTest::newRow("cardholder import list")
             << QByteArray(R"({"importCardHdrList":[{"first_name":"A","last_name":"B","pin":"12","card_num":"34"}]})")
-            << QByteArray(R"({"importCardHdrList":[{"first_name":"A","last_name":"B","pin":"****","card_num":"****"}]})");
+            << QByteArray(
+                   R"({"importCardHdrList":[{"first_name":"A","last_name":"B","pin":"****","card_num":"****"}]})");
         QTest::newRow("cardholder import rows") << QByteArray(R"({"data":{"cardHolderData":[["A","B","12","34"]]}})")
                                                 << QByteArray(R"({"data":{"cardHolderData":****}})");
         QTest::newRow("forwarded one-time password") << QByteArray(R"({"slavehbName":"n","otpCode":123456})")
                                                      << QByteArray(R"({"slavehbName":"n","otpCode":****})");
-        QTest::newRow("archive source's device code") << QByteArray(R"({"hbSerial":"s1","didCode":"d"})")
-                                                      << QByteArray(R"({"hbSerial":"s1","didCode":"****"})");
+        QTest::newRow("archive source's device code")
+            << QByteArray(R"({"hbSerial":"s1","didCode":"d"})") << QByteArray(R"({"hbSerial":"s1","didCode":"****"})");
         QTest::newRow("login history device id") << QByteArray(R"({"DeviceName":"pc","DeviceId":"tok"})")
                                                  << QByteArray(R"({"DeviceName":"pc","DeviceId":"****"})");
         QTest::newRow("mail server password nested")
             << QByteArray(R"({"smtp_auth":{"enable":true,"user":"u","pass":"p"},"smtp_oauth":{"refresh_token":"r"}})")
-            << QByteArray(R"({"smtp_auth":{"enable":true,"user":"u","pass":"****"},"smtp_oauth":{"refresh_token":"****"}})");
-        QTest::newRow("anonymous device token") << QByteArray(R"({"deviceToken":"t"})")
-                                                << QByteArray(R"({"deviceToken":"****"})");
-        QTest::newRow("cardholder pin in a form body") << QByteArray("id=3&pin=%224711%22&card_num=%2212%22")
-                                                       << QByteArray("id=3&pin=****&card_num=****");
+            << QByteArray(
+                   R"({"smtp_auth":{"enable":true,"user":"u","pass":"****"},"smtp_oauth":{"refresh_token":"****"}})");
+        QTest::newRow("anonymous device token")
+            << QByteArray(R"({"deviceToken":"t"})") << QByteArray(R"({"deviceToken":"****"})");
+        QTest::newRow("cardholder pin in a form body")
+            << QByteArray("id=3&pin=%224711%22&card_num=%2212%22") << QByteArray("id=3&pin=****&card_num=****");
         QTest::newRow("cardholder save forwarded, encoded")
             << QByteArray("webAPI=%7B%22pin%22%3A%2212%22%2C%22id%22%3A1%7D")
             << QByteArray("webAPI=%7B%22pin%22%3A%22****%22%2C%22id%22%3A1%7D");
         QTest::newRow("codes and pin settings that are no secret kept")
-            << QByteArray(R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})")
-            << QByteArray(R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})");
+            << QByteArray(
+                   R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})")
+            << QByteArray(
+                   R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})");
     }
 
     void BodySecretsMasked()
@@ -815,15 +869,21 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("quoted");
-        QTest::newRow("plain name") << "ULVO.Tarnwatch.Camera" << "\"ULVO.Tarnwatch.Camera\"";
-        QTest::newRow("quote inside") << "a\",\"x\":\"1" << "\"a\\\",\\\"x\\\":\\\"1\"";
-        QTest::newRow("backslash") << "C:\\dir" << "\"C:\\\\dir\"";
-        QTest::newRow("new line") << "a\nb" << "\"a\\nb\"";
+        QTest::newRow("plain name") << "ULVO.Tarnwatch.Camera"
+                                    << "\"ULVO.Tarnwatch.Camera\"";
+        QTest::newRow("quote inside") << "a\",\"x\":\"1"
+                                      << "\"a\\\",\\\"x\\\":\\\"1\"";
+        QTest::newRow("backslash") << "C:\\dir"
+                                   << "\"C:\\\\dir\"";
+        QTest::newRow("new line") << "a\nb"
+                                  << "\"a\\nb\"";
         QTest::newRow("non-ASCII kept") << QString::fromUtf8("攝影機") << QString::fromUtf8("\"攝影機\"");
-        QTest::newRow("empty") << "" << "\"\"";
+        QTest::newRow("empty") << ""
+                               << "\"\"";
         QTest::newRow("every printable ASCII") << " !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~"
                                                << "\" !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~\"";
-        QTest::newRow("control and delete") << QStringLiteral("a\x01\x1f\x7f") << QStringLiteral("\"a\\u0001\\u001f\x7f\"");
+        QTest::newRow("control and delete")
+            << QStringLiteral("a\x01\x1f\x7f") << QStringLiteral("\"a\\u0001\\u001f\x7f\"");
     }
 
     void QuotedValuesStayOneString()
@@ -901,9 +961,10 @@ private slots:
         QCoreApplication::processEvents();
         const QString text = log.Text();
         QCOMPARE(text.count(QStringLiteral("display text(s) of a server reply")), 2);
-        QVERIFY2(text.contains(QStringLiteral("Cut 2 display text(s) of a server reply to what a window shows: the first "
-                                              "a camera name, the longest 10000 long, kept to 1024 characters")),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("Cut 2 display text(s) of a server reply to what a window shows: the first "
+                                         "a camera name, the longest 10000 long, kept to 1024 characters")),
+            qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Cut 1 display text(s)")));
         QVERIFY(text.contains(QStringLiteral("the first a log description")));
     }
@@ -913,7 +974,7 @@ private slots:
         UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG);
         const QString url = MakeWebApiUrl("ULVO.Tarnwatch.Camera", "GetLiveViewPath", 9, 0,
                                           {{"_sid", "s3cr3tSession"}, {"idList", "5"}}, {}, false);
-        QVERIFY(url.contains("s3cr3tSession"));  // the peer still gets it
+        QVERIFY(url.contains("s3cr3tSession")); // the peer still gets it
         const QString text = log.Text();
         QVERIFY(text.contains("WebApiUrl: ["));
         QVERIFY(!text.contains("s3cr3tSession"));

@@ -117,11 +117,13 @@ void TestWebApiStore::initTestCase()
 void TestWebApiStore::LoadOverTheRequestRoad()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
-                               {"reply", QJsonObject{{"success", true},
-                                                     {"data", QJsonObject{{"total", 2},
-                                                                          {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}},
-                                                                                              QJsonObject{{"id", "b2"}}}}}}}}}));
+    QVERIFY(Server.AddFixture(
+        {{"api", kListApi},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"total", 2},
+                                                    {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}},
+                                                                        QJsonObject{{"id", "b2"}}}}}}}}}));
     auto store = MakeStore({"name"});
     store->SetApi(kListApi, "List", 2);
     store->SetParams(J(R"({"start": 0, "limit": 50})"));
@@ -186,11 +188,13 @@ void TestWebApiStore::LogOfLoginAndLoadHoldsNoSecret()
 
     // A store load whose request and reply carry both again, and one that fails.
     QVERIFY(Server.AddFixture(
-        {{"api", kListApi}, {"method", "List"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"total", 1},
-                                                    {"data", QJsonArray{QJsonObject{{"id", 1}, {"_sid", login.Sid},
-                                                                                    {"passwd", password}}}}}}}}}));
+        {{"api", kListApi},
+         {"method", "List"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"total", 1},
+                                           {"data", QJsonArray{QJsonObject{
+                                                        {"id", 1}, {"_sid", login.Sid}, {"passwd", password}}}}}}}}}));
     auto store = MakeStore({"_sid", "passwd"});
     store->SetApi(kListApi, "List", 1);
     QSignalSpy loaded(store.data(), &UlvoWebApiStore::SigLoad);
@@ -234,9 +238,10 @@ void TestWebApiStore::FailedCallReportsEmpty()
 void TestWebApiStore::NewLoadAbortsTheOneInFlight()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
-                               {"reply", QJsonObject{{"success", true},
-                                                     {"data", QJsonObject{{"total", 0}, {"data", QJsonArray()}}}}}}));
+    QVERIFY(Server.AddFixture(
+        {{"api", kListApi},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 0}, {"data", QJsonArray()}}}}}}));
     QVERIFY(Server.Script({{"api", kListApi}, {"delay_ms", 1500}, {"count", 1}}));
     auto store = MakeStore({});
     store->SetApi(kListApi, "List", 1);
@@ -282,39 +287,41 @@ void TestWebApiStore::LoadBuildsRecords_data()
     QTest::addColumn<QString>("firstData");
 
     const QString one = R"({"data": [{"id": 7, "name": "A"}], "total": 9})";
-    QTest::newRow("int id without optional fields") << QStringList() << true << one << true << 9 << QStringList{"7"} << "null";
-    QTest::newRow("optional field copied") << QStringList{"name"} << true << one << true << 9 << QStringList{"7"}
-                                           << R"({"name":"A"})";
+    QTest::newRow("int id without optional fields")
+        << QStringList() << true << one << true << 9 << QStringList{"7"} << "null";
+    QTest::newRow("optional field copied")
+        << QStringList{"name"} << true << one << true << 9 << QStringList{"7"} << R"({"name":"A"})";
     QTest::newRow("missing optional field is null") << QStringList{"name", "level"} << true << one << true << 9
                                                     << QStringList{"7"} << R"({"level":null,"name":"A"})";
     QTest::newRow("string id kept") << QStringList() << true << R"({"data": [{"id": "cam-1"}, {"id": -3}], "total": 2})"
                                     << true << 2 << QStringList{"cam-1", "-3"} << "null";
-    QTest::newRow("element without id fails") << QStringList() << true << R"({"data": [{"id": 1}, {"name": "x"}], "total": 2})"
-                                              << false << 0 << QStringList() << "";
+    QTest::newRow("element without id fails")
+        << QStringList() << true << R"({"data": [{"id": 1}, {"name": "x"}], "total": 2})" << false << 0 << QStringList()
+        << "";
     QTest::newRow("real id fails") << QStringList() << true << R"({"data": [{"id": 1.5}], "total": 1})" << false << 0
                                    << QStringList() << "";
-    QTest::newRow("element not an object fails") << QStringList() << true << R"({"data": [3], "total": 1})" << false << 0
-                                                 << QStringList() << "";
-    QTest::newRow("data not an array fails") << QStringList() << true << R"({"data": {"id": 1}, "total": 1})" << false << 0
-                                             << QStringList() << "";
-    QTest::newRow("total missing fails when required") << QStringList() << true << R"({"data": [{"id": 1}]})" << false
-                                                       << 0 << QStringList() << "";
+    QTest::newRow("element not an object fails")
+        << QStringList() << true << R"({"data": [3], "total": 1})" << false << 0 << QStringList() << "";
+    QTest::newRow("data not an array fails")
+        << QStringList() << true << R"({"data": {"id": 1}, "total": 1})" << false << 0 << QStringList() << "";
+    QTest::newRow("total missing fails when required")
+        << QStringList() << true << R"({"data": [{"id": 1}]})" << false << 0 << QStringList() << "";
     QTest::newRow("total as text fails") << QStringList() << true << R"({"data": [], "total": "1"})" << false << 0
                                          << QStringList() << "";
-    QTest::newRow("total missing is array size otherwise") << QStringList() << false
-                                                           << R"({"data": [{"id": 1}, {"id": 2}]})" << true << 2
-                                                           << QStringList{"1", "2"} << "null";
-    QTest::newRow("total beyond int range fails") << QStringList() << true
-                                                  << R"({"data": [], "total": -3000000000})" << false << 0
-                                                  << QStringList() << "";
+    QTest::newRow("total missing is array size otherwise")
+        << QStringList() << false << R"({"data": [{"id": 1}, {"id": 2}]})" << true << 2 << QStringList{"1", "2"}
+        << "null";
+    QTest::newRow("total beyond int range fails")
+        << QStringList() << true << R"({"data": [], "total": -3000000000})" << false << 0 << QStringList() << "";
     QTest::newRow("empty list") << QStringList{"name"} << true << R"({"data": [], "total": 0})" << true << 0
                                 << QStringList() << "";
     QTest::newRow("reply not an object fails") << QStringList() << true << "[1]" << false << 0 << QStringList() << "";
-    QTest::newRow("reply that is text fails") << QStringList() << true << R"("list")" << false << 0 << QStringList() << "";
+    QTest::newRow("reply that is text fails")
+        << QStringList() << true << R"("list")" << false << 0 << QStringList() << "";
     QTest::newRow("records null fail") << QStringList() << true << R"({"data": null, "total": 5})" << false << 0
                                        << QStringList() << "";
-    QTest::newRow("records missing fail") << QStringList() << true << R"({"total": 5})" << false << 0
-                                          << QStringList() << "";
+    QTest::newRow("records missing fail")
+        << QStringList() << true << R"({"total": 5})" << false << 0 << QStringList() << "";
 }
 
 void TestWebApiStore::LoadBuildsRecords()
@@ -434,7 +441,9 @@ void TestWebApiStore::CallbackObjectsLearnTheResult()
 void TestWebApiStore::HolderFreesUntakenObject()
 {
     QPointer<QObject> untaken(new QObject);
-    { StoreCallbackHolder holder(untaken); }
+    {
+        StoreCallbackHolder holder(untaken);
+    }
     FlushDeferredDeletes();
     QVERIFY(untaken.isNull());
 
@@ -449,14 +458,17 @@ void TestWebApiStore::HolderFreesUntakenObject()
 
     // An object its creator already deleted is not touched again.
     auto* gone = new QObject;
-    { StoreCallbackHolder holder(gone); delete gone; }
+    {
+        StoreCallbackHolder holder(gone);
+        delete gone;
+    }
     FlushDeferredDeletes();
 }
 
 void TestWebApiStore::LongReplyCutOrRefused_data()
 {
-    QTest::addColumn<int>("limit");       // the page asked; 0 none
-    QTest::addColumn<int>("maxRecords");  // the store's bound; 0 none
+    QTest::addColumn<int>("limit");      // the page asked; 0 none
+    QTest::addColumn<int>("maxRecords"); // the store's bound; 0 none
     QTest::addColumn<int>("serverId");
     QTest::addColumn<int>("replyRows");
     QTest::addColumn<bool>("loaded");
@@ -464,7 +476,8 @@ void TestWebApiStore::LongReplyCutOrRefused_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("page of 50 answered with 5,000 holds 50 and logs the cut")
         << 50 << 0 << 0 << 5000 << true << 50 << "5000 rows where 50 were asked";
-    QTest::newRow("forwarded page is cut the same") << 50 << 0 << 3 << 5000 << true << 50 << "5000 rows where 50 were asked";
+    QTest::newRow("forwarded page is cut the same")
+        << 50 << 0 << 3 << 5000 << true << 50 << "5000 rows where 50 were asked";
     QTest::newRow("page answered with fewer rows keeps them") << 50 << 0 << 0 << 7 << true << 7 << "";
     QTest::newRow("page bounds the reply, not the store's bound")
         << 50 << 20 << 0 << 5000 << true << 50 << "5000 rows where 50 were asked";
@@ -482,11 +495,14 @@ void TestWebApiStore::LongReplyCutOrRefused()
     QFETCH(int, records);
     QFETCH(QString, logged);
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture({{"api", kListApi}, {"method", "List"},
-                               {"reply", QJsonObject{{"success", true},
-                                                     {"data", QJsonObject{{"total", 1},
-                                                                          {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}}}}}}}}}));
-    QVERIFY(Server.Script({{"api", kListApi}, {"method", "List"},
+    QVERIFY(Server.AddFixture(
+        {{"api", kListApi},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"total", 1},
+                                                    {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", "a"}}}}}}}}}));
+    QVERIFY(Server.Script({{"api", kListApi},
+                           {"method", "List"},
                            {"grow", QJsonObject{{"member", "data"}, {"rows", replyRows}, {"total", "total"}}}}));
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
     QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
@@ -542,7 +558,8 @@ const char* kCameras = R"({"data": [
     {"id": 6, "name": "F", "model": "Y"}
   ], "total": 6})";
 
-QStringList Texts(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex(), int role = Qt::DisplayRole)
+QStringList Texts(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex(),
+                  int role = Qt::DisplayRole)
 {
     QStringList texts;
     for (int row = 0; row < model.rowCount(parent); ++row)
@@ -669,7 +686,8 @@ void TestWebApiStore::ModelToleratesMistypedMembers()
     store->LoadLocal(J(R"({"data": [
         {"id": 1, "name": {"x": 1}, "vendor": [1]},
         {"id": 2, "name": 5, "vendor": "12"},
-        {"id": 3, "name": "ok", "vendor": "many"}], "total": 3})"), nullptr);
+        {"id": 3, "name": "ok", "vendor": "many"}], "total": 3})"),
+                     nullptr);
     QCOMPARE(model.rowCount(), 3);
     QVERIFY(!model.index(0, 0).data().isValid());
     QVERIFY(!model.index(0, 0).data(Qt::UserRole).isValid());
@@ -748,10 +766,18 @@ void TestWebApiStore::LoadParamsMerge_data()
     QTest::addColumn<QString>("defaults");
     QTest::addColumn<QString>("sent");
 
-    QTest::newRow("caller wins") << R"({"limit": 10})" << R"({"start": 0, "limit": 50})" << R"({"limit":10,"start":0})";
-    QTest::newRow("not an object counts as empty") << "[1]" << R"({"start": 0})" << R"({"start":0})";
-    QTest::newRow("no defaults") << R"({"a": "b"})" << "null" << R"({"a":"b"})";
-    QTest::newRow("null params take defaults") << "null" << R"({"start": 5})" << R"({"start":5})";
+    QTest::newRow("caller wins") << R"({"limit": 10})"
+                                 << R"({"start": 0, "limit": 50})"
+                                 << R"({"limit":10,"start":0})";
+    QTest::newRow("not an object counts as empty") << "[1]"
+                                                   << R"({"start": 0})"
+                                                   << R"({"start":0})";
+    QTest::newRow("no defaults") << R"({"a": "b"})"
+                                 << "null"
+                                 << R"({"a":"b"})";
+    QTest::newRow("null params take defaults") << "null"
+                                               << R"({"start": 5})"
+                                               << R"({"start":5})";
 }
 
 void TestWebApiStore::LoadParamsMerge()

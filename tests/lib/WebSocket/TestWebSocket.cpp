@@ -59,7 +59,10 @@ private slots:
 
 private:
     bool WaitForSockets(UlvoTestServer& server, int count);
-    int LongPollingCount(UlvoTestServer& server) { return server.Requests(kTaskQueue, QStringLiteral("LongPolling")).size(); }
+    int LongPollingCount(UlvoTestServer& server)
+    {
+        return server.Requests(kTaskQueue, QStringLiteral("LongPolling")).size();
+    }
 
     UlvoTestServer Server;
 };
@@ -118,8 +121,8 @@ void TestWebSocket::MessageOrder_data()
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QList<int>>("kinds");
     QTest::addColumn<QByteArray>("firstData");
-    QTest::newRow("two notices in name order")
-        << QByteArray(R"({"layoutUpdate":{"id":2},"camUpdate":{"id":1}})") << QList<int>{5, 10} << QByteArray(R"({"id":1})");
+    QTest::newRow("two notices in name order") << QByteArray(R"({"layoutUpdate":{"id":2},"camUpdate":{"id":1}})")
+                                               << QList<int>{5, 10} << QByteArray(R"({"id":1})");
     QTest::newRow("upper case sorts first")
         << QByteArray(R"({"camUpdate":1,"POSUpdate":2})") << QList<int>{17, 5} << QByteArray("2");
     QTest::newRow("unknown name") << QByteArray(R"({"brandNew":1})") << QList<int>{0} << QByteArray("1");
@@ -149,12 +152,10 @@ void TestWebSocket::LongPollingOrder_data()
 {
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<QList<int>>("kinds");
-    QTest::newRow("objects in array order")
-        << QByteArray(R"([{"logUpdate":1},{"camUpdate":2}])") << QList<int>{15, 5};
+    QTest::newRow("objects in array order") << QByteArray(R"([{"logUpdate":1},{"camUpdate":2}])") << QList<int>{15, 5};
     QTest::newRow("members of one object in name order")
         << QByteArray(R"([{"logUpdate":1,"camUpdate":2}])") << QList<int>{5, 15};
-    QTest::newRow("entries that are no objects skipped")
-        << QByteArray(R"([3,{"hbUpdate":1},"x"])") << QList<int>{12};
+    QTest::newRow("entries that are no objects skipped") << QByteArray(R"([3,{"hbUpdate":1},"x"])") << QList<int>{12};
     QTest::newRow("no array") << QByteArray(R"({"camUpdate":1})") << QList<int>{};
     QTest::newRow("null") << QByteArray("null") << QList<int>{};
 }
@@ -171,10 +172,9 @@ void TestWebSocket::LongPollingOrder()
 void TestWebSocket::FailingSubscriberLosesOneNotice()
 {
     QList<int> converted;
-    auto connection = connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-                              [&converted](WEBSOCKET_MSG_CMD, const Json::Value& data) {
-                                  converted.append(data["id"].asInt());
-                              });
+    auto connection =
+        connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
+                [&converted](WEBSOCKET_MSG_CMD, const Json::Value& data) { converted.append(data["id"].asInt()); });
     WebSocketNotifier::Instance()->DispatchMessage(
         ParseJson(R"({"camUpdate":{"id":"not a number"},"layoutUpdate":{"id":"7"}})"));
     disconnect(connection);
@@ -215,10 +215,12 @@ void TestWebSocket::SocketDeliversFrames()
     QVERIFY(WaitForSockets(Server, 1));
     const QJsonArray upgrades = Server.Requests(QString(), QString(), kPushPath);
     QCOMPARE(upgrades.size(), 1);
-    QCOMPARE(upgrades.first().toObject().value("cookies").toObject().value("id").toString(), QStringLiteral("sid-push"));
+    QCOMPARE(upgrades.first().toObject().value("cookies").toObject().value("id").toString(),
+             QStringLiteral("sid-push"));
 
     spy.clear();
-    Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"layoutUpdate", 2}, {"camUpdate", 1}}}});
+    Server.Control(QStringLiteral("push"),
+                   QJsonObject{{"notices", QJsonObject{{"layoutUpdate", 2}, {"camUpdate", 1}}}});
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 5000);
     QCOMPARE(Kinds(spy), (QList<int>{5, 10}));
 
@@ -237,9 +239,10 @@ void TestWebSocket::ServerCloseFallsBackToPolling()
     QSignalSpy spy(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate);
     WebSocketNotifier::Instance()->Connect();
     QVERIFY(WaitForSockets(Server, 1));
-    Server.Control(QStringLiteral("long-polling"),
-                   QJsonObject{{"TimeStamp", 77},
-                               {"LongPollingData", QJsonArray{QJsonObject{{"camUpdate", 1}}, QJsonObject{{"logUpdate", 2}}}}});
+    Server.Control(
+        QStringLiteral("long-polling"),
+        QJsonObject{{"TimeStamp", 77},
+                    {"LongPollingData", QJsonArray{QJsonObject{{"camUpdate", 1}}, QJsonObject{{"logUpdate", 2}}}}});
     spy.clear();
     QElapsedTimer sinceClose;
     sinceClose.start();

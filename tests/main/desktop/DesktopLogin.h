@@ -12,5 +12,6 @@ bool PrepareDesktopLogin(UlvoTestServer& server, const QJsonObject& storeReplies
 
 // Logs in through the main window's login window the way the operator does, and waits
 // (bounded) until the desktop is built.
-bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server, const QString& user = QStringLiteral("admin"),
+bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server,
+                             const QString& user = QStringLiteral("admin"),
                              const QString& password = QStringLiteral("pw"));

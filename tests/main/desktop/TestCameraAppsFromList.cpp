@@ -108,27 +108,33 @@ bool ServeTheCameraApps(UlvoTestServer& server)
     QJsonObject ptz, audio, fisheye, io, intercom;
     for (int id = 1; id <= kRemoteCam; ++id) {
         const QString key = QString::number(id);
-        ptz[key] = QJsonObject{{"presets", QJsonArray{QJsonObject{{"name", "Home"}, {"type", 1}, {"position", 0}, {"speed", 3}},
-                                                      QJsonObject{{"name", "Door"}, {"type", 0}, {"position", 1}, {"speed", 2}}}}};
-        audio[key] = QJsonObject{{"keepSetting", false},
-                                 {"gainList", QJsonArray{QJsonObject{{"gain", "1"}}, QJsonObject{{"gain", "2"}}}},
-                                 {"total", 2},
-                                 {"gainRangeMin", 0},
-                                 {"gainRangeMax", 0},
-                                 {"outputGain", "2"}};
-        fisheye[key] = QJsonArray{QJsonObject{{"id", 3},
-                                              {"name", "Door"},
-                                              {"type", 0},
-                                              {"regions", QJsonArray{QJsonObject{
-                                                              {"type", 0}, {"posX", 500}, {"posY", 500}, {"zoom", 25}}}}}};
-        io[key] = QJsonObject{
-            {"DIParam", QJsonArray{QJsonObject{{"keep", true}, {"normal", 1}, {"name", "Contact"}},
-                                   QJsonObject{{"keep", false}, {"normal", 0}, {"name", "Motion"}}}},
-            {"triggers", QJsonArray{0, 1}},
-            {"DOList", QJsonArray{QJsonObject{{"keep_setting", false}, {"normal_state", 0}, {"current_state", 0},
-                                              {"relay_port", true}, {"trigger_state", false}, {"name", "Lock"}},
-                                  QJsonObject{{"keep_setting", false}, {"normal_state", 0}, {"current_state", 1},
-                                              {"relay_port", false}, {"trigger_state", true}, {"name", "Lamp"}}}}};
+        ptz[key] = QJsonObject{
+            {"presets", QJsonArray{QJsonObject{{"name", "Home"}, {"type", 1}, {"position", 0}, {"speed", 3}},
+                                   QJsonObject{{"name", "Door"}, {"type", 0}, {"position", 1}, {"speed", 2}}}}};
+        audio[key] = QJsonObject{
+            {"keepSetting", false}, {"gainList", QJsonArray{QJsonObject{{"gain", "1"}}, QJsonObject{{"gain", "2"}}}},
+            {"total", 2},           {"gainRangeMin", 0},
+            {"gainRangeMax", 0},    {"outputGain", "2"}};
+        fisheye[key] = QJsonArray{
+            QJsonObject{{"id", 3},
+                        {"name", "Door"},
+                        {"type", 0},
+                        {"regions", QJsonArray{QJsonObject{{"type", 0}, {"posX", 500}, {"posY", 500}, {"zoom", 25}}}}}};
+        io[key] = QJsonObject{{"DIParam", QJsonArray{QJsonObject{{"keep", true}, {"normal", 1}, {"name", "Contact"}},
+                                                     QJsonObject{{"keep", false}, {"normal", 0}, {"name", "Motion"}}}},
+                              {"triggers", QJsonArray{0, 1}},
+                              {"DOList", QJsonArray{QJsonObject{{"keep_setting", false},
+                                                                {"normal_state", 0},
+                                                                {"current_state", 0},
+                                                                {"relay_port", true},
+                                                                {"trigger_state", false},
+                                                                {"name", "Lock"}},
+                                                    QJsonObject{{"keep_setting", false},
+                                                                {"normal_state", 0},
+                                                                {"current_state", 1},
+                                                                {"relay_port", false},
+                                                                {"trigger_state", true},
+                                                                {"name", "Lamp"}}}}};
         intercom[key] = QJsonObject{{"log", QJsonArray()}, {"door", 1}, {"arch", QJsonObject{{"kept_days", "30"}}}};
     }
     intercom[QString::number(kRemoteIdThere)] = intercom[QString::number(kRemoteCam)];
@@ -161,13 +167,26 @@ QList<UlvoBaseWindow*> AppWindowsOf(int app)
             out << window;
     };
     switch (app) {
-    case CAM_APP_PTZ: add(PtzAppMain::OpenWindows()); break;
-    case CAM_APP_TWO_WAY_AUDIO: add(AudioApp::OpenWindows()); break;
-    case CAM_APP_FISHEYE: add(FisheyeApp::OpenWindows()); break;
-    case CAM_APP_ANALYTICS: add(AnalyticsApp::OpenWindows()); break;
-    case CAM_APP_IO_PORT: add(DeviceIOApp::OpenWindows()); break;
-    case CAM_APP_INTERCOM: add(IntercomApp::OpenWindows()); break;
-    default: break;
+    case CAM_APP_PTZ:
+        add(PtzAppMain::OpenWindows());
+        break;
+    case CAM_APP_TWO_WAY_AUDIO:
+        add(AudioApp::OpenWindows());
+        break;
+    case CAM_APP_FISHEYE:
+        add(FisheyeApp::OpenWindows());
+        break;
+    case CAM_APP_ANALYTICS:
+        add(AnalyticsApp::OpenWindows());
+        break;
+    case CAM_APP_IO_PORT:
+        add(DeviceIOApp::OpenWindows());
+        break;
+    case CAM_APP_INTERCOM:
+        add(IntercomApp::OpenWindows());
+        break;
+    default:
+        break;
     }
     return out;
 }
@@ -186,15 +205,19 @@ UlvoBaseWindow* AppWindowOf(int app, int camId)
             if (window->GetCamId() == camId)
                 return window;
         return nullptr;
-    case CAM_APP_FISHEYE: return FisheyeApp::FindOpenApp(camId);
+    case CAM_APP_FISHEYE:
+        return FisheyeApp::FindOpenApp(camId);
     case CAM_APP_ANALYTICS:
         for (AnalyticsApp* window : AnalyticsApp::OpenWindows())
             if (window->GetCamId() == camId)
                 return window;
         return nullptr;
-    case CAM_APP_IO_PORT: return DeviceIOApp::FindByCamId(camId);
-    case CAM_APP_INTERCOM: return FindIntercomApp(0, camId);
-    default: return nullptr;
+    case CAM_APP_IO_PORT:
+        return DeviceIOApp::FindByCamId(camId);
+    case CAM_APP_INTERCOM:
+        return FindIntercomApp(0, camId);
+    default:
+        return nullptr;
     }
 }
 
@@ -202,14 +225,22 @@ UlvoBaseWindow* AppWindowOf(int app, int camId)
 int AppIconIndex(int app)
 {
     switch (app) {
-    case CAM_APP_INTERCOM: return 0;
-    case CAM_APP_EVENT_DETECTION: return 1;
-    case CAM_APP_IO_PORT: return 2;
-    case CAM_APP_PTZ: return 3;
-    case CAM_APP_TWO_WAY_AUDIO: return 4;
-    case CAM_APP_FISHEYE: return 5;
-    case CAM_APP_ANALYTICS: return 6;
-    default: return -1;
+    case CAM_APP_INTERCOM:
+        return 0;
+    case CAM_APP_EVENT_DETECTION:
+        return 1;
+    case CAM_APP_IO_PORT:
+        return 2;
+    case CAM_APP_PTZ:
+        return 3;
+    case CAM_APP_TWO_WAY_AUDIO:
+        return 4;
+    case CAM_APP_FISHEYE:
+        return 5;
+    case CAM_APP_ANALYTICS:
+        return 6;
+    default:
+        return -1;
     }
 }
 
@@ -285,9 +316,12 @@ class TestCameraAppsFromList : public QObject
         for (UlvoAppWindow* window : winMgr->GetAppWindows())
             if (auto* camList = qobject_cast<CamListWidget*>(window))
                 list = camList;
-        if (!list || !QTest::qWaitFor([list] { return list->isVisible() && list->GetModel()->rowCount() == kRemoteCam &&
-                                                      list->GetLoadingFlags() == 0; },
-                                      20000))
+        if (!list || !QTest::qWaitFor(
+                         [list] {
+                             return list->isVisible() && list->GetModel()->rowCount() == kRemoteCam &&
+                                    list->GetLoadingFlags() == 0;
+                         },
+                         20000))
             return nullptr;
         return list;
     }
@@ -304,7 +338,8 @@ class TestCameraAppsFromList : public QObject
             view->scrollTo(index);
             const QRect rect = view->visualRect(index);
             // Right of the snapshot, whose press plays the camera.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(rect.left() + 160, rect.top() + 12));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(rect.left() + 160, rect.top() + 12));
             const QModelIndexList selected = view->selectionModel()->selectedIndexes();
             return selected.size() == 1 && selected.first().data(CAM_ROLE_ID).toInt() == camId;
         }
@@ -394,17 +429,23 @@ private slots:
         QTest::addColumn<bool>("idAsText");
         // The request that loads the camera into the app: API, method, the key naming the camera
         // (a number, or the fisheye's id list as text), version.
-        QTest::newRow("PTZ") << int(CAM_APP_PTZ) << true << "ULVO.Tarnwatch.PTZ" << "ListPreset" << "cameraId" << 4
-                             << false;
+        QTest::newRow("PTZ") << int(CAM_APP_PTZ) << true << "ULVO.Tarnwatch.PTZ"
+                             << "ListPreset"
+                             << "cameraId" << 4 << false;
         QTest::newRow("two-way audio") << int(CAM_APP_TWO_WAY_AUDIO) << true << "ULVO.Tarnwatch.AudioOut"
-                                       << "EnumSetting" << "camId" << 1 << false;
-        QTest::newRow("fisheye") << int(CAM_APP_FISHEYE) << true << "ULVO.Tarnwatch.Fisheye" << "Load" << "camIdList" << 1
-                                 << true;
-        QTest::newRow("analytics") << int(CAM_APP_ANALYTICS) << true << "ULVO.Tarnwatch.Camera" << "List" << "camIdList"
-                                   << 8 << false;
-        QTest::newRow("I/O port") << int(CAM_APP_IO_PORT) << false << "ULVO.Tarnwatch.Camera.Event" << "DIEnum"
+                                       << "EnumSetting"
+                                       << "camId" << 1 << false;
+        QTest::newRow("fisheye") << int(CAM_APP_FISHEYE) << true << "ULVO.Tarnwatch.Fisheye"
+                                 << "Load"
+                                 << "camIdList" << 1 << true;
+        QTest::newRow("analytics") << int(CAM_APP_ANALYTICS) << true << "ULVO.Tarnwatch.Camera"
+                                   << "List"
+                                   << "camIdList" << 8 << false;
+        QTest::newRow("I/O port") << int(CAM_APP_IO_PORT) << false << "ULVO.Tarnwatch.Camera.Event"
+                                  << "DIEnum"
                                   << "camId" << 1 << false;
-        QTest::newRow("intercom") << int(CAM_APP_INTERCOM) << false << "ULVO.Tarnwatch.Camera.Intercom" << "EnumLog"
+        QTest::newRow("intercom") << int(CAM_APP_INTERCOM) << false << "ULVO.Tarnwatch.Camera.Intercom"
+                                  << "EnumLog"
                                   << "cameraId" << 1 << false;
     }
 
@@ -491,7 +532,8 @@ private slots:
         QVERIFY(list);
         const auto windowLists = [this] {
             int count = 0;
-            for (const QJsonValue& call : m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")))
+            for (const QJsonValue& call :
+                 m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")))
                 count += call.toObject()["params"].toObject().contains("blGetSortInfo") ? 1 : 0;
             return count;
         };
@@ -532,14 +574,16 @@ private slots:
         QPointer<IntercomApp> window = FindIntercomApp(kRemoteServer, kRemoteIdThere);
         QVERIFY(window);
         QVERIFY(!FindIntercomApp(0, kRemoteCam));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"),
-                                                    QStringLiteral("EnumLog"))
-                                      .isEmpty(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"), QStringLiteral("EnumLog")).isEmpty(),
+            10000);
         const QJsonObject firstLoad =
-            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"), QStringLiteral("EnumLog")).at(0).toObject();
+            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Intercom"), QStringLiteral("EnumLog"))
+                .at(0)
+                .toObject();
         QCOMPARE(firstLoad["inner"].toObject()["hbId"].toInt(), kRemoteServer);
-        QCOMPARE(RequestCamId(firstLoad["inner"].toObject()["params"].toObject(), QStringLiteral("cameraId")), kRemoteIdThere);
+        QCOMPARE(RequestCamId(firstLoad["inner"].toObject()["params"].toObject(), QStringLiteral("cameraId")),
+                 kRemoteIdThere);
         QVERIFY(PressAppIcon(list, kRemoteCam, CAM_APP_INTERCOM));
         QCOMPARE(IntercomApp::OpenWindows().size(), 1);
         QCOMPARE(m_dialog->GetWinMgr()->GetTopWindow(), window.data());
@@ -573,18 +617,21 @@ private slots:
         QVERIFY(window);
 
         // Three seconds of sound, measured by the server.
-        QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 1 && Uploads().at(0).toObject()["seconds"].toDouble() >= 3.0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(Uploads().size() == 1 && Uploads().at(0).toObject()["seconds"].toDouble() >= 3.0,
+                                 20000);
         // The settings are the camera's on the logged-in server; the output is checked free
         // on the server that records it, before the upload opened.
-        QCOMPARE(SentFor(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("EnumSetting"), QStringLiteral("camId"),
-                         camId),
+        QCOMPARE(SentFor(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("EnumSetting"),
+                         QStringLiteral("camId"), camId),
                  1);
-        const QJsonArray checks = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("CheckOccupied"));
+        const QJsonArray checks =
+            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.AudioOut"), QStringLiteral("CheckOccupied"));
         QCOMPARE(checks.size(), 1);
         const QJsonObject check = checks.at(0).toObject();
         if (remote) {
             QCOMPARE(check["inner"].toObject()["hbId"].toInt(), kRemoteServer);
-            QCOMPARE(RequestCamId(check["inner"].toObject()["params"].toObject(), QStringLiteral("camId")), kRemoteIdThere);
+            QCOMPARE(RequestCamId(check["inner"].toObject()["params"].toObject(), QStringLiteral("camId")),
+                     kRemoteIdThere);
         } else {
             QCOMPARE(RequestCamId(check["params"].toObject(), QStringLiteral("camId")), camId);
         }
@@ -598,8 +645,9 @@ private slots:
             QCOMPARE(query.queryItemValue(QStringLiteral("method")), QStringLiteral("RedirectUpload"));
             QCOMPARE(query.queryItemValue(QStringLiteral("hbId")).toInt(), kRemoteServer);
             QCOMPARE(query.queryItemValue(QStringLiteral("isUpload")), QStringLiteral("true"));
-            channel = QJsonDocument::fromJson(query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).toUtf8())
-                          .object();
+            channel =
+                QJsonDocument::fromJson(query.queryItemValue(QStringLiteral("webAPI"), QUrl::FullyDecoded).toUtf8())
+                    .object();
             QCOMPARE(channel["camId"].toInt(), kRemoteIdThere);
         } else {
             for (const auto& item : query.queryItems(QUrl::FullyDecoded))
@@ -612,8 +660,9 @@ private slots:
         bool keyIsNumber = false;
         channel["msgQueueKey"].toString().toLongLong(&keyIsNumber);
         QVERIFY2(keyIsNumber, qPrintable(channel["msgQueueKey"].toString()));
-        QVERIFY2(upload["cookie"].toString().contains(QStringLiteral("id=") + GlobalStore::GetLoginInfo()->GetSessionId()),
-                 qPrintable(upload["cookie"].toString()));
+        QVERIFY2(
+            upload["cookie"].toString().contains(QStringLiteral("id=") + GlobalStore::GetLoginInfo()->GetSessionId()),
+            qPrintable(upload["cookie"].toString()));
 
         // The head of an endless multipart upload and of its one file part.
         QCOMPARE(upload["content_type"].toString(),

@@ -13,7 +13,8 @@
 #include <QtTest>
 
 namespace {
-QVariantMap User(int id, const QString& name, const QVariant& privilege = QVariant(), const QVariant& status = QVariant())
+QVariantMap User(int id, const QString& name, const QVariant& privilege = QVariant(),
+                 const QVariant& status = QVariant())
 {
     QVariantMap user{{QStringLiteral("id"), id}, {QStringLiteral("user"), name}};
     if (privilege.isValid())
@@ -163,10 +164,14 @@ private slots:
         QTest::addColumn<QString>("api");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QByteArray>("signal");
-        QTest::newRow("mount save") << false << 0 << "ULVO.Tarnwatch.Recording.Mount.Wizard" << "Save" << QByteArray("SigSaveMountDone");
-        QTest::newRow("mount disable") << false << 3 << "ULVO.Tarnwatch.Recording.Mount" << "Disable" << QByteArray("SigOperationDone");
-        QTest::newRow("share delete") << true << 2 << "ULVO.Tarnwatch.Share" << "DelRecShare" << QByteArray("SigDeleteFolderDone");
-        QTest::newRow("share reconnect") << true << 3 << "ULVO.Tarnwatch.Share" << "ReconnetRemoteMount" << QByteArray("SigReconnectFolderDone");
+        QTest::newRow("mount save") << false << 0 << "ULVO.Tarnwatch.Recording.Mount.Wizard"
+                                    << "Save" << QByteArray("SigSaveMountDone");
+        QTest::newRow("mount disable") << false << 3 << "ULVO.Tarnwatch.Recording.Mount"
+                                       << "Disable" << QByteArray("SigOperationDone");
+        QTest::newRow("share delete") << true << 2 << "ULVO.Tarnwatch.Share"
+                                      << "DelRecShare" << QByteArray("SigDeleteFolderDone");
+        QTest::newRow("share reconnect") << true << 3 << "ULVO.Tarnwatch.Share"
+                                         << "ReconnetRemoteMount" << QByteArray("SigReconnectFolderDone");
     }
     void recServerOperations()
     {
@@ -185,11 +190,16 @@ private slots:
         QTest::newRow("names to characters") << "A<CR><LF>B" << QString("A\r\nB");
         QTest::newRow("first and last") << "<NUL>x<DEL>" << (QString(QChar(0)) + "x" + QChar(0x7F));
         QTest::newRow("repeated bracket kept") << "<CR>>" << QString("\r>");
-        QTest::newRow("unknown name kept") << "<Total>" << "<Total>";
-        QTest::newRow("lower case kept") << "<cr>" << "<cr>";
-        QTest::newRow("punctuation between brackets kept") << "<[>_<^>" << "<[>_<^>";
-        QTest::newRow("underscore does not join a name") << "<C_R>" << "<C_R>";
-        QTest::newRow("plain text") << "12.50 EUR" << "12.50 EUR";
+        QTest::newRow("unknown name kept") << "<Total>"
+                                           << "<Total>";
+        QTest::newRow("lower case kept") << "<cr>"
+                                         << "<cr>";
+        QTest::newRow("punctuation between brackets kept") << "<[>_<^>"
+                                                           << "<[>_<^>";
+        QTest::newRow("underscore does not join a name") << "<C_R>"
+                                                         << "<C_R>";
+        QTest::newRow("plain text") << "12.50 EUR"
+                                    << "12.50 EUR";
     }
     void posTypedNames()
     {
@@ -201,8 +211,11 @@ private slots:
     {
         QCOMPARE(PosControlCharNames().size(), 33);
         QVERIFY(!PosControlCharNames().contains(QChar(' ')));
-        QCOMPARE(PosTextToRichText(QString("\x02" "AB\x03")), QStringLiteral("&lt;STX&gt;AB&lt;ETX&gt;"));
-        QCOMPARE(PosTextToRichText(QString("\t"), QColor(Qt::red)), QStringLiteral("<font color=#ff0000>&lt;HT&gt;</font>"));
+        QCOMPARE(PosTextToRichText(QString("\x02"
+                                           "AB\x03")),
+                 QStringLiteral("&lt;STX&gt;AB&lt;ETX&gt;"));
+        QCOMPARE(PosTextToRichText(QString("\t"), QColor(Qt::red)),
+                 QStringLiteral("<font color=#ff0000>&lt;HT&gt;</font>"));
         // Device text is shown as it came, never as markup.
         QCOMPARE(PosTextToRichText(QStringLiteral("<b>1 & 2</b>")), QStringLiteral("&lt;b&gt;1 &amp; 2&lt;/b&gt;"));
     }
@@ -323,12 +336,24 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("region");
-        QTest::newRow("czech") << "csy" << "cs" << "cz";
-        QTest::newRow("danish") << "dan" << "da" << "dk";
-        QTest::newRow("traditional chinese") << "cht" << "zh-TW" << "tw";
-        QTest::newRow("empty") << "" << "en" << "us";
-        QTest::newRow("unknown") << "xyz" << "en" << "us";
-        QTest::newRow("server spelling is not an interface code") << "ger" << "en" << "us";
+        QTest::newRow("czech") << "csy"
+                               << "cs"
+                               << "cz";
+        QTest::newRow("danish") << "dan"
+                                << "da"
+                                << "dk";
+        QTest::newRow("traditional chinese") << "cht"
+                                             << "zh-TW"
+                                             << "tw";
+        QTest::newRow("empty") << ""
+                               << "en"
+                               << "us";
+        QTest::newRow("unknown") << "xyz"
+                                 << "en"
+                                 << "us";
+        QTest::newRow("server spelling is not an interface code") << "ger"
+                                                                  << "en"
+                                                                  << "us";
     }
     void uiLocale()
     {

@@ -100,8 +100,9 @@ struct ProcessResult
     // What a failed check prints: how the process ended and the end of its error output.
     QByteArray Describe() const
     {
-        return (timedOut ? QByteArray("timed out") : "exit status " + QByteArray::number(int(exitStatus)) +
-                                                         ", code " + QByteArray::number(exitCode)) +
+        return (timedOut
+                    ? QByteArray("timed out")
+                    : "exit status " + QByteArray::number(int(exitStatus)) + ", code " + QByteArray::number(exitCode)) +
                "; stderr: " + err.right(2000);
     }
 };
@@ -263,8 +264,8 @@ private slots:
         QTest::newRow("ssl cert") << QStringList{"--ssl-cert", "QUJD"} << "sslCert" << QVariant("QUJD");
         QTest::newRow("offline") << QStringList{"--offline"} << "offline" << QVariant(true);
         QTest::newRow("standalone") << QStringList{"--standalone", "10"} << "standaloneType" << QVariant(10);
-        QTest::newRow("launch param")
-            << QStringList{"--launchParam", "{\"a\":1}"} << "launchParam" << QVariant("{\"a\":1}");
+        QTest::newRow("launch param") << QStringList{"--launchParam", "{\"a\":1}"} << "launchParam"
+                                      << QVariant("{\"a\":1}");
         QTest::newRow("option after a positional argument")
             << QStringList{"stray", "--host", "h"} << "host" << QVariant("h");
         QTest::newRow("nothing set") << QStringList{} << "autoLogin" << QVariant(false);
@@ -279,11 +280,16 @@ private slots:
         QString error;
         QVERIFY2(ParseStartupOptions(QStringList{"tarnclient"} + arguments, options, error), qPrintable(error));
         const QMap<QString, QVariant> fields{
-            {"detectDpi", options.detectDpi},     {"autoLogin", options.autoLogin},
-            {"https", options.https},             {"host", options.host},
-            {"port", options.port},               {"username", options.username},
-            {"password", options.password},       {"sslCert", options.sslCert},
-            {"offline", options.offline},         {"standaloneType", options.standaloneType},
+            {"detectDpi", options.detectDpi},
+            {"autoLogin", options.autoLogin},
+            {"https", options.https},
+            {"host", options.host},
+            {"port", options.port},
+            {"username", options.username},
+            {"password", options.password},
+            {"sslCert", options.sslCert},
+            {"offline", options.offline},
+            {"standaloneType", options.standaloneType},
             {"launchParam", options.launchParam},
         };
         QVERIFY(fields.contains(field));
@@ -334,8 +340,7 @@ private slots:
         QTest::addColumn<bool>("refusalLogged");
         const QString certA = FixtureCertBase64("server-a.pem");
         QTest::newRow("no options: port 5000, no certificate") << QStringList{} << "" << 5000 << false << false;
-        QTest::newRow("port abc stores 0")
-            << QStringList{"--host", "h", "--port", "abc"} << "h" << 0 << false << false;
+        QTest::newRow("port abc stores 0") << QStringList{"--host", "h", "--port", "abc"} << "h" << 0 << false << false;
         QTest::newRow("certificate is only a candidate")
             << QStringList{"--ssl-cert", certA} << "" << 5000 << true << false;
         QTest::newRow("invalid base64 certificate")
@@ -907,16 +912,16 @@ private slots:
         QTest::newRow("code 1 starts without arguments") << 1 << QString() << certA << true << QStringList{};
         QTest::newRow("code 2 passes the login and auto login last")
             << 2 << QString() << certA << true
-            << QStringList{"--host", "10.1.2.3", "--port", "5001", "--username", "admin", "--password",
-                           "cHJvdGVjdGVk", "--ssl-cert", certA, "--https", "--auto-login"};
+            << QStringList{"--host",     "10.1.2.3",     "--port",     "5001", "--username", "admin",
+                           "--password", "cHJvdGVjdGVk", "--ssl-cert", certA,  "--https",    "--auto-login"};
         QTest::newRow("relayed login passes the typed address and port 0")
             << 2 << "my-box.relay" << certA << false
-            << QStringList{"--host", "my-box.relay", "--port", "0", "--username", "admin", "--password",
-                           "cHJvdGVjdGVk", "--ssl-cert", certA, "--auto-login"};
+            << QStringList{"--host",     "my-box.relay", "--port",     "0",   "--username",  "admin",
+                           "--password", "cHJvdGVjdGVk", "--ssl-cert", certA, "--auto-login"};
         QTest::newRow("no valid certificate gives an empty argument")
             << 2 << QString() << QString() << false
-            << QStringList{"--host", "10.1.2.3", "--port", "5001", "--username", "admin", "--password",
-                           "cHJvdGVjdGVk", "--ssl-cert", "", "--auto-login"};
+            << QStringList{"--host",     "10.1.2.3",     "--port",     "5001", "--username",  "admin",
+                           "--password", "cHJvdGVjdGVk", "--ssl-cert", "",     "--auto-login"};
     }
 
     void RestartArguments()
@@ -964,7 +969,8 @@ private slots:
     void StandaloneArguments()
     {
         GlobalStore::GetLoginInfo()->SetLoginData("h", 5000, "u", "pw", false);
-        const QStringList base{"--host", "h", "--port", "5000", "--username", "u", "--password", "pw", "--ssl-cert", ""};
+        const QStringList base{"--host", "h",          "--port", "5000",       "--username",
+                               "u",      "--password", "pw",     "--ssl-cert", ""};
         const QStringList offlineHelp = base + QStringList{"--standalone", "10", "--offline"};
         QCOMPARE(GetStandaloneArguments(10, true, QString()), offlineHelp);
         const QStringList liveView = base + QStringList{"--standalone", "1", "--launchParam", "{\"p\":1}"};
@@ -1339,8 +1345,8 @@ private slots:
         const QStringList timed = capture.LinesWith(QStringLiteral("[PERFORMANCE][LOG_DEBUG3]"));
         DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_NOTICE);
         QCOMPARE(timed.size(), 1);
-        QVERIFY2(timed.first().contains(QRegularExpression(QStringLiteral(
-                     ":notify\\(\\): Update \\d+, Wait \\d+, Timestamp \\d{13}$"))),
+        QVERIFY2(timed.first().contains(
+                     QRegularExpression(QStringLiteral(":notify\\(\\): Update \\d+, Wait \\d+, Timestamp \\d{13}$"))),
                  qPrintable(timed.first()));
     }
 
@@ -1365,10 +1371,10 @@ private slots:
         QCOMPARE(QMetaType::type("RecordPtr"), RegisterRecordPtrMetaType());
         QCOMPARE(QMetaType::type("RecordPtrList"), RegisterRecordPtrListMetaType());
         QCOMPARE(QMetaType::type("TQ_WEBAPI_ERR_CODE"), RegisterWebApiErrCodeMetaType());
-        QVERIFY(QMetaType::hasRegisteredConverterFunction(RegisterNetworkCallbackPtrMetaType(),
-                                                          QMetaType::QObjectStar));
-        QVERIFY(QMetaType::hasRegisteredConverterFunction(
-            RegisterRecordPtrListMetaType(), qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
+        QVERIFY(
+            QMetaType::hasRegisteredConverterFunction(RegisterNetworkCallbackPtrMetaType(), QMetaType::QObjectStar));
+        QVERIFY(QMetaType::hasRegisteredConverterFunction(RegisterRecordPtrListMetaType(),
+                                                          qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>()));
         // A queued signal copies its arguments through the registered type.
         const JsonValuePtr value(new Json::Value(7));
         void* copy = QMetaType::create(pointerId, &value);

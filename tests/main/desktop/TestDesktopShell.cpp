@@ -74,7 +74,8 @@ const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Ima
 MainDialog* MakeMainDialog()
 {
     auto* dialog = new MainDialog(false);
-    dialog->GetWinMgr()->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<ShellLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
+    dialog->GetWinMgr()->RegisterAppFactory(PW_LIVEVIEW,
+                                            new AppFactory<ShellLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
     dialog->GetWinMgr()->RegisterAppFactory(PW_TIMELINE,
                                             new AppFactory<ShellTimelineWindow>(AppInstanceLimit(PW_TIMELINE)));
     return dialog;
@@ -127,7 +128,7 @@ private slots:
         QPointer<QWidget> debug = GetDebugWidget();
         QVERIFY(debug);
         QVERIFY(!debug->parentWidget() && !debug->isVisible());
-        qApp->installEventFilter(dialog.data());  // as the program does
+        qApp->installEventFilter(dialog.data()); // as the program does
         QTest::keyClick(dialog.data(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(debug->isVisible());
         QTest::keyClick(dialog.data(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
@@ -247,11 +248,14 @@ private slots:
         const QString changed = QStringLiteral("\"rememberWindowState\":%1").arg(remember ? "true" : "false");
         bool flushed = false;
         for (int n = savesBefore; n < saves.size(); ++n) {
-            const QString text = QString::fromUtf8(QJsonDocument(saves.at(n).toObject()).toJson(QJsonDocument::Compact));
+            const QString text =
+                QString::fromUtf8(QJsonDocument(saves.at(n).toObject()).toJson(QJsonDocument::Compact));
             flushed = flushed || QString(text).remove(QLatin1Char('\\')).contains(changed);
         }
         QVERIFY2(flushed, qPrintable(QStringLiteral("%1 Save(s) before the logout, %2 after, none with %3")
-                                         .arg(savesBefore).arg(saves.size()).arg(changed)));
+                                         .arg(savesBefore)
+                                         .arg(saves.size())
+                                         .arg(changed)));
         delete dialog.data();
     }
 
@@ -362,7 +366,8 @@ private slots:
         dialog->GetWinMgr()->ShowHopwireTunnelWarning();
         UlvoMsgWidget* box = nullptr;
         for (UlvoMsgWidget* candidate : dialog->findChildren<UlvoMsgWidget*>())
-            if (candidate->isVisible() && candidate->findChild<UlvoWordWrapCheckBox*>(QStringLiteral("DontRemindAgain")))
+            if (candidate->isVisible() &&
+                candidate->findChild<UlvoWordWrapCheckBox*>(QStringLiteral("DontRemindAgain")))
                 box = candidate;
         QCOMPARE(box != nullptr, shown);
         if (box) {

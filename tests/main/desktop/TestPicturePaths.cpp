@@ -24,7 +24,8 @@ QList<NamedPath> PicturePathsInSources()
 {
     // Names, folders and placeholders only: a comment's "<Folder>" is no path.
     static const QRegularExpression quoted(QStringLiteral("\"(:/[\\w%./-]+\\.(?:png|gif|jpg|jpeg|svg|ico|bmp))\""));
-    static const QRegularExpression styled(QStringLiteral("url\\((:/[\\w%./-]+\\.(?:png|gif|jpg|jpeg|svg|ico|bmp))\\)"));
+    static const QRegularExpression styled(
+        QStringLiteral("url\\((:/[\\w%./-]+\\.(?:png|gif|jpg|jpeg|svg|ico|bmp))\\)"));
     QMap<QString, QString> found;
     const QString root = UlvoTestPaths::SourceDir();
     for (const char* folder : {"lib", "gui", "media", "main", "platform", "dupfromtq", "resources"}) {

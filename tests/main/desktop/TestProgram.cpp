@@ -75,16 +75,26 @@ struct AppRow
     int type;
 };
 const AppRow kApps[] = {
-    {"live view", PW_LIVEVIEW},       {"timeline", PW_TIMELINE},
-    {"camera", PW_CAMERA},            {"e-map", PW_EMAP},
-    {"snapshot", PW_SNAPSHOT},        {"user", PW_USER},
-    {"system", PW_SYSTEM},            {"viewdeck", PW_VIEWDECK},
-    {"i/o module", PW_IOMODULE},      {"notification", PW_NOTIFICATION},
-    {"door access", PW_DOOR},         {"add-ons", PW_ADDONS},
-    {"cms", PW_CMS},                  {"smart search", PW_SMART_SEARCH},
-    {"client", PW_CLIENT},            {"archiving", PW_ARCHIVING},
-    {"video analytics", PW_VIDEO_ANALYTICS}, {"home mode", PW_HOME_MODE},
-    {"transactions", PW_TRANSACTION}, {"log", PW_LOG},
+    {"live view", PW_LIVEVIEW},
+    {"timeline", PW_TIMELINE},
+    {"camera", PW_CAMERA},
+    {"e-map", PW_EMAP},
+    {"snapshot", PW_SNAPSHOT},
+    {"user", PW_USER},
+    {"system", PW_SYSTEM},
+    {"viewdeck", PW_VIEWDECK},
+    {"i/o module", PW_IOMODULE},
+    {"notification", PW_NOTIFICATION},
+    {"door access", PW_DOOR},
+    {"add-ons", PW_ADDONS},
+    {"cms", PW_CMS},
+    {"smart search", PW_SMART_SEARCH},
+    {"client", PW_CLIENT},
+    {"archiving", PW_ARCHIVING},
+    {"video analytics", PW_VIDEO_ANALYTICS},
+    {"home mode", PW_HOME_MODE},
+    {"transactions", PW_TRANSACTION},
+    {"log", PW_LOG},
 };
 
 void FlushDeletes()
@@ -105,7 +115,7 @@ QJsonObject DesktopDocument(UlvoTestServer& server, const QList<int>& restored, 
     int offset = 0;
     for (int type : restored) {
         const QJsonObject state{{"maximized", maximized}, {"minimized", false}, {"pageX", 20 + offset},
-                                {"pageY", 20 + offset}, {"width", 900}, {"height", 600}};
+                                {"pageY", 20 + offset},   {"width", 900},       {"height", 600}};
         windows.append(QJsonObject{{"className", QString::fromStdString(AppTypeToInstanceClassName(type))},
                                    {"params", QJsonObject{{"windowState", state}}}});
         offset += 10;
@@ -182,7 +192,7 @@ QStringList ShownTexts(QWidget* window)
             add(label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             add(button->text().contains(QChar(0x2026)) && !button->toolTip().isEmpty() ? button->toolTip()
-                                                                                    : button->text());
+                                                                                       : button->text());
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
             add(box->title());
         } else if (auto* bar = qobject_cast<QTabBar*>(widget)) {
@@ -315,8 +325,8 @@ class TestProgram : public QObject
 private slots:
     void initTestCase()
     {
-        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password",
-                                    kDemoPassword});
+        m_server.SetExtraArguments(
+            {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kDemoPassword});
         QVERIFY2(m_server.Start(), m_server.ErrorText());
         ClientSettings settings;
         settings.UseTestUpdateServer = false;
@@ -332,9 +342,10 @@ private slots:
     {
         GlobalStore::GetLoginInfo()->Reset();
         QVERIFY(m_server.Reset());
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"),
-                                  QJsonObject{{"document", DesktopDocument(m_server, {})}})
-                     .isNull());
+        QVERIFY(
+            !m_server
+                 .Control(QStringLiteral("personal-settings"), QJsonObject{{"document", DesktopDocument(m_server, {})}})
+                 .isNull());
     }
 
     void cleanup()
@@ -410,9 +421,9 @@ private slots:
         FlushDeletes();
         QVERIFY(!window);
         QVERIFY2(missingHelp.isEmpty(), qPrintable(QStringLiteral("help pages not in the contents: ") +
-                                                    missingHelp.join(QStringLiteral(" | "))));
+                                                   missingHelp.join(QStringLiteral(" | "))));
         QVERIFY2(keyMade.isEmpty(), qPrintable(QStringLiteral("texts shown as keys or made from them: ") +
-                                                keyMade.join(QStringLiteral(" | "))));
+                                               keyMade.join(QStringLiteral(" | "))));
     }
 
     // The demo's limited account, a viewer of the "Front desk" profile: the management apps
@@ -421,7 +432,8 @@ private slots:
     {
         m_dialog = new MainDialog(false);
         qApp->installEventFilter(m_dialog.data());
-        QVERIFY(LogInThroughLoginWindow(m_dialog, m_server, QStringLiteral("guard"), QStringLiteral("tarnwatch-guard")));
+        QVERIFY(
+            LogInThroughLoginWindow(m_dialog, m_server, QStringLiteral("guard"), QStringLiteral("tarnwatch-guard")));
         QCOMPARE(GlobalStore::GetTqInfo()->GetInt(QStringLiteral("userPriv"), 0), 4);
         UserSettingMgr* apps = m_dialog->GetWinMgr()->GetUserSettingMgr();
         for (int type : {PW_USER, PW_SYSTEM, PW_VIEWDECK, PW_NOTIFICATION, PW_ADDONS, PW_CMS, PW_ARCHIVING,
@@ -446,9 +458,8 @@ private slots:
         AlertPanel* panel = live->GetAlertPanel();
         QVERIFY(panel->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(panel->GetController()->IsEmapReady(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
-                                      .isEmpty(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).isEmpty(), 20000);
         const QJsonObject asked = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
                                       .last()
                                       .toObject()["params"]
@@ -473,9 +484,12 @@ private slots:
         QJsonObject document = DesktopDocument(m_server, {PW_LIVEVIEW}, true);
         const QString liveClass = QString::fromStdString(AppTypeToInstanceClassName(PW_LIVEVIEW));
         if (geometryRemembered)
-            document[liveClass] = QJsonObject{{"restoreSizePos",
-                                               QJsonObject{{"maximized", true}, {"fromRestore", true}, {"pageX", 20},
-                                                           {"pageY", 20}, {"width", 900}, {"height", 600}}}};
+            document[liveClass] = QJsonObject{{"restoreSizePos", QJsonObject{{"maximized", true},
+                                                                             {"fromRestore", true},
+                                                                             {"pageX", 20},
+                                                                             {"pageY", 20},
+                                                                             {"width", 900},
+                                                                             {"height", 600}}}};
         else
             document.remove(liveClass);
         QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
@@ -557,8 +571,9 @@ private slots:
         QList<int> types;
         for (const AppRow& row : kApps)
             types << row.type;
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"),
-                                  QJsonObject{{"document", DesktopDocument(m_server, types)}})
+        QVERIFY(!m_server
+                     .Control(QStringLiteral("personal-settings"),
+                              QJsonObject{{"document", DesktopDocument(m_server, types)}})
                      .isNull());
         QTemporaryDir home;
         const QString settingsFile = home.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf");

@@ -61,17 +61,24 @@ class TestTileHooks : public QObject
 
     bool ServeRecordings()
     {
-        const QJsonObject record{{"id", 31}, {"cameraId", 4}, {"camera_name", "Yard"}, {"startTime", 1700000000},
-                                 {"stopTime", 1700000060}, {"video_type", "H.264"}};
+        const QJsonObject record{{"id", 31},
+                                 {"cameraId", 4},
+                                 {"camera_name", "Yard"},
+                                 {"startTime", 1700000000},
+                                 {"stopTime", 1700000060},
+                                 {"video_type", "H.264"}};
         return m_Server.Reset() &&
-               m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                    {"handler", "liveview_play"}}) &&
                m_Server.AddFixture(
-                   {{"api", "ULVO.Tarnwatch.Recording"}, {"method", "List"},
+                   {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}) &&
+               m_Server.AddFixture(
+                   {{"api", "ULVO.Tarnwatch.Recording"},
+                    {"method", "List"},
                     {"reply", QJsonObject{{"success", true},
                                           {"data", QJsonObject{{"events", QJsonArray{record}}, {"total", 1}}}}}}) &&
-               m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
-                                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
+               m_Server.AddFixture(
+                   {{"api", "ULVO.Tarnwatch.Recording"},
+                    {"method", "CheckEventValid"},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
     }
 
 private slots:
@@ -108,8 +115,7 @@ private slots:
         QCOMPARE(player->GetStickToWin(), &owner);
         QTRY_VERIFY_WITH_TIMEOUT(player->GetCurrentRow().isValid(), 5000);
         QCOMPARE(player->GetPlaylistModel()->rowCount(), 1);
-        const QJsonArray lists =
-            m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("List"));
+        const QJsonArray lists = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("List"));
         QCOMPARE(lists.size(), 1);
         const QJsonObject sent = lists.at(0).toObject().value(QStringLiteral("params")).toObject();
         QCOMPARE(sent.value(QStringLiteral("cameraIds")).toInt(), 4);

@@ -74,17 +74,17 @@ QJsonArray DeskMorning()
 {
     QJsonArray records;
     for (int id = 1; id <= kDeskCount; ++id)
-        records.append(QJsonObject{
-            {"id", id},
-            {"transaction_id", 500 + id},
-            {"pos_id", 1},
-            {"hbId", 0},
-            {"status", id == 4 ? 2 : 1},
-            {"lock", id == 2},
-            {"begin_tmstmp", kDeskMorning + id * 60},
-            {"end_tmstmp", kDeskMorning + id * 60 + 30},
-            {"content", QJsonArray{QJsonObject{{"content", QStringLiteral("COFFEE %1\r\n").arg(id)}},
-                                   QJsonObject{{"content", QStringLiteral("TOTAL %1.50").arg(id)}}}}});
+        records.append(
+            QJsonObject{{"id", id},
+                        {"transaction_id", 500 + id},
+                        {"pos_id", 1},
+                        {"hbId", 0},
+                        {"status", id == 4 ? 2 : 1},
+                        {"lock", id == 2},
+                        {"begin_tmstmp", kDeskMorning + id * 60},
+                        {"end_tmstmp", kDeskMorning + id * 60 + 30},
+                        {"content", QJsonArray{QJsonObject{{"content", QStringLiteral("COFFEE %1\r\n").arg(id)}},
+                                               QJsonObject{{"content", QStringLiteral("TOTAL %1.50").arg(id)}}}}});
     return records;
 }
 
@@ -95,7 +95,8 @@ QJsonArray DeskDevices()
                       QJsonObject{{"id", 3}, {"name", "Kiosk"}, {"enable", false}, {"status", 2}}};
 }
 
-template <typename T> T* FindShown()
+template <typename T>
+T* FindShown()
 {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* found = qobject_cast<T*>(widget))
@@ -155,7 +156,10 @@ class TestTransactionsDesktop : public QObject
         return QJsonObject();
     }
     QJsonObject DeviceOnServer(int id) { return OnServer("devices", "id", id); }
-    QJsonObject TransactionOnServer(int transactionId) { return OnServer("transactions", "transaction_id", transactionId); }
+    QJsonObject TransactionOnServer(int transactionId)
+    {
+        return OnServer("transactions", "transaction_id", transactionId);
+    }
 
     // Sends the notices down the push channel once the client's socket is open.
     bool PushNotices(const QJsonObject& notices)
@@ -174,7 +178,8 @@ class TestTransactionsDesktop : public QObject
         QVERIFY(index.isValid());
         view->scrollTo(index);
         const QRect rect = view->visualRect(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys, QPoint(rect.left() + rect.width() * 2 / 5, rect.top() + 14));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, keys,
+                          QPoint(rect.left() + rect.width() * 2 / 5, rect.top() + 14));
     }
 
     static QModelIndex RowOfTransaction(TransHistoryPage* history, int transactionId)
@@ -203,7 +208,9 @@ class TestTransactionsDesktop : public QObject
         app->GetTabs()->setCurrentIndex(TransactionWidget::TAB_HISTORY);
         TransHistoryPage* history = app->GetHistoryPage();
         if (!QTest::qWaitFor(
-                [history] { return history->GetModel()->rowCount() == kDeskCount && !history->GetStore()->IsLoading(); },
+                [history] {
+                    return history->GetModel()->rowCount() == kDeskCount && !history->GetStore()->IsLoading();
+                },
                 20000)) {
             qWarning("the history did not show the site's transactions");
             return nullptr;
@@ -275,23 +282,29 @@ private slots:
         GlobalStore::GetLoginInfo()->Reset();
         QVERIFY(PrepareDesktopLogin(m_server));
         // The whole POS site: devices, transactions, reports, archive settings and shares.
-        const char* routes[][3] = {
-            {kDeskDevApi, "Enum", "pos_dev_enum"},           {kDeskDevApi, "CountByCategory", "pos_dev_count"},
-            {kDeskDevApi, "Enable", "pos_dev_command"},      {kDeskDevApi, "Disable", "pos_dev_command"},
-            {kDeskDevApi, "Delete", "pos_dev_command"},      {kDeskTransApi, "Enum", "pos_tr_enum"},
-            {kDeskTransApi, "CountByCategory", "pos_tr_count"}, {kDeskTransApi, "Lock", "pos_tr_command"},
-            {kDeskTransApi, "Unlock", "pos_tr_command"},     {kDeskTransApi, "Delete", "pos_tr_command"},
-            {kDeskTransApi, "DownloadLog", "pos_tr_download"}, {kDeskTransApi, "GetArchiveConf", "pos_arch_get"},
-            {kDeskTransApi, "SetArchiveConf", "pos_arch_set"}, {kDeskTransApi, "MigratingStatus", "pos_arch_migrating"},
-            {kDeskShareApi, "ListShareUsage", "pos_share_usage"}, {kDeskShareApi, "ListRecShare", "pos_share_list"}};
+        const char* routes[][3] = {{kDeskDevApi, "Enum", "pos_dev_enum"},
+                                   {kDeskDevApi, "CountByCategory", "pos_dev_count"},
+                                   {kDeskDevApi, "Enable", "pos_dev_command"},
+                                   {kDeskDevApi, "Disable", "pos_dev_command"},
+                                   {kDeskDevApi, "Delete", "pos_dev_command"},
+                                   {kDeskTransApi, "Enum", "pos_tr_enum"},
+                                   {kDeskTransApi, "CountByCategory", "pos_tr_count"},
+                                   {kDeskTransApi, "Lock", "pos_tr_command"},
+                                   {kDeskTransApi, "Unlock", "pos_tr_command"},
+                                   {kDeskTransApi, "Delete", "pos_tr_command"},
+                                   {kDeskTransApi, "DownloadLog", "pos_tr_download"},
+                                   {kDeskTransApi, "GetArchiveConf", "pos_arch_get"},
+                                   {kDeskTransApi, "SetArchiveConf", "pos_arch_set"},
+                                   {kDeskTransApi, "MigratingStatus", "pos_arch_migrating"},
+                                   {kDeskShareApi, "ListShareUsage", "pos_share_usage"},
+                                   {kDeskShareApi, "ListRecShare", "pos_share_list"}};
         for (const auto& route : routes)
             QVERIFY(m_server.AddFixture(QJsonObject{{"api", route[0]}, {"method", route[1]}, {"handler", route[2]}}));
         QVERIFY(!m_server
-                     .Control(QStringLiteral("pos-site"),
-                              QJsonObject{{"devices", DeskDevices()},
-                                          {"transactions", DeskMorning()},
-                                          {"archive", QJsonObject()},
-                                          {"usage", QJsonArray()}})
+                     .Control(QStringLiteral("pos-site"), QJsonObject{{"devices", DeskDevices()},
+                                                                      {"transactions", DeskMorning()},
+                                                                      {"archive", QJsonObject()},
+                                                                      {"usage", QJsonArray()}})
                      .isNull());
     }
 
@@ -513,7 +526,8 @@ private slots:
         settings.DownloadLocation = folder.path();
         settings.AlwaysAskDownloadLocation = false;
         SaveClientSettings(settings);
-        struct Restore {
+        struct Restore
+        {
             const ClientSettings& settings;
             ~Restore() { SaveClientSettings(settings); }
         } restore{before};
@@ -586,9 +600,9 @@ private slots:
         TransHistoryPage* history = OpenHistory(app);
         QVERIFY(history);
         const int counts = Sent(kDeskTransApi, "CountByCategory").size();
-        QVERIFY(PushNotices(QJsonObject{
-            {"transactionsLogUpdate",
-             QJsonObject{{"transactionslog", QJsonArray{QJsonObject{{"hbId", 7}, {"status", 1}}}}}}}));
+        QVERIFY(PushNotices(
+            QJsonObject{{"transactionsLogUpdate",
+                         QJsonObject{{"transactionslog", QJsonArray{QJsonObject{{"hbId", 7}, {"status", 1}}}}}}}));
         QTest::qWait(500);
         QCOMPARE(Sent(kDeskTransApi, "CountByCategory").size(), counts);
 
@@ -604,7 +618,8 @@ private slots:
                      .Control(QStringLiteral("pos-site"),
                               QJsonObject{{"transactions", QJsonArray{filed}}, {"append", true}})
                      .isNull());
-        QVERIFY(PushNotices(QJsonObject{{"transactionsLogUpdate", QJsonObject{{"transactionslog", QJsonArray{filed}}}}}));
+        QVERIFY(
+            PushNotices(QJsonObject{{"transactionsLogUpdate", QJsonObject{{"transactionslog", QJsonArray{filed}}}}}));
         QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() == kDeskCount + 1 && !history->GetStore()->IsLoading(),
                                  10000);
         QCOMPARE(history->GetModel()->index(0, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt(), 507);
@@ -623,8 +638,8 @@ private slots:
         QVERIFY(m_server.AddFixture(
             {{"api", "ULVO.Tarnwatch.Alert.Setting"},
              {"method", "GetCamSetting"},
-             {"reply", QJsonObject{{"success", true},
-                                   {"data", QJsonArray{entry(1, "Lobby", 1), entry(2, "Till 2", 256)}}}}}));
+             {"reply",
+              QJsonObject{{"success", true}, {"data", QJsonArray{entry(1, "Lobby", 1), entry(2, "Till 2", 256)}}}}}));
         QVERIFY(LogIn());
         DesktopWinMgr* winMgr = m_dialog->GetWinMgr();
         winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue));

@@ -25,10 +25,14 @@ QWidget* MenuOf(MainDialog* dialog, int kind)
 {
     QWidget* area = dialog->GetDesktopArea();
     switch (kind) {
-    case TaskBar::TRAY_USER: return area->findChild<OptionMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    case TaskBar::TRAY_APPLICATION: return area->findChild<ApplicationMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    case TaskBar::TRAY_JOYSTICK: return area->findChild<JoystickMenu*>(QString(), Qt::FindDirectChildrenOnly);
-    default: return nullptr;
+    case TaskBar::TRAY_USER:
+        return area->findChild<OptionMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    case TaskBar::TRAY_APPLICATION:
+        return area->findChild<ApplicationMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    case TaskBar::TRAY_JOYSTICK:
+        return area->findChild<JoystickMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    default:
+        return nullptr;
     }
 }
 
@@ -100,7 +104,8 @@ private slots:
         QTest::addColumn<QByteArray>("window");
         QTest::newRow("user menu: options") << int(TaskBar::TRAY_USER) << 0 << QByteArray("OptionsWidget");
         QTest::newRow("application menu: options")
-            << int(TaskBar::TRAY_APPLICATION) << int(ApplicationMenu::ENTRY_OPTIONS) << QByteArray("ClientSettingsDialog");
+            << int(TaskBar::TRAY_APPLICATION) << int(ApplicationMenu::ENTRY_OPTIONS)
+            << QByteArray("ClientSettingsDialog");
         QTest::newRow("application menu: download list")
             << int(TaskBar::TRAY_APPLICATION) << int(ApplicationMenu::ENTRY_DOWNLOADS) << QByteArray("DownloadHistory");
         QTest::newRow("application menu: about")

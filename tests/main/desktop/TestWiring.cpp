@@ -136,8 +136,7 @@ struct SourceHooks
 
 SourceHooks ScanSources()
 {
-    static const QRegularExpression registration(
-        QStringLiteral("ULVO_REGISTER_(HOOK|SEAM)\\(\\s*\"([^\"]+)\""));
+    static const QRegularExpression registration(QStringLiteral("ULVO_REGISTER_(HOOK|SEAM)\\(\\s*\"([^\"]+)\""));
     static const QRegularExpression setter(QStringLiteral(
         "\\bvoid\\s+(?:\\w+::)?(Set\\w+)\\s*\\(\\s*(?:const\\s+)?(?:std::function<|[\\w:]*(?:Hook|Hooks|Opener|"
         "Openers|Source|Provider|Resolver|Lookup|Reader|Factory|Maker|Check|Player|Starter|Services|Names|Labels|"
@@ -431,8 +430,8 @@ private slots:
 
         // A playing camera preview from the desktop; the controller's "fixed ratio" button
         // action toggles the preview's own button.
-        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                     {"handler", "liveview_play"}}));
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
         GetDesktopLaunchHooks().openCamPreview(1, QStringLiteral("Cam 0-0001"));
         QTRY_COMPARE(VisibleWidgets<PreviewPlayerWidget>().size(), 1);
         PreviewPlayerWidget* preview = VisibleWidgets<PreviewPlayerWidget>().first();
@@ -450,18 +449,19 @@ private slots:
 
         LogOutAndClose();
         QVERIFY(!::GetMainWidget());
-        ScreenMask(QStringLiteral("Wiring"), true);  // only a log line now
+        ScreenMask(QStringLiteral("Wiring"), true); // only a log line now
     }
 
     // The operator's player background and scaling choice reach every player, at login and
     // when changed.
     void PlayerBackgroundAndScalingFollowTheOperator()
     {
-        QVERIFY(!m_server
-                     .Control(QStringLiteral("personal-settings"),
-                              QJsonObject{{"document", QJsonObject{{"Desktop", QJsonObject{{"videoBgColor", 1},
-                                                                                           {"useFFmpegScale", true}}}}}})
-                     .isNull());
+        QVERIFY(
+            !m_server
+                 .Control(QStringLiteral("personal-settings"),
+                          QJsonObject{{"document", QJsonObject{{"Desktop", QJsonObject{{"videoBgColor", 1},
+                                                                                       {"useFFmpegScale", true}}}}}})
+                 .isNull());
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
         QCOMPARE(GetVideoBgColor(), 1);
@@ -489,10 +489,11 @@ private slots:
     void RingingIntercomShowsItsSnapshotAndPlaysItsPattern()
     {
         QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"cameras", IntercomCameras()}}));
-        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetSnapshot"},
-                                     {"handler", "camera_snapshot"}}));
-        QVERIFY(!m_server.Control(QStringLiteral("audio-stream"),
-                                  QJsonObject{{"stream", "pattern"}, {"parts", QJsonArray{QJsonObject{{"ulaw", 800}}}}})
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetSnapshot"}, {"handler", "camera_snapshot"}}));
+        QVERIFY(!m_server
+                     .Control(QStringLiteral("audio-stream"),
+                              QJsonObject{{"stream", "pattern"}, {"parts", QJsonArray{QJsonObject{{"ulaw", 800}}}}})
                      .isNull());
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
@@ -505,14 +506,15 @@ private slots:
         QTRY_COMPARE(VisibleWidgets<IntercomAnimatedPanel>().size(), 1);
         QPointer<IntercomAnimatedPanel> panel = VisibleWidgets<IntercomAnimatedPanel>().first();
 
-        QTRY_VERIFY_WITH_TIMEOUT(!m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot"))
-                                      .isEmpty(),
-                                 10000);
-        const QJsonObject snapshot = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot"))
-                                         .first()
-                                         .toObject()
-                                         .value(QStringLiteral("params"))
-                                         .toObject();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot")).isEmpty(),
+            10000);
+        const QJsonObject snapshot =
+            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot"))
+                .first()
+                .toObject()
+                .value(QStringLiteral("params"))
+                .toObject();
         QCOMPARE(snapshot.value(QStringLiteral("cameraId")).toVariant().toInt(), 5);
         QTRY_VERIFY_WITH_TIMEOUT(panel && !panel->findChild<UlvoPlayButton*>()->icon().isNull(), 10000);
 
@@ -644,9 +646,10 @@ private slots:
         for (AppViewIcon* icon : winMgr->GetMainMenu()->GetIcons())
             menu << icon->GetAppType();
         std::sort(menu.begin(), menu.end());
-        QList<int> built{PW_LIVEVIEW, PW_TIMELINE, PW_CAMERA, PW_EMAP, PW_CMS, PW_ARCHIVING, PW_LOG, PW_NOTIFICATION,
-                         PW_SNAPSHOT, PW_IOMODULE, PW_DOOR, PW_SMART_SEARCH, PW_USER, PW_HELP, PW_VIDEO_ANALYTICS,
-                         PW_SYSTEM, PW_CLIENT, PW_HOME_MODE, PW_VIEWDECK, PW_ADDONS, PW_TRANSACTION};
+        QList<int> built{PW_LIVEVIEW, PW_TIMELINE,     PW_CAMERA,          PW_EMAP,     PW_CMS,    PW_ARCHIVING,
+                         PW_LOG,      PW_NOTIFICATION, PW_SNAPSHOT,        PW_IOMODULE, PW_DOOR,   PW_SMART_SEARCH,
+                         PW_USER,     PW_HELP,         PW_VIDEO_ANALYTICS, PW_SYSTEM,   PW_CLIENT, PW_HOME_MODE,
+                         PW_VIEWDECK, PW_ADDONS,       PW_TRANSACTION};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
@@ -694,8 +697,8 @@ private slots:
         QVERIFY(beijing.isValid());
         const QString serverClock =
             QDateTime::currentDateTimeUtc().toTimeZone(beijing).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-        const QJsonObject session{{"TQ_TIMEZONE", "Beijing"}, {"TQ_HB_TIME", serverClock}, {"IS_BTRFS", true},
-                                  {"TQ_LANG", "enu"}};
+        const QJsonObject session{
+            {"TQ_TIMEZONE", "Beijing"}, {"TQ_HB_TIME", serverClock}, {"IS_BTRFS", true}, {"TQ_LANG", "enu"}};
         QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"session", session}}));
         QJsonObject document =
             m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
@@ -717,7 +720,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(log->GetList()->GetModel()->rowCount(), 1, 20000);
         const QString time = log->GetList()->GetModel()->index(0, 1).data().toString();
         QVERIFY2(time.startsWith(shown), qPrintable(time));
-        const QJsonArray counts = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory"));
+        const QJsonArray counts =
+            m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory"));
         QVERIFY(!counts.isEmpty());
         for (const QJsonValue& count : counts)
             QCOMPARE(count.toObject()["params"].toObject()["timezoneOffset"].toInt(), offset);
@@ -729,11 +733,10 @@ private slots:
     void DoorAppListsTheControllers()
     {
         for (const char* method : {"Enum", "CountByCategory"})
-            QVERIFY(m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.AxisAcsCtrler"},
-                                                    {"method", method},
-                                                    {"handler", QLatin1String(method) == QLatin1String("Enum")
-                                                                    ? "door_enum"
-                                                                    : "door_count"}}));
+            QVERIFY(m_server.AddFixture(
+                QJsonObject{{"api", "ULVO.Tarnwatch.AxisAcsCtrler"},
+                            {"method", method},
+                            {"handler", QLatin1String(method) == QLatin1String("Enum") ? "door_enum" : "door_count"}}));
         const QJsonArray controllers{QJsonObject{{"id", 1}, {"name", "Entrance"}},
                                      QJsonObject{{"id", 2}, {"name", "Garage"}, {"status", 1}}};
         QVERIFY(!m_server.Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}}).isNull());
@@ -803,8 +806,8 @@ private slots:
         // The windows that are no app types name their own icons in the same bundle.
         for (const char* folder : {"RecordingPlayer", "PreviewPlayer", "Options", "Joystick"})
             for (const char* size : {"s", "m"})
-                QVERIFY(!QPixmap(QStringLiteral(":/%1/images/1x/AppIcon/%1_%2.png").arg(QLatin1String(folder),
-                                                                                       QLatin1String(size)))
+                QVERIFY(!QPixmap(QStringLiteral(":/%1/images/1x/AppIcon/%1_%2.png")
+                                     .arg(QLatin1String(folder), QLatin1String(size)))
                              .isNull());
         LogOutAndClose();
     }
@@ -816,11 +819,11 @@ private slots:
     // main window.
     void GroupButtonOpensTheGroupEditor()
     {
-        QVERIFY(!m_server.Control(QStringLiteral("camera-groups"),
-                                  QJsonObject{{"groups", QJsonArray{QJsonObject{{"id", 4},
-                                                                                {"name", "Yard"},
-                                                                                {"desc", ""},
-                                                                                {"camList", QJsonArray()}}}}})
+        QVERIFY(!m_server
+                     .Control(QStringLiteral("camera-groups"),
+                              QJsonObject{{"groups",
+                                           QJsonArray{QJsonObject{
+                                               {"id", 4}, {"name", "Yard"}, {"desc", ""}, {"camList", QJsonArray()}}}}})
                      .isNull());
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
@@ -857,8 +860,8 @@ private slots:
              {"method", "GetCamSetting"},
              {"reply", QJsonObject{{"success", true},
                                    {"data", QJsonArray{AlertEntry(1, 1), AlertEntry(3, 16), AlertEntry(9, 256)}}}}}));
-        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(),
-                                                  QStringLiteral("admin"), QString(), false);
+        GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("admin"),
+                                                  QString(), false);
         QList<int> camera, pos;
         InstallAlertEventOpener({{1, [&camera](QWidget*, const AlertEventTarget& t) { camera << t.deviceId; }},
                                  {256, [&pos](QWidget*, const AlertEventTarget& t) { pos << t.deviceId; }}});

@@ -44,14 +44,26 @@ bool HaveFfmpeg()
 
 bool MakeClip(const QString& path, const QStringList& codecArgs, int frames, bool large)
 {
-    const QString picture = large ? QStringLiteral("color=c=gray:s=320x240:r=25,noise=alls=80:allf=t")
-                                  : QStringLiteral("color=c=gray:s=64x48:r=25,geq=lum='if(lt(X,32),16+7*N,200)':cb=128:cr=128");
-    QStringList args{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), picture,
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+    const QString picture =
+        large ? QStringLiteral("color=c=gray:s=320x240:r=25,noise=alls=80:allf=t")
+              : QStringLiteral("color=c=gray:s=64x48:r=25,geq=lum='if(lt(X,32),16+7*N,200)':cb=128:cr=128");
+    QStringList args{QStringLiteral("-loglevel"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     picture,
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
                      QStringLiteral("sine=frequency=440:sample_rate=8000"),
-                     QStringLiteral("-frames:v"), QString::number(frames), QStringLiteral("-t"),
-                     QString::number(frames / 25.0), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")};
+                     QStringLiteral("-frames:v"),
+                     QString::number(frames),
+                     QStringLiteral("-t"),
+                     QString::number(frames / 25.0),
+                     QStringLiteral("-pix_fmt"),
+                     QStringLiteral("yuv420p")};
     args << codecArgs << path;
     QProcess p;
     p.start(QStringLiteral("ffmpeg"), args);

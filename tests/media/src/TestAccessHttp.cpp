@@ -149,7 +149,12 @@ void TestAccessHttp::readsAndSeeksByRange()
     const QStringList ranges{"bytes=0-", "bytes=700-", "bytes=100-", "bytes=1000-"};
     for (int i = 0; i < requests.size(); ++i) {
         QCOMPARE(Header(requests.at(i), QStringLiteral("Range")), ranges.at(i));
-        QCOMPARE(requests.at(i).toObject().value(QStringLiteral("cookies")).toObject().value(QStringLiteral("id")).toString(),
+        QCOMPARE(requests.at(i)
+                     .toObject()
+                     .value(QStringLiteral("cookies"))
+                     .toObject()
+                     .value(QStringLiteral("id"))
+                     .toString(),
                  QStringLiteral("media-sid"));
         QVERIFY(!requests.at(i).toObject().value(QStringLiteral("query")).toString().contains(QLatin1String("_sid")));
     }
@@ -159,15 +164,15 @@ void TestAccessHttp::fileRequestAsksFromOffset_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<qulonglong>("offset");
-    QTest::addColumn<int>("result");     // GetResponseStatus
+    QTest::addColumn<int>("result"); // GetResponseStatus
     QTest::addColumn<int>("httpStatus");
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("from the start") << "size=600" << qulonglong(0) << int(TqHttpClient::OK) << 206 << Served(0, 600);
     QTest::newRow("last byte") << "size=600" << qulonglong(599) << int(TqHttpClient::OK) << 206 << Served(599, 1);
     QTest::newRow("beyond 4 GiB") << "size=600" << qulonglong(5000000000ULL) << int(TqHttpClient::BAD_STATUS) << 416
                                   << QByteArray();
-    QTest::newRow("server ignores ranges") << "size=600&ranges=0" << qulonglong(300) << int(TqHttpClient::OK) << 200
-                                           << Served(0, 600);
+    QTest::newRow("server ignores ranges")
+        << "size=600&ranges=0" << qulonglong(300) << int(TqHttpClient::OK) << 200 << Served(0, 600);
     QTest::newRow("missing file") << "status=404" << qulonglong(0) << int(TqHttpClient::BAD_STATUS) << 404
                                   << QByteArray();
 }
@@ -259,7 +264,7 @@ void TestAccessHttp::contentRangeStart()
 void TestAccessHttp::slowServerMeetsTheTimeOut_data()
 {
     QTest::addColumn<QString>("caseName");
-    QTest::addColumn<bool>("sent");     // the request and its head came through
+    QTest::addColumn<bool>("sent");    // the request and its head came through
     QTest::addColumn<int>("maxBytes"); // what a read of the body may return at most
     QTest::newRow("head one byte a second") << "trickle_head" << false << 0;
     QTest::newRow("body one byte a second") << "trickle" << true << 8;
@@ -340,11 +345,11 @@ void TestAccessHttp::arrivedReadTakesWhatCame_data()
     QTest::addColumn<int>("firstMin"); // what the first read returns at least and at most
     QTest::addColumn<int>("firstMax");
     QTest::newRow("one byte asked, one piece there") << "size=20000&piece=4000&pause=400" << 1 << 1 << 4000;
-    QTest::newRow("more than a piece asked waits for the next") << "size=20000&piece=4000&pause=400" << 6000 << 6000
-                                                               << 8000;
+    QTest::newRow("more than a piece asked waits for the next")
+        << "size=20000&piece=4000&pause=400" << 6000 << 6000 << 8000;
     QTest::newRow("chunked body") << "size=20000&piece=4000&pause=400&nolength=1" << 1 << 1 << 4000;
-    QTest::newRow("chunked, more than a chunk asked") << "size=20000&piece=4000&pause=400&nolength=1" << 6000 << 6000
-                                                     << 8000;
+    QTest::newRow("chunked, more than a chunk asked")
+        << "size=20000&piece=4000&pause=400&nolength=1" << 6000 << 6000 << 8000;
 }
 
 // The server sends its body in pieces with pauses between them: a read returns once the

@@ -82,10 +82,7 @@ struct OutputRig
         out = new AudioOutMem(&registry);
     }
     ~OutputRig() { delete out; }
-    bool Start()
-    {
-        return out->Open() == MediaStatus::AOUT_OK && out->ThreadStart() == MediaStatus::THREAD_OK;
-    }
+    bool Start() { return out->Open() == MediaStatus::AOUT_OK && out->ThreadStart() == MediaStatus::THREAD_OK; }
     // Queues one block of 100 ms of 8 kHz mono at the given stream time.
     void Queue(int16_t value, int64_t ptsMs, int session = -1)
     {
@@ -297,9 +294,9 @@ void TestAudio::outputDropsLateAndOldSessionBlocks()
     rig.out->SetVolume(80);
     QVERIFY(rig.Start());
     QTest::qWait(600);
-    rig.Queue(111, 0);                                              // half a second late
+    rig.Queue(111, 0);                                            // half a second late
     rig.Queue(222, 0, rig.registry.GetClock()->GetSession() + 5); // not this session
-    rig.Queue(333, 1000);                                           // due in time
+    rig.Queue(333, 1000);                                         // due in time
     QTRY_COMPARE_WITH_TIMEOUT(rig.out->FreeCount(), int(AudioOutBase::POOL_SIZE), 10000);
     auto sink = m_Backend->LastSink();
     QVERIFY(sink);
@@ -550,8 +547,9 @@ struct CaptureRig
     {
         if (withSender) {
             UrlInfo info;
-            ParseUrl(&info, baseUrl + QStringLiteral("/webapi/") + QString(55, QLatin1Char('_')) +
-                                QStringLiteral("entry.cgi?api=ULVO.Tarnwatch.AudioOut&method=SetupChannel"),
+            ParseUrl(&info,
+                     baseUrl + QStringLiteral("/webapi/") + QString(55, QLatin1Char('_')) +
+                         QStringLiteral("entry.cgi?api=ULVO.Tarnwatch.AudioOut&method=SetupChannel"),
                      false);
             auto* client = new TqHttpClient(info, 5, true);
             opened = client->OpenRawDataUpload() == 0;
@@ -612,9 +610,13 @@ void TestAudio::captureLevelsAndUpload()
         QTRY_VERIFY_WITH_TIMEOUT(rig.pulses.size() >= 5, 10000);
         for (int v : rig.pulses)
             QCOMPARE(v, pulse);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject()).toObject()["uploads"].toArray().at(0).toObject()["payload_bytes"].toInt() >= 1600,
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject())
+                                         .toObject()["uploads"]
+                                         .toArray()
+                                         .at(0)
+                                         .toObject()["payload_bytes"]
+                                         .toInt() >= 1600,
+                                 10000);
     }
     const QJsonObject upload =
         m_Server.Control(QStringLiteral("raw-uploads"), QJsonObject()).toObject()["uploads"].toArray().at(0).toObject();
@@ -709,7 +711,8 @@ void TestAudio::deviceWatchFollowsDefaultDevice()
     QCOMPARE(watch->thread(), QCoreApplication::instance()->thread());
     QSignalSpy spy(watch, &AudioDeviceInfo::SigChangeAudioDeviceInfo);
     m_Backend->SetDeviceCount(QAudio::AudioOutput, 3);
-    m_Backend->SetDefaultDeviceName(QAudio::AudioOutput, QStringLiteral("out-%1").arg(QDateTime::currentMSecsSinceEpoch()));
+    m_Backend->SetDefaultDeviceName(QAudio::AudioOutput,
+                                    QStringLiteral("out-%1").arg(QDateTime::currentMSecsSinceEpoch()));
     QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= 1, 10000);
     QCOMPARE(spy.first().at(0).value<QAudio::Mode>(), QAudio::AudioOutput);
     QCOMPARE(watch->GetDeviceCount(QAudio::AudioOutput), 3);

@@ -85,9 +85,9 @@ struct AviFile
 {
     int frames = 300;
     bool idx1 = true;
-    bool odml = false;      // an ix00 standard index in the stream list
-    int odmlFrames = -1;    // entries the OpenDML index holds (-1: all)
-    bool avix = false;      // a second RIFF of type AVIX
+    bool odml = false;   // an ix00 standard index in the stream list
+    int odmlFrames = -1; // entries the OpenDML index holds (-1: all)
+    bool avix = false;   // a second RIFF of type AVIX
     bool audio = false;
     uint16_t audioTag = 1;
     bool absoluteIdx1 = false;
@@ -141,7 +141,8 @@ struct AviFile
             QByteArray idx;
             const qint64 base = absoluteIdx1 ? moviPos + 8 : 0;
             for (int i = 0; i < frames; ++i) {
-                idx += QByteArray("00dc", 4) + Le32(i % 12 ? 0 : 0x10) + Le32(uint32_t(base + videoOffsets[i])) + Le32(4);
+                idx +=
+                    QByteArray("00dc", 4) + Le32(i % 12 ? 0 : 0x10) + Le32(uint32_t(base + videoOffsets[i])) + Le32(4);
                 if (audio)
                     idx += QByteArray("01wb", 4) + Le32(0x10) + Le32(uint32_t(base + audioOffsets[i])) + Le32(8);
             }
@@ -160,7 +161,8 @@ struct OpenedFile
 {
     explicit OpenedFile(const QByteArray& bytes, const QString& fixture = QString())
     {
-        path = fixture.isEmpty() ? dir.path() + QStringLiteral("/clip.avi") : UlvoTestPaths::Fixture(QStringLiteral("media/") + fixture);
+        path = fixture.isEmpty() ? dir.path() + QStringLiteral("/clip.avi")
+                                 : UlvoTestPaths::Fixture(QStringLiteral("media/") + fixture);
         if (fixture.isEmpty()) {
             QFile f(path);
             f.open(QIODevice::WriteOnly);
@@ -560,22 +562,26 @@ void TestAvi::AgentPlaysEveryPicture_data()
     const QStringList gop{QStringLiteral("-bf"), QStringLiteral("2"), QStringLiteral("-g"), QStringLiteral("12")};
     // Pictures held back for the B-pictures come out only when the decoder is drained.
     QTest::newRow("mpeg-4 with B-pictures, mu-law")
-        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("DIVX"),
-                       QStringLiteral("-q:v"), QStringLiteral("5"),
-                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"),    QStringLiteral("-vtag"),
+                       QStringLiteral("DIVX"), QStringLiteral("-q:v"),     QStringLiteral("5"),
+                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} +
+               gop;
     // ffmpeg's own tag for MPEG-4 video in AVI, and Xvid's.
     QTest::newRow("mpeg-4 tagged FMP4, mu-law")
-        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"), QStringLiteral("5"),
-                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-q:v"),
+                       QStringLiteral("5"),    QStringLiteral("-c:a"),  QStringLiteral("pcm_mulaw")} +
+               gop;
     QTest::newRow("mpeg-4 tagged XVID, mu-law")
-        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-vtag"), QStringLiteral("XVID"),
-                       QStringLiteral("-q:v"), QStringLiteral("5"),
-                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} + gop;
+        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mpeg4"),    QStringLiteral("-vtag"),
+                       QStringLiteral("XVID"), QStringLiteral("-q:v"),     QStringLiteral("5"),
+                       QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")} +
+               gop;
     QTest::newRow("h.264 with B-pictures, pcm")
-        << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-x264-params"),
-                       QStringLiteral("scenecut=0"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")} + gop;
-    QTest::newRow("mjpeg, pcm")
-        << QStringList{QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-c:a"), QStringLiteral("pcm_s16le")};
+        << QStringList{QStringLiteral("-c:v"),       QStringLiteral("libx264"), QStringLiteral("-x264-params"),
+                       QStringLiteral("scenecut=0"), QStringLiteral("-c:a"),    QStringLiteral("pcm_s16le")} +
+               gop;
+    QTest::newRow("mjpeg, pcm") << QStringList{QStringLiteral("-c:v"), QStringLiteral("mjpeg"), QStringLiteral("-c:a"),
+                                               QStringLiteral("pcm_s16le")};
 }
 
 void TestAvi::AgentPlaysEveryPicture()
@@ -602,15 +608,18 @@ void TestAvi::AgentPlaysEveryPicture()
     QCOMPARE(shown.size(), 25);
     for (int i = 1; i < shown.size(); ++i) {
         QVERIFY2(qGray(shown[i].left) > qGray(shown[i - 1].left), qPrintable(QStringLiteral("picture %1").arg(i)));
-        QVERIFY2(shown[i].time > shown[i - 1].time,
-                 qPrintable(QStringLiteral("time of picture %1: %2 after %3").arg(i).arg(shown[i].time).arg(shown[i - 1].time)));
+        QVERIFY2(
+            shown[i].time > shown[i - 1].time,
+            qPrintable(
+                QStringLiteral("time of picture %1: %2 after %3").arg(i).arg(shown[i].time).arg(shown[i - 1].time)));
     }
     QCOMPARE(shown.first().size, QSize(64, 48));
     QVERIFY(sound->LastSink());
     QCOMPARE(sound->LastSink()->format.sampleRate(), 8000);
     // Most of the second of sound was played out (the tail may still sit in the device).
     const int bytesPerSecond = sound->LastSink()->format.bytesForDuration(1000000);
-    QVERIFY2(sound->LastSink()->Data().size() > bytesPerSecond / 2, qPrintable(QString::number(sound->LastSink()->Data().size())));
+    QVERIFY2(sound->LastSink()->Data().size() > bytesPerSecond / 2,
+             qPrintable(QString::number(sound->LastSink()->Data().size())));
 }
 
 void TestAvi::ChunkPastTheEndIsNotLoaded()

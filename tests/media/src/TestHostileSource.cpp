@@ -65,10 +65,13 @@ void TestHostileSource::stopOrDeleteDuringOpen_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<bool>("deleteAgent");
-    const struct { const char* name; const char* query; } routes[] = {
-        {"one byte a second", "file=clip_bframes.mp4&case=trickle"},
-        {"silent after the head", "file=clip_bframes.mp4&case=silent"},
-        {"silent after the movie box", "file=clip_bframes.mp4&case=silent_moov"}};
+    const struct
+    {
+        const char* name;
+        const char* query;
+    } routes[] = {{"one byte a second", "file=clip_bframes.mp4&case=trickle"},
+                  {"silent after the head", "file=clip_bframes.mp4&case=silent"},
+                  {"silent after the movie box", "file=clip_bframes.mp4&case=silent_moov"}};
     for (const auto& r : routes) {
         QTest::newRow(qPrintable(QStringLiteral("%1, stop").arg(QLatin1String(r.name)))) << r.query << false;
         QTest::newRow(qPrintable(QStringLiteral("%1, delete").arg(QLatin1String(r.name)))) << r.query << true;

@@ -69,7 +69,8 @@ Block* MakeBlock(const QByteArray& bytes)
 
 QByteArray AnnexB(std::initializer_list<int> types, int startCodeLength = 4)
 {
-    const QByteArray startCode = startCodeLength == 3 ? QByteArray("\x00\x00\x01", 3) : QByteArray("\x00\x00\x00\x01", 4);
+    const QByteArray startCode =
+        startCodeLength == 3 ? QByteArray("\x00\x00\x01", 3) : QByteArray("\x00\x00\x00\x01", 4);
     QByteArray out;
     for (int t : types)
         out += startCode + char(t) + QByteArray("\x88\x99", 2);
@@ -214,10 +215,7 @@ private slots:
     void audioBufferPoolRefusesForeignAndDoubleReturn();
 
 private:
-    QString LiveUrl(const QString& query) const
-    {
-        return m_Server.BaseUrl() + QStringLiteral("/media/live?") + query;
-    }
+    QString LiveUrl(const QString& query) const { return m_Server.BaseUrl() + QStringLiteral("/media/live?") + query; }
 
     UlvoTestServer m_Server;
 };
@@ -238,20 +236,21 @@ void TestMedia::parseUrl_data()
     QTest::newRow("rtsp with encoded at-sign in password")
         << "rtsp://admin:p%40ss@192.168.1.10:554/live/ch0?x=1&y=2" << false
         << QStringList{"rtsp", "admin", "p@ss", "192.168.1.10", "/live/ch0?x=1&y=2", ""} << 554 << 0;
-    QTest::newRow("bracketed ipv6 with port") << "http://[fe80::1]:8080/a" << false
-                                              << QStringList{"http", "", "", "[fe80::1]", "/a", ""} << 8080 << 0;
-    QTest::newRow("bracketed ipv6 default port") << "http://[fe80::1]/a" << false
-                                                 << QStringList{"http", "", "", "[fe80::1]", "/a", ""} << 80 << 0;
-    QTest::newRow("leading slash no host") << "/var/media/a.mp4" << false
-                                           << QStringList{"", "", "", "", "/var/media/a.mp4", ""} << 80 << 0;
-    QTest::newRow("drive letter is the protocol") << "C:/videos/a.mp4" << false
-                                                  << QStringList{"C", "", "", "", "/videos/a.mp4", ""} << 80 << 0;
-    QTest::newRow("session parameter extracted") << "https://srv:5001/webapi/entry.cgi?_sid=\"abc\"&cam=3" << true
-                                                 << QStringList{"https", "", "", "srv", "/webapi/entry.cgi?cam=3", "id=abc"}
-                                                 << 5001 << 0;
+    QTest::newRow("bracketed ipv6 with port")
+        << "http://[fe80::1]:8080/a" << false << QStringList{"http", "", "", "[fe80::1]", "/a", ""} << 8080 << 0;
+    QTest::newRow("bracketed ipv6 default port")
+        << "http://[fe80::1]/a" << false << QStringList{"http", "", "", "[fe80::1]", "/a", ""} << 80 << 0;
+    QTest::newRow("leading slash no host")
+        << "/var/media/a.mp4" << false << QStringList{"", "", "", "", "/var/media/a.mp4", ""} << 80 << 0;
+    QTest::newRow("drive letter is the protocol")
+        << "C:/videos/a.mp4" << false << QStringList{"C", "", "", "", "/videos/a.mp4", ""} << 80 << 0;
+    QTest::newRow("session parameter extracted")
+        << "https://srv:5001/webapi/entry.cgi?_sid=\"abc\"&cam=3" << true
+        << QStringList{"https", "", "", "srv", "/webapi/entry.cgi?cam=3", "id=abc"} << 5001 << 0;
     QTest::newRow("second port") << "rtsp://h:554:8080/x" << false << QStringList{"rtsp", "", "", "h", "/x", ""} << 554
                                  << 8080;
-    QTest::newRow("no number port") << "http://h:abc/x" << false << QStringList{"http", "", "", "h", "/x", ""} << 80 << 0;
+    QTest::newRow("no number port") << "http://h:abc/x" << false << QStringList{"http", "", "", "h", "/x", ""} << 80
+                                    << 0;
     QTest::newRow("empty") << "" << false << QStringList{"", "", "", "", "", ""} << 80 << 0;
 }
 
@@ -319,9 +318,11 @@ void TestMedia::splitAddress_data()
     QTest::addColumn<QByteArray>("access");
     QTest::addColumn<QByteArray>("demux");
     QTest::addColumn<QByteArray>("path");
-    QTest::newRow("drive letter path") << QByteArray("C:\\v\\a.mp4") << QByteArray() << QByteArray() << QByteArray("C:\\v\\a.mp4");
+    QTest::newRow("drive letter path") << QByteArray("C:\\v\\a.mp4") << QByteArray() << QByteArray()
+                                       << QByteArray("C:\\v\\a.mp4");
     QTest::newRow("http scheme") << QByteArray("http://h/x") << QByteArray("http") << QByteArray() << QByteArray("h/x");
-    QTest::newRow("dollar names") << QByteArray("$file/$mp4://p") << QByteArray("file") << QByteArray("mp4") << QByteArray("p");
+    QTest::newRow("dollar names") << QByteArray("$file/$mp4://p") << QByteArray("file") << QByteArray("mp4")
+                                  << QByteArray("p");
 }
 
 void TestMedia::splitAddress()
@@ -580,8 +581,8 @@ void TestMedia::keyPictureTests_data()
     QTest::addColumn<bool>("hevcIrap");
     QTest::newRow("four-byte sps pps idr") << AnnexB({0x67, 0x68, 0x65}) << true << false;
     QTest::newRow("three-byte sps pps idr") << AnnexB({0x67, 0x68, 0x65}, 3) << true << false;
-    QTest::newRow("four-byte sps then three-byte idr") << (AnnexB({0x67}) + AnnexB({0x68, 0x06, 0x65}, 3)) << true
-                                                       << false;
+    QTest::newRow("four-byte sps then three-byte idr")
+        << (AnnexB({0x67}) + AnnexB({0x68, 0x06, 0x65}, 3)) << true << false;
     QTest::newRow("three-byte p slice") << AnnexB({0x41}, 3) << false << false;
     QTest::newRow("p slice before idr decides") << AnnexB({0x41, 0x65}, 3) << false << false;
     QTest::newRow("length-prefixed idr") << LengthPrefixed({0x67, 0x68, 0x65}) << true << false;
@@ -1091,10 +1092,14 @@ void TestMedia::decodeFixture_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("fourcc");
-    QTest::newRow("h264") << "clip_h264.h264" << "h264" << QByteArray("h264");
-    QTest::newRow("hevc") << "clip_hevc.hevc" << "hevc" << QByteArray("hvc1");
-    QTest::newRow("mjpeg") << "clip_mjpeg.mjpeg" << "mjpeg" << QByteArray("MJPG");
-    QTest::newRow("mpeg4") << "clip_mpeg4.m4v" << "m4v" << QByteArray("mp4v");
+    QTest::newRow("h264") << "clip_h264.h264"
+                          << "h264" << QByteArray("h264");
+    QTest::newRow("hevc") << "clip_hevc.hevc"
+                          << "hevc" << QByteArray("hvc1");
+    QTest::newRow("mjpeg") << "clip_mjpeg.mjpeg"
+                           << "mjpeg" << QByteArray("MJPG");
+    QTest::newRow("mpeg4") << "clip_mpeg4.m4v"
+                           << "m4v" << QByteArray("mp4v");
 }
 
 void TestMedia::decodeFixture()
@@ -1212,9 +1217,10 @@ void TestMedia::multipartAudioConfig_data()
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("extra");
-    QTest::newRow("aac config after the text") << "MPEG4-GENERIC" << QByteArray("1|16000|\x12\x08\x56\xe5", 12) << 12 << 1
-                                               << 16000 << 4;
-    QTest::newRow("declared size beyond the data") << "MPEG4-GENERIC" << QByteArray("2|8000|\x11", 8) << 500 << 2 << 8000 << 1;
+    QTest::newRow("aac config after the text")
+        << "MPEG4-GENERIC" << QByteArray("1|16000|\x12\x08\x56\xe5", 12) << 12 << 1 << 16000 << 4;
+    QTest::newRow("declared size beyond the data")
+        << "MPEG4-GENERIC" << QByteArray("2|8000|\x11", 8) << 500 << 2 << 8000 << 1;
     // G.711 that names no layout is telephone audio: mono at 8000 Hz.
     QTest::newRow("mu-law with sample rate 0") << "PCMU" << QByteArray("1|0|") << 4 << 1 << 8000 << 0;
     QTest::newRow("g726 at 32k") << "G726" << QByteArray("1|8000|32") << 9 << 1 << 8000 << 0;
@@ -1363,10 +1369,10 @@ void TestMedia::liveG711AudioDecodes_data()
     QTest::addColumn<int>("rate");
     QTest::newRow("mu-law without configuration") << "codec=H264;PCMU" << QByteArray("ulaw") << 1 << 8000;
     QTest::newRow("a-law without configuration") << "codec=H264;PCMA" << QByteArray("alaw") << 1 << 8000;
-    QTest::newRow("mu-law naming its layout") << "codec=H264;PCMU&adoconfig=2|16000|" << QByteArray("ulaw") << 2
-                                              << 16000;
-    QTest::newRow("a-law naming its channels only") << "codec=H264;PCMA&adoconfig=2|" << QByteArray("alaw") << 2
-                                                    << 8000;
+    QTest::newRow("mu-law naming its layout")
+        << "codec=H264;PCMU&adoconfig=2|16000|" << QByteArray("ulaw") << 2 << 16000;
+    QTest::newRow("a-law naming its channels only")
+        << "codec=H264;PCMA&adoconfig=2|" << QByteArray("alaw") << 2 << 8000;
 }
 
 // The live stream interleaves 160-byte G.711 parts with its pictures, most often with no
@@ -1506,8 +1512,7 @@ void TestMedia::fullLiveQueueDropsWholePictures()
     // 50 pictures per second of stream time: picture n carries the time 1000 + 20 n ms.
     agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264_noaud.h264&fps=50&pace=0&audio=0")), 0);
     QCOMPARE(agent.Play(0, 0), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 60 && log.Text().contains(QStringLiteral("Demux DropImage")),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 60 && log.Text().contains(QStringLiteral("Demux DropImage")), 30000);
     agent.Stop();
     DebugLogger::Instance()->SetLevel(DebugLogger::PERFORMANCE, DebugLogger::LOG_NOTICE);
     QVERIFY2(!log.Text().contains(QStringLiteral("decode error")), qPrintable(log.Text()));
@@ -1571,7 +1576,7 @@ void TestMedia::audioBufferPoolRefusesForeignAndDoubleReturn()
     AudioBufferPool pool;
     uint8_t* b = pool.Take();
     QVERIFY(pool.Return(b));
-    QVERIFY(!pool.Return(b)); // already free: two decoders would share it
+    QVERIFY(!pool.Return(b));     // already free: two decoders would share it
     QVERIFY(!pool.Return(b + 1)); // inside a buffer, not its start
     uint8_t foreign[16];
     QVERIFY(!pool.Return(foreign));

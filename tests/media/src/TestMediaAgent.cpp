@@ -207,8 +207,9 @@ void TestMediaAgent::queuedPlayStartsWhileTheAgentsThreadIsBusy()
     MediaAgent agent;
     QObject listener;
     QList<int> seen;
-    connect(&agent, &MediaAgent::StatusChanged, &listener, [&seen](MAGENT_STS s) { seen.append(int(s)); },
-            Qt::QueuedConnection);
+    connect(
+        &agent, &MediaAgent::StatusChanged, &listener, [&seen](MAGENT_STS s) { seen.append(int(s)); },
+        Qt::QueuedConnection);
     agent.SetPicCtrl(&sink);
     agent.SetMediaURL(LiveUrl(QStringLiteral("file=clip_h264.h264&fps=30")), 0);
     QCOMPARE(agent.Play(0, 0), 0);
@@ -227,8 +228,9 @@ void TestMediaAgent::queuedPlayStartsWhileTheAgentsThreadIsBusy()
     busy.start();
     while (sink.ShownCount() < before + 5 && busy.elapsed() < 10000)
         QThread::msleep(10);
-    QVERIFY2(sink.ShownCount() >= before + 5,
-             qPrintable(QStringLiteral("%1 new pictures in %2 ms").arg(sink.ShownCount() - before).arg(busy.elapsed())));
+    QVERIFY2(
+        sink.ShownCount() >= before + 5,
+        qPrintable(QStringLiteral("%1 new pictures in %2 ms").arg(sink.ShownCount() - before).arg(busy.elapsed())));
     QTRY_VERIFY(!seen.isEmpty() && seen.last() == MAGENT_PLAYING);
     QCOMPARE(seen.mid(0, 2), (QList<int>{MAGENT_STOPPED, MAGENT_PLAYING}));
     QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));

@@ -23,12 +23,22 @@ int main(int argc, char** argv)
     // The decoders get their frame extractors as in the client.
     InstallFrameExtractorFactory();
     // ULVO_MEDIA_TESTS=Mp4,Avi runs only the named groups (while working on one part).
-    const QStringList only = QString::fromLocal8Bit(qgetenv("ULVO_MEDIA_TESTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const struct { const char* name; int (*run)(int, char**); } groups[] = {
-        {"Core", RunMediaCoreTests}, {"Audio", RunAudioTests}, {"Agent", RunMediaAgentTests},
-        {"AccessHttp", RunAccessHttpTests}, {"Packetizer", RunPacketizerTests}, {"Rtsp", RunRtspTests},
-        {"Recorded", RunRecordedTests}, {"Avi", RunAviTests}, {"Mp4", RunMp4Tests},
-        {"Hostile", RunHostileSourceTests}};
+    const QStringList only =
+        QString::fromLocal8Bit(qgetenv("ULVO_MEDIA_TESTS")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const struct
+    {
+        const char* name;
+        int (*run)(int, char**);
+    } groups[] = {{"Core", RunMediaCoreTests},
+                  {"Audio", RunAudioTests},
+                  {"Agent", RunMediaAgentTests},
+                  {"AccessHttp", RunAccessHttpTests},
+                  {"Packetizer", RunPacketizerTests},
+                  {"Rtsp", RunRtspTests},
+                  {"Recorded", RunRecordedTests},
+                  {"Avi", RunAviTests},
+                  {"Mp4", RunMp4Tests},
+                  {"Hostile", RunHostileSourceTests}};
     int failed = 0;
     for (const auto& g : groups) {
         if (only.isEmpty() || only.contains(QLatin1String(g.name)))

@@ -143,7 +143,8 @@ Mp4Box* Add(Mp4Box* father, const char* type, Mp4BoxData* data = nullptr)
     return b;
 }
 
-template <class T> Mp4Column<T> Col(std::initializer_list<T> v)
+template <class T>
+Mp4Column<T> Col(std::initializer_list<T> v)
 {
     Mp4Column<T> c;
     c.v = v;
@@ -260,19 +261,22 @@ void TestMp4::initTestCase()
 {
     QVERIFY(m_Dir.isValid());
     if (HaveFfmpeg()) {
-        const QStringList h264{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-profile:v"),
-                               QStringLiteral("main"), QStringLiteral("-bf"), QStringLiteral("2"), QStringLiteral("-g"),
-                               QStringLiteral("12"), QStringLiteral("-x264-params"), QStringLiteral("scenecut=0"),
-                               QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-b:a"), QStringLiteral("24k")};
-        m_Clips = MakeClip(Clip("moov_first.mp4"), h264 + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")}) &&
+        const QStringList h264{QStringLiteral("-c:v"),       QStringLiteral("libx264"), QStringLiteral("-profile:v"),
+                               QStringLiteral("main"),       QStringLiteral("-bf"),     QStringLiteral("2"),
+                               QStringLiteral("-g"),         QStringLiteral("12"),      QStringLiteral("-x264-params"),
+                               QStringLiteral("scenecut=0"), QStringLiteral("-c:a"),    QStringLiteral("aac"),
+                               QStringLiteral("-b:a"),       QStringLiteral("24k")};
+        m_Clips = MakeClip(Clip("moov_first.mp4"),
+                           h264 + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")}) &&
                   MakeClip(Clip("moov_last.mp4"), h264) &&
-                  MakeClip(Clip("hevc.mp4"), {QStringLiteral("-an"), QStringLiteral("-c:v"), QStringLiteral("libx265"),
-                                              QStringLiteral("-tag:v"), QStringLiteral("hvc1"), QStringLiteral("-x265-params"),
-                                              QStringLiteral("keyint=6:min-keyint=6:bframes=0:scenecut=0:log-level=error")}) &&
-                  MakeClip(Clip("mpeg4_ulaw.mov"), {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-bf"),
-                                                    QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("10"),
-                                                    QStringLiteral("-q:v"), QStringLiteral("5"), QStringLiteral("-c:a"),
-                                                    QStringLiteral("pcm_mulaw")}) &&
+                  MakeClip(Clip("hevc.mp4"),
+                           {QStringLiteral("-an"), QStringLiteral("-c:v"), QStringLiteral("libx265"),
+                            QStringLiteral("-tag:v"), QStringLiteral("hvc1"), QStringLiteral("-x265-params"),
+                            QStringLiteral("keyint=6:min-keyint=6:bframes=0:scenecut=0:log-level=error")}) &&
+                  MakeClip(Clip("mpeg4_ulaw.mov"),
+                           {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-bf"), QStringLiteral("0"),
+                            QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-q:v"), QStringLiteral("5"),
+                            QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")}) &&
                   MakeClip(Clip("long.mp4"), h264, 250, true);
     }
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
@@ -294,7 +298,8 @@ void TestMp4::TopLevelStopsAtMovieAndData()
     const Mp4Ftyp* f = MP4_FindBox(last.root, "/ftyp")->Data<Mp4Ftyp>();
     QCOMPARE(f->majorBrand, Mp4Type("isom"));
     QCOMPARE(int(f->compatibleBrands.size()), 2);
-    Tree first(ftyp + moov + Box("free", QByteArray(8, '\0')) + Box("mdat", QByteArray(100, 'x')) + Box("udta", QByteArray()));
+    Tree first(ftyp + moov + Box("free", QByteArray(8, '\0')) + Box("mdat", QByteArray(100, 'x')) +
+               Box("udta", QByteArray()));
     QCOMPARE(ChildTypes(first.root), QStringList({"ftyp", "moov", "free", "mdat"}));
 }
 
@@ -321,10 +326,12 @@ void TestMp4::HeaderEdges_data()
     QTest::addColumn<QStringList>("top");
     QTest::addColumn<QStringList>("insideMoov");
     QTest::newRow("stream shorter than a header") << QByteArray("\0\0\0", 3) << QStringList() << QStringList();
-    QTest::newRow("large size cut short") << Box("ftyp", QByteArray("isom") + Be32(0)) + Be32(1) + QByteArray("mdat") + QByteArray(4, '\0')
-                                           << QStringList({"ftyp"}) << QStringList();
-    QTest::newRow("size 0 ends the walk") << Box("ftyp", QByteArray("isom") + Be32(0)) + Be32(0) + QByteArray("mdat") + QByteArray(30, 'x')
-                                          << QStringList({"ftyp"}) << QStringList();
+    QTest::newRow("large size cut short")
+        << Box("ftyp", QByteArray("isom") + Be32(0)) + Be32(1) + QByteArray("mdat") + QByteArray(4, '\0')
+        << QStringList({"ftyp"}) << QStringList();
+    QTest::newRow("size 0 ends the walk")
+        << Box("ftyp", QByteArray("isom") + Be32(0)) + Be32(0) + QByteArray("mdat") + QByteArray(30, 'x')
+        << QStringList({"ftyp"}) << QStringList();
     const QByteArray over = Be32(200) + QByteArray("udta") + QByteArray(8, '\0');
     QTest::newRow("child over its father's end is kept, nothing after it")
         << Box("moov", Mvhd(1000, 0) + over + Box("trak", QByteArray())) + QByteArray(200, '\0')
@@ -349,8 +356,9 @@ void TestMp4::HeaderEdges()
 void TestMp4::Paths()
 {
     auto trak = [](const char* entry) {
-        return Box("trak", Box("mdia", Box("minf", Box("stbl", FullBox("stsd", 0, Be32(2) + Box("avc1", QByteArray(78, '\0')) +
-                                                                                      Box(entry, QByteArray(78, '\0')))))));
+        return Box("trak", Box("mdia", Box("minf", Box("stbl", FullBox("stsd", 0,
+                                                                       Be32(2) + Box("avc1", QByteArray(78, '\0')) +
+                                                                           Box(entry, QByteArray(78, '\0')))))));
     };
     Tree t(Box("moov", Mvhd(1000, 0) + trak("mp4v") + trak("jpeg") + Box("udta", QByteArray())));
     QCOMPARE(MP4_CountBoxes(t.root, "/moov/trak"), 2);
@@ -383,7 +391,8 @@ void TestMp4::SampleEntryByHandler()
 {
     QFETCH(QByteArray, handler);
     QFETCH(QString, record);
-    const QByteArray hdlr = FullBox("hdlr", 0, QByteArray(4, '\0') + handler + QByteArray(12, '\0') + QByteArray("Name\0", 5));
+    const QByteArray hdlr =
+        FullBox("hdlr", 0, QByteArray(4, '\0') + handler + QByteArray(12, '\0') + QByteArray("Name\0", 5));
     const QByteArray hvcC = Box("hvcC", QByteArray("\x01\x02\x03", 3));
     const QByteArray entry = Box("hvc1", QByteArray(6, '\0') + Be16(1) + QByteArray(16, '\0') + Be16(64) + Be16(48) +
                                              QByteArray(50, '\0') + hvcC);
@@ -420,7 +429,8 @@ void TestMp4::OversizedLeafIsRefused()
 {
     // A table that claims far more bytes than the file holds is not read (nor allocated).
     QByteArray stsz = Be32(0x7FFFFFF0) + QByteArray("stsz") + QByteArray(4, '\0') + Be32(0) + Be32(0x1FFFFFF0);
-    Tree t(Box("moov", Mvhd(1000, 0) + Box("trak", Box("mdia", Box("minf", Box("stbl", stsz + QByteArray(64, '\0')))))));
+    Tree t(
+        Box("moov", Mvhd(1000, 0) + Box("trak", Box("mdia", Box("minf", Box("stbl", stsz + QByteArray(64, '\0')))))));
     Mp4Box* stbl = MP4_FindBox(t.root, "/moov/trak/mdia/minf/stbl");
     QVERIFY(stbl);
     QVERIFY(!stbl->first);
@@ -433,8 +443,9 @@ void TestMp4::Tables()
     const QByteArray stco = FullBox("stco", 0, Be32(2) + Be32(0x10) + Be32(0xFFFFFFF0));
     const QByteArray co64 = FullBox("co64", 0, Be32(2) + Be64(0x10) + Be64(0xFFFFFFF0));
     const QByteArray stss = FullBox("stss", 0, Be32(2) + Be32(1) + Be32(31));
-    const QByteArray elst = FullBox("elst", 0, Be32(2) + Be32(1000) + Be32(0xFFFFFFFF) + Be16(1) + Be16(0) + Be32(500) +
-                                                   Be32(0) + Be16(1) + Be16(0));
+    const QByteArray elst =
+        FullBox("elst", 0,
+                Be32(2) + Be32(1000) + Be32(0xFFFFFFFF) + Be16(1) + Be16(0) + Be32(500) + Be32(0) + Be16(1) + Be16(0));
     const QByteArray elst1 = FullBox("elst", 1, Be32(1) + Be64(1ull << 33) + Be64(1234) + Be16(1) + Be16(0));
     const QByteArray stsz = FullBox("stsz", 0, Be32(0) + Be32(3) + Be32(7) + Be32(8) + Be32(9));
     Tree t(Box("stbl", stts + stco + co64 + stss + elst + stsz) + Box("edts", elst1));
@@ -471,11 +482,13 @@ void TestMp4::Esds_data()
     const QByteArray decoder = QByteArray("\x04\x11\x40\x15", 4) + QByteArray(11, '\0');
     QTest::newRow("full descriptor") << QByteArray("\x03\x19\x00\x01\x00", 5) + decoder + config << true << 0x40
                                      << QByteArray("\x15\x88", 2);
-    QTest::newRow("long form lengths") << QByteArray("\x03\x80\x80\x19\x00\x01\x00", 7) + decoder + QByteArray("\x05\x80\x02\x15\x88", 5)
+    QTest::newRow("long form lengths") << QByteArray("\x03\x80\x80\x19\x00\x01\x00", 7) + decoder +
+                                              QByteArray("\x05\x80\x02\x15\x88", 5)
                                        << true << 0x40 << QByteArray("\x15\x88", 2);
     QTest::newRow("bare decoder config") << decoder + config << true << 0x40 << QByteArray("\x15\x88", 2);
     QTest::newRow("no config") << QByteArray("\x03\x03\x00\x01\x00\x06", 6) << true << 0 << QByteArray();
-    QTest::newRow("config longer than the box") << decoder + QByteArray("\x05\x09\x15\x88", 4) << false << 0 << QByteArray();
+    QTest::newRow("config longer than the box")
+        << decoder + QByteArray("\x05\x09\x15\x88", 4) << false << 0 << QByteArray();
 }
 
 void TestMp4::Esds()
@@ -498,8 +511,8 @@ void TestMp4::Esds()
 void TestMp4::SoundEntries()
 {
     auto soun = [](const char* type, int channels) {
-        return Box(type, QByteArray(6, '\0') + Be16(1) + Be16(0) + Be16(0) + Be32(0) + Be16(uint16_t(channels)) + Be16(16) +
-                             Be16(0) + Be16(0) + Be16(8000) + Be16(0) + Box("enda", Be16(1)));
+        return Box(type, QByteArray(6, '\0') + Be16(1) + Be16(0) + Be16(0) + Be32(0) + Be16(uint16_t(channels)) +
+                             Be16(16) + Be16(0) + Be16(0) + Be16(8000) + Be16(0) + Box("enda", Be16(1)));
     };
     Tree t(FullBox("stsd", 0, Be32(3) + Box("mp4a", QByteArray(20, '\0')) + soun("samr", 2) + soun("sowt", 2)));
     const Mp4Box* shortEntry = MP4_FindBox(t.root, "/stsd/mp4a");
@@ -788,20 +801,34 @@ void TestMp4::Formats_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("codec");
-    QTest::newRow("avc1 with avcC") << "avc1" << "avc1";
-    QTest::newRow("hvc1 with hvcC") << "hvc1" << "hevc";
-    QTest::newRow("hev1 without hvcC") << "hev1" << "hev1";
-    QTest::newRow("mp4a 0x40") << "mp4a/40" << "mp4a";
-    QTest::newRow("mp4a 0x6B") << "mp4a/6B" << "mpga";
-    QTest::newRow("mp4v 0x21 unknown") << "mp4v/21" << "mp4v";
-    QTest::newRow("mp4a without config") << "mp4a/none" << "mp4a";
-    QTest::newRow("sowt") << "sowt" << "sowt";
-    QTest::newRow("ima4") << "ima4" << "ima4";
-    QTest::newRow("raw at 8000 Hz") << "raw " << "twos";
-    QTest::newRow("drms as mp4a") << "drms" << "mp4a";
-    QTest::newRow("ac-3 with dac3") << "ac-3" << "a52 ";
-    QTest::newRow("wider display") << "wide" << "mp4v";
-    QTest::newRow("description index 0") << "sdi0" << "";
+    QTest::newRow("avc1 with avcC") << "avc1"
+                                    << "avc1";
+    QTest::newRow("hvc1 with hvcC") << "hvc1"
+                                    << "hevc";
+    QTest::newRow("hev1 without hvcC") << "hev1"
+                                       << "hev1";
+    QTest::newRow("mp4a 0x40") << "mp4a/40"
+                               << "mp4a";
+    QTest::newRow("mp4a 0x6B") << "mp4a/6B"
+                               << "mpga";
+    QTest::newRow("mp4v 0x21 unknown") << "mp4v/21"
+                                       << "mp4v";
+    QTest::newRow("mp4a without config") << "mp4a/none"
+                                         << "mp4a";
+    QTest::newRow("sowt") << "sowt"
+                          << "sowt";
+    QTest::newRow("ima4") << "ima4"
+                          << "ima4";
+    QTest::newRow("raw at 8000 Hz") << "raw "
+                                    << "twos";
+    QTest::newRow("drms as mp4a") << "drms"
+                                  << "mp4a";
+    QTest::newRow("ac-3 with dac3") << "ac-3"
+                                    << "a52 ";
+    QTest::newRow("wider display") << "wide"
+                                   << "mp4v";
+    QTest::newRow("description index 0") << "sdi0"
+                                         << "";
 }
 
 void TestMp4::Formats()
@@ -1081,7 +1108,8 @@ void TestMp4::RecordingOverHttpSeeksBothWays()
     QCOMPARE(agent.SetCurTimeMS(8000), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!sink.ShownPictures().isEmpty() && sink.ShownPictures().last().time >= 7500, 15000);
     QCOMPARE(agent.SetCurTimeMS(2000), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownPictures().last().time < 4000 && sink.ShownPictures().last().time >= 1500, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownPictures().last().time < 4000 && sink.ShownPictures().last().time >= 1500,
+                             15000);
     agent.Stop();
     // The file was fetched in pieces: range requests.
     bool ranged = false;

@@ -36,8 +36,8 @@ void Collect(Block* out, QList<Unit>* units)
 {
     while (out) {
         Block* next = out->m_pNext;
-        units->append({QByteArray(reinterpret_cast<const char*>(out->m_pData), out->m_Length),
-                       out->m_Flags & 0x1E, out->m_Pts, out->m_Dts, out->m_Duration});
+        units->append({QByteArray(reinterpret_cast<const char*>(out->m_pData), out->m_Length), out->m_Flags & 0x1E,
+                       out->m_Pts, out->m_Dts, out->m_Duration});
         delete out;
         out = next;
     }
@@ -176,8 +176,8 @@ QByteArray H264Sps(int id)
     w.PutUE(0); // log2_max_pic_order_cnt_lsb_minus4
     w.PutUE(1); // max_num_ref_frames
     w.Put(0, 1);
-    w.PutUE(3); // width in mbs - 1
-    w.PutUE(2); // height in map units - 1
+    w.PutUE(3);  // width in mbs - 1
+    w.PutUE(2);  // height in map units - 1
     w.Put(1, 1); // frame_mbs_only_flag
     w.Put(1, 1); // direct_8x8
     w.Put(0, 1); // cropping
@@ -285,8 +285,7 @@ void TestPacketizer::ExpGolomb_data()
     QTest::newRow("se 2 gives -1") << QByteArray("\x60", 1) << true << qint64(-1);
     QTest::newRow("se 3 gives 2") << QByteArray("\x20", 1) << true << qint64(2);
     QTest::newRow("se 4 gives -2") << QByteArray("\x28", 1) << true << qint64(-2);
-    QTest::newRow("se largest") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x00", 8) << true
-                                << qint64(1073741823);
+    QTest::newRow("se largest") << QByteArray("\x00\x00\x00\x01\x00\x00\x00\x00", 8) << true << qint64(1073741823);
 }
 
 void TestPacketizer::ExpGolomb()
@@ -322,8 +321,7 @@ void TestPacketizer::EmulationPrevention()
     QCOMPARE(read.toHex(' '), expected.toHex(' '));
     const std::vector<uint8_t> copy =
         CopyWithoutEmulation(reinterpret_cast<const uint8_t*>(bytes.constData()), bytes.size());
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy.data()), int(copy.size())).toHex(' '),
-             expected.toHex(' '));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(copy.data()), int(copy.size())).toHex(' '), expected.toHex(' '));
 }
 
 void TestPacketizer::StartCodeAcrossThreeBlocks()
@@ -462,8 +460,8 @@ void TestPacketizer::H264BPictureFileTypesAndHeaders()
 
 void TestPacketizer::HevcParameterSetsAreUnitsOfTheirOwn()
 {
-    const QByteArray data = MediaFixture(QStringLiteral("clip_bframes.hevc")) + kStart +
-                            QByteArray("\x46\x01\x50", 3) + kStart;
+    const QByteArray data =
+        MediaFixture(QStringLiteral("clip_bframes.hevc")) + kStart + QByteArray("\x46\x01\x50", 3) + kStart;
     Mpeg4Stream stream(VIDEO_ES);
     stream.format.codec = FourCC::HEVC;
     QCOMPARE(stream.InitPacketizer(), 0);
@@ -726,8 +724,8 @@ void TestPacketizer::AdtsWithCrcAndRejectedHeaders()
 {
     QScopedPointer<Mpeg4Stream> stream(AudioTrack(FourCC::MP4A, QByteArray()));
     QList<Unit> units;
-    const QByteArray data = AdtsFrame("first", true) + AdtsFrame("bad", false, 1) + AdtsFrame("second", true) +
-                            AdtsFrame("third", false);
+    const QByteArray data =
+        AdtsFrame("first", true) + AdtsFrame("bad", false, 1) + AdtsFrame("second", true) + AdtsFrame("third", false);
     Feed(stream.data(), MakePacketBlock(data, 1000000), &units);
     QCOMPARE(units.size(), 2);
     QCOMPARE(units[0].bytes, QByteArray("first"));

@@ -69,10 +69,14 @@ void TestRtsp::SessionUrl_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("session");
     QTest::addColumn<bool>("tunnel");
-    QTest::newRow("no port takes 554") << "rtsp://10.0.0.1/live" << "rtsp://10.0.0.1:554/live" << false;
-    QTest::newRow("own port") << "rtsp://cam:8554/a?b=1" << "rtsp://cam:8554/a?b=1" << false;
-    QTest::newRow("second port tunnels") << "rtsp://cam:554:8080/live" << "rtsp://cam:8080/live" << true;
-    QTest::newRow("login kept and escaped") << "rtsp://admin:p&s s@cam/x" << "rtsp://admin:p%26s%20s@cam:554/x" << false;
+    QTest::newRow("no port takes 554") << "rtsp://10.0.0.1/live"
+                                       << "rtsp://10.0.0.1:554/live" << false;
+    QTest::newRow("own port") << "rtsp://cam:8554/a?b=1"
+                              << "rtsp://cam:8554/a?b=1" << false;
+    QTest::newRow("second port tunnels") << "rtsp://cam:554:8080/live"
+                                         << "rtsp://cam:8080/live" << true;
+    QTest::newRow("login kept and escaped") << "rtsp://admin:p&s s@cam/x"
+                                            << "rtsp://admin:p%26s%20s@cam:554/x" << false;
 }
 
 void TestRtsp::SessionUrl()

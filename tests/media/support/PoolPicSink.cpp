@@ -15,8 +15,7 @@ PoolPicSink::~PoolPicSink()
     m_Pool.ReleaseLocked();
 }
 
-int PoolPicSink::PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double, double,
-                         int64_t timeMs)
+int PoolPicSink::PicLock(uint8_t** data, int* stride, int width, int height, int waitMs, double, double, int64_t timeMs)
 {
     VideoPic* pic = m_Pool.Get(waitMs);
     if (!pic)

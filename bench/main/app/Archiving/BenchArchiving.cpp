@@ -66,9 +66,10 @@ void Push(const QList<Json::Value>& tasks)
 QStandardItem* PlainItem(const Json::Value& task)
 {
     auto* item = new QStandardItem;
-    const char* names[] = {"bandwidthLimit1", "bandwidthLimit2", "dayLimit", "execTime", "id", "port", "protocol",
-                           "recEndTm", "recStartTm", "sizeLimitGB", "status", "progressPercent",
-                           "currentSpeedLimit", "transmissionSpeed", "type", "waitingEvtCnt"};
+    const char* names[] = {
+        "bandwidthLimit1",   "bandwidthLimit2",   "dayLimit",   "execTime",     "id",     "port",
+        "protocol",          "recEndTm",          "recStartTm", "sizeLimitGB",  "status", "progressPercent",
+        "currentSpeedLimit", "transmissionSpeed", "type",       "waitingEvtCnt"};
     int role = 256;
     for (const char* name : names)
         item->setData(task[name].asInt(), role++);

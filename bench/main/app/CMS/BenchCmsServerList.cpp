@@ -111,8 +111,8 @@ void PlainAppend(QStandardItemModel& model, const QList<HbRecord>& found)
     model.setColumnCount(8);
     for (const HbRecord& r : found) {
         QList<QStandardItem*> row;
-        for (const QString& text : {r.name, r.address, QString::number(r.port), r.model, r.version, r.mac,
-                                    QString(), QString()})
+        for (const QString& text :
+             {r.name, r.address, QString::number(r.port), r.model, r.version, r.mac, QString(), QString()})
             row.append(new QStandardItem(text));
         model.appendRow(row);
     }
@@ -138,7 +138,8 @@ int main(int argc, char** argv)
         widget.LoadCallback(true, Json::Value(Json::objectValue));
         widget.LoadCallback(true, reply);
     });
-    const double rebuildEmpty = BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, Json::Value(Json::objectValue)); });
+    const double rebuildEmpty =
+        BestNsPerCall(kRounds, kRepeats, [&] { widget.LoadCallback(true, Json::Value(Json::objectValue)); });
     const double plainFill = BestNsPerCall(kRounds, kRepeats, [&] { PlainFill(plain, reply); });
     Report("500 servers, reply to rows", rebuild - rebuildEmpty, plainFill);
 

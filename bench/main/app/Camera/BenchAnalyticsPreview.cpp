@@ -191,10 +191,17 @@ Shares SharesBetween(const QHash<QString, ThreadSample>& before, const QHash<QSt
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
         const double spent = it.value().seconds - before.value(it.key()).seconds;
         switch (it.value().share) {
-        case Share::Decoder: s.decoder += spent; break;
-        case Share::Display: s.display += spent; break;
-        case Share::Gui: s.gui += spent; break;
-        case Share::Other: break;
+        case Share::Decoder:
+            s.decoder += spent;
+            break;
+        case Share::Display:
+            s.display += spent;
+            break;
+        case Share::Gui:
+            s.gui += spent;
+            break;
+        case Share::Other:
+            break;
         }
     }
     return s;
@@ -204,7 +211,7 @@ Shares SharesBetween(const QHash<QString, ThreadSample>& before, const QHash<QSt
 struct Measure
 {
     bool valid = false;
-    double pictures = 0; // shown per second
+    double pictures = 0;  // shown per second
     double sumsShare = 0; // shown pictures that came with block sums, 0..1
     int boxes = 0;
     int looks = 0;
@@ -532,8 +539,7 @@ int main(int argc, char** argv)
     if (grid.IsValid())
         std::printf("The decoder's block sums, timed apart on a %dx%d yuv420p picture (blocks %dx%d): conversion %.3f "
                     "ms, with the sums %.3f ms, extra %.3f ms per picture with sums\n",
-                    grid.frameWidth, grid.frameHeight, grid.scaleX, grid.scaleY, sums.plain, sums.withSums,
-                    sums.extra);
+                    grid.frameWidth, grid.frameHeight, grid.scaleX, grid.scaleY, sums.plain, sums.withSums, sums.extra);
     else
         std::printf("No shown picture came with the decoder's block sums: no decoder extra to time\n");
     const double plainWhole = Median(series[0].whole);

@@ -298,8 +298,9 @@ void AddPlainRoles(QStandardItemModel* model)
                                   index.data(CAM_ROLE_DISABLE_REC).toBool(), status == 2, status != 7);
         item->setData(QString(index.data(CAM_ROLE_NAME).toString() + QLatin1Char(' ') + display.text), PLAIN_TITLE);
         item->setData(display.color, PLAIN_TITLE_COLOR);
-        item->setData(QStringLiteral("%1:%2").arg(index.data(CAM_ROLE_HOST).toString()).arg(index.data(CAM_ROLE_PORT).toInt()),
-                      PLAIN_ADDRESS);
+        item->setData(
+            QStringLiteral("%1:%2").arg(index.data(CAM_ROLE_HOST).toString()).arg(index.data(CAM_ROLE_PORT).toInt()),
+            PLAIN_ADDRESS);
         item->setData(CamListPaint::OccupiedText(index, false), PLAIN_STORAGE);
         item->setData(QStringLiteral("[%1]").arg(GetRecServerName(index.data(CAM_ROLE_OWNER_HB_ID).toInt())),
                       PLAIN_SERVER);

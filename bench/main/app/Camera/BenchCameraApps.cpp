@@ -254,9 +254,7 @@ void BenchFisheyeHook()
     other.SetFormat(1280, 720, 4, true, true);
     // Every hundredth picture comes at another size.
     int n = 0;
-    auto feed = [&](CMediaDataProcess* hook) {
-        hook->ProcessPicture(++n % 100 == 0 ? &other : &picture);
-    };
+    auto feed = [&](CMediaDataProcess* hook) { hook->ProcessPicture(++n % 100 == 0 ? &other : &picture); };
     const double oursNs = BestNsPerCall(7, 20000, [&] { feed(&player); });
     const double plainNs = BestNsPerCall(7, 20000, [&] { feed(&pass); });
     const double ours = oursNs / 1000.0;
@@ -289,7 +287,8 @@ int main(int argc, char** argv)
     LanguageTranslator translator(QStringLiteral("enu"));
     QCoreApplication::installTranslator(&translator);
 
-    std::printf("ratio = our time / plain Qt time (below 1 is faster); goals: rows and pushes 1.5, picture hook 1.05\n");
+    std::printf(
+        "ratio = our time / plain Qt time (below 1 is faster); goals: rows and pushes 1.5, picture hook 1.05\n");
     BenchIntercom(true, 100, QSize(300, 700));
     BenchIntercom(false, 50, QSize(700, 520));
     BenchPushedEntries();

@@ -117,7 +117,7 @@ int BuiltPages(FullCameraEdit& edit)
 struct Shown
 {
     QWidget* widget = nullptr;
-    int kind = 0;  // 0 label, 1 combo, 2 line, 3 check
+    int kind = 0; // 0 label, 1 combo, 2 line, 3 check
     QStringList items;
     int current = -1;
     QString text;
@@ -166,7 +166,9 @@ void WritePlain(QWidget* root, const QList<Shown>& shown)
     for (const Shown& s : shown) {
         const bool blocked = s.widget->blockSignals(true);
         switch (s.kind) {
-        case 0: static_cast<QLabel*>(s.widget)->setText(s.text); break;
+        case 0:
+            static_cast<QLabel*>(s.widget)->setText(s.text);
+            break;
         case 1: {
             auto* combo = static_cast<QComboBox*>(s.widget);
             combo->clear();
@@ -174,12 +176,15 @@ void WritePlain(QWidget* root, const QList<Shown>& shown)
             combo->setCurrentIndex(s.current);
             break;
         }
-        case 2: static_cast<QLineEdit*>(s.widget)->setText(s.text); break;
+        case 2:
+            static_cast<QLineEdit*>(s.widget)->setText(s.text);
+            break;
         case 3:
             static_cast<QCheckBox*>(s.widget)->setText(s.text);
             static_cast<QCheckBox*>(s.widget)->setChecked(s.checked);
             break;
-        default: break;
+        default:
+            break;
         }
         s.widget->setEnabled(s.enabled);
         s.widget->setHidden(s.hidden);
@@ -201,7 +206,9 @@ void BuildPlainPages(const QList<QList<Shown>>& pages)
         for (const Shown& s : page) {
             QWidget* plain = nullptr;
             switch (s.kind) {
-            case 0: plain = new QLabel(s.text, widget); break;
+            case 0:
+                plain = new QLabel(s.text, widget);
+                break;
             case 1: {
                 auto* combo = new QComboBox(widget);
                 combo->addItems(s.items);
@@ -209,7 +216,9 @@ void BuildPlainPages(const QList<QList<Shown>>& pages)
                 plain = combo;
                 break;
             }
-            case 2: plain = new QLineEdit(s.text, widget); break;
+            case 2:
+                plain = new QLineEdit(s.text, widget);
+                break;
             default: {
                 auto* check = new QCheckBox(s.text, widget);
                 check->setChecked(s.checked);
@@ -332,7 +341,7 @@ int main(int argc, char** argv)
     counter.paints = 0;
     WritePlain(edit.get(), all);
     QCoreApplication::processEvents();
-    std::printf("repaints of the shown editor per capability run: ours %d, plain write %d (goal: one)\n",
-                perCapRun, counter.paints);
+    std::printf("repaints of the shown editor per capability run: ours %d, plain write %d (goal: one)\n", perCapRun,
+                counter.paints);
     return 0;
 }

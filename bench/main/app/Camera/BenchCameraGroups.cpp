@@ -164,8 +164,8 @@ void BenchPicker(const std::vector<Camera>& cameras)
         }
         for (int i = 0; i < plainTree.topLevelItemCount(); ++i) {
             QTreeWidgetItem* item = plainTree.topLevelItem(i);
-            item->setHidden(hidden.contains({item->data(SRC_COL_HBID, Qt::EditRole).toInt(),
-                                             item->data(SRC_COL_ID, Qt::EditRole).toInt()}));
+            item->setHidden(hidden.contains(
+                {item->data(SRC_COL_HBID, Qt::EditRole).toInt(), item->data(SRC_COL_ID, Qt::EditRole).toInt()}));
         }
     });
     const double ratio = ours / reference;

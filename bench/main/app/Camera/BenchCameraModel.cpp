@@ -73,10 +73,7 @@ public:
         combo->addItem(value, value);
         m_widgets.insert({index, stmNo}, combo);
     }
-    void Line(int index, const QString& text, int stmNo)
-    {
-        m_widgets.insert({index, stmNo}, new QLineEdit(text));
-    }
+    void Line(int index, const QString& text, int stmNo) { m_widgets.insert({index, stmNo}, new QLineEdit(text)); }
 
 private:
     QHash<QPair<int, int>, QWidget*> m_widgets;
@@ -139,7 +136,8 @@ void RuledSelection()
     std::printf("  ours       p50 %.3f ms  p95 %.3f ms\n", Median(ours), p95);
     std::printf("  reference  p50 %.3f ms  p95 %.3f ms  (the engine's JSON.parse of the input and JSON.stringify)\n",
                 Median(reference), referenceP95);
-    std::printf("  ratio      %.1fx at p95; goal p95 under 16 ms: %s\n", p95 / referenceP95, p95 < 16 ? "met" : "missed");
+    std::printf("  ratio      %.1fx at p95; goal p95 under 16 ms: %s\n", p95 / referenceP95,
+                p95 < 16 ? "met" : "missed");
 }
 
 // The keys of the settings copy and where the camera keeps them: the plain walk copies them.
@@ -150,54 +148,110 @@ struct CopiedKey
     const char* in;
 };
 
-const CopiedKey kCopied[] = {
-    {"camIP", false, "host"}, {"camPort", false, "port"}, {"camVendor", false, "vendor"}, {"camModel", false, "model"},
-    {"camMountType", false, "camMountType"}, {"camChannel", false, "channel_id"},
-    {"camTvStandard", true, "camTvStandard"}, {"camUserName", true, "camUserName"}, {"camFirmware", false, "firmware"},
-    {"camVideoType", true, "camVideoType"}, {"camAudioType", true, "camAudioType"}, {"camFov", false, "camFov"},
-    {"uiStmNoList", false, "uiStmNoList"}, {"camRecStreamNo", true, "camRecStreamNo"},
-    {"camResolution", true, "camResolution"}, {"camFps", true, "camFps"}, {"camRecBitrateCtrl", true, "camRecBitrateCtrl"},
-    {"camRecCbrBitrate", true, "camRecCbrBitrate"}, {"camQuality", true, "camQuality"},
-    {"camRecSmartBitrateCtrl", true, "camRecSmartBitrateCtrl"}, {"camRecAvgBitrate", true, "camRecAvgBitrate"},
-    {"camLiveStreamNo", true, "camLiveStreamNo"}, {"camLiveResolution", true, "camLiveResolution"},
-    {"camLiveFps", true, "camLiveFps"}, {"camLiveBitrateCtrl", true, "camLiveBitrateCtrl"},
-    {"camLiveCbrBitrate", true, "camLiveCbrBitrate"}, {"camLiveQuality", true, "camLiveQuality"},
-    {"camLiveSmartBitrateCtrl", true, "camLiveSmartBitrateCtrl"}, {"camLiveAvgBitrate", true, "camLiveAvgBitrate"},
-    {"camMobileStreamNo", true, "camMobileStreamNo"}, {"camMobileResolution", true, "camMobileResolution"},
-    {"camMobileFps", true, "camMobileFps"}, {"camMobileBitrateCtrl", true, "camMobileBitrateCtrl"},
-    {"camMobileCbrBitrate", true, "camMobileCbrBitrate"}, {"camMobileQuality", true, "camMobileQuality"},
-    {"camMobileSmartBitrateCtrl", true, "camMobileSmartBitrateCtrl"}, {"camMobileAvgBitrate", true, "camMobileAvgBitrate"},
-    {"camRtspProtocol", true, "camRtspProtocol"}, {"camRtspKeepAlive", true, "camRtspKeepAlive"},
-    {"camApplyCodecOptimization", true, "camApplyCodecOptimization"}, {"camCodecOptimization", true, "camCodecOptimization"},
-    {"camKeyFrameInterval", true, "camKeyFrameInterval"}, {"camDynamicGop", true, "camDynamicGop"},
-    {"camDynamicFps", true, "camDynamicFps"}, {"camRecTime", true, "camRecTime"}, {"camPreRecTime", true, "camPreRecTime"},
-    {"camPostRecTime", true, "camPostRecTime"}, {"camIsRotBySpace", true, "camIsRotBySpace"},
-    {"camRotBySpace", true, "camRotBySpace"}, {"camIsRotByDate", true, "camIsRotByDate"},
-    {"camRotByDate", true, "camRotByDate"}, {"camRecStoragePath", true, "camRecSharePath"},
-    {"profileSettingList", true, "profileSettingList"}, {"enableAdvCont", true, "enableAdvCont"},
-    {"advContTrigEvt", true, "advContTrigEvt"}, {"advContMinDuration", true, "advContMinDuration"},
-    {"camCustom2Detect", true, "custom2Detect"}, {"camCustom2DIDetect", true, "custom2DIDetect"},
-    {"camCustom1Detect", true, "custom1Detect"}, {"camCustom1DIDetect", true, "custom1DIDetect"},
-    {"camSchedule", true, "camSchedule"}, {"blDisableRec", false, "blDisableRec"},
-    {"blAudioDisableRec", false, "blAudioDisableRec"}, {"camRotOption", true, "camRotOption"},
-    {"blEnableExtDI", false, "blEnableExtDI"}, {"extDIDev", false, "extDIDev"}, {"extDIPorts", false, "extDIPorts"},
-    {"camLiveMode", false, "camLiveMode"}, {"camMobileLiveMode", false, "camMobileLiveMode"},
-    {"enableAdvLive", false, "enableAdvLive"}, {"advLiveTrigAuto", false, "advLiveTrigAuto"},
-    {"advLiveTrigEvt", false, "advLiveTrigEvt"}, {"advLiveTrigSingle", false, "advLiveTrigSingle"},
-    {"advLiveMinDuration", false, "advLiveMinDuration"}, {"door_lock", false, "door_lock"},
-    {"doorbell", false, "doorbell"}, {"rex_button", false, "rex_button"}, {"acs_duration", false, "acs_duration"},
-    {"enable_calling_notify", false, "enable_calling_notify"}, {"camParamChkList", false, "param_chklist"},
-    {"time_server", false, "time_server"}, {"osd_status", false, "osd_status"}, {"osd_position", false, "osd_position"},
-    {"osd_format", false, "osd_format"}, {"exposure_mode", false, "exposure_mode"},
-    {"exposure_control", false, "exposure_control"}, {"daybegin", false, "daybegin"}, {"dayend", false, "dayend"},
-    {"video_mirror", false, "video_mirror"}, {"video_flip", false, "video_flip"},
-    {"video_rotation", false, "video_rotation"}, {"restart_day", false, "restart_day"},
-    {"period_sync_time_hour", false, "period_sync_time_hour"}, {"last_restart_time", false, "last_restart_time"},
-    {"last_sync_time", false, "last_sync_time"}, {"volume", false, "volume"}, {"mute", false, "mute"},
-    {"edgeStgEnabled", true, "edgeStgEnabled"}, {"edgeStgRetrieveAction", true, "edgeStgRetrieveAction"},
-    {"edgeStgRecMode", true, "edgeStgRecMode"}, {"edgeStgRecDays", true, "edgeStgRecDays"},
-    {"edgeStgRecStartTime", true, "edgeStgRecStartTime"}, {"edgeStgRecStopTime", true, "edgeStgRecStopTime"},
-    {"edgeStgDownloadSch", true, "edgeStgDownloadSch"}};
+const CopiedKey kCopied[] = {{"camIP", false, "host"},
+                             {"camPort", false, "port"},
+                             {"camVendor", false, "vendor"},
+                             {"camModel", false, "model"},
+                             {"camMountType", false, "camMountType"},
+                             {"camChannel", false, "channel_id"},
+                             {"camTvStandard", true, "camTvStandard"},
+                             {"camUserName", true, "camUserName"},
+                             {"camFirmware", false, "firmware"},
+                             {"camVideoType", true, "camVideoType"},
+                             {"camAudioType", true, "camAudioType"},
+                             {"camFov", false, "camFov"},
+                             {"uiStmNoList", false, "uiStmNoList"},
+                             {"camRecStreamNo", true, "camRecStreamNo"},
+                             {"camResolution", true, "camResolution"},
+                             {"camFps", true, "camFps"},
+                             {"camRecBitrateCtrl", true, "camRecBitrateCtrl"},
+                             {"camRecCbrBitrate", true, "camRecCbrBitrate"},
+                             {"camQuality", true, "camQuality"},
+                             {"camRecSmartBitrateCtrl", true, "camRecSmartBitrateCtrl"},
+                             {"camRecAvgBitrate", true, "camRecAvgBitrate"},
+                             {"camLiveStreamNo", true, "camLiveStreamNo"},
+                             {"camLiveResolution", true, "camLiveResolution"},
+                             {"camLiveFps", true, "camLiveFps"},
+                             {"camLiveBitrateCtrl", true, "camLiveBitrateCtrl"},
+                             {"camLiveCbrBitrate", true, "camLiveCbrBitrate"},
+                             {"camLiveQuality", true, "camLiveQuality"},
+                             {"camLiveSmartBitrateCtrl", true, "camLiveSmartBitrateCtrl"},
+                             {"camLiveAvgBitrate", true, "camLiveAvgBitrate"},
+                             {"camMobileStreamNo", true, "camMobileStreamNo"},
+                             {"camMobileResolution", true, "camMobileResolution"},
+                             {"camMobileFps", true, "camMobileFps"},
+                             {"camMobileBitrateCtrl", true, "camMobileBitrateCtrl"},
+                             {"camMobileCbrBitrate", true, "camMobileCbrBitrate"},
+                             {"camMobileQuality", true, "camMobileQuality"},
+                             {"camMobileSmartBitrateCtrl", true, "camMobileSmartBitrateCtrl"},
+                             {"camMobileAvgBitrate", true, "camMobileAvgBitrate"},
+                             {"camRtspProtocol", true, "camRtspProtocol"},
+                             {"camRtspKeepAlive", true, "camRtspKeepAlive"},
+                             {"camApplyCodecOptimization", true, "camApplyCodecOptimization"},
+                             {"camCodecOptimization", true, "camCodecOptimization"},
+                             {"camKeyFrameInterval", true, "camKeyFrameInterval"},
+                             {"camDynamicGop", true, "camDynamicGop"},
+                             {"camDynamicFps", true, "camDynamicFps"},
+                             {"camRecTime", true, "camRecTime"},
+                             {"camPreRecTime", true, "camPreRecTime"},
+                             {"camPostRecTime", true, "camPostRecTime"},
+                             {"camIsRotBySpace", true, "camIsRotBySpace"},
+                             {"camRotBySpace", true, "camRotBySpace"},
+                             {"camIsRotByDate", true, "camIsRotByDate"},
+                             {"camRotByDate", true, "camRotByDate"},
+                             {"camRecStoragePath", true, "camRecSharePath"},
+                             {"profileSettingList", true, "profileSettingList"},
+                             {"enableAdvCont", true, "enableAdvCont"},
+                             {"advContTrigEvt", true, "advContTrigEvt"},
+                             {"advContMinDuration", true, "advContMinDuration"},
+                             {"camCustom2Detect", true, "custom2Detect"},
+                             {"camCustom2DIDetect", true, "custom2DIDetect"},
+                             {"camCustom1Detect", true, "custom1Detect"},
+                             {"camCustom1DIDetect", true, "custom1DIDetect"},
+                             {"camSchedule", true, "camSchedule"},
+                             {"blDisableRec", false, "blDisableRec"},
+                             {"blAudioDisableRec", false, "blAudioDisableRec"},
+                             {"camRotOption", true, "camRotOption"},
+                             {"blEnableExtDI", false, "blEnableExtDI"},
+                             {"extDIDev", false, "extDIDev"},
+                             {"extDIPorts", false, "extDIPorts"},
+                             {"camLiveMode", false, "camLiveMode"},
+                             {"camMobileLiveMode", false, "camMobileLiveMode"},
+                             {"enableAdvLive", false, "enableAdvLive"},
+                             {"advLiveTrigAuto", false, "advLiveTrigAuto"},
+                             {"advLiveTrigEvt", false, "advLiveTrigEvt"},
+                             {"advLiveTrigSingle", false, "advLiveTrigSingle"},
+                             {"advLiveMinDuration", false, "advLiveMinDuration"},
+                             {"door_lock", false, "door_lock"},
+                             {"doorbell", false, "doorbell"},
+                             {"rex_button", false, "rex_button"},
+                             {"acs_duration", false, "acs_duration"},
+                             {"enable_calling_notify", false, "enable_calling_notify"},
+                             {"camParamChkList", false, "param_chklist"},
+                             {"time_server", false, "time_server"},
+                             {"osd_status", false, "osd_status"},
+                             {"osd_position", false, "osd_position"},
+                             {"osd_format", false, "osd_format"},
+                             {"exposure_mode", false, "exposure_mode"},
+                             {"exposure_control", false, "exposure_control"},
+                             {"daybegin", false, "daybegin"},
+                             {"dayend", false, "dayend"},
+                             {"video_mirror", false, "video_mirror"},
+                             {"video_flip", false, "video_flip"},
+                             {"video_rotation", false, "video_rotation"},
+                             {"restart_day", false, "restart_day"},
+                             {"period_sync_time_hour", false, "period_sync_time_hour"},
+                             {"last_restart_time", false, "last_restart_time"},
+                             {"last_sync_time", false, "last_sync_time"},
+                             {"volume", false, "volume"},
+                             {"mute", false, "mute"},
+                             {"edgeStgEnabled", true, "edgeStgEnabled"},
+                             {"edgeStgRetrieveAction", true, "edgeStgRetrieveAction"},
+                             {"edgeStgRecMode", true, "edgeStgRecMode"},
+                             {"edgeStgRecDays", true, "edgeStgRecDays"},
+                             {"edgeStgRecStartTime", true, "edgeStgRecStartTime"},
+                             {"edgeStgRecStopTime", true, "edgeStgRecStopTime"},
+                             {"edgeStgDownloadSch", true, "edgeStgDownloadSch"}};
 
 // The reference: every key read with a kind test and written under its save name.
 void PlainWalk(const Json::Value& camera, Json::Value& out)
@@ -244,18 +298,19 @@ void SettingsCopy(BenchTestServer& server)
     double reference = 1e300;
     for (int round = 0; round < 15; ++round) {
         ours = std::min(ours, BestNsPerCall(1, 1000, [&] {
-            Json::Value params;
-            info.FillCopyParams(params);
-        }));
+                            Json::Value params;
+                            info.FillCopyParams(params);
+                        }));
         reference = std::min(reference, BestNsPerCall(1, 1000, [&] {
-            Json::Value params(Json::objectValue);
-            PlainWalk(camera, params);
-        }));
+                                 Json::Value params(Json::objectValue);
+                                 PlainWalk(camera, params);
+                             }));
     }
     std::printf("settings copy of one camera (%d keys):\n", int(sizeof kCopied / sizeof kCopied[0]));
     std::printf("  ours       %.1f us\n", ours / 1000);
     std::printf("  reference  %.1f us  (a plain jsoncpp walk of the same keys)\n", reference / 1000);
-    std::printf("  ratio      %.2fx; goal at most 2x: %s\n", ours / reference, ours <= 2 * reference ? "met" : "missed");
+    std::printf("  ratio      %.2fx; goal at most 2x: %s\n", ours / reference,
+                ours <= 2 * reference ? "met" : "missed");
 }
 
 QByteArray Post(int port, const QByteArray& body)
@@ -278,7 +333,8 @@ void ModelPreload(BenchTestServer& server)
         std::printf("preload: the test server did not take the models\n");
         return;
     }
-    const QByteArray body = Post(server.Port(), "api=%22ULVO.Tarnwatch.Preload%22&method=%22CamModelCapPreload%22&version=1");
+    const QByteArray body =
+        Post(server.Port(), "api=%22ULVO.Tarnwatch.Preload%22&method=%22CamModelCapPreload%22&version=1");
     const std::string text = body.toStdString();
     Json::Value reply;
     Parse(text, reply, false);
@@ -287,23 +343,24 @@ void ModelPreload(BenchTestServer& server)
     double ours = 1e300;
     for (int round = 0; round < 7; ++round) {
         reference = std::min(reference, BestNsPerCall(1, 2, [&] {
-            Json::Value parsed;
-            Parse(text, parsed, false);
-        }));
+                                 Json::Value parsed;
+                                 Parse(text, parsed, false);
+                             }));
         ours = std::min(ours, BestNsPerCall(1, 2, [&] {
-            Json::Value parsed;
-            Parse(text, parsed, false);
-            CameraVendorInfo vendors;
-            vendors.PreloadCallback(true, parsed["data"]);
-            UpnpCapInfo source(nullptr);
-            source.PreloadCap(vendors);
-        }));
+                            Json::Value parsed;
+                            Parse(text, parsed, false);
+                            CameraVendorInfo vendors;
+                            vendors.PreloadCallback(true, parsed["data"]);
+                            UpnpCapInfo source(nullptr);
+                            source.PreloadCap(vendors);
+                        }));
     }
     std::printf("preload reply of %d models (%d KB):\n", models, int(body.size() / 1024));
     std::printf("  ours       %.2f ms  (parse, validation, vendor and model lists, the source taking every pair)\n",
                 ours / 1e6);
     std::printf("  reference  %.2f ms  (a plain parse of the reply)\n", reference / 1e6);
-    std::printf("  ratio      %.2fx; goal at most 2x: %s\n", ours / reference, ours <= 2 * reference ? "met" : "missed");
+    std::printf("  ratio      %.2fx; goal at most 2x: %s\n", ours / reference,
+                ours <= 2 * reference ? "met" : "missed");
 }
 } // namespace
 

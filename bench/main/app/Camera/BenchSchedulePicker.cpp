@@ -105,8 +105,8 @@ int main(int argc, char** argv)
     }
     const double moveOurs = Median(oursMoves), movePlain = Median(plainMoves);
     const double paintOurs = Median(oursPaints), paintPlain = Median(plainPaints);
-    std::printf("%-36s %10.2f ms   reference %10.2f ms   ratio %.2f\n", "10,000 pointer moves (plain widget)",
-                moveOurs, movePlain, moveOurs / movePlain);
+    std::printf("%-36s %10.2f ms   reference %10.2f ms   ratio %.2f\n", "10,000 pointer moves (plain widget)", moveOurs,
+                movePlain, moveOurs / movePlain);
     std::printf("%-36s %10.2f ms   reference %10.2f ms   ratio %.2f\n", "1,000 paints (schedule delegate)", paintOurs,
                 paintPlain, paintOurs / paintPlain);
     std::printf("median of %d rounds; ratio = our time / reference time; goal 1.5\n", rounds);

@@ -42,8 +42,8 @@ void PlainLoad(QStandardItemModel* model, const Json::Value& rules)
         QList<QStandardItem*> cells;
         for (const char* key : {"name", "start_date", "expired_date", "status", "description"}) {
             const Json::Value& v = rule[key];
-            auto* cell = new QStandardItem(v.isString() ? QString::fromStdString(v.asString())
-                                                        : QString::number(v.asInt64()));
+            auto* cell =
+                new QStandardItem(v.isString() ? QString::fromStdString(v.asString()) : QString::number(v.asInt64()));
             cell->setData(cell->text(), Qt::UserRole);
             cell->setData(rule["id"].asInt(), Qt::UserRole + 1);
             cells << cell;
@@ -88,12 +88,10 @@ int main(int argc, char** argv)
     Report("sort by name", sort, plainSort);
 
     int key = 0;
-    const double filter = BestNsPerCall(5, 1, [&] {
-        tab.GetFilterBox()->setText(QStringLiteral("rule 1%1").arg(key++ % 10));
-    });
-    const double plainFilter = BestNsPerCall(5, 1, [&] {
-        plainProxy.setFilterFixedString(QStringLiteral("rule 1%1").arg(key++ % 10));
-    });
+    const double filter =
+        BestNsPerCall(5, 1, [&] { tab.GetFilterBox()->setText(QStringLiteral("rule 1%1").arg(key++ % 10)); });
+    const double plainFilter =
+        BestNsPerCall(5, 1, [&] { plainProxy.setFilterFixedString(QStringLiteral("rule 1%1").arg(key++ % 10)); });
     Report("filter keystroke", filter, plainFilter);
     std::printf("rows: ours %d shown %d, plain %d shown %d\n", tab.GetModel()->rowCount(), tab.GetProxy()->rowCount(),
                 plainModel.rowCount(), plainProxy.rowCount());

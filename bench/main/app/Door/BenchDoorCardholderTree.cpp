@@ -159,7 +159,8 @@ int main(int argc, char** argv)
     // Alternating between two keywords, so that every run filters anew.
     int key = 0;
     const double keyword = BestNsPerCall(5, 2, [&] {
-        table.UpdateBatchFilterParams(KeywordParams((++key % 2) ? QStringLiteral("holder 12") : QStringLiteral("holder 13")));
+        table.UpdateBatchFilterParams(
+            KeywordParams((++key % 2) ? QStringLiteral("holder 12") : QStringLiteral("holder 13")));
     });
     key = 0;
     const double plainKeyword = BestNsPerCall(5, 2, [&] {

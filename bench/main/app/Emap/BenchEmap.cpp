@@ -123,8 +123,8 @@ int main(int argc, char** argv)
         for (int i = 0; i < 300; ++i) {
             const Json::Value& item = emap["item"][Json::ArrayIndex(i)];
             auto* icon = new QLabel(&plainCanvas);
-            icon->setPixmap(QPixmap(GetItemIconPath(GetJsonInt(item, "type", 0), GetJsonInt(item, "direction", 0), 0,
-                                                    true, 0, 0)));
+            icon->setPixmap(
+                QPixmap(GetItemIconPath(GetJsonInt(item, "type", 0), GetJsonInt(item, "direction", 0), 0, true, 0, 0)));
             auto* name = new QLabel(QString::fromStdString(GetJsonString(item, "name", "")), &plainCanvas);
             icon->move(GetJsonInt(item, "iconCenterX", 0) * 2 - 20, GetJsonInt(item, "iconCenterY", 0) * 2 - 20);
             name->move(icon->pos() + QPoint(0, 40));

@@ -37,8 +37,9 @@ void PlainQuery(const QString& path, const std::string& keyword)
 
 QList<HelpIndexPage> GeneratedPages(int count)
 {
-    const char* words[] = {"camera", "recording", "layout", "decoder", "schedule", "notification", "privilege",
-                           "storage", "archive", "motion", "stream", "profile", "network", "address", "firmware"};
+    const char* words[] = {"camera",       "recording", "layout",  "decoder", "schedule",
+                           "notification", "privilege", "storage", "archive", "motion",
+                           "stream",       "profile",   "network", "address", "firmware"};
     QList<HelpIndexPage> pages;
     for (int n = 0; n < count; ++n) {
         QString text;

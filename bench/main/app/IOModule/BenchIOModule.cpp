@@ -134,7 +134,8 @@ int main(int argc, char** argv)
     std::printf("rows: ours %d, plain %d\n", list.GetModel()->rowCount(), plainModel.rowCount());
 
     const double reload = BestNsPerCall(3, 3, [&] { list.LoadIOModuleListCallback(true, reply); });
-    const double plainReload = BestNsPerCall(3, 3, [&] { PlainReload(&plainModel, &plainView, reply["modules"], QString()); });
+    const double plainReload =
+        BestNsPerCall(3, 3, [&] { PlainReload(&plainModel, &plainView, reply["modules"], QString()); });
     Print("silent reload, 2,000 modules", reload, plainReload);
 
     int key = 0;

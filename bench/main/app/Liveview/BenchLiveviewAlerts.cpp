@@ -111,15 +111,19 @@ int main(int argc, char** argv)
 
     std::printf("\nStatus message of %d cameras (%d bytes)\n", kCameras, alerting.size());
     bool flip = false;
-    const double ours = BestNsPerCall(kRounds, kRepeats, [&] {
-        worker.ParseData(flip ? quiet : alerting);
-        flip = !flip;
-    }) / 1e3;
+    const double ours = BestNsPerCall(kRounds, kRepeats,
+                                      [&] {
+                                          worker.ParseData(flip ? quiet : alerting);
+                                          flip = !flip;
+                                      }) /
+                        1e3;
     flip = false;
-    const double raw = BestNsPerCall(kRounds, kRepeats, [&] {
-        g_sink += RawParse(flip ? quietText : alertingText);
-        flip = !flip;
-    }) / 1e3;
+    const double raw = BestNsPerCall(kRounds, kRepeats,
+                                     [&] {
+                                         g_sink += RawParse(flip ? quietText : alertingText);
+                                         flip = !flip;
+                                     }) /
+                       1e3;
     Ratio("status reader + window + agent vs strtol", ours, raw);
 
     // Every camera in alert for the flash cycle.
@@ -128,14 +132,18 @@ int main(int argc, char** argv)
     for (int i = 1; i <= kCameras; ++i)
         entries.insert(DeviceIdentifier(0, i, 0), 1);
     std::printf("\nFlash cycle of the alert agent, %d cameras in alert\n", kCameras);
-    const double cycle = BestNsPerCall(kRounds, kRepeats, [&] {
-        agent->SlotShowTimeout();
-        agent->SlotHideTimeout();
-    }) / 1e3;
-    const double empty = BestNsPerCall(kRounds, kRepeats, [&] {
-        for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-            g_sink += it.key().ItemId + it.value();
-    }) / 1e3;
+    const double cycle = BestNsPerCall(kRounds, kRepeats,
+                                       [&] {
+                                           agent->SlotShowTimeout();
+                                           agent->SlotHideTimeout();
+                                       }) /
+                         1e3;
+    const double empty = BestNsPerCall(kRounds, kRepeats,
+                                       [&] {
+                                           for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+                                               g_sink += it.key().ItemId + it.value();
+                                       }) /
+                         1e3;
     Ratio("show and hide pass into the tiles vs empty loop", cycle, empty);
 
     agent->Stop();

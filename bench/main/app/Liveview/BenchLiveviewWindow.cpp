@@ -102,9 +102,9 @@ WindowFigures PlayWindow(const BenchTestServer& server, const Grid& grid, int se
 {
     const int count = grid.side * grid.side;
     server.Control(QStringLiteral("reset"), QJsonObject());
-    server.Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"},
-                                                          {"method", "Play"},
-                                                          {"handler", "liveview_play"}});
+    server.Control(
+        QStringLiteral("fixture"),
+        QJsonObject{{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}});
     server.Control(QStringLiteral("cam-status"),
                    QJsonObject{{"messages", QJsonArray{StatusMessage(count)}}, {"interval_ms", 1000}});
 
@@ -173,8 +173,8 @@ bool RunGrid(const QString& clipDir, const Grid& grid, int seconds)
                 grid.video.width(), grid.video.height(), FPS, seconds);
     const WindowFigures w = PlayWindow(server, grid, seconds);
     // The same streams through the engine alone into picture sinks, from the same route.
-    const HeadlessRun h = PlayHeadlessStreams(QStringLiteral("http://127.0.0.1:%1/media/live?fps=%2").arg(port).arg(FPS),
-                                              count, 4000, seconds);
+    const HeadlessRun h = PlayHeadlessStreams(
+        QStringLiteral("http://127.0.0.1:%1/media/live?fps=%2").arg(port).arg(FPS), count, 4000, seconds);
     const double cores = w.cpu / w.seconds;
     std::printf("  window:   %d of %d tiles playing; per tile and second %.1f shown (slowest tile %.1f)\n", w.playing,
                 w.tiles, w.meanShown, w.worstShown);

@@ -27,11 +27,13 @@ void FillLogRows(QStandardItemModel* model)
 {
     for (int row = 0; row < 50; ++row) {
         QList<QStandardItem*> cells;
-        cells << new QStandardItem(QString::number(1 + row % 3)) << new QStandardItem(QStringLiteral("Today 10:%1").arg(row))
+        cells << new QStandardItem(QString::number(1 + row % 3))
+              << new QStandardItem(QStringLiteral("Today 10:%1").arg(row))
               << new QStandardItem(QStringLiteral("Recording server %1").arg(row % 4))
               << new QStandardItem(row % 5 ? QStringLiteral("admin") : QString())
-              << new QStandardItem(row % 2 ? QStringLiteral("{^%}%1{%^} recording files of camera [Lobby] were deleted.").arg(row)
-                                           : QStringLiteral("User [admin] logged in from [192.168.1.23]."));
+              << new QStandardItem(
+                     row % 2 ? QStringLiteral("{^%}%1{%^} recording files of camera [Lobby] were deleted.").arg(row)
+                             : QStringLiteral("User [admin] logged in from [192.168.1.23]."));
         model->appendRow(cells);
     }
 }
@@ -88,7 +90,8 @@ int main(int argc, char** argv)
     const double plainRead = BestNsPerCall(5, 50, [&] {
         std::map<QString, Json::Value> items;
         for (const Json::Value& item : reply)
-            items[QString::number(item["logGrp"].asInt()) + QLatin1Char('_') + QString::number(item["TQLogType"].asInt())] = item;
+            items[QString::number(item["logGrp"].asInt()) + QLatin1Char('_') +
+                  QString::number(item["TQLogType"].asInt())] = item;
         sink += items.size();
     });
     Print("250 log types read by key", read, plainRead);

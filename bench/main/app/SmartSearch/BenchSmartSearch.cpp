@@ -95,10 +95,16 @@ bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize
     }
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject recording{{"id", 31}, {"startTime", kStart}, {"stopTime", kStart + seconds}, {"video_type", 3},
-                                {"record_type", 1}, {"img_width", size.width()}, {"img_height", size.height()}};
-    const QJsonObject camera{{"hbId", 0}, {"camera_id", kCamera}, {"archId", 0}, {"total", 1}, {"filePrefix", "Bench"},
-                             {"event", QJsonArray{recording}}, {"event_map", eventMap}};
+    const QJsonObject recording{
+        {"id", 31},         {"startTime", kStart},       {"stopTime", kStart + seconds}, {"video_type", 3},
+        {"record_type", 1}, {"img_width", size.width()}, {"img_height", size.height()}};
+    const QJsonObject camera{{"hbId", 0},
+                             {"camera_id", kCamera},
+                             {"archId", 0},
+                             {"total", 1},
+                             {"filePrefix", "Bench"},
+                             {"event", QJsonArray{recording}},
+                             {"event_map", eventMap}};
     QJsonArray days;
     for (int i = 0; i < 42; ++i)
         days.append(0);
@@ -108,11 +114,15 @@ bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize
     const QJsonObject monthReply{{"success", true}, {"data", QJsonObject{{"available_day", days}}}};
     const QJsonObject cameraReply{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray()}}}};
     QJsonArray fixtures;
-    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", dayReply}});
-    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"}, {"reply", monthReply}});
+    fixtures.append(
+        QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", dayReply}});
+    fixtures.append(
+        QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"}, {"reply", monthReply}});
     fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"reply", cameraReply}});
-    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                {"handler", "recording_event_stream"}, {"file", RecordingName(size, seconds)}});
+    fixtures.append(QJsonObject{{"api", "ULVO.Tarnwatch.Stream"},
+                                {"method", "EventStream"},
+                                {"handler", "recording_event_stream"},
+                                {"file", RecordingName(size, seconds)}});
     if (!server.Control(QStringLiteral("fixture"), fixtures)) {
         std::fprintf(stderr, "the test server refused the fixtures\n");
         return false;

@@ -57,7 +57,8 @@ void BoxBlur(QImage& image, int r)
                     sum += in[base + std::min(std::max(k, 0), length - 1) * step + c];
                 for (int i = 0; i < length; ++i) {
                     out[base + i * step + c] = sum / div;
-                    sum += in[base + std::min(i + r + 1, length - 1) * step + c] - in[base + std::max(i - r, 0) * step + c];
+                    sum += in[base + std::min(i + r + 1, length - 1) * step + c] -
+                           in[base + std::max(i - r, 0) * step + c];
                 }
             }
         }
@@ -143,7 +144,8 @@ int main(int argc, char** argv)
         const double plainNs = BestNsPerCall(3, 1, [&] {
             PageThrough(&plainView, &plainModel, records, [](const Json::Value& r) {
                 QPixmap picture;
-                picture.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(r["imageData"].asString())), "JPG");
+                picture.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(r["imageData"].asString())),
+                                     "JPG");
                 auto* item = new QStandardItem(QIcon(picture), QString::fromStdString(r["camName"].asString()));
                 item->setData(r["id"].asInt(), Qt::UserRole);
                 return item;

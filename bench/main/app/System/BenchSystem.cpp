@@ -66,7 +66,8 @@ void PlainNetworkRebuild(QStandardItemModel* model, const Json::Value& bonds, co
             if (entry.isMember("slaves")) {
                 QVariantList slaves;
                 for (const Json::Value& slave : entry["slaves"])
-                    slaves << QVariant::fromValue(BondSlave{QString::fromStdString(slave["ifname"].asString()), QString()});
+                    slaves << QVariant::fromValue(
+                        BondSlave{QString::fromStdString(slave["ifname"].asString()), QString()});
                 item->setData(slaves, NET_ROLE_SLAVES);
             }
             model->appendRow(item);

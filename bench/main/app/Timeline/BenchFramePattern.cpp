@@ -42,8 +42,8 @@ int ShownFrame(CMediaPlayer* player)
     VideoView* view = player->GetVideoView();
     VideoPic* picture = view ? view->GetCurrentPic() : nullptr;
     int frame = -1;
-    if (picture && picture->m_pBuffer && picture->m_BytesPerPixel >= 3 && picture->m_Width >= kBits
-        && picture->m_Height > 0) {
+    if (picture && picture->m_pBuffer && picture->m_BytesPerPixel >= 3 && picture->m_Width >= kBits &&
+        picture->m_Height > 0) {
         // Rows of blue, green, red (and a fourth byte): a grey picture reads the same in each.
         frame = ReadBlocks(picture->m_Width, picture->m_Height, [picture](int x, int y) {
             return int(picture->m_pBuffer[qint64(y) * picture->m_Stride + qint64(x) * picture->m_BytesPerPixel + 1]);
@@ -52,8 +52,8 @@ int ShownFrame(CMediaPlayer* player)
         // A picture held by a renderer: its copy.
         const QImage image = view->GetCurrentImage();
         if (image.width() >= kBits)
-            frame = ReadBlocks(image.width(), image.height(),
-                               [&image](int x, int y) { return qGreen(image.pixel(x, y)); });
+            frame =
+                ReadBlocks(image.width(), image.height(), [&image](int x, int y) { return qGreen(image.pixel(x, y)); });
     }
     if (picture)
         picture->Release();

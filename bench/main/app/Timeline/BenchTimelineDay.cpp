@@ -37,15 +37,22 @@ QJsonObject DayReply(const QSize& videoSize)
         // Newest first, as the server lists them.
         for (int part = 1; part >= 0; --part) {
             const int start = RecordingStart(cell, part);
-            events.append(QJsonObject{{"id", EventId(cell, part)}, {"startTime", start},
-                                      {"stopTime", start + kLength}, {"video_type", 3},
-                                      {"img_width", videoSize.width()}, {"img_height", videoSize.height()}});
+            events.append(QJsonObject{{"id", EventId(cell, part)},
+                                      {"startTime", start},
+                                      {"stopTime", start + kLength},
+                                      {"video_type", 3},
+                                      {"img_width", videoSize.width()},
+                                      {"img_height", videoSize.height()}});
         }
         // One run of slots without events over the whole day.
         QJsonArray eventMap;
         eventMap.append(QJsonArray{17280, 0});
-        cameras.append(QJsonObject{{"hbId", 0}, {"camera_id", cell + 1}, {"archId", 0}, {"total", events.size()},
-                                   {"event", events}, {"event_map", eventMap}});
+        cameras.append(QJsonObject{{"hbId", 0},
+                                   {"camera_id", cell + 1},
+                                   {"archId", 0},
+                                   {"total", events.size()},
+                                   {"event", events},
+                                   {"event_map", eventMap}});
     }
     // One list of cameras per source the request named: all cameras share one.
     QJsonArray sources;
@@ -72,13 +79,17 @@ bool PrepareServer(BenchTestServer& server, const QString& mediaDir, const QSize
     for (int i = 0; i < 42; ++i)
         days.append(i == 10 ? 1 : 0);
     const QJsonArray fixtures{
-        QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+        QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+                    {"method", "LoadSetting"},
                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}},
-        QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                    {"reply", DayReply(videoSize)}},
-        QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
+        QJsonObject{
+            {"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", DayReply(videoSize)}},
+        QJsonObject{{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                    {"method", "SearchAvaiDate"},
                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}},
-        QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"}, {"handler", "recording_event_stream"},
+        QJsonObject{{"api", "ULVO.Tarnwatch.Stream"},
+                    {"method", "EventStream"},
+                    {"handler", "recording_event_stream"},
                     {"file", QLatin1String(kFile)}}};
     if (!server.Control(QStringLiteral("fixture"), fixtures)) {
         std::fprintf(stderr, "the test server refused the fixtures\n");
@@ -105,9 +116,8 @@ std::unique_ptr<TimelineWidget> OpenPlayingDay(const QSize& windowSize)
     const QDate date(2024, 6, 12);
     window->GetCalendar()->SetSelectedDate(date);
     window->GetCalendar()->SlotDateSelected(date, true);
-    const bool loaded = WaitInEventLoop(30000, [w] {
-        return w->GetDayLoader()->GetPendingRequest() == 0 && !w->IsBusy() && w->GetPlayState() == 0;
-    });
+    const bool loaded = WaitInEventLoop(
+        30000, [w] { return w->GetDayLoader()->GetPendingRequest() == 0 && !w->IsBusy() && w->GetPlayState() == 0; });
     if (!loaded) {
         std::fprintf(stderr, "the day did not play (play state %d)\n", w->GetPlayState());
         return nullptr;

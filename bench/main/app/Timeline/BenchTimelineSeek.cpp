@@ -64,15 +64,15 @@ struct Seek
 struct OurFigures
 {
     std::vector<double> allCells;          // per seek: the last cell's picture
-    std::vector<std::vector<double>> cell;  // per cell: its latencies
-    int missed = 0;                         // cells that never showed their picture
-    int late = 0;  // cells whose first new picture lay more than a second and a half past the target
+    std::vector<std::vector<double>> cell; // per cell: its latencies
+    int missed = 0;                        // cells that never showed their picture
+    int late = 0; // cells whose first new picture lay more than a second and a half past the target
 };
 
 struct PlainFigures
 {
-    std::vector<double> parallel;    // per seek: 16 threads, until the last is done
-    std::vector<double> sequential;  // per seek: the 16 streams one after another
+    std::vector<double> parallel;   // per seek: 16 threads, until the last is done
+    std::vector<double> sequential; // per seek: the 16 streams one after another
     int failed = 0;
 };
 
@@ -172,8 +172,8 @@ void Report(const char* title, const OurFigures& ours, const PlainFigures& plain
     }
     std::printf("  timeline (go button to the new picture in every cell): median %.1f ms, worst %.1f ms\n",
                 Median(ours.allCells), MaxOf(ours.allCells));
-    std::printf("    slowest cell: %d, median %.1f ms, worst %.1f ms%s\n", slowest,
-                Median(ours.cell[size_t(slowest)]), MaxOf(ours.cell[size_t(slowest)]),
+    std::printf("    slowest cell: %d, median %.1f ms, worst %.1f ms%s\n", slowest, Median(ours.cell[size_t(slowest)]),
+                MaxOf(ours.cell[size_t(slowest)]),
                 ours.missed ? qPrintable(QStringLiteral("; %1 cell pictures never came").arg(ours.missed)) : "");
     std::printf("    fastest cell: %d, median %.1f ms\n", fastest, Median(ours.cell[size_t(fastest)]));
     if (ours.late)

@@ -50,8 +50,8 @@ double ClockMs(TimelineWidget& window, int speed)
 {
     TimeSourceRecord& clock = window.GetPlayClock();
     QMutexLocker lock(&clock.mutex);
-    return double(clock.anchorPosMs - qint64(RecordingStart(0, 0)) * 1000)
-           + double(GetCurrentMSecs() - clock.anchorWallMs) * speed;
+    return double(clock.anchorPosMs - qint64(RecordingStart(0, 0)) * 1000) +
+           double(GetCurrentMSecs() - clock.anchorWallMs) * speed;
 }
 
 Spread Sample(TimelineWidget& window, int seconds, int speed)
@@ -101,8 +101,7 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
     if (!firstMedia.empty() && lastWall > firstWall) {
         s.slowestPace = 1e18;
         for (int cell = 0; cell < kCells; ++cell) {
-            const double pace =
-                (lastMedia[size_t(cell)] - firstMedia[size_t(cell)]) / ((lastWall - firstWall) * speed);
+            const double pace = (lastMedia[size_t(cell)] - firstMedia[size_t(cell)]) / ((lastWall - firstWall) * speed);
             if (pace < s.slowestPace) {
                 s.slowestPace = pace;
                 s.slowestCell = cell;
@@ -115,8 +114,8 @@ Spread Sample(TimelineWidget& window, int seconds, int speed)
 void ReportSync(const char* rate, const Spread& s, double frameMs)
 {
     const double worst = MaxOf(s.cells);
-    std::printf("  %s: spread of the 16 cells median %.1f ms, max %.1f ms over %d samples%s\n", rate,
-                Median(s.cells), worst, int(s.cells.size()),
+    std::printf("  %s: spread of the 16 cells median %.1f ms, max %.1f ms over %d samples%s\n", rate, Median(s.cells),
+                worst, int(s.cells.size()),
                 s.skipped ? qPrintable(QStringLiteral(" (%1 skipped: a cell showed nothing)").arg(s.skipped)) : "");
     std::printf("    the last cell behind the shared clock: median %.1f ms, max %.1f ms; the slowest cell (%d) "
                 "played at %.2f of the asked speed\n",

@@ -145,7 +145,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "test server did not start\n");
         return 1;
     }
-    const QJsonArray fixtures{QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+    const QJsonArray fixtures{QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+                                          {"method", "LoadSetting"},
                                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}}};
     if (!server.Control(QStringLiteral("fixture"), fixtures)) {
         std::fprintf(stderr, "the test server refused the fixtures\n");

@@ -25,13 +25,16 @@
 
 namespace {
 constexpr int kTiles = 16;
-constexpr int kMessages = 12000;  // ten minutes at one line every 50 ms
+constexpr int kMessages = 12000; // ten minutes at one line every 50 ms
 constexpr int kBlock = 1000;
 
 QString ReceiptLine(int n)
 {
     static const char* const items[] = {"Coffee", "Croissant", "Orange juice", "Sandwich", "Tea"};
-    return QStringLiteral("%1 x %2\t%3").arg(n % 3 + 1).arg(QLatin1String(items[n % 5])).arg((n % 97) * 0.35, 6, 'f', 2);
+    return QStringLiteral("%1 x %2\t%3")
+        .arg(n % 3 + 1)
+        .arg(QLatin1String(items[n % 5]))
+        .arg((n % 97) * 0.35, 6, 'f', 2);
 }
 
 // Wraps one line at the limit the overlay uses, measuring each segment plainly.

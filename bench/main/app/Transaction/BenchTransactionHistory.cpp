@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     for (int n = 0; n < 500; ++n) {
         Json::Value record = records[Json::ArrayIndex(n)];
         record.removeMember("snapshot_medium");
-        record["hbId"] = 3;  // of another server: every record is looked at
+        record["hbId"] = 3; // of another server: every record is looked at
         push["transactionslog"].append(record);
     }
     const std::string body = JsonToString(push, true);

@@ -76,9 +76,16 @@ QVariantList Cameras()
     QVariantList list;
     list << QVariantMap{{"type", 2}, {"objId", 0}, {"groupId", 0}, {"liveview", false}};
     for (int n = 0; n < kCameras; ++n)
-        list << QVariantMap{{"type", 0}, {"objId", n + 1}, {"groupId", n % 4}, {"name", QStringLiteral("Camera %1").arg(n)},
-                            {"status", 1}, {"liveview", n % 2 == 0}, {"playback", n % 3 == 0}, {"lens", false},
-                            {"audio", false}, {"digitalOut", false}};
+        list << QVariantMap{{"type", 0},
+                            {"objId", n + 1},
+                            {"groupId", n % 4},
+                            {"name", QStringLiteral("Camera %1").arg(n)},
+                            {"status", 1},
+                            {"liveview", n % 2 == 0},
+                            {"playback", n % 3 == 0},
+                            {"lens", false},
+                            {"audio", false},
+                            {"digitalOut", false}};
     return list;
 }
 } // namespace

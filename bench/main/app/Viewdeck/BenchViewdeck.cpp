@@ -44,8 +44,8 @@ Json::Value Decoders()
 void FillPlain(QStandardItemModel& model, const Json::Value& list)
 {
     for (const Json::Value& d : list) {
-        QString text = VdText(d, "ip") + QLatin1Char(' ') + VdText(d, "name") + QLatin1Char(' ') + VdText(d, "platform") +
-                       QLatin1Char(' ') + VdText(d, "version");
+        QString text = VdText(d, "ip") + QLatin1Char(' ') + VdText(d, "name") + QLatin1Char(' ') +
+                       VdText(d, "platform") + QLatin1Char(' ') + VdText(d, "version");
         if (VdBool(d, "dhcp"))
             text += QStringLiteral(" dhcp");
         auto* item = new QStandardItem;

@@ -59,8 +59,8 @@ double CurlRound(const QString& url, const QString& folder)
     const QString target = QDir(folder).filePath(QStringLiteral("curl.bin"));
     QElapsedTimer timer;
     timer.start();
-    const int code = QProcess::execute(QStringLiteral("/usr/bin/curl"), {QStringLiteral("-s"), QStringLiteral("-o"),
-                                                                         target, url});
+    const int code =
+        QProcess::execute(QStringLiteral("/usr/bin/curl"), {QStringLiteral("-s"), QStringLiteral("-o"), target, url});
     const double seconds = timer.nsecsElapsed() / 1e9;
     const qint64 size = QFileInfo(target).size();
     QFile::remove(target);
@@ -94,7 +94,7 @@ int main(int argc, char** argv)
     ClearDownloadHistory();
     const QString url = QStringLiteral("http://127.0.0.1:%1/download/file").arg(port);
 
-    CurlRound(url, folder);  // warm-up: the server builds the file once
+    CurlRound(url, folder); // warm-up: the server builds the file once
     double queueBest = 0;
     double curlBest = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -102,8 +102,8 @@ int main(int argc, char** argv)
         curlBest = std::max(curlBest, CurlRound(url, folder));
     }
     ClearDownloadHistory();
-    std::printf("download of %lld MB over HTTP from the local test server (best of %d rounds)\n",
-                kSize / 1048576, kRounds);
+    std::printf("download of %lld MB over HTTP from the local test server (best of %d rounds)\n", kSize / 1048576,
+                kRounds);
     std::printf("  FileDownloadMgr:   %8.1f MB/s\n", queueBest);
     std::printf("  curl:              %8.1f MB/s\n", curlBest);
     std::printf("  ratio queue/curl:  %8.2f\n", curlBest > 0 ? queueBest / curlBest : 0.0);

@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     const std::vector<QEvent*> events{&move, &paint, &move, &tick, &press, &paint, &key, &move};
 
     mgr.ShowWin(nullptr);
-    const double none = BestSeconds(mgr, host.Area, events);  // show desktop: every event leaves at once
+    const double none = BestSeconds(mgr, host.Area, events); // show desktop: every event leaves at once
     for (int i = 0; i < kWindows; ++i)
         mgr.CreateApp(PW_LIVEVIEW, Json::Value());
     const double twenty = BestSeconds(mgr, host.Area, events);

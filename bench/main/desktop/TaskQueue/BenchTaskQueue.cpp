@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     std::vector<std::string> texts;
     for (int i = 0; i < kReplies; ++i)
         texts.push_back(ReplyText(i));
-    ParseAndShow(texts);  // warm-up
+    ParseAndShow(texts); // warm-up
     double showBest = 1e18;
     double parseBest = 1e18;
     for (int round = 0; round < kRounds; ++round) {

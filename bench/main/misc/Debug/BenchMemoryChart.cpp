@@ -68,8 +68,8 @@ int main(int argc, char** argv)
         painter.drawPolyline(curve);
     });
 
-    std::printf("memory chart, %d samples: %.2f ms per paint; plain polyline: %.2f ms; ratio %.2f\n", kSamples,
-                chartMs, referenceMs, chartMs / referenceMs);
+    std::printf("memory chart, %d samples: %.2f ms per paint; plain polyline: %.2f ms; ratio %.2f\n", kSamples, chartMs,
+                referenceMs, chartMs / referenceMs);
     RunLogFloodBench();
     return 0;
 }

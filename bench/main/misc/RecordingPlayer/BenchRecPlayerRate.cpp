@@ -74,9 +74,8 @@ bool SeekAndWait(RecPlayerMainWin* window, ShownPictureTap* tap, int ms)
     wait.start();
     while (wait.elapsed() < 10000) {
         const QVector<ShownPictureTap::Picture> shown = tap->Shown();
-        if (std::any_of(shown.begin(), shown.end(), [ms](const ShownPictureTap::Picture& p) {
-                return SecondOfGrey(p.Grey) == ms / 1000;
-            }))
+        if (std::any_of(shown.begin(), shown.end(),
+                        [ms](const ShownPictureTap::Picture& p) { return SecondOfGrey(p.Grey) == ms / 1000; }))
             return true;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
@@ -153,7 +152,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    const double seconds = qBound(1.0, TextOption(args, QStringLiteral("--seconds"), QStringLiteral("4")).toDouble(), 60.0);
+    const double seconds =
+        qBound(1.0, TextOption(args, QStringLiteral("--seconds"), QStringLiteral("4")).toDouble(), 60.0);
     RecPlayerBenchSite site;
     if (!site.Start(args))
         return 1;
@@ -200,8 +200,9 @@ int main(int argc, char** argv)
         const bool keepsUp = plainFps >= needs;
         if (!f.started || f.refused || f.pictures < 2) {
             std::printf("  %-5s %6.1f %11d   %s\n", qPrintable(LevelName(f.level)), f.wallS, f.pictures,
-                        !f.started ? "never showed the place sought"
-                                   : (f.refused ? "the window refused the rate" : "stalled: fewer than 2 pictures shown"));
+                        !f.started
+                            ? "never showed the place sought"
+                            : (f.refused ? "the window refused the rate" : "stalled: fewer than 2 pictures shown"));
             if (keepsUp)
                 ++judged;
             continue;

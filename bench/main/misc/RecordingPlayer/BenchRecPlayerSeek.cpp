@@ -108,11 +108,12 @@ int main(int argc, char** argv)
                 missed ? qPrintable(QStringLiteral(", %1 seeks never showed their second").arg(missed)) : "");
     if (nextSecond)
         std::printf("  (%d of the player's seeks showed the next second first)\n", nextSecond);
-    std::printf("  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms%s\n",
-                plainMedian, MaxOf(plain),
-                plain.size() < targets.size()
-                    ? qPrintable(QStringLiteral(", %1 seeks never reached their picture").arg(targets.size() - plain.size()))
-                    : "");
+    std::printf(
+        "  plain FFmpeg (av_seek_frame, decode and BGRA to the target): median %.1f ms, worst %.1f ms%s\n", plainMedian,
+        MaxOf(plain),
+        plain.size() < targets.size()
+            ? qPrintable(QStringLiteral(", %1 seeks never reached their picture").arg(targets.size() - plain.size()))
+            : "");
     std::printf("  ratio %.2f (goal at most 1.3)\n", plainMedian > 0 ? ourMedian / plainMedian : 0.0);
     return 0;
 }

@@ -46,12 +46,14 @@ bool RecPlayerBenchSite::Start(const QStringList& args)
     qputenv("TARN_TEST_MEDIA_DIR", QFile::encodeName(m_Dir.path()));
     const int port = m_Server.Start();
     if (port == 0 ||
-        !m_Server.Control(QStringLiteral("fixture"),
-                          QJsonObject{{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                      {"handler", "recording_event_stream"}, {"file", kFileName}}) ||
+        !m_Server.Control(QStringLiteral("fixture"), QJsonObject{{"api", "ULVO.Tarnwatch.Stream"},
+                                                                 {"method", "EventStream"},
+                                                                 {"handler", "recording_event_stream"},
+                                                                 {"file", kFileName}}) ||
         !m_Server.Control(
             QStringLiteral("fixture"),
-            QJsonObject{{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+            QJsonObject{{"api", "ULVO.Tarnwatch.Recording"},
+                        {"method", "CheckEventValid"},
                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}})) {
         std::fprintf(stderr, "test server did not start\n");
         return false;

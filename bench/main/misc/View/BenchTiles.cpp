@@ -53,7 +53,6 @@ double DropPercent(double shownPerSecond)
     return std::max(0.0, (FPS - shownPerSecond) * 100.0 / FPS);
 }
 
-
 TileFigures PlayTiles(RouteServer& server, const Grid& grid, int seconds)
 {
     QWidget window;

@@ -34,13 +34,11 @@ extern "C" {
 namespace {
 constexpr QSize TILE(640, 360);
 
-
 void Ratio(const char* what, double ours, double reference)
 {
     std::printf("  %-44s ours %9.3f ms  reference %9.3f ms  ratio %.2f\n", what, ours, reference,
                 reference > 0 ? ours / reference : 0.0);
 }
-
 
 void FillPattern(VideoPic* p, int w, int h)
 {
@@ -92,8 +90,8 @@ void ZoomCopy()
                                      AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
     std::vector<uint8_t> out(size_t(TILE.width()) * TILE.height() * 4);
     const double plain = BestMs(300, [&](int) {
-        const uint8_t* src[4] = {source.m_pBuffer + crop.top() * source.m_Stride + crop.left() * 4, nullptr,
-                                 nullptr, nullptr};
+        const uint8_t* src[4] = {source.m_pBuffer + crop.top() * source.m_Stride + crop.left() * 4, nullptr, nullptr,
+                                 nullptr};
         const int srcStride[4] = {source.m_Stride, 0, 0, 0};
         uint8_t* dst[4] = {out.data(), nullptr, nullptr, nullptr};
         const int dstStride[4] = {TILE.width() * 4, 0, 0, 0};
@@ -141,8 +139,8 @@ void Tiles(RouteServer& server, const QList<QByteArray>& units, int tiles, int s
         info.CamId = i + 1;
         info.strCamPath = server.Url(QStringLiteral("file=live25.h264&fps=25&audio=0"));
         players.emplace_back(new UlvoMpeg4Player);
-        players.back()->Init(cells.back().get(), QRect(QPoint(0, 0), TILE), QString(), info, 0, nullptr, 1,
-                             nullptr, true);
+        players.back()->Init(cells.back().get(), QRect(QPoint(0, 0), TILE), QString(), info, 0, nullptr, 1, nullptr,
+                             true);
         players.back()->Play();
     }
     window.show();

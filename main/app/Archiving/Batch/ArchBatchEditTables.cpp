@@ -29,9 +29,9 @@ struct ArchAttribute
 };
 
 const ArchAttribute kAttributes[] = {
-    {"schedule", 0, false, true},     {"storagePath", 1, true, false}, {"dayLimit", 1, true, false},
-    {"sizeLimitGB", 1, false, true},  {"blRotateFile", 1, false, true}, {"recSchedule", 2, false, false},
-    {"recMode", 3, false, false},     {"blUseRecDet", 3, false, false}, {"blSrcRecNoOverlap", 3, false, true},
+    {"schedule", 0, false, true},    {"storagePath", 1, true, false},  {"dayLimit", 1, true, false},
+    {"sizeLimitGB", 1, false, true}, {"blRotateFile", 1, false, true}, {"recSchedule", 2, false, false},
+    {"recMode", 3, false, false},    {"blUseRecDet", 3, false, false}, {"blSrcRecNoOverlap", 3, false, true},
 };
 const char* const kGroupTitles[] = {"tq_common_general", "archive_storage", "tq_common_common_event",
                                     "tq_common_advanced"};
@@ -316,7 +316,8 @@ void ArchBatchEditSelectTable::AddRow(const QString& name, int type, int id, con
 
 void ArchBatchEditSelectTable::LoadData()
 {
-    AddRow(TranslateTextKey("archive_all_tasks"), -1, -1, GetTreeIconPath(QStringLiteral("all_cameras"), QStringLiteral("normal")));
+    AddRow(TranslateTextKey("archive_all_tasks"), -1, -1,
+           GetTreeIconPath(QStringLiteral("all_cameras"), QStringLiteral("normal")));
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
     if (!store)
         return;

@@ -178,7 +178,8 @@ void ArchBatchEditHelper::SlotGetAddProgress()
 void ArchBatchEditHelper::GetProgressBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     m_nReqId = 0;
-    ULVO_LOG(DebugLogger::ARCHIVING, 6, "Get progress back, success = '%d', response = '%s'", ok, Compact(data).c_str());
+    ULVO_LOG(DebugLogger::ARCHIVING, 6, "Get progress back, success = '%d', response = '%s'", ok,
+             Compact(data).c_str());
     if (!ok) {
         emit SigGetProgressFailed(GetErrorMsg(data));
         emit SigBatchProcessDone();
@@ -217,7 +218,8 @@ void ArchBatchEditHelper::StopAddProgressPolling()
 void ArchBatchEditHelper::StopProgressBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     m_nReqId = 0;
-    ULVO_LOG(DebugLogger::ARCHIVING, 6, "Stop progress back, success = '%d', response = '%s'", ok, Compact(data).c_str());
+    ULVO_LOG(DebugLogger::ARCHIVING, 6, "Stop progress back, success = '%d', response = '%s'", ok,
+             Compact(data).c_str());
 }
 
 ArchBatchEditAttributePage::ArchBatchEditAttributePage(int sourceTaskId) : ArchBatchEditPage(sourceTaskId)

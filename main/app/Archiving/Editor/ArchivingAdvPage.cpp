@@ -82,9 +82,12 @@ void ArchivingAdvPage::Init()
     const int allModes = GetTextIdByKey(QStringLiteral("camera_all_modes"));
     m_pModes->AddSelectAll(allModes, allModes);
     m_pModes->AddSeparator();
-    const char* const keys[] = {"camera_camera_continuous_recording", "camera_abbre_advanced_continuous_recording",
-                                "camera_abbre_camera_motion_recording", "camera_abbre_camera_manual_recording",
-                                "edge_storage_edge_storage", "action_rule_action_rule"};
+    const char* const keys[] = {"camera_camera_continuous_recording",
+                                "camera_abbre_advanced_continuous_recording",
+                                "camera_abbre_camera_motion_recording",
+                                "camera_abbre_camera_manual_recording",
+                                "edge_storage_edge_storage",
+                                "action_rule_action_rule"};
     for (int id = 0; id < 6; ++id) {
         const int textId = GetTextIdByKey(QLatin1String(keys[id]));
         m_pModes->AddOptionById(id, textId, textId);

@@ -17,14 +17,12 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
-
-
 namespace {
 constexpr int kAllCamerasId = -1;
 const QColor kCamPresentColor(0x36, 0x43, 0x4D);
 const QColor kCamMissingColor(0xA8, 0xAB, 0xAD);
 const char* const kCamRecordMembers[] = {"id",     "newName", "vendor",  "model",  "firmware", "channel",
-                                      "folder", "ip",      "deleted", "status", "port"};
+                                         "folder", "ip",      "deleted", "status", "port"};
 
 QStandardItem* CamCell(const QString& text, const QColor& color)
 {
@@ -50,7 +48,8 @@ ArchivingCamerasPage::ArchivingCamerasPage(QWidget* parent, ArchivingPageMgr* mg
     m_pModel = new QStandardItemModel(0, COL_COUNT, this);
     m_pModel->setHeaderData(COL_NAME, Qt::Horizontal, TranslateTextKey("tq_common_common_name"));
     m_pModel->setHeaderData(COL_IP, Qt::Horizontal, TranslateTextKey("tq_common_ip_address"));
-    m_pModel->setHeaderData(COL_OCCUPIED, Qt::Horizontal, QString(TranslateTextKey("tq_common_occupied") + QStringLiteral(" (GB)")));
+    m_pModel->setHeaderData(COL_OCCUPIED, Qt::Horizontal,
+                            QString(TranslateTextKey("tq_common_occupied") + QStringLiteral(" (GB)")));
     m_pModel->setHeaderData(COL_CHOOSE, Qt::Horizontal, TranslateTextKey("tq_common_choose"));
     UlvoCheckBoxHeaderView::SetCheckBoxColumn(COL_CHOOSE, m_pModel, Qt::DisplayRole, false);
     m_pProxy = new QSortFilterProxyModel(this);
@@ -92,8 +91,8 @@ void ArchivingCamerasPage::ResetRows()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     QList<QStandardItem*> row{CamCell(TranslateTextKey("tq_common_common_all_cameras"), kCamPresentColor),
-                              CamCell(QStringLiteral("--"), kCamPresentColor), CamCell(QStringLiteral("--"), kCamPresentColor),
-                              CamCell(QString(), kCamPresentColor)};
+                              CamCell(QStringLiteral("--"), kCamPresentColor),
+                              CamCell(QStringLiteral("--"), kCamPresentColor), CamCell(QString(), kCamPresentColor)};
     row[COL_NAME]->setData(kAllCamerasId, Qt::UserRole);
     row[COL_CHOOSE]->setData(false, Qt::DisplayRole);
     row[COL_CHOOSE]->setData(false, ROLE_CHECK_DISABLED);
@@ -110,7 +109,8 @@ void ArchivingCamerasPage::AddCameraRow(const Json::Value& camera, bool missing)
     else if (!volume.isEmpty())
         occupied = QString::number(volume.toDouble(), 'f', 1);
     const QColor color = missing ? kCamMissingColor : kCamPresentColor;
-    QList<QStandardItem*> row{CamCell(name, color), CamCell(QString::fromStdString(GetJsonString(camera, "ip", "")), color),
+    QList<QStandardItem*> row{CamCell(name, color),
+                              CamCell(QString::fromStdString(GetJsonString(camera, "ip", "")), color),
                               CamCell(occupied, color), CamCell(QString(), color)};
     row[COL_CHOOSE]->setData(false, Qt::DisplayRole);
     row[COL_CHOOSE]->setData(missing, ROLE_CHECK_DISABLED);
@@ -217,8 +217,7 @@ void ArchivingCamerasPage::SlotHeaderChecked(int)
 
 void ArchivingCamerasPage::SlotUpdateCheckedUi(QModelIndex Index)
 {
-    const QModelIndex source =
-        Index.model() == m_pProxy ? m_pProxy->mapToSource(Index) : Index;
+    const QModelIndex source = Index.model() == m_pProxy ? m_pProxy->mapToSource(Index) : Index;
     if (source.row() == 0)
         ApplyAllCamerasRow();
 }

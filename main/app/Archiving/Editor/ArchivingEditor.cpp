@@ -53,8 +53,8 @@ ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTas
     ArchivingCamerasPage* cameras = m_pMgr->GetCamerasPage(m_pTabs);
     ArchivingRecordingPage* recording = m_pMgr->GetRecordingPage(m_pTabs);
     ArchivingAdvPage* advanced = m_pMgr->GetAdvancePage(m_pTabs);
-    const Tab tabs[] = {{general, general, "tq_common_general"},       {storage, storage, "archive_storage"},
-                        {source, source, "event_achieving_source"},    {cameras, cameras, "tq_common_cameras"},
+    const Tab tabs[] = {{general, general, "tq_common_general"},    {storage, storage, "archive_storage"},
+                        {source, source, "event_achieving_source"}, {cameras, cameras, "tq_common_cameras"},
                         {recording, recording, "camera_recording"}, {advanced, advanced, "tq_common_advanced"}};
     for (const Tab& tab : tabs) {
         m_pTabs->AddRevertable(tab.revertable);

@@ -25,7 +25,6 @@
 namespace {
 constexpr int kNameMaxLength = 64;
 
-
 } // namespace
 
 ArchivingGeneralPage::ArchivingGeneralPage(QWidget* parent, ArchivingPageMgr* mgr) : QWidget(parent), m_pMgr(mgr)

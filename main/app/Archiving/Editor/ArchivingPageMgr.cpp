@@ -116,13 +116,20 @@ ArchivingAdvPage* ArchivingPageMgr::GetAdvancePage(QWidget* parent)
 UlvoWizardPage* ArchivingPageMgr::GetWizardPage(int id)
 {
     switch (id) {
-    case GENERAL: return new ArchivingGeneralWizardPage(m_pParent, this);
-    case STORAGE: return new ArchivingStorageWizardPage(m_pParent, this);
-    case SOURCE: return new ArchivingSourceWizardPage(m_pParent, this);
-    case CAMERAS: return new ArchivingCamerasWizardPage(m_pParent, this);
-    case RECORDING: return new ArchivingRecordingWizardPage(m_pParent, this);
-    case ADVANCED: return new ArchivingAdvWizardPage(m_pParent, this);
-    default: return nullptr;
+    case GENERAL:
+        return new ArchivingGeneralWizardPage(m_pParent, this);
+    case STORAGE:
+        return new ArchivingStorageWizardPage(m_pParent, this);
+    case SOURCE:
+        return new ArchivingSourceWizardPage(m_pParent, this);
+    case CAMERAS:
+        return new ArchivingCamerasWizardPage(m_pParent, this);
+    case RECORDING:
+        return new ArchivingRecordingWizardPage(m_pParent, this);
+    case ADVANCED:
+        return new ArchivingAdvWizardPage(m_pParent, this);
+    default:
+        return nullptr;
     }
 }
 
@@ -313,11 +320,18 @@ void ArchivingPageMgr::SendLoginSourceWebapi(LoginSourceMode mode)
     const Json::Value params = BuildLoginParams();
     UlvoNetworkCallbackPtr callback;
     switch (mode) {
-    case TestConn: callback = MakeCustomCallback(this, &ArchivingPageMgr::TestConnCallback); break;
-    case GoNext: callback = MakeCustomCallback(this, &ArchivingPageMgr::GoNextCallback); break;
-    default: callback = MakeCustomCallback(this, &ArchivingPageMgr::ShowEditorCallback); break;
+    case TestConn:
+        callback = MakeCustomCallback(this, &ArchivingPageMgr::TestConnCallback);
+        break;
+    case GoNext:
+        callback = MakeCustomCallback(this, &ArchivingPageMgr::GoNextCallback);
+        break;
+    default:
+        callback = MakeCustomCallback(this, &ArchivingPageMgr::ShowEditorCallback);
+        break;
     }
-    SendWebApi(QString::fromLatin1(kArchPullApi), QStringLiteral("LoginSourceHB"), 1, 0, params, DestructiblePtr(), callback);
+    SendWebApi(QString::fromLatin1(kArchPullApi), QStringLiteral("LoginSourceHB"), 1, 0, params, DestructiblePtr(),
+               callback);
 }
 
 void ArchivingPageMgr::TestConnCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)

@@ -4,8 +4,13 @@
 #include <QString>
 
 // Input types of the task pages' line edits.
-enum ArchLineEditType { ARCH_EDIT_FREE_TEXT = 0, ARCH_EDIT_NAME = 1, ARCH_EDIT_HOST = 5, ARCH_EDIT_PORT = 6,
-                        ARCH_EDIT_NUMBER = 7 };
+enum ArchLineEditType {
+    ARCH_EDIT_FREE_TEXT = 0,
+    ARCH_EDIT_NAME = 1,
+    ARCH_EDIT_HOST = 5,
+    ARCH_EDIT_PORT = 6,
+    ARCH_EDIT_NUMBER = 7
+};
 
 // A field label: the text of the key and a colon.
 inline QString ArchColonText(const char* key)

@@ -11,10 +11,12 @@
 ArchivingLegend::ArchivingLegend(QWidget* parent, int mode) : StandardScheduleLegend(parent, 3)
 {
     if (mode == 0)
-        SetItems({{4, TranslateTextKey("action_rule_available_time")}, {0, TranslateTextKey("camera_camera_no_recording")}},
-                 true);
+        SetItems(
+            {{4, TranslateTextKey("action_rule_available_time")}, {0, TranslateTextKey("camera_camera_no_recording")}},
+            true);
     else if (mode == 1)
-        SetItems({{4, TranslateTextKey("tq_common_choose")}, {0, TranslateTextKey("camera_camera_no_recording")}}, true);
+        SetItems({{4, TranslateTextKey("tq_common_choose")}, {0, TranslateTextKey("camera_camera_no_recording")}},
+                 true);
     if (QGridLayout* grid = GetGrid()) {
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setVerticalSpacing(4);

@@ -34,14 +34,18 @@ QString SourceLoginErrorText(const Json::Value& reply, const QString& address, b
 {
     const int code = reply.isObject() && reply.isMember("error") ? GetJsonIntInRange(reply["error"], "code", -1) : -1;
     switch (code) {
-    case 464: return TranslateTextKey("camera_conn_test_err_auth");
-    case 521: return TranslateTextKey("archive_hb_version_incompatible");
-    case 105: return TranslateTextKey("tq_common_error_privilege_not_enough");
+    case 464:
+        return TranslateTextKey("camera_conn_test_err_auth");
+    case 521:
+        return TranslateTextKey("archive_hb_version_incompatible");
+    case 105:
+        return TranslateTextKey("tq_common_error_privilege_not_enough");
     case 489:
         if (forTest)
             return TranslateTextKey("tq_centralized_cannot_edit_cuz_duplicated");
         break;
-    default: break;
+    default:
+        break;
     }
     return TranslateTextKey("tq_common_sever_conn_failed").replace(QStringLiteral("{0}"), address);
 }
@@ -116,7 +120,7 @@ ArchivingSourcePage::ArchivingSourcePage(QWidget* parent, ArchivingPageMgr* mgr)
     grid->addWidget(m_pSyncing, 6, 1, 1, -1);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(3, 1);
-    m_remoteWidgets = {addressLabel, m_pAddress, m_pSearch, portLabel, m_pPort, m_pHttps,
+    m_remoteWidgets = {addressLabel, m_pAddress, m_pSearch,     portLabel,   m_pPort,   m_pHttps,
                        userLabel,    m_pUser,    passwordLabel, m_pPassword, m_pSyncing};
     Commit();
 
@@ -127,8 +131,8 @@ ArchivingSourcePage::ArchivingSourcePage(QWidget* parent, ArchivingPageMgr* mgr)
     if (m_pMgr->IsEditMode())
         m_pSource->setEnabled(false);
     if (IsOneTimeTaskCompleted(m_pMgr->GetTaskId())) {
-        for (QWidget* w : QList<QWidget*>{m_pSource, m_pAddress, m_pSearch, m_pPort, m_pHttps, m_pUser, m_pPassword,
-                                          m_pTest})
+        for (QWidget* w :
+             QList<QWidget*>{m_pSource, m_pAddress, m_pSearch, m_pPort, m_pHttps, m_pUser, m_pPassword, m_pTest})
             w->setEnabled(false);
     }
 }
@@ -271,9 +275,8 @@ void ArchivingSourcePage::SlotTestDone(bool blSuccess, const Json::Value& jsonRe
     }
     m_pSyncing->Clear();
     QString text;
-    const int loginCode = ArchivingPageMgr::IsOtpError(jsonResp)
-                              ? GetJsonIntInRange(jsonResp["error"]["errors"], "loginCode", 0)
-                              : 0;
+    const int loginCode =
+        ArchivingPageMgr::IsOtpError(jsonResp) ? GetJsonIntInRange(jsonResp["error"]["errors"], "loginCode", 0) : 0;
     if (loginCode == 404)
         text = TranslateTextKey("login_error_otp_failed");
     else if (loginCode == 406)

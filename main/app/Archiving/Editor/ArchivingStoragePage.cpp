@@ -19,7 +19,6 @@ namespace {
 constexpr int kFolderMaxLength = 32;
 constexpr int kMaxDays = 1825;
 
-
 QString UnitText(const char* key, const char* unit)
 {
     return QStringLiteral("%1 (%2)").arg(TranslateTextKey(key), TranslateTextKey(unit));
@@ -138,9 +137,9 @@ void ArchivingStoragePage::FillShareBox()
     // A stored task keeps its folder even when the server no longer lists that share: the
     // entry says so, and a save that does not touch it sends the path as it was stored.
     if (m_pMgr->IsEditMode() && !m_strImportedPath.isEmpty() && !paths.contains(m_strImportedPath))
-        m_pShare->AddItem(QStringLiteral("%1 (%2)").arg(m_strImportedPath,
-                                                        TranslateTextKey("archive_storage_unavailable")),
-                          m_strImportedPath);
+        m_pShare->AddItem(
+            QStringLiteral("%1 (%2)").arg(m_strImportedPath, TranslateTextKey("archive_storage_unavailable")),
+            m_strImportedPath);
 }
 
 void ArchivingStoragePage::ApplyQuota()
@@ -215,8 +214,8 @@ Json::Value ArchivingStoragePage::Export()
     Json::Value result(Json::objectValue);
     // Before the folder list has come, a stored task's own folder is the one it keeps.
     const QString path = m_pShare->currentIndex() >= 0 ? m_pShare->currentData().toString()
-                         : m_pMgr->IsEditMode()         ? m_strImportedPath
-                                                        : QString();
+                         : m_pMgr->IsEditMode()        ? m_strImportedPath
+                                                       : QString();
     result["storagePath"] = path.toStdString();
     result["blCustomFolder"] = m_pCustomBox->isChecked();
     result["customFolder"] = m_pCustomBox->isChecked() ? m_pFolder->text().toStdString() : std::string();
@@ -239,9 +238,7 @@ void ArchivingStoragePage::Import(const Json::Value& task)
         return task.isObject() && task.isMember(name) && (task[name].isBool() || task[name].isInt()) &&
                task[name].asBool();
     };
-    auto number = [&task](const char* name) {
-        return GetJsonIntInRange(task, name, 0);
-    };
+    auto number = [&task](const char* name) { return GetJsonIntInRange(task, name, 0); };
     m_strImportedPath = text("storagePath");
     m_strImportedFolder = text("customFolder");
     {

@@ -105,8 +105,8 @@ AnalyticsApp* AnalyticsApp::Launch(QWidget* owner, int camId, const QString& cam
         }
     if (open.size() >= MAX_WINDOWS) {
         QWidget* main = GetHostMainWidget();
-        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"), MSG_ICON_NONE,
+                   MSG_BUTTONS_OK, true);
         return nullptr;
     }
     auto* window = new AnalyticsApp;
@@ -192,8 +192,9 @@ QWidget* AnalyticsApp::InitSettingFields()
     m_pObjSizeLabel = new QLabel(m_pSettings);
     m_pObjSize = new UlvoComboBox(m_pSettings);
     for (int size : kObjSizes)
-        m_pObjSize->AddItem(TranslateTextKey("smartsearch_sub_object_size").replace(QStringLiteral("{0}"), QString::number(size)),
-                            size);
+        m_pObjSize->AddItem(
+            TranslateTextKey("smartsearch_sub_object_size").replace(QStringLiteral("{0}"), QString::number(size)),
+            size);
     m_pDwellLabel = new QLabel(m_pSettings);
     m_pDwell = new UlvoComboBox(m_pSettings);
     for (int seconds : kDwellTimes)
@@ -293,8 +294,9 @@ void AnalyticsApp::Retranslate()
     m_pTypeLabel->setText(TranslateTextKey("liveview_analytics_analytics_type") + QLatin1Char(':'));
     m_pSensLabel->setText(TranslateTextKey("liveview_analytics_sensitivity") + QLatin1Char(':'));
     m_pObjSizeLabel->setText(TranslateTextKey("liveview_analytics_object_size") + QLatin1Char(':'));
-    m_pDwellLabel->setText(QStringLiteral("%1 (%2):").arg(TranslateTextKey("smartsearch_dwell_time"),
-                                                         TranslateTextKey("tq_common_common_second")));
+    m_pDwellLabel->setText(
+        QStringLiteral("%1 (%2):")
+            .arg(TranslateTextKey("smartsearch_dwell_time"), TranslateTextKey("tq_common_common_second")));
     m_pZonePanel->SetTitle(TranslateTextKey("liveview_analytics_detection_zone"));
     m_pDisplayPanel->SetTitle(TranslateTextKey("tq_common_common_action"));
     const char* const tips[] = {"tq_common_common_add", "tq_common_common_delete", "liveview_analytics_select_all",
@@ -390,8 +392,9 @@ bool AnalyticsApp::IsDirty()
         return false;
     if (m_pShow[0]->GetCheckBox()->isChecked() != m_baseline.showFrame ||
         m_pShow[1]->GetCheckBox()->isChecked() != m_baseline.showLine ||
-        m_pShow[2]->GetCheckBox()->isChecked() != m_baseline.showVirtualFence || BoxValue(m_pDwell) != m_baseline.dwellTime ||
-        BoxValue(m_pSens) != m_baseline.sens || BoxValue(m_pType) != m_baseline.type || m_pPreview->IsRegionChanged())
+        m_pShow[2]->GetCheckBox()->isChecked() != m_baseline.showVirtualFence ||
+        BoxValue(m_pDwell) != m_baseline.dwellTime || BoxValue(m_pSens) != m_baseline.sens ||
+        BoxValue(m_pType) != m_baseline.type || m_pPreview->IsRegionChanged())
         return true;
     if (m_pObjSize->isHidden())
         return false;

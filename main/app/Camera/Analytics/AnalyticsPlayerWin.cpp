@@ -12,27 +12,21 @@ namespace {
 struct FocusPiece
 {
     const char* image;
-    int x;      // 0 from L, 1 from R
+    int x; // 0 from L, 1 from R
     int dx;
-    int y;      // 0 from T, 1 from B
+    int y; // 0 from T, 1 from B
     int dy;
     int width;  // > 0 fixed; <= 0 W + value
     int height; // > 0 fixed; <= 0 H + value
 };
 
 const FocusPiece kFocusTable[AnalyticsPlayerWin::kFocusPieces] = {
-    {"analytics_focus_left_top_1", 0, -2, 0, -2, 8, 4},
-    {"analytics_focus_left_top_2", 0, -2, 0, 2, 4, 4},
-    {"analytics_focus_top", 0, 6, 0, -2, -12, 4},
-    {"analytics_focus_right_top_1", 1, -6, 0, -2, 8, 4},
-    {"analytics_focus_right_top_2", 1, -2, 0, 2, 4, 4},
-    {"analytics_focus_left", 0, -2, 0, 6, 4, -8},
-    {"analytics_focus_right", 1, -2, 0, 6, 4, -8},
-    {"analytics_focus_left_bottom_1", 0, -2, 1, -4, 4, 4},
-    {"analytics_focus_left_bottom_2", 0, -2, 1, 0, 8, 4},
-    {"analytics_focus_bottom", 0, 6, 1, 0, -12, 4},
-    {"analytics_focus_right_bottom_1", 1, -2, 1, -4, 4, 4},
-    {"analytics_focus_right_bottom_2", 1, -6, 1, 0, 8, 4},
+    {"analytics_focus_left_top_1", 0, -2, 0, -2, 8, 4},     {"analytics_focus_left_top_2", 0, -2, 0, 2, 4, 4},
+    {"analytics_focus_top", 0, 6, 0, -2, -12, 4},           {"analytics_focus_right_top_1", 1, -6, 0, -2, 8, 4},
+    {"analytics_focus_right_top_2", 1, -2, 0, 2, 4, 4},     {"analytics_focus_left", 0, -2, 0, 6, 4, -8},
+    {"analytics_focus_right", 1, -2, 0, 6, 4, -8},          {"analytics_focus_left_bottom_1", 0, -2, 1, -4, 4, 4},
+    {"analytics_focus_left_bottom_2", 0, -2, 1, 0, 8, 4},   {"analytics_focus_bottom", 0, 6, 1, 0, -12, 4},
+    {"analytics_focus_right_bottom_1", 1, -2, 1, -4, 4, 4}, {"analytics_focus_right_bottom_2", 1, -6, 1, 0, 8, 4},
 };
 
 constexpr int kCornerFirstKey = 10;
@@ -94,10 +88,9 @@ void AnalyticsPlayerWin::SetupFocusFrame(const QRect& frame)
         const FocusPiece& p = kFocusTable[i];
         QWidget* piece = m_focus.at(i);
         piece->hide();
-        piece->setStyleSheet(
-            ScalePath(QStringLiteral("background-color: transparent; border-image: "
-                                     "url(:/Camera/images/%x/LiveviewAnalytics/%1.png)"))
-                .arg(QLatin1String(p.image)));
+        piece->setStyleSheet(ScalePath(QStringLiteral("background-color: transparent; border-image: "
+                                                      "url(:/Camera/images/%x/LiveviewAnalytics/%1.png)"))
+                                 .arg(QLatin1String(p.image)));
         const int x = (p.x == 0 ? left : right) + p.dx;
         const int y = (p.y == 0 ? top : bottom) + p.dy;
         const int width = p.width > 0 ? p.width : frame.width() + p.width;
@@ -113,7 +106,8 @@ QString AnalyticsPlayerWin::GetRegionString()
     switch (setting->Type) {
     case 0:
     case 4:
-    case 5: return QString();
+    case 5:
+        return QString();
     case 6: {
         // Corners never moved keep the given text; an unbound zone has none of its own.
         if (!analytics->HasDetector())

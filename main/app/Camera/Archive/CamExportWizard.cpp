@@ -24,7 +24,6 @@ namespace {
 const QString kExportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Export");
 const int kHeaderMaximizeFlag = 4;
 
-
 } // namespace
 
 ExportFolderSelector::ExportFolderSelector()
@@ -193,7 +192,9 @@ void CamExportWizard::CreatePage(int id)
             SetPage(1, m_pCamPage);
         }
         break;
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandle PageId %d", id); break;
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandle PageId %d", id);
+        break;
     }
 }
 

@@ -93,9 +93,7 @@ QModelIndex Sibling(const QModelIndex& index, int column)
 }
 } // namespace
 
-ImportTableDelegate::ImportTableDelegate(CamImportTable* table)
-    : UlvoTableDelegate(table)
-    , m_pTable(table)
+ImportTableDelegate::ImportTableDelegate(CamImportTable* table) : UlvoTableDelegate(table), m_pTable(table)
 {
     SetTableView(table);
 }
@@ -177,8 +175,7 @@ void ImportTableDelegate::SlotMsgDestroyed()
     m_blMsgShown = false;
 }
 
-CamImportTable::CamImportTable(QWidget* parent)
-    : UlvoMultiSelectTable(parent)
+CamImportTable::CamImportTable(QWidget* parent) : UlvoMultiSelectTable(parent)
 {
     m_pModel = new ImportRowsModel(0, COL_COUNT, this);
     m_pModel->setHorizontalHeaderLabels(

@@ -23,7 +23,6 @@ namespace {
 const QString kImportApi = QStringLiteral("ULVO.Tarnwatch.Camera.Import");
 const int kForcedCloseCode = 407;
 
-
 UlvoComboBox* ChoiceField(QWidget* parent)
 {
     auto* combo = new UlvoComboBox(parent);
@@ -268,7 +267,9 @@ void CamImportWizard::CreatePage(int id)
         if (!m_pCamPage)
             SetPage(2, m_pCamPage = new ImportCamSelector);
         break;
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandle PageId %d", id); break;
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandle PageId %d", id);
+        break;
     }
 }
 

@@ -147,7 +147,8 @@ QString AudioApp::Title() const
 
 QString AudioApp::GetHelpPage()
 {
-    return GetHelpPageIdForApplication(CAMERA_APP_TYPE, QStringLiteral("AudioOutput"), QStringLiteral("two_way_audio.html"));
+    return GetHelpPageIdForApplication(CAMERA_APP_TYPE, QStringLiteral("AudioOutput"),
+                                       QStringLiteral("two_way_audio.html"));
 }
 
 void AudioApp::BuildContent()
@@ -193,15 +194,15 @@ void AudioApp::Load()
     SlotMask(false);
     Json::Value params(Json::objectValue);
     params["camId"] = m_nCamId;
-    SendWebApi(kAudioOutApi, QStringLiteral("EnumSetting"), 1, 0, params, MakeCustomCallback(this, &AudioApp::LoadDone));
+    SendWebApi(kAudioOutApi, QStringLiteral("EnumSetting"), 1, 0, params,
+               MakeCustomCallback(this, &AudioApp::LoadDone));
 }
 
 void AudioApp::ShowSavedGainInEdit()
 {
     bool ok = false;
     const int gain = m_strSavedGain.toInt(&ok);
-    m_pGainEdit->setText(ok && gain >= m_nGainMin && gain <= m_nGainMax ? m_strSavedGain
-                                                                          : QString::number(m_nGainMin));
+    m_pGainEdit->setText(ok && gain >= m_nGainMin && gain <= m_nGainMax ? m_strSavedGain : QString::number(m_nGainMin));
 }
 
 void AudioApp::LoadDone(bool success, const Json::Value& data, const Json::Value& params)
@@ -210,8 +211,9 @@ void AudioApp::LoadDone(bool success, const Json::Value& data, const Json::Value
     m_blRangeMode = false;
     const AudioSettings settings = success ? ReadAudioSettings(data) : AudioSettings();
     if (!settings.valid) {
-        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Failed to validate audio app data: [%s], jsonParam: [%s]",
-                 JsonToString(data, true).c_str(), JsonToString(params, true).c_str());
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR,
+                 "Failed to validate audio app data: [%s], jsonParam: [%s]", JsonToString(data, true).c_str(),
+                 JsonToString(params, true).c_str());
     } else {
         const bool keep = settings.keep;
         m_nGainMin = settings.gainMin;
@@ -325,7 +327,8 @@ void AudioApp::SlotSave()
     // What was sent counts as saved only once the server has taken it.
     m_blPendingKeep = m_pKeepBox->isChecked();
     m_strPendingGain = m_pKeepBox->isChecked() ? m_strSavedGain : gain;
-    SendWebApi(kAudioOutApi, QStringLiteral("SaveSetting"), 1, 0, params, MakeCustomCallback(this, &AudioApp::SaveDone));
+    SendWebApi(kAudioOutApi, QStringLiteral("SaveSetting"), 1, 0, params,
+               MakeCustomCallback(this, &AudioApp::SaveDone));
 }
 
 void AudioApp::SaveDone(bool success, const Json::Value& data, const Json::Value&)
@@ -379,7 +382,8 @@ void AudioApp::SlotMicStateChanged(UlvoBaseAudioOut::MIC_STATE State)
         labelName = QStringLiteral("LabelInputOFF");
         iconName = QStringLiteral("MicDisabled");
         break;
-    default: return;
+    default:
+        return;
     }
     m_pMicLabel->setText(QStringLiteral("<p style=\"line-height:%1\">%2<p>").arg(70).arg(text));
     m_pMicLabel->setObjectName(labelName);

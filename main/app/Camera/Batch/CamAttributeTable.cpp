@@ -66,8 +66,8 @@ void VisitRows(QStandardItem* parent, const std::function<void(QStandardItem*, Q
 
 CamAttributeTableDelegate::CamAttributeTableDelegate(QObject* parent) : UlvoGroupTableDelegate(parent) {}
 
-void CamAttributeTableDelegate::DrawText(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                                         QRect& rect) const
+void CamAttributeTableDelegate::DrawText(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index, QRect& rect) const
 {
     painter->save();
     QFont font = option.font;
@@ -251,8 +251,8 @@ void CamAttributeTable::AddDeviceSetting()
     const int keyFrame = info->GetKeyFrameInterval();
     AddAttribute(group, AttrText("camera_gov_length"), true, stream.keyFrameMax > 0 && stream.keyFrameMin > 0 && rtsp,
                  "blCamKeyFrameInterval", keyFrame > 0 ? QString::number(keyFrame) : QStringLiteral("--"));
-    AddAttribute(group, AttrText("camera_dynamic_key_frame_interval"), true, stream.hasDynamicGop && rtsp, "blCamDynamicGop",
-                 BoolText(info->IsDynamicGop()));
+    AddAttribute(group, AttrText("camera_dynamic_key_frame_interval"), true, stream.hasDynamicGop && rtsp,
+                 "blCamDynamicGop", BoolText(info->IsDynamicGop()));
     AddAttribute(group, AttrText("camera_dynamic_fps"), true, stream.hasDynamicFps && rtsp, "blCamDynamicFps",
                  BoolText(info->IsDynamicFps()));
 }
@@ -262,14 +262,16 @@ void CamAttributeTable::AddRecordingSetting()
     CamInfo* info = GetCamInfo();
     const QModelIndex group = AddGroupRow(AttrText("camera_recording"));
     AddAttribute(group, AttrText("camera_truncate_recording_time"), false, true, "blCamRecTime", info->GetRecTime());
-    AddAttribute(group, AttrText("camera_camera_prerecording_time"), false, true, "blCamPreRecTime", info->GetPreRecTime());
-    AddAttribute(group, AttrText("camera_camera_postrecording_time"), false, true, "blCamPostRecTime", info->GetPostRecTime());
+    AddAttribute(group, AttrText("camera_camera_prerecording_time"), false, true, "blCamPreRecTime",
+                 info->GetPreRecTime());
+    AddAttribute(group, AttrText("camera_camera_postrecording_time"), false, true, "blCamPostRecTime",
+                 info->GetPostRecTime());
     AddAttribute(group, AttrText("camera_camera_rotate_by_date"), false, true, "blCamRotByDate",
                  info->IsRotByDate() ? info->GetRotByDate() : QString());
     AddAttribute(group, AttrText("camera_camera_rotate_by_space"), false, true, "blCamRotBySpace",
                  info->IsRotBySpace() ? info->GetRotBySpace() : QString());
-    AddAttribute(group, AttrText("camera_recording_storage"), false, info->GetRecStorageStatus() == 0, "blCamRecStoragePath",
-                 info->GetRecSharePath());
+    AddAttribute(group, AttrText("camera_recording_storage"), false, info->GetRecStorageStatus() == 0,
+                 "blCamRecStoragePath", info->GetRecSharePath());
     AddAttribute(group, AttrText("edge_storage_edge_recording"), true, true, "blCamEdgeStorage", QString());
     AddAttribute(group, AttrText("camera_schedule_recording_type_header"), false, true, "blCamScheRecType", QString());
     AddAttribute(group, AttrText("camera_other_recording_type_header"), true, true, "blCamOtherRecType", QString());
@@ -328,8 +330,8 @@ void CamAttributeTable::AddOptimizationSetting()
                  checked(info->IsVideoMirrorChecked(), info->GetVideoMirror()));
     AddAttribute(group, AttrText("camera_cam_param_vdo_flip"), true, cap.flipCap, "blCamVideoFlip",
                  checked(info->IsVideoFlipChecked(), info->GetVideoFlip()));
-    AddAttribute(group, AttrText("camera_cam_param_vdo_rotation"), true, !cap.rotationList.isEmpty(), "blCamVideoRotation",
-                 checked(info->IsVideoRotationChecked(), info->GetVideoRotation()));
+    AddAttribute(group, AttrText("camera_cam_param_vdo_rotation"), true, !cap.rotationList.isEmpty(),
+                 "blCamVideoRotation", checked(info->IsVideoRotationChecked(), info->GetVideoRotation()));
     AddAttribute(group, AttrText("camera_camera_force_restart"), true, cap.forceRestartTime > 0, "blCamForceRestart",
                  FormatRestartPeriod(info->GetRestartDay(), info->GetLastRestartTime()));
 }

@@ -44,7 +44,8 @@ CamBatchChoicePage::CamBatchChoicePage(const char* titleKey, const char* questio
     grid->setColumnStretch(0, 150);
     grid->setColumnStretch(1, 300);
     grid->setColumnStretch(2, 150);
-    auto* question = new UlvoWordWrapLabel(QStringLiteral("%1:").arg(GetTextByKey(QLatin1String(questionKey))), gridHost);
+    auto* question =
+        new UlvoWordWrapLabel(QStringLiteral("%1:").arg(GetTextByKey(QLatin1String(questionKey))), gridHost);
     question->SetLineHeight(28);
     m_first = new QRadioButton(GetTextByKey(QLatin1String(firstKey)), gridHost);
     m_second = new QRadioButton(GetTextByKey(QLatin1String(secondKey)), gridHost);
@@ -131,8 +132,10 @@ int CamBatchServerSelectPage::NextId()
     if (!mode.isValid())
         return 4;
     switch (mode.toInt()) {
-    case 1: return 4;
-    case 2: return 3;
+    case 1:
+        return 4;
+    case 2:
+        return 3;
     default:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Unrecognized add mode '%d'", mode.toInt());
         return 4;

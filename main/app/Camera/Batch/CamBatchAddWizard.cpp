@@ -70,9 +70,15 @@ void CamBatchAddWizard::CreatePage(int id)
         return;
     UlvoWizardPage* page = nullptr;
     switch (id) {
-    case 0: page = new CamAddModeSelectPage; break;
-    case 1: page = new CamAddCapTypeSelectPage; break;
-    case 2: page = new CamBatchServerSelectPage; break;
+    case 0:
+        page = new CamAddModeSelectPage;
+        break;
+    case 1:
+        page = new CamAddCapTypeSelectPage;
+        break;
+    case 2:
+        page = new CamBatchServerSelectPage;
+        break;
     case 3: {
         auto* filter = new CamModelFilterPage;
         connect(filter, &CamModelFilterPage::SigLeavePage, this, &CamBatchAddWizard::SlotPrepareCameraEdit);
@@ -89,10 +95,12 @@ void CamBatchAddWizard::CreatePage(int id)
         break;
     }
     case 5:
-        page = new CamEditorTabPage(GetCameraEdit(), CamEditCmdLists::PAGE_VIDEO, "camera_camera_video", [] { return 6; });
+        page =
+            new CamEditorTabPage(GetCameraEdit(), CamEditCmdLists::PAGE_VIDEO, "camera_camera_video", [] { return 6; });
         break;
     case 6:
-        page = new CamEditorTabPage(GetCameraEdit(), CamEditCmdLists::PAGE_RECORD, "camera_recording", [] { return 7; });
+        page =
+            new CamEditorTabPage(GetCameraEdit(), CamEditCmdLists::PAGE_RECORD, "camera_recording", [] { return 7; });
         break;
     case 7:
         page = new CamEditorTabPage(GetCameraEdit(), CamEditCmdLists::PAGE_SCHEDULE, "camera_camera_schedule",
@@ -167,7 +175,9 @@ void CamBatchAddWizard::SlotCamChecked(QStringList DuplicateNameList)
         m_helper->AddCam(cameras, 1, params);
         break;
     }
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Mode '%d' unhandled", mode); break;
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Mode '%d' unhandled", mode);
+        break;
     }
 }
 

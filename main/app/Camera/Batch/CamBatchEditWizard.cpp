@@ -42,7 +42,9 @@ void CamBatchEditWizard::CreatePage(int id)
             SetPage(1, m_cameraPage);
         }
         break;
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Create page with unhandled id = '%d'", id); break;
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Create page with unhandled id = '%d'", id);
+        break;
     }
 }
 

@@ -6,8 +6,10 @@ bool CamSearchFilterParams::operator==(const CamSearchFilterParams& other) const
 {
     switch (type) {
     case FILTER_UPNP:
-    case FILTER_ONVIF: return other.type == type;
-    case FILTER_MODEL: return other.type == type && other.vendor == vendor && other.model == model;
+    case FILTER_ONVIF:
+        return other.type == type;
+    case FILTER_MODEL:
+        return other.type == type && other.vendor == vendor && other.model == model;
     default:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Unhandled filter type '%d', return default equal", type);
         return true;

@@ -83,8 +83,8 @@ void CamBatchSearchHeaderView::UpdateHeaderChecks(QHeaderView* header, const QMo
         if (!model->headerData(section, header->orientation(), HEADER_ROLE_CHECKABLE).toBool() ||
             header->isSectionHidden(section))
             continue;
-        const int state = model->rowCount() > 0 && IsAllChecked(model, section, QModelIndex()) ? Qt::Checked
-                                                                                               : Qt::Unchecked;
+        const int state =
+            model->rowCount() > 0 && IsAllChecked(model, section, QModelIndex()) ? Qt::Checked : Qt::Unchecked;
         if (model->headerData(section, header->orientation(), Qt::CheckStateRole).toInt() != state ||
             !model->headerData(section, header->orientation(), Qt::CheckStateRole).isValid())
             model->setHeaderData(section, header->orientation(), state, Qt::CheckStateRole);
@@ -196,7 +196,8 @@ void CamBatchSearchHeaderView::PaintSectionContent(QPainter* painter, const QRec
         const QPixmap pixmap = m->headerData(section, orientation(), Qt::DecorationRole)
                                    .value<QIcon>()
                                    .pixmap(is * scale, QIcon::Normal, checked ? QIcon::On : QIcon::Off);
-        const QRect iconRect(content.left(), content.top() + (content.height() - is.height()) / 2, is.width(), is.height());
+        const QRect iconRect(content.left(), content.top() + (content.height() - is.height()) / 2, is.width(),
+                             is.height());
         painter->drawPixmap(iconRect, pixmap);
         SetHeader(m, section, orientation(), iconRect, HEADER_ROLE_ICON_RECT);
         content.setLeft(content.left() + is.width() + 6);

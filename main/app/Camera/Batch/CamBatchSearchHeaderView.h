@@ -3,11 +3,11 @@
 
 // Header data of the grouped tables' header sections.
 enum CamBatchHeaderRole {
-    HEADER_ROLE_CHECKABLE = 2257,   // the section is a check-box section
-    HEADER_ROLE_ELIDED = 2258,      // the painted text was elided
-    HEADER_ROLE_ICON_RECT = 2259,   // where the check icon was painted (null: none)
-    HEADER_ROLE_LABEL_RECT = 2260,  // where the text was painted
-    HEADER_ROLE_ARROW_RECT = 2261,  // where the sort arrow was painted (null: none)
+    HEADER_ROLE_CHECKABLE = 2257,  // the section is a check-box section
+    HEADER_ROLE_ELIDED = 2258,     // the painted text was elided
+    HEADER_ROLE_ICON_RECT = 2259,  // where the check icon was painted (null: none)
+    HEADER_ROLE_LABEL_RECT = 2260, // where the text was painted
+    HEADER_ROLE_ARROW_RECT = 2261, // where the sort arrow was painted (null: none)
 };
 
 // The horizontal header of the grouped tables: check-box sections whose decoration icon is

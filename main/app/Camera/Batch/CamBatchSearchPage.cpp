@@ -93,7 +93,8 @@ bool CamBatchSearchPage::UpdateTableFilterType()
 {
     const QVariant field = Field(QStringLiteral("filter_params"));
     if (field.userType() != qMetaTypeId<CamSearchFilterParams>()) {
-        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Filter type not get from field, keep original table setting");
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN,
+                 "Filter type not get from field, keep original table setting");
         return false;
     }
     const CamSearchFilterParams filter = field.value<CamSearchFilterParams>();
@@ -246,7 +247,8 @@ void CamBatchSearchPage::ValidatePage(int* result)
         return;
     }
     if (m_table->HasDuplicateName()) {
-        ShowMsgBox(this, GetTextByKey(QStringLiteral("camera_batch_duplicate_name")), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(this, GetTextByKey(QStringLiteral("camera_batch_duplicate_name")), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                   true);
         return;
     }
     m_table->StopSearch();

@@ -36,12 +36,18 @@ public:
             return value;
         switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: return QString();
-        case Qt::TextAlignmentRole: return kCenter;
-        case kSortRole: return data(Qt::DisplayRole);
-        case Qt::ToolTipRole: return m_nameCell ? data(Qt::DisplayRole) : value;
-        case ROLE_CELL_MARGINS: return m_nameCell ? QVariant::fromValue(kNameMargins) : value;
-        default: return value;
+        case Qt::EditRole:
+            return QString();
+        case Qt::TextAlignmentRole:
+            return kCenter;
+        case kSortRole:
+            return data(Qt::DisplayRole);
+        case Qt::ToolTipRole:
+            return m_nameCell ? data(Qt::DisplayRole) : value;
+        case ROLE_CELL_MARGINS:
+            return m_nameCell ? QVariant::fromValue(kNameMargins) : value;
+        default:
+            return value;
         }
     }
     QStandardItem* clone() const override { return new SearchCell(*this); }
@@ -126,7 +132,8 @@ CamBatchSearchTable::CamBatchSearchTable(QWidget* parent) : UlvoTable(parent)
     SetSortingEnabled(true, kSortRole);
     SetDynamicSortFilter(false);
     // Connected after the proxy, so that a new row is in the proxy's mapping when it is sorted.
-    connect(m_sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this, &CamBatchSearchTable::SlotBeforeRowInserted);
+    connect(m_sourceModel, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            &CamBatchSearchTable::SlotBeforeRowInserted);
     connect(m_sourceModel, &QAbstractItemModel::rowsInserted, this, &CamBatchSearchTable::SlotRowInserted);
     SetupHeaderResizeOne(true, SEARCH_COL_CHECK);
     SetColumnWidth(SEARCH_COL_CHECK, 110);
@@ -203,9 +210,12 @@ void CamBatchSearchTable::SetFilterParams(const CamSearchFilterParams& params)
 bool CamBatchSearchTable::CheckFilterType(const QString& vendor, const QString& model) const
 {
     switch (m_filterParams.type) {
-    case CamSearchFilterParams::FILTER_UPNP: return vendor != kOnvifVendor;
-    case CamSearchFilterParams::FILTER_ONVIF: return vendor == kOnvifVendor;
-    case CamSearchFilterParams::FILTER_MODEL: return vendor == m_filterParams.vendor && model == m_filterParams.model;
+    case CamSearchFilterParams::FILTER_UPNP:
+        return vendor != kOnvifVendor;
+    case CamSearchFilterParams::FILTER_ONVIF:
+        return vendor == kOnvifVendor;
+    case CamSearchFilterParams::FILTER_MODEL:
+        return vendor == m_filterParams.vendor && model == m_filterParams.model;
     default:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandled filter type '%d'", m_filterParams.type);
         return false;

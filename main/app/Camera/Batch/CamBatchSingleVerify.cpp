@@ -133,14 +133,18 @@ void CamBatchSingleVerify::SlotUpdateCustomName()
 {
     const int rule = m_ruleCombo->currentData().toInt();
     switch (rule) {
-    case NAMING_RULE_MODEL: MakeCustomName(m_camera.model); break;
+    case NAMING_RULE_MODEL:
+        MakeCustomName(m_camera.model);
+        break;
     case NAMING_RULE_PREFIX:
         // An illegal prefix would name the camera "-001" or worse: wait for a legal one.
         m_prefixEdit->Validate();
         if (m_prefixEdit->IsLegal())
             MakeCustomName(m_prefixEdit->text());
         break;
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandled prefix type '%d'", rule); break;
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "Unhandled prefix type '%d'", rule);
+        break;
     }
 }
 

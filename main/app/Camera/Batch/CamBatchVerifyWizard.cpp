@@ -83,7 +83,8 @@ void CamBatchVerifyWizard::CreatePage(int id)
         m_verifyPage->SetServerId(m_serverId);
         m_verifyPage->SetNameList(m_names);
         m_verifyPage->SetCredentials(m_user, m_password);
-        connect(m_verifyPage, &CamMultiVerifyPage::SigBeforeCamVerify, this, &CamBatchVerifyWizard::SlotBeforeCamVerify);
+        connect(m_verifyPage, &CamMultiVerifyPage::SigBeforeCamVerify, this,
+                &CamBatchVerifyWizard::SlotBeforeCamVerify);
         connect(m_verifyPage, &CamMultiVerifyPage::SigVerifyFailed, this, &CamBatchVerifyWizard::SlotVerifyFailed);
         connect(m_verifyPage, &CamMultiVerifyPage::SigVerified, this, &CamBatchVerifyWizard::SlotCamVerified);
         SetPage(1, m_verifyPage);

@@ -51,8 +51,10 @@ CamModelFilterEdit::CamModelFilterEdit(QWidget* parent) : QWidget(parent)
         SetEditorVisible(index, false);
 
     using Changed = void (QComboBox::*)(const QString&);
-    connect(m_vendorCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this, &CamModelFilterEdit::SlotVendorChanged);
-    connect(m_modelCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this, &CamModelFilterEdit::SlotModelChanged);
+    connect(m_vendorCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this,
+            &CamModelFilterEdit::SlotVendorChanged);
+    connect(m_modelCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this,
+            &CamModelFilterEdit::SlotModelChanged);
     connect(m_firmwareCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this,
             &CamModelFilterEdit::SlotFirmwareChanged);
     connect(m_mountCombo, static_cast<Changed>(&QComboBox::currentIndexChanged), this,

@@ -5,11 +5,15 @@
 bool CamProfileData::IsValid() const
 {
     switch (type) {
-    case 0: return IsCameraInAllServers(groupingId, objId);
+    case 0:
+        return IsCameraInAllServers(groupingId, objId);
     // A camera group's object id is a group id, not a server: it is kept as it comes.
-    case 1: return true;
-    case 2: return HasServerSource(groupingId);
-    default: return true;
+    case 1:
+        return true;
+    case 2:
+        return HasServerSource(groupingId);
+    default:
+        return true;
     }
 }
 

@@ -27,12 +27,20 @@ const int kCheckStateKey = 0, kUncheckStateKey = 1, kTickStateKey = 2, kUntickSt
 QIcon MakeSelectCheckIcon(int onKey, int offKey, bool preview)
 {
     QIcon icon;
-    const struct { QIcon::State state; int key; } states[] = {{QIcon::On, onKey}, {QIcon::Off, offKey}};
+    const struct
+    {
+        QIcon::State state;
+        int key;
+    } states[] = {{QIcon::On, onKey}, {QIcon::Off, offKey}};
     for (const auto& entry : states) {
-        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("normal"), preview), QSize(), QIcon::Normal, entry.state);
-        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("normal"), preview), QSize(), QIcon::Selected, entry.state);
-        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("hover"), preview), QSize(), QIcon::Active, entry.state);
-        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("disabled"), preview), QSize(), QIcon::Disabled, entry.state);
+        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("normal"), preview), QSize(), QIcon::Normal,
+                     entry.state);
+        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("normal"), preview), QSize(), QIcon::Selected,
+                     entry.state);
+        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("hover"), preview), QSize(), QIcon::Active,
+                     entry.state);
+        icon.addFile(GetCheckBoxIconPath(entry.key, QStringLiteral("disabled"), preview), QSize(), QIcon::Disabled,
+                     entry.state);
     }
     return icon;
 }
@@ -88,7 +96,8 @@ CamSelectTable::CamSelectTable(QWidget* parent, int mode, int sourceCamId)
     m_sourceModel = new QStandardItemModel(0, 2, this);
     m_sourceModel->setHeaderData(0, Qt::Horizontal, GetTextByKey(QStringLiteral("tq_common_cameras")), Qt::DisplayRole);
     m_sourceModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft), Qt::TextAlignmentRole);
-    m_sourceModel->setHeaderData(1, Qt::Horizontal, GetTextByKey(QStringLiteral("tq_common_common_apply")), Qt::DisplayRole);
+    m_sourceModel->setHeaderData(1, Qt::Horizontal, GetTextByKey(QStringLiteral("tq_common_common_apply")),
+                                 Qt::DisplayRole);
     m_sourceModel->setHeaderData(1, Qt::Horizontal, m_checkIcon, Qt::DecorationRole);
     m_sourceModel->setHeaderData(1, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     SetSortingEnabled(false, CAM_SELECT_ROLE_SORT);
@@ -141,8 +150,8 @@ void CamSelectTable::SlotAddCamera(QList<CamProfileData> CamList)
     for (const CamProfileData& entry : CamList)
         byServer[entry.groupingId].append(entry);
     for (auto server = byServer.cbegin(); server != byServer.cend(); ++server) {
-        const QString title = server.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host"))
-                                                : GetRecServerName(server.key());
+        const QString title =
+            server.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host")) : GetRecServerName(server.key());
         const QModelIndex serverIndex = AddGroupRow(title);
         QStandardItem* serverRow = m_sourceModel->itemFromIndex(serverIndex);
         QStandardItem* allCamRow = nullptr;
@@ -166,7 +175,9 @@ void CamSelectTable::AddCamData(QStandardItem* serverRow, QStandardItem** allCam
         // it can be checked like every other camera.
         AddCamera(*allCamRow ? *allCamRow : serverRow, entry);
         break;
-    case 1: AddCamera(serverRow, entry); break;
+    case 1:
+        AddCamera(serverRow, entry);
+        break;
     case 2: {
         *allCamRow = AddCamera(serverRow, entry);
         const QModelIndex shown = m_proxy ? m_proxy->mapFromSource((*allCamRow)->index()) : QModelIndex();
@@ -286,7 +297,8 @@ int CamSelectTable::RecomputeParentCheck(const QModelIndex& shownRow)
         if (IsCheckCell(cell) && cell.data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
             state = Qt::Unchecked;
     }
-    QStandardItem* own = m_sourceModel->itemFromIndex(m_proxy->mapToSource(shownRow.sibling(shownRow.row(), kCheckColumn)));
+    QStandardItem* own =
+        m_sourceModel->itemFromIndex(m_proxy->mapToSource(shownRow.sibling(shownRow.row(), kCheckColumn)));
     if (own) {
         const QSignalBlocker blocker(m_sourceModel);
         own->setData(state, Qt::CheckStateRole);
@@ -303,7 +315,8 @@ int CamSelectTable::RecomputeSourceCheck(QStandardItem* row)
     int state = Qt::Checked;
     for (int child = 0; child < row->rowCount(); ++child) {
         const QStandardItem* cell = row->child(child, kCheckColumn);
-        if (cell && (cell->flags() & Qt::ItemIsUserCheckable) && cell->data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+        if (cell && (cell->flags() & Qt::ItemIsUserCheckable) &&
+            cell->data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
             state = Qt::Unchecked;
     }
     QStandardItem* parent = row->parent() ? row->parent() : m_sourceModel->invisibleRootItem();
@@ -428,7 +441,8 @@ void CamSelectTable::FillSelectedIds(Json::Value& params) const
     VisitSourceRows(m_sourceModel->invisibleRootItem(), [&](QStandardItem* row) {
         QStandardItem* owner = row->parent() ? row->parent() : m_sourceModel->invisibleRootItem();
         const QStandardItem* cell = owner->child(row->row(), kCheckColumn);
-        if (!cell || !(cell->flags() & Qt::ItemIsUserCheckable) || cell->data(Qt::CheckStateRole).toInt() != Qt::Checked)
+        if (!cell || !(cell->flags() & Qt::ItemIsUserCheckable) ||
+            cell->data(Qt::CheckStateRole).toInt() != Qt::Checked)
             return;
         const QString id = QString::number(row->data(CAM_SELECT_ROLE_ID).toInt());
         if (TypeOf(row) == 0)

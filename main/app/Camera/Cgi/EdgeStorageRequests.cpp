@@ -99,10 +99,14 @@ void FormatStorage::Format()
 QString FormatStorage::ResultText(int result)
 {
     switch (result) {
-    case 0: return GetTextByKey(QStringLiteral("edge_storage_format_successfully"));
-    case -1: return GetTextByKey(QStringLiteral("edge_storage_sd_card_no_card"));
-    case 2: return GetTextByKey(QStringLiteral("edge_storage_format_busy"));
-    default: return GetTextByKey(QStringLiteral("edge_storage_format_fail"));
+    case 0:
+        return GetTextByKey(QStringLiteral("edge_storage_format_successfully"));
+    case -1:
+        return GetTextByKey(QStringLiteral("edge_storage_sd_card_no_card"));
+    case 2:
+        return GetTextByKey(QStringLiteral("edge_storage_format_busy"));
+    default:
+        return GetTextByKey(QStringLiteral("edge_storage_format_fail"));
     }
 }
 
@@ -147,9 +151,9 @@ void CheckStorage::CheckBack(bool success, const Json::Value& data, const Json::
     // Sizes come in kilobytes; shown in gigabytes with one decimal.
     const float size = float(NumberMember(data, "size")) / 1048576.0f;
     const float used = float(NumberMember(data, "usedSize")) / 1048576.0f;
-    const QString text = QStringLiteral("%1: %2 / %3 (%4)")
-                             .arg(GetTextByKey(QStringLiteral("edge_storage_sd_card_ready")),
-                                  QString::number(double(used), 'f', 1), QString::number(double(size), 'f', 1),
-                                  GetTextByKey(QStringLiteral("tq_common_size_gb")));
+    const QString text =
+        QStringLiteral("%1: %2 / %3 (%4)")
+            .arg(GetTextByKey(QStringLiteral("edge_storage_sd_card_ready")), QString::number(double(used), 'f', 1),
+                 QString::number(double(size), 'f', 1), GetTextByKey(QStringLiteral("tq_common_size_gb")));
     emit SigCheckDone(text, QString::fromLatin1(kCardReadyColor));
 }

@@ -129,13 +129,13 @@ void SpaceEstimater::CamVolEstimateCallback(bool ok, const Json::Value& data)
         emit SigEstimateFailed(text);
         return;
     }
-    const QString estimate = data.isObject() && data["evalValue"].isString() ? QString::fromStdString(data["evalValue"].asString())
-                                                          : QString();
+    const QString estimate = data.isObject() && data["evalValue"].isString()
+                                 ? QString::fromStdString(data["evalValue"].asString())
+                                 : QString();
     bool valid = false;
     const int perSecond = estimate.toInt(&valid, 10);
     spaceUsage = valid ? perSecond : 0;
-    CAM_LOG(LOG_DEBUG3, "Result = 0, Estimate = '%s', SpaceUsagePerSec = '%d'", qUtf8Printable(estimate),
-            spaceUsage);
+    CAM_LOG(LOG_DEBUG3, "Result = 0, Estimate = '%s', SpaceUsagePerSec = '%d'", qUtf8Printable(estimate), spaceUsage);
     if (!valid) {
         CAM_LOG(LOG_ERROR, "Convert string strEstimation '%s' to int failed", qUtf8Printable(estimate));
         emit SigEstimateFailed(QString());
@@ -155,12 +155,19 @@ QString SpaceEstimater::GetSpaceUsageText() const
 QString SpaceEstimater::GetVolEvalErrorText(int result)
 {
     switch (result) {
-    case 4: return GetTextByKey(QStringLiteral("camera_conn_test_err_host"));
-    case 5: return GetTextByKey(QStringLiteral("camera_conn_test_err_model"));
-    case 6: return GetTextByKey(QStringLiteral("camera_conn_test_err_auth"));
-    case 7: return GetTextByKey(QStringLiteral("camera_conn_test_err_multipart"));
-    case 8: return GetTextByKey(QStringLiteral("camera_conn_test_err_mjpeg"));
-    case 15: return GetTextByKey(QStringLiteral("camera_conn_test_err_stream"));
-    default: return GetTextByKey(QStringLiteral("camera_conn_test_error"));
+    case 4:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_host"));
+    case 5:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_model"));
+    case 6:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_auth"));
+    case 7:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_multipart"));
+    case 8:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_mjpeg"));
+    case 15:
+        return GetTextByKey(QStringLiteral("camera_conn_test_err_stream"));
+    default:
+        return GetTextByKey(QStringLiteral("camera_conn_test_error"));
     }
 }

@@ -28,5 +28,5 @@ signals:
     void SigEstimateFailed(QString strMsg);
 
 private:
-    int spaceUsage = 0;   // bytes per second
+    int spaceUsage = 0; // bytes per second
 };

@@ -70,7 +70,8 @@ void ShowCameraEventOptions(UlvoMenuField* field, CameraCapInfo* cap, const CamI
     if (!cap->HasAcapCap())
         return;
     QWidget* items = field->GetMenu() ? field->GetMenu()->GetItemsWidget() : nullptr;
-    for (const CameraAppOption& app : CameraApplicationOptions(camera->GetAppList(), kFirstAppEventId, kMaxAppEventIndex)) {
+    for (const CameraAppOption& app :
+         CameraApplicationOptions(camera->GetAppList(), kFirstAppEventId, kMaxAppEventIndex)) {
         if (!field->HasOption(app.id))
             field->AddOption(app.id, new UlvoAction(items, app.text, false, static_cast<QWidget*>(nullptr)), false);
     }

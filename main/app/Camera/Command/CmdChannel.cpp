@@ -104,5 +104,6 @@ void CmdChannelShow::Execute(const CamEditCmdParams&)
     }
     AbstractCameraEdit* edit = GetCameraEdit();
     UlvoSignalBlocker blocker(edit->GetEditor(AbstractCameraEdit::EDITOR_CHANNEL, QVariantList()));
-    edit->SetEditorVisible(AbstractCameraEdit::EDITOR_CHANNEL, edit->GetCapInfo()->GetDeviceCap().channelList.size() > 1);
+    edit->SetEditorVisible(AbstractCameraEdit::EDITOR_CHANNEL,
+                           edit->GetCapInfo()->GetDeviceCap().channelList.size() > 1);
 }

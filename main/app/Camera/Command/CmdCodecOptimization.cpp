@@ -36,13 +36,13 @@ const QString kNoValue = QStringLiteral("--");
 struct CodecFields
 {
     explicit CodecFields(AbstractCameraEdit* edit)
-        : codecCheck(CmdEditor<UlvoCheckBox>(edit, INDEX_CODEC_CHECK))
-        , codecCombo(CmdEditor<UlvoComboBox>(edit, INDEX_CODEC_COMBO))
-        , govCheck(CmdEditor<UlvoCheckBox>(edit, INDEX_GOV_CHECK))
-        , govEdit(CmdEditor<UlvoLineEdit>(edit, INDEX_GOV_EDIT))
-        , govCombo(CmdEditor<UlvoComboBox>(edit, INDEX_GOV_COMBO))
-        , dynamicGop(CmdEditor<UlvoCheckBox>(edit, INDEX_DYNAMIC_GOP))
-        , dynamicFps(CmdEditor<UlvoCheckBox>(edit, INDEX_DYNAMIC_FPS))
+        : codecCheck(CmdEditor<UlvoCheckBox>(edit, INDEX_CODEC_CHECK)),
+          codecCombo(CmdEditor<UlvoComboBox>(edit, INDEX_CODEC_COMBO)),
+          govCheck(CmdEditor<UlvoCheckBox>(edit, INDEX_GOV_CHECK)),
+          govEdit(CmdEditor<UlvoLineEdit>(edit, INDEX_GOV_EDIT)),
+          govCombo(CmdEditor<UlvoComboBox>(edit, INDEX_GOV_COMBO)),
+          dynamicGop(CmdEditor<UlvoCheckBox>(edit, INDEX_DYNAMIC_GOP)),
+          dynamicFps(CmdEditor<UlvoCheckBox>(edit, INDEX_DYNAMIC_FPS))
     {
     }
     bool Complete() const { return codecCheck && codecCombo && govCheck && govEdit && govCombo && dynamicGop; }
@@ -93,8 +93,8 @@ void CmdCodecOptimizationClear::Execute()
         CMD_LOG(LOG_INFO, "Clear codec optimization command abort");
         return;
     }
-    const UlvoSignalBlocker blocker(QList<QObject*>{fields.codecCheck, fields.govCheck, fields.dynamicGop, fields.codecCombo,
-                                                    fields.govEdit, fields.govCombo});
+    const UlvoSignalBlocker blocker(QList<QObject*>{fields.codecCheck, fields.govCheck, fields.dynamicGop,
+                                                    fields.codecCombo, fields.govEdit, fields.govCombo});
     fields.codecCheck->setChecked(false);
     fields.govCheck->setChecked(false);
     fields.dynamicGop->setChecked(false);
@@ -245,7 +245,8 @@ void CmdCodecOptimizationSelect::SelectFromCamInfo()
         fields.govCombo->setCurrentIndex(-1);
     }
     if (fields.codecCombo->SetCurrentByText(codec, -1) < 0)
-        CMD_LOG(LOG_ERROR, "Codec optimization from cam info '%s' is not in codec optimization combo box", qUtf8Printable(codec));
+        CMD_LOG(LOG_ERROR, "Codec optimization from cam info '%s' is not in codec optimization combo box",
+                qUtf8Printable(codec));
 }
 
 CmdCodecOptimizationShow::CmdCodecOptimizationShow() : AbstractCamEditCmd(STEP_SHOW, 5, W_CODEC_OPTIMIZATION) {}

@@ -87,12 +87,23 @@ void CmdEdgeStorageLoad::Execute()
     for (int mode : cap.trigModeList) {
         switch (mode) {
         case 0:
-        case 1: break;
-        case 2: menu->ShowItem(1); break;
-        case 4: menu->ShowItem(2); break;
-        case 8: menu->ShowItem(3); break;
-        case 16: menu->ShowItem(4); break;
-        default: CMD_LOG(LOG_ERROR, "Unhandled mode '%d'", mode); break;
+        case 1:
+            break;
+        case 2:
+            menu->ShowItem(1);
+            break;
+        case 4:
+            menu->ShowItem(2);
+            break;
+        case 8:
+            menu->ShowItem(3);
+            break;
+        case 16:
+            menu->ShowItem(4);
+            break;
+        default:
+            CMD_LOG(LOG_ERROR, "Unhandled mode '%d'", mode);
+            break;
         }
     }
     for (const QString& text : cap.retrieveList)
@@ -106,7 +117,8 @@ CmdEdgeStorageSelect::CmdEdgeStorageSelect(int source) : AbstractCamEditCmd(STEP
 void CmdEdgeStorageSelect::Execute()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors({INDEX_ENABLE, INDEX_MODE, INDEX_DAYS, INDEX_START, INDEX_STOP, INDEX_RETRIEVE})) {
+    if (!CheckCameraEdit() ||
+        !CheckEditors({INDEX_ENABLE, INDEX_MODE, INDEX_DAYS, INDEX_START, INDEX_STOP, INDEX_RETRIEVE})) {
         CMD_LOG(LOG_INFO, "Edge storage select command abort");
         return;
     }
@@ -149,7 +161,8 @@ void CmdEdgeStorageSelect::Execute()
         days->Import(127);
         SelectOr(start, QStringLiteral("00:00"), 0, "Select edge time from default '%s' failed");
         SelectOr(stop, QStringLiteral("23:59"), 0, "Select edge time to default '%s' failed");
-        SelectOr(retrieve, GetText(TEXT_RETRIEVE_RESTORED), LastItem(retrieve), "Select edge retrieve default '%s' failed");
+        SelectOr(retrieve, GetText(TEXT_RETRIEVE_RESTORED), LastItem(retrieve),
+                 "Select edge retrieve default '%s' failed");
     } else {
         CMD_LOG(LOG_ERROR, "Unhandled data source '%d'", dataSource);
     }
@@ -160,9 +173,9 @@ CmdEdgeStorageEnable::CmdEdgeStorageEnable() : AbstractCamEditCmd(STEP_ENABLE, 1
 void CmdEdgeStorageEnable::Execute()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({INDEX_ENABLE, INDEX_MODE, INDEX_DAYS, INDEX_START, INDEX_STOP, INDEX_RETRIEVE, INDEX_FORMAT,
-                          INDEX_CHECK})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_ENABLE, INDEX_MODE, INDEX_DAYS, INDEX_START, INDEX_STOP, INDEX_RETRIEVE, INDEX_FORMAT,
+                       INDEX_CHECK})) {
         CMD_LOG(LOG_INFO, "Enable edge storage abort");
         return;
     }

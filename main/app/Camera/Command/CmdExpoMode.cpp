@@ -197,7 +197,8 @@ CmdExpoModeShow::CmdExpoModeShow() : AbstractCamEditCmd(STEP_SHOW, 5, W_EXPO_MOD
 
 void CmdExpoModeShow::Execute(const CamEditCmdParams&)
 {
-    if (!CheckCameraEdit() || !CheckCapInfo() || !CheckEditors({INDEX_MODE_LABEL, INDEX_MODE, INDEX_DAY_FROM, INDEX_DAY_TO})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_MODE_LABEL, INDEX_MODE, INDEX_DAY_FROM, INDEX_DAY_TO})) {
         CMD_LOG(LOG_DEBUG, "Show expo mode command abort");
         return;
     }

@@ -20,8 +20,8 @@ CmdForceRestartClear::CmdForceRestartClear() : AbstractCamEditCmd(STEP_CLEAR, 0,
 
 void CmdForceRestartClear::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({INDEX_ENABLE, INDEX_DAYS, INDEX_TIME, INDEX_RESTART_NOW})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_ENABLE, INDEX_DAYS, INDEX_TIME, INDEX_RESTART_NOW})) {
         CMD_LOG(LOG_DEBUG, "Force restart clear command abort");
         return;
     }

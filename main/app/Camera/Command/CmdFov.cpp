@@ -16,9 +16,8 @@ UlvoComboBox* FovCombo(AbstractCameraEdit* edit)
 
 void CmdFovClear::Execute()
 {
-    UlvoComboBox* combo = CheckCameraEdit() && CheckEditors({AbstractCameraEdit::EDITOR_FOV})
-                              ? FovCombo(GetCameraEdit())
-                              : nullptr;
+    UlvoComboBox* combo =
+        CheckCameraEdit() && CheckEditors({AbstractCameraEdit::EDITOR_FOV}) ? FovCombo(GetCameraEdit()) : nullptr;
     if (!combo) {
         CMD_LOG(LOG_INFO, "Clear fov command abort");
         return;
@@ -85,7 +84,7 @@ void CmdFovSelect::Execute()
         }
         const QString fov = edit->GetCamInfo()->GetFov();
         if (combo->findText(fov) < 0)
-            combo->AddItem(fov);  // an empty text is not added
+            combo->AddItem(fov); // an empty text is not added
         combo->SetCurrentByText(fov, 0);
         return;
     }

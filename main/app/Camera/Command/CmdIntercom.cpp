@@ -33,13 +33,13 @@ constexpr int kDefaultDuration = 30;
 struct IntercomFields
 {
     explicit IntercomFields(AbstractCameraEdit* edit)
-        : doorLock(CmdEditor<UlvoComboBox>(edit, INDEX_DOOR_LOCK))
-        , doorbell(CmdEditor<UlvoComboBox>(edit, INDEX_DOORBELL))
-        , rexButton(CmdEditor<UlvoComboBox>(edit, INDEX_REX_BUTTON))
-        , unlockTime(CmdEditor<UlvoLineEdit>(edit, INDEX_UNLOCK_TIME))
-        , callingNotify(CmdEditor<UlvoCheckBox>(edit, INDEX_CALLING_NOTIFY))
-        , pattern(CmdEditor<UlvoWidgetCombo>(edit, INDEX_AUDIO_PATTERN))
-        , duration(CmdEditor<UlvoLineEdit>(edit, INDEX_PATTERN_DURATION))
+        : doorLock(CmdEditor<UlvoComboBox>(edit, INDEX_DOOR_LOCK)),
+          doorbell(CmdEditor<UlvoComboBox>(edit, INDEX_DOORBELL)),
+          rexButton(CmdEditor<UlvoComboBox>(edit, INDEX_REX_BUTTON)),
+          unlockTime(CmdEditor<UlvoLineEdit>(edit, INDEX_UNLOCK_TIME)),
+          callingNotify(CmdEditor<UlvoCheckBox>(edit, INDEX_CALLING_NOTIFY)),
+          pattern(CmdEditor<UlvoWidgetCombo>(edit, INDEX_AUDIO_PATTERN)),
+          duration(CmdEditor<UlvoLineEdit>(edit, INDEX_PATTERN_DURATION))
     {
     }
     bool HasBoxes() const { return doorLock && doorbell && rexButton; }
@@ -90,8 +90,8 @@ CmdIntercomClear::CmdIntercomClear() : AbstractCamEditCmd(STEP_CLEAR, 0, W_INTER
 
 void CmdIntercomClear::Execute(const CamEditCmdParams&)
 {
-    const bool ok = CheckCameraEdit() &&
-                    CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON, INDEX_UNLOCK_TIME, INDEX_CALLING_NOTIFY});
+    const bool ok = CheckCameraEdit() && CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON,
+                                                       INDEX_UNLOCK_TIME, INDEX_CALLING_NOTIFY});
     const IntercomFields fields(ok ? GetCameraEdit() : nullptr);
     if (!Gate(ok && fields.HasBoxes() && fields.unlockTime && fields.callingNotify, "Clear intercom command abort",
               "Clear intercom command start"))
@@ -109,7 +109,8 @@ CmdIntercomLoad::CmdIntercomLoad() : AbstractCamEditCmd(STEP_LOAD, 0, W_INTERCOM
 
 void CmdIntercomLoad::Execute(const CamEditCmdParams& params)
 {
-    const bool ok = CheckCameraEdit() && CheckCapInfo() && CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON});
+    const bool ok =
+        CheckCameraEdit() && CheckCapInfo() && CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON});
     const IntercomFields fields(ok ? GetCameraEdit() : nullptr);
     if (!Gate(ok && fields.HasBoxes(), "Load intercom command abort", "Load intercom command start"))
         return;
@@ -155,17 +156,19 @@ CmdIntercomSelect::CmdIntercomSelect() : AbstractCamEditCmd(STEP_SELECT, 0, W_IN
 void CmdIntercomSelect::Execute(const CamEditCmdParams& params)
 {
     const bool ok = CheckCameraEdit() && CheckCapInfo() &&
-                    CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON, INDEX_UNLOCK_TIME, INDEX_CALLING_NOTIFY,
-                                  INDEX_AUDIO_PATTERN, INDEX_PATTERN_DURATION});
+                    CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON, INDEX_UNLOCK_TIME,
+                                  INDEX_CALLING_NOTIFY, INDEX_AUDIO_PATTERN, INDEX_PATTERN_DURATION});
     const IntercomFields fields(ok ? GetCameraEdit() : nullptr);
-    const bool complete = fields.HasBoxes() && fields.unlockTime && fields.callingNotify && fields.pattern && fields.duration;
+    const bool complete =
+        fields.HasBoxes() && fields.unlockTime && fields.callingNotify && fields.pattern && fields.duration;
     if (!Gate(ok && complete, "Select intercom command abort", "Select intercom command start"))
         return;
     if (!HasIntercomCap(GetCameraEdit(), "Camera without intercom cap, select abort"))
         return;
     {
-        const UlvoSignalBlocker blocker(QList<QObject*>{fields.doorLock, fields.doorbell, fields.rexButton, fields.unlockTime,
-                                                        fields.callingNotify, fields.pattern, fields.duration});
+        const UlvoSignalBlocker blocker(QList<QObject*>{fields.doorLock, fields.doorbell, fields.rexButton,
+                                                        fields.unlockTime, fields.callingNotify, fields.pattern,
+                                                        fields.duration});
         if (params.capSource == 0)
             SelectFromCapInfo();
         else if (params.capSource == 1)
@@ -176,7 +179,8 @@ void CmdIntercomSelect::Execute(const CamEditCmdParams& params)
     // The page follows the box once the signals flow again.
     UlvoCheckBox* box = fields.callingNotify;
     const bool checked = box->isChecked();
-    QMetaObject::invokeMethod(box, [box, checked] { emit box->toggled(checked); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        box, [box, checked] { emit box->toggled(checked); }, Qt::QueuedConnection);
 }
 
 void CmdIntercomSelect::SelectFromCapInfo()
@@ -206,7 +210,8 @@ void CmdIntercomSelect::SelectFromCamInfo()
     const int rexButton = camera->GetRexButton();
     const QString unlockTime = camera->GetAcsDuration();
     const bool notify = camera->IsCallingNotifyEnabled();
-    CMD_LOG(LOG_DEBUG, "Door lock id = [%d], door bell id = [%d], door button id = [%d]", doorLock, doorbell, rexButton);
+    CMD_LOG(LOG_DEBUG, "Door lock id = [%d], door bell id = [%d], door button id = [%d]", doorLock, doorbell,
+            rexButton);
     CMD_LOG(LOG_DEBUG, "Unlock time = [%s], desktop notify = [%d]", qUtf8Printable(unlockTime), int(notify));
     fields.doorLock->SetCurrentByData(doorLock, -1);
     fields.doorbell->SetCurrentByData(doorbell, -1);
@@ -221,7 +226,8 @@ CmdIntercomEnable::CmdIntercomEnable() : AbstractCamEditCmd(STEP_SHOW, 0, W_INTE
 
 void CmdIntercomEnable::Execute(const CamEditCmdParams&)
 {
-    const bool ok = CheckCameraEdit() && CheckCapInfo() && CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON});
+    const bool ok =
+        CheckCameraEdit() && CheckCapInfo() && CheckEditors({INDEX_DOOR_LOCK, INDEX_DOORBELL, INDEX_REX_BUTTON});
     const IntercomFields fields(ok ? GetCameraEdit() : nullptr);
     if (!Gate(ok && fields.HasBoxes(), "Enable intercom command abort", "Enable intercom command start"))
         return;

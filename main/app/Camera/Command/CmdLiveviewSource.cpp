@@ -87,12 +87,13 @@ void InstallSourceWarning(UlvoComboBox* combo, QWidget* parentWindow, bool warn)
         return;
     auto* guard = new QObject(combo);
     guard->setObjectName(QLatin1String(kWarningName));
-    QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), guard, [combo, parentWindow](int index) {
-        if (index != FROM_CAMERA)
-            return;
-        QWidget* parent = parentWindow ? parentWindow : combo->window();
-        UlvoMsgWidget::ShowMsgBox(parent, GetText(TEXT_SOURCE_INFO), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-    });
+    QObject::connect(
+        combo, QOverload<int>::of(&QComboBox::currentIndexChanged), guard, [combo, parentWindow](int index) {
+            if (index != FROM_CAMERA)
+                return;
+            QWidget* parent = parentWindow ? parentWindow : combo->window();
+            UlvoMsgWidget::ShowMsgBox(parent, GetText(TEXT_SOURCE_INFO), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        });
 }
 } // namespace
 
@@ -208,9 +209,9 @@ CmdAdvLiveviewSelect::CmdAdvLiveviewSelect() : AbstractCamEditCmd(STEP_SELECT, 7
 
 void CmdAdvLiveviewSelect::Execute(const CamEditCmdParams& params)
 {
-    if (!CheckCameraEdit() || !CheckCamInfo()
-        || !CheckEditors({INDEX_ADVANCED, INDEX_TRIG_AUTO, INDEX_TRIG_EVENT, INDEX_ADV_PROFILE, INDEX_EVENTS,
-                          INDEX_MIN_DURATION})) {
+    if (!CheckCameraEdit() || !CheckCamInfo() ||
+        !CheckEditors(
+            {INDEX_ADVANCED, INDEX_TRIG_AUTO, INDEX_TRIG_EVENT, INDEX_ADV_PROFILE, INDEX_EVENTS, INDEX_MIN_DURATION})) {
         CMD_LOG(LOG_INFO, "Advanced liveview select command abort");
         return;
     }

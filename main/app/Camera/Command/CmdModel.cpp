@@ -146,5 +146,6 @@ void CmdModelShow::Execute(const CamEditCmdParams&)
     }
     UlvoSignalBlocker blocker(QList<QObject*>{vendorCombo, combo});
     // A camera given by its stream path has no model.
-    edit->SetEditorVisible(AbstractCameraEdit::EDITOR_MODEL, vendorCombo->currentData().toString() != QLatin1String("User"));
+    edit->SetEditorVisible(AbstractCameraEdit::EDITOR_MODEL,
+                           vendorCombo->currentData().toString() != QLatin1String("User"));
 }

@@ -52,7 +52,7 @@ void CmdMountLoad::Execute(const CamEditCmdParams&)
     }
     UlvoSignalBlocker blocker(combo);
     for (int mountType : mountTypes)
-        combo->AddItem(MapMountType(mountType));  // an unknown type maps to "" and is skipped
+        combo->AddItem(MapMountType(mountType)); // an unknown type maps to "" and is skipped
 }
 
 void CmdMountSelect::Execute(const CamEditCmdParams& params)

@@ -113,8 +113,8 @@ void CmdMulticastSelect::FillMulticastFields(const QString& address, const QStri
 
 void CmdMulticastSelect::Execute()
 {
-    const QList<int> indexes = {INDEX_ENABLE, INDEX_ADDRESS, INDEX_VIDEO_PORT, INDEX_AUDIO_PORT, INDEX_VIDEO_PORT2,
-                                INDEX_AUDIO_PORT2};
+    const QList<int> indexes = {INDEX_ENABLE,     INDEX_ADDRESS,     INDEX_VIDEO_PORT,
+                                INDEX_AUDIO_PORT, INDEX_VIDEO_PORT2, INDEX_AUDIO_PORT2};
     AbstractCameraEdit* edit = GetCameraEdit();
     if (!CheckCameraEdit() || !CheckEditors(indexes) || !Editor<QAbstractButton>(edit, INDEX_ENABLE)) {
         CMD_LOG(LOG_INFO, "Select multicast command abort");
@@ -160,8 +160,8 @@ void CmdMulticastEnable::Execute()
 {
     const QList<int> indexes = {INDEX_DESKTOP_SOURCE, INDEX_ENABLE, INDEX_ADDRESS, INDEX_VIDEO_PORT, INDEX_AUDIO_PORT};
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors(indexes) || !Editor<QComboBox>(edit, INDEX_DESKTOP_SOURCE)
-        || !Editor<QAbstractButton>(edit, INDEX_ENABLE)) {
+    if (!CheckCameraEdit() || !CheckEditors(indexes) || !Editor<QComboBox>(edit, INDEX_DESKTOP_SOURCE) ||
+        !Editor<QAbstractButton>(edit, INDEX_ENABLE)) {
         CMD_LOG(LOG_INFO, "Enable multicast command abort");
         return;
     }
@@ -177,11 +177,11 @@ CmdMulticastResync::CmdMulticastResync() : CmdMulticastBase(STEP_RESYNC, 5, W_MU
 
 void CmdMulticastResync::Execute()
 {
-    const QList<int> indexes = {INDEX_DESKTOP_SOURCE, INDEX_ENABLE, INDEX_ADDRESS, INDEX_VIDEO_PORT,
-                                INDEX_VIDEO_PORT2, INDEX_AUDIO_PORT, INDEX_AUDIO_PORT2};
+    const QList<int> indexes = {INDEX_DESKTOP_SOURCE, INDEX_ENABLE,     INDEX_ADDRESS,    INDEX_VIDEO_PORT,
+                                INDEX_VIDEO_PORT2,    INDEX_AUDIO_PORT, INDEX_AUDIO_PORT2};
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors(indexes) || !Editor<QComboBox>(edit, INDEX_DESKTOP_SOURCE)
-        || !Editor<QAbstractButton>(edit, INDEX_ENABLE)) {
+    if (!CheckCameraEdit() || !CheckEditors(indexes) || !Editor<QComboBox>(edit, INDEX_DESKTOP_SOURCE) ||
+        !Editor<QAbstractButton>(edit, INDEX_ENABLE)) {
         CMD_LOG(LOG_INFO, "Mode change multicast command abort");
         return;
     }
@@ -195,7 +195,8 @@ CmdMulticastShow::CmdMulticastShow() : CmdMulticastBase(STEP_SHOW, 5, W_MULTICAS
 void CmdMulticastShow::Execute()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors({INDEX_VIDEO_TYPE, INDEX_GROUP}) || !Editor<QComboBox>(edit, INDEX_VIDEO_TYPE)) {
+    if (!CheckCameraEdit() || !CheckEditors({INDEX_VIDEO_TYPE, INDEX_GROUP}) ||
+        !Editor<QComboBox>(edit, INDEX_VIDEO_TYPE)) {
         CMD_LOG(LOG_NOTICE, "Show multicast command abort");
         return;
     }

@@ -187,8 +187,8 @@ CmdOsdEnable::CmdOsdEnable() : AbstractCamEditCmd(STEP_ENABLE, 5, W_OSD) {}
 
 void CmdOsdEnable::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({INDEX_LABEL, INDEX_STAMP, INDEX_FORMAT, INDEX_POSITION})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_LABEL, INDEX_STAMP, INDEX_FORMAT, INDEX_POSITION})) {
         CMD_LOG(LOG_INFO, "Enable osd command abort");
         return;
     }

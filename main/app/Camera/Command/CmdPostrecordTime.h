@@ -21,7 +21,10 @@ class CmdPostrecordTimeSelect : public RecordTimeCmd
 {
     Q_OBJECT
 public:
-    explicit CmdPostrecordTimeSelect(int dataSource) : RecordTimeCmd(PostrecordTimeSetting(), STEP_SELECT, 5, dataSource) {}
+    explicit CmdPostrecordTimeSelect(int dataSource)
+        : RecordTimeCmd(PostrecordTimeSetting(), STEP_SELECT, 5, dataSource)
+    {
+    }
 };
 
 class CmdPostrecordTimeReload : public RecordTimeCmd

@@ -21,7 +21,9 @@ class CmdPrerecordTimeSelect : public RecordTimeCmd
 {
     Q_OBJECT
 public:
-    explicit CmdPrerecordTimeSelect(int dataSource) : RecordTimeCmd(PrerecordTimeSetting(), STEP_SELECT, 5, dataSource) {}
+    explicit CmdPrerecordTimeSelect(int dataSource) : RecordTimeCmd(PrerecordTimeSetting(), STEP_SELECT, 5, dataSource)
+    {
+    }
 };
 
 class CmdPrerecordTimeReload : public RecordTimeCmd

@@ -107,7 +107,8 @@ void CmdRecStreamProfileLoad::Execute()
         blocked.append(events);
     const UlvoSignalBlocker blocker(blocked);
     for (UlvoComboBox* combo : combos) {
-        for (const char* key : {"camera_profile_high_quality", "camera_profile_balanced", "camera_profile_low_bandwidth"})
+        for (const char* key :
+             {"camera_profile_high_quality", "camera_profile_balanced", "camera_profile_low_bandwidth"})
             combo->AddItem(TranslateTextKey(key));
     }
     CameraCapInfo* cap = edit->GetCapInfo();

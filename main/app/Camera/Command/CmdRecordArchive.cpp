@@ -215,9 +215,9 @@ CmdRecordArchiveEnable::CmdRecordArchiveEnable() : AbstractCamEditCmd(STEP_ENABL
 
 void CmdRecordArchiveEnable::Execute(const CamEditCmdParams&)
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({INDEX_NAME, INDEX_CUSTOM_FOLDER, INDEX_FOLDER, INDEX_CUSTOM_PREFIX, INDEX_PREFIX, INDEX_BY_DATE,
-                          INDEX_DAYS, INDEX_BY_SPACE, INDEX_SIZE})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_NAME, INDEX_CUSTOM_FOLDER, INDEX_FOLDER, INDEX_CUSTOM_PREFIX, INDEX_PREFIX, INDEX_BY_DATE,
+                       INDEX_DAYS, INDEX_BY_SPACE, INDEX_SIZE})) {
         CMD_LOG(LOG_INFO, "Record archive enable command abort");
         return;
     }

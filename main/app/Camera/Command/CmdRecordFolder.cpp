@@ -3,7 +3,8 @@
 #include "main/app/Camera/CamInfo.h"
 
 CmdRecordFolderEnable::CmdRecordFolderEnable()
-    : RecordNameEnableCmd(23, 47, 45, [](const CamInfo& camInfo) { return camInfo.IsSetRecFolder(); },
-                          "Record folder enable command abort")
+    : RecordNameEnableCmd(
+          23, 47, 45, [](const CamInfo& camInfo) { return camInfo.IsSetRecFolder(); },
+          "Record folder enable command abort")
 {
 }

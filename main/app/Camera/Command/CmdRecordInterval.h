@@ -21,7 +21,10 @@ class CmdRecordIntervalSelect : public RecordTimeCmd
 {
     Q_OBJECT
 public:
-    explicit CmdRecordIntervalSelect(int dataSource) : RecordTimeCmd(RecordIntervalSetting(), STEP_SELECT, 5, dataSource) {}
+    explicit CmdRecordIntervalSelect(int dataSource)
+        : RecordTimeCmd(RecordIntervalSetting(), STEP_SELECT, 5, dataSource)
+    {
+    }
 };
 
 class CmdRecordIntervalReload : public RecordTimeCmd

@@ -3,7 +3,8 @@
 #include "main/app/Camera/CamInfo.h"
 
 CmdRecordPrefixEnable::CmdRecordPrefixEnable()
-    : RecordNameEnableCmd(24, 48, 46, [](const CamInfo& camInfo) { return camInfo.IsSetEvtPrefix(); },
-                          "Record prefix enable command abort")
+    : RecordNameEnableCmd(
+          24, 48, 46, [](const CamInfo& camInfo) { return camInfo.IsSetEvtPrefix(); },
+          "Record prefix enable command abort")
 {
 }

@@ -13,7 +13,9 @@ namespace {
 enum { INDEX_DISABLE_REC = 100, INDEX_MUTE_AUDIO = 102, W_RECORDING = 34 };
 } // namespace
 
-CmdRecordingSelect::CmdRecordingSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_RECORDING), dataSource(source) {}
+CmdRecordingSelect::CmdRecordingSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_RECORDING), dataSource(source)
+{
+}
 
 void CmdRecordingSelect::Execute()
 {

@@ -12,7 +12,8 @@ namespace {
 enum { INDEX_POLICY = 101, W_ROTATE = 25, TEXT_REMOVE_OLD = 1140 };
 } // namespace
 
-CmdRotateSettingSelect::CmdRotateSettingSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 7, W_ROTATE), dataSource(source)
+CmdRotateSettingSelect::CmdRotateSettingSelect(int source)
+    : AbstractCamEditCmd(STEP_SELECT, 7, W_ROTATE), dataSource(source)
 {
 }
 

@@ -21,7 +21,8 @@ enum {
 struct RtspCombos
 {
     explicit RtspCombos(AbstractCameraEdit* edit)
-        : protocol(CmdEditor<UlvoComboBox>(edit, INDEX_PROTOCOL)), keepAlive(CmdEditor<UlvoComboBox>(edit, INDEX_KEEP_ALIVE))
+        : protocol(CmdEditor<UlvoComboBox>(edit, INDEX_PROTOCOL)),
+          keepAlive(CmdEditor<UlvoComboBox>(edit, INDEX_KEEP_ALIVE))
     {
         if (!protocol)
             CMD_LOG(LOG_ERROR, "Rtsp protocol combobox is null");
@@ -102,7 +103,8 @@ void CmdRtspProtocolLoad::Execute()
     }
 }
 
-CmdRtspProtocolSelect::CmdRtspProtocolSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 10, W_RTSP_PROTOCOL), dataSource(source)
+CmdRtspProtocolSelect::CmdRtspProtocolSelect(int source)
+    : AbstractCamEditCmd(STEP_SELECT, 10, W_RTSP_PROTOCOL), dataSource(source)
 {
 }
 
@@ -133,7 +135,8 @@ void CmdRtspProtocolSelect::SelectFromCapInfo()
     const RtspCombos combos(edit);
     const CamStreamCap cap = capInfo->GetStreamCap();
     if (combos.protocol->SetCurrentByText(cap.defRtspProtocol, -1) < 0)
-        CMD_LOG(LOG_ERROR, "Defult rtsp procotol '%s' not found in rtsp protocol combobox", qUtf8Printable(cap.defRtspProtocol));
+        CMD_LOG(LOG_ERROR, "Defult rtsp procotol '%s' not found in rtsp protocol combobox",
+                qUtf8Printable(cap.defRtspProtocol));
     if (combos.keepAlive->SetCurrentByText(cap.defRtspKeepAlive, -1) < 0)
         CMD_LOG(LOG_ERROR, "Default keep alive method '%s' not found in keep alive method combobox",
                 qUtf8Printable(cap.defRtspKeepAlive));
@@ -150,7 +153,8 @@ void CmdRtspProtocolSelect::SelectFromCamInfo()
     const RtspCombos combos(edit);
     const QString protocol = camera->GetRtspProtocol();
     if (combos.protocol->SetCurrentByText(protocol, -1) < 0)
-        CMD_LOG(LOG_ERROR, "Rtsp protocol from cam info '%s' is not in rtsp protocol combo box", qUtf8Printable(protocol));
+        CMD_LOG(LOG_ERROR, "Rtsp protocol from cam info '%s' is not in rtsp protocol combo box",
+                qUtf8Printable(protocol));
     // The stored method is found by its position: the default one carries a decorated text.
     const int stored = camera->GetRtspKeepAlive();
     int method = stored;

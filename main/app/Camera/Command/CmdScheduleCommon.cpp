@@ -25,6 +25,5 @@ int ScheduleLegendType(AbstractCameraEdit* edit)
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "cap info is null");
         return -1;
     }
-    return cap->GetEdgeStgCap().hasEdgeStg && edgeBox->isChecked() && retrieve->currentText() == GetText(1353) ? 1
-                                                                                                                 : 0;
+    return cap->GetEdgeStgCap().hasEdgeStg && edgeBox->isChecked() && retrieve->currentText() == GetText(1353) ? 1 : 0;
 }

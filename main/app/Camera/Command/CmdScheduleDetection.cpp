@@ -23,8 +23,8 @@ CmdScheduleDetectionLoad::CmdScheduleDetectionLoad() : AbstractCamEditCmd(STEP_L
 
 void CmdScheduleDetectionLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({34, 39, ScheduleEdit::INDEX_CUSTOM1_DETECT, ScheduleEdit::INDEX_CUSTOM2_DETECT})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({34, 39, ScheduleEdit::INDEX_CUSTOM1_DETECT, ScheduleEdit::INDEX_CUSTOM2_DETECT})) {
         CMD_LOG(LOG_INFO, "Load schedule detection abort");
         return;
     }
@@ -47,8 +47,8 @@ void CmdScheduleDetectionLoad::Execute()
     const bool rex = intercom && cap->GetDINum() > 0;
     CMD_LOG(LOG_INFO, "Tamper detection cap= %d, audio detection cap = %d, pir cap = %d, acap cap = [%d]", int(tamper),
             int(audio), int(pir), int(acap));
-    const QList<QPair<int, bool>> offered = {{2, tamper},   {4, audio},     {8, pir},       {16, doorbell},
-                                             {128, rex},    {32, intercom}, {256, intercom}, {512, intercom}};
+    const QList<QPair<int, bool>> offered = {{2, tamper}, {4, audio},     {8, pir},        {16, doorbell},
+                                             {128, rex},  {32, intercom}, {256, intercom}, {512, intercom}};
     for (const auto& option : offered) {
         field1->SetOptionVisible(option.first, option.second);
         field2->SetOptionVisible(option.first, option.second);
@@ -58,7 +58,8 @@ void CmdScheduleDetectionLoad::Execute()
     if (!acap)
         return;
     const Json::Value apps = edit->GetCamInfo() ? edit->GetCamInfo()->GetAppList() : Json::Value();
-    for (const CameraAppOption& app : CameraApplicationOptions(apps, DetectionModeField::FIRST_APPLICATION_ID, kMaxAppIndex)) {
+    for (const CameraAppOption& app :
+         CameraApplicationOptions(apps, DetectionModeField::FIRST_APPLICATION_ID, kMaxAppIndex)) {
         for (DetectionModeField* field : {field1, field2}) {
             if (!field->HasOption(app.id))
                 field->AddOption(app.id, new UlvoAction(field->GetMenu()->GetItemsWidget(), app.text, false,

@@ -59,8 +59,8 @@ CmdScheduleDigitalInputLoad::CmdScheduleDigitalInputLoad() : AbstractCamEditCmd(
 
 void CmdScheduleDigitalInputLoad::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({ScheduleEdit::INDEX_CUSTOM1_DI, ScheduleEdit::INDEX_CUSTOM2_DI, 34, 39})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({ScheduleEdit::INDEX_CUSTOM1_DI, ScheduleEdit::INDEX_CUSTOM2_DI, 34, 39})) {
         CMD_LOG(LOG_INFO, "Load schedule digital input abort");
         return;
     }
@@ -152,8 +152,8 @@ CmdScheduleExtDIChanged::CmdScheduleExtDIChanged() : AbstractCamEditCmd(STEP_ENA
 
 void CmdScheduleExtDIChanged::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({103, ScheduleEdit::INDEX_CUSTOM1_DI, ScheduleEdit::INDEX_CUSTOM2_DI, 115, 66})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({103, ScheduleEdit::INDEX_CUSTOM1_DI, ScheduleEdit::INDEX_CUSTOM2_DI, 115, 66})) {
         CMD_LOG(LOG_INFO, "Enable External digital input command abort");
         return;
     }

@@ -31,7 +31,8 @@ void SwitchLegend(ScheduleEdit* tab, int legendType)
 }
 } // namespace
 
-CmdSchedulePickerSelect::CmdSchedulePickerSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, 26), dataSource(source)
+CmdSchedulePickerSelect::CmdSchedulePickerSelect(int source)
+    : AbstractCamEditCmd(STEP_SELECT, 5, 26), dataSource(source)
 {
 }
 

@@ -13,12 +13,30 @@
 
 namespace {
 using Edit = AbstractCameraEdit;
-enum { PANEL = 22, RESO = 23, FPS = 24, BITRATE = 25, QUALITY = 26, CBR_LIST = 27, CBR_RANGE = 28, MAX_BITRATE = 29,
-       AVG_BITRATE = 30 };
+enum {
+    PANEL = 22,
+    RESO = 23,
+    FPS = 24,
+    BITRATE = 25,
+    QUALITY = 26,
+    CBR_LIST = 27,
+    CBR_RANGE = 28,
+    MAX_BITRATE = 29,
+    AVG_BITRATE = 30
+};
 
-QString Vbr() { return TranslateTextKey("camera_vbr"); }
-QString Cbr() { return TranslateTextKey("camera_cbr"); }
-QString Smart() { return TranslateTextKey("camera_smart_stream"); }
+QString Vbr()
+{
+    return TranslateTextKey("camera_vbr");
+}
+QString Cbr()
+{
+    return TranslateTextKey("camera_cbr");
+}
+QString Smart()
+{
+    return TranslateTextKey("camera_smart_stream");
+}
 
 // The smart stream's sub-control stands for it where one is given.
 QString Effective(const QString& control, const QString& smartControl)
@@ -37,7 +55,10 @@ struct StreamFields
     UlvoLineEdit* cbrRange = nullptr;
     UlvoLineEdit* maxBitrate = nullptr;
     UlvoLineEdit* avgBitrate = nullptr;
-    bool Complete() const { return reso && fps && bitrate && quality && cbrList && cbrRange && maxBitrate && avgBitrate; }
+    bool Complete() const
+    {
+        return reso && fps && bitrate && quality && cbrList && cbrRange && maxBitrate && avgBitrate;
+    }
     QList<QObject*> All() const { return {reso, fps, bitrate, quality, cbrList, cbrRange, maxBitrate, avgBitrate}; }
 };
 
@@ -110,7 +131,8 @@ void CmdStmProfileBase::SetVisible(int index, bool visible, int stmNo) const
 
 void CmdStmProfileBase::SelectVbr(UlvoComboBox* combo, const QString& value, bool addIfMissing) const
 {
-    if (addIfMissing && !value.isEmpty() && combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    if (addIfMissing && !value.isEmpty() &&
+        combo->findData(value, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         combo->AddItem(MapQuality(value), value);
     if (combo->SetCurrentByText(MapQuality(value), -1) < 0)
         CMD_LOG(LOG_WARN, "Quality '%s' not in quality combo box", qUtf8Printable(value));
@@ -270,7 +292,8 @@ void CmdStmProfileSelect::SelectFromCapInfo()
     RbCameraSelector* engine = GetCameraEdit()->GetRuleEngine();
     for (int stmNo : active) {
         const StreamFields f = FieldsOf(
-            this, [&](int index) { return GetComboBox(index, stmNo); }, [&](int index) { return GetLineEdit(index, stmNo); });
+            this, [&](int index) { return GetComboBox(index, stmNo); },
+            [&](int index) { return GetLineEdit(index, stmNo); });
         if (!f.Complete()) {
             CMD_LOG(LOG_WARN, "Field editor needed by stream profile command not valid");
             continue;
@@ -319,7 +342,8 @@ void CmdStmProfileSelect::SelectFromCamInfo()
     int role = 0;
     for (int stmNo : streams) {
         const StreamFields f = FieldsOf(
-            this, [&](int index) { return GetComboBox(index, stmNo); }, [&](int index) { return GetLineEdit(index, stmNo); });
+            this, [&](int index) { return GetComboBox(index, stmNo); },
+            [&](int index) { return GetLineEdit(index, stmNo); });
         if (!f.Complete()) {
             CMD_LOG(LOG_WARN, "Field editor needed by stream profile command not valid");
             continue;

@@ -105,7 +105,9 @@ void CmdTimeSyncLoad::Execute()
     w.period->ResetUnits();
 }
 
-CmdTimeSyncSelect::CmdTimeSyncSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_TIME_SYNC), dataSource(source) {}
+CmdTimeSyncSelect::CmdTimeSyncSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_TIME_SYNC), dataSource(source)
+{
+}
 
 void CmdTimeSyncSelect::Execute()
 {
@@ -160,8 +162,8 @@ CmdTimeSyncEnable::CmdTimeSyncEnable() : AbstractCamEditCmd(STEP_ENABLE, 5, W_TI
 
 void CmdTimeSyncEnable::Execute()
 {
-    if (!CheckCameraEdit() || !CheckCapInfo()
-        || !CheckEditors({INDEX_LABEL, INDEX_SERVER, INDEX_FORCE, INDEX_PERIOD, INDEX_TIME})) {
+    if (!CheckCameraEdit() || !CheckCapInfo() ||
+        !CheckEditors({INDEX_LABEL, INDEX_SERVER, INDEX_FORCE, INDEX_PERIOD, INDEX_TIME})) {
         CMD_LOG(LOG_INFO, "Enable time sync command abort");
         return;
     }

@@ -79,7 +79,8 @@ void CmdTvSelect::Execute(const CamEditCmdParams& params)
         const QString standard = edit->GetCamInfo()->GetTvStandard();
         const int index = combo->findText(standard);
         if (index < 0)
-            CMD_LOG(LOG_ERROR, "tv standard from cam info '%s' is not in tv standard combo box", qUtf8Printable(standard));
+            CMD_LOG(LOG_ERROR, "tv standard from cam info '%s' is not in tv standard combo box",
+                    qUtf8Printable(standard));
         combo->setCurrentIndex(index);
         return;
     }

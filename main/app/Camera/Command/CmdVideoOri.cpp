@@ -25,7 +25,8 @@ enum {
     TEXT_ENABLE = 701,
 };
 
-const QList<int> kAll{INDEX_ROTATION_LABEL, INDEX_ROTATION, INDEX_MIRROR_LABEL, INDEX_MIRROR, INDEX_FLIP_LABEL, INDEX_FLIP};
+const QList<int> kAll{INDEX_ROTATION_LABEL, INDEX_ROTATION,   INDEX_MIRROR_LABEL,
+                      INDEX_MIRROR,         INDEX_FLIP_LABEL, INDEX_FLIP};
 
 // (label, combo) per row: mirror, flip, rotation.
 struct OrientationRows
@@ -100,7 +101,9 @@ void CmdVideoOriLoad::Execute()
     }
 }
 
-CmdVideoOriSelect::CmdVideoOriSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_VIDEO_ORI), dataSource(source) {}
+CmdVideoOriSelect::CmdVideoOriSelect(int source) : AbstractCamEditCmd(STEP_SELECT, 5, W_VIDEO_ORI), dataSource(source)
+{
+}
 
 void CmdVideoOriSelect::Execute()
 {

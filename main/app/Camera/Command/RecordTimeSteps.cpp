@@ -25,31 +25,43 @@ void AddAll(UlvoComboBox* combo, const QStringList& texts)
 
 const RecordTimeSetting& RecordIntervalSetting()
 {
-    static const RecordTimeSetting setting{
-        19, 42, -1, "record interval",
-        [](const CamEdgeStgCap& c) { return c.clipLenList; }, [](const CamEdgeStgCap& c) { return c.stdClipLenList; },
-        [](const CamEdgeStgCap& c) { return c.defClipLen; }, [](const CamEdgeStgCap&) { return true; },
-        [](const CamInfo& i) { return i.GetRecTime(); }};
+    static const RecordTimeSetting setting{19,
+                                           42,
+                                           -1,
+                                           "record interval",
+                                           [](const CamEdgeStgCap& c) { return c.clipLenList; },
+                                           [](const CamEdgeStgCap& c) { return c.stdClipLenList; },
+                                           [](const CamEdgeStgCap& c) { return c.defClipLen; },
+                                           [](const CamEdgeStgCap&) { return true; },
+                                           [](const CamInfo& i) { return i.GetRecTime(); }};
     return setting;
 }
 
 const RecordTimeSetting& PrerecordTimeSetting()
 {
-    static const RecordTimeSetting setting{
-        20, 43, 43, "prerecord time",
-        [](const CamEdgeStgCap& c) { return c.preRecList; }, [](const CamEdgeStgCap& c) { return c.stdPreRecList; },
-        [](const CamEdgeStgCap& c) { return c.defPreRec; }, [](const CamEdgeStgCap& c) { return c.hasPreRec; },
-        [](const CamInfo& i) { return i.GetPreRecTime(); }};
+    static const RecordTimeSetting setting{20,
+                                           43,
+                                           43,
+                                           "prerecord time",
+                                           [](const CamEdgeStgCap& c) { return c.preRecList; },
+                                           [](const CamEdgeStgCap& c) { return c.stdPreRecList; },
+                                           [](const CamEdgeStgCap& c) { return c.defPreRec; },
+                                           [](const CamEdgeStgCap& c) { return c.hasPreRec; },
+                                           [](const CamInfo& i) { return i.GetPreRecTime(); }};
     return setting;
 }
 
 const RecordTimeSetting& PostrecordTimeSetting()
 {
-    static const RecordTimeSetting setting{
-        21, 44, 44, "postrecord time",
-        [](const CamEdgeStgCap& c) { return c.postRecList; }, [](const CamEdgeStgCap& c) { return c.stdPostRecList; },
-        [](const CamEdgeStgCap& c) { return c.defPostRec; }, [](const CamEdgeStgCap& c) { return c.hasPostRec; },
-        [](const CamInfo& i) { return i.GetPostRecTime(); }};
+    static const RecordTimeSetting setting{21,
+                                           44,
+                                           44,
+                                           "postrecord time",
+                                           [](const CamEdgeStgCap& c) { return c.postRecList; },
+                                           [](const CamEdgeStgCap& c) { return c.stdPostRecList; },
+                                           [](const CamEdgeStgCap& c) { return c.defPostRec; },
+                                           [](const CamEdgeStgCap& c) { return c.hasPostRec; },
+                                           [](const CamInfo& i) { return i.GetPostRecTime(); }};
     return setting;
 }
 
@@ -61,12 +73,23 @@ RecordTimeCmd::RecordTimeCmd(const RecordTimeSetting& s, int t, int r, int sourc
 void RecordTimeCmd::Execute()
 {
     switch (GetT()) {
-    case STEP_CLEAR: Clear(); break;
-    case STEP_LOAD: Load(); break;
-    case STEP_SELECT: Select(); break;
-    case STEP_RELOAD: Reload(); break;
-    case STEP_SHOW: Show(); break;
-    default: break;
+    case STEP_CLEAR:
+        Clear();
+        break;
+    case STEP_LOAD:
+        Load();
+        break;
+    case STEP_SELECT:
+        Select();
+        break;
+    case STEP_RELOAD:
+        Reload();
+        break;
+    case STEP_SHOW:
+        Show();
+        break;
+    default:
+        break;
     }
 }
 
@@ -166,7 +189,8 @@ void RecordTimeCmd::Select()
 void RecordTimeCmd::Reload()
 {
     AbstractCameraEdit* edit = GetCameraEdit();
-    if (!CheckCameraEdit() || !CheckEditors({INDEX_EDGE_ENABLE, INDEX_RETRIEVE, setting.index}) || !edit->GetCapInfo()) {
+    if (!CheckCameraEdit() || !CheckEditors({INDEX_EDGE_ENABLE, INDEX_RETRIEVE, setting.index}) ||
+        !edit->GetCapInfo()) {
         CMD_LOG(LOG_INFO, "Reload %s command abort", setting.word);
         return;
     }

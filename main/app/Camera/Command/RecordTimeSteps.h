@@ -13,8 +13,8 @@ struct RecordTimeSetting
 {
     int w;
     int index;
-    int showIndex;  // -1: the setting is always shown
-    const char* word;  // "record interval"
+    int showIndex;    // -1: the setting is always shown
+    const char* word; // "record interval"
     QStringList (*edgeList)(const CamEdgeStgCap& cap);
     QStringList (*fixedList)(const CamEdgeStgCap& cap);
     QString (*defaultText)(const CamEdgeStgCap& cap);

@@ -106,8 +106,8 @@ FisheyeApp* FisheyeApp::Launch(QWidget* owner, int camId, const QString& camName
     }
     if (OpenWindows().size() >= MAX_WINDOWS) {
         QWidget* main = GetHostMainWidget();
-        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"),
-                   MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMsgBox(main ? static_cast<QObject*>(main) : owner, TranslateTextKey("desktop_app_cnt_limit"), MSG_ICON_NONE,
+                   MSG_BUTTONS_OK, true);
         return nullptr;
     }
     auto* window = new FisheyeApp;
@@ -637,8 +637,8 @@ void FisheyeApp::DeleteRegionsDone(bool success, const Json::Value& data)
 bool FisheyeApp::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-                       type == QEvent::MouseButtonDblClick;
+    const bool mouse =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
     if (watched != m_pListViewport || !mouse)
         return UlvoWindow::eventFilter(watched, event);
     auto* press = static_cast<QMouseEvent*>(event);
@@ -648,8 +648,7 @@ bool FisheyeApp::eventFilter(QObject* watched, QEvent* event)
     const QModelIndex index = view->indexAt(press->pos());
     if (index.isValid() && index.row() != view->currentIndex().row() && m_nPendingRegionId == -1 && IsDirty()) {
         m_nPendingRegionId = index.data(kIdRole).toInt();
-        Ask("tq_common_confirm_lostchange", &FisheyeApp::SlotSelectNextItem,
-            &FisheyeApp::SlotSelectNoChange);
+        Ask("tq_common_confirm_lostchange", &FisheyeApp::SlotSelectNextItem, &FisheyeApp::SlotSelectNoChange);
         return true;
     }
     return UlvoWindow::eventFilter(watched, event);

@@ -21,8 +21,8 @@ const DefaultViews kDefaults[] = {
     {4, {QPoint(250, 250), QPoint(750, 250), QPoint(250, 750), QPoint(750, 750)}},
 };
 
-const char* const kTypeKeys[] = {"fisheye_region", "fisheye_panorama", "fisheye_double_panorama",
-                                 "fisheye_triple_view", "fisheye_quad_view"};
+const char* const kTypeKeys[] = {"fisheye_region", "fisheye_panorama", "fisheye_double_panorama", "fisheye_triple_view",
+                                 "fisheye_quad_view"};
 const char* const kIconNames[] = {"region", "panorama", "double_panorama", "triple_view", "quad_view"};
 
 bool IsKnownType(int type)
@@ -87,8 +87,8 @@ FisheyeMultiViewInfo FromRegion(const Json::Value& region, int mountType)
     for (Json::ArrayIndex i = 0; i < views.size(); ++i) {
         const int index = static_cast<int>(i);
         if (index >= info.GetViewCount() || index >= 4) {
-            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "[FisheyeUtil::SetRegionInfo] Failed to set region %d.",
-                     index);
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR,
+                     "[FisheyeUtil::SetRegionInfo] Failed to set region %d.", index);
             continue;
         }
         const Json::Value& view = views[i];

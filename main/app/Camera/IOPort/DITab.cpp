@@ -88,7 +88,8 @@ void DITab::InitUI()
     m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pScroll->setWidget(m_pInner);
     layout->addWidget(m_pScroll);
-    m_pHint = new QLabel(QStringLiteral("* ") + TranslateTextKey("event_detection_setting_apply_all_digital_inputs"), this);
+    m_pHint =
+        new QLabel(QStringLiteral("* ") + TranslateTextKey("event_detection_setting_apply_all_digital_inputs"), this);
     m_pHint->setStyleSheet(kDiGreyStyle);
     m_pHint->hide();
     layout->addWidget(m_pHint);
@@ -310,7 +311,8 @@ void DITab::Save()
             item["normal"] = set->NormalValue();
         params["DIData"].append(item);
     }
-    SendWebApi(kEventApi, QStringLiteral("DIParamSave"), 1, 0, params, MakeCustomCallback(this, &DITab::DISaveCallBack));
+    SendWebApi(kEventApi, QStringLiteral("DIParamSave"), 1, 0, params,
+               MakeCustomCallback(this, &DITab::DISaveCallBack));
 }
 
 void DITab::DISaveCallBack(bool success, const Json::Value& data)

@@ -168,7 +168,8 @@ void DOTab::Enum()
     m_blEnumerated = false;
     Json::Value params(Json::objectValue);
     params["camId"] = TargetCamId();
-    SendWebApi(kDoApi, QStringLiteral("Enum"), 1, m_nOwnerHbId, params, MakeCustomCallback(this, &DOTab::DOEnumCallBack));
+    SendWebApi(kDoApi, QStringLiteral("Enum"), 1, m_nOwnerHbId, params,
+               MakeCustomCallback(this, &DOTab::DOEnumCallBack));
 }
 
 void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
@@ -190,8 +191,9 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
         const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
         const int normal = GetJsonIntInRange(entry, "normal_state", 0);
         const bool trigger = GetJsonBool(entry, "trigger_state", false);
-        DO_LOG(LOG_INFO, "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]",
-               i, int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(m_blCanSet));
+        DO_LOG(LOG_INFO,
+               "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]", i,
+               int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(m_blCanSet));
         QString title = set->GetTitle();
         if (GetJsonBool(entry, "relay_port", false))
             title = QStringLiteral("%1 %2").arg(TranslateTextKey("digital_output_relay")).arg(i);

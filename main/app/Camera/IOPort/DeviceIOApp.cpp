@@ -165,10 +165,18 @@ void DeviceIOApp::SlotInitDOTabData()
 void DeviceIOApp::SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval)
 {
     switch (Type) {
-    case DITab::STATUS_LOADING: ShowLoadingStatus(strText, Interval); break;
-    case DITab::STATUS_SUCCESS: ShowSuccessStatus(strText, Interval); break;
-    case DITab::STATUS_WARNING: ShowWarningStatus(strText, Interval); break;
-    default: GetBottomBar()->ClearStatusAfter(0); break;
+    case DITab::STATUS_LOADING:
+        ShowLoadingStatus(strText, Interval);
+        break;
+    case DITab::STATUS_SUCCESS:
+        ShowSuccessStatus(strText, Interval);
+        break;
+    case DITab::STATUS_WARNING:
+        ShowWarningStatus(strText, Interval);
+        break;
+    default:
+        GetBottomBar()->ClearStatusAfter(0);
+        break;
     }
     if (Mask == DITab::MASK_ON)
         MaskNow();

@@ -35,7 +35,8 @@ IOPortFieldSet::IOPortFieldSet(QWidget* parent, int index, const char* keepKey, 
     m_pContent->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_pContent->setMinimumSize(660, 0);
     m_pKeepBox = new UlvoCheckBox(TranslateTextKey(keepKey), m_pContent);
-    m_pGrid->addWidget(WrapWithInfoIcon(m_pKeepBox, TranslateTextKey("camera_confirm_device_setting"), true), 0, 0, 1, 2);
+    m_pGrid->addWidget(WrapWithInfoIcon(m_pKeepBox, TranslateTextKey("camera_confirm_device_setting"), true), 0, 0, 1,
+                       2);
     m_pNameEdit = new UlvoLineEdit(m_pContent, kNameInput, false, -1, true);
     m_pGrid->addWidget(new QLabel(PortLabel("tq_common_common_name"), m_pContent), 1, 0);
     m_pGrid->addWidget(m_pNameEdit, 1, 1);
@@ -134,11 +135,17 @@ void IOPortFieldSet::Revert()
 const char* IOPortSaveErrorKey(int code)
 {
     switch (code) {
-    case 407: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save cms closed"); return nullptr;
-    case 402: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save cms disabled"); return "camera_save_when_disable";
+    case 407:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save cms closed");
+        return nullptr;
+    case 402:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save cms disabled");
+        return "camera_save_when_disable";
     case 400:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save cms disconnected");
         return "camera_save_when_disconnect";
-    default: ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save error system"); return "tq_common_error_system";
+    default:
+        ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save error system");
+        return "tq_common_error_system";
     }
 }

@@ -28,21 +28,21 @@ const QString IntercomEdit::kNoDuration = QStringLiteral("--");
 namespace {
 constexpr int kDigitsInput = 7;
 constexpr int kSecondsMaxLength = 5;
-const QString kStyle = QStringLiteral(
-    "IntercomEdit QPushButton#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_play_normal.png) no-repeat center;}"
-    "IntercomEdit QPushButton:hover:!pressed#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_play_hover.png) no-repeat center;}"
-    "IntercomEdit QPushButton:pressed#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_play_pressed.png) no-repeat center;}"
-    "IntercomEdit QPushButton:checked#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_stop_normal.png) no-repeat center;}"
-    "IntercomEdit QPushButton:checked:hover:!pressed#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_stop_hover.png) no-repeat center;}"
-    "IntercomEdit QPushButton:checked:pressed#PlayAudioButton{border: none; background: "
-    "url(:/gui/images/%x/Audio/icon_btn_mini_stop_pressed.png) no-repeat center;}"
-    "IntercomEdit QLabel#AudioPatternLabel{padding-left: 23px;}"
-    "IntercomEdit QLabel#AudioDurationLabel{padding-left: 23px;}");
+const QString kStyle =
+    QStringLiteral("IntercomEdit QPushButton#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_play_normal.png) no-repeat center;}"
+                   "IntercomEdit QPushButton:hover:!pressed#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_play_hover.png) no-repeat center;}"
+                   "IntercomEdit QPushButton:pressed#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_play_pressed.png) no-repeat center;}"
+                   "IntercomEdit QPushButton:checked#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_stop_normal.png) no-repeat center;}"
+                   "IntercomEdit QPushButton:checked:hover:!pressed#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_stop_hover.png) no-repeat center;}"
+                   "IntercomEdit QPushButton:checked:pressed#PlayAudioButton{border: none; background: "
+                   "url(:/gui/images/%x/Audio/icon_btn_mini_stop_pressed.png) no-repeat center;}"
+                   "IntercomEdit QLabel#AudioPatternLabel{padding-left: 23px;}"
+                   "IntercomEdit QLabel#AudioDurationLabel{padding-left: 23px;}");
 
 QString ColonLabel(const char* key)
 {
@@ -99,8 +99,8 @@ void IntercomEdit::InitUI()
     doorLock = new UlvoComboBox(c0);
     doorbell = new UlvoComboBox(c0);
     rexButton = new UlvoComboBox(c0);
-    const QList<QPair<UlvoLabel*, QWidget*>> wireRows = {{doorLockLabel, doorLock}, {doorbellLabel, doorbell},
-                                                        {rexLabel, rexButton}};
+    const QList<QPair<UlvoLabel*, QWidget*>> wireRows = {
+        {doorLockLabel, doorLock}, {doorbellLabel, doorbell}, {rexLabel, rexButton}};
     for (int row = 0; row < wireRows.size(); ++row) {
         wires->addWidget(wireRows.at(row).first, row, 0);
         wires->addWidget(wireRows.at(row).second, row, 1);
@@ -166,13 +166,20 @@ QWidget* IntercomEdit::GetEditor(int index, const QVariantList&)
     if (!blInited)
         return nullptr;
     switch (index) {
-    case INDEX_DOOR_LOCK: return doorLock;
-    case INDEX_DOORBELL: return doorbell;
-    case INDEX_REX_BUTTON: return rexButton;
-    case INDEX_UNLOCK_TIME: return unlockTime;
-    case INDEX_CALLING_NOTIFY: return callingNotify;
-    case INDEX_AUDIO_PATTERN: return patternCombo;
-    case INDEX_PATTERN_DURATION: return duration;
+    case INDEX_DOOR_LOCK:
+        return doorLock;
+    case INDEX_DOORBELL:
+        return doorbell;
+    case INDEX_REX_BUTTON:
+        return rexButton;
+    case INDEX_UNLOCK_TIME:
+        return unlockTime;
+    case INDEX_CALLING_NOTIFY:
+        return callingNotify;
+    case INDEX_AUDIO_PATTERN:
+        return patternCombo;
+    case INDEX_PATTERN_DURATION:
+        return duration;
     default:
         ICM_LOG(LOG_WARN, "Intercom edit get editer unhandled index = [%d]", index);
         return nullptr;
@@ -186,13 +193,27 @@ void IntercomEdit::SetEditorVisible(int index, bool visible, const QVariantList&
     QList<QWidget*> row;
     int set = 0;
     switch (index) {
-    case INDEX_DOOR_LOCK: row = {doorLockLabel, doorLock}; break;
-    case INDEX_DOORBELL: row = {doorbellLabel, doorbell}; break;
-    case INDEX_REX_BUTTON: row = {rexLabel, rexButton}; break;
-    case INDEX_UNLOCK_TIME: row = {unlockLabel, unlockTime}, set = 1; break;
-    case INDEX_CALLING_NOTIFY: row = {callingNotify}, set = 2; break;
-    case INDEX_AUDIO_PATTERN: row = {patternLabel, patternCombo}, set = 2; break;
-    case INDEX_PATTERN_DURATION: row = {durationLabel, duration}, set = 2; break;
+    case INDEX_DOOR_LOCK:
+        row = {doorLockLabel, doorLock};
+        break;
+    case INDEX_DOORBELL:
+        row = {doorbellLabel, doorbell};
+        break;
+    case INDEX_REX_BUTTON:
+        row = {rexLabel, rexButton};
+        break;
+    case INDEX_UNLOCK_TIME:
+        row = {unlockLabel, unlockTime}, set = 1;
+        break;
+    case INDEX_CALLING_NOTIFY:
+        row = {callingNotify}, set = 2;
+        break;
+    case INDEX_AUDIO_PATTERN:
+        row = {patternLabel, patternCombo}, set = 2;
+        break;
+    case INDEX_PATTERN_DURATION:
+        row = {durationLabel, duration}, set = 2;
+        break;
     default:
         ICM_LOG(LOG_WARN, "Intercom edit set editer visible = [%d], unhandled index = [%d]", int(visible), index);
         return;

@@ -136,8 +136,8 @@ void IntercomListDelegate::DrawCompactTitle(QPainter* painter, const QRect& rect
 void IntercomListDelegate::DrawDescription(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     QMap<int, TextPart> parts;
-    parts.insert(0, TextPart{GetIntercomLogDesc(index.data(kIntercomTypeRole).toInt(), GetUserText(index)),
-                             kDescColour});
+    parts.insert(0,
+                 TextPart{GetIntercomLogDesc(index.data(kIntercomTypeRole).toInt(), GetUserText(index)), kDescColour});
     DrawTextWithSuffix(painter, rect, parts, false, nullptr, nullptr, nullptr);
 }
 

@@ -20,15 +20,22 @@ struct IntercomTypeTexts
 IntercomTypeTexts TextsOf(int type)
 {
     switch (type) {
-    case INTERCOM_LOG_MANUAL_LOCK: return {"axis_access_controller_manual_lock", "camera_door_lock_desc", true};
-    case INTERCOM_LOG_MANUAL_UNLOCK: return {"axis_access_controller_manual_unlock", "camera_door_unlock_desc", true};
-    case INTERCOM_LOG_MANUAL_ACCESS: return {"axis_access_controller_manual_access", "camera_door_access_desc", true};
-    case INTERCOM_LOG_DOORBELL: return {"camera_intercom_doorbell", "camera_doorbell_desc", false};
-    case INTERCOM_LOG_REX: return {"axis_access_controller_rex", "camera_rex_pressed_desc", false};
-    case INTERCOM_LOG_DOOR_LOCKED: return {"camera_intercom_evt_door_lock", "camera_door_physical_lock_desc", false};
+    case INTERCOM_LOG_MANUAL_LOCK:
+        return {"axis_access_controller_manual_lock", "camera_door_lock_desc", true};
+    case INTERCOM_LOG_MANUAL_UNLOCK:
+        return {"axis_access_controller_manual_unlock", "camera_door_unlock_desc", true};
+    case INTERCOM_LOG_MANUAL_ACCESS:
+        return {"axis_access_controller_manual_access", "camera_door_access_desc", true};
+    case INTERCOM_LOG_DOORBELL:
+        return {"camera_intercom_doorbell", "camera_doorbell_desc", false};
+    case INTERCOM_LOG_REX:
+        return {"axis_access_controller_rex", "camera_rex_pressed_desc", false};
+    case INTERCOM_LOG_DOOR_LOCKED:
+        return {"camera_intercom_evt_door_lock", "camera_door_physical_lock_desc", false};
     case INTERCOM_LOG_DOOR_UNLOCKED:
         return {"camera_intercom_evt_door_unlock", "camera_door_physical_unlock_desc", false};
-    default: return {"tq_common_status_unknown", "tq_common_status_unknown", false};
+    default:
+        return {"tq_common_status_unknown", "tq_common_status_unknown", false};
     }
 }
 } // namespace

@@ -270,11 +270,18 @@ void IntercomLogPanel::UpdateLog(const Json::Value& json)
                 // The newest entry tells the door's state: lock (1, 6), unlock (2, 7), access (3).
                 switch (item->data(kIntercomTypeRole).toInt()) {
                 case 1:
-                case 6: SetDoorStatus(LogPanelFrame::OP_LOCK); break;
+                case 6:
+                    SetDoorStatus(LogPanelFrame::OP_LOCK);
+                    break;
                 case 2:
-                case 7: SetDoorStatus(LogPanelFrame::OP_UNLOCK); break;
-                case 3: SetDoorStatus(LogPanelFrame::OP_ACCESS); break;
-                default: break;
+                case 7:
+                    SetDoorStatus(LogPanelFrame::OP_UNLOCK);
+                    break;
+                case 3:
+                    SetDoorStatus(LogPanelFrame::OP_ACCESS);
+                    break;
+                default:
+                    break;
                 }
             }
             if (model->rowCount() > kMaxRows)

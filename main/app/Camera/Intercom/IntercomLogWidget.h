@@ -42,7 +42,10 @@ public:
     Json::Value MakeFilterParam(const Json::Value& entry, bool forClearing);
 
     UlvoWebApiStoreCallback* CreateStoreCallback() override;
-    Json::Value MakeFilterParam(const Json::Value& selectedEntry) override { return MakeFilterParam(selectedEntry, false); }
+    Json::Value MakeFilterParam(const Json::Value& selectedEntry) override
+    {
+        return MakeFilterParam(selectedEntry, false);
+    }
     Json::Value GetCategorySchema() override;
     Json::Value GetDefaultFilter() override;
 

@@ -39,7 +39,8 @@ Json::Value MakeBatchCamList(const QList<CamVerifyData>& cameras)
         item["ip"] = cam.ip.toStdString();
         item["port"] = cam.port;
         item["vendor"] = cam.vendor.toStdString();
-        item["model"] = (cam.vendor == QLatin1String("ONVIF") ? QStringLiteral("Generic_ONVIF") : cam.model).toStdString();
+        item["model"] =
+            (cam.vendor == QLatin1String("ONVIF") ? QStringLiteral("Generic_ONVIF") : cam.model).toStdString();
         item["name"] = cam.name.toStdString();
         item["username"] = cam.user.toStdString();
         item["password"] = cam.password.toStdString();

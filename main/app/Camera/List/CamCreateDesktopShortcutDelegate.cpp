@@ -27,10 +27,8 @@ void CamCreateDesktopShortcutDelegate::FillCamShortcut(Json::Value& shortcut, co
     recording["filterInfo"] = eventFilter;
     Json::Value eventCateg(Json::objectValue);
     eventCateg["type"] = "evt_cam";
-    eventCateg["entryVal"] = QStringLiteral("%1-%2")
-                                 .arg(owner, 8, 10, QLatin1Char('0'))
-                                 .arg(camId, 8, 10, QLatin1Char('0'))
-                                 .toStdString();
+    eventCateg["entryVal"] =
+        QStringLiteral("%1-%2").arg(owner, 8, 10, QLatin1Char('0')).arg(camId, 8, 10, QLatin1Char('0')).toStdString();
     eventCateg["entryValProperty"] = "id";
     recording["categInfo"] = eventCateg;
     shortcut["launchParams"]["menu:menu_recording"] = recording;

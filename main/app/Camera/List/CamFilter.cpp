@@ -18,7 +18,7 @@
 #include <set>
 
 namespace {
-constexpr int kIdRole = Qt::UserRole + 1;      // 257: the text the vendor order reads
+constexpr int kIdRole = Qt::UserRole + 1; // 257: the text the vendor order reads
 constexpr int kRawVendorRole = 5483;
 constexpr int kCameraAppType = 5;
 

@@ -253,11 +253,10 @@ void CamListWidget::SlotDelete()
     if (!HasAdvancedPriv(18))
         return;
     if (!m_deleteDialog) {
-        UlvoRadioMsgWidget* dialog =
-            ShowRadioMsgBox(TranslateTextKey("tq_common_common_delete"), TranslateTextKey("camera_camera_del_warning"),
-                            {TranslateTextKey("camera_camera_del_remove_event"),
-                             TranslateTextKey("camera_camera_del_keep_event")},
-                            this, &CamListWidget::SlotMsgBtnOK, &CamListWidget::SlotCloseWindow);
+        UlvoRadioMsgWidget* dialog = ShowRadioMsgBox(
+            TranslateTextKey("tq_common_common_delete"), TranslateTextKey("camera_camera_del_warning"),
+            {TranslateTextKey("camera_camera_del_remove_event"), TranslateTextKey("camera_camera_del_keep_event")},
+            this, &CamListWidget::SlotMsgBtnOK, &CamListWidget::SlotCloseWindow);
         dialog->setMinimumSize(560, 200);
         dialog->SetParentAppWin(this);
         dialog->SetParentModalWin(this);
@@ -274,8 +273,8 @@ void CamListWidget::SlotDelete()
         }
         // Without the right to remove recordings they are kept, and a plain question asks.
         GetDeleteDialog()->SetCheckedIndex(1);
-        m_deleteQuestion =
-            ShowMsgBox(this, TranslateTextKey("camera_camera_del_warning"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        m_deleteQuestion = ShowMsgBox(this, TranslateTextKey("camera_camera_del_warning"), MSG_ICON_QUESTION,
+                                      MSG_BUTTONS_YES_NO, true);
     } else {
         if (!HasAdvancedPriv(5))
             return;
@@ -399,13 +398,34 @@ void CamListWidget::LaunchForCurrent(int app)
     LaunchCamApp(app, this, target);
 }
 
-void CamListWidget::SlotLaunchEventDetection() { LaunchForCurrent(CAM_APP_EVENT_DETECTION); }
-void CamListWidget::SlotLaunchIOPort() { LaunchForCurrent(CAM_APP_IO_PORT); }
-void CamListWidget::SlotLaunchPtzApp() { LaunchForCurrent(CAM_APP_PTZ); }
-void CamListWidget::SlotLaunchFisheyeApp() { LaunchForCurrent(CAM_APP_FISHEYE); }
-void CamListWidget::SlotLiveViewAnalytics() { LaunchForCurrent(CAM_APP_ANALYTICS); }
-void CamListWidget::SlotLaunchIntercomApp() { LaunchForCurrent(CAM_APP_INTERCOM); }
-void CamListWidget::SlotTwoWayAudio() { LaunchForCurrent(CAM_APP_TWO_WAY_AUDIO); }
+void CamListWidget::SlotLaunchEventDetection()
+{
+    LaunchForCurrent(CAM_APP_EVENT_DETECTION);
+}
+void CamListWidget::SlotLaunchIOPort()
+{
+    LaunchForCurrent(CAM_APP_IO_PORT);
+}
+void CamListWidget::SlotLaunchPtzApp()
+{
+    LaunchForCurrent(CAM_APP_PTZ);
+}
+void CamListWidget::SlotLaunchFisheyeApp()
+{
+    LaunchForCurrent(CAM_APP_FISHEYE);
+}
+void CamListWidget::SlotLiveViewAnalytics()
+{
+    LaunchForCurrent(CAM_APP_ANALYTICS);
+}
+void CamListWidget::SlotLaunchIntercomApp()
+{
+    LaunchForCurrent(CAM_APP_INTERCOM);
+}
+void CamListWidget::SlotTwoWayAudio()
+{
+    LaunchForCurrent(CAM_APP_TWO_WAY_AUDIO);
+}
 
 void CamListWidget::SlotEditCamSingle()
 {
@@ -490,10 +510,17 @@ void CamListWidget::AdoptChildWindow(int app, UlvoBaseWindow* window, int camId,
     if (!window)
         return;
     switch (app) {
-    case CAM_APP_EDITOR: m_openEditors.insert(camId, window); break;
-    case CAM_APP_ADD_WIZARD: m_addWizard = window; break;
-    case CAM_APP_BATCH_ADD_WIZARD: m_batchAddWizard = window; break;
-    default: break;
+    case CAM_APP_EDITOR:
+        m_openEditors.insert(camId, window);
+        break;
+    case CAM_APP_ADD_WIZARD:
+        m_addWizard = window;
+        break;
+    case CAM_APP_BATCH_ADD_WIZARD:
+        m_batchAddWizard = window;
+        break;
+    default:
+        break;
     }
     if (onEvent)
         m_childEventSinks.insert(window, std::move(onEvent));
@@ -541,8 +568,8 @@ void CamListWidget::SlotBatchProcessStart(int BatchProcessId)
     m_batchAddHelper->StartAddProgressPolling(BatchProcessId);
     if (m_progressBox)
         m_progressBox->close();
-    m_progressBox = ShowMsgBox(this, TranslateTextKey("tq_common_msg_waiting"), MSG_ICON_NONE, MSG_BUTTONS_NONE, true,
-                               false, 2);
+    m_progressBox =
+        ShowMsgBox(this, TranslateTextKey("tq_common_msg_waiting"), MSG_ICON_NONE, MSG_BUTTONS_NONE, true, false, 2);
     if (m_progressBox)
         connect(m_batchAddHelper, &CamBatchAddHelper::SigUpdateAddProgress, m_progressBox.data(),
                 &UlvoMsgWidget::SlotUpdateProgress);

@@ -23,7 +23,6 @@ CamNonRecModeSource& NonRecMode()
 }
 constexpr int kNonRecServerStatus = 14;
 
-
 // Hit rectangles are written while painting; the model is the view's, the delegate only
 // stores geometry in it.
 void StoreRect(const QModelIndex& index, int role, const QRect& rect)

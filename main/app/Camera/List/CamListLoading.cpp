@@ -36,8 +36,8 @@ Json::Value CamListWidget::MakeFilterParam(const Json::Value& selectedEntry)
         m_selectedEntryId = id;
     }
     bool conflict = false;
-    const Json::Value params =
-        MakeCamListParams(m_filterPanel->GetFilterJson(), selectedEntry, m_page->GetCurrentPage(), m_sortRole, m_sortOrder, &conflict);
+    const Json::Value params = MakeCamListParams(m_filterPanel->GetFilterJson(), selectedEntry,
+                                                 m_page->GetCurrentPage(), m_sortRole, m_sortOrder, &conflict);
     m_categoryConflict = conflict;
     return params;
 }
@@ -82,11 +82,26 @@ void CamListWidget::SetViewBy(const QString& key)
     m_category->LoadCategory(false, false);
 }
 
-void CamListWidget::SlotViewStatus() { SetViewBy(QStringLiteral("cam_status")); }
-void CamListWidget::SlotViewGroup() { SetViewBy(QStringLiteral("cam_group")); }
-void CamListWidget::SlotViewDevice() { SetViewBy(QStringLiteral("cam_device")); }
-void CamListWidget::SlotViewBrand() { SetViewBy(QStringLiteral("cam_brand")); }
-void CamListWidget::SlotViewServer() { SetViewBy(QStringLiteral("server")); }
+void CamListWidget::SlotViewStatus()
+{
+    SetViewBy(QStringLiteral("cam_status"));
+}
+void CamListWidget::SlotViewGroup()
+{
+    SetViewBy(QStringLiteral("cam_group"));
+}
+void CamListWidget::SlotViewDevice()
+{
+    SetViewBy(QStringLiteral("cam_device"));
+}
+void CamListWidget::SlotViewBrand()
+{
+    SetViewBy(QStringLiteral("cam_brand"));
+}
+void CamListWidget::SlotViewServer()
+{
+    SetViewBy(QStringLiteral("server"));
+}
 
 void CamListWidget::ApplySortRole(int role)
 {
@@ -113,11 +128,26 @@ void CamListWidget::ApplySortOrder(int order)
         m_category->ReloadSelected(false);
 }
 
-void CamListWidget::SlotAddOrderSort() { ApplySortRole(CAM_ROLE_SORT_CREATION); }
-void CamListWidget::SlotNameSort() { ApplySortRole(CAM_ROLE_SORT_NAME); }
-void CamListWidget::SlotIpSort() { ApplySortRole(CAM_ROLE_SORT_IP); }
-void CamListWidget::SlotSortAscending() { ApplySortOrder(0); }
-void CamListWidget::SlotSortDescending() { ApplySortOrder(1); }
+void CamListWidget::SlotAddOrderSort()
+{
+    ApplySortRole(CAM_ROLE_SORT_CREATION);
+}
+void CamListWidget::SlotNameSort()
+{
+    ApplySortRole(CAM_ROLE_SORT_NAME);
+}
+void CamListWidget::SlotIpSort()
+{
+    ApplySortRole(CAM_ROLE_SORT_IP);
+}
+void CamListWidget::SlotSortAscending()
+{
+    ApplySortOrder(0);
+}
+void CamListWidget::SlotSortDescending()
+{
+    ApplySortOrder(1);
+}
 
 void CamListWidget::SlotRefresh()
 {
@@ -334,7 +364,8 @@ void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD type, const Json::Valu
         SetViewBy(key);
         return;
     }
-    if (m_categoryKey == QLatin1String("cam_group") && m_model->rowCount() != CamRecInt(entry, "count", m_model->rowCount()))
+    if (m_categoryKey == QLatin1String("cam_group") &&
+        m_model->rowCount() != CamRecInt(entry, "count", m_model->rowCount()))
         refresh = true;
     SlotSelected();
     // A burst of pushes costs one quiet reload per window, not one per message.

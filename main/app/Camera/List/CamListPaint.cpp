@@ -66,7 +66,8 @@ QPixmap DefaultThumbnail(int status, bool large)
 {
     const QString name = IsCamStatusError(status) ? QStringLiteral("icon_thumb_camera_error")
                                                   : QStringLiteral("icon_thumb_camera_disabled");
-    return LoadScaled(QStringLiteral(":/Camera/images/%x/Default/%1%2.png").arg(name, large ? QStringLiteral("_l") : QString()));
+    return LoadScaled(
+        QStringLiteral(":/Camera/images/%x/Default/%1%2.png").arg(name, large ? QStringLiteral("_l") : QString()));
 }
 
 QPixmap WarnIcon(int status, int statusFlags, QSize* logicalSize)
@@ -107,8 +108,8 @@ QString OccupiedText(const QModelIndex& index, bool shortForm)
         .arg(TranslateTextKey("tq_common_occupied"), size, TranslateTextKey("tq_common_size_gb"));
 }
 
-int DrawBoxText(QPainter* painter, const QRect& box, const QString& text, int alignment, const QColor& color,
-                bool bold, bool elide)
+int DrawBoxText(QPainter* painter, const QRect& box, const QString& text, int alignment, const QColor& color, bool bold,
+                bool elide)
 {
     QFont font = painter->font();
     font.setPixelSize(12);

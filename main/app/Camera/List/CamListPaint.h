@@ -33,6 +33,6 @@ QString OccupiedText(const QModelIndex& index, bool shortForm);
 // The stream table: header row and two or three stream rows, columns c wide from x left.
 void DrawStreamTable(QPainter* painter, int left, int top, int width, int c, const QModelIndex& index);
 // Text helper: normal or bold 12 px text in a box; returns the drawn width.
-int DrawBoxText(QPainter* painter, const QRect& box, const QString& text, int alignment, const QColor& color,
-                bool bold, bool elide);
+int DrawBoxText(QPainter* painter, const QRect& box, const QString& text, int alignment, const QColor& color, bool bold,
+                bool elide);
 } // namespace CamListPaint

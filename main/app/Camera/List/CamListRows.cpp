@@ -61,7 +61,8 @@ QString RotationText(const Json::Value& record)
     const QString byDate = CamRecBool(record, "is_rotated_by_date", false)
                                ? QString::number(CamRecInt(record, "rotation_by_date", 0))
                                : QStringLiteral("--");
-    const QString format = QStringLiteral("%1 (") + TranslateTextKey("tq_common_size_gb") + QStringLiteral(") / %2 (%3)");
+    const QString format =
+        QStringLiteral("%1 (") + TranslateTextKey("tq_common_size_gb") + QStringLiteral(") / %2 (%3)");
     return format.arg(bySpace, byDate, TranslateTextKey("camera_days"));
 }
 
@@ -268,7 +269,8 @@ Json::Value MakeCamListParams(const Json::Value& filter, const Json::Value& entr
     Json::Value params = filter.isObject() ? filter : Json::Value(Json::objectValue);
     bool clash = false;
     const std::string category = entry["category"].isString() ? entry["category"].asString() : std::string();
-    const std::string entryKey = entry["entry"].isString() ? entry["entry"].asString() : CamRecText(entry, "entry").toStdString();
+    const std::string entryKey =
+        entry["entry"].isString() ? entry["entry"].asString() : CamRecText(entry, "entry").toStdString();
     const std::string entryId = entry["id"].isNull() ? std::string("-1") : CamRecText(entry, "id").toStdString();
     if (!entry.isNull() && entryKey != "-1") {
         const int entryValue = EntryInt(entryKey);
@@ -283,13 +285,14 @@ Json::Value MakeCamListParams(const Json::Value& filter, const Json::Value& entr
             params["blGroupChecked"] = true;
             params["groupId"] = groupId;
         } else if (category == "cam_device") {
-            clash = CamRecBool(filter, "blCameraTypeChecked", false) && CamRecInt(filter, "cameraType", 0) != entryValue;
+            clash =
+                CamRecBool(filter, "blCameraTypeChecked", false) && CamRecInt(filter, "cameraType", 0) != entryValue;
             params["blDeviceTypeChecked"] = true;
             params["blCameraTypeChecked"] = true;
             params["cameraType"] = entryValue;
         } else if (category == "cam_brand") {
-            clash = CamRecBool(filter, "blVendorChecked", false) &&
-                    CamRecText(filter, "vendor").toStdString() != entryKey;
+            clash =
+                CamRecBool(filter, "blVendorChecked", false) && CamRecText(filter, "vendor").toStdString() != entryKey;
             params["blVendorChecked"] = true;
             params["vendor"] = entryKey;
         } else if (category == "server") {

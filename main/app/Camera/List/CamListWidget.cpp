@@ -47,13 +47,47 @@ CamNonRecCountSource& NonRecCount()
     return source;
 }
 
-const char* const kRecordMembers[] = {
-    "id", "vendor", "model", "camIdOnRecServer", "name", "host", "port", "volume_space", "is_rotated_by_space",
-    "rotation_by_space", "is_rotated_by_date", "rotation_by_date", "ownerHbId", "recStatus", "camStatus", "enabled",
-    "enableMulticast", "status_flags", "resolution", "audioType", "type", "stm_info", "blThirdStream", "audioOut",
-    "presetNum", "ptzCap", "snapshot_path", "blDisableRec", "update_time", "camRecShare", "camRecVolume",
-    "camRecStorageStatus", "camRecShareMountType", "stmFisheyeType", "blPtzShowIcon", "DINum", "DONum",
-    "blLiveviewPriv", "blAudioPriv", "deviceType", "privilege"};
+const char* const kRecordMembers[] = {"id",
+                                      "vendor",
+                                      "model",
+                                      "camIdOnRecServer",
+                                      "name",
+                                      "host",
+                                      "port",
+                                      "volume_space",
+                                      "is_rotated_by_space",
+                                      "rotation_by_space",
+                                      "is_rotated_by_date",
+                                      "rotation_by_date",
+                                      "ownerHbId",
+                                      "recStatus",
+                                      "camStatus",
+                                      "enabled",
+                                      "enableMulticast",
+                                      "status_flags",
+                                      "resolution",
+                                      "audioType",
+                                      "type",
+                                      "stm_info",
+                                      "blThirdStream",
+                                      "audioOut",
+                                      "presetNum",
+                                      "ptzCap",
+                                      "snapshot_path",
+                                      "blDisableRec",
+                                      "update_time",
+                                      "camRecShare",
+                                      "camRecVolume",
+                                      "camRecStorageStatus",
+                                      "camRecShareMountType",
+                                      "stmFisheyeType",
+                                      "blPtzShowIcon",
+                                      "DINum",
+                                      "DONum",
+                                      "blLiveviewPriv",
+                                      "blAudioPriv",
+                                      "deviceType",
+                                      "privilege"};
 
 QAction* AddTick(QMenu* menu, const char* textKey, bool checked)
 {
@@ -99,8 +133,8 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, &CamListWidget::SlotBeforeLoad);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CamListWidget::SlotLoad);
-    m_pushRefresh = new UlvoCoalescedRun(this, kPushRefreshMs, [this] { RunPushRefresh(); },
-                                         [this] { return m_store->IsLoading(); });
+    m_pushRefresh = new UlvoCoalescedRun(
+        this, kPushRefreshMs, [this] { RunPushRefresh(); }, [this] { return m_store->IsLoading(); });
 
     BuildToolBar();
 
@@ -208,8 +242,8 @@ void CamListWidget::BuildToolBar()
     const char* viewByTexts[] = {"tq_common_status", "camera_group", "menu_menu_device", "camera_camera_attr_vendor",
                                  "tq_centralized_label_server"};
     void (CamListWidget::*viewBySlots[])() = {&CamListWidget::SlotViewStatus, &CamListWidget::SlotViewGroup,
-                                               &CamListWidget::SlotViewDevice, &CamListWidget::SlotViewBrand,
-                                               &CamListWidget::SlotViewServer};
+                                              &CamListWidget::SlotViewDevice, &CamListWidget::SlotViewBrand,
+                                              &CamListWidget::SlotViewServer};
     for (int i = 0; i < 5; ++i) {
         QAction* tick = AddTick(categoryMenu, viewByTexts[i], i == 0);
         connect(tick, &QAction::triggered, this, viewBySlots[i]);
@@ -282,8 +316,8 @@ void CamListWidget::BuildViews()
     m_thumbnailView->hide();
     connect(m_thumbnailDelegate, &UlvoThumbnailDelegate::SigPlay, this, &CamListWidget::SlotPlayPreview);
     connect(m_thumbnailView, &UlvoThumbnailView::SigSelected, this, &CamListWidget::SlotSelected);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
-                                    static_cast<QAbstractItemView*>(m_thumbnailView)})
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_thumbnailView)})
         connect(view, &QAbstractItemView::doubleClicked, this, [this] { SlotEditCamSingle(); });
 
     connect(m_model, &QAbstractItemModel::rowsRemoved, &m_controller, &CameraController::SlotResetSnapshotMaps);
@@ -359,8 +393,8 @@ void CamListWidget::BuildContextMenus()
     m_ctxStreamPath->setVisible(HasManagerPriv());
     m_ctxShortcut->setVisible(HasManagerPriv());
     connect(m_contextMenu, &QMenu::aboutToShow, this, &CamListWidget::UpdateContextMenu);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_listView),
-                                    static_cast<QAbstractItemView*>(m_thumbnailView)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_listView), static_cast<QAbstractItemView*>(m_thumbnailView)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
             if (view == CurrentView())
@@ -393,8 +427,8 @@ void CamListWidget::UpdateContextMenu()
 
 QList<CamAppIcon*> CamListWidget::GetAppIcons() const
 {
-    return {m_intercomIcon, m_eventDetectionIcon, m_ioPortIcon, m_ptzIcon,
-            m_twoWayAudioIcon, m_fisheyeIcon,     m_analyticsIcon};
+    return {m_intercomIcon,    m_eventDetectionIcon, m_ioPortIcon,   m_ptzIcon,
+            m_twoWayAudioIcon, m_fisheyeIcon,        m_analyticsIcon};
 }
 
 void CamListWidget::Retranslate()
@@ -428,8 +462,12 @@ void CamListWidget::Retranslate()
     for (QAction* tick : m_viewByTicks + QList<QAction*>{m_listModeTick, m_thumbnailModeTick, m_byNameTick, m_byIpTick,
                                                          m_byCreationTick, m_ascendingTick, m_descendingTick})
         tick->setText(TranslateTextKey(tick->property("textKey").toByteArray().constData()));
-    const char* iconTexts[] = {"camera_intercom_acs_log",  "camera_edit_event_detection", "camera_io_port",
-                               "camera_edit_ptz_control",  "camera_two_way_audio",        "camera_edit_fisheye_dewarping",
+    const char* iconTexts[] = {"camera_intercom_acs_log",
+                               "camera_edit_event_detection",
+                               "camera_io_port",
+                               "camera_edit_ptz_control",
+                               "camera_two_way_audio",
+                               "camera_edit_fisheye_dewarping",
                                "tq_common_common_liveview_analytics"};
     const QList<CamAppIcon*> icons = GetAppIcons();
     for (int i = 0; i < icons.size(); ++i)

@@ -114,15 +114,21 @@ void CamThumbnailDelegate::DrawExpandedContent(QPainter* painter, const QRect& p
     const int c = (panel.width() - 48) / 3;
     const int status = Status(index);
     painter->save();
-    const char* labels[] = {"tq_common_ip",          "camera_camera_attr_model", "camera_camera_attr_video_type",
-                            "camera_camera_audio_format", "camera_occupied_size", "tq_common_tarnwatch_server",
-                            "camera_limit_to",       "camera_recording_storage"};
+    const char* labels[] = {"tq_common_ip",
+                            "camera_camera_attr_model",
+                            "camera_camera_attr_video_type",
+                            "camera_camera_audio_format",
+                            "camera_occupied_size",
+                            "tq_common_tarnwatch_server",
+                            "camera_limit_to",
+                            "camera_recording_storage"};
     const bool unavailable = status == 13 || index.data(CAM_ROLE_REC_STORAGE_STATUS).toInt() == 1;
     const QString values[] = {index.data(CAM_ROLE_HOST).toString(),
                               index.data(CAM_ROLE_MODEL_TEXT).toString(),
                               index.data(CAM_ROLE_VIDEO_TEXT).toString(),
                               index.data(CAM_ROLE_AUDIO_TEXT).toString(),
-                              unavailable ? TranslateTextKey("camera_cam_rec_storage_removed") : OccupiedText(index, true),
+                              unavailable ? TranslateTextKey("camera_cam_rec_storage_removed")
+                                          : OccupiedText(index, true),
                               GetRecServerName(index.data(CAM_ROLE_OWNER_HB_ID).toInt()),
                               index.data(CAM_ROLE_ROTATION_TEXT).toString(),
                               RecordingStorageText(index)};

@@ -88,10 +88,9 @@ void CameraController::LoadSnapshotCallback(QNetworkReply* reply, DestructiblePt
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "pReply is null pointer.");
         return;
     }
-    const QImage image =
-        reply->error() == QNetworkReply::NoError
-            ? ReadBoundedImage(reply->readAll(), QSize(kSnapshotWidth, kSnapshotHeight))
-            : QImage();
+    const QImage image = reply->error() == QNetworkReply::NoError
+                             ? ReadBoundedImage(reply->readAll(), QSize(kSnapshotWidth, kSnapshotHeight))
+                             : QImage();
     if (image.isNull())
         return;
     m_snapshots[devId] = QPixmap::fromImage(image);

@@ -22,10 +22,14 @@ QString RowCaption(int row)
 {
     switch (row) {
     case RtspPathDisplayWindow::ROW_MJPEG_HTTP:
-    case RtspPathDisplayWindow::ROW_MXPEG_HTTP: return QStringLiteral("Http");
-    case RtspPathDisplayWindow::ROW_RTSP: return QStringLiteral("RTSP");
-    case RtspPathDisplayWindow::ROW_RTSP_OVER_HTTP: return QStringLiteral("RTSP-over-HTTP");
-    default: return TranslateTextKey("rtsp_multicast");
+    case RtspPathDisplayWindow::ROW_MXPEG_HTTP:
+        return QStringLiteral("Http");
+    case RtspPathDisplayWindow::ROW_RTSP:
+        return QStringLiteral("RTSP");
+    case RtspPathDisplayWindow::ROW_RTSP_OVER_HTTP:
+        return QStringLiteral("RTSP-over-HTTP");
+    default:
+        return TranslateTextKey("rtsp_multicast");
     }
 }
 } // namespace

@@ -132,7 +132,7 @@ int OptimizationParamLoader::GetParamChkList(const QVariantHash& state)
 {
     const QString byCamera = GetTextByKey(QStringLiteral("camera_by_camera_settings"));
     const char* keys[] = {"ntpServer", "video_mirror", "video_flip", "video_rotation",
-                          "expoCtrl", "expoMode", "timeStamp"};
+                          "expoCtrl",  "expoMode",     "timeStamp"};
     int mask = 0;
     for (int bit = 0; bit < 7; ++bit) {
         if (state.value(QString::fromLatin1(keys[bit])).toString() != byCamera)

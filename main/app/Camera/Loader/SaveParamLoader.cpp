@@ -32,8 +32,8 @@ struct StreamKeys
 const StreamKeys kStreamKeys[] = {
     {"record", "camResolution", "camFps", "camRecBitrateCtrl", "camRecSmartBitrateCtrl", "camRecCbrBitrate",
      "camQuality", "camRecAvgBitrate"},
-    {"live", "camLiveResolution", "camLiveFps", "camLiveBitrateCtrl", "camLiveSmartBitrateCtrl",
-     "camLiveCbrBitrate", "camLiveQuality", "camLiveAvgBitrate"},
+    {"live", "camLiveResolution", "camLiveFps", "camLiveBitrateCtrl", "camLiveSmartBitrateCtrl", "camLiveCbrBitrate",
+     "camLiveQuality", "camLiveAvgBitrate"},
     {"mobile", "camMobileResolution", "camMobileFps", "camMobileBitrateCtrl", "camMobileSmartBitrateCtrl",
      "camMobileCbrBitrate", "camMobileQuality", "camMobileAvgBitrate"},
 };
@@ -128,8 +128,7 @@ void SaveParamLoader::LoadDeviceState(Json::Value& json, const QVariantHash& sta
     json["camPort"] = Text(state, QStringLiteral("camPort"));
     json["camDevice"] = Utf8(firmware.isEmpty() ? QStringLiteral("%1 %2").arg(vendor, model)
                                                 : QStringLiteral("%1 %2|%3").arg(vendor, model, firmware));
-    json["camMountType"] =
-        Utf8(QString::number(MapMountType(state.value(QStringLiteral("camMountType")).toString())));
+    json["camMountType"] = Utf8(QString::number(MapMountType(state.value(QStringLiteral("camMountType")).toString())));
     json["camChannel"] = Text(state, QStringLiteral("camChannel"));
     const QString sourcePath = state.value(QStringLiteral("camSourcePath")).toString();
     json["camSourcePath"] =

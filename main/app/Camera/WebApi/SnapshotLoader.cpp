@@ -61,8 +61,7 @@ void SnapshotLoader::SlotCamInfoRefresh(bool blSuccess, QString strErrorMessage)
 Json::Value SnapshotLoader::BuildParams(const CapRefreshParams& params) const
 {
     Json::Value json(Json::objectValue);
-    json["camId"] = serverId == 0 ? params.camId
-                                  : GlobalStore::GetSrcList()->GetRecServerCamId(serverId, params.camId);
+    json["camId"] = serverId == 0 ? params.camId : GlobalStore::GetSrcList()->GetRecServerCamId(serverId, params.camId);
     json["camIP"] = params.ip.toStdString();
     json["camPort"] = QString::number(params.port).toStdString();
     json["camModel"] = CamModelText(params, true).toStdString();

@@ -40,9 +40,9 @@ UlvoButton* IconButton(QWidget* parent, const char* image)
 {
     auto* button = new UlvoButton(parent);
     button->setFixedSize(28, 28);
-    button->SetIconDelegate(new UlvoButtonIconDelegate(
-        QStringLiteral(":/Door/images/%x/Button/") + QLatin1String(image) + QStringLiteral("_%1.png"),
-        0x84, QStringLiteral("pressed"), QMap<int, QString>()));
+    button->SetIconDelegate(new UlvoButtonIconDelegate(QStringLiteral(":/Door/images/%x/Button/") +
+                                                           QLatin1String(image) + QStringLiteral("_%1.png"),
+                                                       0x84, QStringLiteral("pressed"), QMap<int, QString>()));
     return button;
 }
 } // namespace
@@ -261,8 +261,8 @@ DoorAccessRuleEditOneTime::DoorAccessRuleEditOneTime(QWidget* parent) : ScrollAr
     AddStretch(1);
     connect(m_pAddition, &OneTimeScheduleWidget::SigResized, m_pAdditionSet, &UlvoFieldSet::UpdateContentGeometry,
             Qt::QueuedConnection);
-    connect(m_pSubtraction, &OneTimeScheduleWidget::SigResized, m_pSubtractionSet,
-            &UlvoFieldSet::UpdateContentGeometry, Qt::QueuedConnection);
+    connect(m_pSubtraction, &OneTimeScheduleWidget::SigResized, m_pSubtractionSet, &UlvoFieldSet::UpdateContentGeometry,
+            Qt::QueuedConnection);
     AddRevertable(m_pAddition);
     AddRevertable(m_pSubtraction);
 }

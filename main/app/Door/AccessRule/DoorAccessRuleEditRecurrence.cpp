@@ -103,7 +103,7 @@ void DoorAccessRuleEditRecurrence::SetData(const DoorAccessRuleData& data)
     m_stored = m;
     const QVariantList list = m.value(QStringLiteral("evt_array")).toList();
     const QString grid = m.contains(QStringLiteral("recurr_str")) ? m.value(QStringLiteral("recurr_str")).toString()
-                                                                   : QString(kHalfHoursInWeek, QLatin1Char('1'));
+                                                                  : QString(kHalfHoursInWeek, QLatin1Char('1'));
     m_pStartBox->setChecked(m.value(QStringLiteral("enable_start_time")).toBool());
     m_pEndBox->setChecked(m.value(QStringLiteral("enable_end_time")).toBool());
     m_pPicker->SetScheduleString(grid);
@@ -124,6 +124,6 @@ void DoorAccessRuleEditRecurrence::SetData(const DoorAccessRuleData& data)
 
 bool DoorAccessRuleEditRecurrence::IsDirty()
 {
-    return m_pStartBox->IsDirty() || (m_pStartBox->isChecked() && m_pStartDate->IsDirty()) || m_pEndBox->IsDirty()
-           || (m_pEndBox->isChecked() && m_pEndDate->IsDirty()) || m_pPicker->IsDirty();
+    return m_pStartBox->IsDirty() || (m_pStartBox->isChecked() && m_pStartDate->IsDirty()) || m_pEndBox->IsDirty() ||
+           (m_pEndBox->isChecked() && m_pEndDate->IsDirty()) || m_pPicker->IsDirty();
 }

@@ -85,8 +85,8 @@ void DoorAccessRuleEditor::SlotCheckSave()
 
 Json::Value DoorAccessRuleEditor::BuildRule()
 {
-    for (const DoorAccessRulePageData& data : {m_pInfo->GetData(), m_pDoor->GetData(), m_pRecurrence->GetData(),
-                                               m_pOneTime->GetData()})
+    for (const DoorAccessRulePageData& data :
+         {m_pInfo->GetData(), m_pDoor->GetData(), m_pRecurrence->GetData(), m_pOneTime->GetData()})
         for (const auto& pair : data)
             m_rule.insert(pair.first, pair.second);
     Json::Value rule(Json::objectValue);

@@ -93,9 +93,14 @@ void DoorAccessRuleWizard::CreatePage(int id)
         page->InitializePage();
         break;
     }
-    case 2: SetPage(2, MakeRulePage<DoorAccessRuleEditRecurrence>(504, 3)); break;
-    case 3: SetPage(3, MakeRulePage<DoorAccessRuleEditOneTime>(493, -1)); break;
-    default: break;
+    case 2:
+        SetPage(2, MakeRulePage<DoorAccessRuleEditRecurrence>(504, 3));
+        break;
+    case 3:
+        SetPage(3, MakeRulePage<DoorAccessRuleEditOneTime>(493, -1));
+        break;
+    default:
+        break;
     }
 }
 

@@ -28,8 +28,9 @@
 
 namespace {
 const char* const kAdvApi = "ULVO.Tarnwatch.AxisAcsCtrler";
-const int kEventTextIds[] = {324, 328, 325, 323, 320, 337, 372, 371, 375, 374, 370, 369, 377, 376, 388, 389, 547, 479, 494,
-                             529, 338, 395, 410, 414, 422, 419, 473, 471, 448, 455, 456, 457, 458, 461, 518, 521, 538, 541};
+const int kEventTextIds[] = {324, 328, 325, 323, 320, 337, 372, 371, 375, 374, 370, 369, 377,
+                             376, 388, 389, 547, 479, 494, 529, 338, 395, 410, 414, 422, 419,
+                             473, 471, 448, 455, 456, 457, 458, 461, 518, 521, 538, 541};
 const int kEventCount = int(sizeof(kEventTextIds) / sizeof(kEventTextIds[0]));
 
 bool IsDoorGroupRow(const QModelIndex& index)
@@ -346,8 +347,8 @@ bool DoorAdvancedTab::IsDirty()
         return false;
     // The stored strings as the table must show them: a short string, an always-logged event
     // stored as "0" or an alarm of an unlogged event would otherwise read as a change.
-    return GetColumnFlags(COL_LOG) != NormalizeDoorLogFlags(COL_LOG, record->logEvents, record->logAlarms)
-           || GetColumnFlags(COL_ALARM) != NormalizeDoorLogFlags(COL_ALARM, record->logEvents, record->logAlarms);
+    return GetColumnFlags(COL_LOG) != NormalizeDoorLogFlags(COL_LOG, record->logEvents, record->logAlarms) ||
+           GetColumnFlags(COL_ALARM) != NormalizeDoorLogFlags(COL_ALARM, record->logEvents, record->logAlarms);
 }
 
 void DoorAdvancedTab::Revert()

@@ -165,9 +165,8 @@ void DoorCardholderEditCredential::SetData(const QMap<int, QVariant>& record)
     m_pValidUntil->GetCheckBox()->setChecked(enableUntil);
     m_pUntilDate->setEnabled(enableUntil);
     m_pUntilDate->SetDate(TimestampToDate(until, from));
-    const int longAccess =
-        m_pLongAccess->findData(record.value(DoorCardholder::ROLE_ENABLE_LONG_ACCESS_TIME).toBool(), Qt::UserRole,
-                                Qt::MatchExactly);
+    const int longAccess = m_pLongAccess->findData(record.value(DoorCardholder::ROLE_ENABLE_LONG_ACCESS_TIME).toBool(),
+                                                   Qt::UserRole, Qt::MatchExactly);
     m_pLongAccess->setCurrentIndex(qMax(0, longAccess));
     Commit();
 }
@@ -307,10 +306,12 @@ QList<QPair<std::string, QVariant>> DoorCardholderEditCredential::GetValues() co
     for (int i = 0; i < FIELD_COUNT; ++i)
         values.append({CredentialKey(kCredentialRoles[i]), m_fields.at(i)->text()});
     values.append({CredentialKey(DoorCardholder::ROLE_ENABLE_VALID_FROM), m_pValidFrom->GetCheckBox()->isChecked()});
-    values.append({CredentialKey(DoorCardholder::ROLE_VALID_FROM), CardholderDates::StartOfDay(m_pFromDate->GetDate())});
     values.append(
-        {CredentialKey(DoorCardholder::ROLE_ENABLE_VALID_UNTIL), m_pValidUntil->GetCheckBox()->isChecked()});
-    values.append({CredentialKey(DoorCardholder::ROLE_VALID_UNTIL), CardholderDates::EndOfDay(m_pUntilDate->GetDate())});
-    values.append({CredentialKey(DoorCardholder::ROLE_ENABLE_LONG_ACCESS_TIME), m_pLongAccess->currentData(Qt::UserRole)});
+        {CredentialKey(DoorCardholder::ROLE_VALID_FROM), CardholderDates::StartOfDay(m_pFromDate->GetDate())});
+    values.append({CredentialKey(DoorCardholder::ROLE_ENABLE_VALID_UNTIL), m_pValidUntil->GetCheckBox()->isChecked()});
+    values.append(
+        {CredentialKey(DoorCardholder::ROLE_VALID_UNTIL), CardholderDates::EndOfDay(m_pUntilDate->GetDate())});
+    values.append(
+        {CredentialKey(DoorCardholder::ROLE_ENABLE_LONG_ACCESS_TIME), m_pLongAccess->currentData(Qt::UserRole)});
     return values;
 }

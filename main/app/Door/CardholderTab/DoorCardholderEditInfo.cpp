@@ -104,7 +104,8 @@ DoorCardholderEditInfo::DoorCardholderEditInfo(QWidget* parent) : QWidget(parent
     AddRevertable(m_pPhoto);
 
     connect(m_pDeletePhoto, &QPushButton::clicked, m_pPhoto, &UlvoPhotoWidget::ClearPhoto);
-    connect(m_pUpload, &UlvoFileButton::SigPathSelected, this, [this](const QString& path) { m_pPhoto->LoadFile(path); });
+    connect(m_pUpload, &UlvoFileButton::SigPathSelected, this,
+            [this](const QString& path) { m_pPhoto->LoadFile(path); });
     for (int i : {FIRST_NAME, LAST_NAME})
         connect(m_fields.at(i), &QLineEdit::editingFinished, this, [this] { CheckName(); });
 }
@@ -195,7 +196,8 @@ QList<QPair<std::string, QVariant>> DoorCardholderEditInfo::GetValues()
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         photo.save(&buffer, "png");
-        values.append({"photo", QVariant(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()))});
+        values.append(
+            {"photo", QVariant(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()))});
     }
     values.append({InfoKey(DoorCardholder::ROLE_FIRST_NAME), m_fields.at(FIRST_NAME)->text()});
     values.append({InfoKey(DoorCardholder::ROLE_LAST_NAME), m_fields.at(LAST_NAME)->text()});

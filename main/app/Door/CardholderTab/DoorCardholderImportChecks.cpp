@@ -222,17 +222,20 @@ void FillModel(QStandardItemModel* model, const QList<QStringList>& rows)
 QString ExistingCardText(const QVariant& value)
 {
     switch (value.type()) {
-    case QVariant::String: return value.toString();
+    case QVariant::String:
+        return value.toString();
     case QVariant::Int:
     case QVariant::UInt:
     case QVariant::LongLong:
-    case QVariant::ULongLong: return value.toString();
+    case QVariant::ULongLong:
+        return value.toString();
     case QVariant::Double: {
         // A number the server wrote as JSON double: whole numbers keep their digits.
         const double number = value.toDouble();
         return number == double(qint64(number)) ? QString::number(qint64(number)) : QString();
     }
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -254,7 +257,8 @@ bool CheckTypeChoice(const QList<int>& types, QList<bool>* legal)
     }
     if (doubled)
         return false;
-    const bool names = counts.contains(DoorCardholder::ROLE_FIRST_NAME) && counts.contains(DoorCardholder::ROLE_LAST_NAME);
+    const bool names =
+        counts.contains(DoorCardholder::ROLE_FIRST_NAME) && counts.contains(DoorCardholder::ROLE_LAST_NAME);
     const bool credential = counts.contains(DoorCardholder::ROLE_PIN) || counts.contains(DoorCardholder::ROLE_CARD_NUM);
     if (names && credential)
         return true;
@@ -295,7 +299,10 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
         if (!marks.Invalid(row, first) && !marks.Invalid(row, last))
             given.push_back(row);
     const std::vector<int> nameCounts = CountKeys(
-        rows, given, [&](int row) { return NameKey{firsts[size_t(row)], lasts[size_t(row)]}; },
+        rows, given,
+        [&](int row) {
+            return NameKey{firsts[size_t(row)], lasts[size_t(row)]};
+        },
         [&](int row) { return existingNames.contains(qMakePair(firsts[size_t(row)], lasts[size_t(row)])); });
     for (int row : given) {
         if (nameCounts[size_t(row)] <= 1)

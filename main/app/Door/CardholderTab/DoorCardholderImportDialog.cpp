@@ -78,8 +78,8 @@ DoorCardholderImportDialog::DoorCardholderImportDialog(int serverId) : UlvoWindo
     for (DelegateHandlerLineEdit* handler : m_cellHandlers)
         connect(handler, &DelegateHandlerLineEdit::SigDataModified, this, &DoorCardholderImportDialog::SlotItemEdited);
     // Queued: the row goes only after the click on its icon has been handled.
-    connect(m_pDeleteHandler, &DelegateHandlerDelete::SigDeleteClicked, this, &DoorCardholderImportDialog::SlotDeleteItem,
-            Qt::QueuedConnection);
+    connect(m_pDeleteHandler, &DelegateHandlerDelete::SigDeleteClicked, this,
+            &DoorCardholderImportDialog::SlotDeleteItem, Qt::QueuedConnection);
     for (UlvoComboBox* chooser : m_choosers)
         connect(chooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &DoorCardholderImportDialog::SlotDataTypeConfigChanged);
@@ -338,12 +338,13 @@ void DoorCardholderImportDialog::SlotOk()
         SlotImportOptionChosen(1);
         return;
     }
-    const QString title = ImportText("tq_privilege_door_import_cardholder") + QLatin1Char('-') + ImportText("tq_common_conflict");
-    auto* window = new UlvoRadioOptionWindow(
-        title, ImportText("axis_access_controller_import_cardholder_dup_notice"),
-        {qMakePair(ImportText("axis_access_controller_replace_exist_cardholdrs"),
-                   ImportText("axis_access_controller_replace_exist_cardholdrs_hint")),
-         qMakePair(ImportText("axis_access_controller_ignore_new_cardholders"), QString())});
+    const QString title =
+        ImportText("tq_privilege_door_import_cardholder") + QLatin1Char('-') + ImportText("tq_common_conflict");
+    auto* window =
+        new UlvoRadioOptionWindow(title, ImportText("axis_access_controller_import_cardholder_dup_notice"),
+                                  {qMakePair(ImportText("axis_access_controller_replace_exist_cardholdrs"),
+                                             ImportText("axis_access_controller_replace_exist_cardholdrs_hint")),
+                                   qMakePair(ImportText("axis_access_controller_ignore_new_cardholders"), QString())});
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(500, 250);
     window->SetParentAppWin(GetParentAppWin());
@@ -361,9 +362,10 @@ void DoorCardholderImportDialog::SlotImportOptionChosen(int Index)
     Json::Value params(Json::objectValue);
     params["importCardHdrList"] = DoorCardholderImport::BuildImportList(m_pModel, m_columnTypes, Index);
     AbortRunning();
-    m_nRunningReq = SendWebApi(QLatin1String(kImportDialogApi), QStringLiteral("ImportCardHolder"), 1, m_nServerId, params,
-                               UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorCardholderImportDialog>(
-                                   this, &DoorCardholderImportDialog::ImportBack)));
+    m_nRunningReq =
+        SendWebApi(QLatin1String(kImportDialogApi), QStringLiteral("ImportCardHolder"), 1, m_nServerId, params,
+                   UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorCardholderImportDialog>(
+                       this, &DoorCardholderImportDialog::ImportBack)));
 }
 
 void DoorCardholderImportDialog::ImportBack(bool ok, const Json::Value& data)
@@ -375,6 +377,7 @@ void DoorCardholderImportDialog::ImportBack(bool ok, const Json::Value& data)
         close();
         return;
     }
-    ShowError(GetErrorCode(data) == kImportCtrlerUnreachable ? ImportText("axis_access_controller_conn_err_msg") : GetErrorMsg(data),
+    ShowError(GetErrorCode(data) == kImportCtrlerUnreachable ? ImportText("axis_access_controller_conn_err_msg")
+                                                             : GetErrorMsg(data),
               MSG_ICON_INFO);
 }

@@ -138,7 +138,8 @@ void DoorCardholderListTab::SlotBlock()
     const Json::Value ids = CollectSelectedIds(false);
     if (ids.empty())
         return;
-    ShowMessage(HolderActionText("axis_access_controller_block_cardholder_tips"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
+    ShowMessage(HolderActionText("axis_access_controller_block_cardholder_tips"), MSG_ICON_QUESTION,
+                MSG_BUTTONS_YES_NO);
     if (m_pLastMessage)
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, [this, ids] { BlockCardholders(ids); });
 }
@@ -250,16 +251,17 @@ void DoorCardholderListTab::OnEnumCtrlers(bool ok, const Json::Value& data)
         SyncAllCardholders();
         return;
     }
-    ShowMessage(HolderActionText("axis_access_controller_retrieve_cardholder_confirm_msg"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
+    ShowMessage(HolderActionText("axis_access_controller_retrieve_cardholder_confirm_msg"), MSG_ICON_QUESTION,
+                MSG_BUTTONS_YES_NO);
     if (m_pLastMessage)
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &DoorCardholderListTab::SyncAllCardholders);
 }
 
 void DoorCardholderListTab::SyncAllCardholders()
 {
-    SendWebApi(QLatin1String(kCardholderApi), QStringLiteral("SyncAllCtrlerCardHolder"), 1, GetServerId(), Json::Value(),
-               UlvoNetworkCallbackPtr(
-                   new UlvoCustomCallback<DoorCardholderListTab>(this, &DoorCardholderListTab::OnSync)));
+    SendWebApi(
+        QLatin1String(kCardholderApi), QStringLiteral("SyncAllCtrlerCardHolder"), 1, GetServerId(), Json::Value(),
+        UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorCardholderListTab>(this, &DoorCardholderListTab::OnSync)));
 }
 
 void DoorCardholderListTab::OnSync(bool ok, const Json::Value& data)
@@ -269,8 +271,9 @@ void DoorCardholderListTab::OnSync(bool ok, const Json::Value& data)
         StartProgress(pid, HolderActionText("tq_common_msg_waiting"));
         return;
     }
-    ShowMessage(HolderErrorCode(data) == kHolderCtrlerUnreachable ? HolderActionText("axis_access_controller_conn_err_msg")
-                                                      : HolderActionText("tq_common_error_system"),
+    ShowMessage(HolderErrorCode(data) == kHolderCtrlerUnreachable
+                    ? HolderActionText("axis_access_controller_conn_err_msg")
+                    : HolderActionText("tq_common_error_system"),
                 MSG_ICON_NONE, MSG_BUTTONS_OK);
 }
 

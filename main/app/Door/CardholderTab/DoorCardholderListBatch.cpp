@@ -21,8 +21,9 @@ void DoorCardholderListTab::SlotBatchEdit()
     if (rows.size() != 1)
         return;
     auto* wizard = new CardholderBatchEditWizard(rows.first());
-    connect(wizard, &CardholderBatchEditWizard::SigBatEditProcessStart, this,
-            [this](int EditProcessId) { StartProgress(EditProcessId, GetTextByKey(QStringLiteral("tq_common_msg_waiting"))); });
+    connect(wizard, &CardholderBatchEditWizard::SigBatEditProcessStart, this, [this](int EditProcessId) {
+        StartProgress(EditProcessId, GetTextByKey(QStringLiteral("tq_common_msg_waiting")));
+    });
     wizard->SetParentAppWin(GetParentAppWin(this));
     if (UlvoDesktopHost* host = GetDesktopHost())
         host->OpenDesktopWin(wizard);

@@ -16,9 +16,8 @@ void DoorCardholderListTab::SlotOpenImportDialog()
     if (!HasAdvancedPriv(kImportPriv))
         return;
     auto* dialog = new DoorCardholderImportDialog(GetServerId());
-    connect(dialog, &DoorCardholderImportDialog::SigImportProcessStart, this, [this](int pid) {
-        StartProgress(pid, GetTextByKey(QStringLiteral("tq_common_msg_waiting")));
-    });
+    connect(dialog, &DoorCardholderImportDialog::SigImportProcessStart, this,
+            [this](int pid) { StartProgress(pid, GetTextByKey(QStringLiteral("tq_common_msg_waiting"))); });
     dialog->SetParentAppWin(GetParentAppWin(this));
     if (UlvoDesktopHost* host = GetDesktopHost())
         host->OpenDesktopWin(dialog);

@@ -173,7 +173,8 @@ TextElementPtr DoorCardholderListSpec::GetExpandRowValue(const QModelIndex& inde
 {
     if (row < 0 || row >= m_columns.size())
         return TextElementPtr();
-    return MakeHolderText(DetailValue(index, m_columns.at(row).second), StatusColor(HolderStatus(index)), kHolderNormal);
+    return MakeHolderText(DetailValue(index, m_columns.at(row).second), StatusColor(HolderStatus(index)),
+                          kHolderNormal);
 }
 
 ItemViewElement* DoorCardholderListDelegateBuilder::BuildTitle(ItemViewVerticalLayout* column)
@@ -189,8 +190,8 @@ int DoorCardholderListDelegateBuilder::RightColumnWidth() const
     const QFontMetricsF metrics(m_font);
     const qreal until =
         metrics.horizontalAdvance(HolderLabel("axis_access_controller_valid_until") + QStringLiteral(" 0000/00/00"));
-    const qreal last =
-        metrics.horizontalAdvance(HolderLabel("axis_access_controller_last_access") + QStringLiteral(" 0000/00/00 00:00"));
+    const qreal last = metrics.horizontalAdvance(HolderLabel("axis_access_controller_last_access") +
+                                                 QStringLiteral(" 0000/00/00 00:00"));
     return int(qCeil(qMax(until, last)));
 }
 

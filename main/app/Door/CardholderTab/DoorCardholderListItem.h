@@ -45,7 +45,7 @@ public:
     UserPhotoManager* GetPhotoManager() const;
 
 private:
-    QList<QPair<int, int>> m_columns;  // (text id, role)
+    QList<QPair<int, int>> m_columns; // (text id, role)
     // Owned by the view when there is one (the view may go first), else by the spec.
     QPointer<UserPhotoManager> m_pPhotos;
     std::unique_ptr<UserPhotoManager> m_ownPhotos;

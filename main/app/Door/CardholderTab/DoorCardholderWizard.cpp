@@ -47,7 +47,8 @@ void DoorCardholderWizard::CreatePage(int id)
     const int ruleTitle = WizardTextId("axis_access_controller_access_rule");
     switch (id) {
     case 0: {
-        DoorCardholderWizardPage* page = CreateCardholderPage<DoorCardholderEditInfo>(1, WizardTextId("tq_common_device_info"));
+        DoorCardholderWizardPage* page =
+            CreateCardholderPage<DoorCardholderEditInfo>(1, WizardTextId("tq_common_device_info"));
         m_pInfo = PageWidget<DoorCardholderEditInfo>(page);
         m_pInfo->SetStore(m_store);
         SetPage(0, page);
@@ -61,17 +62,28 @@ void DoorCardholderWizard::CreatePage(int id)
         SetPage(1, page);
         break;
     }
-    case 2: SetPage(2, new SwitchAccessRulePage); break;
-    case 3: SetPage(3, CreateCardholderPage<DoorCardholderEditRule>(-1, ruleTitle)); break;
-    case 4: SetPage(4, CreateAccessRulePage<DoorAccessRuleEditInfo>(5, WizardTextId("tq_common_device_info"))); break;
-    case 5: SetPage(5, CreateAccessRulePage<DoorAccessRuleEditDoor>(6, WizardTextId("axis_access_controller_door"))); break;
+    case 2:
+        SetPage(2, new SwitchAccessRulePage);
+        break;
+    case 3:
+        SetPage(3, CreateCardholderPage<DoorCardholderEditRule>(-1, ruleTitle));
+        break;
+    case 4:
+        SetPage(4, CreateAccessRulePage<DoorAccessRuleEditInfo>(5, WizardTextId("tq_common_device_info")));
+        break;
+    case 5:
+        SetPage(5, CreateAccessRulePage<DoorAccessRuleEditDoor>(6, WizardTextId("axis_access_controller_door")));
+        break;
     case 6:
-        SetPage(6, CreateAccessRulePage<DoorAccessRuleEditRecurrence>(7, WizardTextId("axis_access_controller_recurrence")));
+        SetPage(6, CreateAccessRulePage<DoorAccessRuleEditRecurrence>(
+                       7, WizardTextId("axis_access_controller_recurrence")));
         break;
     case 7:
-        SetPage(7, CreateAccessRulePage<DoorAccessRuleEditOneTime>(-1, WizardTextId("axis_access_controller_one_time")));
+        SetPage(7,
+                CreateAccessRulePage<DoorAccessRuleEditOneTime>(-1, WizardTextId("axis_access_controller_one_time")));
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -170,7 +170,7 @@ AdvDoorSettingFieldSet::AdvDoorSettingFieldSet(QWidget* parent) : UlvoFieldSet(p
     SetCollapsed(false);
 
     for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{m_pAccess, m_pLongAccess, m_pEntryBox,
-                                                                          m_pExitBox, m_pEntryRange, m_pExitRange})
+                                                                         m_pExitBox, m_pEntryRange, m_pExitRange})
         AddRevertable(member);
     connect(m_pEntryBox, &QAbstractButton::toggled, m_pEntryRange, &PinLengthEdit::SetRangeEnabled);
     connect(m_pExitBox, &QAbstractButton::toggled, m_pExitRange, &PinLengthEdit::SetRangeEnabled);
@@ -421,8 +421,8 @@ int DoorControllerEditAdv::GetAccessTime(int doorIndex) const
 int DoorControllerEditAdv::GetLongAccessTime(int doorIndex) const
 {
     if (doorIndex < 0 || doorIndex >= m_sections.size()) {
-        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR,
-                 "Cannot found LineEdit of Long Access Time, Door Index: %d", doorIndex);
+        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Cannot found LineEdit of Long Access Time, Door Index: %d",
+                 doorIndex);
         return 0;
     }
     return ToInt(m_sections.at(doorIndex)->GetLongAccessField()->text());

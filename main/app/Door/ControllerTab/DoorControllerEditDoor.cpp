@@ -82,8 +82,13 @@ DoorScheduleFieldSet::DoorScheduleFieldSet(QWidget* parent, int direction)
     m_pIdentifiers->AddSeparator();
     const QString pin = GetText(3623);
     const QString combined = QStringLiteral("%1 + %2");
-    const QString options[] = {pin, GetText(361), GetText(362), GetText(442), combined.arg(GetText(361), pin),
-                               combined.arg(GetText(362), pin), combined.arg(GetText(442), pin)};
+    const QString options[] = {pin,
+                               GetText(361),
+                               GetText(362),
+                               GetText(442),
+                               combined.arg(GetText(361), pin),
+                               combined.arg(GetText(362), pin),
+                               combined.arg(GetText(442), pin)};
     for (int id = 0; id < 7; ++id)
         m_pIdentifiers->AddOption(id, options[id], options[id]);
     m_pIdentifiers->EndAddOptions();

@@ -79,8 +79,8 @@ DoorControllerEditInfo::DoorControllerEditInfo(QWidget* parent) : QWidget(parent
     gap->setFixedWidth(185);
     layout->addRow(gap, m_pTest);
 
-    for (UlvoRevertable* member : std::initializer_list<UlvoRevertable*>{m_pName, m_pHost, m_pPort, m_pModel,
-                                                                          m_pUser, m_pPassword})
+    for (UlvoRevertable* member :
+         std::initializer_list<UlvoRevertable*>{m_pName, m_pHost, m_pPort, m_pModel, m_pUser, m_pPassword})
         AddRevertable(member);
     Commit();
     connect(m_pSearch, &QPushButton::clicked, this, &DoorControllerEditInfo::SlotSearch);

@@ -78,8 +78,8 @@ void DoorControllerInfoPage::OnConnectionTested(bool ok)
     Json::Value params = ConnectionParams();
     params["blSetStandAloneIfNoPeer"] = true;
     SendWebApi(QLatin1String(kCtrlerApi), QStringLiteral("GetStandAloneMode"), 1, GetHbIdByWidget(this), params,
-               UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorControllerInfoPage>(
-                   this, &DoorControllerInfoPage::StandaloneCallback)));
+               UlvoNetworkCallbackPtr(
+                   new UlvoCustomCallback<DoorControllerInfoPage>(this, &DoorControllerInfoPage::StandaloneCallback)));
 }
 
 void DoorControllerInfoPage::StandaloneCallback(bool ok, const Json::Value& data)
@@ -96,8 +96,7 @@ void DoorControllerInfoPage::StandaloneCallback(bool ok, const Json::Value& data
         emit SigUnmask();
         return;
     }
-    SendWebApi(QLatin1String(kCtrlerApi), QStringLiteral("GetDoorData"), 1, GetHbIdByWidget(this),
-               ConnectionParams(),
+    SendWebApi(QLatin1String(kCtrlerApi), QStringLiteral("GetDoorData"), 1, GetHbIdByWidget(this), ConnectionParams(),
                UlvoNetworkCallbackPtr(
                    new UlvoCustomCallback<DoorControllerInfoPage>(this, &DoorControllerInfoPage::DoorDataCallback)));
 }

@@ -37,8 +37,8 @@ QString Key(const char* key)
 
 QPixmap ThumbIcon(const char* kind, const QString& state)
 {
-    return LoadScaledPixmap(QStringLiteral(":/Door/images/%x/Thumb/icon_default_%1_%2.png").arg(QLatin1String(kind), state),
-                            QSize());
+    return LoadScaledPixmap(
+        QStringLiteral(":/Door/images/%x/Thumb/icon_default_%1_%2.png").arg(QLatin1String(kind), state), QSize());
 }
 
 // The set-video-source line split round its link: leading text, link text, trailing text.
@@ -84,24 +84,34 @@ DoorControllerListSpec::DoorControllerListSpec()
 QString DoorControllerListSpec::StatusIconName(int status)
 {
     switch (status) {
-    case 0: return QStringLiteral("normal");
+    case 0:
+        return QStringLiteral("normal");
     case 2:
     case 3:
-    case 6: return QStringLiteral("disabled");
-    default: return QStringLiteral("disconnected");
+    case 6:
+        return QStringLiteral("disabled");
+    default:
+        return QStringLiteral("disconnected");
     }
 }
 
 QString DoorControllerListSpec::StatusText(int status)
 {
     switch (status) {
-    case 1: return Key("tq_common_status_disconnected");
-    case 2: return Key("tq_common_status_disabled");
-    case 3: return Key("tq_common_status_deleted");
-    case 4: return Key("tq_common_status_unknown");
-    case 5: return Key("tq_common_incompatible");
-    case 6: return Key("camera_conn_status_setting");
-    default: return QString();
+    case 1:
+        return Key("tq_common_status_disconnected");
+    case 2:
+        return Key("tq_common_status_disabled");
+    case 3:
+        return Key("tq_common_status_deleted");
+    case 4:
+        return Key("tq_common_status_unknown");
+    case 5:
+        return Key("tq_common_incompatible");
+    case 6:
+        return Key("camera_conn_status_setting");
+    default:
+        return QString();
     }
 }
 
@@ -139,7 +149,8 @@ TextElementPtr DoorControllerListSpec::GetTitleSuffix(const QModelIndex& index)
 
 TextElementPtr DoorControllerListSpec::GetDescription(const QModelIndex& index)
 {
-    return MakeText(DoorController::GetHost(index) + QStringLiteral(" : ") + QString::number(DoorController::GetPort(index)),
+    return MakeText(DoorController::GetHost(index) + QStringLiteral(" : ") +
+                        QString::number(DoorController::GetPort(index)),
                     ValueColor(DoorController::GetStatus(index)), kNormal);
 }
 
@@ -174,11 +185,16 @@ ItemViewElement* DoorControllerListSpec::CreateExpandElement()
 DoorRowLook DoorRowLookOf(int doorStatus)
 {
     switch (doorStatus) {
-    case 0: return {QStringLiteral("disconnected"), Key("tq_common_status_unknown"), kRed, false};
-    case 0x8000: return {QStringLiteral("disconnected"), Key("axis_access_controller_disconnect"), kRed, false};
-    case 0x20000: return {QStringLiteral("disconnected"), Key("tq_common_incompatible"), kRed, false};
-    case 0x10000: return {QStringLiteral("disabled"), Key("tq_common_status_disabled"), kGrey, false};
-    default: return {QStringLiteral("normal"), QString(), kInk, true};
+    case 0:
+        return {QStringLiteral("disconnected"), Key("tq_common_status_unknown"), kRed, false};
+    case 0x8000:
+        return {QStringLiteral("disconnected"), Key("axis_access_controller_disconnect"), kRed, false};
+    case 0x20000:
+        return {QStringLiteral("disconnected"), Key("tq_common_incompatible"), kRed, false};
+    case 0x10000:
+        return {QStringLiteral("disabled"), Key("tq_common_status_disabled"), kGrey, false};
+    default:
+        return {QStringLiteral("normal"), QString(), kInk, true};
     }
 }
 
@@ -223,8 +239,8 @@ void DoorPlayPreviewLayout::PaintDoor(QPainter* painter, const QRect& row, const
         painter->drawPixmap(target, icon);
     }
     if (hovered && look.playable) {
-        const QPixmap play = LoadScaledPixmap(
-            QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_normal.png"), QSize());
+        const QPixmap play =
+            LoadScaledPixmap(QStringLiteral(":/gui/images/%x/List/icon_btn_on_screen_dark_play_normal.png"), QSize());
         QRect target(QPoint(0, 0), (QSizeF(play.size()) / qMax(1.0, play.devicePixelRatio())).toSize());
         target.moveCenter(PlayRect().translated(row.topLeft()).center());
         painter->drawPixmap(target, play);

@@ -22,8 +22,16 @@ public:
 
     QString GetKey(const QModelIndex& index) override;
     QPixmap GetIcon(const QModelIndex& index) override;
-    QColor GetIconFillColor(const QModelIndex& index) override { (void)index; return QColor(); }
-    QColor GetIconBorderColor(const QModelIndex& index) override { (void)index; return QColor(); }
+    QColor GetIconFillColor(const QModelIndex& index) override
+    {
+        (void)index;
+        return QColor();
+    }
+    QColor GetIconBorderColor(const QModelIndex& index) override
+    {
+        (void)index;
+        return QColor();
+    }
     TextElementPtr GetTitle(const QModelIndex& index) override;
     TextElementPtr GetTitleSuffix(const QModelIndex& index) override;
     TextElementPtr GetDescription(const QModelIndex& index) override;

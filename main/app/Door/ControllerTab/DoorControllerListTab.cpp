@@ -283,9 +283,12 @@ QString DoorControllerListTab::StatusFilterPattern(int entry)
     // Anchored: the proxy accepts a row when the expression matches anywhere in the text, and
     // an unanchored "1" would take in the statuses 10, 11 and so on.
     switch (entry) {
-    case -1: return QStringLiteral(".*");
-    case 4: return QStringLiteral("^(?:[3-9]|[1-9][0-9]+)$");
-    default: return QStringLiteral("^%1$").arg(entry);
+    case -1:
+        return QStringLiteral(".*");
+    case 4:
+        return QStringLiteral("^(?:[3-9]|[1-9][0-9]+)$");
+    default:
+        return QStringLiteral("^%1$").arg(entry);
     }
 }
 
@@ -405,7 +408,8 @@ void DoorControllerListTab::SlotEdit()
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Can only edit one controller at a time");
         return;
     }
-    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_INFO, "Editing controller Id: %d", DoorController::GetId(rows.first()));
+    ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_INFO, "Editing controller Id: %d",
+             DoorController::GetId(rows.first()));
     OpenEditor(rows.first(), -1);
 }
 

@@ -22,13 +22,14 @@
 namespace {
 const char* const kSearchApi = "ULVO.Tarnwatch.AxisAcsCtrler.Search";
 
-struct Column {
+struct Column
+{
     const char* key;
     int header;
     int width;
 };
-const Column kColumns[] = {{"vendor", 757, 170}, {"model", 745, 170}, {"ip", 3534, 151}, {"port", 749, 74},
-                           {"mac", 743, 208}};
+const Column kColumns[] = {
+    {"vendor", 757, 170}, {"model", 745, 170}, {"ip", 3534, 151}, {"port", 749, 74}, {"mac", 743, 208}};
 } // namespace
 
 DoorDiscoverWidget::DoorDiscoverWidget() : UlvoWindow(Json::Value())
@@ -112,9 +113,9 @@ void DoorDiscoverWidget::SlotSearch()
     GetButton(BOTTOM_BAR_OK)->setEnabled(false);
     Json::Value params(Json::objectValue);
     params["action"] = "Start";
-    SendWebApi(QLatin1String(kSearchApi), QStringLiteral("Start"), 1, GetHbIdByWidget(this), params,
-               UlvoNetworkCallbackPtr(
-                   new UlvoCustomCallback<DoorDiscoverWidget>(this, &DoorDiscoverWidget::StartCallback)));
+    SendWebApi(
+        QLatin1String(kSearchApi), QStringLiteral("Start"), 1, GetHbIdByWidget(this), params,
+        UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorDiscoverWidget>(this, &DoorDiscoverWidget::StartCallback)));
 }
 
 void DoorDiscoverWidget::StartCallback(bool ok, const Json::Value& data)
@@ -132,9 +133,9 @@ void DoorDiscoverWidget::RequestSearchInfo()
     Json::Value params(Json::objectValue);
     params["pid"] = m_nTaskId;
     params["offset"] = m_pModel->rowCount();
-    SendWebApi(QLatin1String(kSearchApi), QStringLiteral("InfoGet"), 1, GetHbIdByWidget(this), params,
-               UlvoNetworkCallbackPtr(
-                   new UlvoCustomCallback<DoorDiscoverWidget>(this, &DoorDiscoverWidget::GetCallback)));
+    SendWebApi(
+        QLatin1String(kSearchApi), QStringLiteral("InfoGet"), 1, GetHbIdByWidget(this), params,
+        UlvoNetworkCallbackPtr(new UlvoCustomCallback<DoorDiscoverWidget>(this, &DoorDiscoverWidget::GetCallback)));
 }
 
 void DoorDiscoverWidget::GetCallback(bool ok, const Json::Value& data)
@@ -183,8 +184,8 @@ void DoorDiscoverWidget::SlotFilterText(QString strKeyword)
 
 void DoorDiscoverWidget::SlotSendControllerInfo()
 {
-    const QModelIndexList selected = m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedIndexes()
-                                                                 : QModelIndexList();
+    const QModelIndexList selected =
+        m_pTable->selectionModel() ? m_pTable->selectionModel()->selectedIndexes() : QModelIndexList();
     if (selected.isEmpty() || !selected.first().isValid())
         return;
     const QModelIndex index = selected.first();

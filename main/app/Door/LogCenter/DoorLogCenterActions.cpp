@@ -114,8 +114,8 @@ Json::Value DoorLogCenterTab::MakeFilterParam(const Json::Value& selectedEntry)
 Json::Value DoorLogCenterTab::GetCategorySchema()
 {
     return LogCountRule(m_categoryKeys.isEmpty() ? QList<QString>{QStringLiteral("date"), QStringLiteral("log_level"),
-                                                               QStringLiteral("ctrler_id")}
-                                              : m_categoryKeys.values());
+                                                                  QStringLiteral("ctrler_id")}
+                                                 : m_categoryKeys.values());
 }
 
 Json::Value DoorLogCenterTab::GetDefaultFilter()
@@ -152,8 +152,8 @@ QString DoorLogCenterTab::ClearQuestion(int ItemSet) const
 {
     static const int kTexts[] = {3836, 3835, 3834, 3837};
     const bool category = ItemSet == ITEMSET_CATEGORY || ItemSet == ITEMSET_FILTERED_CATEGORY;
-    const int count = category ? LogIntMember(m_pCategory->GetSelectedEntryJson(), "count", 0)
-                               : m_pCategory->GetFirstEntryCount();
+    const int count =
+        category ? LogIntMember(m_pCategory->GetSelectedEntryJson(), "count", 0) : m_pCategory->GetFirstEntryCount();
     const int textId = ItemSet >= 0 && ItemSet <= ITEMSET_FILTERED ? kTexts[ItemSet] : kTexts[ITEMSET_ALL];
     return GetText(textId).replace(QStringLiteral("{0}"), QString::number(count));
 }
@@ -171,7 +171,8 @@ void DoorLogCenterTab::SlotClear(int ItemSet)
     // What is cleared is what the question counted: the params are taken now, so a poll or a
     // page change while the box is open cannot change them.
     const Json::Value params = MakeItemSetParam(ItemSet);
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, ClearQuestion(ItemSet), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, ClearQuestion(ItemSet), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
     m_pLastMessage = box;
     if (!box)
         return;
@@ -216,8 +217,9 @@ void DoorLogCenterTab::OnActionDone(bool ok, const Json::Value& data)
     const Json::Value& error = data.isObject() ? data["error"] : kActNull;
     const int code = LogIntMember(error, "code", 0);
     ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Door log action failed with code %d", code);
-    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(this, GetText(code == kActConnectFailedCode ? kActConnectFailedTextId : kActFailedTextId),
-                                               MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(
+        this, GetText(code == kActConnectFailedCode ? kActConnectFailedTextId : kActFailedTextId), MSG_ICON_NONE,
+        MSG_BUTTONS_OK, true);
     emit SigUnmask();
 }
 
@@ -256,8 +258,10 @@ bool DoorLogCenterTab::IsRecordInCategory(const Json::Value& record, const Json:
     if (GetJsonString(entry, "entry", "-1") == "-1")
         return true;
     switch (m_nViewMode) {
-    case VIEW_STATUS: return LogIntMember(record, "log_level", 0) == LogEntryNumber(entry);
-    case VIEW_CONTROLLER: return LogIntMember(record, "ctrler_id", 0) == LogEntryNumber(entry);
+    case VIEW_STATUS:
+        return LogIntMember(record, "log_level", 0) == LogEntryNumber(entry);
+    case VIEW_CONTROLLER:
+        return LogIntMember(record, "ctrler_id", 0) == LogEntryNumber(entry);
     default: {
         const Json::Int64 time = LogInt64Member(record, "tmstmp");
         return LogInt64Member(entry, "from_start") <= time && time < LogInt64Member(entry, "from_end");

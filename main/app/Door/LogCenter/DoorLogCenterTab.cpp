@@ -89,24 +89,18 @@ void DoorLogCenterTab::CreateButtonBar()
 {
     m_pBar = new UlvoButtonBar(this);
     SetLayoutLeftMargin(m_pBar, 12);
-    UlvoMenuButton* ack = CreateMenuButton(MENU_ACK, kTabAckTextId,
-                                           {{ITEMSET_CATEGORY, 332},
-                                            {ITEMSET_FILTERED_CATEGORY, 334},
-                                            {ITEMSET_ALL, 331},
-                                            {ITEMSET_FILTERED, 333}},
-                                           "SlotAck");
-    UlvoMenuButton* clear = CreateMenuButton(MENU_CLEAR, kTabClearTextId,
-                                             {{ITEMSET_CATEGORY, 3839},
-                                              {ITEMSET_FILTERED_CATEGORY, 3841},
-                                              {ITEMSET_ALL, 3838},
-                                              {ITEMSET_FILTERED, 3840}},
-                                             "SlotClear");
-    UlvoMenuButton* download = CreateMenuButton(MENU_DOWNLOAD, kTabDownloadTextId,
-                                                {{ITEMSET_CATEGORY, 3846},
-                                                 {ITEMSET_FILTERED_CATEGORY, 3848},
-                                                 {ITEMSET_ALL, 3845},
-                                                 {ITEMSET_FILTERED, 3847}},
-                                                "SlotDownload");
+    UlvoMenuButton* ack = CreateMenuButton(
+        MENU_ACK, kTabAckTextId,
+        {{ITEMSET_CATEGORY, 332}, {ITEMSET_FILTERED_CATEGORY, 334}, {ITEMSET_ALL, 331}, {ITEMSET_FILTERED, 333}},
+        "SlotAck");
+    UlvoMenuButton* clear = CreateMenuButton(
+        MENU_CLEAR, kTabClearTextId,
+        {{ITEMSET_CATEGORY, 3839}, {ITEMSET_FILTERED_CATEGORY, 3841}, {ITEMSET_ALL, 3838}, {ITEMSET_FILTERED, 3840}},
+        "SlotClear");
+    UlvoMenuButton* download = CreateMenuButton(
+        MENU_DOWNLOAD, kTabDownloadTextId,
+        {{ITEMSET_CATEGORY, 3846}, {ITEMSET_FILTERED_CATEGORY, 3848}, {ITEMSET_ALL, 3845}, {ITEMSET_FILTERED, 3847}},
+        "SlotDownload");
     for (UlvoMenuButton* menu : {ack, clear, download})
         m_pBar->AddLeft(menu);
     ack->setEnabled(HasAdvancedPriv(kAckPriv));
@@ -184,8 +178,9 @@ void DoorLogCenterTab::CreateContent()
     // reload, rather than being loaded unrestricted beside the counts.
     m_pCategory->SetManualStoreLoad(true);
     m_pCategory->SetDelegate(this);
-    m_pCategory->SetEntryTexts({{QStringLiteral("log_level"), LogStatusNames()},
-                                {QStringLiteral("ctrler_id"), {{QStringLiteral("-1"), GetText(kTabAllControllersTextId)}}}});
+    m_pCategory->SetEntryTexts(
+        {{QStringLiteral("log_level"), LogStatusNames()},
+         {QStringLiteral("ctrler_id"), {{QStringLiteral("-1"), GetText(kTabAllControllersTextId)}}}});
     m_pCategory->EnableAutoUpdate(this, false);
 
     m_pListView = new UlvoMultiSelectListView(m_pPage);
@@ -253,7 +248,8 @@ void DoorLogCenterTab::ConnectSignals()
         });
     }
     if (TaskQueueMgr* queue = TaskQueueMgr::Instance())
-        connect(queue, &TaskQueueMgr::SigDateChanged, m_pListView->viewport(), [this] { m_pListView->viewport()->update(); });
+        connect(queue, &TaskQueueMgr::SigDateChanged, m_pListView->viewport(),
+                [this] { m_pListView->viewport()->update(); });
 }
 
 void DoorLogCenterTab::Refresh()
@@ -301,7 +297,8 @@ void DoorLogCenterTab::OnControllerEnum(bool ok, const Json::Value& data)
             controllers.insert(QString::number(get(DoorController::ROLE_ID).toInt()),
                                get(DoorController::ROLE_NAME).toString());
         }
-        m_pCategory->SetEntryTexts({{QStringLiteral("log_level"), LogStatusNames()}, {QStringLiteral("ctrler_id"), controllers}});
+        m_pCategory->SetEntryTexts(
+            {{QStringLiteral("log_level"), LogStatusNames()}, {QStringLiteral("ctrler_id"), controllers}});
         // The counts may have come first: their entries take the names now.
         QMetaObject::invokeMethod(m_pCategory, "SlotUpdateCategTree");
     } else {
@@ -395,7 +392,8 @@ void DoorLogCenterTab::SlotUpdateButtonStatus()
     const Json::Value entry = m_pCategory->GetSelectedEntryJson();
     const int count = GetJsonIntInRange(entry, "count", 0);
     const QString key = QString::fromStdString(GetJsonString(entry, "id", ""));
-    const bool event = m_pCategory->GetCategoryKey() == QLatin1String("log_level") && key.toInt() == DoorLog::LEVEL_EVENT;
+    const bool event =
+        m_pCategory->GetCategoryKey() == QLatin1String("log_level") && key.toInt() == DoorLog::LEVEL_EVENT;
     emit SigCategoryChange(count, event);
 }
 

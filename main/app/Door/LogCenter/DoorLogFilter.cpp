@@ -137,7 +137,8 @@ void DoorLogFilter::OnControllerList(bool ok, const Json::Value& data)
 void DoorLogFilter::OnDoorList(bool ok, const Json::Value& data)
 {
     if (!ok || !data.isArray()) {
-        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to list the doors for the log filter; the offered ones stay");
+        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR,
+                 "Failed to list the doors for the log filter; the offered ones stay");
         return;
     }
     m_pEventSource->SetDoorList(ReadNamedIds(data));

@@ -68,10 +68,7 @@ private:
 
 // Which events: categories over the single events of the chosen categories. A change of
 // categories checks every event of each chosen category again.
-class EventComboBoxGroup : public QWidget,
-                           public UlvoRevertable,
-                           public UlvoVarNameConditionData,
-                           public UlvoUnderMouse
+class EventComboBoxGroup : public QWidget, public UlvoRevertable, public UlvoVarNameConditionData, public UlvoUnderMouse
 {
     Q_OBJECT
 public:

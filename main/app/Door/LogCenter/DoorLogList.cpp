@@ -48,8 +48,8 @@ QString PartyText(const QString& name, int type, int direction, int idPointType)
     if (type == 7)
         return name + QStringLiteral(" - ") + DoorController::IdPoint::GetDirectionText(direction);
     if (type == 8)
-        return name + QStringLiteral(" - ") + DoorController::IdPoint::GetDirectionText(direction) +
-               QLatin1Char(' ') + DoorController::IdPoint::GetTypeText(idPointType);
+        return name + QStringLiteral(" - ") + DoorController::IdPoint::GetDirectionText(direction) + QLatin1Char(' ') +
+               DoorController::IdPoint::GetTypeText(idPointType);
     return name;
 }
 
@@ -125,8 +125,7 @@ QString DoorLogListSpec::EventText(const QModelIndex& index)
     const QVariantMap info = index.data(DoorLog::ROLE_OWNER_INFO).toMap();
     if (type >= 30 && type <= 34)
         text += QStringLiteral(" (") +
-                DoorController::Door::GetStatusText(info.value(QStringLiteral("status")).toInt()) +
-                QLatin1Char(')');
+                DoorController::Door::GetStatusText(info.value(QStringLiteral("status")).toInt()) + QLatin1Char(')');
     else if (type == 36 || type == 37)
         text.replace(QStringLiteral("{0}"), QString::number(info.value(QStringLiteral("log_num")).toLongLong()));
     return text;
@@ -170,9 +169,8 @@ ItemViewElement* DoorLogListDelegateBuilder::BuildRow(ItemViewElement* parent)
 {
     ItemViewElement* row = StandardListViewDelegateBuilder::BuildRow(parent);
     // Exactly over the 64 x 48 icon.
-    auto* decorator = new ListPlayButtonDecorator(parent, row, [](const QModelIndex&, const QSize& size) {
-        return QRect(10, (size.height() - 48) / 2, 64, 48);
-    });
+    auto* decorator = new ListPlayButtonDecorator(
+        parent, row, [](const QModelIndex&, const QSize& size) { return QRect(10, (size.height() - 48) / 2, 64, 48); });
     decorator->SetPlayVisiblePredicate(
         [](const QModelIndex& index) { return index.data(DoorLog::ROLE_PLAYBACK).toBool(); });
     return decorator;

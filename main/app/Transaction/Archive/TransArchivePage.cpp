@@ -135,7 +135,8 @@ TransArchivePage::TransArchivePage(QWidget* parent) : QWidget(parent)
         if (UlvoAppWindow* app = GetParentAppWin(this))
             emit app->SigCloseClicked();
     });
-    connect(m_pStorage, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &TransArchivePage::SlotUpdateFullPath);
+    connect(m_pStorage, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &TransArchivePage::SlotUpdateFullPath);
     if (UlvoAppWindow* window = GetParentAppWin(this))
         connect(this, SIGNAL(SigShowMask(bool)), window, SLOT(SlotUpdateMask(bool)));
 
@@ -167,7 +168,7 @@ QWidget* TransArchivePage::BuildRules(QWidget* parent)
     m_pVideoValidator = new UpperBoundValidator(m_pVideoDays);
     m_pVideoDays->AddValidator(m_pVideoValidator);
     m_pLimitBox = new UlvoCheckBox(QStringLiteral("%1 (%2)").arg(ArchText("transactions_arch_kept_log_video_size_gb"),
-                                                                ArchText("tq_common_size_gb")),
+                                                                 ArchText("tq_common_size_gb")),
                                    content);
     m_pSizeLimit = NewDaysField(content, 2048);
     m_pSizeLimit->setEnabled(false);
@@ -202,14 +203,15 @@ QWidget* TransArchivePage::BuildRules(QWidget* parent)
     const int widths[] = {24, 320, 200};
     for (int column = 0; column < 3; ++column)
         grid->setColumnMinimumWidth(column, widths[column]);
-    grid->addWidget(new QLabel(QStringLiteral("%1 (%2):").arg(ArchText("tq_log_arch_kept_days"), ArchText("camera_days")),
-                               content),
-                    0, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(QStringLiteral("%1 (%2):").arg(ArchText("tq_log_arch_kept_days"), ArchText("camera_days")), content),
+        0, 0, 1, 2);
     grid->addWidget(m_pLogDays, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("%1 (%2):").arg(ArchText("transactions_arch_video_kept_days"),
-                                                              ArchText("camera_days")),
-                               content),
-                    1, 0, 1, 2);
+    grid->addWidget(
+        new QLabel(
+            QStringLiteral("%1 (%2):").arg(ArchText("transactions_arch_video_kept_days"), ArchText("camera_days")),
+            content),
+        1, 0, 1, 2);
     grid->addWidget(m_pVideoDays, 1, 2);
     grid->addWidget(m_pLimitBox, 2, 0, 1, 2);
     grid->addWidget(m_pSizeLimit, 2, 2);
@@ -228,7 +230,8 @@ QWidget* TransArchivePage::BuildDestination(QWidget* parent)
     auto* content = new QWidget(parent);
     auto* description = new QLabel(ArchText("transactions_log_desc"), content);
     description->setWordWrap(true);
-    m_pArchiveBox = new UlvoCheckBox(QStringLiteral("%1:").arg(ArchText("transactions_log_archive_destination")), content);
+    m_pArchiveBox =
+        new UlvoCheckBox(QStringLiteral("%1:").arg(ArchText("transactions_log_archive_destination")), content);
     m_pArchivePath = new UlvoLineEdit(content, 0, false);
     m_pArchivePath->setReadOnly(true);
     m_pArchivePath->setFixedHeight(28);
@@ -441,7 +444,7 @@ void TransArchivePage::ListRecShareBack(bool ok, const Json::Value& data)
             const QString name = QString::fromStdString(GetJsonString(share, "shareName", ""));
             const int id = GetJsonIntInRange(share, "shareId", -1);
             const QString label = GetVolumeLabel(QString::fromStdString(GetJsonString(share, "shareVolume", "")),
-                                                  GetJsonIntInRange(share, "mountType", 0), m_nServerId);
+                                                 GetJsonIntInRange(share, "mountType", 0), m_nServerId);
             m_pStorage->AddItem(id == -1 ? name : QStringLiteral("%1 (%2)").arg(name, label), id);
             m_sharePaths.insert(id, QString::fromStdString(GetJsonString(share, "sharePath", "")));
         }
@@ -451,7 +454,8 @@ void TransArchivePage::ListRecShareBack(bool ok, const Json::Value& data)
 
 void TransArchivePage::GetArchiveConf()
 {
-    SendWebApi(QLatin1String(kTransApi), QStringLiteral("GetArchiveConf"), 1, m_nServerId, Json::Value(), m_getCallback);
+    SendWebApi(QLatin1String(kTransApi), QStringLiteral("GetArchiveConf"), 1, m_nServerId, Json::Value(),
+               m_getCallback);
 }
 
 void TransArchivePage::GetConfback(bool ok, const Json::Value& data)

@@ -16,13 +16,14 @@ QStandardItem* EventCell(const QString& text, bool margins)
     item->setEditable(false);
     if (margins) {
         item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        item->setData(QRect(5, 0, 0, 0), 2266);  // left, top, right, bottom margins
+        item->setData(QRect(5, 0, 0, 0), 2266); // left, top, right, bottom margins
     }
     return item;
 }
 } // namespace
 
-TransEventConfigTable::TransEventConfigTable(QWidget* parent) : UlvoTable(parent), m_pModel(new QStandardItemModel(0, 3, this))
+TransEventConfigTable::TransEventConfigTable(QWidget* parent)
+    : UlvoTable(parent), m_pModel(new QStandardItemModel(0, 3, this))
 {
     auto* delegate = new TransEventConfigDelegate(this);
     SetItemDelegate(delegate);
@@ -44,7 +45,8 @@ TransEventConfigTable::TransEventConfigTable(QWidget* parent) : UlvoTable(parent
 
 QString TransEventConfigTable::MatchTypeText(bool regular)
 {
-    return TranslateTextKey(regular ? "transactions_event_conf_options_regular" : "transactions_event_conf_options_text");
+    return TranslateTextKey(regular ? "transactions_event_conf_options_regular"
+                                    : "transactions_event_conf_options_text");
 }
 
 void TransEventConfigTable::LoadEventConf(const Json::Value& array)
@@ -62,8 +64,8 @@ void TransEventConfigTable::AddEventRow(const Json::Value& event)
     const int defineId = GetJsonIntInRange(event, "define_id", 0);
     const bool regular = GetJsonBool(event, "is_regular", false);
     const QString content = QString::fromStdString(GetJsonString(event, "content", ""));
-    QStandardItem* name =
-        EventCell(QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_model_u_define")).arg(qint64(defineId) + 1), false);
+    QStandardItem* name = EventCell(
+        QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_model_u_define")).arg(qint64(defineId) + 1), false);
     name->setData(defineId, ROLE_VALUE);
     name->setData(GetJsonIntInRange(event, "pos_id", 0), ROLE_POS_ID);
     name->setData(GetJsonIntInRange(event, "id", 0), ROLE_ID);
@@ -129,7 +131,8 @@ QWidget* TransEventConfigDelegate::createEditor(QWidget* parent, const QStyleOpt
         combo->AddItem(TransEventConfigTable::MatchTypeText(false), false);
         combo->AddItem(TransEventConfigTable::MatchTypeText(true), true);
         combo->setFocusPolicy(Qt::WheelFocus);
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransEventConfigDelegate::SlotCommitData);
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &TransEventConfigDelegate::SlotCommitData);
         return combo;
     }
     ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "Unexpected column[%d] to call createEditor",

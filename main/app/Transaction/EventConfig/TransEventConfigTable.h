@@ -13,9 +13,8 @@ class TransEventConfigTable : public UlvoTable
 {
     Q_OBJECT
 public:
-    enum ROLE
-    {
-        ROLE_VALUE = 256,  // col 0: define_id; col 1: is_regular; col 2: content
+    enum ROLE {
+        ROLE_VALUE = 256, // col 0: define_id; col 1: is_regular; col 2: content
         ROLE_POS_ID = 257,
         ROLE_ID = 258,
     };
@@ -54,7 +53,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
 
     void SetEditingRow(int row) { m_editingRow = row; }
     int GetEditingRow() const { return m_editingRow; }

@@ -66,7 +66,8 @@ TransDetailWin::TransDetailWin() : UlvoBaseWindow(Json::Value())
 
     m_pScroll = new QScrollArea(body);
     m_pScroll->setObjectName(QStringLiteral("ScrollArea"));
-    m_pScroll->setStyleSheet(QStringLiteral("QScrollArea#ScrollArea{background-color: #FFFFFF; border: 1px solid #BFBFBF;}"));
+    m_pScroll->setStyleSheet(
+        QStringLiteral("QScrollArea#ScrollArea{background-color: #FFFFFF; border: 1px solid #BFBFBF;}"));
     m_pScroll->viewport()->setStyleSheet(QStringLiteral("QWidget{background: transparent;}"));
     m_pScroll->setWidgetResizable(true);
     m_pText = new TransOsdMsgWidget(m_pScroll);
@@ -197,8 +198,8 @@ void TransDetailWin::FindAgain()
     }
     for (int r = 0; r < m_pModel->rowCount(); ++r) {
         const QModelIndex row = m_pModel->index(r, 0);
-        if (row.data(TRANS_ROLE_TRANSACTION_ID).toInt() == m_nTransId && row.data(TRANS_ROLE_POS_ID).toInt() == m_nPosId &&
-            row.data(TRANS_ROLE_HB_ID).toInt() == m_nHbId) {
+        if (row.data(TRANS_ROLE_TRANSACTION_ID).toInt() == m_nTransId &&
+            row.data(TRANS_ROLE_POS_ID).toInt() == m_nPosId && row.data(TRANS_ROLE_HB_ID).toInt() == m_nHbId) {
             m_row = row;
             m_blGone = false;
             UpdateNavButtons();

@@ -73,11 +73,12 @@ void TransHistoryPage::BuildActionMenus()
 void TransHistoryPage::ConnectActions()
 {
     void (TransHistoryPage::*handlers[ACTION_ITEM_COUNT])() = {
-        &TransHistoryPage::SlotLockSelected,   &TransHistoryPage::SlotLockCateg,   &TransHistoryPage::SlotLockAll,
-        &TransHistoryPage::SlotUnlockSelected, &TransHistoryPage::SlotUnlockCateg, &TransHistoryPage::SlotUnlockAll,
-        &TransHistoryPage::SlotDeleteSelected, &TransHistoryPage::SlotDeleteCateg, &TransHistoryPage::SlotDeleteAll,
-        &TransHistoryPage::SlotDownloadLogSelected, &TransHistoryPage::SlotDownloadLogCateg,
-        &TransHistoryPage::SlotDownloadLogAll};
+        &TransHistoryPage::SlotLockSelected,     &TransHistoryPage::SlotLockCateg,
+        &TransHistoryPage::SlotLockAll,          &TransHistoryPage::SlotUnlockSelected,
+        &TransHistoryPage::SlotUnlockCateg,      &TransHistoryPage::SlotUnlockAll,
+        &TransHistoryPage::SlotDeleteSelected,   &TransHistoryPage::SlotDeleteCateg,
+        &TransHistoryPage::SlotDeleteAll,        &TransHistoryPage::SlotDownloadLogSelected,
+        &TransHistoryPage::SlotDownloadLogCateg, &TransHistoryPage::SlotDownloadLogAll};
     for (int item = 0; item < ACTION_ITEM_COUNT; ++item)
         connect(m_pItems[item], &QPushButton::clicked, this, handlers[item]);
     if (HasAdvancedPriv(kDeletePriv))
@@ -94,16 +95,16 @@ void TransHistoryPage::ConnectActions()
 void TransHistoryPage::RefreshActionTexts()
 {
     const bool filtered = m_pConditionBar && !m_pConditionBar->isHidden();
-    const char* texts[][2] = {
-        {"event_archive_lock_category", "event_archive_lock_filtered_category"},
-        {"event_archive_lock_all", "event_archive_lock_filtered"},
-        {"event_archive_unlock_category", "event_archive_unlock_filtered_category"},
-        {"event_archive_unlock_all", "event_archive_unlock_filtered"},
-        {"event_delete_category", "event_delete_filtered_category"},
-        {"tq_common_common_delete_all", "event_delete_filtered"},
-        {"tq_privilege_generate_category_report", "transactions_generate_filtered_category"},
-        {"tq_privilege_generate_all", "transactions_generate_filtered"}};
-    const int items[] = {LOCK_CATEG, LOCK_ALL, UNLOCK_CATEG, UNLOCK_ALL, DELETE_CATEG, DELETE_ALL, REPORT_CATEG, REPORT_ALL};
+    const char* texts[][2] = {{"event_archive_lock_category", "event_archive_lock_filtered_category"},
+                              {"event_archive_lock_all", "event_archive_lock_filtered"},
+                              {"event_archive_unlock_category", "event_archive_unlock_filtered_category"},
+                              {"event_archive_unlock_all", "event_archive_unlock_filtered"},
+                              {"event_delete_category", "event_delete_filtered_category"},
+                              {"tq_common_common_delete_all", "event_delete_filtered"},
+                              {"tq_privilege_generate_category_report", "transactions_generate_filtered_category"},
+                              {"tq_privilege_generate_all", "transactions_generate_filtered"}};
+    const int items[] = {LOCK_CATEG,   LOCK_ALL,   UNLOCK_CATEG, UNLOCK_ALL,
+                         DELETE_CATEG, DELETE_ALL, REPORT_CATEG, REPORT_ALL};
     for (int i = 0; i < 8; ++i)
         m_pItems[items[i]]->setText(ActionText(texts[i][filtered ? 1 : 0]));
     m_pItems[DELETE_SELECTED]->setText(ActionText("event_delete_selected"));
@@ -154,7 +155,8 @@ Json::Value TransHistoryPage::GetSelectedParams() const
 
 void TransHistoryPage::SendTransactionAction(const QString& method, const Json::Value& params)
 {
-    SendWebApi(QLatin1String(kActionApi), method, 1, GetHbIdByWidget(this), params, DestructiblePtr(), m_actionCallback);
+    SendWebApi(QLatin1String(kActionApi), method, 1, GetHbIdByWidget(this), params, DestructiblePtr(),
+               m_actionCallback);
 }
 
 void TransHistoryPage::ActionDone(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
@@ -213,7 +215,8 @@ void TransHistoryPage::ConfirmDelete(int scope)
         if (scope == DELETE_SELECTED)
             SendPerServer(this, QStringLiteral("Delete"), SelectedRows());
         else
-            SendTransactionAction(QStringLiteral("Delete"), scope == DELETE_CATEG ? GetCategoryParams() : GetAllParams());
+            SendTransactionAction(QStringLiteral("Delete"),
+                                  scope == DELETE_CATEG ? GetCategoryParams() : GetAllParams());
     });
 }
 

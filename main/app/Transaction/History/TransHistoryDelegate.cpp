@@ -78,7 +78,7 @@ QString TransPlayListDelegate::TextLine(const QModelIndex& index)
         for (const Json::Value& piece : *content) {
             if (!piece.isObject())
                 continue;
-            const Json::Value& line = piece["content"];  // one member look-up a piece
+            const Json::Value& line = piece["content"]; // one member look-up a piece
             if (line.isString())
                 text += QString::fromStdString(line.asString());
             // A piece that ends a receipt line says so in "linebreak", as the on-screen text
@@ -129,7 +129,8 @@ void TransPlayListDelegate::PruneMoreRects(bool now) const
     m_nLiveMoreRects = m_moreRects.size();
 }
 
-void TransPlayListDelegate::DrawTransactionThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const
+void TransPlayListDelegate::DrawTransactionThumbnail(QPainter* painter, const QRect& rect,
+                                                     const QModelIndex& index) const
 {
     QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
     if (picture.isNull())

@@ -87,9 +87,9 @@ TransHistoryPage::TransHistoryPage(QWidget* parent) : QWidget(parent)
     m_pCategory->AddContentWidget(m_pCategoryPage);
 
     m_pHint = new UlvoHintPanel(m_pStack);
-    m_pHint->SetHint(
-        GetTextWithArgs(HistTextId("transactions_no_transaction_log_tip"), QStringLiteral("#TRANS_ADD"), QStringLiteral("#19A1FF")),
-        1);
+    m_pHint->SetHint(GetTextWithArgs(HistTextId("transactions_no_transaction_log_tip"), QStringLiteral("#TRANS_ADD"),
+                                     QStringLiteral("#19A1FF")),
+                     1);
     m_pHint->hide();
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pHint);
@@ -299,7 +299,8 @@ void TransHistoryPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Re
             auto* item = new QStandardItem;
             FillTransactionItem(item, records[row]->data);
             m_pModel->setItem(row, 0, item);
-            if (!current && m_nRememberedTrans != 0 && item->data(TRANS_ROLE_TRANSACTION_ID).toInt() == m_nRememberedTrans)
+            if (!current && m_nRememberedTrans != 0 &&
+                item->data(TRANS_ROLE_TRANSACTION_ID).toInt() == m_nRememberedTrans)
                 current = item;
         }
         if (!current && m_pModel->rowCount() > 0)
@@ -368,7 +369,8 @@ void TransHistoryPage::SlotClearFilterResult()
 
 bool TransHistoryPage::IsTransactionRelevant(const Json::Value& record)
 {
-    return ::IsTransactionRelevant(record, MakeFilterParam(m_pCategory->GetSelectedEntryJson()), LevelKey() == "server");
+    return ::IsTransactionRelevant(record, MakeFilterParam(m_pCategory->GetSelectedEntryJson()),
+                                   LevelKey() == "server");
 }
 
 void TransHistoryPage::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& jsonData)

@@ -44,8 +44,19 @@ public:
     // Report size estimate per transaction.
     enum { kReportBytesPerRow = 4096 };
     enum ACTION_ITEM {
-        LOCK_SELECTED, LOCK_CATEG, LOCK_ALL, UNLOCK_SELECTED, UNLOCK_CATEG, UNLOCK_ALL,
-        DELETE_SELECTED, DELETE_CATEG, DELETE_ALL, REPORT_SELECTED, REPORT_CATEG, REPORT_ALL, ACTION_ITEM_COUNT
+        LOCK_SELECTED,
+        LOCK_CATEG,
+        LOCK_ALL,
+        UNLOCK_SELECTED,
+        UNLOCK_CATEG,
+        UNLOCK_ALL,
+        DELETE_SELECTED,
+        DELETE_CATEG,
+        DELETE_ALL,
+        REPORT_SELECTED,
+        REPORT_CATEG,
+        REPORT_ALL,
+        ACTION_ITEM_COUNT
     };
     enum LEVEL_TICK { TICK_SERVER, TICK_DATE, TICK_DEVICE, TICK_STATUS };
 

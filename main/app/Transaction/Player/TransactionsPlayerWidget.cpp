@@ -92,7 +92,7 @@ void TransactionsPlayerWidget::PlaySections(bool)
         const int hbId = row.data(TRANS_ROLE_HB_ID).toInt();
         const int posId = row.data(TRANS_ROLE_POS_ID).toInt();
         UlvoSrcList* sources = GlobalStore::GetSrcList();
-        const PosDeviceInfo device = !sources ? PosDeviceInfo()
+        const PosDeviceInfo device = !sources    ? PosDeviceInfo()
                                      : hbId == 0 ? sources->GetPosDevice(0, posId, 0)
                                                  : sources->GetPosDeviceByRecServerId(hbId, posId);
         overlay->SlotClearText();

@@ -20,8 +20,8 @@ TextFilterTable::TextFilterTable(QWidget* parent) : UlvoTable(parent), m_pModel(
     auto* header = new UlvoHeaderView(Qt::Horizontal, this);
     header->setDefaultAlignment(Qt::AlignCenter);
     setHorizontalHeader(header);
-    m_pModel->setHorizontalHeaderLabels(
-        {TranslateTextKey("transactions_event_conf_options_text"), TranslateTextKey("tq_common_common_action"), QString()});
+    m_pModel->setHorizontalHeaderLabels({TranslateTextKey("transactions_event_conf_options_text"),
+                                         TranslateTextKey("tq_common_common_action"), QString()});
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     SetupHeaderResize(true, {});
     SetColumnStretch(0, 253);
@@ -184,7 +184,8 @@ bool TextFilterTableDelegate::editorEvent(QEvent* event, QAbstractItemModel* mod
     return UlvoTableDelegate::editorEvent(event, model, option, index);
 }
 
-void TextFilterTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void TextFilterTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
     UlvoTableDelegate::paint(painter, option, index);
     m_deleteButton.Paint(painter, option, index);

@@ -108,7 +108,8 @@ void TransInputStreamClient::SendExecWebApi(const QString& method)
         ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "Missing token");
         return;
     }
-    SendWebApi(kCaptureApi, method, 1, m_serverId, TokenParams(m_token), DestructiblePtr(new WebApiMethodHolder(method)),
+    SendWebApi(kCaptureApi, method, 1, m_serverId, TokenParams(m_token),
+               DestructiblePtr(new WebApiMethodHolder(method)),
                MakeCustomCallback(this, &TransInputStreamClient::ExecWebApiBack));
 }
 
@@ -132,9 +133,18 @@ void TransInputStreamClient::ExecWebApiBack(bool ok, const Json::Value&, const J
     }
 }
 
-void TransInputStreamClient::SlotPause() { SendExecWebApi(QStringLiteral("PauseAnonymousDevice")); }
-void TransInputStreamClient::SlotResume() { SendExecWebApi(QStringLiteral("ResumeAnonymousDevice")); }
-void TransInputStreamClient::SlotClearAll() { SendExecWebApi(QStringLiteral("ClearAnonymousDeviceData")); }
+void TransInputStreamClient::SlotPause()
+{
+    SendExecWebApi(QStringLiteral("PauseAnonymousDevice"));
+}
+void TransInputStreamClient::SlotResume()
+{
+    SendExecWebApi(QStringLiteral("ResumeAnonymousDevice"));
+}
+void TransInputStreamClient::SlotClearAll()
+{
+    SendExecWebApi(QStringLiteral("ClearAnonymousDeviceData"));
+}
 
 void TransInputStreamClient::SlotDisconnect()
 {

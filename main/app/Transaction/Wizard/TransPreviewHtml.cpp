@@ -107,9 +107,15 @@ QString RenderStringColor(const QString& text, const QList<Segment>& segments)
     for (const Segment& segment : segments) {
         const QString part = text.mid(segment.start, segment.length);
         switch (segment.status) {
-        case RENDER_HIT: html += Font(kHitColour, ColourControlChars(part, QLatin1String(kHitColour))); break;
-        case RENDER_BODY: html += Font(kBodyColour, ColourControlChars(part, QLatin1String(kOtherColour))); break;
-        case RENDER_OTHER: html += Font(kOtherColour, ColourControlChars(part, QLatin1String(kOtherColour))); break;
+        case RENDER_HIT:
+            html += Font(kHitColour, ColourControlChars(part, QLatin1String(kHitColour)));
+            break;
+        case RENDER_BODY:
+            html += Font(kBodyColour, ColourControlChars(part, QLatin1String(kOtherColour)));
+            break;
+        case RENDER_OTHER:
+            html += Font(kOtherColour, ColourControlChars(part, QLatin1String(kOtherColour)));
+            break;
         default:
             ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "unknown render status [%d]", segment.status);
             break;
@@ -148,8 +154,8 @@ QString FilteredHtml(const QString& text, const TransParsingRule& rule)
     QStringList lines;
     for (const QString& piece : rule.FilterPieces(body))
         lines << ColourControlChars(piece, grey);
-    return Font(kBodyColour, ColourControlChars(head, grey) + lines.join(QLatin1String("<br>")) +
-                                 ColourControlChars(tail, grey));
+    return Font(kBodyColour,
+                ColourControlChars(head, grey) + lines.join(QLatin1String("<br>")) + ColourControlChars(tail, grey));
 }
 
 QString CounterText(int current, int count)

@@ -10,8 +10,7 @@
 namespace TransPreviewHtml {
 
 // Render statuses of a segment of the raw text.
-enum RENDER_STATUS
-{
+enum RENDER_STATUS {
     RENDER_HIT = 0,
     RENDER_BODY = 1,
     RENDER_OTHER = 2,

@@ -17,7 +17,7 @@ QStandardItem* NewCell()
 {
     auto* item = new QStandardItem;
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    item->setData(QRect(5, 0, 0, 0), ROLE_MARGINS);  // left, top, right, bottom margins
+    item->setData(QRect(5, 0, 0, 0), ROLE_MARGINS); // left, top, right, bottom margins
     item->setEditable(false);
     return item;
 }
@@ -69,7 +69,8 @@ QList<QList<QStandardItem*>> ToTableRows(const TransParsingRule& rule)
     const Json::Value& rules = json["text_rule"];
     if (rules.isArray()) {
         for (const Json::Value& entry : rules) {
-            rows << TextRuleRow(QString::fromStdString(GetJsonString(entry, "find", "")), GetJsonIntInRange(entry, "type", 1),
+            rows << TextRuleRow(QString::fromStdString(GetJsonString(entry, "find", "")),
+                                GetJsonIntInRange(entry, "type", 1),
                                 QString::fromStdString(GetJsonString(entry, "replacement", "")));
         }
     }

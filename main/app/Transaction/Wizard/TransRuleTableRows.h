@@ -15,14 +15,13 @@ class QStandardItemModel;
 // replacement under role 258.
 namespace TransRuleTableRows {
 
-enum ROLE
-{
-    ROLE_VALUE = 256,         // col 0: pattern or find text; col 1: match type or rule type
-    ROLE_KEY = 257,           // col 0: "begin", "complete", "cancel" or "text_rule"
-    ROLE_REPLACEMENT = 258,   // col 1 of a text rule
+enum ROLE {
+    ROLE_VALUE = 256,       // col 0: pattern or find text; col 1: match type or rule type
+    ROLE_KEY = 257,         // col 0: "begin", "complete", "cancel" or "text_rule"
+    ROLE_REPLACEMENT = 258, // col 1 of a text rule
     ROLE_MARGINS = 2266,
-    ROLE_HTML = 2267,         // col 1 of a pattern row: the display text is HTML
-    ROLE_DELETABLE = 3139,    // col 2: the row has a delete button
+    ROLE_HTML = 2267,      // col 1 of a pattern row: the display text is HTML
+    ROLE_DELETABLE = 3139, // col 2: the row has a delete button
 };
 
 QList<QList<QStandardItem*>> ToTableRows(const TransParsingRule& rule);

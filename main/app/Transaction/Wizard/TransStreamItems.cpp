@@ -8,9 +8,12 @@ constexpr int kLowBandwidth = 2;
 QString ProfileName(int type)
 {
     switch (type) {
-    case 1: return TranslateTextKey("camera_profile_balanced");
-    case kLowBandwidth: return TranslateTextKey("camera_profile_low_bandwidth");
-    default: return TranslateTextKey("camera_profile_high_quality");
+    case 1:
+        return TranslateTextKey("camera_profile_balanced");
+    case kLowBandwidth:
+        return TranslateTextKey("camera_profile_low_bandwidth");
+    default:
+        return TranslateTextKey("camera_profile_high_quality");
     }
 }
 } // namespace

@@ -92,10 +92,17 @@ InputStreamButton::InputStreamButton(QWidget* parent) : SwitchButton(parent)
     SetOn(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
         switch (m_state) {
-        case 0: emit SigConnectClicked(); break;
-        case 1: emit SigPauseClicked(); break;
-        case 2: emit SigResumeClicked(); break;
-        default: break;
+        case 0:
+            emit SigConnectClicked();
+            break;
+        case 1:
+            emit SigPauseClicked();
+            break;
+        case 2:
+            emit SigResumeClicked();
+            break;
+        default:
+            break;
         }
     });
 }
@@ -106,7 +113,8 @@ void InputStreamButton::SetState(int state)
     SetOn(state == 1);
 }
 
-TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int serverId) : QWidget(parent), m_serverId(serverId)
+TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int serverId)
+    : QWidget(parent), m_serverId(serverId)
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 6);
@@ -202,7 +210,8 @@ TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int server
     m_pRuleTable->SetRule(QString());
 
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("GetEncodingList"), 1, m_serverId,
-               Json::Value(Json::objectValue), MakeCustomCallback(this, &TransWizardDefinitionPage::GetEncodingListBack));
+               Json::Value(Json::objectValue),
+               MakeCustomCallback(this, &TransWizardDefinitionPage::GetEncodingListBack));
     ShowTransaction(0);
 }
 
@@ -225,7 +234,8 @@ void TransWizardDefinitionPage::FillEncodingList(const Json::Value& list)
         if (!entry.isArray() || entry.size() < 1 || !entry[0].isString())
             continue;
         const QString name = QString::fromStdString(entry[0].asString());
-        const QString tag = entry.size() > 1 && entry[1].isString() ? QString::fromStdString(entry[1].asString()) : QString();
+        const QString tag =
+            entry.size() > 1 && entry[1].isString() ? QString::fromStdString(entry[1].asString()) : QString();
         const QString text = name + GetLangSuffix(tag);
         const int existing = m_pEncoding->findData(name);
         if (existing >= 0) {
@@ -237,7 +247,8 @@ void TransWizardDefinitionPage::FillEncodingList(const Json::Value& list)
     }
 }
 
-void TransWizardDefinitionPage::GetEncodingListBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void TransWizardDefinitionPage::GetEncodingListBack(bool ok, const Json::Value& data, const Json::Value&,
+                                                    DestructiblePtr)
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "Get encoding list failed");
@@ -261,7 +272,8 @@ void TransWizardDefinitionPage::GetEncodingListBack(bool ok, const Json::Value& 
         connect(m_pEncoding, qOverload<int>(&QComboBox::currentIndexChanged), this,
                 &TransWizardDefinitionPage::SlotUpdateEncode);
         if (m_pEncoding->lineEdit())
-            connect(m_pEncoding->lineEdit(), &QLineEdit::editingFinished, this, &TransWizardDefinitionPage::SlotUpdateEncode);
+            connect(m_pEncoding->lineEdit(), &QLineEdit::editingFinished, this,
+                    &TransWizardDefinitionPage::SlotUpdateEncode);
     }
     SlotUpdateEncode();
 }
@@ -293,7 +305,8 @@ void TransWizardDefinitionPage::SetInputStreamClient(TransInputStreamClient* cli
     connect(m_pSwitch, &InputStreamButton::SigPauseClicked, client, &TransInputStreamClient::SlotPause);
     connect(m_pSwitch, &InputStreamButton::SigResumeClicked, client, &TransInputStreamClient::SlotResume);
     connect(m_pClear, &QAbstractButton::clicked, client, &TransInputStreamClient::SlotClearAll);
-    connect(client, &TransInputStreamClient::SigRawData, this, [this](const QString& text) { SlotUpdateRawData(text); });
+    connect(client, &TransInputStreamClient::SigRawData, this,
+            [this](const QString& text) { SlotUpdateRawData(text); });
     connect(client, &TransInputStreamClient::SigDataError, this, &TransWizardDefinitionPage::SlotHandleInputError);
     // A failed capture call is told, and the switch shows the state the capture is still in.
     connect(client, &TransInputStreamClient::SigExecuteFailed, this, [this](const QString&) {
@@ -408,7 +421,8 @@ void TransWizardDefinitionPage::SlotHandleInputError(int ErrorCode, Json::Value 
                                                : QString());
         }
     }
-    const QString listText = DefText("transactions_possible_encoding").replace(QLatin1String("{0}"), names.join(QStringLiteral(", ")));
+    const QString listText =
+        DefText("transactions_possible_encoding").replace(QLatin1String("{0}"), names.join(QStringLiteral(", ")));
     FillEncodingList(SuggestedEncode);
     switch (ErrorCode) {
     case 0:
@@ -423,8 +437,8 @@ void TransWizardDefinitionPage::SlotHandleInputError(int ErrorCode, Json::Value 
         break;
     case 2:
         if (!names.isEmpty()) {
-            UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, DefText("transactions_hint_auto_encoding"), MSG_ICON_NONE,
-                                                           MSG_BUTTONS_YES_NO, true);
+            UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, DefText("transactions_hint_auto_encoding"),
+                                                           MSG_ICON_NONE, MSG_BUTTONS_YES_NO, true);
             if (box) {
                 connect(box, &UlvoMsgWidget::SigYesClicked, this, [this] {
                     m_pEncoding->setCurrentIndex(0);
@@ -445,14 +459,16 @@ void TransWizardDefinitionPage::SlotHandleInputError(int ErrorCode, Json::Value 
             MarkEncodingInvalid();
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void TransWizardDefinitionPage::MarkEncodingInvalid()
 {
     m_pEncoding->AddIllegalValue(m_pEncoding->currentData(), true);
-    const QString tip = m_pEncoding->currentIndex() < 0 ? DefText("extlang_fieldblank") : DefText("transactions_hint_encoding_failed");
+    const QString tip =
+        m_pEncoding->currentIndex() < 0 ? DefText("extlang_fieldblank") : DefText("transactions_hint_encoding_failed");
     m_pEncoding->Validate();
     m_pEncoding->SlotLineEditValidated(m_pEncoding->IsLegal(), tip);
 }

@@ -60,11 +60,15 @@ TransWizardGeneralPage::TransWizardGeneralPage(QWidget* parent) : QWidget(parent
     m_pOverlay->SlotSetOsdInfo(GetOsdInfo());
 
     connect(m_pPairCheck, &QCheckBox::toggled, this, &TransWizardGeneralPage::SlotChkPairCamToggled);
-    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { SlotRequestStreamInfo(kFirstStream); });
-    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransWizardGeneralPage::SlotLoadSnapshot);
-    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransWizardGeneralPage::UpdateRefreshButton);
+    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this] { SlotRequestStreamInfo(kFirstStream); });
+    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TransWizardGeneralPage::SlotLoadSnapshot);
+    connect(m_pCamera, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TransWizardGeneralPage::UpdateRefreshButton);
     for (UlvoComboBox* combo : {m_pPosition, m_pFontSize, m_pFontStyle, m_pAlign})
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransWizardGeneralPage::SlotUpdateOsdStyle);
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+                &TransWizardGeneralPage::SlotUpdateOsdStyle);
     connect(m_pFontColor, &UlvoColorField::SigTextChanged, this, &TransWizardGeneralPage::SlotUpdateOsdStyle);
     connect(m_pBgColor, &UlvoColorField::SigTextChanged, this, &TransWizardGeneralPage::SlotUpdateOsdStyle);
     connect(m_pSlider, &QSlider::valueChanged, this, &TransWizardGeneralPage::SlotUpdateOsdStyle);
@@ -119,9 +123,9 @@ QWidget* TransWizardGeneralPage::BuildDisplaySet()
     m_pFontStyle = new UlvoComboBox(content);
     m_pBgColor = new UlvoColorField(content);
     const std::pair<const char*, QWidget*> rows[] = {
-        {"camera_cam_param_position", m_pPosition},         {"transactions_text_alignment", m_pAlign},
-        {"transactions_font_color", m_pFontColor},          {"transactions_font_size", m_pFontSize},
-        {"transactions_font_style", m_pFontStyle},          {"transactions_background_color", m_pBgColor}};
+        {"camera_cam_param_position", m_pPosition}, {"transactions_text_alignment", m_pAlign},
+        {"transactions_font_color", m_pFontColor},  {"transactions_font_size", m_pFontSize},
+        {"transactions_font_style", m_pFontStyle},  {"transactions_background_color", m_pBgColor}};
     int row = 0;
     for (const auto& entry : rows) {
         grid->addWidget(ColonLabel(content, entry.first), row, 0);
@@ -233,8 +237,8 @@ void TransWizardGeneralPage::LoadServers(int hbId, int camId, int stmType)
 void TransWizardGeneralPage::SlotUpdatePairedCamList(int CamId, int StmType)
 {
     const int hbId = m_pServer->GetCurrentData(0).toInt();
-    const RecServerSrc source = hbId == 0 ? GlobalStore::GetSrcList()->GetLocalServerSrc()
-                                          : GlobalStore::GetSrcList()->GetRecServerSrc(hbId);
+    const RecServerSrc source =
+        hbId == 0 ? GlobalStore::GetSrcList()->GetLocalServerSrc() : GlobalStore::GetSrcList()->GetRecServerSrc(hbId);
     QList<SrcItemInfo> cameras = source.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const SrcItemInfo& a, const SrcItemInfo& b) { return a.name < b.name; });
@@ -273,13 +277,14 @@ void TransWizardGeneralPage::SlotRequestStreamInfo(int StmType)
     params["streamInfo"] = true;
     if (m_streamReqId > 0)
         AbortReq(m_streamReqId);
-    m_streamReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetInfo"), 8,
-                               m_pServer->GetCurrentData(0).toInt(), params,
-                               DestructiblePtr(new DestructibleVar(StmType)),
-                               MakeCustomCallback(this, &TransWizardGeneralPage::StreamInfoBack));
+    m_streamReqId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetInfo"), 8,
+                   m_pServer->GetCurrentData(0).toInt(), params, DestructiblePtr(new DestructibleVar(StmType)),
+                   MakeCustomCallback(this, &TransWizardGeneralPage::StreamInfoBack));
 }
 
-void TransWizardGeneralPage::StreamInfoBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
+void TransWizardGeneralPage::StreamInfoBack(bool ok, const Json::Value& data, const Json::Value&,
+                                            DestructiblePtr custom)
 {
     m_streamReqId = 0;
     QList<TransStreamItem> items;
@@ -458,9 +463,9 @@ bool TransWizardGeneralPage::IsDirty()
 
 void TransWizardGeneralPage::Commit()
 {
-    for (UlvoRevertable* field : std::initializer_list<UlvoRevertable*>{
-             m_pPairCheck, m_pServer, m_pCamera, m_pStream, m_pPosition, m_pFontColor, m_pFontSize, m_pFontStyle,
-             m_pAlign, m_pBgColor, m_pSlider})
+    for (UlvoRevertable* field : std::initializer_list<UlvoRevertable*>{m_pPairCheck, m_pServer, m_pCamera, m_pStream,
+                                                                        m_pPosition, m_pFontColor, m_pFontSize,
+                                                                        m_pFontStyle, m_pAlign, m_pBgColor, m_pSlider})
         field->Commit();
     m_savedCamId = m_pCamera->GetCurrentData(0).toInt();
     m_savedStream = m_pStream->GetCurrentData(0).toInt();

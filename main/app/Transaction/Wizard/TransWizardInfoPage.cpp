@@ -99,10 +99,11 @@ TransWizardInfoPage::TransWizardInfoPage(QWidget* parent) : QWidget(parent)
     grid->setColumnMinimumWidth(1, 400);
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(3, 1);
-    const QList<QPair<QWidget*, QWidget*>> rows{{m_pNameLabel, m_pName},       {m_pSourceLabel, m_pSource},
-                                              {m_pConnectorLabel, m_pConnector}, {m_pHostLabel, m_pHost},
-                                              {m_pPortLabel, m_pPort},           {m_pParityLabel, m_pParity},
-                                              {m_pStopBitsLabel, m_pStopBits},   {m_pFlowControlLabel, m_pFlowControl}};
+    const QList<QPair<QWidget*, QWidget*>> rows{
+        {m_pNameLabel, m_pName},           {m_pSourceLabel, m_pSource},
+        {m_pConnectorLabel, m_pConnector}, {m_pHostLabel, m_pHost},
+        {m_pPortLabel, m_pPort},           {m_pParityLabel, m_pParity},
+        {m_pStopBitsLabel, m_pStopBits},   {m_pFlowControlLabel, m_pFlowControl}};
     for (int row = 0; row < rows.size(); ++row) {
         grid->addWidget(rows[row].first, row, 0);
         grid->addWidget(rows[row].second, row, 1);
@@ -117,23 +118,29 @@ TransWizardInfoPage::TransWizardInfoPage(QWidget* parent) : QWidget(parent)
     FillOptions();
     UpdateByConnector();
     connect(m_pSource, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransWizardInfoPage::SlotSourceChanged);
-    connect(m_pConnector, qOverload<int>(&QComboBox::currentIndexChanged), this, &TransWizardInfoPage::SlotUpdateOption);
+    connect(m_pConnector, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &TransWizardInfoPage::SlotUpdateOption);
     connect(m_pBaudRate, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TransWizardInfoPage::SlotUpdateFlowControlCmb);
 }
 
 void TransWizardInfoPage::FillOptions()
 {
-    FillByPairs(m_pSource, {{"transactions_pos", 0}, {"transactions_third_party", 1}, {"transactions_axis_barcode", 2}});
-    FillByPairs(m_pConnector, {{"tq_log_tcp", 0}, {"transactions_connection_type_serial", 1},
-                               {"transactions_connection_type_webAPI", 2}});
+    FillByPairs(m_pSource,
+                {{"transactions_pos", 0}, {"transactions_third_party", 1}, {"transactions_axis_barcode", 2}});
+    FillByPairs(
+        m_pConnector,
+        {{"tq_log_tcp", 0}, {"transactions_connection_type_serial", 1}, {"transactions_connection_type_webAPI", 2}});
     FillNumbers(m_pBaudRate, {300, 600, 1200, 1800, 2400, 4800, 9600, 19200, 38400, 57600, 115200});
     FillNumbers(m_pDataBits, {5, 6, 7, 8});
     FillNumbers(m_pStopBits, {1, 2});
-    FillByPairs(m_pParity, {{"transactions_paritycheck_none", 0}, {"transactions_paritycheck_odd", 1},
-                            {"transactions_paritycheck_even", 2}, {"transactions_paritycheck_mark", 3},
+    FillByPairs(m_pParity, {{"transactions_paritycheck_none", 0},
+                            {"transactions_paritycheck_odd", 1},
+                            {"transactions_paritycheck_even", 2},
+                            {"transactions_paritycheck_mark", 3},
                             {"transactions_paritycheck_space", 4}});
-    FillByPairs(m_pFlowControl, {{"transactions_paritycheck_none", 0}, {"transactions_flow_control_xonxoff", 1},
+    FillByPairs(m_pFlowControl, {{"transactions_paritycheck_none", 0},
+                                 {"transactions_flow_control_xonxoff", 1},
                                  {"transactions_flow_control_rtscts", 2}});
     SelectByData(m_pSource, 0);
     SelectByData(m_pConnector, 0);
@@ -299,7 +306,8 @@ void TransWizardInfoPage::UpdateByConnector()
 QString TransWizardInfoPage::NoteText(int connector, int source) const
 {
     switch (connector) {
-    case POS_CONNECTOR_TCP: return InfoText("transactions_tcp_hint");
+    case POS_CONNECTOR_TCP:
+        return InfoText("transactions_tcp_hint");
     case POS_CONNECTOR_SERIAL:
         if (SupportsSerialPort())
             return InfoText("transactions_hint_serial");
@@ -307,7 +315,8 @@ QString TransWizardInfoPage::NoteText(int connector, int source) const
             .arg(QStringLiteral("#FA4B4B"), InfoText("transactions_hint_not_support_serial"));
     case POS_CONNECTOR_WEBAPI:
         return InfoText(source == 2 ? "transactions_hint_barcode" : "transactions_hint_webapi");
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -341,7 +350,8 @@ void TransWizardInfoPage::SlotUpdateFlowControlCmb()
     if (DataOr(m_pBaudRate, 0) <= 9600) {
         if (m_pFlowControl->count() == 3)
             return;
-        FillByPairs(m_pFlowControl, {{"transactions_paritycheck_none", 0}, {"transactions_flow_control_xonxoff", 1},
+        FillByPairs(m_pFlowControl, {{"transactions_paritycheck_none", 0},
+                                     {"transactions_flow_control_xonxoff", 1},
                                      {"transactions_flow_control_rtscts", 2}});
     } else {
         FillByPairs(m_pFlowControl, {{"transactions_flow_control_rtscts", 2}});

@@ -19,13 +19,12 @@ double TickStep(int widgetWidth, int handleWidth)
 
 QString SliderStyleSheet()
 {
-    QString sheet = QStringLiteral(
-        "QSlider{height: 32px; margin-left: 4px; margin-right:4px; background: transparent;}"
-        "QSlider::groove:horizontal{height: 6px; background: transparent;}"
-        "QSlider::handle:horizontal{width: 9px; height: 16px; margin: 6px 0px -15px;}"
-        "QSlider::handle:horizontal:!hover:!pressed{border-image: url(%1);}"
-        "QSlider::handle:horizontal:hover{border-image: url(%2);}"
-        "QSlider::handle:horizontal:pressed{border-image: url(%3);}");
+    QString sheet = QStringLiteral("QSlider{height: 32px; margin-left: 4px; margin-right:4px; background: transparent;}"
+                                   "QSlider::groove:horizontal{height: 6px; background: transparent;}"
+                                   "QSlider::handle:horizontal{width: 9px; height: 16px; margin: 6px 0px -15px;}"
+                                   "QSlider::handle:horizontal:!hover:!pressed{border-image: url(%1);}"
+                                   "QSlider::handle:horizontal:hover{border-image: url(%2);}"
+                                   "QSlider::handle:horizontal:pressed{border-image: url(%3);}");
     return sheet.arg(ScalePath(QStringLiteral(":/Transaction/images/%x/slider/advance_adjust_bar_button_normal.png")),
                      ScalePath(QStringLiteral(":/Transaction/images/%x/slider/advance_adjust_bar_button_hover.png")),
                      ScalePath(QStringLiteral(":/Transaction/images/%x/slider/advance_adjust_bar_button_pressed.png")));

@@ -58,7 +58,14 @@ void SpsSizeReader::ParseBody(int fromByte)
     ReadBits(16);
     ReadUe(); // seq_parameter_set_id
     switch (profileIdc) {
-    case 44: case 86: case 93: case 100: case 110: case 118: case 122: case 244: {
+    case 44:
+    case 86:
+    case 93:
+    case 100:
+    case 110:
+    case 118:
+    case 122:
+    case 244: {
         const int chromaFormatIdc = ReadUe();
         if (chromaFormatIdc == 3)
             ReadBits(1);

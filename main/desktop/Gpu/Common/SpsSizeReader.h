@@ -19,7 +19,7 @@ private:
     void ParseBody(int fromByte);
     void SkipScalingList(int size);
 
-    QByteArray m_Rbsp;           // SPS body without emulation-prevention bytes
+    QByteArray m_Rbsp; // SPS body without emulation-prevention bytes
     bool m_Parsed = false;
     uint32_t m_BitPos = 0;
     int m_FrameMbsOnlyFlag = 0;

@@ -28,10 +28,8 @@ bool FrameExtractorQt::IsAvailable() const
 bool FrameExtractorQt::UpdateSwsCtx(const AVFrame* frame)
 {
     static const AVPixelFormat kTarget = AV_PIX_FMT_BGRA;
-    m_SwsCtx = sws_getCachedContext(m_SwsCtx, frame->width, frame->height,
-                                    static_cast<AVPixelFormat>(frame->format), frame->width,
-                                    frame->height, kTarget, SWS_FAST_BILINEAR, nullptr, nullptr,
-                                    nullptr);
+    m_SwsCtx = sws_getCachedContext(m_SwsCtx, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
+                                    frame->width, frame->height, kTarget, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
     if (!m_SwsCtx) {
         ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, "Failed to create sws context!");
         return false;
@@ -39,8 +37,8 @@ bool FrameExtractorQt::UpdateSwsCtx(const AVFrame* frame)
     if (frame->format != m_LastFormat) {
         m_LastFormat = frame->format;
         const char* from = av_get_pix_fmt_name(static_cast<AVPixelFormat>(frame->format));
-        ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "Change format from %s to %s",
-                 from ? from : "none", av_get_pix_fmt_name(kTarget));
+        ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_DEBUG, "Change format from %s to %s", from ? from : "none",
+                 av_get_pix_fmt_name(kTarget));
     }
     return true;
 }
@@ -70,11 +68,11 @@ bool FrameExtractorQt::ExtractFrame(OutPicture* picture, const VideoDecoderState
     // conversion writes, whatever depth the picture declares.
     const int minStride = frame->width * 4;
     const bool usable = buffer && picture->GetStride() >= minStride &&
-                        av_image_fill_arrays(m_Target->data, m_Target->linesize, buffer, AV_PIX_FMT_BGRA,
-                                             frame->width, frame->height, 4) >= 0;
+                        av_image_fill_arrays(m_Target->data, m_Target->linesize, buffer, AV_PIX_FMT_BGRA, frame->width,
+                                             frame->height, 4) >= 0;
     if (!usable) {
-        ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, "Failed to fill arrays [%d x %d]",
-                 frame->width, frame->height);
+        ULVO_LOG(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, "Failed to fill arrays [%d x %d]", frame->width,
+                 frame->height);
         // The locked picture goes back to its pool unshown.
         if (out)
             out->DropLockedPicture(picture);

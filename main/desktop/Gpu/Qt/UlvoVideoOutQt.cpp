@@ -87,8 +87,8 @@ const QImage& UlvoVideoOutQt::BlendableOverlay(const QImage& overlay, quint64 re
         m_bPremultipliedClear = false;
         return overlay;
     }
-    if (m_Premultiplied.isNull() || revision != m_nPremultipliedRevision || overlay.constBits() != m_pPremultipliedFrom ||
-        overlay.size() != m_PremultipliedSize) {
+    if (m_Premultiplied.isNull() || revision != m_nPremultipliedRevision ||
+        overlay.constBits() != m_pPremultipliedFrom || overlay.size() != m_PremultipliedSize) {
         m_Premultiplied = overlay.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         m_nPremultipliedRevision = revision;
         m_pPremultipliedFrom = overlay.constBits();
@@ -124,9 +124,8 @@ void UlvoVideoOutQt::DrawImg(QPainter* painter, const VideoPic* picture)
     const QImage::Format format =
         picture->m_pImage ? picture->m_pImage->format() : QImage::Format(picture->m_ImageFormat);
     if (UseFFmpegScale() && this->width() > 0 && this->height() > 0) {
-        m_pScaler = sws_getCachedContext(m_pScaler, picture->m_Width, picture->m_Height, AV_PIX_FMT_BGRA,
-                                         this->width(), this->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
-                                         nullptr, nullptr);
+        m_pScaler = sws_getCachedContext(m_pScaler, picture->m_Width, picture->m_Height, AV_PIX_FMT_BGRA, this->width(),
+                                         this->height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (m_pScaler) {
             const int scaledStride = VideoPic::StrideFor(this->width(), picture->m_BytesPerPixel);
             auto* grown = static_cast<uint8_t*>(realloc(m_pScaled, size_t(scaledStride) * size_t(this->height())));
@@ -143,7 +142,8 @@ void UlvoVideoOutQt::DrawImg(QPainter* painter, const VideoPic* picture)
             height = this->height();
             stride = scaledStride;
         } else {
-            ULVO_LOG_TEXT(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR, QStringLiteral("Failed to create sws context!"));
+            ULVO_LOG_TEXT(DebugLogger::ULVO_GPU, DebugLogger::LOG_ERROR,
+                          QStringLiteral("Failed to create sws context!"));
         }
     }
     const QImage image(data, width, height, stride, format);

@@ -140,11 +140,11 @@ QString DoorViewLogListDelegate::ThumbnailName(const QModelIndex& index) const
 
 QString DoorViewLogListDelegate::ThumbnailPath(const QString& name) const
 {
-    return QStringLiteral(":/DoorView/images/%x/") + name + (m_blCompact ? QStringLiteral("_s.png") : QStringLiteral("_w.png"));
+    return QStringLiteral(":/DoorView/images/%x/") + name +
+           (m_blCompact ? QStringLiteral("_s.png") : QStringLiteral("_w.png"));
 }
 
-bool DoorViewLogListDelegate::PhotoRect(const QRect& thumb, const QModelIndex& index, QPixmap* photo,
-                                        QRect* rect) const
+bool DoorViewLogListDelegate::PhotoRect(const QRect& thumb, const QModelIndex& index, QPixmap* photo, QRect* rect) const
 {
     QPixmap pixmap;
     if (!m_pPhotoManager->GetPhoto(TextRole(index, kPhotoName), index.data(kPhotoTime).toLongLong(), pixmap) ||
@@ -224,8 +224,7 @@ void DoorViewLogListDelegate::DrawRightTopText(QPainter* painter, const QRect& r
     DrawElidedText(painter, rect, SourceText(index), Qt::AlignRight);
 }
 
-void DoorViewLogListDelegate::DrawRightBottomText(QPainter* painter, const QRect& rect,
-                                                  const QModelIndex& index) const
+void DoorViewLogListDelegate::DrawRightBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     if (m_blCompact || IntRole(index, kLogLevel) != kAlarmLevel)
         return;

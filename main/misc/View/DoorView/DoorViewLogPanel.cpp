@@ -47,10 +47,14 @@ const Json::Value& InnerRequest(const Json::Value& request)
 int ExpectedStatus(int operation)
 {
     switch (operation) {
-    case DoorViewLogPanel::OP_LOCK: return 0x8;
-    case DoorViewLogPanel::OP_UNLOCK: return 0x40;
-    case DoorViewLogPanel::OP_ACCESS: return 0x20;
-    default: return 0;
+    case DoorViewLogPanel::OP_LOCK:
+        return 0x8;
+    case DoorViewLogPanel::OP_UNLOCK:
+        return 0x40;
+    case DoorViewLogPanel::OP_ACCESS:
+        return 0x20;
+    default:
+        return 0;
     }
 }
 
@@ -153,8 +157,7 @@ void DoorViewLogPanel::RequestMonitor(int update, int prevLogId, int prevStatus)
                                 MakeCustomCallback(this, &DoorViewLogPanel::MonitorCallback));
 }
 
-void DoorViewLogPanel::MonitorCallback(bool success, const Json::Value& data, const Json::Value& sent,
-                                       DestructiblePtr)
+void DoorViewLogPanel::MonitorCallback(bool success, const Json::Value& data, const Json::Value& sent, DestructiblePtr)
 {
     m_MonitorReqId = 0;
     const Json::Value& request = InnerRequest(sent);

@@ -19,8 +19,8 @@ struct EmapItemInfo
 {
     int id = 0;
     int uniqueId = 0;
-    int type = 0;        // 0 camera, 1 e-map link, 2 door, 3 I/O module, 4 POS device
-    int deviceType = 0;  // 8 fisheye camera, 128 intercom camera
+    int type = 0;       // 0 camera, 1 e-map link, 2 door, 3 I/O module, 4 POS device
+    int deviceType = 0; // 8 fisheye camera, 128 intercom camera
     QString name;
     QString host;
     int port = 0;
@@ -66,8 +66,8 @@ struct EmapLoadResult
     bool hideItemName = false;
     bool smallItemSize = false;
     EmapItemInfoList items;
-    QString imageFormat;    // upper-case suffix of "filename"
-    std::string imageData;  // base64 text of the picture
+    QString imageFormat;   // upper-case suffix of "filename"
+    std::string imageData; // base64 text of the picture
 };
 
 // Reads "emap"[0] of a Load reply. "itemTotal" items are read; an index past the end

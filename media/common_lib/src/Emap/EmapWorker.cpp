@@ -71,7 +71,8 @@ void EmapWorker::OnLoadEmapDone(bool success, const Json::Value& reply, const Js
         EmapViewHost* view = m_pOwner->GetMediaView();
         QObject* viewObject = view ? view->HostObject() : nullptr;
         if (viewObject)
-            QMetaObject::invokeMethod(viewObject, [view] { view->SlotShowWaitIcon(false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                viewObject, [view] { view->SlotShowWaitIcon(false); }, Qt::QueuedConnection);
         const EmapLoadResult map = ParseEmapLoadReply(reply, m_pOwner->GetItemSource());
         m_pOwner->SetEmapItems(map.items);
         m_pOwner->RequestStatusSubscription();

@@ -307,7 +307,8 @@ void UlvoEmapPlayer::NotifyStatus(int status)
 
 void UlvoEmapPlayer::RequestStatusSubscription()
 {
-    QMetaObject::invokeMethod(this, [this] { SetupStatusSubscription(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { SetupStatusSubscription(); }, Qt::QueuedConnection);
 }
 
 void UlvoEmapPlayer::SetupStatusSubscription()

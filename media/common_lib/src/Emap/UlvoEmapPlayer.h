@@ -30,9 +30,8 @@ public:
 
     void PreDestroy() override;
     bool IsReadyDestroy() override;
-    bool Init(QWidget* parent, const QRect& displayRect, const QString& text, const MediaInfo& info,
-              int recordedStream, QWidget* osdPanel, int renderMode, FisheyeMultiViewInfo* multiView,
-              bool createView) override;
+    bool Init(QWidget* parent, const QRect& displayRect, const QString& text, const MediaInfo& info, int recordedStream,
+              QWidget* osdPanel, int renderMode, FisheyeMultiViewInfo* multiView, bool createView) override;
     bool Free() override;
     int GetBitrate() override { return 0; }
     int Play() override;

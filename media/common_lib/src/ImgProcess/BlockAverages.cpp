@@ -81,8 +81,8 @@ __attribute__((target("avx2"))) void AddPixelPairsWide(const uint8_t* first, ptr
                                                        bool fresh, uint16_t* __restrict sums)
 {
     // Within each 16 bytes, the two pixels of a pair next to each other channel by channel.
-    const __m256i order = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6,
-                                           3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+    const __m256i order = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5, 2, 6, 3, 7,
+                                           8, 12, 9, 13, 10, 14, 11, 15);
     const __m256i ones = _mm256_set1_epi8(1);
     const int wide = bytes & ~31;
     bool store = fresh;

@@ -166,7 +166,8 @@ int CalMappingAlgorithm::DoMapping(float* table, int w, int h)
         float cosT = 1, sinT = 0;
         if (adapter) {
             adapter->GetWallMountParams(kx, ky, kt, fov);
-            const float tilt = e - 1 != 0 ? std::atan((fh * 0.5f + m_fOy - static_cast<float>(n)) * kt / (e - 1)) : 0.0f;
+            const float tilt =
+                e - 1 != 0 ? std::atan((fh * 0.5f + m_fOy - static_cast<float>(n)) * kt / (e - 1)) : 0.0f;
             cosT = CosDeg(tilt * kRadToDeg);
             sinT = SinDeg(tilt * kRadToDeg);
         }

@@ -102,7 +102,7 @@ void FisheyeCamDef::FisheyeParamConverter::GetTransform(double& offsetX, double&
 }
 
 void FisheyeCamDef::FisheyeParamConverter::GetWallMountParams(float& limitFactorX, float& limitFactorY,
-                                                             float& thetaFactor, float& fieldOfView) const
+                                                              float& thetaFactor, float& fieldOfView) const
 {
     if (m_Lens.m_dWallMountFov == 0)
         return;

@@ -56,9 +56,8 @@ bool IsSharedPanorama(int mountType, int dewarpType)
     return mountType != MOUNT_WALL && (dewarpType == DEWARP_PANORAMA || dewarpType == DEWARP_HALF_PANORAMA);
 }
 
-int BuildMappingTable(float* table, int outputWidth, int outputHeight, int sourceWidth, int sourceHeight,
-                      int positionX, int positionY, double zoom, const FisheyeParameter& lens, int mountType,
-                      int dewarpType)
+int BuildMappingTable(float* table, int outputWidth, int outputHeight, int sourceWidth, int sourceHeight, int positionX,
+                      int positionY, double zoom, const FisheyeParameter& lens, int mountType, int dewarpType)
 {
     if (sourceHeight < 1 || sourceWidth < 1)
         return -1;

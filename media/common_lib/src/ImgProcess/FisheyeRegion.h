@@ -50,8 +50,8 @@ public:
     void Paint(QPaintDevice* device, const QColor& colour);
     // Rebuilds every view's outline and region from the mapping of its view on a
     // W x H source drawn into a panel of the given size (positions in panel pixels).
-    void UpdateOutlines(const FisheyeParameter& lens, int mountType, int sourceWidth, int sourceHeight,
-                        int panelWidth, int panelHeight);
+    void UpdateOutlines(const FisheyeParameter& lens, int mountType, int sourceWidth, int sourceHeight, int panelWidth,
+                        int panelHeight);
 
     int m_nFocused = 0;
     int m_nViewCount = 0;

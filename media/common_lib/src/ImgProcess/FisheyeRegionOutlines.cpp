@@ -113,8 +113,8 @@ void FisheyeRegion::UpdateOutlines(const FisheyeParameter& lens, int mountType, 
             StoreOutline(view, points, sourceWidth, sourceHeight);
             continue;
         }
-        HemiMapWindow window = GetHEMIMapWrapper(w, h, sourceWidth, sourceHeight, px, py, view.m_fZoom, lens,
-                                                 mountType, view.m_nDewarpMode);
+        HemiMapWindow window = GetHEMIMapWrapper(w, h, sourceWidth, sourceHeight, px, py, view.m_fZoom, lens, mountType,
+                                                 view.m_nDewarpMode);
         if (!window.table)
             continue;
         window.columnOffset = 2 * GetPanoramaColumnShift(px, py, window.rowLength / 2);

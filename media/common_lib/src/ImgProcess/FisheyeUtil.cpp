@@ -39,8 +39,8 @@ FisheyeMultiViewInfo FisheyeUtil::CreateMultiViewInfo(const Json::Value& region)
         if (static_cast<int>(i) < info.GetViewCount())
             info.m_Views[i].Set(type, QPoint(posX, posY), zoom);
         else
-            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "[FisheyeUtil::SetRegionInfo] Failed to set region %d.",
-                     static_cast<int>(i));
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG,
+                     "[FisheyeUtil::SetRegionInfo] Failed to set region %d.", static_cast<int>(i));
     }
     return info;
 }

@@ -43,8 +43,7 @@ void PruneLocked()
 } // namespace
 
 HemiMapWindow GetHEMIMapWrapper(int outputWidth, int outputHeight, int sourceWidth, int sourceHeight, int positionX,
-                                int positionY, double zoom, const FisheyeParameter& lens, int mountType,
-                                int dewarpType)
+                                int positionY, double zoom, const FisheyeParameter& lens, int mountType, int dewarpType)
 {
     HemiMapWindow window;
     // A full turn needs at least two columns and a row.

@@ -10,11 +10,11 @@ struct HemiMapEntry;
 struct HemiMapWindow
 {
     const float* table = nullptr;
-    int rowLength = 0;    // floats per table row, 4 x output width - 4
+    int rowLength = 0; // floats per table row, 4 x output width - 4
     int rows = 0;
     int columnOffset = 0; // floats
     int rowOffset = 0;
-    int windowWidth = 0;  // floats, 2 x output width
+    int windowWidth = 0; // floats, 2 x output width
     std::shared_ptr<const HemiMapEntry> holder;
 };
 

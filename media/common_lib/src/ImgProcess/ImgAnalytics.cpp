@@ -444,7 +444,8 @@ void ImgAnalytics::AnalyzeFrameForSmartSearch(VideoPic* picture)
     {
         QMutexLocker lock(&m_PlayerMutex);
         const int step = m_nFrameStep;
-        if (m_nState == STATE_ANALYSING && m_MediaInfo.FrameStep > 0 && step > 0 && m_nFrameCounter % (step * 10) != 0) {
+        if (m_nState == STATE_ANALYSING && m_MediaInfo.FrameStep > 0 && step > 0 &&
+            m_nFrameCounter % (step * 10) != 0) {
             ++m_nFrameCounter;
             return;
         }

@@ -248,8 +248,8 @@ QPixmap ImgAnalytics::GrabOverlayPixmap(QWidget* widget)
     full.fill(Qt::transparent);
     m_pPaintArea->render(&full, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     const QRect shown = player->GetShowRect();
-    return full.copy(QRect(int(shown.left() * ax), int(shown.top() * ay), int(shown.width() * ax),
-                           int(shown.height() * ay)));
+    return full.copy(
+        QRect(int(shown.left() * ax), int(shown.top() * ay), int(shown.width() * ax), int(shown.height() * ay)));
 }
 
 void ImgAnalytics::ClearOverlay()

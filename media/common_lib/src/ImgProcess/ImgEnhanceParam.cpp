@@ -128,7 +128,8 @@ void ApplySharpness(VideoPic* picture, int level)
     const int w = picture->m_Width;
     const int h = picture->m_Height;
     std::vector<int> grey(static_cast<size_t>(w) * h);
-    ForEachPixel(picture, [&](uint8_t* p, int x, int y) { grey[static_cast<size_t>(y) * w + x] = (p[0] + p[1] + p[2]) / 3; });
+    ForEachPixel(picture,
+                 [&](uint8_t* p, int x, int y) { grey[static_cast<size_t>(y) * w + x] = (p[0] + p[1] + p[2]) / 3; });
     ForEachPixel(picture, [&](uint8_t* p, int x, int y) {
         double t = 0;
         for (int dy = -1; dy <= 1; ++dy) {

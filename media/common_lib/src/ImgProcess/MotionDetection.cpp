@@ -42,7 +42,8 @@ HistogramBackground::HistogramBackground(int width, int height)
 void HistogramBackground::SetMode(int channel, int x, int y, int bin)
 {
     m_ModeBin[Index(channel, x, y)] = bin;
-    uint8_t* p = m_pPicture->m_pBuffer + static_cast<ptrdiff_t>(y) * m_pPicture->m_Stride + static_cast<ptrdiff_t>(x) * 4;
+    uint8_t* p =
+        m_pPicture->m_pBuffer + static_cast<ptrdiff_t>(y) * m_pPicture->m_Stride + static_cast<ptrdiff_t>(x) * 4;
     p[channel] = static_cast<uint8_t>(g_Bins.value[bin]);
 }
 
@@ -282,9 +283,8 @@ void MotionDetection::FindMotionBoxes(const VideoPic* current, const VideoPic* e
             }
             boxes.append(BoxReachingBeyond(cells));
             // Border growth visits the cells in scan order: column by column.
-            std::sort(cells.begin(), cells.end(), [](const QPoint& a, const QPoint& b) {
-                return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
-            });
+            std::sort(cells.begin(), cells.end(),
+                      [](const QPoint& a, const QPoint& b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
             members.push_back(cells);
         }
     }

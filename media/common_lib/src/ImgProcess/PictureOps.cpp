@@ -70,8 +70,8 @@ VideoPic* AbsDifference(const VideoPic* a, const VideoPic* b)
         const uint8_t* pa = a->m_pBuffer + static_cast<ptrdiff_t>(y) * a->m_Stride;
         const uint8_t* pb = b->m_pBuffer + static_cast<ptrdiff_t>(y) * b->m_Stride;
         uint8_t* out = result->m_pBuffer + static_cast<ptrdiff_t>(y) * result->m_Stride;
-        for (int x = 0; x < a->m_Width; ++x, pa += a->m_BytesPerPixel, pb += b->m_BytesPerPixel,
-                 out += result->m_BytesPerPixel) {
+        for (int x = 0; x < a->m_Width;
+             ++x, pa += a->m_BytesPerPixel, pb += b->m_BytesPerPixel, out += result->m_BytesPerPixel) {
             out[0] = static_cast<uint8_t>(std::abs(pa[0] - pb[0]));
             out[1] = static_cast<uint8_t>(std::abs(pa[1] - pb[1]));
             out[2] = static_cast<uint8_t>(std::abs(pa[2] - pb[2]));
@@ -141,18 +141,17 @@ double MeanEdgeResponse(const VideoPic* picture)
     return sum / (static_cast<double>(second->m_Width) * second->m_Height);
 }
 
-bool ExtractGreyPlane(const VideoPic* source, VideoPic* target, int width, int height, int byteIndex,
-                      int sourceRowPad, int targetRowPad, unsigned* sum)
+bool ExtractGreyPlane(const VideoPic* source, VideoPic* target, int width, int height, int byteIndex, int sourceRowPad,
+                      int targetRowPad, unsigned* sum)
 {
     if (!HasPixels(source) || !target || !target->m_pBuffer || !sum)
         return false;
     const int sourceBpp = source->m_BytesPerPixel;
     const int targetBpp = target->m_BytesPerPixel;
     // Every row the walk touches must lie inside both buffers.
-    if (width <= 0 || height <= 0 || width > source->m_Width || width > target->m_Width ||
-        height > source->m_Height || height > target->m_Height || byteIndex < 0 || byteIndex >= targetBpp ||
-        sourceRowPad < 0 || targetRowPad < 0 || width * sourceBpp + sourceRowPad > source->m_Stride ||
-        width * targetBpp + targetRowPad > target->m_Stride)
+    if (width <= 0 || height <= 0 || width > source->m_Width || width > target->m_Width || height > source->m_Height ||
+        height > target->m_Height || byteIndex < 0 || byteIndex >= targetBpp || sourceRowPad < 0 || targetRowPad < 0 ||
+        width * sourceBpp + sourceRowPad > source->m_Stride || width * targetBpp + targetRowPad > target->m_Stride)
         return false;
     *sum = 0;
     const uint8_t* s = source->m_pBuffer;

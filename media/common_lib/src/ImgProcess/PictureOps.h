@@ -21,8 +21,8 @@ double MeanEdgeResponse(const VideoPic* picture);
 // Writes grey = (red + 2 green + blue) / 4 of every pixel into byte byteIndex of the
 // target and their total into sum. The row pads are the bytes after each row's pixels;
 // false when a picture is missing or the region or a pad does not fit the pictures.
-bool ExtractGreyPlane(const VideoPic* source, VideoPic* target, int width, int height, int byteIndex,
-                      int sourceRowPad, int targetRowPad, unsigned* sum);
+bool ExtractGreyPlane(const VideoPic* source, VideoPic* target, int width, int height, int byteIndex, int sourceRowPad,
+                      int targetRowPad, unsigned* sum);
 // A straight line of the given thickness across its minor axis; the end point itself
 // is not drawn, nor are pixels outside the picture. Byte 3 becomes 255.
 void DrawThickLine(VideoPic* picture, int x0, int y0, int x1, int y1, const uint8_t colour[3], int thickness);

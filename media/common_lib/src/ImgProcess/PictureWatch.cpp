@@ -109,9 +109,11 @@ bool CamOcclusion::ProcessFrame(VideoPic* frame, DetectResult* result)
         return true;
     m_listBrightness.push_back(brightness);
     bool compared = false;
-    const bool blurred = Compare(m_listSharpness, sharpness, SharpnessFactor(m_nSensitivity), m_nHistoryLength, &compared);
+    const bool blurred =
+        Compare(m_listSharpness, sharpness, SharpnessFactor(m_nSensitivity), m_nHistoryLength, &compared);
     if (compared) {
-        const bool dark = brightness < BrightnessFactor(m_nSensitivity) * LargestOlder(m_listBrightness, m_nHistoryLength);
+        const bool dark =
+            brightness < BrightnessFactor(m_nSensitivity) * LargestOlder(m_listBrightness, m_nHistoryLength);
         if (blurred || dark)
             result->m_listAlarmRects.append(QRect(0, 0, m_nFrameWidth, m_nFrameHeight));
         m_listSharpness.pop_front();

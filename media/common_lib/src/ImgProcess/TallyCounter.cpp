@@ -25,8 +25,8 @@ QRect Recentred(QRect box, const QPoint& centre)
 
 int TallyCounter::Direction(const QPoint& a, const QPoint& b) const
 {
-    const long long v = static_cast<long long>(m_nLineDY) * (b.x() - a.x()) -
-                        static_cast<long long>(m_nLineDX) * (b.y() - a.y());
+    const long long v =
+        static_cast<long long>(m_nLineDY) * (b.x() - a.x()) - static_cast<long long>(m_nLineDX) * (b.y() - a.y());
     return v > 0 ? 1 : v < 0 ? 2 : 0;
 }
 
@@ -365,7 +365,8 @@ void TallyCounter::TrackObjects()
             blob.bNew = false;
             const int distance = SquaredDistance(last, c);
             if (Direction(last, c) == overall &&
-                (preferred < 0 || distance < SquaredDistance(last, m_vecBlobs[static_cast<size_t>(preferred)].rcBox.center())))
+                (preferred < 0 ||
+                 distance < SquaredDistance(last, m_vecBlobs[static_cast<size_t>(preferred)].rcBox.center())))
                 preferred = static_cast<int>(b);
             if (any < 0 || distance < SquaredDistance(last, m_vecBlobs[static_cast<size_t>(any)].rcBox.center()))
                 any = static_cast<int>(b);

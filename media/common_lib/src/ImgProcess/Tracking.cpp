@@ -363,7 +363,8 @@ void BlobTracker::Output(DetectResult* out)
         Seed(track);
         track.hist = MeasureHistogram(track.box);
         track.path.append({track.box.center(), m_nNow});
-        while (!track.path.isEmpty() && m_nNow - track.path.first().second > static_cast<int64_t>(m_nPathWindowSec) * 1000)
+        while (!track.path.isEmpty() &&
+               m_nNow - track.path.first().second > static_cast<int64_t>(m_nPathWindowSec) * 1000)
             track.path.removeFirst();
         TrackPath path;
         path.m_nValue = m_nNow - track.created;
@@ -394,8 +395,8 @@ void BlobTracker::Update(const VideoPic* frame, DetectResult* out)
     for (int t = 0; t < m_listTracks.size();) {
         const QRect& box = m_listTracks[t].box;
         const bool lost = m_bDropUnmatched && m_listTracks[t].missed > 4;
-        const bool atBorder = box.right() < 0.04 * w || box.bottom() < 0.04 * h || box.left() > 0.96 * w ||
-                              box.top() > 0.96 * h;
+        const bool atBorder =
+            box.right() < 0.04 * w || box.bottom() < 0.04 * h || box.left() > 0.96 * w || box.top() > 0.96 * h;
         if (lost || atBorder)
             m_listTracks.removeAt(t);
         else

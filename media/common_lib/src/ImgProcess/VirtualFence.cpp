@@ -67,8 +67,8 @@ void VirtualFence::MarkChanges()
             const long long d = std::abs(BgPixel(x, y)[0] - cur[0]);
             cur[1] = static_cast<uint8_t>(std::clamp<long long>(d, 31, 47));
             // The threshold follows the brightness: T/2 for black, T at the mean, 3T/4 for white.
-            const bool changed = c < r ? (r - c) * (t >> 1) + c * t < r * d
-                                       : (c - r) * ((3 * t) >> 2) + (255 - c) * t < (255 - r) * d;
+            const bool changed =
+                c < r ? (r - c) * (t >> 1) + c * t < r * d : (c - r) * ((3 * t) >> 2) + (255 - c) * t < (255 - r) * d;
             Foreground(x, y) = changed ? 1 : 0;
         }
     }
@@ -112,7 +112,8 @@ void VirtualFence::FindObjects()
             for (size_t j = t + 1; j < m_vecCurObjects.size(); ++j) {
                 const QRect& a = m_vecCurObjects[t].rcBox;
                 const QRect& b = m_vecCurObjects[j].rcBox;
-                if (!IsNear(a.center(), b.center(), (a.width() + b.width()) / 2 + 10, (a.height() + b.height()) / 2 + 10))
+                if (!IsNear(a.center(), b.center(), (a.width() + b.width()) / 2 + 10,
+                            (a.height() + b.height()) / 2 + 10))
                     continue;
                 m_vecCurObjects[t].rcBox = a.united(b);
                 m_vecCurObjects[t].nArea += m_vecCurObjects[j].nArea;
@@ -187,7 +188,8 @@ void VirtualFence::TrackObjects()
         for (size_t k = 0; k < m_vecCurObjects.size();) {
             FenceObject& current = m_vecCurObjects[k];
             const QPoint kc = current.rcBox.center();
-            if (!current.bUnmatched || std::abs(kc.x() - pc.x()) > (previous.rcBox.width() + current.rcBox.width()) / 2 ||
+            if (!current.bUnmatched ||
+                std::abs(kc.x() - pc.x()) > (previous.rcBox.width() + current.rcBox.width()) / 2 ||
                 std::abs(kc.y() - pc.y()) > (previous.rcBox.height() + current.rcBox.height()) / 2) {
                 ++k;
                 continue;

@@ -78,8 +78,8 @@ QByteArray MultipartFetch::GetBoundaryFrom(const QByteArray& contentType)
     }
     if (!current.isEmpty())
         tokens.append(current);
-    if (tokens.isEmpty() || !(tokens[0].contains("multipart/x-mixed-replace") || tokens[0].contains("multipart/mixed") ||
-                              tokens[0].contains("multipart/ mixed"))) {
+    if (tokens.isEmpty() || !(tokens[0].contains("multipart/x-mixed-replace") ||
+                              tokens[0].contains("multipart/mixed") || tokens[0].contains("multipart/ mixed"))) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Failed to find MIME type.");
         return QByteArray();
     }
@@ -114,8 +114,8 @@ void MultipartFetch::StoreHeader(const QString& name, const QString& value)
     const uint64_t n = ParseDecimal(value, &ok);
     if (!ok || n == 0)
         return;
-    const QString key = name == QLatin1String("vdo-extrasize") ? QStringLiteral("vdo-extradata")
-                                                                : QStringLiteral("ado-extradata");
+    const QString key =
+        name == QLatin1String("vdo-extrasize") ? QStringLiteral("vdo-extradata") : QStringLiteral("ado-extradata");
     if (n > static_cast<uint64_t>(EXTRA_BUFFER_SIZE)) {
         // The bytes still follow the header line: pass over them to stay in step with the
         // stream, but keep none of a configuration larger than its buffer.
@@ -212,9 +212,8 @@ int MultipartFetch::Connector()
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Cannot match the boundary in body header!");
         if (!m_HasLength || m_Length > static_cast<uint32_t>(PART_BUFFER_SIZE))
             return NO_BOUNDARY;
-        if (m_Length > 0 &&
-            m_pClient->ReadContentData(reinterpret_cast<char*>(m_PartBuffer.get()), static_cast<int>(m_Length)) !=
-                static_cast<int>(m_Length))
+        if (m_Length > 0 && m_pClient->ReadContentData(reinterpret_cast<char*>(m_PartBuffer.get()),
+                                                       static_cast<int>(m_Length)) != static_cast<int>(m_Length))
             return NO_BOUNDARY;
         if (SearchBoundary() != OK) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "Cannot match the boundary in body header!");

@@ -42,9 +42,8 @@ public:
     UlvoMpeg4Player();
     ~UlvoMpeg4Player() override;
 
-    bool Init(QWidget* parent, const QRect& displayRect, const QString& text, const MediaInfo& info,
-              int recordedStream, QWidget* osdPanel, int renderMode, FisheyeMultiViewInfo* multiView,
-              bool createView) override;
+    bool Init(QWidget* parent, const QRect& displayRect, const QString& text, const MediaInfo& info, int recordedStream,
+              QWidget* osdPanel, int renderMode, FisheyeMultiViewInfo* multiView, bool createView) override;
     bool Free() override;
     int GetBitrate() override;
     int Play() override;

@@ -14,12 +14,12 @@ bool ResetSite()
 {
     if (!StoreTest::Server().Reset())
         return false;
-    const char* methods[] = {"GetUpdateInfo", "GetInfo", "CheckUpdateInfo", "DownloadStart", "DownloadProgress",
-                             "DownloadCancel", "SetAutoUpdate", "Enable", "Disable", "CheckEnableDone", "Restore",
-                             "Update", "Upload", "GetPkgInfo"};
+    const char* methods[] = {"GetUpdateInfo",  "GetInfo",       "CheckUpdateInfo", "DownloadStart", "DownloadProgress",
+                             "DownloadCancel", "SetAutoUpdate", "Enable",          "Disable",       "CheckEnableDone",
+                             "Restore",        "Update",        "Upload",          "GetPkgInfo"};
     for (const char* method : methods)
-        if (!StoreTest::Server().AddFixture(
-                QJsonObject{{"api", "ULVO.Tarnwatch.AddOns"}, {"method", QLatin1String(method)}, {"handler", "addons"}}))
+        if (!StoreTest::Server().AddFixture(QJsonObject{
+                {"api", "ULVO.Tarnwatch.AddOns"}, {"method", QLatin1String(method)}, {"handler", "addons"}}))
             return false;
     return StoreTest::Server().AddFixture(
         QJsonObject{{"api", "ULVO.Tarnwatch.CMS"}, {"method", "CheckSambaEnabled"}, {"handler", "addons_samba"}});

@@ -115,11 +115,15 @@ private slots:
         QVERIFY(window.IsMasked());
         QTRY_VERIFY(AllRefreshed(window));
         QTRY_VERIFY(!window.IsMasked());
-        const QString rigbook = window.GetTabs()->GetTabBtn(window.GetPage(ADDONS_RIGBOOK))
-                                    ->property("UlvoTabButtonIndicatorProperty").toString();
+        const QString rigbook = window.GetTabs()
+                                    ->GetTabBtn(window.GetPage(ADDONS_RIGBOOK))
+                                    ->property("UlvoTabButtonIndicatorProperty")
+                                    .toString();
         QCOMPARE(rigbook, QStringLiteral("UlvoTabButtonIndicatorRightIcon"));
-        const QString cms = window.GetTabs()->GetTabBtn(window.GetPage(ADDONS_CMS))
-                                ->property("UlvoTabButtonIndicatorProperty").toString();
+        const QString cms = window.GetTabs()
+                                ->GetTabBtn(window.GetPage(ADDONS_CMS))
+                                ->property("UlvoTabButtonIndicatorProperty")
+                                .toString();
         QCOMPARE(cms, QStringLiteral("UlvoTabButtonIndicatorNoIcon"));
         QCOMPARE(Calls("GetInfo").size(), 6);
         QVERIFY(Calls("SetAutoUpdate").isEmpty());

@@ -52,9 +52,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("header");
         QTest::newRow("plain") << "pack.qvk" << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"pack.qvk\"");
-        QTest::newRow("quote escaped") << "a\"b.qvk" << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"a\\\"b.qvk\"");
-        QTest::newRow("backslash escaped") << "a\\b.qvk"
-                                           << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"a\\\\b.qvk\"");
+        QTest::newRow("quote escaped") << "a\"b.qvk"
+                                       << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"a\\\"b.qvk\"");
+        QTest::newRow("backslash escaped")
+            << "a\\b.qvk" << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"a\\\\b.qvk\"");
         QTest::newRow("utf-8 name") << QString::fromUtf8("paket-ü.qvk")
                                     << QByteArray("form-data; name=\"addonsQvkFile\"; filename=\"paket-\xc3\xbc.qvk\"");
         QTest::newRow("carriage return refused") << "a\rb.qvk" << QByteArray();
@@ -76,17 +77,19 @@ private slots:
         QTest::newRow("no key") << false << "" << QStringList{} << "Please select a file.";
         QTest::newRow("empty file path") << true << "empty_file_path" << QStringList{} << "Please select a file.";
         QTest::newRow("invalid file") << true << "invalid_file" << QStringList{} << "Invalid file format.";
-        QTest::newRow("downgrade") << true << "forbid_downgrade" << QStringList{"Rigbook", "8.0.0-100", "7.0.0-90"}
-                                   << "Please install Rigbook version 8.0.0-100 or onward. You cannot downgrade it to the "
-                                      "older version 7.0.0-90.";
+        QTest::newRow("downgrade")
+            << true << "forbid_downgrade" << QStringList{"Rigbook", "8.0.0-100", "7.0.0-90"}
+            << "Please install Rigbook version 8.0.0-100 or onward. You cannot downgrade it to the "
+               "older version 7.0.0-90.";
         QTest::newRow("platform") << true << "plat_not_support" << QStringList{"TW-1600", "", ""}
                                   << "This Rigbook is not supported on the platform of TW-1600.";
         QTest::newRow("too old") << true << "tq_ver_too_old" << QStringList{"9.3.0", "", ""}
                                  << "This Rigbook requires Tarnwatch version 9.3.0 or onward.";
         QTest::newRow("placeholder in a value stays") << true << "tq_ver_too_old" << QStringList{"{1}", "x", ""}
                                                       << "This Rigbook requires Tarnwatch version {1} or onward.";
-        QTest::newRow("markup in a value is text") << true << "tq_ver_too_old" << QStringList{"<b>9</b>", "", ""}
-                                                   << "This Rigbook requires Tarnwatch version &lt;b&gt;9&lt;/b&gt; or onward.";
+        QTest::newRow("markup in a value is text")
+            << true << "tq_ver_too_old" << QStringList{"<b>9</b>", "", ""}
+            << "This Rigbook requires Tarnwatch version &lt;b&gt;9&lt;/b&gt; or onward.";
         QTest::newRow("keys are case-sensitive") << true << "Invalid_File" << QStringList{} << "Operation invalid.";
         QTest::newRow("other key") << true << "disk_full" << QStringList{} << "Operation invalid.";
     }
@@ -155,7 +158,8 @@ private slots:
         QCOMPARE(parts[0].toObject()["size"].toInt(), 4096);
         const QJsonArray infos = Calls("GetPkgInfo");
         QCOMPARE(infos.size(), 1);
-        QCOMPARE(infos[0].toObject()["params"].toObject()["path"].toString(), QStringLiteral("/volume1/@tmp/addons/pack.qvk"));
+        QCOMPARE(infos[0].toObject()["params"].toObject()["path"].toString(),
+                 QStringLiteral("/volume1/@tmp/addons/pack.qvk"));
         ConfirmPage* confirm = wizard->GetConfirmPage();
         QCOMPARE(confirm->GetDescription()->FullText(),
                  QStringLiteral("This wizard will apply the following settings and start updating Rigbook."));
@@ -181,10 +185,12 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("downgrade") << "rigbook-downgrade.qvk"
-                                   << "Please install Rigbook version 8.0.0-100 or onward. You cannot downgrade it to the "
-                                      "older version 7.0.0-90.";
-        QTest::newRow("invalid") << "invalid.qvk" << "Invalid file format.";
+        QTest::newRow("downgrade")
+            << "rigbook-downgrade.qvk"
+            << "Please install Rigbook version 8.0.0-100 or onward. You cannot downgrade it to the "
+               "older version 7.0.0-90.";
+        QTest::newRow("invalid") << "invalid.qvk"
+                                 << "Invalid file format.";
     }
     void refusedPackage()
     {

@@ -97,14 +97,19 @@ private slots:
         QTest::addColumn<bool>("hasAutoUpdate");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("full") << R"({"Info":{"version":"8.1","maintainer":"Acme"},"autoUpdate":true,"blEnabled":true})"
-                              << true << "Acme" << "8.1" << true << true;
+                              << true << "Acme"
+                              << "8.1" << true << true;
         QTest::newRow("empty maintainer") << R"({"Info":{"version":"8.1","maintainer":""}})" << true << "Ulvomark Inc."
                                           << "8.1" << false << false;
-        QTest::newRow("no version") << R"({"Info":{},"blEnabled":1})" << true << "Ulvomark Inc." << "" << false << true;
-        QTest::newRow("no Info") << R"({"blEnabled":true})" << false << "" << "" << false << false;
+        QTest::newRow("no version") << R"({"Info":{},"blEnabled":1})" << true << "Ulvomark Inc."
+                                    << "" << false << true;
+        QTest::newRow("no Info") << R"({"blEnabled":true})" << false << ""
+                                 << "" << false << false;
         QTest::newRow("wrong kinds") << R"({"Info":{"version":8,"maintainer":[]},"blEnabled":"yes"})" << true
-                                     << "Ulvomark Inc." << "" << false << false;
-        QTest::newRow("not an object") << R"([1,2])" << false << "" << "" << false << false;
+                                     << "Ulvomark Inc."
+                                     << "" << false << false;
+        QTest::newRow("not an object") << R"([1,2])" << false << ""
+                                       << "" << false << false;
     }
     void packageInfo()
     {
@@ -232,7 +237,8 @@ private slots:
             << "Transactions is still running on the recording server(s). Please disable Transactions on all the "
                "recording server(s) first.";
         QTest::newRow("param2 as a number")
-            << QJsonObject{{"count", 1}, {"code", 523}, {"errors", QJsonObject{{"param2", 7}}}} << "The operation failed.";
+            << QJsonObject{{"count", 1}, {"code", 523}, {"errors", QJsonObject{{"param2", 7}}}}
+            << "The operation failed.";
         QTest::newRow("another code") << QJsonObject{{"count", 1}, {"code", 117}} << "The operation failed.";
     }
     void enableRefused()

@@ -21,7 +21,8 @@ const char* const kApi = "ULVO.Tarnwatch.Archiving.Pull";
 
 Json::Value BandwidthTask(const QString& schedule, int type = 3, int status = 0)
 {
-    Json::Value task = ArchJson(R"({"id":5,"name":"Lobby","enabled":true,"bandwidthLimit1":2048,"bandwidthLimit2":512})");
+    Json::Value task =
+        ArchJson(R"({"id":5,"name":"Lobby","enabled":true,"bandwidthLimit1":2048,"bandwidthLimit2":512})");
     task["bwSchedule"] = schedule.toStdString();
     task["type"] = type;
     task["status"] = status;
@@ -71,7 +72,8 @@ void TestArchivingBandwidth::initTestCase()
 void TestArchivingBandwidth::init()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kApi}, {"method", "SaveTask"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kApi}, {"method", "SaveTask"}, {"reply", QJsonObject{{"success", true}}}}));
     Host.reset(new TestDesktopHost);
 }
 

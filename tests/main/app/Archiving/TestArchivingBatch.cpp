@@ -257,7 +257,8 @@ void TestArchivingBatch::tablesPassModelTester()
     SetTaskChecked(&tasks, 0, false);
     QTest::qWait(10);
     ArchBatchEditAttributeTable attributes(&owner, 2);
-    QAbstractItemModelTester attributeTester(attributes.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester attributeTester(attributes.model(),
+                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
     attributes.LoadData();
     Check(&attributes, "dayLimit");
     attributes.SetMode(1);
@@ -280,8 +281,8 @@ void TestArchivingBatch::progressSequences()
     QFETCH(QList<int>, reported);
     QFETCH(bool, failed);
     for (const char* method : {"GetBatchEditProgress", "BatchEditProgressDone"})
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi}, {"method", method},
-                                              {"handler", "archiving_tasks"}, {"progress", steps}}));
+        QVERIFY(Server.AddFixture(QJsonObject{
+            {"api", kBatchTestApi}, {"method", method}, {"handler", "archiving_tasks"}, {"progress", steps}}));
     ArchBatchEditHelper helper(nullptr);
     QSignalSpy progress(&helper, &ArchBatchEditHelper::SigUpdateAddProgress);
     QSignalSpy done(&helper, &ArchBatchEditHelper::SigBatchProcessDone);
@@ -296,12 +297,15 @@ void TestArchivingBatch::progressSequences()
     QTRY_COMPARE(Server.Requests(kBatchTestApi, "BatchEditProgressDone").size(), 1);
     QTest::qWait(1200);
     QCOMPARE(Server.Requests(kBatchTestApi, "GetBatchEditProgress").size(), reported.size() + (failed ? 1 : 0));
-    QCOMPARE(Server.Requests(kBatchTestApi, "GetBatchEditProgress").first().toObject()["params"].toObject()["pid"].toInt(), 7);
+    QCOMPARE(
+        Server.Requests(kBatchTestApi, "GetBatchEditProgress").first().toObject()["params"].toObject()["pid"].toInt(),
+        7);
 }
 
 void TestArchivingBatch::applyWithoutProcessIdFails()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi}, {"method", "BatchEditTask"},
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi},
+                                          {"method", "BatchEditTask"},
                                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
     ArchBatchEditHelper helper(nullptr);
     QSignalSpy applied(&helper, &ArchBatchEditHelper::SigBatchEditApplied);
@@ -314,8 +318,8 @@ void TestArchivingBatch::applyWithoutProcessIdFails()
 void TestArchivingBatch::wizardSendsAttrsAndTaskIds()
 {
     SetStoreTasks(BatchTasks(3));
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi}, {"method", "BatchEditTask"},
-                                          {"handler", "archiving_tasks"}, {"pid", 12}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kBatchTestApi}, {"method", "BatchEditTask"}, {"handler", "archiving_tasks"}, {"pid", 12}}));
     auto* wizard = new ArchBatchEditWizard(2);
     QPointer<ArchBatchEditWizard> guard(wizard);
     QSignalSpy started(wizard, &ArchBatchEditWizard::SigBatchEditProcessStart);
@@ -387,8 +391,8 @@ void TestArchivingBatch::listShowsProgressAndFailedPoll()
     QFETCH(QJsonArray, steps);
     QFETCH(bool, failed);
     for (const char* method : {"ListTask", "GetBatchEditProgress", "BatchEditProgressDone"})
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", kBatchTestApi}, {"method", method},
-                                              {"handler", "archiving_tasks"}, {"progress", steps}}));
+        QVERIFY(Server.AddFixture(QJsonObject{
+            {"api", kBatchTestApi}, {"method", method}, {"handler", "archiving_tasks"}, {"progress", steps}}));
     SetStoreTasks(BatchTasks(3));
     auto* window = new ArchivingMain(Json::Value(Json::objectValue));
     window->show();

@@ -63,8 +63,8 @@ void TestArchivingDelegate::stateText_data()
                                << T("camera_conn_status_migrating") << "#575d61";
     QTest::newRow("completed one-time") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":1})")
                                         << T("archive_onetime_task_complete") << "#575d61";
-    QTest::newRow("scheduled up to date has none") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":3})")
-                                                   << "" << "#575d61";
+    QTest::newRow("scheduled up to date has none") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":3})") << ""
+                                                   << "#575d61";
     QTest::newRow("disconnected") << QByteArray(R"({"id":1,"enabled":true,"status":4,"type":3})")
                                   << T("tq_common_status_disconnected") << "#fa4b4b";
     QTest::newRow("unauthorized") << QByteArray(R"({"id":1,"enabled":true,"status":5,"type":3})")
@@ -99,8 +99,8 @@ void TestArchivingDelegate::rightTopText_data()
     QTest::newRow("storage unavailable") << QByteArray(R"({"id":1,"storageAvailable":false,"occupiedSize":10})")
                                          << T("archive_storage_unavailable") << "#ff7f00";
     // A size that is no number reads as nothing occupied instead of ending the program.
-    QTest::newRow("size that is no number") << QByteArray(R"({"id":1,"storageAvailable":true,"occupiedSize":"12 GB"})")
-                                            << occupied.arg("0.0") << "#575d61";
+    QTest::newRow("size that is no number")
+        << QByteArray(R"({"id":1,"storageAvailable":true,"occupiedSize":"12 GB"})") << occupied.arg("0.0") << "#575d61";
     QTest::newRow("migrating shows the size")
         << QByteArray(R"({"id":1,"storageAvailable":false,"migrating":true,"occupiedSize":1073741824})")
         << occupied.arg("1.0") << "#575d61";
@@ -127,22 +127,29 @@ void TestArchivingDelegate::detailBlock_data()
     QTest::newRow("archiving at 40 percent")
         << QByteArray(R"({"id":1,"enabled":true,"status":1,"type":3,"progressPercent":40,"transmissionSpeed":2048,
                           "dayLimit":30,"blLimitBySize":true,"sizeLimitGB":500})")
-        << 7 << T("archive_archiving") + " (40 %)" << "2.00 MB/s" << "30 " + T("camera_days") + " / 500 GB";
+        << 7 << T("archive_archiving") + " (40 %)"
+        << "2.00 MB/s"
+        << "30 " + T("camera_days") + " / 500 GB";
     QTest::newRow("speed unknown") << QByteArray(R"({"id":1,"enabled":true,"status":1,"type":3,"progressPercent":40})")
-                                   << 7 << T("archive_archiving") + " (40 %)" << "--"
+                                   << 7 << T("archive_archiving") + " (40 %)"
+                                   << "--"
                                    << "0 " + T("camera_days") + " / -- GB";
     QTest::newRow("pending") << QByteArray(R"({"id":1,"enabled":true,"status":0,"type":3,"transmissionSpeed":5})") << 7
-                             << T("archive_pending_dueto_schedule") << "--" << "0 " + T("camera_days") + " / -- GB";
-    QTest::newRow("one-time has no limits line")
-        << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":2})") << 6 << T("archive_onetime_task_complete")
-        << "--" << "";
-    QTest::newRow("scheduled up to date") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":3})") << 7
-                                          << T("archive_up_to_date") << "--" << "0 " + T("camera_days") + " / -- GB";
+                             << T("archive_pending_dueto_schedule") << "--"
+                             << "0 " + T("camera_days") + " / -- GB";
+    QTest::newRow("one-time has no limits line") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":2})") << 6
+                                                 << T("archive_onetime_task_complete") << "--"
+                                                 << "";
+    QTest::newRow("scheduled up to date")
+        << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":3})") << 7 << T("archive_up_to_date") << "--"
+        << "0 " + T("camera_days") + " / -- GB";
     QTest::newRow("disabled archiving shows no speed")
         << QByteArray(R"({"id":1,"enabled":false,"status":1,"type":3,"transmissionSpeed":100})") << 7
-        << T("tq_common_common_disabled") << "--" << "0 " + T("camera_days") + " / -- GB";
+        << T("tq_common_common_disabled") << "--"
+        << "0 " + T("camera_days") + " / -- GB";
     QTest::newRow("unknown status") << QByteArray(R"({"id":1,"enabled":true,"status":12,"type":3})") << 7 << ""
-                                    << "--" << "0 " + T("camera_days") + " / -- GB";
+                                    << "--"
+                                    << "0 " + T("camera_days") + " / -- GB";
 }
 
 void TestArchivingDelegate::detailBlock()

@@ -182,11 +182,14 @@ void TestArchivingEditor::cleanup()
 void TestArchivingEditor::AddShares(double firstQuota, double secondQuota)
 {
     const QJsonArray shares{
-        QJsonObject{{"shareName", "arch"}, {"shareVolume", "volume1"}, {"sharePath", "/volume1/arch"}, {"quota", firstQuota}},
-        QJsonObject{{"shareName", "big"}, {"shareVolume", "volume2"}, {"sharePath", "/volume2/big"}, {"quota", secondQuota}}};
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListRecShare"},
-                                          {"reply", QJsonObject{{"success", true},
-                                                                {"data", QJsonObject{{"total", 2}, {"sharelist", shares}}}}}}));
+        QJsonObject{
+            {"shareName", "arch"}, {"shareVolume", "volume1"}, {"sharePath", "/volume1/arch"}, {"quota", firstQuota}},
+        QJsonObject{
+            {"shareName", "big"}, {"shareVolume", "volume2"}, {"sharePath", "/volume2/big"}, {"quota", secondQuota}}};
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", "ULVO.Tarnwatch.Share"},
+        {"method", "ListRecShare"},
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 2}, {"sharelist", shares}}}}}}));
 }
 
 ArchivingEditor* TestArchivingEditor::OpenEditor(const Json::Value& task)
@@ -292,7 +295,8 @@ void TestArchivingEditor::storedTaskUnshownTabsExportImported()
 
 void TestArchivingEditor::loginParamsForNewAndStoredTask()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
     QWidget owner;
     ArchivingPageMgr fresh(&owner, -1);
     fresh.GetSourcePage(&owner)->GetAddressEdit()->setText("10.2.2.2");
@@ -320,7 +324,8 @@ void TestArchivingEditor::loginParamsForNewAndStoredTask()
 
 void TestArchivingEditor::saveParamsForNewAndStoredTask()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"}}));
+    QVERIFY(
+        Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"}}));
     QWidget owner;
     ArchivingPageMgr fresh(&owner, -1);
     fresh.GetGeneralPage(&owner)->GetNameEdit()->setText("New one");
@@ -371,7 +376,8 @@ void TestArchivingEditor::otpErrorsAreRecognised()
 
 void TestArchivingEditor::codeWindowOpensOnceAndReportsRefusals()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
     QWidget owner;
     ArchivingPageMgr mgr(&owner, -1);
     mgr.GetSourcePage(&owner);
@@ -416,9 +422,8 @@ void TestArchivingEditor::loginErrorTexts()
     QFETCH(int, code);
     QFETCH(bool, forTest);
     QFETCH(QString, key);
-    const QString expected = key.isEmpty()
-                                 ? TranslateTextKey("tq_common_sever_conn_failed").replace("{0}", "10.9.9.9")
-                                 : TranslateTextKey(key.toLatin1().constData());
+    const QString expected = key.isEmpty() ? TranslateTextKey("tq_common_sever_conn_failed").replace("{0}", "10.9.9.9")
+                                           : TranslateTextKey(key.toLatin1().constData());
     QCOMPARE(SourceLoginErrorText(ReplyWithCode(code), "10.9.9.9", forTest), expected);
 }
 
@@ -450,10 +455,14 @@ void TestArchivingEditor::recModeMapsBothWays_data()
 {
     QTest::addColumn<QString>("ids");
     QTest::addColumn<QString>("recMode");
-    QTest::newRow("all in option order") << "0,1,2,3,4,5,6,7" << "1,10,2,5,8,9,3,4";
-    QTest::newRow("motion and rule") << "2,5" << "2,9";
-    QTest::newRow("customize") << "6,7" << "3,4";
-    QTest::newRow("none") << "" << "";
+    QTest::newRow("all in option order") << "0,1,2,3,4,5,6,7"
+                                         << "1,10,2,5,8,9,3,4";
+    QTest::newRow("motion and rule") << "2,5"
+                                     << "2,9";
+    QTest::newRow("customize") << "6,7"
+                               << "3,4";
+    QTest::newRow("none") << ""
+                          << "";
 }
 
 void TestArchivingEditor::recModeMapsBothWays()
@@ -473,7 +482,8 @@ void TestArchivingEditor::camerasListMissingAndAllRow()
     ArchivingPageMgr mgr(&owner, 4);
     ArchivingCamerasPage* page = mgr.GetCamerasPage(&owner);
     Json::Value reply(Json::objectValue);
-    reply["data"]["cameras"] = ArchJson(R"([{"id":7,"newName":"Yard","ip":"10.0.0.21","volumeSpace":"12.345","channel":3},
+    reply["data"]["cameras"] =
+        ArchJson(R"([{"id":7,"newName":"Yard","ip":"10.0.0.21","volumeSpace":"12.345","channel":3},
                                             {"id":2,"newName":"Door","ip":"10.0.0.20","volumeSpace":""},
                                             {"id":11,"newName":"New","ip":"10.0.0.30","volumeSpace":"1"}])");
     QSignalSpy done(page, &ArchivingCamerasPage::SigListCamDone);
@@ -593,7 +603,8 @@ void TestArchivingEditor::searchTableSortsAddressesAndGreysOtherVersions()
 
 void TestArchivingEditor::storedOneTimeTaskMakesNoLogin()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}}));
     ArchivingEditor* oneTime = OpenEditor(StoredTask(2, 2));
     QTRY_VERIFY(oneTime->GetPageMgr()->GetCamerasPage(nullptr)->IsListed());
     oneTime->close();
@@ -613,10 +624,10 @@ void TestArchivingEditor::editorCodeLoginSavesNewDeviceCode()
 {
     const QJsonArray logins{QJsonObject{{"loginCode", 403}},
                             LoginReply(QJsonArray{QJsonObject{{"id", 2}, {"newName", "Door"}, {"volumeSpace", "1"}}})};
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"},
-                                          {"logins", logins}}));
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"},
-                                          {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", kEditorApi}, {"method", "LoginSourceHB"}, {"handler", "archiving_tasks"}, {"logins", logins}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"reply", QJsonObject{{"success", true}}}}));
     ArchivingEditor* editor = OpenEditor(StoredTask());
     ArchivingPageMgr* mgr = editor->GetPageMgr();
     QTRY_VERIFY(mgr->IsOtpWinOpen());
@@ -638,7 +649,8 @@ void TestArchivingEditor::editorCodeLoginSavesNewDeviceCode()
 
 void TestArchivingEditor::editorSaveChecksCamerasThenChangesThenInput()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"}}));
+    QVERIFY(
+        Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"}}));
     SetStoreTasks({StoredTask(2, 2), ArchJson(R"({"id":8,"name":"Other","type":3})")});
     auto* editor = new ArchivingEditor(4);
     editor->show();
@@ -664,10 +676,12 @@ void TestArchivingEditor::editorSaveChecksCamerasThenChangesThenInput()
 
 void TestArchivingEditor::editorSavesChangesAndStaysOpen()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"},
-                                          {"tasks", QJsonArray{QJsonDocument::fromJson(
-                                                        QByteArray::fromStdString(StoredTask(2, 2).toStyledString()))
-                                                                   .object()}}}));
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", kEditorApi},
+        {"method", "SaveTask"},
+        {"handler", "archiving_tasks"},
+        {"tasks",
+         QJsonArray{QJsonDocument::fromJson(QByteArray::fromStdString(StoredTask(2, 2).toStyledString())).object()}}}));
     ArchivingEditor* editor = OpenEditor(StoredTask(2, 2));
     ArchivingPageMgr* mgr = editor->GetPageMgr();
     QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
@@ -692,8 +706,9 @@ void TestArchivingEditor::renameKeepsStoredShare_data()
     QTest::addColumn<bool>("listed");
     QTest::addColumn<QString>("shownText");
     QTest::newRow("share listed") << "/volume1/arch" << true << "arch (Volume 1)";
-    QTest::newRow("share not listed") << "/volume3/gone" << true
-                                      << QString("/volume3/gone (%1)").arg(TranslateTextKey("archive_storage_unavailable"));
+    QTest::newRow("share not listed")
+        << "/volume3/gone" << true
+        << QString("/volume3/gone (%1)").arg(TranslateTextKey("archive_storage_unavailable"));
     QTest::newRow("folder list never came") << "/volume3/gone" << false << QString();
 }
 
@@ -707,13 +722,15 @@ void TestArchivingEditor::renameKeepsStoredShare()
     if (listed)
         AddShares(100.0, 0.0);
     else
-        QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListRecShare"}, {"drop", true}}));
+        QVERIFY(
+            Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListRecShare"}, {"drop", true}}));
     Json::Value task = StoredTask(2, 2);
     task["storagePath"] = storedPath.toStdString();
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"handler", "archiving_tasks"},
-                                          {"tasks", QJsonArray{QJsonDocument::fromJson(
-                                                        QByteArray::fromStdString(task.toStyledString()))
-                                                                   .object()}}}));
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", kEditorApi},
+        {"method", "SaveTask"},
+        {"handler", "archiving_tasks"},
+        {"tasks", QJsonArray{QJsonDocument::fromJson(QByteArray::fromStdString(task.toStyledString())).object()}}}));
     ArchivingEditor* editor = OpenEditor(task);
     ArchivingPageMgr* mgr = editor->GetPageMgr();
     QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
@@ -752,11 +769,17 @@ void TestArchivingEditor::correctedNameUnlocksPage()
 // address and port, not the hidden remote-server defaults.
 void TestArchivingEditor::recordingServerSourceSendsItsAddress()
 {
-    const QJsonArray servers{QJsonObject{{"id", 2}, {"name", "Recorder 02"}, {"ip", "10.1.1.2"}, {"port", 5002},
-                                         {"status", 0}, {"slave_mode", 0}, {"enable", true}}};
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
-                                          {"reply", QJsonObject{{"success", true},
-                                                                {"data", QJsonObject{{"total", 1}, {"slavehb", servers}}}}}}));
+    const QJsonArray servers{QJsonObject{{"id", 2},
+                                         {"name", "Recorder 02"},
+                                         {"ip", "10.1.1.2"},
+                                         {"port", 5002},
+                                         {"status", 0},
+                                         {"slave_mode", 0},
+                                         {"enable", true}}};
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+        {"method", "Load"},
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"total", 1}, {"slavehb", servers}}}}}}));
     QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
     GlobalStore::GetServerList()->SlotLoadSlaveHB();
     QVERIFY(loaded.wait(20000) || !loaded.isEmpty());
@@ -799,7 +822,8 @@ void TestArchivingEditor::storagePathFollowsTaskName()
     QTRY_COMPARE(mgr->GetStoragePage(nullptr)->GetShareBox()->count(), 2);
     mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Night shift");
     wizard->SlotNext();
-    QTRY_VERIFY(mgr->GetStoragePage(nullptr)->GetPathLabel()->FullText().contains("/volume1/arch/@archive/Night shift"));
+    QTRY_VERIFY(
+        mgr->GetStoragePage(nullptr)->GetPathLabel()->FullText().contains("/volume1/arch/@archive/Night shift"));
 }
 
 void TestArchivingEditor::pickedServerLeavesPageDirty()
@@ -925,8 +949,8 @@ void TestArchivingEditor::wizardAddsTaskThroughTheServer()
     const QJsonArray cameras{QJsonObject{{"id", 3}, {"newName", "Hall"}, {"ip", "10.0.0.3"}, {"volumeSpace", "2"}},
                              QJsonObject{{"id", 5}, {"newName", "Gate"}, {"ip", "10.0.0.5"}, {"volumeSpace", "3"}}};
     for (const char* method : {"LoginSourceHB", "SaveTask", "ListTask"})
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi}, {"method", method}, {"handler", "archiving_tasks"},
-                                              {"login", LoginReply(cameras)}}));
+        QVERIFY(Server.AddFixture(QJsonObject{
+            {"api", kEditorApi}, {"method", method}, {"handler", "archiving_tasks"}, {"login", LoginReply(cameras)}}));
     auto* wizard = new ArchivingWizard();
     QPointer<ArchivingWizard> guard(wizard);
     wizard->show();
@@ -941,8 +965,8 @@ void TestArchivingEditor::wizardAddsTaskThroughTheServer()
     mgr->GetSourcePage(nullptr)->GetPasswordEdit()->setText("pw");
     wizard->SlotNext();
     QTRY_COMPARE(mgr->GetCamerasPage(nullptr)->GetModel()->rowCount(), 3);
-    QTRY_VERIFY(wizard->CurrentPage() && wizard->CurrentPage()->GetTitle() ==
-                                             TranslateTextKey("archive_select_camera_to_archive"));
+    QTRY_VERIFY(wizard->CurrentPage() &&
+                wizard->CurrentPage()->GetTitle() == TranslateTextKey("archive_select_camera_to_archive"));
     QCOMPARE(mgr->GetDidCode(), QString("new-code"));
     // Nothing checked: the wizard stays and says so.
     wizard->SlotNext();

@@ -452,13 +452,17 @@ void TestArchivingList::serverTaskListFollowsTheRequests()
 {
     QJsonArray seeded;
     for (const Json::Value& task : SiteTasks()) {
-        QJsonObject row{{"id", task["id"].asInt()}, {"name", QString::fromStdString(task["name"].asString())},
-                        {"enabled", task["enabled"].asBool()}, {"passwd", "secret"}};
+        QJsonObject row{{"id", task["id"].asInt()},
+                        {"name", QString::fromStdString(task["name"].asString())},
+                        {"enabled", task["enabled"].asBool()},
+                        {"passwd", "secret"}};
         seeded.append(row);
     }
     for (const QString& method : {"ListTask", "EnableTask", "DeleteTask", "SaveTask"})
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Archiving.Pull"}, {"method", method},
-                                              {"handler", "archiving_tasks"}, {"tasks", seeded}}));
+        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Archiving.Pull"},
+                                              {"method", method},
+                                              {"handler", "archiving_tasks"},
+                                              {"tasks", seeded}}));
     ArchivingListWidget* list = OpenList();
     SelectRows({2, 1});
     list->GetEnableItem()->click();

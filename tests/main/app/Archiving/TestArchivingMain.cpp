@@ -19,7 +19,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> task(NewTestArchivingTask()), delegate(NewTestArchivingDelegate()),
-        list(NewTestArchivingList()), bandwidth(NewTestArchivingBandwidth()),
-        editor(NewTestArchivingEditor()), batch(NewTestArchivingBatch());
-    return RunTestObjects(argc, argv, {task.get(), delegate.get(), list.get(), bandwidth.get(), editor.get(), batch.get()}) == 0 ? 0 : 1;
+        list(NewTestArchivingList()), bandwidth(NewTestArchivingBandwidth()), editor(NewTestArchivingEditor()),
+        batch(NewTestArchivingBatch());
+    return RunTestObjects(argc, argv,
+                          {task.get(), delegate.get(), list.get(), bandwidth.get(), editor.get(), batch.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -33,9 +33,10 @@ void TestArchivingTask::statusCountingAndListing_data()
     QTest::addColumn<QByteArray>("task");
     QTest::addColumn<QString>("counted");
     QTest::addColumn<QList<int>>("listed");
-    QTest::newRow("disabled") << QByteArray(R"({"id":1,"enabled":false,"status":5,"storageAvailable":true})")
-                              << "1" << QList<int>{-1, 1};
-    QTest::newRow("enabled pending") << QByteArray(R"({"id":1,"enabled":true,"status":0,"type":3,"storageAvailable":true})")
+    QTest::newRow("disabled") << QByteArray(R"({"id":1,"enabled":false,"status":5,"storageAvailable":true})") << "1"
+                              << QList<int>{-1, 1};
+    QTest::newRow("enabled pending") << QByteArray(
+                                            R"({"id":1,"enabled":true,"status":0,"type":3,"storageAvailable":true})")
                                      << "0" << QList<int>{-1, 0};
     QTest::newRow("pending without storage counts abnormal, listed under both")
         << QByteArray(R"({"id":1,"enabled":true,"status":0,"type":3,"storageAvailable":false})") << "3"
@@ -46,20 +47,22 @@ void TestArchivingTask::statusCountingAndListing_data()
     QTest::newRow("completed one-time without storage")
         << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":1,"storageAvailable":false})") << "2"
         << QList<int>{-1, 2, 3};
-    QTest::newRow("completed one-time") << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":2,"storageAvailable":true})")
+    QTest::newRow("completed one-time") << QByteArray(
+                                               R"({"id":1,"enabled":true,"status":2,"type":2,"storageAvailable":true})")
                                         << "2" << QList<int>{-1, 2};
     QTest::newRow("type 4 up to date counts enabled, listed nowhere but all")
         << QByteArray(R"({"id":1,"enabled":true,"status":2,"type":4,"storageAvailable":true})") << "0"
         << QList<int>{-1};
     QTest::newRow("configuring counts nowhere")
-        << QByteArray(R"({"id":1,"enabled":true,"status":7,"type":3,"storageAvailable":true})") << ""
-        << QList<int>{-1};
-    QTest::newRow("disconnected") << QByteArray(R"({"id":1,"enabled":true,"status":4,"type":3,"storageAvailable":true})")
+        << QByteArray(R"({"id":1,"enabled":true,"status":7,"type":3,"storageAvailable":true})") << "" << QList<int>{-1};
+    QTest::newRow("disconnected") << QByteArray(
+                                         R"({"id":1,"enabled":true,"status":4,"type":3,"storageAvailable":true})")
                                   << "3" << QList<int>{-1, 3};
     QTest::newRow("missing members read disabled") << QByteArray(R"({"id":1})") << "1" << QList<int>{-1, 1};
     QTest::newRow("enabled without status or storage is abnormal")
         << QByteArray(R"({"id":1,"enabled":true})") << "3" << QList<int>{-1, 3};
-    QTest::newRow("enabled as integer") << QByteArray(R"({"id":1,"enabled":1,"status":1,"type":1,"storageAvailable":1})")
+    QTest::newRow("enabled as integer") << QByteArray(
+                                               R"({"id":1,"enabled":1,"status":1,"type":1,"storageAvailable":1})")
                                         << "0" << QList<int>{-1, 0};
 }
 
@@ -85,8 +88,8 @@ void TestArchivingTask::typeCountingAndListing_data()
     QTest::newRow("at once") << QByteArray(R"({"id":1,"type":1})") << "1" << QList<int>{-1, 1};
     QTest::newRow("at a time") << QByteArray(R"({"id":1,"type":2})") << "1" << QList<int>{-1, 1};
     QTest::newRow("scheduled") << QByteArray(R"({"id":1,"type":3})") << "3" << QList<int>{-1, 3};
-    QTest::newRow("type 4 counts scheduled but is not listed there") << QByteArray(R"({"id":1,"type":4})") << "3"
-                                                                      << QList<int>{-1};
+    QTest::newRow("type 4 counts scheduled but is not listed there")
+        << QByteArray(R"({"id":1,"type":4})") << "3" << QList<int>{-1};
     QTest::newRow("missing type") << QByteArray(R"({"id":1})") << "3" << QList<int>{-1};
 }
 
@@ -111,7 +114,8 @@ void TestArchivingTask::countsOfSeveralTasks()
                                    ArchJson(R"({"id":3,"enabled":true,"status":3,"type":1,"storageAvailable":true})")};
     const QMap<QString, int> status = CountStatusEntries(tasks);
     QCOMPARE(status, (QMap<QString, int>{{"-1", 3}, {"0", 1}, {"1", 1}, {"2", 0}, {"3", 1}}));
-    QCOMPARE(CountStatusEntries(QList<Json::Value>()), (QMap<QString, int>{{"-1", 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}));
+    QCOMPARE(CountStatusEntries(QList<Json::Value>()),
+             (QMap<QString, int>{{"-1", 0}, {"0", 0}, {"1", 0}, {"2", 0}, {"3", 0}}));
     QCOMPARE(CountTypeEntries(tasks), (QMap<QString, int>{{"-1", 3}, {"1", 1}, {"3", 2}}));
 }
 
@@ -171,18 +175,19 @@ void TestArchivingTask::fillRow_data()
     const QByteArray task = R"({"id":7,"name":"Night","hostname":"10.0.0.9","port":5001,"occupiedSize":1610612736000,
         "transmissionSpeed":300,"cameras":[{"id":1},{"id":2}],"enabled":true,"protocol":1,"sizeLimitGB":20})";
     QTest::newRow("id") << task << int(ARCH_ROLE_ID) << QVariant(7);
-    QTest::newRow("filter text joins host and name") << task << int(ARCH_ROLE_FILTER_TEXT) << QVariant("10.0.0.9!Night");
-    QTest::newRow("occupied size in 64 bits") << task << int(ARCH_ROLE_OCCUPIED_SIZE)
-                                              << QVariant(qint64(1610612736000LL));
+    QTest::newRow("filter text joins host and name")
+        << task << int(ARCH_ROLE_FILTER_TEXT) << QVariant("10.0.0.9!Night");
+    QTest::newRow("occupied size in 64 bits")
+        << task << int(ARCH_ROLE_OCCUPIED_SIZE) << QVariant(qint64(1610612736000LL));
     QTest::newRow("camera count") << task << int(ARCH_ROLE_CAMERA_COUNT) << QVariant(2);
     QTest::newRow("enabled") << task << int(ARCH_ROLE_ENABLED) << QVariant(true);
-    QTest::newRow("speed unknown by default") << QByteArray(R"({"id":1})") << int(ARCH_ROLE_TRANSMISSION_SPEED)
-                                              << QVariant(-1);
+    QTest::newRow("speed unknown by default")
+        << QByteArray(R"({"id":1})") << int(ARCH_ROLE_TRANSMISSION_SPEED) << QVariant(-1);
     QTest::newRow("id not an integer gives 0") << QByteArray(R"({"id":"7"})") << int(ARCH_ROLE_ID) << QVariant(0);
-    QTest::newRow("name not a string gives empty") << QByteArray(R"({"id":1,"name":5})") << int(ARCH_ROLE_NAME)
-                                                   << QVariant(QString());
-    QTest::newRow("occupied size as text") << QByteArray(R"({"id":1,"occupiedSize":"2048"})")
-                                           << int(ARCH_ROLE_OCCUPIED_SIZE) << QVariant(qint64(2048));
+    QTest::newRow("name not a string gives empty")
+        << QByteArray(R"({"id":1,"name":5})") << int(ARCH_ROLE_NAME) << QVariant(QString());
+    QTest::newRow("occupied size as text")
+        << QByteArray(R"({"id":1,"occupiedSize":"2048"})") << int(ARCH_ROLE_OCCUPIED_SIZE) << QVariant(qint64(2048));
     QTest::newRow("speed-limit text without schedule") << QByteArray(R"({"id":1})") << int(ARCH_ROLE_SPEED_LIMIT_TEXT)
                                                        << QVariant(GetTextByKey("archive_speed_unlimit"));
 }

@@ -87,8 +87,12 @@ void TestCmsAppStrip::init()
 
 void TestCmsAppStrip::UseAddOns(const QJsonObject& addons, const QJsonObject& delays)
 {
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kAddOnsApi}, {"method", "List"}, {"version", 1},
-                                        {"handler", "cms_addons"}, {"addons", addons}, {"delays", delays}}));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", kAddOnsApi},
+                                        {"method", "List"},
+                                        {"version", 1},
+                                        {"handler", "cms_addons"},
+                                        {"addons", addons},
+                                        {"delays", delays}}));
 }
 
 bool TestCmsAppStrip::Show(CMSAppIconListWidget& strip, const QModelIndex& index, bool force)

@@ -124,7 +124,10 @@ void TestCmsBatch::cleanup()
 void TestCmsBatch::UseWizard(const QJsonObject& extra)
 {
     for (const char* method : {"Test", "Save"}) {
-        QJsonObject entry{{"api", kBatchApi}, {"method", method}, {"version", 1}, {"handler", "cms_wizard"},
+        QJsonObject entry{{"api", kBatchApi},
+                          {"method", method},
+                          {"version", 1},
+                          {"handler", "cms_wizard"},
                           {"servers", QJsonArray{}}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             entry.insert(it.key(), it.value());
@@ -138,12 +141,18 @@ void TestCmsBatch::RuleNames_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("model with a plus") << 1 << "AB+12" << "ABp12-001" << "ABp12-002";
-    QTest::newRow("every refused character") << 1 << "\\{}|^[]?=:+/*()$!.\"#%&',;<>@`~"
-                                             << QString(30, QLatin1Char('p')) + "-001"
-                                             << QString(30, QLatin1Char('p')) + "-002";
-    QTest::newRow("found name unchanged") << 0 << "AB+12" << "Found-1" << "Found-2";
-    QTest::newRow("prefix") << 2 << "AB+12" << "prefix-001" << "prefix-002";
+    QTest::newRow("model with a plus") << 1 << "AB+12"
+                                       << "ABp12-001"
+                                       << "ABp12-002";
+    QTest::newRow("every refused character")
+        << 1 << "\\{}|^[]?=:+/*()$!.\"#%&',;<>@`~" << QString(30, QLatin1Char('p')) + "-001"
+        << QString(30, QLatin1Char('p')) + "-002";
+    QTest::newRow("found name unchanged") << 0 << "AB+12"
+                                          << "Found-1"
+                                          << "Found-2";
+    QTest::newRow("prefix") << 2 << "AB+12"
+                            << "prefix-001"
+                            << "prefix-002";
 }
 
 void TestCmsBatch::RuleNames()
@@ -246,7 +255,8 @@ CMSAddBatchWin* TestCmsBatch::OpenBatch(const QList<HbRecord>& rows, const Json:
 {
     auto* win = new CMSAddBatchWin(0, list);
     win->show();
-    new QAbstractItemModelTester(win->GetTable()->GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal, win);
+    new QAbstractItemModelTester(win->GetTable()->GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal,
+                                 win);
     WaitForBatch([&] { return !win->GetTable()->IsSearching(); }, 3000);
     win->GetTable()->StopSearch();
     for (const HbRecord& r : rows)
@@ -291,7 +301,8 @@ void TestCmsBatch::AddChecksInOrder()
     OpenBox()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     CMSSearchTable* table = win->GetTable();
-    table->GetModel()->setData(table->GetModel()->index(0, table->GetColumnFromType(1)), true, CMSSearchTable::ROLE_CHECKED);
+    table->GetModel()->setData(table->GetModel()->index(0, table->GetColumnFromType(1)), true,
+                               CMSSearchTable::ROLE_CHECKED);
     // Checked but never verified: the question, and nothing is saved.
     win->SlotCheckAddBatch();
     UlvoMsgWidget* box = OpenBox();

@@ -40,9 +40,18 @@ bool WaitForCommand(const std::function<bool()>& done, int timeoutMs = 10000)
 
 QJsonObject CmdServer(int id, int status = 0, const QJsonObject& extra = {})
 {
-    QJsonObject s{{"id", id}, {"name", QStringLiteral("Srv%1").arg(id)}, {"ip", QStringLiteral("10.1.0.%1").arg(id)},
-                  {"port", 5000}, {"status", status}, {"enable", true}, {"status_flags", 0}, {"cms_locked", false},
-                  {"failoverStatus", 0}, {"failoverReason", 0}, {"pkgStatus", 1}, {"volStatus", 0}};
+    QJsonObject s{{"id", id},
+                  {"name", QStringLiteral("Srv%1").arg(id)},
+                  {"ip", QStringLiteral("10.1.0.%1").arg(id)},
+                  {"port", 5000},
+                  {"status", status},
+                  {"enable", true},
+                  {"status_flags", 0},
+                  {"cms_locked", false},
+                  {"failoverStatus", 0},
+                  {"failoverReason", 0},
+                  {"pkgStatus", 1},
+                  {"volStatus", 0}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         s.insert(it.key(), it.value());
     return s;
@@ -137,9 +146,11 @@ void TestCmsCommands::CloseBoxes()
 
 CMSServerWidget* TestCmsCommands::Load(const QJsonArray& servers)
 {
-    Http.Script(QJsonObject{{"api", kCmdListApi}, {"method", "Load"},
-                            {"reply", QJsonObject{{"success", true},
-                                                  {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}}}}}});
+    Http.Script(
+        QJsonObject{{"api", kCmdListApi},
+                    {"method", "Load"},
+                    {"reply", QJsonObject{{"success", true},
+                                          {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}}}}}});
     Widget.reset(new CMSServerWidget(nullptr));
     Widget->resize(900, 500);
     Widget->show();
@@ -188,10 +199,9 @@ void TestCmsCommands::EnableRules()
 
 void TestCmsCommands::ActionFlags()
 {
-    const QList<QPair<QString, int>> table{{"Enable", 1},  {"Disable", 2},    {"Delete", 4},
-                                           {"Lock", 8},    {"LockAll", 8},    {"Unlock", 16},
-                                           {"UnlockAll", 16}, {"ManualFailover", 32}, {"ManualRestore", 32},
-                                           {"Other", 0}};
+    const QList<QPair<QString, int>> table{
+        {"Enable", 1},  {"Disable", 2},    {"Delete", 4},          {"Lock", 8},           {"LockAll", 8},
+        {"Unlock", 16}, {"UnlockAll", 16}, {"ManualFailover", 32}, {"ManualRestore", 32}, {"Other", 0}};
     for (const auto& row : table)
         QCOMPARE(GetActionFlag(row.first), row.second);
 }
@@ -219,8 +229,8 @@ void TestCmsCommands::StopFailoverTexts()
 void TestCmsCommands::LockAllMarksEveryRow()
 {
     QVERIFY(Load({CmdServer(1), CmdServer(2)}));
-    QVERIFY(Http.Script(QJsonObject{{"api", kCmdListApi}, {"method", "LockAll"}, {"delay_ms", 300},
-                                    {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", kCmdListApi}, {"method", "LockAll"}, {"delay_ms", 300}, {"reply", QJsonObject{{"success", true}}}}));
     Widget->SlotLockAll();
     for (int row = 0; row < 2; ++row)
         QCOMPARE(Widget->GetModel()->index(row, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 8);
@@ -239,7 +249,8 @@ void TestCmsCommands::SelectedCommandSendsIds()
     QCOMPARE(Widget->GetModel()->index(0, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 8);
     QCOMPARE(Widget->GetModel()->index(1, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 0);
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdListApi, "Lock").size() == 1; }));
-    const QString ids = Http.Requests(kCmdListApi, "Lock").first().toObject()["params"].toObject()["slavehblist"].toString();
+    const QString ids =
+        Http.Requests(kCmdListApi, "Lock").first().toObject()["params"].toObject()["slavehblist"].toString();
     QCOMPARE(QSet<QString>::fromList(ids.split(',')), (QSet<QString>{"4", "9"}));
 }
 
@@ -262,7 +273,8 @@ void TestCmsCommands::FailedFailoverShowsErrorAndReloads()
     Widget->SlotStartFailover();
     QCOMPARE(Widget->GetModel()->index(1, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 32);
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdListApi, "Load").size() == 2; }));
-    QCOMPARE(Http.Requests(kCmdFailoverApi, "ManualFailover").first().toObject()["params"].toObject()["HbId"].toInt(), 2);
+    QCOMPARE(Http.Requests(kCmdFailoverApi, "ManualFailover").first().toObject()["params"].toObject()["HbId"].toInt(),
+             2);
     QVERIFY(FindTopLevel<UlvoMsgWidget>());
 }
 
@@ -271,7 +283,8 @@ void TestCmsCommands::StopFailoverLinkRestoresItsServer()
 {
     QVERIFY(Load({CmdServer(1), CmdServer(2, 0, {{"failoverStatus", 4}})}));
     Select({0});
-    QVERIFY(Http.Script(QJsonObject{{"api", kCmdFailoverApi}, {"method", "ManualRestore"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kCmdFailoverApi}, {"method", "ManualRestore"}, {"reply", QJsonObject{{"success", true}}}}));
     Widget->SlotStopFailoverByLink(QStringLiteral("2"), CMS_ROLE_LINK_SOURCE);
     QVERIFY(!FindTopLevel<SingleChkMsgBox>());
     Widget->SlotStopFailoverByLink(QStringLiteral("2"), CMS_ROLE_LINK_STOP_FAILOVER);
@@ -280,7 +293,8 @@ void TestCmsCommands::StopFailoverLinkRestoresItsServer()
     box->GetCheck()->GetCheckBox()->setChecked(true);
     box->GetButton(BOTTOM_BAR_YES)->click();
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdFailoverApi, "ManualRestore").size() == 1; }));
-    QCOMPARE(Http.Requests(kCmdFailoverApi, "ManualRestore").first().toObject()["params"].toObject()["HbId"].toInt(), 2);
+    QCOMPARE(Http.Requests(kCmdFailoverApi, "ManualRestore").first().toObject()["params"].toObject()["HbId"].toInt(),
+             2);
     QCOMPARE(Widget->GetModel()->index(1, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 32);
     QCOMPARE(Widget->GetModel()->index(0, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 0);
 }
@@ -346,9 +360,10 @@ void TestCmsCommands::NameValidator()
     QFETCH(bool, accepted);
     const QJsonArray servers{QJsonObject{{"id", 3}, {"name", "HQ"}, {"failover_pair_id", -1}},
                              QJsonObject{{"id", 4}, {"name", "Lab"}, {"failover_pair_id", -1}}};
-    QVERIFY(Http.Script(QJsonObject{{"api", kCmdListApi}, {"method", "Load"},
-                                    {"reply", QJsonObject{{"success", true},
-                                                          {"data", QJsonObject{{"slavehb", servers}, {"total", 2}}}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", kCmdListApi},
+        {"method", "Load"},
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"slavehb", servers}, {"total", 2}}}}}}));
     UlvoServerList* list = GlobalStore::GetServerList();
     QSignalSpy loaded(list, &UlvoServerList::SigServerLoadDone);
     list->SlotLoadSlaveHB();
@@ -373,8 +388,8 @@ static HbRecord EnableTarget(bool samba)
 
 void TestCmsCommands::EnableSendsAccount()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"}, {"method", "Enable"},
-                                    {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"}, {"method", "Enable"}, {"reply", QJsonObject{{"success", true}}}}));
     QPointer<EnableCMSWin> win = new EnableCMSWin(EnableTarget(true), 0);
     QSignalSpy done(win.data(), &EnableCMSWin::SigEnableDone);
     win->show();
@@ -417,7 +432,9 @@ void TestCmsCommands::FailoverModeAsksTwice()
 
 void TestCmsCommands::ClosingEnableAbortsRequest()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"}, {"method", "Enable"}, {"delay_ms", 800},
+    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbWizard"},
+                                    {"method", "Enable"},
+                                    {"delay_ms", 800},
                                     {"reply", QJsonObject{{"success", true}}}}));
     QPointer<EnableCMSWin> win = new EnableCMSWin(EnableTarget(true), 0);
     QSignalSpy done(win.data(), &EnableCMSWin::SigEnableDone);

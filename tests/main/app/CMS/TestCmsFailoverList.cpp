@@ -54,9 +54,18 @@ Json::Value FoJson(const char* text)
 
 QJsonObject FoServer(int id, int status = 0, const QJsonObject& extra = {})
 {
-    QJsonObject s{{"id", id}, {"name", QStringLiteral("Fo%1").arg(id)}, {"ip", QStringLiteral("10.2.0.%1").arg(id)},
-                  {"port", 5000}, {"status", status}, {"enable", true}, {"status_flags", 0}, {"slave_mode", 1},
-                  {"failoverStatus", 0}, {"failover_pair_id", -1}, {"pkgStatus", 1}, {"volStatus", 0},
+    QJsonObject s{{"id", id},
+                  {"name", QStringLiteral("Fo%1").arg(id)},
+                  {"ip", QStringLiteral("10.2.0.%1").arg(id)},
+                  {"port", 5000},
+                  {"status", status},
+                  {"enable", true},
+                  {"status_flags", 0},
+                  {"slave_mode", 1},
+                  {"failoverStatus", 0},
+                  {"failover_pair_id", -1},
+                  {"pkgStatus", 1},
+                  {"volStatus", 0},
                   {"hb_model", "HB-920"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         s.insert(it.key(), it.value());
@@ -172,8 +181,8 @@ bool TestCmsFailoverList::Load(const QJsonArray& servers, const Json::Value& rec
         Widget->SlotRecServDataChanged(recData);
     Widget->resize(900, 600);
     Widget->show();
-    return WaitForFailoverList([&] { return Widget->GetModel()->rowCount() == servers.size() &&
-                                            Widget->GetReloadTimer()->isActive(); });
+    return WaitForFailoverList(
+        [&] { return Widget->GetModel()->rowCount() == servers.size() && Widget->GetReloadTimer()->isActive(); });
 }
 
 // Add, Enable, Advanced and the view options open with their entries.
@@ -197,15 +206,20 @@ void TestCmsFailoverList::StatusCountsAndLists_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("countKey");
     QTest::addColumn<int>("listedUnder");
-    QTest::newRow("standby") << R"({"id":1,"status":0})" << "0" << 0;
-    QTest::newRow("disabled") << R"({"id":1,"status":1})" << "1" << 1;
-    QTest::newRow("status 19 counts disconnected, listed under its own value")
-        << R"({"id":1,"status":19})" << "3" << 19;
-    QTest::newRow("failed over whatever the status") << R"({"id":1,"status":3,"failoverStatus":4})" << "18" << 18;
-    QTest::newRow("abnormal standby counts others, lists standby")
-        << R"({"id":1,"status":0,"volStatus":2})" << "20" << 0;
-    QTest::newRow("unknown status counts others") << R"({"id":1,"status":7})" << "20" << 7;
-    QTest::newRow("incompatible") << R"({"id":1,"status":15})" << "15" << 15;
+    QTest::newRow("standby") << R"({"id":1,"status":0})"
+                             << "0" << 0;
+    QTest::newRow("disabled") << R"({"id":1,"status":1})"
+                              << "1" << 1;
+    QTest::newRow("status 19 counts disconnected, listed under its own value") << R"({"id":1,"status":19})"
+                                                                               << "3" << 19;
+    QTest::newRow("failed over whatever the status") << R"({"id":1,"status":3,"failoverStatus":4})"
+                                                     << "18" << 18;
+    QTest::newRow("abnormal standby counts others, lists standby") << R"({"id":1,"status":0,"volStatus":2})"
+                                                                   << "20" << 0;
+    QTest::newRow("unknown status counts others") << R"({"id":1,"status":7})"
+                                                  << "20" << 7;
+    QTest::newRow("incompatible") << R"({"id":1,"status":15})"
+                                  << "15" << 15;
 }
 
 void TestCmsFailoverList::StatusCountsAndLists()
@@ -237,11 +251,16 @@ void TestCmsFailoverList::ProtectedServers_data()
 {
     QTest::addColumn<QString>("failoverServers");
     QTest::addColumn<QString>("protectedBy7");
-    QTest::newRow("any failover server") << "-2" << "1";
-    QTest::newRow("named") << "5,7" << "1";
-    QTest::newRow("others only") << "5,17" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only commas") << ",," << "";
+    QTest::newRow("any failover server") << "-2"
+                                         << "1";
+    QTest::newRow("named") << "5,7"
+                           << "1";
+    QTest::newRow("others only") << "5,17"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only commas") << ",,"
+                                 << "";
 }
 
 void TestCmsFailoverList::ProtectedServers()
@@ -263,7 +282,7 @@ void TestCmsFailoverList::ProtectedServers()
 void TestCmsFailoverList::CommandRules_data()
 {
     QTest::addColumn<QList<CmsFailoverRow>>("selected");
-    QTest::addColumn<QString>("expected");  // disable enable menu delete edit advanced stop replace
+    QTest::addColumn<QString>("expected"); // disable enable menu delete edit advanced stop replace
     QTest::newRow("none") << QList<CmsFailoverRow>{} << "00000000";
     QTest::newRow("one standby") << QList<CmsFailoverRow>{FoRow(true, false, 0)} << "10111000";
     QTest::newRow("one disabled") << QList<CmsFailoverRow>{FoRow(false, false, 0)} << "01111000";
@@ -323,7 +342,8 @@ void TestCmsFailoverList::ProtectedPagesAndInPlaceRefill()
     QCOMPARE(three.data(CMS_ROLE_PAGE).toInt(), 2);
     Select({three.row()});
     const int rebuilds = Widget->GetRebuildCount();
-    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi}, {"method", "Load"},
+    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi},
+                                    {"method", "Load"},
                                     {"reply", FoReply({FoServer(3, 0, {{"status_flags", 1}}), FoServer(4)})}}));
     Widget->SlotReloadData();
     QVERIFY(WaitForFailoverList([&] { return three.data(CMS_ROLE_STATUS_FLAGS).toInt() == 1; }));
@@ -339,7 +359,8 @@ void TestCmsFailoverList::NewIdRebuildsAndPollsSooner()
 {
     QVERIFY(Load({FoServer(3), FoServer(4)}));
     const int rebuilds = Widget->GetRebuildCount();
-    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi}, {"method", "Load"},
+    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi},
+                                    {"method", "Load"},
                                     {"reply", FoReply({FoServer(3), FoServer(5, 0, {{"status_flags", 4}})})}}));
     Widget->SlotReloadData();
     QVERIFY(WaitForFailoverList([&] { return Widget->GetRebuildCount() == rebuilds + 1; }));
@@ -359,7 +380,8 @@ void TestCmsFailoverList::UnchangedPollWritesNothing()
     QVERIFY(WaitForFailoverList([&] { return unmasked.count() == 1; }));
     QCOMPARE(changed.count(), 0);
     QVERIFY(Widget->GetReloadTimer()->isActive());
-    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi}, {"method", "Load"},
+    QVERIFY(Http.Script(QJsonObject{{"api", kFoListApi},
+                                    {"method", "Load"},
                                     {"reply", FoReply({FoServer(3), FoServer(4, 0, {{"serial_num", "SN-4"}})})}}));
     Widget->SlotReloadData();
     QVERIFY(WaitForFailoverList([&] { return unmasked.count() >= 2; }));
@@ -408,7 +430,8 @@ void TestCmsFailoverList::StopFailoverLinkRestoresItsServer()
         (index.data(CMS_ROLE_ID).toInt() == 4 ? linked : other) = index;
     }
     Select({other.row()});
-    QVERIFY(Http.Script(QJsonObject{{"api", kFoApi}, {"method", "ManualRestore"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kFoApi}, {"method", "ManualRestore"}, {"reply", QJsonObject{{"success", true}}}}));
     Widget->SlotStopFailoverByLink(QStringLiteral("4"), CMS_ROLE_LINK_RELATED);
     QVERIFY(!FindFoWindow<SingleChkMsgBox>());
     Widget->SlotStopFailoverByLink(QStringLiteral("4"), CMS_ROLE_LINK_STOP_FAILOVER);
@@ -439,7 +462,8 @@ void TestCmsFailoverList::ReplaceSendsBothIdsAndMarksRows()
     Select({0});
     QVERIFY(Widget->GetCommandStates().replace);
     QVERIFY(!Widget->GetCommandStates().stopRecover);
-    QVERIFY(Http.Script(QJsonObject{{"api", kFoApi}, {"method", "ReplaceServer"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kFoApi}, {"method", "ReplaceServer"}, {"reply", QJsonObject{{"success", true}}}}));
     QSignalSpy marked(Widget.get(), &CMSFailoverServerWidget::SigUpdateSelectedStatus);
     Widget->SlotReplaceServ();
     ReplaceServWin* win = FindFoWindow<ReplaceServWin>();
@@ -639,7 +663,8 @@ void TestCmsFailoverList::LiveviewSettingsOnePerServerFiveInAll()
     QVERIFY(!LaunchCmsLiveviewSettings(&launcher, params(8, "Sixth")));
     QCOMPARE(countBoxes(), boxes + 1);
     // The settings are read from that server.
-    QVERIFY(WaitForFailoverList([&] { return !Http.Requests("ULVO.Tarnwatch.Alert.Setting", "GetAdvSetting").isEmpty(); }));
+    QVERIFY(
+        WaitForFailoverList([&] { return !Http.Requests("ULVO.Tarnwatch.Alert.Setting", "GetAdvSetting").isEmpty(); }));
     // An unchanged window closes without a question, and frees a place.
     first->RequestClose();
     QVERIFY(!first->isVisible());

@@ -24,9 +24,16 @@ bool WaitForSetting(const std::function<bool()>& done, int timeoutMs = 10000)
 
 QJsonObject Settings(int disconTm, int storageErrCond)
 {
-    return QJsonObject{{"blEnableAutoFailover", true}, {"disconTm", disconTm}, {"checkStorageErr", true},
-                       {"storageErrCond", storageErrCond}, {"checkTQPkgSts", false}, {"checkTQUninstall", true},
-                       {"checkTQDisable", false}, {"blEnableAutoRestore", false}, {"camCap", 1}, {"synRecording", false}};
+    return QJsonObject{{"blEnableAutoFailover", true},
+                       {"disconTm", disconTm},
+                       {"checkStorageErr", true},
+                       {"storageErrCond", storageErrCond},
+                       {"checkTQPkgSts", false},
+                       {"checkTQUninstall", true},
+                       {"checkTQDisable", false},
+                       {"blEnableAutoRestore", false},
+                       {"camCap", 1},
+                       {"synRecording", false}};
 }
 } // namespace
 
@@ -61,12 +68,14 @@ void TestCmsFailoverSetting::initTestCase()
 void TestCmsFailoverSetting::init()
 {
     QVERIFY(Http.Reset());
-    QVERIFY(Http.Script(QJsonObject{{"api", kSettingApi}, {"method", "SaveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kSettingApi}, {"method", "SaveSetting"}, {"reply", QJsonObject{{"success", true}}}}));
 }
 
 std::unique_ptr<CMSFailoverSettingWidget> TestCmsFailoverSetting::Load(int disconTm, int storageErrCond)
 {
-    Http.Script(QJsonObject{{"api", kSettingApi}, {"method", "LoadSetting"},
+    Http.Script(QJsonObject{{"api", kSettingApi},
+                            {"method", "LoadSetting"},
                             {"reply", QJsonObject{{"success", true}, {"data", Settings(disconTm, storageErrCond)}}}});
     std::unique_ptr<CMSFailoverSettingWidget> page(new CMSFailoverSettingWidget(nullptr));
     QSignalSpy unmasked(page.get(), &CMSFailoverSettingWidget::SigUnmaskAll);

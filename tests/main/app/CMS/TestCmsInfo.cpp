@@ -88,8 +88,8 @@ void TestCmsInfo::DerivedFlags_data()
     QTest::addColumn<int>("recStatus");
     QTest::newRow("central host") << R"({"central_enable": true, "central_mode": 1, "central_paired_host_name": "x"})"
                                   << true << false << false << 13;
-    QTest::newRow("host mode but disabled") << R"({"central_enable": false, "central_mode": 1})" << false << false
-                                            << false << 13;
+    QTest::newRow("host mode but disabled")
+        << R"({"central_enable": false, "central_mode": 1})" << false << false << false << 13;
     QTest::newRow("recording server masked")
         << R"({"central_enable": true, "central_mode": 2, "central_rec_mask_mode": true,
                "central_paired_host_name": "H", "central_rec_status": 0})"
@@ -101,8 +101,8 @@ void TestCmsInfo::DerivedFlags_data()
         << R"({"central_enable": true, "central_mode": 3, "central_rec_mask_mode": true,
                "central_paired_host_name": "H"})"
         << false << true << false << 13;
-    QTest::newRow("paired needs a host name") << R"({"central_enable": true, "central_mode": 2})" << false << false
-                                              << false << 13;
+    QTest::newRow("paired needs a host name")
+        << R"({"central_enable": true, "central_mode": 2})" << false << false << false << 13;
     QTest::newRow("mistyped members take defaults")
         << R"({"central_enable": "yes", "central_mode": "1", "central_rec_status": "0"})" << false << false << false
         << 13;
@@ -136,7 +136,8 @@ void TestCmsInfo::SignalOrder()
     QList<QMetaObject::Connection> links;
     links << connect(cms, &CMSInfo::SigRecServerMaskChanged, this, [&](bool m) { order << QString("mask %1").arg(m); });
     links << connect(cms, &CMSInfo::SigCmsStatusChanged, this, [&] { order << "status"; });
-    links << connect(cms, &CMSInfo::SigPairedStatusChanged, this, [&](bool p) { order << QString("paired %1").arg(p); });
+    links << connect(cms, &CMSInfo::SigPairedStatusChanged, this,
+                     [&](bool p) { order << QString("paired %1").arg(p); });
     links << connect(cms, &CMSInfo::SigCmsInfoLoaded, this, [&] { order << "loaded"; });
     cms->SetInfo(J(R"({"central_enable": true, "central_mode": 2, "central_rec_mask_mode": true,
                        "central_paired_host_name": "H", "central_rec_status": 3})"));
@@ -159,8 +160,8 @@ void TestCmsInfo::ResetDesktopOnlyAfterFirstInfo()
     QVERIFY(IsCmsLocked());
 
     // Through a refresh too.
-    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "GetInfo"},
-                               {"reply", Reply(QJsonObject{{"central_failover_status", 1}})}}));
+    QVERIFY(Server.AddFixture(
+        {{"api", kApi}, {"method", "GetInfo"}, {"reply", Reply(QJsonObject{{"central_failover_status", 1}})}}));
     QSignalSpy done(cms, &CMSInfo::SigRefreshDone);
     cms->Refresh();
     QVERIFY(WaitFor([&] { return done.count() == 1; }));
@@ -182,8 +183,10 @@ void TestCmsInfo::ClearKeepsEnabledButDropsHost()
 
 void TestCmsInfo::RefreshAppliesReply()
 {
-    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "GetInfo"},
-                               {"reply", Reply(QJsonObject{{"central_enable", true}, {"central_mode", 1},
+    QVERIFY(Server.AddFixture({{"api", kApi},
+                               {"method", "GetInfo"},
+                               {"reply", Reply(QJsonObject{{"central_enable", true},
+                                                           {"central_mode", 1},
                                                            {"central_host_ip", "10.0.0.9"},
                                                            {"central_host_port", 5001}})}}));
     CMSInfo* cms = CMSInfo::Instance();
@@ -219,9 +222,10 @@ void TestCmsInfo::FailedRefreshKeepsInfo()
 
 void TestCmsInfo::SecondRefreshWins()
 {
-    QVERIFY(Server.Script({{"api", kApi}, {"delay_ms", 500}, {"count", 1},
-                           {"reply", Reply(QJsonObject{{"central_mode", 3}})}}));
-    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "GetInfo"}, {"reply", Reply(QJsonObject{{"central_mode", 2}})}}));
+    QVERIFY(Server.Script(
+        {{"api", kApi}, {"delay_ms", 500}, {"count", 1}, {"reply", Reply(QJsonObject{{"central_mode", 3}})}}));
+    QVERIFY(
+        Server.AddFixture({{"api", kApi}, {"method", "GetInfo"}, {"reply", Reply(QJsonObject{{"central_mode", 2}})}}));
     CMSInfo* cms = CMSInfo::Instance();
     QSignalSpy done(cms, &CMSInfo::SigRefreshDone);
     cms->Refresh();
@@ -235,7 +239,9 @@ void TestCmsInfo::SecondRefreshWins()
 
 void TestCmsInfo::ClearAbortsRefresh()
 {
-    QVERIFY(Server.Script({{"api", kApi}, {"delay_ms", 300}, {"count", 1},
+    QVERIFY(Server.Script({{"api", kApi},
+                           {"delay_ms", 300},
+                           {"count", 1},
                            {"reply", Reply(QJsonObject{{"central_enable", true}, {"central_mode", 1}})}}));
     CMSInfo* cms = CMSInfo::Instance();
     QSignalSpy done(cms, &CMSInfo::SigRefreshDone);

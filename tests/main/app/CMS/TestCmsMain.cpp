@@ -24,8 +24,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
-    for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands, NewTestCmsFailoverSetting, NewTestCmsSearchTable,
-                      NewTestCmsFailoverList, NewTestCmsWizard, NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole})
+    for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands,
+                      NewTestCmsFailoverSetting, NewTestCmsSearchTable, NewTestCmsFailoverList, NewTestCmsWizard,
+                      NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

@@ -34,9 +34,16 @@ bool WaitForMigration(const std::function<bool()>& done, int timeoutMs = 10000)
 
 QJsonObject Task(int id, int from, int to, int status, double progress = 0)
 {
-    return QJsonObject{{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ip", "10.0.5.1"}, {"from", from},
-                       {"to", to}, {"occupied", "3.2"}, {"rotation_by_space", "0"}, {"is_rotated_by_space", false},
-                       {"status", status}, {"progress", progress}};
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Cam %1").arg(id)},
+                       {"ip", "10.0.5.1"},
+                       {"from", from},
+                       {"to", to},
+                       {"occupied", "3.2"},
+                       {"rotation_by_space", "0"},
+                       {"is_rotated_by_space", false},
+                       {"status", status},
+                       {"progress", progress}};
 }
 
 SrcItemInfo Camera(int id, int owner)
@@ -100,10 +107,17 @@ void TestCmsMigration::cleanup()
 void TestCmsMigration::UseTasks(const QJsonArray& tasks, double step, bool allSamba)
 {
     for (const char* method : {"MigrationEnum", "MigrationCancel", "Migrate"})
-        QVERIFY(Http.AddFixture(QJsonObject{{"api", kCamApi}, {"method", method}, {"version", 7},
-                                            {"handler", "cms_migration"}, {"tasks", tasks}, {"step", step}}));
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS"}, {"method", "BatCheckSambaService"}, {"version", 1},
-                                        {"handler", "cms_migration"}, {"all_samba", allSamba}}));
+        QVERIFY(Http.AddFixture(QJsonObject{{"api", kCamApi},
+                                            {"method", method},
+                                            {"version", 7},
+                                            {"handler", "cms_migration"},
+                                            {"tasks", tasks},
+                                            {"step", step}}));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS"},
+                                        {"method", "BatCheckSambaService"},
+                                        {"version", 1},
+                                        {"handler", "cms_migration"},
+                                        {"all_samba", allSamba}}));
 }
 
 std::unique_ptr<CMSMigrationWidget> TestCmsMigration::Load()
@@ -226,7 +240,8 @@ void TestCmsMigration::PollsOnlyWhileRunning()
     page->GetRefreshTimer()->stop();
     page->SlotReloadData(); // 100%: finished
     QVERIFY(WaitForMigration([&] { return Http.Requests(kCamApi, "MigrationEnum").size() == 2; }));
-    QVERIFY(WaitForMigration([&] { return page->GetModel()->index(0, 0).data(CMSMigrationWidget::ROLE_STATUS).toInt() == 2; }));
+    QVERIFY(WaitForMigration(
+        [&] { return page->GetModel()->index(0, 0).data(CMSMigrationWidget::ROLE_STATUS).toInt() == 2; }));
     QVERIFY(!page->GetRefreshTimer()->isActive());
     QVERIFY(!page->IsServerMigrating({3, 4}));
 }
@@ -257,8 +272,12 @@ void TestCmsMigration::CancelSendsSelectedTasks()
     QVERIFY(page->GetDeleteButton()->isEnabled());
     page->SlotDelete();
     QVERIFY(WaitForMigration([&] { return Http.Requests(kCamApi, "MigrationEnum").size() == 2; }));
-    const QStringList ids = Http.Requests(kCamApi, "MigrationCancel").first().toObject()["params"].toObject()["taskIds"]
-                                .toString().split(',');
+    const QStringList ids = Http.Requests(kCamApi, "MigrationCancel")
+                                .first()
+                                .toObject()["params"]
+                                .toObject()["taskIds"]
+                                .toString()
+                                .split(',');
     QCOMPARE(QSet<QString>(ids.begin(), ids.end()), (QSet<QString>{"1", "9"}));
     QVERIFY(WaitForMigration([&] { return page->GetModel()->rowCount() == 1; }));
 }
@@ -273,10 +292,18 @@ void TestCmsMigration::SambaIdsLeaveOutLocalServer()
 void TestCmsMigration::WizardMigratesAfterFileServiceQuestion()
 {
     UseTasks(QJsonArray{}, 25, false);
-    QVERIFY(Http.AddFixture(QJsonObject{
-        {"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"}, {"version", 1}, {"handler", "cms_server_command"},
-        {"servers", QJsonArray{QJsonObject{{"id", 3}, {"name", "Store 3"}, {"ip", "10.0.0.3"}, {"port", 5000},
-                                           {"status", 0}, {"slave_mode", 0}, {"enable", true}, {"failover_pair_id", -1}}}}}));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+                                        {"method", "Load"},
+                                        {"version", 1},
+                                        {"handler", "cms_server_command"},
+                                        {"servers", QJsonArray{QJsonObject{{"id", 3},
+                                                                           {"name", "Store 3"},
+                                                                           {"ip", "10.0.0.3"},
+                                                                           {"port", 5000},
+                                                                           {"status", 0},
+                                                                           {"slave_mode", 0},
+                                                                           {"enable", true},
+                                                                           {"failover_pair_id", -1}}}}}));
     QPointer<MigrateWizard> wizard = new MigrateWizard;
     QSignalSpy done(wizard.data(), &MigrateWizard::SigMigrateDone);
     wizard->show();
@@ -301,14 +328,18 @@ void TestCmsMigration::WizardMigratesAfterFileServiceQuestion()
     QCOMPARE(wizard->GetRecordPage()->GetTipText(), TranslateTextKey("camera_migrate_recording_desc"));
     wizard->SlotFinish();
     QVERIFY(WaitForMigration([&] { return !Http.Requests("ULVO.Tarnwatch.CMS", "BatCheckSambaService").isEmpty(); }));
-    QCOMPARE(Http.Requests("ULVO.Tarnwatch.CMS", "BatCheckSambaService").first().toObject()["params"].toObject()["hbIdList"]
+    QCOMPARE(Http.Requests("ULVO.Tarnwatch.CMS", "BatCheckSambaService")
+                 .first()
+                 .toObject()["params"]
+                 .toObject()["hbIdList"]
                  .toString(),
              QStringLiteral("3,5"));
     UlvoMsgWidget* question = nullptr;
     QVERIFY(WaitForMigration([&] {
         for (QWidget* w : QApplication::allWidgets())
             if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
-                if (box->GetTextLabel()->text().contains(TranslateTextKey("event_achieving_samba_is_not_enable_warning").left(12)))
+                if (box->GetTextLabel()->text().contains(
+                        TranslateTextKey("event_achieving_samba_is_not_enable_warning").left(12)))
                     question = box;
         return question != nullptr;
     }));

@@ -126,7 +126,8 @@ void TestCmsRole::cleanup()
 
 std::unique_ptr<CMSAdvancedWidget> TestCmsRole::LoadAdvanced(const QJsonObject& info)
 {
-    Http.Script(QJsonObject{{"api", kRoleApi}, {"method", "GetInfo"}, {"reply", QJsonObject{{"success", true}, {"data", info}}}});
+    Http.Script(QJsonObject{
+        {"api", kRoleApi}, {"method", "GetInfo"}, {"reply", QJsonObject{{"success", true}, {"data", info}}}});
     std::unique_ptr<CMSAdvancedWidget> page(new CMSAdvancedWidget(nullptr));
     QSignalSpy unmasked(page.get(), &CMSAdvancedWidget::SigUnmaskAll);
     if (!WaitForRole([&] { return unmasked.count() > 0; }))
@@ -142,7 +143,8 @@ QJsonObject TestCmsRole::Params(const char* api, const char* method, int n)
 
 void TestCmsRole::NothingChangedSendsNothing()
 {
-    auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 1}});
+    auto page =
+        LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 1}});
     QVERIFY(page);
     QCOMPARE(page->GetModeGroup()->checkedId(), 1);
     QCOMPARE(page->GetRelayCombo()->currentData().toInt(), 1);
@@ -155,22 +157,28 @@ void TestCmsRole::NothingChangedSendsNothing()
 
 void TestCmsRole::HostToRecordingAsksChecksAppliesRestarts()
 {
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi}, {"method", "CheckSambaEnabled"}, {"version", 1},
-                                        {"handler", "cms_role"}, {"samba", false}}));
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi},
+                                        {"method", "CheckSambaEnabled"},
+                                        {"version", 1},
+                                        {"handler", "cms_role"},
+                                        {"samba", false}}));
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
     auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}});
     QVERIFY(page);
     page->GetModeRadio(2)->setChecked(true);
     QVERIFY(page->GetPreventBox()->isChecked());
     QVERIFY(!page->GetRelayCombo()->isEnabled());
     page->SlotSave();
-    UlvoMsgWidget* question = Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_del_all_layout_confirm").left(20));
+    UlvoMsgWidget* question =
+        Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_del_all_layout_confirm").left(20));
     QVERIFY(question);
     QVERIFY(Http.Requests(kRoleApi, "CheckSambaEnabled").isEmpty());
     emit question->SigYesClicked();
     UlvoMsgWidget* samba = nullptr;
     QVERIFY(WaitForRole([&] {
-        return (samba = Shown<UlvoMsgWidget>(TranslateTextKey("tq_centralized_enable_samba_warning").left(20))) != nullptr;
+        return (samba = Shown<UlvoMsgWidget>(TranslateTextKey("tq_centralized_enable_samba_warning").left(20))) !=
+               nullptr;
     }));
     QVERIFY(Http.Requests(kRoleApi, "ApplyOption").isEmpty());
     emit samba->SigYesClicked();
@@ -189,14 +197,18 @@ void TestCmsRole::HostToRecordingAsksChecksAppliesRestarts()
 
 void TestCmsRole::RecordingToFailoverNeedsDoubleConfirm()
 {
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi}, {"method", "CheckSambaEnabled"}, {"version", 1}, {"handler", "cms_role"}}));
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
-    auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 2}, {"central_rec_mask_mode", false}});
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kRoleApi}, {"method", "CheckSambaEnabled"}, {"version", 1}, {"handler", "cms_role"}}));
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
+    auto page =
+        LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 2}, {"central_rec_mask_mode", false}});
     QVERIFY(page);
     QVERIFY(!page->GetPreventBox()->isChecked()); // the loaded value wins over the mode's default
     page->GetModeRadio(3)->setChecked(true);
     page->SlotSave();
-    UlvoMsgWidget* question = Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_change_from_rec_to_others_alert").left(20));
+    UlvoMsgWidget* question =
+        Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_change_from_rec_to_others_alert").left(20));
     QVERIFY(question);
     emit question->SigYesClicked();
     DoubleConfirmWin* confirm = nullptr;
@@ -210,8 +222,10 @@ void TestCmsRole::RecordingToFailoverNeedsDoubleConfirm()
 
 void TestCmsRole::RelayAloneAppliesWithoutRestart()
 {
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
-    auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 0}});
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"version", 1}, {"handler", "cms_role"}}));
+    auto page =
+        LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 0}});
     QVERIFY(page);
     page->GetRelayCombo()->setCurrentIndex(2);
     page->SlotSave();
@@ -223,14 +237,17 @@ void TestCmsRole::RelayAloneAppliesWithoutRestart()
 
 void TestCmsRole::LeavingFailedOverFailoverNeedsCheckBox()
 {
-    auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 3}, {"central_paired_host_name", "HQ"},
+    auto page = LoadAdvanced(QJsonObject{{"central_enable", true},
+                                         {"central_mode", 3},
+                                         {"central_paired_host_name", "HQ"},
                                          {"central_failover_status", 1}});
     QVERIFY(page);
     QVERIFY(CMSInfo::Instance()->IsFailedOver());
     page->GetModeRadio(2)->setChecked(true);
     page->SlotSave();
     QVERIFY(Shown<SingleChkMsgBox>());
-    QVERIFY(!Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_change_from_failover_to_others_alert").left(20)));
+    QVERIFY(
+        !Shown<UlvoMsgWidget>(TranslateTextKey("tq_generic_setting_change_from_failover_to_others_alert").left(20)));
     QTest::qWait(100);
     QVERIFY(Http.Requests(kRoleApi, "CheckSambaEnabled").isEmpty());
 }
@@ -238,7 +255,8 @@ void TestCmsRole::LeavingFailedOverFailoverNeedsCheckBox()
 void TestCmsRole::FailedApplyKeepsPageAndResumesQueue()
 {
     QVERIFY(Http.Script(QJsonObject{{"api", kRoleApi}, {"method", "ApplyOption"}, {"error_code", 105}}));
-    auto page = LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 0}});
+    auto page =
+        LoadAdvanced(QJsonObject{{"central_enable", true}, {"central_mode", 1}, {"central_video_relay_type", 0}});
     QVERIFY(page);
     page->GetRelayCombo()->setCurrentIndex(1);
     page->SlotSave();
@@ -257,11 +275,12 @@ void TestCmsRole::PairingStatus_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("clear");
-    QTest::newRow("unpaired") << 2 << QString() << 0 << 0 << TranslateTextKey("tq_centralized_unpaired") << false << false;
-    QTest::newRow("standby failover server") << 3 << "HQ" << 0 << 0 << TranslateTextKey("tq_centralized_failover_standby")
-                                             << false << true;
-    QTest::newRow("failover status 3 is not failed over") << 3 << "HQ" << 0 << 3
-                                                          << TranslateTextKey("tq_centralized_failover_standby") << false << true;
+    QTest::newRow("unpaired") << 2 << QString() << 0 << 0 << TranslateTextKey("tq_centralized_unpaired") << false
+                              << false;
+    QTest::newRow("standby failover server")
+        << 3 << "HQ" << 0 << 0 << TranslateTextKey("tq_centralized_failover_standby") << false << true;
+    QTest::newRow("failover status 3 is not failed over")
+        << 3 << "HQ" << 0 << 3 << TranslateTextKey("tq_centralized_failover_standby") << false << true;
     QTest::newRow("limited connection") << 2 << "HQ" << 17 << 0 << QStringLiteral("#here") << true << true;
 }
 
@@ -285,9 +304,13 @@ void TestCmsRole::PairingStatus()
 
 void TestCmsRole::UnPairShowsUnpairedAtOnce()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", kHbStatus}, {"method", "UnPair"}, {"reply", QJsonObject{{"success", true}}}}));
-    QVERIFY(Http.Script(QJsonObject{{"api", kRoleApi}, {"method", "GetInfo"}, {"delay_ms", 2000},
-                                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"central_mode", 2}}}}}}));
+    QVERIFY(
+        Http.Script(QJsonObject{{"api", kHbStatus}, {"method", "UnPair"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kRoleApi},
+                    {"method", "GetInfo"},
+                    {"delay_ms", 2000},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"central_mode", 2}}}}}}));
     CMSInfo::Instance()->SetInfo(Info(2, "HQ"));
     CMSRecServerWidget page(nullptr);
     page.show();
@@ -301,7 +324,8 @@ void TestCmsRole::UnPairShowsUnpairedAtOnce()
 
 void TestCmsRole::LockSelfSendsChoice()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", kRoleApi}, {"method", "LockSelf"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(
+        Http.Script(QJsonObject{{"api", kRoleApi}, {"method", "LockSelf"}, {"reply", QJsonObject{{"success", true}}}}));
     Json::Value info = Info(2, "HQ");
     info["central_locked"] = true;
     CMSInfo::Instance()->SetInfo(info);
@@ -318,7 +342,8 @@ void TestCmsRole::LockSelfSendsChoice()
 
 void TestCmsRole::HostTestSendsPortAsText()
 {
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kHbStatus}, {"method", "TestHostHb"}, {"version", 1}, {"handler", "cms_role"}}));
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kHbStatus}, {"method", "TestHostHb"}, {"version", 1}, {"handler", "cms_role"}}));
     CMSInfo::Instance()->SetInfo(Info(2, "HQ"));
     auto* win = new CMSConfigHostWin;
     win->show();
@@ -346,8 +371,8 @@ void TestCmsRole::HostTestErrors()
 {
     QFETCH(int, code);
     QFETCH(QString, key);
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kHbStatus}, {"method", "TestHostHb"}, {"version", 1},
-                                        {"handler", "cms_role"}, {"test_error", code}}));
+    QVERIFY(Http.AddFixture(QJsonObject{
+        {"api", kHbStatus}, {"method", "TestHostHb"}, {"version", 1}, {"handler", "cms_role"}, {"test_error", code}}));
     CMSInfo::Instance()->SetInfo(Info(2, "HQ"));
     auto* win = new CMSConfigHostWin;
     win->show();

@@ -99,8 +99,8 @@ void TestCmsSearch::init()
 void TestCmsSearch::ScriptInfoReplies(const QList<QJsonObject>& replies)
 {
     for (int i = replies.size() - 1; i >= 0; --i)
-        QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "GetInfo"}, {"count", 1},
-                                          {"reply", replies[i]}}));
+        QVERIFY(Server.Script(
+            QJsonObject{{"api", kSearchApi}, {"method", "GetInfo"}, {"count", 1}, {"reply", replies[i]}}));
 }
 
 QList<int> TestCmsSearch::SentOffsets()
@@ -130,8 +130,8 @@ void TestCmsSearch::RecordCrossesQueuedSignal()
     sent.port = 5000;
     sent.checked = true;
     HbRecord received;
-    connect(&searcher, &CMSHbSearcher::SigHbFound, this, [&](const HbRecord& r) { received = r; },
-            Qt::QueuedConnection);
+    connect(
+        &searcher, &CMSHbSearcher::SigHbFound, this, [&](const HbRecord& r) { received = r; }, Qt::QueuedConnection);
     emit searcher.SigHbFound(sent);
     QVERIFY(WaitUntil([&] { return received.port == 5000; }));
     QCOMPARE(received, sent);
@@ -168,7 +168,8 @@ void TestCmsSearch::RecordFromSearchReply()
 // carry the offsets 0, 2 and 2, the fourth 5.
 void TestCmsSearch::PollsWithRunningOffset()
 {
-    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"},
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi},
+                                      {"method", "Start"},
                                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", 0}}}}}}));
     ScriptInfoReplies({InfoReply(1, 2), InfoReply(3, 0), InfoReply(3, 3), InfoReply(6, 0, false)});
     CMSHbSearcher searcher(nullptr, 1);
@@ -194,7 +195,8 @@ void TestCmsSearch::PollsWithRunningOffset()
 
 void TestCmsSearch::LastReplyStillAdds()
 {
-    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"},
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi},
+                                      {"method", "Start"},
                                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", 7}}}}}}));
     ScriptInfoReplies({InfoReply(1, 2, false)});
     CMSHbSearcher searcher(nullptr, 0);
@@ -213,7 +215,8 @@ void TestCmsSearch::LastReplyStillAdds()
 // A count larger than the list sent, or a list that is no array, never reads past it.
 void TestCmsSearch::CountBoundByList()
 {
-    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"},
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi},
+                                      {"method", "Start"},
                                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", 1}}}}}}));
     ScriptInfoReplies({InfoReply(1, 2, true, 50),
                        QJsonObject{{"success", true},
@@ -254,7 +257,8 @@ void TestCmsSearch::StartFailures()
 
 void TestCmsSearch::FailedPollKeepsFound()
 {
-    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"},
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi},
+                                      {"method", "Start"},
                                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", 2}}}}}}));
     ScriptInfoReplies({InfoReply(1, 1), QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}}});
     CMSHbSearcher searcher(nullptr, 0);
@@ -269,7 +273,8 @@ void TestCmsSearch::FailedPollKeepsFound()
 // Between polls the last request id is still held: Stop then reports an abort; once idle it does not.
 void TestCmsSearch::StopAbortsOnlyWhileHeld()
 {
-    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "Start"},
+    QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi},
+                                      {"method", "Start"},
                                       {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"pid", 4}}}}}}));
     QVERIFY(Server.Script(QJsonObject{{"api", kSearchApi}, {"method", "GetInfo"}, {"reply", InfoReply(1, 1)}}));
     CMSHbSearcher searcher(nullptr, 0);

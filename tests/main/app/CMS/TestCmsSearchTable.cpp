@@ -63,13 +63,13 @@ void TestCmsSearchTable::AddReasons_data()
     QTest::addColumn<HbRecord>("record");
     QTest::addColumn<QString>("key");
     QTest::newRow("addable") << Found("A", "10.0.0.9") << QString();
-    QTest::newRow("higher version is incompatible too") << Found("A", "10.0.0.9", 1, "9.3.0-7000")
-                                                        << "tq_centralized_upgrade_notification";
+    QTest::newRow("higher version is incompatible too")
+        << Found("A", "10.0.0.9", 1, "9.3.0-7000") << "tq_centralized_upgrade_notification";
     QTest::newRow("locked") << Found("A", "10.0.0.9", 4) << "tq_centralized_rec_server_has_been_locked";
     QTest::newRow("cms off") << Found("A", "10.0.0.9", 3) << "tq_centralized_click_disable_rec_server_msg";
     QTest::newRow("same address and port") << Found("A", "10.0.0.5") << "tq_centralized_dup_server";
-    QTest::newRow("https port equals member's port") << Found("A", "10.0.0.6", 1, kMinVersion, 80)
-                                                     << "tq_centralized_dup_server";
+    QTest::newRow("https port equals member's port")
+        << Found("A", "10.0.0.6", 1, kMinVersion, 80) << "tq_centralized_dup_server";
     QTest::newRow("same address other port") << Found("A", "10.0.0.5", 1, kMinVersion, 6000) << QString();
 }
 

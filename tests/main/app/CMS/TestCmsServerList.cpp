@@ -56,12 +56,23 @@ bool WaitForList(const std::function<bool()>& done, int timeoutMs = 10000)
 
 QJsonObject ServerRecord(int id, const QString& name, int status = 0, const QJsonObject& extra = {})
 {
-    QJsonObject s{{"id", id},          {"name", name},          {"ip", QStringLiteral("10.0.0.%1").arg(id)},
-                  {"port", 5000},      {"status", status},      {"status_flags", 0},
-                  {"hb_model", "HB-920"}, {"tq_version", "9.1.0"}, {"curr_dev_num", 2},
-                  {"max_cam_num", 40}, {"failoverServer", ""}, {"failoverStatus", 0},
-                  {"slave_mode", 0},   {"volStatus", 0},        {"pkgStatus", 1},
-                  {"cookie", "secret-cookie"}, {"accessToken", "secret-token"}};
+    QJsonObject s{{"id", id},
+                  {"name", name},
+                  {"ip", QStringLiteral("10.0.0.%1").arg(id)},
+                  {"port", 5000},
+                  {"status", status},
+                  {"status_flags", 0},
+                  {"hb_model", "HB-920"},
+                  {"tq_version", "9.1.0"},
+                  {"curr_dev_num", 2},
+                  {"max_cam_num", 40},
+                  {"failoverServer", ""},
+                  {"failoverStatus", 0},
+                  {"slave_mode", 0},
+                  {"volStatus", 0},
+                  {"pkgStatus", 1},
+                  {"cookie", "secret-cookie"},
+                  {"accessToken", "secret-token"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         s.insert(it.key(), it.value());
     return s;
@@ -69,8 +80,9 @@ QJsonObject ServerRecord(int id, const QString& name, int status = 0, const QJso
 
 QJsonObject ListReply(const QJsonArray& servers)
 {
-    return QJsonObject{{"success", true},
-                       {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}, {"sortInfo", "default,asc"}}}};
+    return QJsonObject{
+        {"success", true},
+        {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}, {"sortInfo", "default,asc"}}}};
 }
 
 QString KeysOf(const Json::Value& filtered)
@@ -143,15 +155,22 @@ void TestCmsServerList::StatusCountsAndLists_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("countKey");
     QTest::addColumn<int>("listedUnder");
-    QTest::newRow("normal") << R"({"id":1,"status":0})" << "0" << 0;
-    QTest::newRow("disabled") << R"({"id":1,"status":1})" << "1" << 1;
-    QTest::newRow("status 19 counts disconnected, lists others") << R"({"id":1,"status":19})" << "3" << 21;
-    QTest::newRow("incompatible") << R"({"id":1,"status":15})" << "15" << 15;
-    QTest::newRow("failed over whatever the status") << R"({"id":1,"status":3,"failoverStatus":2})" << "18" << 18;
-    QTest::newRow("degraded volume counts others, lists its status")
-        << R"({"id":1,"status":0,"volStatus":1})" << "21" << 0;
-    QTest::newRow("stopped package counts others") << R"({"id":1,"status":1,"pkgStatus":8})" << "21" << 1;
-    QTest::newRow("unknown status") << R"({"id":1,"status":7})" << "21" << 21;
+    QTest::newRow("normal") << R"({"id":1,"status":0})"
+                            << "0" << 0;
+    QTest::newRow("disabled") << R"({"id":1,"status":1})"
+                              << "1" << 1;
+    QTest::newRow("status 19 counts disconnected, lists others") << R"({"id":1,"status":19})"
+                                                                 << "3" << 21;
+    QTest::newRow("incompatible") << R"({"id":1,"status":15})"
+                                  << "15" << 15;
+    QTest::newRow("failed over whatever the status") << R"({"id":1,"status":3,"failoverStatus":2})"
+                                                     << "18" << 18;
+    QTest::newRow("degraded volume counts others, lists its status") << R"({"id":1,"status":0,"volStatus":1})"
+                                                                     << "21" << 0;
+    QTest::newRow("stopped package counts others") << R"({"id":1,"status":1,"pkgStatus":8})"
+                                                   << "21" << 1;
+    QTest::newRow("unknown status") << R"({"id":1,"status":7})"
+                                    << "21" << 21;
 }
 
 void TestCmsServerList::StatusCountsAndLists()
@@ -255,16 +274,16 @@ void TestCmsServerList::RowStatus_data()
     QTest::newRow("plain row shows nothing") << true << 0 << 0 << false << 0 << 1 << false << QString() << QString();
     QTest::newRow("delete wins over enable") << true << 0 << 0x05 << false << 0 << 1 << false
                                              << TranslateTextKey("camera_conn_status_deleting") << "#575d61";
-    QTest::newRow("locked normal in recording list") << true << 0 << 0 << true << 0 << 1 << false
-                                                     << TranslateTextKey("tq_common_common_lock_status") << "#575d61";
-    QTest::newRow("locked normal in failover list") << false << 0 << 0 << true << 0 << 1 << false << QString()
-                                                    << QString();
-    QTest::newRow("package before status") << true << 3 << 0 << false << 0 << 3 << false
-                                           << TranslateTextKey("tq_common_package_uninstall") << "#fa4b4b";
-    QTest::newRow("failed over restoring") << true << 0 << 0 << false << 2 << 1 << false
-                                           << TranslateTextKey("tq_centralized_failovered") + " (40% " +
-                                                  TranslateTextKey("failover_recovering") + ")"
-                                           << "#ff7f00";
+    QTest::newRow("locked normal in recording list")
+        << true << 0 << 0 << true << 0 << 1 << false << TranslateTextKey("tq_common_common_lock_status") << "#575d61";
+    QTest::newRow("locked normal in failover list")
+        << false << 0 << 0 << true << 0 << 1 << false << QString() << QString();
+    QTest::newRow("package before status")
+        << true << 3 << 0 << false << 0 << 3 << false << TranslateTextKey("tq_common_package_uninstall") << "#fa4b4b";
+    QTest::newRow("failed over restoring")
+        << true << 0 << 0 << false << 2 << 1 << false
+        << TranslateTextKey("tq_centralized_failovered") + " (40% " + TranslateTextKey("failover_recovering") + ")"
+        << "#ff7f00";
     QTest::newRow("protected") << true << 0 << 0 << false << 0 << 1 << true
                                << GetServerStatusText(0) + ", " + TranslateTextKey("tq_centralized_protected")
                                << GetServerStatusColor(0).name();
@@ -380,7 +399,8 @@ CMSServerWidget* TestCmsServerList::MakeLoadedWidget(const QJsonArray& servers)
 
 void TestCmsServerList::LoadFillsRows()
 {
-    CMSServerWidget* w = MakeLoadedWidget({ServerRecord(3, "HQ"), ServerRecord(4, "Lab", 1, {{"failover_pair_id", 9}})});
+    CMSServerWidget* w =
+        MakeLoadedWidget({ServerRecord(3, "HQ"), ServerRecord(4, "Lab", 1, {{"failover_pair_id", 9}})});
     QVERIFY(w);
     QStandardItemModel* model = w->GetModel();
     QCOMPARE(model->rowCount(), 2);
@@ -458,7 +478,8 @@ void TestCmsServerList::SameIdsRefillInPlace()
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy unmasked(w, &CMSServerWidget::SigUnmaskAll);
-    Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"},
+    Http.Script(QJsonObject{{"api", kListApi},
+                            {"method", "Load"},
                             {"reply", ListReply({ServerRecord(3, "HQ"), ServerRecord(4, "Lab renamed", 3)})}});
     w->SlotReloadData();
     QVERIFY(WaitForList([&] { return unmasked.count() > 0; }));
@@ -479,8 +500,10 @@ void TestCmsServerList::NewIdRebuilds()
     model->item(0)->setData(true, CMS_ROLE_EXPANDED);
     const int rebuilds = w->GetRebuildCount();
     QSignalSpy unmasked(w, &CMSServerWidget::SigUnmaskAll);
-    Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"},
-                            {"reply", ListReply({ServerRecord(3, "HQ"), ServerRecord(5, "New", 0, {{"status_flags", 1}})})}});
+    Http.Script(
+        QJsonObject{{"api", kListApi},
+                    {"method", "Load"},
+                    {"reply", ListReply({ServerRecord(3, "HQ"), ServerRecord(5, "New", 0, {{"status_flags", 1}})})}});
     w->SlotReloadData();
     QVERIFY(WaitForList([&] { return unmasked.count() > 0; }));
     QCOMPARE(w->GetRebuildCount(), rebuilds + 1);
@@ -517,9 +540,12 @@ void TestCmsServerList::ListLongerThanASiteIsRefusedOnce()
     QVERIFY(w);
     w->GetReloadTimer()->stop();
     QVERIFY(Http.Reset());
-    QVERIFY(Http.AddFixture(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}}));
-    QVERIFY(Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"},
-                                    {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
+    QVERIFY(Http.AddFixture(
+        QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}}));
+    QVERIFY(Http.Script(
+        QJsonObject{{"api", kListApi},
+                    {"method", "Load"},
+                    {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
     const auto boxes = [] {
         int shown = 0;
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -623,7 +649,9 @@ void TestCmsServerList::AppTabsFollowTheRole()
 
 void TestCmsServerList::LaunchParamWaitsForFirstLoad()
 {
-    Http.Script(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"delay_ms", 300},
+    Http.Script(QJsonObject{{"api", kListApi},
+                            {"method", "Load"},
+                            {"delay_ms", 300},
                             {"reply", ListReply({ServerRecord(3, "HQ"), ServerRecord(4, "Lab")})}});
     Widget.reset(new CMSServerWidget(nullptr));
     Widget->show();
@@ -640,9 +668,12 @@ void TestCmsServerList::ShortcutCategoryTypes_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("status") << "recServ" << "hb_status";
-    QTest::newRow("model") << "model" << "hb_model";
-    QTest::newRow("other key unchanged") << "date" << "date";
+    QTest::newRow("status") << "recServ"
+                            << "hb_status";
+    QTest::newRow("model") << "model"
+                           << "hb_model";
+    QTest::newRow("other key unchanged") << "date"
+                                         << "date";
 }
 
 void TestCmsServerList::ShortcutCategoryTypes()

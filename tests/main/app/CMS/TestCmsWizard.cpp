@@ -46,9 +46,18 @@ W* OpenTopLevel()
 
 QJsonObject GroupServer(int id, const QString& name, const QString& ip, int port, int slaveMode = 0)
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"ip", ip}, {"port", port}, {"slave_mode", slaveMode},
-                       {"hb_model", "HB-920"}, {"version", "9.2.0-6120"}, {"curr_cam_num", 6},
-                       {"enable", true}, {"status", 0}, {"cms_locked", false}, {"failoverServer", "-2"}};
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"ip", ip},
+                       {"port", port},
+                       {"slave_mode", slaveMode},
+                       {"hb_model", "HB-920"},
+                       {"version", "9.2.0-6120"},
+                       {"curr_cam_num", 6},
+                       {"enable", true},
+                       {"status", 0},
+                       {"cms_locked", false},
+                       {"failoverServer", "-2"}};
 }
 
 Json::Value ListData(const QJsonArray& servers)
@@ -129,7 +138,10 @@ void TestCmsWizard::cleanup()
 void TestCmsWizard::UseGroup(const QJsonArray& servers, const QJsonObject& extra)
 {
     for (const char* method : {"Load", "Test", "Save"}) {
-        QJsonObject entry{{"api", kWizardTestApi}, {"method", method}, {"version", 1}, {"handler", "cms_wizard"},
+        QJsonObject entry{{"api", kWizardTestApi},
+                          {"method", method},
+                          {"version", 1},
+                          {"handler", "cms_wizard"},
                           {"servers", servers}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             entry.insert(it.key(), it.value());
@@ -197,7 +209,7 @@ void TestCmsWizard::HopwireHidesAddress()
     QVERIFY(!info->IsValid()); // the Hopwire ID is required
     info->GetHopwireEdit()->setText(QStringLiteral("relay-01"));
     info->ValidateAll();
-    QVERIFY(info->IsValid());   // the empty hidden address does not block
+    QVERIFY(info->IsValid()); // the empty hidden address does not block
 }
 
 void TestCmsWizard::RecordingServerTwoPages()
@@ -274,9 +286,10 @@ void TestCmsWizard::NextPassesAccountNeedingCode()
 
 void TestCmsWizard::SaveTestWithCodeButNoMessageSavesAtOnce()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", kWizardTestApi}, {"method", "Test"},
-                                    {"reply", QJsonObject{{"success", true},
-                                                          {"data", QJsonObject{{"status", 0}, {"loginCode", 403}}}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", kWizardTestApi},
+        {"method", "Test"},
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 0}, {"loginCode", 403}}}}}}));
     UseGroup(QJsonArray{});
     QPointer<CMSAddWizard> wizard = new CMSAddWizard(1, ListData(QJsonArray{}));
     QSignalSpy saved(wizard.data(), &CMSAddWizard::SigSaveSuccess);
@@ -337,8 +350,8 @@ void TestCmsWizard::SaveErrors()
     QFETCH(QString, message);
     QFETCH(bool, box);
     UseGroup(QJsonArray{});
-    QVERIFY(Http.Script(QJsonObject{{"api", kWizardTestApi}, {"method", "Save"},
-                                    {"reply", QJsonObject{{"success", false}, {"error", error}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", kWizardTestApi}, {"method", "Save"}, {"reply", QJsonObject{{"success", false}, {"error", error}}}}));
     QPointer<CMSAddWizard> wizard = new CMSAddWizard(1, ListData(QJsonArray{}));
     QSignalSpy done(wizard->GetPageMgr(), &CMSPageMgr::SigSaveDone);
     wizard->show();
@@ -354,9 +367,10 @@ void TestCmsWizard::SaveErrors()
 
 void TestCmsWizard::TestFailureStaysOnPage()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", kWizardTestApi}, {"method", "Test"},
-                                    {"reply", QJsonObject{{"success", true},
-                                                          {"data", QJsonObject{{"status", 5}, {"loginCode", 0}}}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", kWizardTestApi},
+        {"method", "Test"},
+        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 5}, {"loginCode", 0}}}}}}));
     QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, ListData(QJsonArray{}));
     wizard->show();
     FillInfo(wizard->GetPageMgr()->PageInfo(), "Branch", "10.0.0.2");
@@ -460,13 +474,24 @@ void TestCmsWizard::SearchPickFillsInfoPage()
 {
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"CMSMinVersion", "9.2.0-6120"}});
     const auto found = [](const char* name, const char* ip, int mode) {
-        return QJsonObject{{"name", name}, {"ip", ip}, {"port", 5000}, {"httpsPort", 5001}, {"mac", "00:11:32:00:00:01"},
-                           {"hbModel", "HB-920"}, {"version", "9.2.0-6120"}, {"cmsMode", mode}, {"camCnt", 3}};
+        return QJsonObject{{"name", name},
+                           {"ip", ip},
+                           {"port", 5000},
+                           {"httpsPort", 5001},
+                           {"mac", "00:11:32:00:00:01"},
+                           {"hbModel", "HB-920"},
+                           {"version", "9.2.0-6120"},
+                           {"cmsMode", mode},
+                           {"camCnt", 3}};
     };
     for (const char* method : {"Start", "GetInfo"})
-        QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.HbSearch"}, {"method", method}, {"version", 1},
-                                            {"handler", "cms_hb_search"}, {"per_poll", 5},
-                                            {"found", QJsonArray{found("Locked-1", "10.0.3.1", 4), found("Branch-9", "10.0.3.9", 1)}}}));
+        QVERIFY(Http.AddFixture(
+            QJsonObject{{"api", "ULVO.Tarnwatch.CMS.HbSearch"},
+                        {"method", method},
+                        {"version", 1},
+                        {"handler", "cms_hb_search"},
+                        {"per_poll", 5},
+                        {"found", QJsonArray{found("Locked-1", "10.0.3.1", 4), found("Branch-9", "10.0.3.9", 1)}}}));
     QPointer<CMSAddWizard> wizard = new CMSAddWizard(0, ListData(QJsonArray{}));
     wizard->show();
     QPointer<CMSSearchWin> search = new CMSSearchWin(wizard->GetPageMgr(), 1);

@@ -5,7 +5,8 @@
 namespace CameraRequestsTest {
 bool Reset(const QJsonObject& requests, const QJsonObject& model)
 {
-    return CameraTest::Reset(model) && !CameraTest::Server().Control(QStringLiteral("camera-requests"), requests).isNull();
+    return CameraTest::Reset(model) &&
+           !CameraTest::Server().Control(QStringLiteral("camera-requests"), requests).isNull();
 }
 
 QJsonObject ParamsOf(const QJsonValue& record)
@@ -26,10 +27,8 @@ int ServerOf(const QJsonValue& record)
 
 bool ScriptData(const QString& api, const QString& method, const QJsonObject& data)
 {
-    return CameraTest::Server().Script({{"api", api},
-                                        {"method", method},
-                                        {"reply", QJsonObject{{"success", true}, {"data", data}}},
-                                        {"count", 1}});
+    return CameraTest::Server().Script(
+        {{"api", api}, {"method", method}, {"reply", QJsonObject{{"success", true}, {"data", data}}}, {"count", 1}});
 }
 
 bool ScriptError(const QString& api, const QString& method, int code)

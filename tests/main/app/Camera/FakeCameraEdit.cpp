@@ -99,19 +99,28 @@ QWidget* FakeCameraEdit::Build(int index, int stmNo)
 {
     if (index == EDITOR_TEST_CONNECTION)
         return Insert(index, stmNo, new UlvoTestConnWidget(&m_host));
-    if (index == 22)  // the stream's whole panel: a frame around its fields
+    if (index == 22) // the stream's whole panel: a frame around its fields
         return Insert(index, stmNo, new QWidget(&m_host));
     if (IsLineField(index)) {
         // The input types of the real fields: they decide which checks and ranges apply.
         int type = 0;
         switch (index) {
-        case EDITOR_NAME: type = 1; break;
-        case EDITOR_HOST: type = 5; break;
-        case EDITOR_PORT: type = 6; break;
+        case EDITOR_NAME:
+            type = 1;
+            break;
+        case EDITOR_HOST:
+            type = 5;
+            break;
+        case EDITOR_PORT:
+            type = 6;
+            break;
         case EDITOR_CBR_EDIT:
         case EDITOR_SMART_BITRATE_EDIT:
-        case EDITOR_AVG_BITRATE_EDIT: type = 7; break;
-        default: break;
+        case EDITOR_AVG_BITRATE_EDIT:
+            type = 7;
+            break;
+        default:
+            break;
         }
         auto* line = new UlvoLineEdit(&m_host, type, true, -1, false);
         if (index == EDITOR_PORT)

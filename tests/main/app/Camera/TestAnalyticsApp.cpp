@@ -41,10 +41,20 @@ constexpr int kAnaCam = 4;
 
 QJsonObject AnaCamera(int id, int type, int dwell)
 {
-    return {{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ownerHbId", 0}, {"camStatus", 1},
-            {"enabled", true}, {"deleted", false}, {"analyticsType", type}, {"analyticsDwellTime", dwell},
-            {"analyticsSens", 2}, {"analyticsObjSize", 3}, {"analyticsFrame", false}, {"analyticsLine", true},
-            {"analyticsVirtualFence", false}, {"analyticsRegion", "1,2,3,4,5,6,7,8,"}};
+    return {{"id", id},
+            {"name", QStringLiteral("Cam %1").arg(id)},
+            {"ownerHbId", 0},
+            {"camStatus", 1},
+            {"enabled", true},
+            {"deleted", false},
+            {"analyticsType", type},
+            {"analyticsDwellTime", dwell},
+            {"analyticsSens", 2},
+            {"analyticsObjSize", 3},
+            {"analyticsFrame", false},
+            {"analyticsLine", true},
+            {"analyticsVirtualFence", false},
+            {"analyticsRegion", "1,2,3,4,5,6,7,8,"}};
 }
 
 UlvoMsgWidget* AnaBox()
@@ -208,7 +218,8 @@ void TestAnalyticsApp::zoneButtonsShowTheirIcons()
         names.append(path.section(QLatin1Char('/'), -1));
         for (const char* scale : {"1x", "2x"})
             for (const char* state : {"normal", "hover", "pressed", "disabled"}) {
-                const QString file = QString(path).replace(QLatin1String("%x"), QLatin1String(scale))
+                const QString file = QString(path)
+                                         .replace(QLatin1String("%x"), QLatin1String(scale))
                                          .replace(QRegularExpression(QStringLiteral("_[a-z]+\\.png$")),
                                                   QStringLiteral("_%1.png").arg(QLatin1String(state)));
                 QVERIFY2(QFile::exists(file), qPrintable(file));

@@ -150,7 +150,7 @@ void TestAppCamera::clickOnIconChecksEditableCells()
     QVERIFY(!f.IconRect().isNull());
     f.Press(f.IconRect().center());
     QCOMPARE(f.State(), int(Qt::Checked));
-    QCOMPARE(f.CheckedCount(), 2);  // the locked cell keeps its state
+    QCOMPARE(f.CheckedCount(), 2); // the locked cell keeps its state
     QCOMPARE(f.model->item(0)->child(1, 1)->checkState(), Qt::Unchecked);
     f.model->item(0)->child(1, 1)->setCheckState(Qt::Checked);
     QCOMPARE(f.State(), int(Qt::Checked));
@@ -194,7 +194,7 @@ void TestAppCamera::stateFollowsRows()
     f.model->item(0, 1)->setCheckState(Qt::Checked);
     QCOMPARE(f.State(), int(Qt::Unchecked));
     f.model->item(0)->child(1, 1)->setCheckState(Qt::Checked);
-    QCOMPARE(f.State(), int(Qt::Checked));  // the last unchecked row checked
+    QCOMPARE(f.State(), int(Qt::Checked)); // the last unchecked row checked
     f.model->item(0)->child(0, 1)->setCheckState(Qt::Unchecked);
     QCOMPARE(f.State(), int(Qt::Unchecked));
 }

@@ -63,16 +63,17 @@ QJsonObject AudSettings(int total, int min, int max, const QString& gain, bool k
     QJsonArray list;
     for (int i = 1; i <= total; ++i)
         list.append(QJsonObject{{"gain", QString::number(i)}});
-    return {{"keepSetting", keep}, {"gainList", list}, {"total", total}, {"gainRangeMin", min},
-            {"gainRangeMax", max}, {"outputGain", gain}};
+    return {{"keepSetting", keep}, {"gainList", list},    {"total", total},
+            {"gainRangeMin", min}, {"gainRangeMax", max}, {"outputGain", gain}};
 }
 
 void AudRoute(const QJsonObject& settings, const QJsonObject& fail = QJsonObject())
 {
-    QVERIFY(!CameraTest::Server()
-                 .Control(QStringLiteral("audio-settings"),
-                          QJsonObject{{"cameras", QJsonObject{{QString::number(kAudTestCam), settings}}}, {"fail", fail}})
-                 .isNull());
+    QVERIFY(
+        !CameraTest::Server()
+             .Control(QStringLiteral("audio-settings"),
+                      QJsonObject{{"cameras", QJsonObject{{QString::number(kAudTestCam), settings}}}, {"fail", fail}})
+             .isNull());
 }
 
 int AudCount(const QString& method)
@@ -172,17 +173,23 @@ void TestAudioApp::settingsDecideTheRows_data()
     QTest::addColumn<bool>("range");
     QTest::addColumn<QString>("comboText");
     QTest::addColumn<QString>("editText");
-    QTest::newRow("neither") << AudSettings(0, 0, 0, "") << false << false << "" << "";
-    QTest::newRow("list picks the saved gain") << AudSettings(4, 0, 0, "3") << true << false << "3" << "";
+    QTest::newRow("neither") << AudSettings(0, 0, 0, "") << false << false << ""
+                             << "";
+    QTest::newRow("list picks the saved gain") << AudSettings(4, 0, 0, "3") << true << false << "3"
+                                               << "";
     QTest::newRow("list without the saved gain picks the first") << AudSettings(4, 0, 0, "9") << true << false << "1"
-                                                                  << "";
-    QTest::newRow("range") << AudSettings(0, 10, 90, "40") << false << true << "" << "40";
-    QTest::newRow("range clamps to the minimum") << AudSettings(0, 10, 90, "95") << false << true << "" << "10";
-    QTest::newRow("both") << AudSettings(2, 1, 2, "2") << true << true << "2" << "2";
+                                                                 << "";
+    QTest::newRow("range") << AudSettings(0, 10, 90, "40") << false << true << ""
+                           << "40";
+    QTest::newRow("range clamps to the minimum") << AudSettings(0, 10, 90, "95") << false << true << ""
+                                                 << "10";
+    QTest::newRow("both") << AudSettings(2, 1, 2, "2") << true << true << "2"
+                          << "2";
     // A count far past the list's end lists what the list holds (and the window opens at once).
     QJsonObject overCounted = AudSettings(3, 0, 0, "2");
     overCounted["total"] = 2147483647;
-    QTest::newRow("total past the list") << overCounted << true << false << "2" << "";
+    QTest::newRow("total past the list") << overCounted << true << false << "2"
+                                         << "";
 }
 
 void TestAudioApp::settingsDecideTheRows()
@@ -335,9 +342,14 @@ void TestAudioApp::micStatesSetTextAndNames_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("talking") << 0 << "audio_output_listening" << "LabelInputON" << "AudioIcon_MicNormal";
-    QTest::newRow("occupied") << 1 << "audio_output_occupied" << "LabelInputOFF" << "AudioIcon_MicDisabled";
-    QTest::newRow("no microphone") << 2 << "audio_output_check_mic_plug_correct" << "LabelInputOFF"
+    QTest::newRow("talking") << 0 << "audio_output_listening"
+                             << "LabelInputON"
+                             << "AudioIcon_MicNormal";
+    QTest::newRow("occupied") << 1 << "audio_output_occupied"
+                              << "LabelInputOFF"
+                              << "AudioIcon_MicDisabled";
+    QTest::newRow("no microphone") << 2 << "audio_output_check_mic_plug_correct"
+                                   << "LabelInputOFF"
                                    << "AudioIcon_MicDisabled";
 }
 

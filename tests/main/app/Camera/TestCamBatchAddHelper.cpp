@@ -71,7 +71,9 @@ void TestCamBatchAddHelper::verifyMergesRecordsByIdHash()
     helper.VerifyCam({Cam("a", "Axis", "P1", "x"), Cam("a", "Axis", "P2", ""), Cam("c", "ONVIF", "Any", "y"),
                       Cam("d", "onvif", "Own", "z")});
     QVERIFY(verified.wait(15000));
-    const QJsonArray sent = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"].toArray();
+    const QJsonArray sent =
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"]
+            .toArray();
     QCOMPARE(sent.size(), 4);
     QCOMPARE(sent[2].toObject()["model"].toString(), QStringLiteral("Generic_ONVIF"));
     QCOMPARE(sent[3].toObject()["model"].toString(), QStringLiteral("Own"));
@@ -99,7 +101,8 @@ void TestCamBatchAddHelper::verifyOfNothingSendsNothing()
     QCOMPARE(verified.size(), 1);
     QVERIFY(verified.first().first().value<QList<CamVerifyData>>().isEmpty());
     CameraTest::Settle(100);
-    QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify")).size(), 0);
+    QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify")).size(),
+             0);
 }
 
 void TestCamBatchAddHelper::verifyReplyWithoutResultsKeepsRecords()
@@ -116,9 +119,11 @@ void TestCamBatchAddHelper::verifyReplyWithoutResultsKeepsRecords()
 
 void TestCamBatchAddHelper::checkDropsEmptyNames()
 {
-    QVERIFY(CameraTest::Server().Script({{"api", kWizardApi}, {"method", "CamBatAddCheck"}, {"count", 1},
-                                          {"reply", QJsonObject{{"success", true},
-                                                                {"data", QJsonObject{{"dupNameList", "Gate,,Door"}}}}}}));
+    QVERIFY(CameraTest::Server().Script(
+        {{"api", kWizardApi},
+         {"method", "CamBatAddCheck"},
+         {"count", 1},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"dupNameList", "Gate,,Door"}}}}}}));
     CamBatchAddHelper helper(nullptr);
     QSignalSpy checked(&helper, &CamBatchAddHelper::SigChecked);
     helper.CheckCam({Cam("a", "Axis", "P1", "x")}, 0);
@@ -171,12 +176,12 @@ void TestCamBatchAddHelper::progressPollsUntilTheProcessEnds_data()
     QTest::addColumn<QList<int>>("progress");
     QTest::addColumn<bool>("done");
     QTest::newRow("two steps to 100") << QJsonObject() << QList<int>{50, 100} << true;
-    QTest::newRow("past 100 ends too")
-        << QJsonObject{{"success", true}, {"data", QJsonObject{{"progress", 101}}}} << QList<int>{101} << true;
-    QTest::newRow("negative fails")
-        << QJsonObject{{"success", true}, {"data", QJsonObject{{"progress", -1}}}} << QList<int>{} << false;
-    QTest::newRow("failed reply")
-        << QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}} << QList<int>{} << false;
+    QTest::newRow("past 100 ends too") << QJsonObject{{"success", true}, {"data", QJsonObject{{"progress", 101}}}}
+                                       << QList<int>{101} << true;
+    QTest::newRow("negative fails") << QJsonObject{{"success", true}, {"data", QJsonObject{{"progress", -1}}}}
+                                    << QList<int>{} << false;
+    QTest::newRow("failed reply") << QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}}
+                                  << QList<int>{} << false;
 }
 
 void TestCamBatchAddHelper::progressPollsUntilTheProcessEnds()

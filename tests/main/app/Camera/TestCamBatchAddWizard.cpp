@@ -46,8 +46,7 @@ const QString kWizardApi = QStringLiteral("ULVO.Tarnwatch.Camera.Wizard");
 
 bool ResetServer(const QJsonObject& batch = QJsonObject())
 {
-    return CameraRequestsTest::Reset() &&
-           !CameraTest::Server().Control(QStringLiteral("camera-batch"), batch).isNull();
+    return CameraRequestsTest::Reset() && !CameraTest::Server().Control(QStringLiteral("camera-batch"), batch).isNull();
 }
 
 void SetCentralHost(bool host)
@@ -102,7 +101,8 @@ bool NextUntil(CamBatchAddWizard& wizard, int pageId)
 
 bool WaitForSearch(CamBatchSearchPage* page, int rows)
 {
-    return CameraTest::WaitFor([&] { return !page->GetTable()->IsSearching() && page->GetTable()->model()->rowCount() == rows; });
+    return CameraTest::WaitFor(
+        [&] { return !page->GetTable()->IsSearching() && page->GetTable()->model()->rowCount() == rows; });
 }
 
 void Check(CamBatchSearchTable* table, int row, bool checked = true)
@@ -252,7 +252,8 @@ void TestCamBatchAddWizard::scheduleLeadsToIntercomPage()
     QVERIFY(wizard.GetPageById(7));
     CameraCapInfo* capInfo = wizard.GetCameraEdit()->GetCapInfo();
     QVERIFY(capInfo);
-    capInfo->ParseIOPortCap(CameraTest::CapReply(CameraTest::Parse(QByteArray("{\"deviceType\": ") + QByteArray::number(deviceType) + "}")));
+    capInfo->ParseIOPortCap(CameraTest::CapReply(
+        CameraTest::Parse(QByteArray("{\"deviceType\": ") + QByteArray::number(deviceType) + "}")));
     QCOMPARE(wizard.GetPageById(7)->NextId(), next);
 }
 
@@ -278,7 +279,8 @@ void TestCamBatchAddWizard::searchOncePerFilter()
     wizard.SlotPrevious();
     static_cast<CamBatchChoicePage*>(wizard.GetPageById(1))->GetSecond()->setChecked(true);
     wizard.SlotNext();
-    QTRY_COMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Search"), QStringLiteral("Start")).size(), 2);
+    QTRY_COMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Camera.Search"), QStringLiteral("Start")).size(),
+                 2);
     QVERIFY(WaitForSearch(search, 0));
     QVERIFY(search->IsHintShown());
 }
@@ -491,7 +493,8 @@ void TestCamBatchAddWizard::batchVerifyWizardVerifies()
         QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(259));
         QCOMPARE(wizard->CurrentPage(), verifyPage);
         QTest::qWait(200);
-        QVERIFY(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify")).isEmpty());
+        QVERIFY(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))
+                    .isEmpty());
         QCOMPARE(verified.count(), 0);
         wizard->close();
         return;
@@ -505,7 +508,9 @@ void TestCamBatchAddWizard::batchVerifyWizardVerifies()
     }
     QVERIFY(verified.wait(15000));
     // Only the two cameras that had not passed were sent, named after the taken M1-001.
-    const QJsonArray sent = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"].toArray();
+    const QJsonArray sent =
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"))["camList"]
+            .toArray();
     QCOMPARE(sent.size(), 2);
     QStringList names;
     for (const CamVerifyData& camera : verified.at(0).at(0).value<CamVerifyDataList>()) {
@@ -524,7 +529,8 @@ void TestCamBatchAddWizard::oneStepAddEndToEnd()
     QSignalSpy started(wizard.data(), &CamBatchAddWizard::SigBatAddProcessStart);
     QSignalSpy destroyed(wizard.data(), &QObject::destroyed);
     bool closedFirst = false;
-    connect(wizard.data(), &CamBatchAddWizard::SigBatAddProcessStart, this, [&] { closedFirst = !wizard->isVisible(); });
+    connect(wizard.data(), &CamBatchAddWizard::SigBatAddProcessStart, this,
+            [&] { closedFirst = !wizard->isVisible(); });
     wizard->show();
     QVERIFY(NextUntil(*wizard, 4));
     auto* search = qobject_cast<CamBatchSearchPage*>(wizard->GetPageById(4));

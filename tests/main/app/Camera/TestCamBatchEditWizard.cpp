@@ -49,8 +49,12 @@ QJsonObject GoldCameraJson()
 // A model streaming over RTSP with key frames between 1 and 30, mirror and restart.
 QJsonObject GoldCap(int keyFrameMax = 30, int deviceType = 1)
 {
-    return QJsonObject{{"keyFrameList", QJsonObject{{"keyFrameMax", keyFrameMax}, {"keyFrameMin", 1}}}, {"rtspProtocolCap", 3}, {"mirrorCap", true},
-                       {"forceRestartTime", 1}, {"deviceType", deviceType}, {"camParamCap", true}};
+    return QJsonObject{{"keyFrameList", QJsonObject{{"keyFrameMax", keyFrameMax}, {"keyFrameMin", 1}}},
+                       {"rtspProtocolCap", 3},
+                       {"mirrorCap", true},
+                       {"forceRestartTime", 1},
+                       {"deviceType", deviceType},
+                       {"camParamCap", true}};
 }
 
 struct AttributeFixture
@@ -58,10 +62,12 @@ struct AttributeFixture
     explicit AttributeFixture(const QJsonObject& cap = GoldCap(), const QJsonObject& camera = GoldCameraJson())
         : table(nullptr, 0, 7)
     {
-        tester = std::make_unique<QAbstractItemModelTester>(table.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(table.model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         table.GetCamInfo()->ParseJsonData(CameraTest::Parse(
             QJsonDocument(QJsonObject{{"cameras", QJsonArray{camera}}}).toJson(QJsonDocument::Compact)));
-        const Json::Value reply = CameraTest::CapReply(CameraTest::Parse(QJsonDocument(cap).toJson(QJsonDocument::Compact)));
+        const Json::Value reply =
+            CameraTest::CapReply(CameraTest::Parse(QJsonDocument(cap).toJson(QJsonDocument::Compact)));
         CameraCapInfo* source = table.GetCapInfo();
         source->ParseStreamCap(reply);
         source->ParseCamParamCap(reply);
@@ -71,7 +77,7 @@ struct AttributeFixture
     QStandardItem* Row(const QString& key) const
     {
         const QModelIndexList found = table.GetModel()->match(table.GetModel()->index(0, 0), CAM_ATTR_ROLE_KEY, key, 1,
-                                                               Qt::MatchExactly | Qt::MatchRecursive);
+                                                              Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : table.GetModel()->itemFromIndex(found.first());
     }
     QStandardItem* Apply(const QString& key) const
@@ -156,8 +162,8 @@ void TestCamBatchEditWizard::attributeRows_data()
     QTest::newRow("key frames of 0 read as --") << "blCamKeyFrameInterval" << true << "--";
     QTest::newRow("keep-alive index out of range reads as --") << "blCamRtspKeepAlive" << true << "--";
     QTest::newRow("codec optimization without a list is greyed") << "blCamCodecOptimization" << false << "";
-    QTest::newRow("mirror with its bit set shows its value") << "blCamVideoMirror" << true
-                                                             << GetTextByKey(QStringLiteral("camera_cam_param_enable"));
+    QTest::newRow("mirror with its bit set shows its value")
+        << "blCamVideoMirror" << true << GetTextByKey(QStringLiteral("camera_cam_param_enable"));
     QTest::newRow("time server without capability is greyed") << "blCamTimeServer" << false << "";
     QTest::newRow("recording time") << "blCamRecTime" << true << "30";
 }
@@ -215,9 +221,11 @@ void TestCamBatchEditWizard::intercomRowsNeedAnIntercomModel()
     QFETCH(int, deviceType);
     QFETCH(bool, enabled);
     AttributeFixture f(GoldCap(30, deviceType));
-    for (const char* key : {"blCamDoorLock", "blCamDoorbell", "blCamRexBtn", "blCamAcsDuration", "blCamEnableCallingNotify"})
+    for (const char* key :
+         {"blCamDoorLock", "blCamDoorbell", "blCamRexBtn", "blCamAcsDuration", "blCamEnableCallingNotify"})
         QCOMPARE(bool(f.Apply(key)->flags() & Qt::ItemIsUserCheckable), enabled);
-    QCOMPARE(f.Row("blCamAcsDuration")->data(CAM_ATTR_ROLE_VALUE).toString(), enabled ? QStringLiteral("7") : QString());
+    QCOMPARE(f.Row("blCamAcsDuration")->data(CAM_ATTR_ROLE_VALUE).toString(),
+             enabled ? QStringLiteral("7") : QString());
 }
 
 void TestCamBatchEditWizard::restartPeriod_data()
@@ -240,7 +248,8 @@ void TestCamBatchEditWizard::restartPeriod()
         return;
     }
     // The hour follows the display zone; the fractional seconds never reach the minutes.
-    QVERIFY2(text.startsWith(QStringLiteral("3 %1 [").arg(GetTextByKey(QStringLiteral("viewdeck_status_day")))), qPrintable(text));
+    QVERIFY2(text.startsWith(QStringLiteral("3 %1 [").arg(GetTextByKey(QStringLiteral("viewdeck_status_day")))),
+             qPrintable(text));
     QVERIFY2(QRegularExpression(QStringLiteral("\\[\\d\\d:07\\]$")).match(text).hasMatch(), qPrintable(text));
 }
 
@@ -302,7 +311,8 @@ bool ResetForEdit(const QJsonObject& cap = GoldCap())
     const QJsonObject requests{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", profile}}}}}};
     if (!CameraRequestsTest::Reset(requests, model))
         return false;
-    CameraTest::InstallCameras(R"([{"id": 7, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
+    CameraTest::InstallCameras(
+        R"([{"id": 7, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false},
                                    {"id": 3, "ownerHbId": 0, "vendor": "Acme", "model": "M1", "firmware": "1.0", "isStatusUnrecognized": false}])");
     return !CameraTest::Server().Control(QStringLiteral("camera-batch"), QJsonObject()).isNull();
 }
@@ -316,7 +326,8 @@ void TestCamBatchEditWizard::attributePageStaysWithNothingChecked()
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
     QTRY_COMPARE(page->GetTable()->GetModel()->rowCount(), 5);
-    QCOMPARE(page->GetTitle(), QStringLiteral("%1 - Gold gate").arg(GetTextByKey(QStringLiteral("camera_attribute_source"))));
+    QCOMPARE(page->GetTitle(),
+             QStringLiteral("%1 - Gold gate").arg(GetTextByKey(QStringLiteral("camera_attribute_source"))));
     int result = -1;
     page->ValidatePage(&result);
     QCOMPARE(result, int(UlvoWizardPage::HANDLED));
@@ -348,7 +359,8 @@ void TestCamBatchEditWizard::batchEditEndToEnd()
     QPointer<CamBatchEditWizard> wizard = new CamBatchEditWizard(gold);
     QSignalSpy started(wizard.data(), &CamBatchEditWizard::SigBatEditProcessStart);
     bool closedFirst = false;
-    connect(wizard.data(), &CamBatchEditWizard::SigBatEditProcessStart, this, [&] { closedFirst = !wizard->isVisible(); });
+    connect(wizard.data(), &CamBatchEditWizard::SigBatEditProcessStart, this,
+            [&] { closedFirst = !wizard->isVisible(); });
     wizard->show();
     QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
     CamAttributeTable* attributes = wizard->GetAttributePage()->GetTable();
@@ -366,7 +378,8 @@ void TestCamBatchEditWizard::batchEditEndToEnd()
     wizard->SlotFinish();
     QVERIFY(started.wait(15000));
     QVERIFY(closedFirst);
-    const QJsonObject sent = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamBatEditCopyApply"));
+    const QJsonObject sent =
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamBatEditCopyApply"));
     QCOMPARE(sent["goldCamId"].toInt(), 7);
     QCOMPARE(sent["camOwnerHbId"].toInt(), 0);
     QCOMPARE(sent["camIdList"].toString(), QStringLiteral("3"));
@@ -382,7 +395,8 @@ void TestCamBatchEditWizard::batchEditEndToEnd()
 void TestCamBatchEditWizard::refusedCopyClearsTheSavingStatus()
 {
     QVERIFY(ResetForEdit());
-    QVERIFY(CameraRequestsTest::ScriptError(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamBatEditCopyApply"), 400));
+    QVERIFY(CameraRequestsTest::ScriptError(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
+                                            QStringLiteral("CamBatEditCopyApply"), 400));
     CamEditorParams gold;
     gold.camId = 7;
     QPointer<CamBatchEditWizard> wizard = new CamBatchEditWizard(gold);

@@ -154,18 +154,28 @@ void TestCamBatchRecords::naming_data()
     QTest::addColumn<QStringList>("server");
     QTest::addColumn<QStringList>("batch");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first free") << "M1" << "M1" << QStringList() << QStringList() << "M1-001";
-    QTest::newRow("taken on the server") << "M1" << "M1" << QStringList{"M1-001"} << QStringList() << "M1-002";
-    QTest::newRow("taken in the batch") << "M1" << "M1" << QStringList() << QStringList{"M1-001"} << "M1-002";
-    QTest::newRow("own form kept") << "Cam" << "Cam-005" << QStringList{"Cam-001"} << QStringList() << "Cam-005";
-    QTest::newRow("unanchored form kept") << "Cam" << "xCam-005z" << QStringList() << QStringList() << "xCam-005z";
-    QTest::newRow("own form taken") << "Cam" << "Cam-005" << QStringList{"Cam-005"} << QStringList() << "Cam-001";
-    QTest::newRow("case-sensitive") << "Cam" << "x" << QStringList{"cam-001"} << QStringList() << "Cam-001";
-    QTest::newRow("model with brackets keeps its name") << "A(1)" << "A(1)-004" << QStringList() << QStringList()
-                                                        << "A(1)-004";
-    QTest::newRow("model with a dot is literal") << "A.B" << "AxB-004" << QStringList() << QStringList() << "A.B-001";
-    QTest::newRow("empty prefix") << "" << "x" << QStringList() << QStringList{"-001"} << "-002";
-    QTest::newRow("last number free") << "M" << "M" << Numbered("M", 1, 998) << QStringList() << "M-999";
+    QTest::newRow("first free") << "M1"
+                                << "M1" << QStringList() << QStringList() << "M1-001";
+    QTest::newRow("taken on the server") << "M1"
+                                         << "M1" << QStringList{"M1-001"} << QStringList() << "M1-002";
+    QTest::newRow("taken in the batch") << "M1"
+                                        << "M1" << QStringList() << QStringList{"M1-001"} << "M1-002";
+    QTest::newRow("own form kept") << "Cam"
+                                   << "Cam-005" << QStringList{"Cam-001"} << QStringList() << "Cam-005";
+    QTest::newRow("unanchored form kept") << "Cam"
+                                          << "xCam-005z" << QStringList() << QStringList() << "xCam-005z";
+    QTest::newRow("own form taken") << "Cam"
+                                    << "Cam-005" << QStringList{"Cam-005"} << QStringList() << "Cam-001";
+    QTest::newRow("case-sensitive") << "Cam"
+                                    << "x" << QStringList{"cam-001"} << QStringList() << "Cam-001";
+    QTest::newRow("model with brackets keeps its name") << "A(1)"
+                                                        << "A(1)-004" << QStringList() << QStringList() << "A(1)-004";
+    QTest::newRow("model with a dot is literal") << "A.B"
+                                                 << "AxB-004" << QStringList() << QStringList() << "A.B-001";
+    QTest::newRow("empty prefix") << ""
+                                  << "x" << QStringList() << QStringList{"-001"} << "-002";
+    QTest::newRow("last number free") << "M"
+                                      << "M" << Numbered("M", 1, 998) << QStringList() << "M-999";
 }
 
 void TestCamBatchRecords::naming()
@@ -188,6 +198,9 @@ void TestCamBatchRecords::allNamesTakenIsRefused()
     QVERIFY(name.isEmpty());
 }
 
-QObject* NewTestCamBatchRecords() { return new TestCamBatchRecords; }
+QObject* NewTestCamBatchRecords()
+{
+    return new TestCamBatchRecords;
+}
 
 #include "TestCamBatchRecords.moc"

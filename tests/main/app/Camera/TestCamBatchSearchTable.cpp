@@ -173,8 +173,8 @@ void TestCamBatchSearchTable::verifyResultsMatchByIdHash()
 void TestCamBatchSearchTable::checkedQueries()
 {
     CamBatchSearchTable table(nullptr);
-    table.AddCamVerifyList({Camera("Acme", "M1", "127.0.0.1"), Camera("Acme", "M1", "127.0.0.2"),
-                            Camera("Acme", "M2", "127.0.0.3")});
+    table.AddCamVerifyList(
+        {Camera("Acme", "M1", "127.0.0.1"), Camera("Acme", "M1", "127.0.0.2"), Camera("Acme", "M2", "127.0.0.3")});
     QVERIFY(table.IsNoneChecked());
     QVERIFY(!table.IsAllCheckedVerified());
     SetChecked(table, 0, true);
@@ -262,6 +262,9 @@ void TestCamBatchSearchTable::proxyStaysConsistent()
     QCOMPARE(table.model()->rowCount(), 0);
 }
 
-QObject* NewTestCamBatchSearchTable() { return new TestCamBatchSearchTable; }
+QObject* NewTestCamBatchSearchTable()
+{
+    return new TestCamBatchSearchTable;
+}
 
 #include "TestCamBatchSearchTable.moc"

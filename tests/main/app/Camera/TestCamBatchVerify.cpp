@@ -39,7 +39,8 @@ CamVerifyData Found(const QString& model, const QString& ip)
 
 QJsonArray SentCameras()
 {
-    const QJsonArray calls = CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"));
+    const QJsonArray calls =
+        CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.CameraCap"), QStringLiteral("CamBatAddVerify"));
     return calls.isEmpty() ? QJsonArray() : calls.last().toObject()["params"].toObject()["camList"].toArray();
 }
 
@@ -363,6 +364,9 @@ void TestCamBatchVerify::windowCancelAsksNothing()
     QTRY_VERIFY(window.isNull());
 }
 
-QObject* NewTestCamBatchVerify() { return new TestCamBatchVerify; }
+QObject* NewTestCamBatchVerify()
+{
+    return new TestCamBatchVerify;
+}
 
 #include "TestCamBatchVerify.moc"

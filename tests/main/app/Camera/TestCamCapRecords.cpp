@@ -70,7 +70,8 @@ void TestCamCapRecords::beforeAnyParse()
     QCOMPARE(stream.defRtspProtocol, RecordsText("tq_common_auto"));
     QCOMPARE(stream.rtspProtocolList, (QStringList{RecordsText("tq_common_auto"), "UDP", "TCP"}));
     QCOMPARE(stream.rtspKeepAliveList,
-             (QStringList{RecordsText("camera_keep_alive_off"), "OPTIONS (" + RecordsText("tq_common_default") + ")", "GET_PARAMETER"}));
+             (QStringList{RecordsText("camera_keep_alive_off"), "OPTIONS (" + RecordsText("tq_common_default") + ")",
+                          "GET_PARAMETER"}));
     QCOMPARE(stream.keyFrameMin, -1);
     QCOMPARE(stream.rtspProtocolOrder, (QList<int>{4, 1, 2, 3}));
     const CamEdgeStgCap edge;
@@ -99,7 +100,8 @@ void TestCamCapRecords::emptyCapability()
         QCOMPARE(device.audioList, QStringList{Disable()});
         QCOMPARE(stream.rtspProtocolList, QStringList());
         QCOMPARE(stream.defRtspProtocol, QString());
-        QCOMPARE(stream.rtspKeepAliveList.first(), RecordsText("camera_keep_alive_off") + " (" + RecordsText("tq_common_default") + ")");
+        QCOMPARE(stream.rtspKeepAliveList.first(),
+                 RecordsText("camera_keep_alive_off") + " (" + RecordsText("tq_common_default") + ")");
         QCOMPARE(edge.retrieveList, QStringList{RecordsText("edge_storage_retrieve_do_nothing")});
         QVERIFY(!ports.blIntercom);
         QCOMPARE(Names(ports.doorbellList), QStringList{"1:" + RecordsText("camera_intercom_doorbell") + " 1"});
@@ -177,9 +179,12 @@ void TestCamCapRecords::defaultPort_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("port");
-    QTest::newRow("text") << R"("8080")" << "8080";
-    QTest::newRow("empty text") << R"("")" << "80";
-    QTest::newRow("a number") << "554" << "80";
+    QTest::newRow("text") << R"("8080")"
+                          << "8080";
+    QTest::newRow("empty text") << R"("")"
+                                << "80";
+    QTest::newRow("a number") << "554"
+                              << "80";
 }
 
 void TestCamCapRecords::defaultPort()
@@ -278,8 +283,9 @@ void TestCamCapRecords::fixtureRecords()
     QCOMPARE(stream.codecOptimizationList, (QStringList{"off", "low", "high"}));
     QCOMPARE(stream.keyFrameList, (QStringList{"30", "60", "120"}));
     QVERIFY(edge.hasEdgeStg && edge.hasPreRec && edge.hasPostRec);
-    QCOMPARE(edge.retrieveList, (QStringList{RecordsText("edge_storage_retrieve_lost_rec"), RecordsText("edge_storage_retrieve_on_sch"),
-                                             RecordsText("edge_storage_retrieve_do_nothing")}));
+    QCOMPARE(edge.retrieveList,
+             (QStringList{RecordsText("edge_storage_retrieve_lost_rec"), RecordsText("edge_storage_retrieve_on_sch"),
+                          RecordsText("edge_storage_retrieve_do_nothing")}));
     QCOMPARE(param.defExpMode, RecordsText("camera_cam_param_auto"));
     QVERIFY(param.hasExposureMode && !param.hasRotation);
     QVERIFY(counts.hasDI && counts.hasDO && !counts.multiDI);
@@ -295,7 +301,8 @@ void TestCamCapRecords::portNames()
     QVERIFY(ports.blIntercom);
     const QString bell = RecordsText("camera_intercom_doorbell");
     QCOMPARE(Names(ports.doorbellList), (QStringList{"1:" + bell + " 1", "2:" + bell + " 2"}));
-    QCOMPARE(Names(ports.diList), (QStringList{"0:[" + RecordsText("tq_common_common_none") + "]", "1:Input 1", "2:Input 2"}));
+    QCOMPARE(Names(ports.diList),
+             (QStringList{"0:[" + RecordsText("tq_common_common_none") + "]", "1:Input 1", "2:Input 2"}));
     QCOMPARE(Names(ports.relayPortList), QStringList{"1:Relay 1"});
     FillIOPortCap(Reply(R"({"doorbellNum":0})"), ports);
     QVERIFY(ports.doorbellList.isEmpty());

@@ -44,18 +44,30 @@ struct Pair
 
 Pair Map(const QString& name)
 {
-    if (name == "audio") return {[](int v) { return MapAudioType(v); }, [](const QString& t) { return MapAudioType(t); }};
-    if (name == "bitrate") return {[](int v) { return MapBitrateCtrl(v); }, [](const QString& t) { return MapBitrateCtrl(t); }};
-    if (name == "daynight") return {[](int v) { return MapDayNightMode(v); }, [](const QString& t) { return MapDayNightMode(t); }};
-    if (name == "retrieve") return {[](int v) { return MapEdgeRetrieve(v); }, [](const QString& t) { return MapEdgeRetrieve(t); }};
-    if (name == "expo") return {[](int v) { return MapExpoCtrl(v); }, [](const QString& t) { return MapExpoCtrl(t); }};
-    if (name == "mount") return {[](int v) { return MapMountType(v); }, [](const QString& t) { return MapMountType(t); }};
-    if (name == "osd") return {[](int v) { return MapOsdPosition(v); }, [](const QString& t) { return MapOsdPosition(t); }};
-    if (name == "rot") return {[](int v) { return MapRotPolicy(v); }, [](const QString& t) { return MapRotPolicy(t); }};
-    if (name == "rtsp") return {[](int v) { return MapRtspProtocol(v); }, [](const QString& t) { return MapRtspProtocol(t); }};
-    if (name == "tv") return {[](int v) { return MapTvStandard(v); }, [](const QString& t) { return MapTvStandard(t); }};
-    if (name == "rotate") return {[](int v) { return MapVideoRotate(v); }, [](const QString& t) { return MapVideoRotate(t); }};
-    if (name == "enable") return {[](int v) { return MapEnable(v != 0); }, [](const QString& t) { return MapEnableInt(t); }};
+    if (name == "audio")
+        return {[](int v) { return MapAudioType(v); }, [](const QString& t) { return MapAudioType(t); }};
+    if (name == "bitrate")
+        return {[](int v) { return MapBitrateCtrl(v); }, [](const QString& t) { return MapBitrateCtrl(t); }};
+    if (name == "daynight")
+        return {[](int v) { return MapDayNightMode(v); }, [](const QString& t) { return MapDayNightMode(t); }};
+    if (name == "retrieve")
+        return {[](int v) { return MapEdgeRetrieve(v); }, [](const QString& t) { return MapEdgeRetrieve(t); }};
+    if (name == "expo")
+        return {[](int v) { return MapExpoCtrl(v); }, [](const QString& t) { return MapExpoCtrl(t); }};
+    if (name == "mount")
+        return {[](int v) { return MapMountType(v); }, [](const QString& t) { return MapMountType(t); }};
+    if (name == "osd")
+        return {[](int v) { return MapOsdPosition(v); }, [](const QString& t) { return MapOsdPosition(t); }};
+    if (name == "rot")
+        return {[](int v) { return MapRotPolicy(v); }, [](const QString& t) { return MapRotPolicy(t); }};
+    if (name == "rtsp")
+        return {[](int v) { return MapRtspProtocol(v); }, [](const QString& t) { return MapRtspProtocol(t); }};
+    if (name == "tv")
+        return {[](int v) { return MapTvStandard(v); }, [](const QString& t) { return MapTvStandard(t); }};
+    if (name == "rotate")
+        return {[](int v) { return MapVideoRotate(v); }, [](const QString& t) { return MapVideoRotate(t); }};
+    if (name == "enable")
+        return {[](int v) { return MapEnable(v != 0); }, [](const QString& t) { return MapEnableInt(t); }};
     return {[](int) { return QString(); }, [](const QString&) { return -99; }};
 }
 } // namespace
@@ -105,19 +117,30 @@ void TestCamCapUtils::unknownValues_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("audio 7 reads as disable") << "audio" << 7 << "[" + T("camera_audio_disable") + "]"
                                               << "unhandled audio type '7'";
-    QTest::newRow("bitrate 3 reads as variable") << "bitrate" << 3 << T("camera_vbr")
-                                                 << "unrecognized bit rate control type '3'";
-    QTest::newRow("bitrate 0 is empty, quietly") << "bitrate" << 0 << "" << "";
-    QTest::newRow("day night unknown") << "daynight" << 4 << "" << "day night mode unknown";
-    QTest::newRow("day night 9") << "daynight" << 9 << "" << "unhandled day night mode '9'";
-    QTest::newRow("retrieve 0") << "retrieve" << 0 << "" << "unhandled edge retrieve '0'";
-    QTest::newRow("expo unknown") << "expo" << 6 << "" << "expo ctrl unknown";
-    QTest::newRow("mount 3") << "mount" << 3 << "" << "unhandled mount type '3'";
-    QTest::newRow("osd unknown") << "osd" << 6 << "" << "osd position for mapping is unknown";
-    QTest::newRow("rtsp none is empty, quietly") << "rtsp" << 0 << "" << "";
-    QTest::newRow("rtsp 9") << "rtsp" << 9 << "" << "unhandled rtsp protocol '9'";
-    QTest::newRow("tv 3") << "tv" << 3 << "" << "unhandled tv standard '3'";
-    QTest::newRow("rotate 4") << "rotate" << 4 << "" << "unhandled rotate value '4'";
+    QTest::newRow("bitrate 3 reads as variable")
+        << "bitrate" << 3 << T("camera_vbr") << "unrecognized bit rate control type '3'";
+    QTest::newRow("bitrate 0 is empty, quietly") << "bitrate" << 0 << ""
+                                                 << "";
+    QTest::newRow("day night unknown") << "daynight" << 4 << ""
+                                       << "day night mode unknown";
+    QTest::newRow("day night 9") << "daynight" << 9 << ""
+                                 << "unhandled day night mode '9'";
+    QTest::newRow("retrieve 0") << "retrieve" << 0 << ""
+                                << "unhandled edge retrieve '0'";
+    QTest::newRow("expo unknown") << "expo" << 6 << ""
+                                  << "expo ctrl unknown";
+    QTest::newRow("mount 3") << "mount" << 3 << ""
+                             << "unhandled mount type '3'";
+    QTest::newRow("osd unknown") << "osd" << 6 << ""
+                                 << "osd position for mapping is unknown";
+    QTest::newRow("rtsp none is empty, quietly") << "rtsp" << 0 << ""
+                                                 << "";
+    QTest::newRow("rtsp 9") << "rtsp" << 9 << ""
+                            << "unhandled rtsp protocol '9'";
+    QTest::newRow("tv 3") << "tv" << 3 << ""
+                          << "unhandled tv standard '3'";
+    QTest::newRow("rotate 4") << "rotate" << 4 << ""
+                              << "unhandled rotate value '4'";
 }
 
 void TestCamCapUtils::unknownValues()
@@ -140,18 +163,26 @@ void TestCamCapUtils::textsToValues_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("line");
-    QTest::newRow("audio empty, quietly") << "audio" << "" << 0 << "";
-    QTest::newRow("audio unknown") << "audio" << "MP3" << 0 << "unrecognized audio type 'MP3'";
-    QTest::newRow("bitrate empty") << "bitrate" << "" << 0 << "strBitrateCtrl is empty";
-    QTest::newRow("retrieve empty reads as restored") << "retrieve" << "" << 2 << "edge retrieve used for mapping is empty string";
-    QTest::newRow("retrieve unknown reads as restored") << "retrieve" << "later" << 2 << "unhandled edge retrieve 'later'";
+    QTest::newRow("audio empty, quietly") << "audio"
+                                          << "" << 0 << "";
+    QTest::newRow("audio unknown") << "audio"
+                                   << "MP3" << 0 << "unrecognized audio type 'MP3'";
+    QTest::newRow("bitrate empty") << "bitrate"
+                                   << "" << 0 << "strBitrateCtrl is empty";
+    QTest::newRow("retrieve empty reads as restored") << "retrieve"
+                                                      << "" << 2 << "edge retrieve used for mapping is empty string";
+    QTest::newRow("retrieve unknown reads as restored") << "retrieve"
+                                                        << "later" << 2 << "unhandled edge retrieve 'later'";
     QTest::newRow("day night by camera") << "daynight" << T("camera_by_camera_settings") << 0
                                          << "day night mode string is empty";
     QTest::newRow("expo by camera") << "expo" << T("camera_by_camera_settings") << 0 << "expo ctrl string is empty";
     QTest::newRow("enable by camera, quietly") << "enable" << T("camera_by_camera_settings") << 0 << "";
-    QTest::newRow("enable empty") << "enable" << "" << 0 << "map enable string with empty string";
-    QTest::newRow("mount empty, quietly") << "mount" << "" << 0 << "";
-    QTest::newRow("rtsp lower case") << "rtsp" << "udp" << 0 << "unhandled rtsp protocol 'udp'";
+    QTest::newRow("enable empty") << "enable"
+                                  << "" << 0 << "map enable string with empty string";
+    QTest::newRow("mount empty, quietly") << "mount"
+                                          << "" << 0 << "";
+    QTest::newRow("rtsp lower case") << "rtsp"
+                                     << "udp" << 0 << "unhandled rtsp protocol 'udp'";
     QTest::newRow("rotate 360") << "rotate" << QString::fromUtf8("360\u00b0") << 0 << "unhandled rotate string";
 }
 
@@ -174,15 +205,25 @@ void TestCamCapUtils::capabilityKeys_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::newRow("day night key") << "dn-to" << "night" << T("camera_cam_param_night");
+    QTest::newRow("day night key") << "dn-to"
+                                   << "night" << T("camera_cam_param_night");
     QTest::newRow("day night text") << "dn-from" << T("camera_cam_param_day") << "day";
-    QTest::newRow("day night unknown key") << "dn-to" << "dusk" << "";
-    QTest::newRow("expo key 50") << "expo-to" << "50" << T("camera_cam_param_flicker_free_50");
+    QTest::newRow("day night unknown key") << "dn-to"
+                                           << "dusk"
+                                           << "";
+    QTest::newRow("expo key 50") << "expo-to"
+                                 << "50" << T("camera_cam_param_flicker_free_50");
     QTest::newRow("expo text hold") << "expo-from" << T("camera_cam_param_hold_current") << "hold";
-    QTest::newRow("osd key") << "osd-to" << "top_left" << T("camera_cam_param_top_left");
-    QTest::newRow("ntp disable") << "ntp-to" << "disable" << T("camera_cam_param_disable");
-    QTest::newRow("ntp server name") << "ntp-to" << "pool.ntp.org" << "pool.ntp.org";
-    QTest::newRow("ntp empty") << "ntp-to" << "" << "";
+    QTest::newRow("osd key") << "osd-to"
+                             << "top_left" << T("camera_cam_param_top_left");
+    QTest::newRow("ntp disable") << "ntp-to"
+                                 << "disable" << T("camera_cam_param_disable");
+    QTest::newRow("ntp server name") << "ntp-to"
+                                     << "pool.ntp.org"
+                                     << "pool.ntp.org";
+    QTest::newRow("ntp empty") << "ntp-to"
+                               << ""
+                               << "";
     QTest::newRow("ntp disable text") << "ntp-from" << T("camera_cam_param_disable") << "disable";
 }
 
@@ -192,13 +233,20 @@ void TestCamCapUtils::capabilityKeys()
     QFETCH(QString, input);
     QFETCH(QString, output);
     QString out;
-    if (kind == "dn-to") out = MapDayNightModeToValue(input);
-    else if (kind == "dn-from") out = MapDayNightModeFromValue(input);
-    else if (kind == "expo-to") out = MapExpoCtrlToValue(input);
-    else if (kind == "expo-from") out = MapExpoCtrlFromValue(input);
-    else if (kind == "osd-to") out = MapOsdPositionToValue(input);
-    else if (kind == "ntp-to") out = MapNtpServerToValue(input);
-    else out = MapNtpServerFromValue(input);
+    if (kind == "dn-to")
+        out = MapDayNightModeToValue(input);
+    else if (kind == "dn-from")
+        out = MapDayNightModeFromValue(input);
+    else if (kind == "expo-to")
+        out = MapExpoCtrlToValue(input);
+    else if (kind == "expo-from")
+        out = MapExpoCtrlFromValue(input);
+    else if (kind == "osd-to")
+        out = MapOsdPositionToValue(input);
+    else if (kind == "ntp-to")
+        out = MapNtpServerToValue(input);
+    else
+        out = MapNtpServerFromValue(input);
     QCOMPARE(out, output);
     QCOMPARE(MapOsdFormatToEnum("datetime"), 3);
     QCOMPARE(MapOsdFormatToEnum("week"), -1);

@@ -54,7 +54,10 @@ class UnreadableRecordCmd : public AbstractCamEditCmd
 {
 public:
     explicit UnreadableRecordCmd(int w) : AbstractCamEditCmd(1, 0, w) {}
-    void Execute(const CamEditCmdParams&) override { read = Parse(R"({"idx": 18446744073709551615})")["idx"].asInt64(); }
+    void Execute(const CamEditCmdParams&) override
+    {
+        read = Parse(R"({"idx": 18446744073709551615})")["idx"].asInt64();
+    }
     Json::Int64 read = 0;
 };
 
@@ -248,7 +251,7 @@ void TestCamEditFramework::editorWithoutExecutorDropsCommands()
     NoExecutorEdit edit;
     QList<Key> log;
     edit.ClearCmds();
-    edit.AddCmd(new RecordingCmd(1, 1, 0, &log));  // deleted, not leaked (ASan)
+    edit.AddCmd(new RecordingCmd(1, 1, 0, &log)); // deleted, not leaked (ASan)
     edit.ExecuteCmds();
     QVERIFY(log.isEmpty());
     QVERIFY(edit.GetSaveConfirmText().isEmpty());
@@ -285,10 +288,14 @@ void TestCamEditFramework::vendorKinds_data()
     QTest::addColumn<bool>("generic");
     QTest::addColumn<bool>("onvif");
     QTest::addColumn<bool>("user");
-    QTest::newRow("known model") << "Axan" << "Q1" << false << false << false;
-    QTest::newRow("generic model") << "AXIS" << "Generic_AXIS" << true << false << false;
-    QTest::newRow("onvif entry") << "ONVIF" << "ONVIF" << false << true << false;
-    QTest::newRow("user defined") << "User" << "Define" << false << false << true;
+    QTest::newRow("known model") << "Axan"
+                                 << "Q1" << false << false << false;
+    QTest::newRow("generic model") << "AXIS"
+                                   << "Generic_AXIS" << true << false << false;
+    QTest::newRow("onvif entry") << "ONVIF"
+                                 << "ONVIF" << false << true << false;
+    QTest::newRow("user defined") << "User"
+                                  << "Define" << false << false << true;
 }
 
 void TestCamEditFramework::vendorKinds()
@@ -318,8 +325,8 @@ void TestCamEditFramework::duplicateIpPort_data()
     QTest::newRow("other port")
         << R"({"id": 7, "vendor": "Axan", "host": "10.0.0.5", "port": 81, "channel_id": "1", "camMountType": 0})"
         << "Axan" << 1 << false;
-    QTest::newRow("deleted") << QString(R"({"id": 7, "vendor": "Axan", "deleted": true, %1})").arg(same) << "Axan"
-                             << 1 << false;
+    QTest::newRow("deleted") << QString(R"({"id": 7, "vendor": "Axan", "deleted": true, %1})").arg(same) << "Axan" << 1
+                             << false;
     QTest::newRow("stored user camera") << QString(R"({"id": 7, "vendor": "User", %1})").arg(same) << "Axan" << 1
                                         << false;
     QTest::newRow("edited user camera") << QString(R"({"id": 7, "vendor": "Axan", %1})").arg(same) << "User" << 1
@@ -351,24 +358,33 @@ void TestCamEditFramework::liveMobileEqual_data()
     QTest::addColumn<QString>("live");
     QTest::addColumn<QString>("mobile");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QStringList>("differ");  // fields of the mobile stream set differently
-    QTest::addColumn<QString>("hidden");      // "list", "both" or ""
+    QTest::addColumn<QStringList>("differ"); // fields of the mobile stream set differently
+    QTest::addColumn<QString>("hidden");     // "list", "both" or ""
     QTest::addColumn<bool>("equal");
     const QString vbr = TranslateTextKey("camera_vbr");
     const QString cbr = TranslateTextKey("camera_cbr");
-    QTest::newRow("same stream text") << "Stream 1" << "Stream 1" << vbr << QStringList{"fps"} << "" << true;
-    QTest::newRow("vbr, equal quality") << "Stream 1" << "Stream 2" << vbr << QStringList{} << "" << true;
-    QTest::newRow("vbr, other quality") << "Stream 1" << "Stream 2" << vbr << QStringList{"quality"} << "" << false;
-    QTest::newRow("other frame rate") << "Stream 1" << "Stream 2" << vbr << QStringList{"fps"} << "" << false;
-    QTest::newRow("cbr list equal, quality differs")
-        << "Stream 1" << "Stream 2" << cbr << QStringList{"quality"} << "" << true;
-    QTest::newRow("cbr list differs") << "Stream 1" << "Stream 2" << cbr << QStringList{"cbrList"} << "" << false;
+    QTest::newRow("same stream text") << "Stream 1"
+                                      << "Stream 1" << vbr << QStringList{"fps"} << "" << true;
+    QTest::newRow("vbr, equal quality") << "Stream 1"
+                                        << "Stream 2" << vbr << QStringList{} << "" << true;
+    QTest::newRow("vbr, other quality") << "Stream 1"
+                                        << "Stream 2" << vbr << QStringList{"quality"} << "" << false;
+    QTest::newRow("other frame rate") << "Stream 1"
+                                      << "Stream 2" << vbr << QStringList{"fps"} << "" << false;
+    QTest::newRow("cbr list equal, quality differs") << "Stream 1"
+                                                     << "Stream 2" << cbr << QStringList{"quality"} << "" << true;
+    QTest::newRow("cbr list differs") << "Stream 1"
+                                      << "Stream 2" << cbr << QStringList{"cbrList"} << "" << false;
     QTest::newRow("cbr list hidden, edits differ")
-        << "Stream 1" << "Stream 2" << cbr << QStringList{"cbrList", "cbrEdit"} << "list" << false;
-    QTest::newRow("cbr list hidden, edits equal")
-        << "Stream 1" << "Stream 2" << cbr << QStringList{"cbrList"} << "list" << true;
-    QTest::newRow("cbr, both hidden") << "Stream 1" << "Stream 2" << cbr << QStringList{} << "both" << false;
-    QTest::newRow("unknown control") << "Stream 1" << "Stream 2" << "Smart" << QStringList{} << "" << false;
+        << "Stream 1"
+        << "Stream 2" << cbr << QStringList{"cbrList", "cbrEdit"} << "list" << false;
+    QTest::newRow("cbr list hidden, edits equal") << "Stream 1"
+                                                  << "Stream 2" << cbr << QStringList{"cbrList"} << "list" << true;
+    QTest::newRow("cbr, both hidden") << "Stream 1"
+                                      << "Stream 2" << cbr << QStringList{} << "both" << false;
+    QTest::newRow("unknown control") << "Stream 1"
+                                     << "Stream 2"
+                                     << "Smart" << QStringList{} << "" << false;
 }
 
 void TestCamEditFramework::liveMobileEqual()
@@ -389,7 +405,8 @@ void TestCamEditFramework::liveMobileEqual()
         edit.Combo(AbstractCameraEdit::EDITOR_RESOLUTION, QStringList{value("reso", "640x480")}, 0, stm);
         edit.Combo(AbstractCameraEdit::EDITOR_BITRATE_CTRL, QStringList{control}, 0, stm);
         edit.Combo(AbstractCameraEdit::EDITOR_QUALITY, QStringList{value("quality", "Good")}, 0, stm);
-        QComboBox* list = edit.Combo(AbstractCameraEdit::EDITOR_CBR_COMBO, QStringList{value("cbrList", "1024")}, 0, stm);
+        QComboBox* list =
+            edit.Combo(AbstractCameraEdit::EDITOR_CBR_COMBO, QStringList{value("cbrList", "1024")}, 0, stm);
         QLineEdit* line = edit.Line(AbstractCameraEdit::EDITOR_CBR_EDIT, value("cbrEdit", "2048"), stm);
         list->setHidden(!hidden.isEmpty());
         line->setHidden(hidden == "both");

@@ -384,8 +384,8 @@ private slots:
         EdgeModeMenu menu(&host);
         menu.SetTriggerButton(button);
         button->setChecked(true);
-        QObject* watched = target == QLatin1String("button") ? static_cast<QObject*>(button)
-                           : target == QLatin1String("menu") ? static_cast<QObject*>(&menu)
+        QObject* watched = target == QLatin1String("button")  ? static_cast<QObject*>(button)
+                           : target == QLatin1String("menu")  ? static_cast<QObject*>(&menu)
                            : target == QLatin1String("entry") ? static_cast<QObject*>(menu.GetEntries().first())
                                                               : static_cast<QObject*>(&other);
         QMouseEvent press(QEvent::Type(eventType), QPoint(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -394,5 +394,8 @@ private slots:
     }
 };
 
-QObject* NewTestCamEditTabFrame() { return new TestCamEditTabFrame; }
+QObject* NewTestCamEditTabFrame()
+{
+    return new TestCamEditTabFrame;
+}
 #include "TestCamEditTabFrame.moc"

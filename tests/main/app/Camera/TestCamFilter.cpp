@@ -41,20 +41,25 @@ private slots:
     {
         QVERIFY(CameraTest::Reset());
         QVERIFY(CameraTest::Server().AddFixture(
-            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
-             {"reply", QJsonObject{{"success", true},
-                                   {"data", QJsonObject{{"cameras", QJsonArray{
-                                                QJsonObject{{"id", 1}, {"vendor", "Vivex"}, {"model", "V1"}},
-                                                QJsonObject{{"id", 2}, {"vendor", "User"}, {"model", "Define"}},
-                                                QJsonObject{{"id", 3}, {"vendor", "ONVIF"}, {"model", "Generic"}},
-                                                QJsonObject{{"id", 4}, {"vendor", "axan"}, {"model", "A2"}},
-                                                QJsonObject{{"id", 5}, {"vendor", "Vivex"}, {"model", "V2"}},
-                                                QJsonObject{{"id", 6}, {"vendor", "PSIA"}, {"model", "P"}}}}}}}}}));
+            {{"api", "ULVO.Tarnwatch.Camera"},
+             {"method", "List"},
+             {"reply",
+              QJsonObject{
+                  {"success", true},
+                  {"data", QJsonObject{{"cameras",
+                                        QJsonArray{QJsonObject{{"id", 1}, {"vendor", "Vivex"}, {"model", "V1"}},
+                                                   QJsonObject{{"id", 2}, {"vendor", "User"}, {"model", "Define"}},
+                                                   QJsonObject{{"id", 3}, {"vendor", "ONVIF"}, {"model", "Generic"}},
+                                                   QJsonObject{{"id", 4}, {"vendor", "axan"}, {"model", "A2"}},
+                                                   QJsonObject{{"id", 5}, {"vendor", "Vivex"}, {"model", "V2"}},
+                                                   QJsonObject{{"id", 6}, {"vendor", "PSIA"}, {"model", "P"}}}}}}}}}));
         QVERIFY(CameraTest::Server().AddFixture(
-            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "EnumFilterData"},
-             {"reply", QJsonObject{{"success", true},
-                                   {"data", QJsonObject{{"layout", QJsonArray{QJsonObject{{"id", 7}, {"name", "Lobby"}},
-                                                                             QJsonObject{{"id", 9}, {"name", "Gate"}}}}}}}}}));
+            {{"api", "ULVO.Tarnwatch.Camera"},
+             {"method", "EnumFilterData"},
+             {"reply",
+              QJsonObject{{"success", true},
+                          {"data", QJsonObject{{"layout", QJsonArray{QJsonObject{{"id", 7}, {"name", "Lobby"}},
+                                                                     QJsonObject{{"id", 9}, {"name", "Gate"}}}}}}}}}));
     }
     void cleanup()
     {
@@ -77,9 +82,9 @@ void TestCamFilter::nothingTickedWritesOnlyValues()
     QPushButton button;
     CamFilter filter(nullptr, &button);
     const Json::Value json = filter.GetFilterJson();
-    for (const char* flag : {"blKeywordChecked", "blVendorChecked", "blModelChecked", "blStatusChecked",
-                             "blAnalyticsTypeChecked", "blDeviceTypeChecked", "blCameraTypeChecked", "blLayoutChecked",
-                             "blRecStorageStatusChecked"})
+    for (const char* flag :
+         {"blKeywordChecked", "blVendorChecked", "blModelChecked", "blStatusChecked", "blAnalyticsTypeChecked",
+          "blDeviceTypeChecked", "blCameraTypeChecked", "blLayoutChecked", "blRecStorageStatusChecked"})
         QVERIFY2(json[flag].isBool() && !json[flag].asBool(), flag);
     // The values still follow the current items.
     QCOMPARE(json["camStatus"].asInt(), 1);
@@ -94,10 +99,14 @@ void TestCamFilter::filterJsonFromFields_data()
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QString>("member");
     QTest::addColumn<int>("expected");
-    QTest::newRow("status disconnected") << "status" << QVariant(3) << "blStatusChecked" << "camStatus" << 3;
-    QTest::newRow("analytics motion") << "analytics" << QVariant(1) << "blAnalyticsTypeChecked" << "analyticsType" << 1;
-    QTest::newRow("analytics none") << "analytics" << QVariant(0) << "blAnalyticsTypeChecked" << "analyticsType" << 0;
-    QTest::newRow("volume abnormal") << "volume" << QVariant(1) << "blRecStorageStatusChecked" << "rec_storage_status" << 1;
+    QTest::newRow("status disconnected") << "status" << QVariant(3) << "blStatusChecked"
+                                         << "camStatus" << 3;
+    QTest::newRow("analytics motion") << "analytics" << QVariant(1) << "blAnalyticsTypeChecked"
+                                      << "analyticsType" << 1;
+    QTest::newRow("analytics none") << "analytics" << QVariant(0) << "blAnalyticsTypeChecked"
+                                    << "analyticsType" << 0;
+    QTest::newRow("volume abnormal") << "volume" << QVariant(1) << "blRecStorageStatusChecked"
+                                     << "rec_storage_status" << 1;
 }
 
 void TestCamFilter::filterJsonFromFields()
@@ -108,7 +117,7 @@ void TestCamFilter::filterJsonFromFields()
     QFETCH(QString, member);
     QFETCH(int, expected);
     CamFilter filter(nullptr, nullptr);
-    UlvoComboBox* combo = field == "status" ? filter.GetStatusField()
+    UlvoComboBox* combo = field == "status"      ? filter.GetStatusField()
                           : field == "analytics" ? filter.GetAnalyticsField()
                                                  : filter.GetVolumeField();
     Tick(filter, combo, true);
@@ -163,17 +172,26 @@ void TestCamFilter::pushesClearTheFilterTheyConcern_data()
     const QByteArray layout = R"({"blLayoutChecked": true, "layout": 9})";
     const QByteArray group = R"({"blGroupChecked": true, "groupId": 5})";
     const QByteArray server = R"({"blServerChecked": true, "ownerHbId": 2})";
-    QTest::newRow("layout named") << layout << "layout" << "3,9" << true;
-    QTest::newRow("other layouts") << layout << "layout" << "3,4" << false;
-    QTest::newRow("layout piece not a number") << layout << "layout" << "x,9y" << false;
-    QTest::newRow("layout filter off") << QByteArray(R"({"blLayoutChecked": false, "layout": 9})") << "layout" << "9"
-                                       << false;
-    QTest::newRow("group list names the group") << group << "group" << "3,5" << true;
-    QTest::newRow("group list of others") << group << "group" << "3,6" << false;
-    QTest::newRow("empty group list") << group << "group" << "" << true;
-    QTest::newRow("group push without a group filter") << layout << "group" << "" << false;
-    QTest::newRow("server named") << server << "server" << "2" << true;
-    QTest::newRow("other server") << server << "server" << "3" << false;
+    QTest::newRow("layout named") << layout << "layout"
+                                  << "3,9" << true;
+    QTest::newRow("other layouts") << layout << "layout"
+                                   << "3,4" << false;
+    QTest::newRow("layout piece not a number") << layout << "layout"
+                                               << "x,9y" << false;
+    QTest::newRow("layout filter off") << QByteArray(R"({"blLayoutChecked": false, "layout": 9})") << "layout"
+                                       << "9" << false;
+    QTest::newRow("group list names the group") << group << "group"
+                                                << "3,5" << true;
+    QTest::newRow("group list of others") << group << "group"
+                                          << "3,6" << false;
+    QTest::newRow("empty group list") << group << "group"
+                                      << "" << true;
+    QTest::newRow("group push without a group filter") << layout << "group"
+                                                       << "" << false;
+    QTest::newRow("server named") << server << "server"
+                                  << "2" << true;
+    QTest::newRow("other server") << server << "server"
+                                  << "3" << false;
 }
 
 void TestCamFilter::pushesClearTheFilterTheyConcern()

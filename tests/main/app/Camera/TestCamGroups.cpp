@@ -65,14 +65,13 @@ QJsonObject GroupCam(int id, int hbId, int idOnServer, const char* name)
 QJsonArray ThreeGroups()
 {
     return {Group(3, "Entrances", "Doors and gates", {GroupCam(1, 0, 1, "Lobby"), GroupCam(9, 3, 4, "Gate")}),
-            Group(5, "Parking", "", {GroupCam(2, 0, 2, "Dock")}),
-            Group(8, "entrances", "lower case", QJsonArray())};
+            Group(5, "Parking", "", {GroupCam(2, 0, 2, "Dock")}), Group(8, "entrances", "lower case", QJsonArray())};
 }
 
 bool Install(const QJsonArray& groups)
 {
-    return Reset() && !CameraTest::Server().Control(QStringLiteral("camera-groups"), QJsonObject{{"groups", groups}})
-                           .isNull();
+    return Reset() &&
+           !CameraTest::Server().Control(QStringLiteral("camera-groups"), QJsonObject{{"groups", groups}}).isNull();
 }
 
 UlvoMsgWidget* OpenBox()
@@ -114,7 +113,8 @@ struct Editor
     ~Editor() { delete window.data(); }
     bool Loaded(int enums = 1)
     {
-        return WaitFor([&] { return Requests(kApi, "Enum").size() >= enums && !window->GetLoadingMask()->isVisible(); }) &&
+        return WaitFor(
+                   [&] { return Requests(kApi, "Enum").size() >= enums && !window->GetLoadingMask()->isVisible(); }) &&
                WaitFor([&] { return window->GetCurrentIndex() != -1 || window->GetGroups().isEmpty(); });
     }
     QString Name() const { return window->GetNameEdit()->text(); }
@@ -219,11 +219,14 @@ void TestCamGroups::newGroupIsSavedAndSelected()
     editor.window->SlotSave();
     QVERIFY(WaitFor([] { return Requests(kApi, "Save").size() == 1; }));
     const QJsonObject expected{
-        {"groupList", QJsonArray{QJsonObject{{"id", -1}, {"name", "Loading bay"}, {"desc", ""},
-                                             {"camList", QJsonArray{QJsonObject{{"id", 2}, {"hbId", 0},
-                                                                                {"camIdOnRecServer", 2},
-                                                                                {"hbName", "Local"},
-                                                                                {"name", "Dock"}}}}}}}};
+        {"groupList",
+         QJsonArray{QJsonObject{
+             {"id", -1},
+             {"name", "Loading bay"},
+             {"desc", ""},
+             {"camList",
+              QJsonArray{QJsonObject{
+                  {"id", 2}, {"hbId", 0}, {"camIdOnRecServer", 2}, {"hbName", "Local"}, {"name", "Dock"}}}}}}}};
     QCOMPARE(LastBody("Save"), expected);
     QVERIFY(editor.Loaded(2));
     QCOMPARE(editor.Name(), QStringLiteral("Loading bay"));

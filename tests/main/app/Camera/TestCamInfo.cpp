@@ -88,8 +88,9 @@ void TestCamInfo::requestFlagsPerMode_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("flags");
     const QStringList common{"privCamType", "basic", "eventDetection", "camAppInfo", "intercom", "ioList"};
-    QTest::newRow("editor") << 0 << common + QStringList{"blIncludeDeletedCam", "streamInfo", "optimize",
-                                                          "blGetMulticastInfo"};
+    QTest::newRow("editor") << 0
+                            << common +
+                                   QStringList{"blIncludeDeletedCam", "streamInfo", "optimize", "blGetMulticastInfo"};
     QTest::newRow("event detection") << 1 << common;
     QTest::newRow("device I/O") << 2 << common + QStringList{"deviceOutCap"};
 }
@@ -291,7 +292,8 @@ void TestCamInfo::accessorsReadTheirPlace()
     CamInfo info(nullptr, 0);
     QVERIFY(Load(info, {Camera(R"({"id":3,"camFps":25,"port":"554","advLiveMinDuration":0,"param_chklist":34,
         "daybegin":7,"time_server":"disable","detailInfo":{"camFps":12,"camLiveFps":"30","camTvStandard":2,
-        "camRecBitrateCtrl":4,"camRotOption":1,"edgeStgRetrieveAction":9}})")}, 3));
+        "camRecBitrateCtrl":4,"camRotOption":1,"edgeStgRetrieveAction":9}})")},
+                 3));
     QCOMPARE(info.GetFps(0), QStringLiteral("12"));
     QCOMPARE(info.GetFps(1), QStringLiteral("-1"));
     QCOMPARE(info.GetPort(), QStringLiteral("80"));
@@ -314,11 +316,12 @@ void TestCamInfo::streamNumbers_data()
     QTest::newRow("list with commas") << R"({"uiStmNoList":"2,1,3"})" << QList<int>{2, 1, 3};
     QTest::newRow("list keeps empty pieces and duplicates") << R"({"uiStmNoList":"2,,x,2"})" << QList<int>{2, 0, 0, 2};
     QTest::newRow("one number falls back") << R"({"uiStmNoList":"2","detailInfo":{"camLiveStreamNo":1,
-        "camMobileStreamNo":1,"camRecStreamNo":2}})" << QList<int>{1, 2};
-    QTest::newRow("live missing is skipped") << R"({"detailInfo":{"camMobileStreamNo":3,"camRecStreamNo":1}})"
-                                             << QList<int>{3, 1};
-    QTest::newRow("mobile missing repeats live") << R"({"detailInfo":{"camLiveStreamNo":2,"camRecStreamNo":1}})"
-                                                 << QList<int>{2, 1};
+        "camMobileStreamNo":1,"camRecStreamNo":2}})"
+                                           << QList<int>{1, 2};
+    QTest::newRow("live missing is skipped")
+        << R"({"detailInfo":{"camMobileStreamNo":3,"camRecStreamNo":1}})" << QList<int>{3, 1};
+    QTest::newRow("mobile missing repeats live")
+        << R"({"detailInfo":{"camLiveStreamNo":2,"camRecStreamNo":1}})" << QList<int>{2, 1};
 }
 
 void TestCamInfo::streamNumbers()
@@ -343,8 +346,8 @@ void TestCamInfo::profileSettings_data()
     QTest::addColumn<int>("live");
     QTest::newRow("twelve") << "4,5,0,0,0,0,0,0,0,0,0,9" << QList<int>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9} << 4;
     QTest::newRow("eleven read as none") << "4,5,0,0,0,0,0,0,0,0,0" << QList<int>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0;
-    QTest::newRow("thirteen read as none") << "4,5,0,0,0,0,0,0,0,0,0,0,1"
-                                           << QList<int>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 0;
+    QTest::newRow("thirteen read as none")
+        << "4,5,0,0,0,0,0,0,0,0,0,0,1" << QList<int>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 0;
     QTest::newRow("a piece no number empties the list") << "1,a,0,0,0,0,0,0,0,0,0,0" << QList<int>{} << 0;
     QTest::newRow("a piece beyond the int range") << "99999999999,1" << QList<int>{} << 0;
     QTest::newRow("empty pieces skipped") << "1,,2" << QList<int>{1, 2} << 0;
@@ -371,7 +374,8 @@ void TestCamInfo::inputAndOutputNames()
     CamInfo info(nullptr, 2);
     QVERIFY(Load(info, {Camera(R"({"id":6,"DINum":2,"DONum":1,"io_list":[{"name":"first"},{"name":"second"},
         {"name":"third"}],"videoCapList":[{"vt":"MJPEG","stList":["HTTP"]},{"vt":"H.264","stList":["RTSP"]},
-        {"vt":"H.265","stList":[]}]})")}, 6));
+        {"vt":"H.265","stList":[]}]})")},
+                 6));
     QCOMPARE(info.GetDINameMap(), (QHash<int, QString>{{0, "first"}, {1, "second"}}));
     QCOMPARE(info.GetDONameMap(), (QHash<int, QString>{{0, "third"}}));
     QVERIFY(info.HasDI() && info.HasDO());
@@ -463,18 +467,36 @@ void TestCamInfo::copyParamsEdgeCases_data()
     QTest::addColumn<QString>("camera");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::newRow("mute as int 1") << R"({"mute":1})" << "mute" << "true";
-    QTest::newRow("mute as text 1") << R"({"mute":"1"})" << "mute" << "false";
-    QTest::newRow("volume as text") << R"({"volume":"70"})" << "volume" << "50";
-    QTest::newRow("volume beyond the int range") << R"({"volume":-99999999999})" << "volume" << "50";
-    QTest::newRow("quality 5") << R"({"detailInfo":{"camQuality":"5"}})" << "camQuality" << "\"5\"";
-    QTest::newRow("empty quality") << R"({"detailInfo":{"camQuality":""}})" << "camQuality" << "\"\"";
-    QTest::newRow("time server disable") << R"({"time_server":"disable"})" << "time_server" << "\"disable\"";
-    QTest::newRow("audio 7 reads as none") << R"({"detailInfo":{"camAudioType":7}})" << "camAudioType" << "0";
+    QTest::newRow("mute as int 1") << R"({"mute":1})"
+                                   << "mute"
+                                   << "true";
+    QTest::newRow("mute as text 1") << R"({"mute":"1"})"
+                                    << "mute"
+                                    << "false";
+    QTest::newRow("volume as text") << R"({"volume":"70"})"
+                                    << "volume"
+                                    << "50";
+    QTest::newRow("volume beyond the int range") << R"({"volume":-99999999999})"
+                                                 << "volume"
+                                                 << "50";
+    QTest::newRow("quality 5") << R"({"detailInfo":{"camQuality":"5"}})"
+                               << "camQuality"
+                               << "\"5\"";
+    QTest::newRow("empty quality") << R"({"detailInfo":{"camQuality":""}})"
+                                   << "camQuality"
+                                   << "\"\"";
+    QTest::newRow("time server disable") << R"({"time_server":"disable"})"
+                                         << "time_server"
+                                         << "\"disable\"";
+    QTest::newRow("audio 7 reads as none") << R"({"detailInfo":{"camAudioType":7}})"
+                                           << "camAudioType"
+                                           << "0";
     QTest::newRow("bit rate control 3 reads as variable") << R"({"detailInfo":{"camRecBitrateCtrl":3}})"
-                                                          << "camRecBitrateCtrl" << "1";
+                                                          << "camRecBitrateCtrl"
+                                                          << "1";
     QTest::newRow("unknown retrieve reads as restored") << R"({"detailInfo":{"edgeStgRetrieveAction":0}})"
-                                                        << "edgeStorage" << "retrieve_method=2";
+                                                        << "edgeStorage"
+                                                        << "retrieve_method=2";
 }
 
 void TestCamInfo::copyParamsEdgeCases()

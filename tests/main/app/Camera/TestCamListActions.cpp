@@ -46,7 +46,6 @@ int Calls(const QString& method)
     return CameraTest::Requests(kCameraApi, method).size();
 }
 
-
 QModelIndex FirstWithStatus(QStandardItemModel* model, int status, int skip = 0)
 {
     for (int row = 0; row < model->rowCount(); ++row)
@@ -144,14 +143,19 @@ void TestCamListActions::deleteAsksToKeepOrRemoveRecordings_data()
 {
     QTest::addColumn<bool>("live");
     QTest::addColumn<bool>("right5");
-    QTest::addColumn<int>("choose");   // option chosen in the dialog; -1: no dialog
+    QTest::addColumn<int>("choose");    // option chosen in the dialog; -1: no dialog
     QTest::addColumn<QString>("asked"); // "dialog", "question" or "" (nothing happens)
     QTest::addColumn<QString>("keep");
-    QTest::newRow("live, may remove, removes") << true << true << 0 << "dialog" << "false";
-    QTest::newRow("live, may remove, keeps") << true << true << 1 << "dialog" << "true";
-    QTest::newRow("live without right 5 keeps") << true << false << -1 << "question" << "true";
-    QTest::newRow("deleted with right 5 removes") << false << true << -1 << "question" << "false";
-    QTest::newRow("deleted without right 5") << false << false << -1 << "" << "";
+    QTest::newRow("live, may remove, removes") << true << true << 0 << "dialog"
+                                               << "false";
+    QTest::newRow("live, may remove, keeps") << true << true << 1 << "dialog"
+                                             << "true";
+    QTest::newRow("live without right 5 keeps") << true << false << -1 << "question"
+                                                << "true";
+    QTest::newRow("deleted with right 5 removes") << false << true << -1 << "question"
+                                                  << "false";
+    QTest::newRow("deleted without right 5") << false << false << -1 << ""
+                                             << "";
 }
 
 void TestCamListActions::deleteAsksToKeepOrRemoveRecordings()
@@ -284,8 +288,8 @@ void TestCamListActions::windowItemsFollowTheirLaunchers()
     window->SlotExportConfig();
     window->SlotGroup();
     window->SlotEditCamBatch();
-    QCOMPARE(launched, (QList<int>{CAM_APP_ADD_WIZARD, CAM_APP_EXPORT_WIZARD, CAM_APP_GROUP_EDITOR,
-                                   CAM_APP_BATCH_EDIT_WIZARD}));
+    QCOMPARE(launched,
+             (QList<int>{CAM_APP_ADD_WIZARD, CAM_APP_EXPORT_WIZARD, CAM_APP_GROUP_EDITOR, CAM_APP_BATCH_EDIT_WIZARD}));
     // Without the right to add cameras the add wizard does not open.
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 1 << 18}});
     window->SlotAddCamSingle();
@@ -424,18 +428,24 @@ void TestCamListActions::shortcutDescription_data()
     QTest::addColumn<QString>("expected");
     const QString common = QStringLiteral(
         R"("camera:camera_preview":{"blHeader":true,"camId":12,"className":"ULVO.TQ.App.CameraPreview.Instance","hbId":0,"mode":0},)");
-    QTest::newRow("brand off a central host") << false << 0
+    QTest::newRow("brand off a central host")
+        << false << 0
         << QStringLiteral(R"({"launchParams":{)") + common +
-               QStringLiteral(R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000000-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":null}},)"
-                              R"("param":{"categInfo":{"entryVal":"Axis","type":"cam_brand"},"interactionData":{"hbId":0,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
-    QTest::newRow("own camera on a central host") << true << 0
+               QStringLiteral(
+                   R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000000-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":null}},)"
+                   R"("param":{"categInfo":{"entryVal":"Axis","type":"cam_brand"},"interactionData":{"hbId":0,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
+    QTest::newRow("own camera on a central host")
+        << true << 0
         << QStringLiteral(R"({"launchParams":{)") + common +
-               QStringLiteral(R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000000-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":{"evtSrcId":0,"evtSrcType":1}}},)"
-                              R"("param":{"categInfo":{"entryVal":0,"type":"server"},"interactionData":{"hbId":0,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
-    QTest::newRow("recording server's camera on a central host") << true << 4
+               QStringLiteral(
+                   R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000000-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":{"evtSrcId":0,"evtSrcType":1}}},)"
+                   R"("param":{"categInfo":{"entryVal":0,"type":"server"},"interactionData":{"hbId":0,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
+    QTest::newRow("recording server's camera on a central host")
+        << true << 4
         << QStringLiteral(R"({"launchParams":{)") + common +
-               QStringLiteral(R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000004-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":{"evtSrcId":4,"evtSrcType":2}}},)"
-                              R"("param":{"categInfo":{"entryVal":4,"type":"server"},"interactionData":{"hbId":4,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
+               QStringLiteral(
+                   R"("menu:menu_recording":{"blCategItem":true,"categInfo":{"entryVal":"00000004-00000012","entryValProperty":"id","type":"evt_cam"},"className":"ULVO.TQ.App.Event.Instance","filterInfo":{"evtSrcId":4,"evtSrcType":2}}},)"
+                   R"("param":{"categInfo":{"entryVal":4,"type":"server"},"interactionData":{"hbId":4,"id":12,"idOnRecServer":7,"type":0},"itemId":12},"title":"Gate"})");
 }
 
 void TestCamListActions::shortcutDescription()

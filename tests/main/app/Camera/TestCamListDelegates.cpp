@@ -129,7 +129,8 @@ void TestCamListDelegates::warningIconAndNameRects()
     QCOMPARE(delegate.GetToolTipText(model.index(0, 0), nameRect.center()), QStringLiteral("Camera 1"));
     if (icon) {
         QVERIFY(iconRect.toRect().left() > nameRect.right());
-        QCOMPARE(delegate.GetToolTipText(model.index(0, 0), iconRect.toRect().center()), GetDisconnectedStatusTip(status));
+        QCOMPARE(delegate.GetToolTipText(model.index(0, 0), iconRect.toRect().center()),
+                 GetDisconnectedStatusTip(status));
     }
     QVERIFY(!delegate.HasToolTipAt(model.index(0, 0), QPoint(790, 60)));
 }
@@ -140,10 +141,14 @@ void TestCamListDelegates::storageTexts_data()
     QTest::addColumn<int>("mount");
     QTest::addColumn<QString>("volume");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no share") << "" << 0 << "volume1" << "--";
-    QTest::newRow("remote folder") << "rec" << 1 << "volume1" << "rec (Remote folder)";
-    QTest::newRow("local volume") << "rec" << 0 << "volume2" << "rec (Volume 2)";
-    QTest::newRow("case-sensitive volume") << "rec" << 0 << "Volume3" << "rec (Volume Volume3)";
+    QTest::newRow("no share") << "" << 0 << "volume1"
+                              << "--";
+    QTest::newRow("remote folder") << "rec" << 1 << "volume1"
+                                   << "rec (Remote folder)";
+    QTest::newRow("local volume") << "rec" << 0 << "volume2"
+                                  << "rec (Volume 2)";
+    QTest::newRow("case-sensitive volume") << "rec" << 0 << "Volume3"
+                                           << "rec (Volume Volume3)";
 }
 
 void TestCamListDelegates::storageTexts()
@@ -226,7 +231,8 @@ void TestCamListDelegates::thumbnailWarningIconFollowsTheCentredState()
                 right = x;
             }
     QVERIFY(left >= 0);
-    QVERIFY2(right < icon.left() - 1, qPrintable(QStringLiteral("text ends at %1, icon at %2").arg(right).arg(icon.left())));
+    QVERIFY2(right < icon.left() - 1,
+             qPrintable(QStringLiteral("text ends at %1, icon at %2").arg(right).arg(icon.left())));
     QVERIFY(qAbs((left + right) / 2 - thumb.center().x()) <= 3);
 }
 

@@ -50,8 +50,8 @@ void TestCamListRows::recordToRoles_data()
     QTest::newRow("audio") << normal << int(CAM_ROLE_AUDIO_TEXT) << QVariant("AAC");
     QTest::newRow("resolution 0") << normal << int(CAM_ROLE_RESOLUTION_0) << QVariant("1920x1080");
     QTest::newRow("fps 0") << normal << int(CAM_ROLE_FPS_0) << QVariant("30");
-    QTest::newRow("fps 0 reads same as camera") << normal << int(CAM_ROLE_FPS_0 + 1)
-                                               << QVariant("(Same with camera setting)");
+    QTest::newRow("fps 0 reads same as camera")
+        << normal << int(CAM_ROLE_FPS_0 + 1) << QVariant("(Same with camera setting)");
     QTest::newRow("rotation") << normal << int(CAM_ROLE_ROTATION_TEXT) << QVariant("500 (GB) / -- (days)");
     QTest::newRow("ip key") << normal << int(CAM_ROLE_SORT_IP) << QVariant("010.000.000.005:554");
     QTest::newRow("device type") << normal << int(CAM_ROLE_DEVICE_TYPE) << QVariant(129);
@@ -187,16 +187,16 @@ void TestCamListRows::recordInEntry_data()
     QTest::newRow("entry member missing") << "cam_status" << QByteArray("{}") << QByteArray("{}") << true;
     QTest::newRow("same status") << "cam_status" << QByteArray(R"({"camStatus":3})") << QByteArray(R"({"entry":"3"})")
                                  << true;
-    QTest::newRow("other status") << "cam_status" << QByteArray(R"({"camStatus":1})")
-                                  << QByteArray(R"({"entry":"3"})") << false;
+    QTest::newRow("other status") << "cam_status" << QByteArray(R"({"camStatus":1})") << QByteArray(R"({"entry":"3"})")
+                                  << false;
     QTest::newRow("device") << "cam_device" << QByteArray(R"({"deviceType":4})") << QByteArray(R"({"entry":"4"})")
                             << true;
     QTest::newRow("brand") << "cam_brand" << QByteArray(R"({"vendor":"Axan"})") << QByteArray(R"({"entry":"Axan"})")
                            << true;
-    QTest::newRow("server as number") << "server" << QByteArray(R"({"ownerHbId":2})")
-                                      << QByteArray(R"({"entry":"2"})") << true;
-    QTest::newRow("server as text") << "server" << QByteArray(R"({"ownerHbId":"2"})")
-                                    << QByteArray(R"({"entry":"2"})") << true;
+    QTest::newRow("server as number") << "server" << QByteArray(R"({"ownerHbId":2})") << QByteArray(R"({"entry":"2"})")
+                                      << true;
+    QTest::newRow("server as text") << "server" << QByteArray(R"({"ownerHbId":"2"})") << QByteArray(R"({"entry":"2"})")
+                                    << true;
     QTest::newRow("group never") << "cam_group" << QByteArray(R"({"groupId":2})") << QByteArray(R"({"entry":"2"})")
                                  << false;
 }

@@ -172,7 +172,8 @@ void TestCamListWidget::disableTwoFailsAndClearsTheirFlags()
     QStandardItemModel* model = window->GetModel();
     QList<QModelIndex> rows;
     for (int row = 0; row < model->rowCount() && rows.size() < 2; ++row)
-        if (model->index(row, 0).data(CAM_ROLE_ENABLED).toBool() && model->index(row, 0).data(CAM_ROLE_STATUS).toInt() == 1)
+        if (model->index(row, 0).data(CAM_ROLE_ENABLED).toBool() &&
+            model->index(row, 0).data(CAM_ROLE_STATUS).toInt() == 1)
             rows.append(model->index(row, 0));
     QCOMPARE(rows.size(), 2);
     Select(*window, rows);
@@ -334,7 +335,8 @@ void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
     const int allowed = int(spent / 250) + 2;
     const int pageLoads = Calls(QStringLiteral("List")) - lists;
     const int countLoads = Calls(QStringLiteral("CountByCategory")) - counts;
-    QVERIFY2(pageLoads >= 1 && pageLoads <= allowed, qPrintable(QStringLiteral("%1 page loads in %2 ms").arg(pageLoads).arg(spent)));
+    QVERIFY2(pageLoads >= 1 && pageLoads <= allowed,
+             qPrintable(QStringLiteral("%1 page loads in %2 ms").arg(pageLoads).arg(spent)));
     QVERIFY2(countLoads >= 1 && countLoads <= allowed,
              qPrintable(QStringLiteral("%1 count loads in %2 ms").arg(countLoads).arg(spent)));
     QCOMPARE(window->GetModel()->rowCount(), 50);
@@ -396,7 +398,7 @@ void TestCamListWidget::buttonRules_data()
     QTest::addColumn<QList<int>>("statuses");
     QTest::addColumn<QList<int>>("flags");
     QTest::addColumn<int>("storage");
-    QTest::addColumn<int>("rights");   // bit 0: adv 5, bit 1: adv 17, bit 2: adv 18
+    QTest::addColumn<int>("rights");       // bit 0: adv 5, bit 1: adv 17, bit 2: adv 18
     QTest::addColumn<QString>("expected"); // delete edit enable-item disable-item enable-button
     QTest::newRow("nothing selected") << QList<int>{} << QList<int>{} << 0 << 7 << "00000";
     QTest::newRow("one normal") << QList<int>{1} << QList<int>{0} << 0 << 7 << "11011";

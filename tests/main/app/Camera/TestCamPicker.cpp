@@ -148,7 +148,7 @@ void TestCamPicker::selectedCamsRoundTrip()
 
 void TestCamPicker::removingRows_data()
 {
-    QTest::addColumn<int>("way");   // 0 remove icons one by one, 1 the right pane's rows, 2 Delete key, 3 left arrow
+    QTest::addColumn<int>("way"); // 0 remove icons one by one, 1 the right pane's rows, 2 Delete key, 3 left arrow
     QTest::addColumn<bool>("emits");
     QTest::newRow("rows of the pane") << 1 << true;
     QTest::newRow("delete key") << 2 << true;
@@ -163,7 +163,8 @@ void TestCamPicker::removingRows()
     picker.SetSelectedCams(FiveCams());
     SelectedCamListWidget* pane = picker.GetSelectedList();
     QList<QList<UlvoSrcKey>> removed;
-    connect(pane, &SelectedCamListWidget::SigRemoveCamItems, this, [&](QList<UlvoSrcKey> keys) { removed.append(keys); });
+    connect(pane, &SelectedCamListWidget::SigRemoveCamItems, this,
+            [&](QList<UlvoSrcKey> keys) { removed.append(keys); });
     SelectRows(picker, {1, 2, 4});
     QVERIFY(picker.GetLeftArrow()->isEnabled());
     if (way == 1)
@@ -284,10 +285,10 @@ void TestCamPicker::rowGeometry_data()
     QTest::addColumn<QRect>("name");
     QTest::addColumn<QRect>("server");
     QTest::addColumn<QRect>("icon");
-    QTest::newRow("two columns, 300 wide") << true << QRect(0, 0, 300, 29) << QRect(10, 0, 118, 29)
-                                           << QRect(146, 0, 118, 29) << QRect(281, 10, 8, 8);
-    QTest::newRow("two columns, odd width") << true << QRect(4, 58, 365, 29) << QRect(14, 58, 150, 29)
-                                            << QRect(182, 58, 150, 29) << QRect(350, 68, 8, 8);
+    QTest::newRow("two columns, 300 wide")
+        << true << QRect(0, 0, 300, 29) << QRect(10, 0, 118, 29) << QRect(146, 0, 118, 29) << QRect(281, 10, 8, 8);
+    QTest::newRow("two columns, odd width")
+        << true << QRect(4, 58, 365, 29) << QRect(14, 58, 150, 29) << QRect(182, 58, 150, 29) << QRect(350, 68, 8, 8);
     QTest::newRow("one column") << false << QRect(0, 0, 400, 29) << QRect(10, 0, 132, 29) << QRect(160, 0, 132, 29)
                                 << QRect(310, 10, 8, 8);
 }

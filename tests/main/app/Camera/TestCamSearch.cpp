@@ -40,8 +40,8 @@ bool InstallSearch(int pid)
     const QJsonArray second{Found("onvif", "", "10.0.0.9", -1, "00:13"),
                             Found("Hanwo", "M996", "10.0.0.2", 80, "00:14")};
     const QJsonObject search{{"pid", pid}, {"pages", QJsonArray{first, second}}};
-    return CameraTest::Reset()
-           && !CameraTest::Server().Control(QStringLiteral("camera-requests"), QJsonObject{{"search", search}}).isNull();
+    return CameraTest::Reset() &&
+           !CameraTest::Server().Control(QStringLiteral("camera-requests"), QJsonObject{{"search", search}}).isNull();
 }
 
 int OpenBoxes()
@@ -87,7 +87,8 @@ private slots:
     {
         QVERIFY(InstallSearch(7));
         UlvoCamSearchTab tab(nullptr);
-        QAbstractItemModelTester supported(tab.GetTable(0)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester supported(tab.GetTable(0)->model(),
+                                           QAbstractItemModelTester::FailureReportingMode::Fatal);
         QAbstractItemModelTester onvif(tab.GetTable(1)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         QSignalSpy finished(&tab, &UlvoCamSearchTab::SigFinishSearch);
         tab.SlotRefresh();
@@ -116,8 +117,7 @@ private slots:
         QVERIFY(CameraTest::WaitFor([&] { return finished.count() == 1; }));
         UlvoTable* table = tab.GetTable(0);
         table->sortByColumn(UlvoCamSearchTab::COLUMN_IP, Qt::AscendingOrder);
-        QCOMPARE(Column(table, UlvoCamSearchTab::COLUMN_IP),
-                 (QStringList{"10.0.0.2", "10.0.0.9", "10.0.0.10"}));
+        QCOMPARE(Column(table, UlvoCamSearchTab::COLUMN_IP), (QStringList{"10.0.0.2", "10.0.0.9", "10.0.0.10"}));
         table->sortByColumn(UlvoCamSearchTab::COLUMN_PORT, Qt::AscendingOrder);
         QCOMPARE(Column(table, UlvoCamSearchTab::COLUMN_PORT), (QStringList{"N/A", "80", "554"}));
     }
@@ -158,7 +158,8 @@ private slots:
         QFETCH(QString, failing);
         QVERIFY(InstallSearch(pid));
         if (!failing.isEmpty())
-            QVERIFY(CameraTest::Server().Script({{"api", kSearchApi}, {"method", failing}, {"error_code", 117}, {"count", 1}}));
+            QVERIFY(CameraTest::Server().Script(
+                {{"api", kSearchApi}, {"method", failing}, {"error_code", 117}, {"count", 1}}));
         const int before = OpenBoxes();
         UlvoCamSearchTab tab(nullptr);
         QSignalSpy finished(&tab, &UlvoCamSearchTab::SigFinishSearch);
@@ -173,7 +174,8 @@ private slots:
     {
         QVERIFY(InstallSearch(7));
         // The new search's start stays unanswered for a while.
-        QVERIFY(CameraTest::Server().Script({{"api", kSearchApi}, {"method", "Start"}, {"delay_ms", 2500}, {"count", 2}}));
+        QVERIFY(
+            CameraTest::Server().Script({{"api", kSearchApi}, {"method", "Start"}, {"delay_ms", 2500}, {"count", 2}}));
         UlvoCamSearchTab tab(nullptr);
         tab.SlotRefresh();
         // An answer of the first search schedules its next poll ...

@@ -44,10 +44,10 @@ CamProfileData Entry(int type, int id, const QString& name, int server = 0, int 
 // camera 7 on server 5.
 QList<CamProfileData> Profile()
 {
-    return {Entry(2, 0, "All local"),       Entry(0, 1, "Gold"),         Entry(0, 2, "Twin"),
-            Entry(0, 3, "Other firmware"),  Entry(0, 4, "Gone", 0, 2),   Entry(0, 5, "Off", 0, 7),
-            Entry(0, 6, "Failing", 0, 16),  Entry(0, 9, "Unknown"),      Entry(1, 2, "Lobby group"),
-            Entry(2, 0, "All far", 5),      Entry(0, 7, "Far cam", 5)};
+    return {Entry(2, 0, "All local"),      Entry(0, 1, "Gold"),       Entry(0, 2, "Twin"),
+            Entry(0, 3, "Other firmware"), Entry(0, 4, "Gone", 0, 2), Entry(0, 5, "Off", 0, 7),
+            Entry(0, 6, "Failing", 0, 16), Entry(0, 9, "Unknown"),    Entry(1, 2, "Lobby group"),
+            Entry(2, 0, "All far", 5),     Entry(0, 7, "Far cam", 5)};
 }
 
 void InstallSourceCameras()
@@ -66,7 +66,8 @@ struct SelectFixture
     SelectFixture() : table(nullptr, 0, 1)
     {
         InstallSourceCameras();
-        tester = std::make_unique<QAbstractItemModelTester>(table.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(table.model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         table.resize(500, 600);
         table.SlotAddCamera(Profile());
     }
@@ -74,8 +75,8 @@ struct SelectFixture
     // The source row of an entry by name, anywhere in the tree.
     QStandardItem* Row(const QString& name) const
     {
-        const QModelIndexList found = Source()->match(Source()->index(0, 0), Qt::DisplayRole, name, 1,
-                                                      Qt::MatchExactly | Qt::MatchRecursive);
+        const QModelIndexList found =
+            Source()->match(Source()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly | Qt::MatchRecursive);
         return found.isEmpty() ? nullptr : Source()->itemFromIndex(found.first());
     }
     QStandardItem* Check(const QString& name) const
@@ -88,7 +89,8 @@ struct SelectFixture
     // Clicks a row's check cell as the operator does: through the view's model.
     void Toggle(const QString& name)
     {
-        const QModelIndex shown = static_cast<QSortFilterProxyModel*>(table.model())->mapFromSource(Check(name)->index());
+        const QModelIndex shown =
+            static_cast<QSortFilterProxyModel*>(table.model())->mapFromSource(Check(name)->index());
         const int state = shown.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
         table.model()->setData(shown, state, Qt::CheckStateRole);
     }
@@ -261,9 +263,12 @@ void TestCamSelectTable::selectedIds_data()
     QTest::addColumn<QStringList>("checked");
     QTest::addColumn<QString>("cameras");
     QTest::addColumn<QString>("groups");
-    QTest::newRow("nothing checked") << QStringList() << "" << "";
-    QTest::newRow("two cameras and a group") << QStringList{"Off", "Far cam", "Lobby group"} << "5,7" << "2";
-    QTest::newRow("all-cameras row gives its cameras") << QStringList{"All far"} << "7" << "";
+    QTest::newRow("nothing checked") << QStringList() << ""
+                                     << "";
+    QTest::newRow("two cameras and a group") << QStringList{"Off", "Far cam", "Lobby group"} << "5,7"
+                                             << "2";
+    QTest::newRow("all-cameras row gives its cameras") << QStringList{"All far"} << "7"
+                                                       << "";
 }
 
 void TestCamSelectTable::selectedIds()
@@ -287,7 +292,8 @@ void TestCamSelectTable::toolTipsNameKindAndStatus()
     SelectFixture f;
     const auto* proxy = static_cast<QSortFilterProxyModel*>(f.table.model());
     const QModelIndex off = proxy->mapFromSource(f.Row("Off")->index());
-    QCOMPARE(f.table.GetTextToolTip(off), QStringLiteral("Off (%1)").arg(GetTextByKey(QStringLiteral("camera_conn_status_disabled"))));
+    QCOMPARE(f.table.GetTextToolTip(off),
+             QStringLiteral("Off (%1)").arg(GetTextByKey(QStringLiteral("camera_conn_status_disabled"))));
     QVERIFY(f.table.GetIconToolTip(off).startsWith(GetTextByKey(QStringLiteral("tq_common_common_camera"))));
     QCOMPARE(f.table.GetIconToolTip(proxy->mapFromSource(f.Row("Lobby group")->index())),
              GetTextByKey(QStringLiteral("tq_common_common_camera_group")));
@@ -341,14 +347,16 @@ QJsonArray ProfileJson()
 
 void TestCamSelectTable::pageLoadsTheProfileOnceAndRefusesNothingChecked()
 {
-    QVERIFY2(CameraRequestsTest::Reset(QJsonObject{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", ProfileJson()}}}}}}),
+    QVERIFY2(CameraRequestsTest::Reset(
+                 QJsonObject{{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", ProfileJson()}}}}}}),
              qPrintable(CameraTest::Server().ErrorText()));
     InstallSourceCameras();
     auto* page = new CamCameraSelectPage(1);
     OnePageWizard wizard(page);
     wizard.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wizard));
-    QTRY_COMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("LoadProfile")).size(), 1);
+    QTRY_COMPARE(
+        CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("LoadProfile")).size(), 1);
     QTRY_VERIFY(page->GetTable()->GetSourceModel()->rowCount() == 1);
     QCOMPARE(page->GetTable()->GetSourceModel()->rowCount(page->GetTable()->GetSourceModel()->index(0, 0)), 2);
     int result = -1;
@@ -357,7 +365,8 @@ void TestCamSelectTable::pageLoadsTheProfileOnceAndRefusesNothingChecked()
     // Coming back to the page loads nothing again.
     page->InitializePage();
     CameraTest::Settle(200);
-    QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("LoadProfile")).size(), 1);
+    QCOMPARE(CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.UserPrivilege"), QStringLiteral("LoadProfile")).size(),
+             1);
     auto* source = static_cast<QStandardItemModel*>(page->GetTable()->GetSourceModel());
     QStandardItem* group = source->item(0)->child(1, 1);
     group->setCheckState(Qt::Checked);

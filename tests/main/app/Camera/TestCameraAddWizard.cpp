@@ -30,12 +30,23 @@ const QString kCameraApi = QStringLiteral("ULVO.Tarnwatch.Camera");
 
 void SetQuickFields(CameraAddWizard& wizard, const QString& port, const QString& video, const QString& path)
 {
-    const QList<QPair<const char*, QVariant>> fields = {
-        {"setup_mode", 1},        {"camServerId", 0},          {"camName", "Gate"},      {"camIP", "127.0.0.9"},
-        {"camPort", port},        {"camSourcePath", path},      {"camVendor", "Hanwo"},   {"camModel", "M996"},
-        {"camFirmware", "5.0"},   {"camMountType", 0},         {"camChannel", "1"},      {"camTvStandard", "PAL"},
-        {"camVideoType", video},  {"camAudioType", 2},         {"camStreamingType", "RTSP"},
-        {"camUserName", "admin"}, {"camPassWord", "quick-add-secret"}};
+    const QList<QPair<const char*, QVariant>> fields = {{"setup_mode", 1},
+                                                        {"camServerId", 0},
+                                                        {"camName", "Gate"},
+                                                        {"camIP", "127.0.0.9"},
+                                                        {"camPort", port},
+                                                        {"camSourcePath", path},
+                                                        {"camVendor", "Hanwo"},
+                                                        {"camModel", "M996"},
+                                                        {"camFirmware", "5.0"},
+                                                        {"camMountType", 0},
+                                                        {"camChannel", "1"},
+                                                        {"camTvStandard", "PAL"},
+                                                        {"camVideoType", video},
+                                                        {"camAudioType", 2},
+                                                        {"camStreamingType", "RTSP"},
+                                                        {"camUserName", "admin"},
+                                                        {"camPassWord", "quick-add-secret"}};
     for (const auto& field : fields)
         wizard.OnFieldChanged(QLatin1String(field.first), field.second);
 }
@@ -104,9 +115,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("videoCodec");
         QTest::addColumn<QString>("sentPath");
-        QTest::newRow("H.264, default path") << "8080" << "H.264" << "" << 3
-                                             << TranslateTextKey("camera_camera_default_path");
-        QTest::newRow("unknown video, own path") << "554" << "XVID" << "/live" << 0 << "/live";
+        QTest::newRow("H.264, default path") << "8080"
+                                             << "H.264"
+                                             << "" << 3 << TranslateTextKey("camera_camera_default_path");
+        QTest::newRow("unknown video, own path") << "554"
+                                                 << "XVID"
+                                                 << "/live" << 0 << "/live";
     }
 
     void quickAddSendsTheFlatForm()
@@ -140,7 +154,8 @@ private slots:
     void failedAddKeepsTheWizard()
     {
         QVERIFY(InstallSave());
-        QVERIFY(CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"error_code", 117}, {"count", 1}}));
+        QVERIFY(
+            CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"error_code", 117}, {"count", 1}}));
         CameraAddWizard wizard;
         wizard.setAttribute(Qt::WA_DeleteOnClose, false);
         SetQuickFields(wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());
@@ -190,11 +205,13 @@ private slots:
     {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<QString>("failingApi");
-        QTest::addColumn<int>("answer");  // the button pressed on the box the failure shows, -1 none
+        QTest::addColumn<int>("answer"); // the button pressed on the box the failure shows, -1 none
         QTest::addColumn<bool>("added");
         QTest::newRow("all well") << QString() << QString() << -1 << true;
-        QTest::newRow("test fails, go on") << "CameraTest" << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_YES) << true;
-        QTest::newRow("test fails, stay") << "CameraTest" << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_NO) << false;
+        QTest::newRow("test fails, go on") << "CameraTest"
+                                           << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_YES) << true;
+        QTest::newRow("test fails, stay") << "CameraTest"
+                                          << "ULVO.Tarnwatch.CameraCap" << int(MSG_BTN_NO) << false;
     }
 
     // Finish on the information page: capability check, connection test, the fields, the add.
@@ -324,7 +341,8 @@ private slots:
     {
         QFETCH(bool, destroy);
         QVERIFY(InstallSave());
-        QVERIFY(CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"delay_ms", 3000}, {"count", 1}}));
+        QVERIFY(
+            CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"delay_ms", 3000}, {"count", 1}}));
         auto* wizard = new CameraAddWizard;
         QPointer<CameraAddWizard> alive(wizard);
         SetQuickFields(*wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());

@@ -69,8 +69,8 @@ namespace {
 const QString kCap = QStringLiteral("ULVO.Tarnwatch.CameraCap");
 const QString kSearch = QStringLiteral("ULVO.Tarnwatch.Camera.Search");
 
-CapRefreshParams Params(const QString& vendor, const QString& model, const QString& firmware,
-                        const QString& channel, const QString& sourcePath, const QString& videoType = "H.264")
+CapRefreshParams Params(const QString& vendor, const QString& model, const QString& firmware, const QString& channel,
+                        const QString& sourcePath, const QString& videoType = "H.264")
 {
     CapRefreshParams p;
     p.camId = 0;
@@ -133,15 +133,46 @@ void TestCameraRequests::paramsOfTheCapabilityRequests_data()
     QTest::addColumn<QString>("renewModel");
     QTest::addColumn<QString>("testChannel");
     QTest::addColumn<QString>("renewPath");
-    QTest::newRow("empty firmware and channel") << "Axan" << "" << "" << "" << "Axan AX-100M" << "Axan AX-100M" << "1"
+    QTest::newRow("empty firmware and channel") << "Axan"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "Axan AX-100M"
+                                                << "Axan AX-100M"
+                                                << "1"
                                                 << "";
-    QTest::newRow("firmware and channel") << "Axan" << "2.1" << "3" << "" << "Axan AX-100M|2.1" << "Axan AX-100M"
-                                          << "3" << "";
-    QTest::newRow("empty vendor") << "" << "" << "1" << "" << " AX-100M" << " AX-100M" << "1" << "";
-    QTest::newRow("path with reserved characters") << "User" << "" << "" << "/a b?c=d" << "User AX-100M"
-                                                   << "User AX-100M" << "1" << "%2Fa%20b%3Fc%3Dd";
-    QTest::newRow("unreserved and UTF-8") << "User" << "" << "" << "/Kamera-ä_1.~" << "User AX-100M"
-                                          << "User AX-100M" << "1" << "%2FKamera-%C3%A4_1.~";
+    QTest::newRow("firmware and channel") << "Axan"
+                                          << "2.1"
+                                          << "3"
+                                          << ""
+                                          << "Axan AX-100M|2.1"
+                                          << "Axan AX-100M"
+                                          << "3"
+                                          << "";
+    QTest::newRow("empty vendor") << ""
+                                  << ""
+                                  << "1"
+                                  << ""
+                                  << " AX-100M"
+                                  << " AX-100M"
+                                  << "1"
+                                  << "";
+    QTest::newRow("path with reserved characters") << "User"
+                                                   << ""
+                                                   << ""
+                                                   << "/a b?c=d"
+                                                   << "User AX-100M"
+                                                   << "User AX-100M"
+                                                   << "1"
+                                                   << "%2Fa%20b%3Fc%3Dd";
+    QTest::newRow("unreserved and UTF-8") << "User"
+                                          << ""
+                                          << ""
+                                          << "/Kamera-ä_1.~"
+                                          << "User AX-100M"
+                                          << "User AX-100M"
+                                          << "1"
+                                          << "%2FKamera-%C3%A4_1.~";
 }
 
 void TestCameraRequests::paramsOfTheCapabilityRequests()
@@ -189,7 +220,8 @@ void TestCameraRequests::requestsAsTheServerGetsThem()
     QCOMPARE(renew.value("camSourcePath"), QJsonValue("%2Flive"));
     QCOMPARE(renew.value("camChannel"), QJsonValue(""));
     const QJsonArray change = Requests(kCap, "ChangeCap");
-    QCOMPARE(ParamsOf(change.first()), (QJsonObject{{"camIP", "127.0.0.41"}, {"camPort", "554"}, {"camVendor", "Axan"}}));
+    QCOMPARE(ParamsOf(change.first()),
+             (QJsonObject{{"camIP", "127.0.0.41"}, {"camPort", "554"}, {"camVendor", "Axan"}}));
     for (const char* method : {"CameraTest", "RenewCap", "ChangeCap"}) {
         const QJsonObject record = Requests(kCap, method).first().toObject();
         QCOMPARE(record.value("version").toInt(), 1);
@@ -202,15 +234,14 @@ void TestCameraRequests::requestsAsTheServerGetsThem()
 
 void TestCameraRequests::connectionTestReplies_data()
 {
-    QTest::addColumn<QJsonObject>("data");   // the reply's data; "error" scripts a failure instead
+    QTest::addColumn<QJsonObject>("data"); // the reply's data; "error" scripts a failure instead
     QTest::addColumn<QString>("error");
     QTest::newRow("reached") << QJsonObject{{"result", 0}} << QString();
     QTest::newRow("no result") << QJsonObject{} << QString();
     QTest::newRow("result not a number") << QJsonObject{{"result", "3"}} << QString();
     QTest::newRow("not reached, no reason") << QJsonObject{{"result", 3}} << GetTextByKey("tq_common_error_system");
-    QTest::newRow("not reached with a code")
-        << QJsonObject{{"result", 3}, {"error", QJsonObject{{"code", 402}}}}
-        << GetErrorMsg(CameraTest::Parse(R"({"error": {"code": 402}})"));
+    QTest::newRow("not reached with a code") << QJsonObject{{"result", 3}, {"error", QJsonObject{{"code", 402}}}}
+                                             << GetErrorMsg(CameraTest::Parse(R"({"error": {"code": 402}})"));
     QTest::newRow("failed call") << QJsonObject{{"error", 402}}
                                  << GetErrorMsg(CameraTest::Parse(R"({"error": {"code": 402}})"));
 }
@@ -270,8 +301,12 @@ void TestCameraRequests::aNewTestAbortsTheOlder()
 {
     QVERIFY(Reset());
     // The first request is answered late, and as a failure.
-    QVERIFY(CameraTest::Server().Script({{"api", kCap}, {"method", "CameraTest"}, {"delay_ms", 400}, {"count", 1},
-                                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"result", 3}}}}}}));
+    QVERIFY(
+        CameraTest::Server().Script({{"api", kCap},
+                                     {"method", "CameraTest"},
+                                     {"delay_ms", 400},
+                                     {"count", 1},
+                                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"result", 3}}}}}}));
     ConnectionTester tester(nullptr);
     QSignalSpy tested(&tester, &ConnectionTester::SigTested);
     tester.TestConnection(Params("Axan", "AX-100M", "", "", ""));
@@ -322,7 +357,7 @@ void TestCameraRequests::snapshotParams()
 
 void TestCameraRequests::snapshotReplies_data()
 {
-    QTest::addColumn<int>("script");   // 0 the server's picture, 1 a reply without "img", 2 not a picture, 3 a failure
+    QTest::addColumn<int>("script"); // 0 the server's picture, 1 a reply without "img", 2 not a picture, 3 a failure
     QTest::addColumn<bool>("failed");
     QTest::addColumn<QSize>("size");
     QTest::newRow("picture") << 0 << false << QSize(64, 48);
@@ -448,7 +483,7 @@ void TestCameraRequests::searchCountsAheadOfTheList()
 
 void TestCameraRequests::searchStartRefused_data()
 {
-    QTest::addColumn<QJsonObject>("start");   // empty: a failed call
+    QTest::addColumn<QJsonObject>("start"); // empty: a failed call
     QTest::newRow("failed") << QJsonObject{};
     QTest::newRow("no pid") << QJsonObject{{"other", 1}};
     QTest::newRow("negative pid") << QJsonObject{{"pid", -1}};
@@ -520,8 +555,7 @@ void TestCameraRequests::profileKeepsKnownDevices()
         QJsonObject{{"type", 1}, {"objId", 0}, {"objName", "Local"}, {"deviceType", 4}},
         // A camera group's id is no server id: kept. All cameras of a server: kept while the
         // server is known.
-        QJsonObject{{"type", 1}, {"objId", 42}},
-        QJsonObject{{"type", 2}, {"objId", 0}, {"groupingId", 77}},
+        QJsonObject{{"type", 1}, {"objId", 42}}, QJsonObject{{"type", 2}, {"objId", 0}, {"groupingId", 77}},
         QJsonObject{{"type", 2}, {"objId", 0}, {"groupingId", 0}, {"objName", "All local"}}};
     QVERIFY(Reset({{"data", QJsonObject{{"LoadProfile", QJsonObject{{"authCamList", list}}}}}}));
     ProfileLoader loader(nullptr);
@@ -624,8 +658,7 @@ void TestCameraRequests::audioPatternReplies_data()
     QTest::newRow("id 0") << QByteArray(R"({"audioPattern": [{"id": 0, "length": 3, "name": "Bell"}]})") << 1 << false;
     QTest::newRow("wrong kinds") << QByteArray(R"({"audioPattern": [{"id": "1", "length": 3, "name": "Bell"}, 7]})")
                                  << 2 << false;
-    QTest::newRow("valid") << QByteArray(R"({"audioPattern": [{"id": 4, "length": 3, "name": "Siren"}]})") << 1
-                           << true;
+    QTest::newRow("valid") << QByteArray(R"({"audioPattern": [{"id": 4, "length": 3, "name": "Siren"}]})") << 1 << true;
 }
 
 void TestCameraRequests::audioPatternReplies()

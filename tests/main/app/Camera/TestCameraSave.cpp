@@ -79,7 +79,7 @@ struct SaveFixture
         edit.InitUI();
         Json::Value cap(Json::objectValue);
         cap["deviceType"] = deviceType;
-        source.capType = 99;  // neither of the editor's own kinds
+        source.capType = 99; // neither of the editor's own kinds
         source.SetCap(cap);
         edit.SetCapInfo(&source);
         QWidget* device = edit.GetPage(PAGE_DEVICE)->parentWidget();
@@ -130,7 +130,7 @@ FullCameraEdit* OpenServerEditor()
         delete edit;
         return nullptr;
     }
-    CameraTest::Settle(500);  // the pages' chain
+    CameraTest::Settle(500); // the pages' chain
     return edit;
 }
 
@@ -209,15 +209,16 @@ private slots:
         UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
         f.group->Save();
         QVERIFY(CameraTest::WaitFor([&] { return saved.count() == 1; }));
-        const QJsonObject all = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
-                                                       QStringLiteral("CamSaveAll"));
+        const QJsonObject all =
+            CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamSaveAll"));
         QCOMPARE(all.value("actFromHost"), QJsonValue(false));
         const QJsonObject data = all.value("data").toObject();
         QCOMPARE(data.value("camServerId"), QJsonValue(0));
         QCOMPARE(data.value("camId"), QJsonValue(2));
         QCOMPARE(data.value("blEditBeforeEn"), QJsonValue(false));
         QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate"));
-        const QJsonObject save = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("Save"));
+        const QJsonObject save =
+            CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("Save"));
         QCOMPARE(save.value("id"), QJsonValue(2));
         QVERIFY(log.Text().contains(QStringLiteral("Camera save params = '")));
         QVERIFY(!log.Text().contains(QLatin1String(kPassword)));
@@ -251,10 +252,10 @@ private slots:
         edit->SlotSave();
         QVERIFY(CameraTest::WaitFor([&] { return saved.count() == 1; }));
         QCOMPARE(SaveRequests(), QStringList{"CamSaveAll 1"});
-        const QJsonObject data = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
-                                                        QStringLiteral("CamSaveAll"))
-                                     .value("data")
-                                     .toObject();
+        const QJsonObject data =
+            CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamSaveAll"))
+                .value("data")
+                .toObject();
         QCOMPARE(data.value("camId"), QJsonValue(1));
         QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate edited"));
         // The reload after the save serves the saved name, and the editor is clean again.
@@ -296,7 +297,8 @@ private slots:
         detail.insert("camRecTime", served);
         camera.insert("detailInfo", detail);
         QVERIFY(CameraTest::Server().Script(
-            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
+            {{"api", "ULVO.Tarnwatch.Camera"},
+             {"method", "GetInfo"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}}));
         QPointer<FullCameraEdit> edit = OpenServerEditor();
         QVERIFY(edit);
@@ -319,10 +321,10 @@ private slots:
         edit->SlotSave();
         QVERIFY(CameraTest::WaitFor([&] { return saved.count() == 1; }));
         QCOMPARE(SaveRequests(), QStringList{"CamSaveAll 1"});
-        const QJsonObject data = CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"),
-                                                        QStringLiteral("CamSaveAll"))
-                                     .value("data")
-                                     .toObject();
+        const QJsonObject data =
+            CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera.Wizard"), QStringLiteral("CamSaveAll"))
+                .value("data")
+                .toObject();
         QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate renamed"));
         QCOMPARE(data.value("camRecTime").toVariant().toString(), chosen);
         delete edit;
@@ -338,12 +340,12 @@ private slots:
         QTest::newRow("camera save") << QList<int>{PAGE_DEVICE, PAGE_OPTIMIZATION} << "ULVO.Tarnwatch.Camera.Wizard"
                                      << "CamSaveAll" << QStringList{"CamSaveAll 1"};
         QTest::newRow("live view") << QList<int>{PAGE_LIVEVIEW, PAGE_INTERCOM, PAGE_OPTIMIZATION}
-                                   << "ULVO.Tarnwatch.Camera" << "SaveLiveviewParam"
-                                   << QStringList{"SaveLiveviewParam 8"};
-        QTest::newRow("intercom") << QList<int>{PAGE_INTERCOM, PAGE_OPTIMIZATION} << "ULVO.Tarnwatch.Camera" << "Save"
-                                  << QStringList{"Save 9"};
-        QTest::newRow("optimization") << QList<int>{PAGE_OPTIMIZATION_ADV} << "ULVO.Tarnwatch.Camera" << "Save"
-                                      << QStringList{"Save 9"};
+                                   << "ULVO.Tarnwatch.Camera"
+                                   << "SaveLiveviewParam" << QStringList{"SaveLiveviewParam 8"};
+        QTest::newRow("intercom") << QList<int>{PAGE_INTERCOM, PAGE_OPTIMIZATION} << "ULVO.Tarnwatch.Camera"
+                                  << "Save" << QStringList{"Save 9"};
+        QTest::newRow("optimization") << QList<int>{PAGE_OPTIMIZATION_ADV} << "ULVO.Tarnwatch.Camera"
+                                      << "Save" << QStringList{"Save 9"};
     }
 
     void failureStopsTheChain()

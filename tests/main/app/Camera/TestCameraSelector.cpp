@@ -71,8 +71,8 @@ void Show(FakeCameraEdit& edit, const QJsonObject& choices)
         const QJsonObject s = streams.value(number).toObject();
         auto streamCombo = [&](int index, const char* key) {
             if (s.contains(key))
-                edit.Combo(index, QList<QPair<QString, QString>>{{s.value(key).toString(), s.value(key).toString()}},
-                           0, stmNo);
+                edit.Combo(index, QList<QPair<QString, QString>>{{s.value(key).toString(), s.value(key).toString()}}, 0,
+                           stmNo);
         };
         streamCombo(AbstractCameraEdit::EDITOR_RESOLUTION, "reso");
         streamCombo(AbstractCameraEdit::EDITOR_FPS, "fps");
@@ -391,10 +391,14 @@ void TestCameraSelector::refusedRuleTextsEndTheRun_data()
 {
     QTest::addColumn<QString>("constraint");
     QTest::addColumn<QString>("execution");
-    QTest::newRow("a loop as constraint") << "while(1){}" << "(reso <= 1)";
-    QTest::newRow("assignment to the framework") << "Ext = 0" << "(reso <= 1)";
-    QTest::newRow("a loop as execution") << "(true)" << "(reso <= 1) && while(reso){}";
-    QTest::newRow("an empty constraint") << "" << "(reso <= 1)";
+    QTest::newRow("a loop as constraint") << "while(1){}"
+                                          << "(reso <= 1)";
+    QTest::newRow("assignment to the framework") << "Ext = 0"
+                                                 << "(reso <= 1)";
+    QTest::newRow("a loop as execution") << "(true)"
+                                         << "(reso <= 1) && while(reso){}";
+    QTest::newRow("an empty constraint") << ""
+                                         << "(reso <= 1)";
 }
 
 void TestCameraSelector::refusedRuleTextsEndTheRun()

@@ -80,27 +80,47 @@ void TestCameraUtils::keyReaders_data()
     QTest::addColumn<QString>("out");
     const QString obj = R"({"b":true,"i":5,"f":5.0,"t":"5","a":[1],"o":{"x":1},"n":null,"big":9999999999})";
     QTest::newRow("bool read") << "bool" << obj << 0 << "true";
-    QTest::newRow("bool from an int is no bool") << "bool" << R"({"b":1})" << -3 << "true";
-    QTest::newRow("bool of a null container") << "bool" << "null" << -1 << "true";
+    QTest::newRow("bool from an int is no bool") << "bool"
+                                                 << R"({"b":1})" << -3 << "true";
+    QTest::newRow("bool of a null container") << "bool"
+                                              << "null" << -1 << "true";
     QTest::newRow("int read") << "int" << obj << 0 << "5";
-    QTest::newRow("int of 5.0 is no int") << "int" << R"({"i":5.0})" << -3 << "-77";
-    QTest::newRow("int of text 5 is no int") << "int" << R"({"i":"5"})" << -3 << "-77";
-    QTest::newRow("int beyond the int range") << "int" << R"({"i":9999999999})" << -3 << "-77";
-    QTest::newRow("int of null member") << "int" << R"({"i":null})" << -3 << "-77";
-    QTest::newRow("int missing") << "int" << R"({"x":1})" << -2 << "-77";
-    QTest::newRow("int of an array container") << "int" << "[1,2]" << -2 << "-77";
-    QTest::newRow("int of a scalar container") << "int" << "7" << -2 << "-77";
-    QTest::newRow("string read") << "string" << R"({"s":"caf\u00e9"})" << 0 << QString::fromUtf8("café");
-    QTest::newRow("string of a number") << "string" << R"({"s":5})" << -3 << "marker";
-    QTest::newRow("array read") << "array" << R"({"a":[1]})" << 0 << "[1]";
-    QTest::newRow("array of a null member") << "array" << R"({"a":null})" << 0 << "null";
-    QTest::newRow("array of an object") << "array" << R"({"a":{}})" << -3 << "\"marker\"";
-    QTest::newRow("object read") << "object" << R"({"o":{"x":1}})" << 0 << R"({"x":1})";
-    QTest::newRow("object of a null member") << "object" << R"({"o":null})" << 0 << "null";
-    QTest::newRow("object of an array container") << "object" << "[{}]" << -2 << "\"marker\"";
-    QTest::newRow("object missing") << "object" << "{}" << -3 << "\"marker\"";
-    QTest::newRow("object of an array member") << "object" << R"({"o":[]})" << -4 << "\"marker\"";
-    QTest::newRow("object of a null container") << "object" << "null" << -1 << "\"marker\"";
+    QTest::newRow("int of 5.0 is no int") << "int"
+                                          << R"({"i":5.0})" << -3 << "-77";
+    QTest::newRow("int of text 5 is no int") << "int"
+                                             << R"({"i":"5"})" << -3 << "-77";
+    QTest::newRow("int beyond the int range") << "int"
+                                              << R"({"i":9999999999})" << -3 << "-77";
+    QTest::newRow("int of null member") << "int"
+                                        << R"({"i":null})" << -3 << "-77";
+    QTest::newRow("int missing") << "int"
+                                 << R"({"x":1})" << -2 << "-77";
+    QTest::newRow("int of an array container") << "int"
+                                               << "[1,2]" << -2 << "-77";
+    QTest::newRow("int of a scalar container") << "int"
+                                               << "7" << -2 << "-77";
+    QTest::newRow("string read") << "string"
+                                 << R"({"s":"caf\u00e9"})" << 0 << QString::fromUtf8("café");
+    QTest::newRow("string of a number") << "string"
+                                        << R"({"s":5})" << -3 << "marker";
+    QTest::newRow("array read") << "array"
+                                << R"({"a":[1]})" << 0 << "[1]";
+    QTest::newRow("array of a null member") << "array"
+                                            << R"({"a":null})" << 0 << "null";
+    QTest::newRow("array of an object") << "array"
+                                        << R"({"a":{}})" << -3 << "\"marker\"";
+    QTest::newRow("object read") << "object"
+                                 << R"({"o":{"x":1}})" << 0 << R"({"x":1})";
+    QTest::newRow("object of a null member") << "object"
+                                             << R"({"o":null})" << 0 << "null";
+    QTest::newRow("object of an array container") << "object"
+                                                  << "[{}]" << -2 << "\"marker\"";
+    QTest::newRow("object missing") << "object"
+                                    << "{}" << -3 << "\"marker\"";
+    QTest::newRow("object of an array member") << "object"
+                                               << R"({"o":[]})" << -4 << "\"marker\"";
+    QTest::newRow("object of a null container") << "object"
+                                                << "null" << -1 << "\"marker\"";
 }
 
 void TestCameraUtils::keyReaders()
@@ -122,20 +142,34 @@ void TestCameraUtils::indexReaders_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("out");
-    QTest::newRow("int element") << "int" << "[3,4]" << 1 << 0 << "4";
-    QTest::newRow("int at -1") << "int" << "[3]" << -1 << -3 << "-77";
-    QTest::newRow("int past the end") << "int" << "[3]" << 1 << -3 << "-77";
-    QTest::newRow("int of an object container") << "int" << R"({"0":3})" << 0 << -2 << "-77";
-    QTest::newRow("int of a real element") << "int" << "[3.5]" << 0 << -4 << "-77";
-    QTest::newRow("int of a null container") << "int" << "null" << 0 << -1 << "-77";
-    QTest::newRow("array element") << "array" << "[[1],[2]]" << 1 << 0 << "[2]";
-    QTest::newRow("array of a text element") << "array" << R"(["x"])" << 0 << -3 << "\"marker\"";
-    QTest::newRow("array of an object container") << "array" << R"({"a":1})" << 0 << -2 << "\"marker\"";
-    QTest::newRow("object element") << "object" << R"([{"x":1}])" << 0 << 0 << R"({"x":1})";
-    QTest::newRow("object of a null element") << "object" << "[null]" << 0 << 0 << "null";
-    QTest::newRow("object of an object container") << "object" << "{}" << 0 << -2 << "\"marker\"";
-    QTest::newRow("object past the end") << "object" << "[{}]" << 3 << -3 << "\"marker\"";
-    QTest::newRow("object of a number element") << "object" << "[1]" << 0 << -4 << "\"marker\"";
+    QTest::newRow("int element") << "int"
+                                 << "[3,4]" << 1 << 0 << "4";
+    QTest::newRow("int at -1") << "int"
+                               << "[3]" << -1 << -3 << "-77";
+    QTest::newRow("int past the end") << "int"
+                                      << "[3]" << 1 << -3 << "-77";
+    QTest::newRow("int of an object container") << "int"
+                                                << R"({"0":3})" << 0 << -2 << "-77";
+    QTest::newRow("int of a real element") << "int"
+                                           << "[3.5]" << 0 << -4 << "-77";
+    QTest::newRow("int of a null container") << "int"
+                                             << "null" << 0 << -1 << "-77";
+    QTest::newRow("array element") << "array"
+                                   << "[[1],[2]]" << 1 << 0 << "[2]";
+    QTest::newRow("array of a text element") << "array"
+                                             << R"(["x"])" << 0 << -3 << "\"marker\"";
+    QTest::newRow("array of an object container") << "array"
+                                                  << R"({"a":1})" << 0 << -2 << "\"marker\"";
+    QTest::newRow("object element") << "object"
+                                    << R"([{"x":1}])" << 0 << 0 << R"({"x":1})";
+    QTest::newRow("object of a null element") << "object"
+                                              << "[null]" << 0 << 0 << "null";
+    QTest::newRow("object of an object container") << "object"
+                                                   << "{}" << 0 << -2 << "\"marker\"";
+    QTest::newRow("object past the end") << "object"
+                                         << "[{}]" << 3 << -3 << "\"marker\"";
+    QTest::newRow("object of a number element") << "object"
+                                                << "[1]" << 0 << -4 << "\"marker\"";
 }
 
 void TestCameraUtils::indexReaders()
@@ -178,28 +212,30 @@ void TestCameraUtils::statusTextAndColor_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("color");
     QTest::newRow("normal") << 1 << 0 << 0 << false << GetTextByKey("camera_conn_status_normal") << "#36434d";
-    QTest::newRow("normal, recording stopped") << 1 << 0 << 1 << true << GetTextByKey("camera_stop_manual_record")
-                                               << "#ff7f00";
-    QTest::newRow("normal, storage gone") << 1 << 1 << 1 << false << GetTextByKey("camera_cam_rec_storage_removed")
-                                          << "#ff7f00";
-    QTest::newRow("normal, storage migrating") << 1 << 0 << 2 << false
-                                               << GetTextByKey("camera_conn_status_migrating") << "#575d61";
+    QTest::newRow("normal, recording stopped")
+        << 1 << 0 << 1 << true << GetTextByKey("camera_stop_manual_record") << "#ff7f00";
+    QTest::newRow("normal, storage gone")
+        << 1 << 1 << 1 << false << GetTextByKey("camera_cam_rec_storage_removed") << "#ff7f00";
+    QTest::newRow("normal, storage migrating")
+        << 1 << 0 << 2 << false << GetTextByKey("camera_conn_status_migrating") << "#575d61";
     QTest::newRow("deleted") << 2 << 0 << 0 << false << GetTextByKey("camera_camera_deleted") << "#575d61";
     QTest::newRow("disconnected 3") << 3 << 0 << 0 << false << GetTextByKey("camera_conn_status_failed") << "#fa4b4b";
-    QTest::newRow("disconnected 17") << 17 << 0 << 0 << false << GetTextByKey("camera_conn_status_failed")
-                                     << "#fa4b4b";
+    QTest::newRow("disconnected 17") << 17 << 0 << 0 << false << GetTextByKey("camera_conn_status_failed") << "#fa4b4b";
     QTest::newRow("disabled") << 7 << 0 << 0 << false << GetTextByKey("camera_conn_status_disabled") << "#575d61";
     QTest::newRow("unrecognized") << 8 << 0 << 0 << false << GetTextByKey("camera_conn_status_unrecognized")
                                   << "#fa4b4b";
     QTest::newRow("activating") << 9 << 0 << 0 << false << GetTextByKey("camera_conn_status_setting") << "#575d61";
     QTest::newRow("unknown") << 10 << 0 << 0 << false << GetTextByKey("camera_conn_status_unknown") << "#fa4b4b";
     QTest::newRow("others") << 12 << 0 << 0 << false << GetTextByKey("camera_conn_status_others") << "#fa4b4b";
-    QTest::newRow("storage unavailable") << 13 << 0 << 0 << false
-                                         << GetTextByKey("camera_cam_rec_storage_removed") << "#ff7f00";
+    QTest::newRow("storage unavailable") << 13 << 0 << 0 << false << GetTextByKey("camera_cam_rec_storage_removed")
+                                         << "#ff7f00";
     QTest::newRow("stopping") << 14 << 0 << 0 << false << GetTextByKey("camera_conn_status_stopping") << "#575d61";
-    QTest::newRow("code 4 has no text") << 4 << 0 << 0 << false << "Status error 4" << "#fa4b4b";
-    QTest::newRow("negative code") << -1 << 0 << 0 << false << "Status error -1" << "#fa4b4b";
-    QTest::newRow("code 19") << 19 << 0 << 0 << false << "Status error 19" << "#fa4b4b";
+    QTest::newRow("code 4 has no text") << 4 << 0 << 0 << false << "Status error 4"
+                                        << "#fa4b4b";
+    QTest::newRow("negative code") << -1 << 0 << 0 << false << "Status error -1"
+                                   << "#fa4b4b";
+    QTest::newRow("code 19") << 19 << 0 << 0 << false << "Status error 19"
+                             << "#fa4b4b";
     QTest::newRow("flags win over recording stopped")
         << 1 << 0x02 << 0 << true << GetTextByKey("camera_conn_status_disabling") << "#575d61";
 }

@@ -77,7 +77,10 @@ struct Signals
         QObject::connect(source, &CameraCapInfo::SigRefreshed,
                          [this](bool ok) { order << QStringLiteral("refreshed %1").arg(ok); });
     }
-    bool WaitFor(const QString& last) { return CameraTest::WaitFor([&] { return order.contains(last); }); }
+    bool WaitFor(const QString& last)
+    {
+        return CameraTest::WaitFor([&] { return order.contains(last); });
+    }
     QStringList order;
 };
 
@@ -106,8 +109,9 @@ void TestCapSources::modelListFetchKeepsReplyUnderNewestFirmware()
     const QJsonArray requests = CameraTest::Requests(kCapApi, "CamCap");
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().toObject().value("version").toInt(), 1);
-    QCOMPARE(ParamsOf(requests.first()), (QJsonObject{{"vendor", "Vivex"}, {"model", "VX-3200"},
-                                                      {"channel", "1"}, {"firmware", "default_firmware"}}));
+    QCOMPARE(
+        ParamsOf(requests.first()),
+        (QJsonObject{{"vendor", "Vivex"}, {"model", "VX-3200"}, {"channel", "1"}, {"firmware", "default_firmware"}}));
     QCOMPARE(source.GetFirmware(), QStringLiteral("2.4.3"));
     QCOMPARE(source.GetDeviceCap().streamCnt, 3);
     QCOMPARE(source.GetCapType(), 0);
@@ -159,7 +163,8 @@ void TestCapSources::preloadFromTheVendorList()
 {
     Json::Value malformed = CameraTest::Cap("mjpeg-single-stream");
     malformed["id"] = "NoBlank";
-    QVERIFY(CameraTest::Reset({{"caps", QJsonObject{{"NoBlank", QJsonDocument::fromJson(CameraTest::Compact(malformed)).object()}}}}));
+    QVERIFY(CameraTest::Reset(
+        {{"caps", QJsonObject{{"NoBlank", QJsonDocument::fromJson(CameraTest::Compact(malformed)).object()}}}}));
     CameraVendorInfo vendors;
     vendors.Preload();
     QVERIFY(CameraTest::WaitFor([&] { return vendors.IsLoaded(); }));
@@ -238,8 +243,8 @@ void TestCapSources::refreshReportsThroughRefreshed()
 void TestCapSources::refreshIsNeverAbortedByRefetch()
 {
     QVERIFY(CameraTest::Reset());
-    QVERIFY(CameraTest::Server().Script({{"api", kCapApi}, {"method", "CamCapUserDefineReso"}, {"delay_ms", 500},
-                                         {"count", 1}}));
+    QVERIFY(CameraTest::Server().Script(
+        {{"api", kCapApi}, {"method", "CamCapUserDefineReso"}, {"delay_ms", 500}, {"count", 1}}));
     FakeCameraEdit edit;
     edit.SetHbId(2);
     ShowModel(edit, "User", "Generic");
@@ -289,9 +294,15 @@ void TestCapSources::probeRequestAndKey()
     QVERIFY(source.Refetch());
     QVERIFY(CameraTest::WaitFor([&] { return refreshed.size() == 1; }));
     const QJsonArray first = CameraTest::Requests(kCapApi, "CamCapRemote");
-    QCOMPARE(ParamsOf(first.first()), (QJsonObject{{"camId", 12}, {"vendor", "Hanwo"}, {"model", "HW-5500"},
-                                                   {"camChannel", "1"}, {"camIP", "127.0.3.4"}, {"camPort", "80"},
-                                                   {"camUser", "admin"}, {"camPass", "first"}, {"camCapCmd", 0}}));
+    QCOMPARE(ParamsOf(first.first()), (QJsonObject{{"camId", 12},
+                                                   {"vendor", "Hanwo"},
+                                                   {"model", "HW-5500"},
+                                                   {"camChannel", "1"},
+                                                   {"camIP", "127.0.3.4"},
+                                                   {"camPort", "80"},
+                                                   {"camUser", "admin"},
+                                                   {"camPass", "first"},
+                                                   {"camCapCmd", 0}}));
     if (change == "password")
         edit.Line(AbstractCameraEdit::EDITOR_PASSWORD, "second");
     else if (change == "channel")
@@ -320,8 +331,8 @@ void TestCapSources::userDefinedAsksItsServerEveryTime()
     edit.Line(AbstractCameraEdit::EDITOR_SOURCE_PATH, "/live/main");
     edit.Combo(AbstractCameraEdit::EDITOR_VIDEO_TYPE, QStringList{"H.264"});
     UserDefinedCapInfo source(&edit);
-    QCOMPARE(source.GetDeviceCap().audioList,
-             (QStringList{"[" + GetTextByKey("camera_audio_disable") + "]", GetTextByKey("camera_camera_field_disable_msg")}));
+    QCOMPARE(source.GetDeviceCap().audioList, (QStringList{"[" + GetTextByKey("camera_audio_disable") + "]",
+                                                           GetTextByKey("camera_camera_field_disable_msg")}));
     QSignalSpy refreshed(&source, &CameraCapInfo::SigRefreshed);
     for (int round = 1; round <= 2; ++round) {
         QVERIFY(source.Refetch());
@@ -330,10 +341,15 @@ void TestCapSources::userDefinedAsksItsServerEveryTime()
     const QJsonArray requests = CameraTest::Requests(kCapApi, "CamCapUserDefineReso");
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests.first().toObject().value("inner").toObject().value("hbId").toInt(), 3);
-    QCOMPARE(ParamsOf(requests.first()),
-             (QJsonObject{{"camId", 44}, {"vendor", "User"}, {"model", "Generic"}, {"camIP", "127.0.5.1"},
-                          {"camPort", "554"}, {"camUser", "admin"}, {"camPass", "pw"},
-                          {"camSourcePath", "/live/main"}, {"camVdoType", "H.264"}}));
+    QCOMPARE(ParamsOf(requests.first()), (QJsonObject{{"camId", 44},
+                                                      {"vendor", "User"},
+                                                      {"model", "Generic"},
+                                                      {"camIP", "127.0.5.1"},
+                                                      {"camPort", "554"},
+                                                      {"camUser", "admin"},
+                                                      {"camPass", "pw"},
+                                                      {"camSourcePath", "/live/main"},
+                                                      {"camVdoType", "H.264"}}));
     QCOMPARE(source.GetDeviceCap().userDefineReso, QStringLiteral("1920x1080"));
     // Only the measured resolution is taken from the reply.
     QCOMPARE(source.GetDeviceCap().defAudio, 6);
@@ -380,10 +396,14 @@ void TestCapSources::userDefinedProtocols_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("protocol");
-    QTest::newRow("H.264") << "H.264" << "RTSP";
-    QTest::newRow("H.265+") << "H.265+" << "RTSP";
-    QTest::newRow("MJPEG") << "MJPEG" << "HTTP";
-    QTest::newRow("lower case is unknown") << "h.264" << "RTSP";
+    QTest::newRow("H.264") << "H.264"
+                           << "RTSP";
+    QTest::newRow("H.265+") << "H.265+"
+                            << "RTSP";
+    QTest::newRow("MJPEG") << "MJPEG"
+                           << "HTTP";
+    QTest::newRow("lower case is unknown") << "h.264"
+                                           << "RTSP";
 }
 
 void TestCapSources::userDefinedProtocols()

@@ -9,8 +9,18 @@
 #include <QtTest>
 
 namespace {
-enum { CODEC_SET = 79, PROTOCOL, KEEP_ALIVE, CODEC_CHECK, CODEC_COMBO, GOV_CHECK, GOV_EDIT, GOV_COMBO, DYNAMIC_GOP,
-       DYNAMIC_FPS };
+enum {
+    CODEC_SET = 79,
+    PROTOCOL,
+    KEEP_ALIVE,
+    CODEC_CHECK,
+    CODEC_COMBO,
+    GOV_CHECK,
+    GOV_EDIT,
+    GOV_COMBO,
+    DYNAMIC_GOP,
+    DYNAMIC_FPS
+};
 
 struct Tab
 {
@@ -46,13 +56,19 @@ void TestDevAdvEdit::stateKeys_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QVariant>("value");  // invalid: the key is left out
-    QTest::newRow("typed interval") << "" << "camKeyFrameInterval" << QVariant("30");
-    QTest::newRow("interval not customised") << "uncheck" << "camKeyFrameInterval" << QVariant(-1);
-    QTest::newRow("interval from the list") << "list" << "camKeyFrameInterval" << QVariant("60");
-    QTest::newRow("no codec optimization") << "disable codec" << "camCodecOptimization" << QVariant();
-    QTest::newRow("no dynamic frame rate") << "disable fps" << "camDynamicFps" << QVariant();
-    QTest::newRow("keep-alive by position") << "" << "camRtspKeepAlive" << QVariant(1);
+    QTest::addColumn<QVariant>("value"); // invalid: the key is left out
+    QTest::newRow("typed interval") << ""
+                                    << "camKeyFrameInterval" << QVariant("30");
+    QTest::newRow("interval not customised") << "uncheck"
+                                             << "camKeyFrameInterval" << QVariant(-1);
+    QTest::newRow("interval from the list") << "list"
+                                            << "camKeyFrameInterval" << QVariant("60");
+    QTest::newRow("no codec optimization") << "disable codec"
+                                           << "camCodecOptimization" << QVariant();
+    QTest::newRow("no dynamic frame rate") << "disable fps"
+                                           << "camDynamicFps" << QVariant();
+    QTest::newRow("keep-alive by position") << ""
+                                            << "camRtspKeepAlive" << QVariant(1);
 }
 
 void TestDevAdvEdit::stateKeys()

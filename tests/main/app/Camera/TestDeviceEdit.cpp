@@ -83,7 +83,7 @@ private slots:
 void TestDeviceEdit::editorsByIndex()
 {
     DeviceHostEdit host;
-    QVERIFY(!host.tab.GetEditor(Edit::EDITOR_NAME));  // nothing before the first show
+    QVERIFY(!host.tab.GetEditor(Edit::EDITOR_NAME)); // nothing before the first show
     QSignalSpy built(&host.tab, &CamEditTab::SigUIInited);
     host.tab.InitUI();
     host.tab.InitUI();
@@ -139,16 +139,26 @@ void TestDeviceEdit::legality_data()
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<bool>("legal");
     QTest::addColumn<bool>("testable");
-    QTest::newRow("all fields set") << int(Edit::EDITOR_USER) << "" << "Axan" << true << true;
-    QTest::newRow("port 0") << int(Edit::EDITOR_PORT) << "0" << "Axan" << false << false;
-    QTest::newRow("port 65536") << int(Edit::EDITOR_PORT) << "65536" << "Axan" << false << false;
-    QTest::newRow("port 65535") << int(Edit::EDITOR_PORT) << "65535" << "Axan" << true << true;
-    QTest::newRow("empty address") << int(Edit::EDITOR_HOST) << "" << "Axan" << false << false;
-    QTest::newRow("empty name") << int(Edit::EDITOR_NAME) << "" << "Axan" << false << true;
-    QTest::newRow("empty password") << int(Edit::EDITOR_PASSWORD) << "" << "Axan" << true << true;
-    QTest::newRow("hand-made camera without a path") << int(Edit::EDITOR_SOURCE_PATH) << "" << "User" << false << false;
-    QTest::newRow("hand-made camera with a path") << int(Edit::EDITOR_SOURCE_PATH) << "/live" << "User" << true << true;
-    QTest::newRow("other vendor ignores the path") << int(Edit::EDITOR_SOURCE_PATH) << "" << "Axan" << true << true;
+    QTest::newRow("all fields set") << int(Edit::EDITOR_USER) << ""
+                                    << "Axan" << true << true;
+    QTest::newRow("port 0") << int(Edit::EDITOR_PORT) << "0"
+                            << "Axan" << false << false;
+    QTest::newRow("port 65536") << int(Edit::EDITOR_PORT) << "65536"
+                                << "Axan" << false << false;
+    QTest::newRow("port 65535") << int(Edit::EDITOR_PORT) << "65535"
+                                << "Axan" << true << true;
+    QTest::newRow("empty address") << int(Edit::EDITOR_HOST) << ""
+                                   << "Axan" << false << false;
+    QTest::newRow("empty name") << int(Edit::EDITOR_NAME) << ""
+                                << "Axan" << false << true;
+    QTest::newRow("empty password") << int(Edit::EDITOR_PASSWORD) << ""
+                                    << "Axan" << true << true;
+    QTest::newRow("hand-made camera without a path") << int(Edit::EDITOR_SOURCE_PATH) << ""
+                                                     << "User" << false << false;
+    QTest::newRow("hand-made camera with a path") << int(Edit::EDITOR_SOURCE_PATH) << "/live"
+                                                  << "User" << true << true;
+    QTest::newRow("other vendor ignores the path") << int(Edit::EDITOR_SOURCE_PATH) << ""
+                                                   << "Axan" << true << true;
 }
 
 void TestDeviceEdit::legality()
@@ -171,7 +181,7 @@ void TestDeviceEdit::legality()
 void TestDeviceEdit::failedRefreshLocksOnce()
 {
     DeviceHostEdit host;
-    QVERIFY(host.tab.IsLocked());  // not built: not legal
+    QVERIFY(host.tab.IsLocked()); // not built: not legal
     host.tab.InitUI();
     host.FillLegal();
     QVERIFY(!host.tab.IsLocked());
@@ -232,9 +242,15 @@ void TestDeviceEdit::footnote_data()
     QTest::newRow("text before the token still reads the arguments after it")
         << "Note: _T(camera,no_camera_item_tip) <b>,</b>" << QString(tip).replace("{0}", "<b>").replace("{1}", "</b>")
         << "";
-    QTest::newRow("unknown key shows the key") << "_T(camera,zz_unknown_hint)" << "camera_zz_unknown_hint" << "";
-    QTest::newRow("no token") << "plain words" << "" << "Parse footnote failed, footnote = 'plain words'";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("unknown key shows the key") << "_T(camera,zz_unknown_hint)"
+                                               << "camera_zz_unknown_hint"
+                                               << "";
+    QTest::newRow("no token") << "plain words"
+                              << ""
+                              << "Parse footnote failed, footnote = 'plain words'";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestDeviceEdit::footnote()
@@ -313,12 +329,13 @@ void TestDeviceEdit::commandsFillTheTab()
     host.LoadVendorInfo(CmdTest::VendorReply({"Vivex/VX-3200", "ONVIF/Generic_ONVIF"}));
     host.LoadCap(CmdTest::CapWith("h264-three-streams", R"({"hasTvStd": true})"));
     host.LoadCamInfo(QStringLiteral("edit-vivex"));
-    CmdTest::Run(host,
-                 {"CmdNameClear", "CmdNameSelect", "CmdIpClear", "CmdIpSelect", "CmdPortClear", "CmdPortSelect",
-                  "CmdVendorClear", "CmdVendorLoad", "CmdVendorSelect:1", "CmdModelClear", "CmdModelLoad",
-                  "CmdModelSelect:1", "CmdModelShow", "CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect",
-                  "CmdFirmwareShow", "CmdTvClear", "CmdTvLoad", "CmdTvSelect", "CmdTvShow", "CmdUserClear",
-                  "CmdUserSelect:1", "CmdPasswordClear", "CmdPasswordSelect:1", "CmdSourcePathShow"},
+    CmdTest::Run(host, {"CmdNameClear",        "CmdNameSelect",    "CmdIpClear",      "CmdIpSelect",
+                        "CmdPortClear",        "CmdPortSelect",    "CmdVendorClear",  "CmdVendorLoad",
+                        "CmdVendorSelect:1",   "CmdModelClear",    "CmdModelLoad",    "CmdModelSelect:1",
+                        "CmdModelShow",        "CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect",
+                        "CmdFirmwareShow",     "CmdTvClear",       "CmdTvLoad",       "CmdTvSelect",
+                        "CmdTvShow",           "CmdUserClear",     "CmdUserSelect:1", "CmdPasswordClear",
+                        "CmdPasswordSelect:1", "CmdSourcePathShow"},
                  CmdTest::Params(1, 1));
     host.tab.SaveOriginalState();
     QVERIFY(!host.tab.IsDirty());
@@ -391,7 +408,8 @@ void TestDeviceEdit::editorShowsTheServersCamera()
         return record && !record->currentText().isEmpty();
     }));
     QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_REC_STREAM))->currentText(), MapStreamNo(1));
-    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_VIDEO_TYPE))->currentText(), QStringLiteral("H.264"));
+    QCOMPARE(qobject_cast<QComboBox*>(edit->GetEditor(Edit::EDITOR_VIDEO_TYPE))->currentText(),
+             QStringLiteral("H.264"));
     // Once the data is in, no loading line stays behind.
     auto* bar = edit->findChild<UlvoBottomBar*>();
     QVERIFY(bar);
@@ -417,7 +435,8 @@ void TestDeviceEdit::testButtonTestsThroughTheServer()
     const QJsonArray tests = CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CameraTest");
     QCOMPARE(tests.size(), 1);
     // A passed test asks for the camera's picture with the same fields.
-    QVERIFY(CameraTest::WaitFor([&] { return !CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "GetSnapshot").isEmpty(); }));
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return !CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "GetSnapshot").isEmpty(); }));
 }
 
 QObject* NewTestDeviceEdit()

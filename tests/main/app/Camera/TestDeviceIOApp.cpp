@@ -31,18 +31,27 @@ constexpr int kDioCam = 6;
 
 QJsonObject DioCamera(int inputs, bool multi, bool setCap, int deviceType = 1, int rex = 0, int outputs = 0)
 {
-    return {{"id", kDioCam}, {"name", "Gate"}, {"ownerHbId", 0}, {"camStatus", 1}, {"enabled", true},
-            {"DINum", inputs}, {"DONum", outputs}, {"multiDI", multi}, {"setDICap", setCap},
-            {"setDOCap", setCap}, {"deviceType", deviceType}, {"rex_button", rex}, {"door_lock", 2}};
+    return {{"id", kDioCam},      {"name", "Gate"},     {"ownerHbId", 0},           {"camStatus", 1},
+            {"enabled", true},    {"DINum", inputs},    {"DONum", outputs},         {"multiDI", multi},
+            {"setDICap", setCap}, {"setDOCap", setCap}, {"deviceType", deviceType}, {"rex_button", rex},
+            {"door_lock", 2}};
 }
 
 // A relay first (its state stored -2: it cannot tell), then a plain output.
 QJsonArray DioOutputs()
 {
-    return {QJsonObject{{"keep_setting", false}, {"normal_state", 1}, {"current_state", -2}, {"relay_port", true},
-                        {"trigger_state", false}, {"name", "Relay"}},
-            QJsonObject{{"keep_setting", false}, {"normal_state", 0}, {"current_state", -1}, {"relay_port", false},
-                        {"trigger_state", true}, {"name", "Lamp"}}};
+    return {QJsonObject{{"keep_setting", false},
+                        {"normal_state", 1},
+                        {"current_state", -2},
+                        {"relay_port", true},
+                        {"trigger_state", false},
+                        {"name", "Relay"}},
+            QJsonObject{{"keep_setting", false},
+                        {"normal_state", 0},
+                        {"current_state", -1},
+                        {"relay_port", false},
+                        {"trigger_state", true},
+                        {"name", "Lamp"}}};
 }
 
 QJsonArray DioParams(int inputs)
@@ -151,10 +160,9 @@ void TestDeviceIOApp::fieldSetsFollowTheInputs_data()
     const QString di = GetTextByKey(QStringLiteral("camera_abbre_camera_digital_input"));
     const QString rex = GetTextByKey(QStringLiteral("camera_intercom_rex_button"));
     QTest::newRow("one for all") << 4 << false << 1 << 1 << true << QStringList{di};
-    QTest::newRow("three inputs") << 3 << true << 1 << 3 << false
-                                  << QStringList{di + " 1", di + " 2", di + " 3"};
-    QTest::newRow("intercom's exit button") << 2 << true << 128 << 2 << false
-                                            << QStringList{di + " 1", di + " 2 (" + rex + ")"};
+    QTest::newRow("three inputs") << 3 << true << 1 << 3 << false << QStringList{di + " 1", di + " 2", di + " 3"};
+    QTest::newRow("intercom's exit button")
+        << 2 << true << 128 << 2 << false << QStringList{di + " 1", di + " 2 (" + rex + ")"};
 }
 
 void TestDeviceIOApp::fieldSetsFollowTheInputs()
@@ -207,11 +215,13 @@ void TestDeviceIOApp::heldPollFollowsChanges()
     // Held: no third request until an input changes.
     CameraTest::Settle(400);
     QCOMPARE(DioCalls("DIStsPolling").size(), 2);
-    QVERIFY(!CameraTest::Server()
-                 .Control(QStringLiteral("camera-io-trigger"), QJsonObject{{"camera", kDioCam}, {"idx", 1}, {"trigger", 1}})
-                 .isNull());
+    QVERIFY(
+        !CameraTest::Server()
+             .Control(QStringLiteral("camera-io-trigger"), QJsonObject{{"camera", kDioCam}, {"idx", 1}, {"trigger", 1}})
+             .isNull());
     QVERIFY(CameraTest::WaitFor([&] { return tab->GetFieldSets().at(1)->GetTriggerState() == 1; }));
-    QCOMPARE(tab->GetFieldSets().at(1)->GetStateLabel()->text(), GetTextByKey(QStringLiteral("event_detection_dio_active")));
+    QCOMPARE(tab->GetFieldSets().at(1)->GetStateLabel()->text(),
+             GetTextByKey(QStringLiteral("event_detection_dio_active")));
     QVERIFY(tab->GetFieldSets().at(1)->GetStateLabel()->styleSheet().contains(QStringLiteral("#0079BC")));
     QVERIFY(CameraTest::WaitFor([&] { return DioCalls("DIStsPolling").size() == 3; }));
 }
@@ -412,9 +422,10 @@ void TestDeviceIOApp::refusedSaveButtonLeavesTheTriggers()
     QVERIFY(tab);
     tab->GetFieldSets().at(1)->GetNameEdit()->setText(QStringLiteral("Porch"));
     app->SlotSave();
-    QVERIFY(CameraTest::WaitFor(
-        [&] { return CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "SaveMulti").size() == 1 &&
-                     !app->IsMasked(); }));
+    QVERIFY(CameraTest::WaitFor([&] {
+        return CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.DigitalOutput"), "SaveMulti").size() == 1 &&
+               !app->IsMasked();
+    }));
     QVERIFY(tab->GetFieldSets().at(1)->GetTriggerButton()->isChecked());
     QVERIFY(tab->GetFieldSets().at(1)->GetTriggerButton()->isEnabled());
     QVERIFY(tab->IsDirty());

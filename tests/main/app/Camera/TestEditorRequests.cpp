@@ -77,8 +77,8 @@ struct EditorFixture
             edit.Combo(AbstractCameraEdit::EDITOR_FPS, QStringList{QString::number(10 * stmNo)}, 0, stmNo);
             edit.Combo(AbstractCameraEdit::EDITOR_RESOLUTION, QStringList{stmNo == 1 ? "1920x1080" : "640x360"}, 0,
                        stmNo);
-            edit.Combo(AbstractCameraEdit::EDITOR_QUALITY, QStringList{stmNo == 1 ? "3 (Medium)" : "5 (Highest)"},
-                       0, stmNo);
+            edit.Combo(AbstractCameraEdit::EDITOR_QUALITY, QStringList{stmNo == 1 ? "3 (Medium)" : "5 (Highest)"}, 0,
+                       stmNo);
         }
         edit.Combo(80, QStringList{MapRtspProtocol(2)});
     }
@@ -154,7 +154,8 @@ void TestEditorRequests::estimateParams()
     QFETCH(int, hbId);
     GlobalStore::GetSrcList()->UpdateCamList(CameraTest::Parse(R"({
         "cameras": [{"id": 5, "ownerHbId": 2, "camIdOnRecServer": 17, "isStatusUnrecognized": false}],
-        "delcam": [{"id": 5, "ownerHbId": 4, "camIdOnRecServer": 23, "isStatusUnrecognized": false}]})"), true);
+        "delcam": [{"id": 5, "ownerHbId": 4, "camIdOnRecServer": 23, "isStatusUnrecognized": false}]})"),
+                                             true);
     QVERIFY(Reset());
     EditorFixture fixture;
     fixture.Edit().SetHbId(hbId);
@@ -218,8 +219,8 @@ void TestEditorRequests::estimateReplies()
     QVERIFY(WaitFor([&] { return !success.isEmpty() || !failed.isEmpty(); }));
     QTEST(!success.isEmpty(), "success");
     if (failed.isEmpty())
-        QCOMPARE(estimater.GetSpaceUsageText(), GetTextByKey("camera_volume_usage") + ": 2 (" +
-                                                    GetTextByKey("tq_common_size_gb") + ")");
+        QCOMPARE(estimater.GetSpaceUsageText(),
+                 GetTextByKey("camera_volume_usage") + ": 2 (" + GetTextByKey("tq_common_size_gb") + ")");
     else
         QTEST(failed.first().at(0).toString(), "message");
 }
@@ -228,11 +229,16 @@ void TestEditorRequests::spaceUsageText_data()
 {
     QTest::addColumn<QString>("perSecond");
     QTest::addColumn<QString>("perDay");
-    QTest::newRow("0") << "0" << "0";
-    QTest::newRow("1 rounds up") << "1" << "1";
-    QTest::newRow("just under 1 GB") << "12427" << "1";
-    QTest::newRow("just over 1 GB") << "12428" << "2";
-    QTest::newRow("large") << "2000000000" << "160933";
+    QTest::newRow("0") << "0"
+                       << "0";
+    QTest::newRow("1 rounds up") << "1"
+                                 << "1";
+    QTest::newRow("just under 1 GB") << "12427"
+                                     << "1";
+    QTest::newRow("just over 1 GB") << "12428"
+                                    << "2";
+    QTest::newRow("large") << "2000000000"
+                           << "160933";
 }
 
 void TestEditorRequests::spaceUsageText()
@@ -253,7 +259,10 @@ void TestEditorRequests::aNewEstimateCancelsTheOld()
 {
     QVERIFY(Reset());
     QVERIFY(CameraTest::Server().Script(
-        {{"api", kVolEval}, {"method", "CamVolEval"}, {"delay_ms", 400}, {"count", 1},
+        {{"api", kVolEval},
+         {"method", "CamVolEval"},
+         {"delay_ms", 400},
+         {"count", 1},
          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"result", 0}, {"evalValue", "99999"}}}}}}));
     EditorFixture fixture;
     SpaceEstimater estimater(nullptr);
@@ -281,8 +290,8 @@ void TestEditorRequests::cardCheckReplies_data()
                            << QStringLiteral("%1: 1.0 / 29.7 (%2)").arg(ready, gb) << "#0079BC";
     QTest::newRow("ready without sizes") << QJsonObject{{"status", 0}}
                                          << QStringLiteral("%1: 0.0 / 0.0 (%2)").arg(ready, gb) << "#0079BC";
-    QTest::newRow("no status") << QJsonObject{{"size", 1048576}}
-                               << QStringLiteral("%1: 0.0 / 1.0 (%2)").arg(ready, gb) << "#0079BC";
+    QTest::newRow("no status") << QJsonObject{{"size", 1048576}} << QStringLiteral("%1: 0.0 / 1.0 (%2)").arg(ready, gb)
+                               << "#0079BC";
     QTest::newRow("no card") << QJsonObject{{"status", 1}, {"size", 31116288}} << noCard << "#FA4B4B";
     QTest::newRow("failed call") << QJsonObject{{"error", 400}} << noCard << "#FA4B4B";
 }
@@ -364,7 +373,7 @@ void TestEditorRequests::cardRequestParams()
     format.Format();
     check.Check();
     QVERIFY(WaitFor([&] { return !formatted.isEmpty() && !checked.isEmpty(); }));
-    const QJsonObject connection{{"host", "127.0.0.51"}, {"port", "8080"}, {"user", "admin"}, {"pass", "s3cret-pw"},
+    const QJsonObject connection{{"host", "127.0.0.51"}, {"port", "8080"},     {"user", "admin"}, {"pass", "s3cret-pw"},
                                  {"vendor", "Axan"},     {"model", "AX-100M"}, {"ch", "2"}};
     const QJsonValue formatRecord = Requests(kWizard, "FormatSDCard").first();
     QTEST(ServerOf(formatRecord), "formatServer");
@@ -410,9 +419,12 @@ void TestEditorRequests::cardRequestsWithoutAField()
 void TestEditorRequests::aNewCheckCancelsTheOld()
 {
     QVERIFY(Reset());
-    QVERIFY(CameraTest::Server().Script(
-        {{"api", kWizard}, {"method", "CheckSDCardSize"}, {"delay_ms", 400}, {"count", 1},
-         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 1}}}}}}));
+    QVERIFY(
+        CameraTest::Server().Script({{"api", kWizard},
+                                     {"method", "CheckSDCardSize"},
+                                     {"delay_ms", 400},
+                                     {"count", 1},
+                                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 1}}}}}}));
     EditorFixture fixture;
     CheckStorage check(nullptr);
     QSignalSpy checked(&check, &CheckStorage::SigCheckDone);

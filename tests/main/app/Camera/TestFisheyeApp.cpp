@@ -55,9 +55,15 @@ QJsonArray FeRegions()
 
 QJsonObject FeCamera(int id, int mount)
 {
-    return {{"id", id}, {"name", QStringLiteral("Fisheye %1").arg(id)}, {"ownerHbId", 0}, {"camIdOnRecServer", id},
-            {"camStatus", 1}, {"camMountType", mount}, {"stmFisheyeType", 1},
-            {"fisheyeParam", QJsonObject{{"region_limit", "1"}}}, {"detailInfo", QJsonObject()}};
+    return {{"id", id},
+            {"name", QStringLiteral("Fisheye %1").arg(id)},
+            {"ownerHbId", 0},
+            {"camIdOnRecServer", id},
+            {"camStatus", 1},
+            {"camMountType", mount},
+            {"stmFisheyeType", 1},
+            {"fisheyeParam", QJsonObject{{"region_limit", "1"}}},
+            {"detailInfo", QJsonObject()}};
 }
 
 UlvoMsgWidget* FeBox()
@@ -137,8 +143,10 @@ FisheyeApp* TestFisheyeApp::Open(int mount, const QJsonArray& regions, const QJs
     if (CameraTest::Server().Control(QStringLiteral("fisheye"), body).isNull())
         return nullptr;
     FisheyeApp* app = FisheyeApp::Launch(nullptr, kFeCam, QStringLiteral("Atrium"));
-    if (!app || !CameraTest::WaitFor([&] { return !app->IsMasked() && CameraTest::Requests(
-                                                      QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load").size() > 0; }))
+    if (!app || !CameraTest::WaitFor([&] {
+            return !app->IsMasked() &&
+                   CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load").size() > 0;
+        }))
         return nullptr;
     return app;
 }
@@ -152,8 +160,9 @@ void TestFisheyeApp::launchRaisesTheOpenWindowAndStopsAtFive()
     QCOMPARE(info["privCamType"].toInt(), 1);
     QVERIFY(info["fisheye"].toBool() && info["basic"].toBool() && info["streamInfo"].toBool());
     // The region list names the camera as text.
-    QCOMPARE(CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load")["camIdList"].toVariant().toString(),
-             QString::number(kFeCam));
+    QCOMPARE(
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load")["camIdList"].toVariant().toString(),
+        QString::number(kFeCam));
     QCOMPARE(FisheyeApp::Launch(nullptr, kFeCam, QStringLiteral("Atrium")), first);
     for (int id = 20; id < 24; ++id)
         QVERIFY(FisheyeApp::Launch(nullptr, id, QStringLiteral("Other")));
@@ -195,8 +204,9 @@ void TestFisheyeApp::cameraWindowOpensItForTheSelectedCamera()
     QVERIFY(app);
     QVERIFY(CameraTest::WaitFor([&] { return !app->IsMasked() && app->GetRegionList()->GetRowCount() == 3; }));
     QCOMPARE(CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Camera"), "GetInfo")["cameraIds"].toInt(), kFeCam);
-    QCOMPARE(CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load")["camIdList"].toVariant().toString(),
-             QString::number(kFeCam));
+    QCOMPARE(
+        CameraTest::LastParams(QStringLiteral("ULVO.Tarnwatch.Fisheye"), "Load")["camIdList"].toVariant().toString(),
+        QString::number(kFeCam));
     QVERIFY(app->GetToolTipText().endsWith(QStringLiteral(" - Fisheye %1").arg(kFeCam)));
     delete app;
 }
@@ -217,7 +227,8 @@ void TestFisheyeApp::regionsFillTheListAndSelectTheFirst()
     QCOMPARE(shown->m_Views[0].m_Pos, QPoint(500, 300));
     QCOMPARE(shown->m_Views[0].m_nZoom, 30);
     QVERIFY(list->GetDeleteButton()->isEnabled());
-    QAbstractItemModelTester tester(list->GetListView()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(list->GetListView()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     // Another region: its views and name, and the other names taken.
     list->SelectRow(2);
     QCOMPARE(app->GetRegionId(), 12);
@@ -437,9 +448,9 @@ void TestFisheyeApp::pressingTheEditedRowKeepsItsEdits()
 
 void TestFisheyeApp::regionRecordsReadLeniently()
 {
-    Json::Value region = CameraTest::Parse(
-        R"({"id":3,"type":2,"regions":[{"type":6,"posX":500,"posY":250,"zoom":25},)"
-        R"({"type":6,"posX":"x","zoom":true},{"type":6,"posX":1,"posY":2,"zoom":3}]})");
+    Json::Value region =
+        CameraTest::Parse(R"({"id":3,"type":2,"regions":[{"type":6,"posX":500,"posY":250,"zoom":25},)"
+                          R"({"type":6,"posX":"x","zoom":true},{"type":6,"posX":1,"posY":2,"zoom":3}]})");
     const FisheyeMultiViewInfo info = FisheyeRegionData::FromRegion(region, 0);
     QCOMPARE(info.GetViewCount(), 2);
     QCOMPARE(info.m_Views[0].m_InitPos, QPoint(500, 250));

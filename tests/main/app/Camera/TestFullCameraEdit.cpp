@@ -66,9 +66,8 @@ public:
         built = true;
         ++initCount;
         g_builtOrder.append(page);
-        static const int ranges[PAGE_COUNT][2] = {{0, 14}, {9, 30}, {79, 88}, {33, 54}, {57, 68}, {71, 76},
-                                                   {100, 105}, {108, 117}, {120, 127}, {91, 97}, {130, 151},
-                                                   {154, 157}};
+        static const int ranges[PAGE_COUNT][2] = {{0, 14},    {9, 30},    {79, 88},   {33, 54}, {57, 68},   {71, 76},
+                                                  {100, 105}, {108, 117}, {120, 127}, {91, 97}, {130, 151}, {154, 157}};
         for (int index = ranges[page][0]; index <= ranges[page][1]; ++index) {
             if (page == PAGE_VIDEO && index > 10 && index < 16)
                 continue;
@@ -118,7 +117,8 @@ QStringList Names(const CamEditCmdList& list)
 {
     QStringList names;
     for (const CamEditCmdSpec& spec : list)
-        names.append(QString::fromLatin1(spec.name) + (spec.source >= 0 ? QStringLiteral("(%1)").arg(spec.source) : QString()));
+        names.append(QString::fromLatin1(spec.name) +
+                     (spec.source >= 0 ? QStringLiteral("(%1)").arg(spec.source) : QString()));
     return names;
 }
 
@@ -126,11 +126,11 @@ QStringList Names(const CamEditCmdList& list)
 class OpenEdit : public FullCameraEdit
 {
 public:
-    using FullCameraEdit::FullCameraEdit;
     using FullCameraEdit::blKeepPort;
     using FullCameraEdit::blKeepUserValues;
     using FullCameraEdit::blPostSaveReload;
     using FullCameraEdit::blRefreshing;
+    using FullCameraEdit::FullCameraEdit;
 };
 } // namespace
 
@@ -333,7 +333,7 @@ void TestFullCameraEdit::capSourceSwitch()
     QCOMPARE(edit.GetCapInfo(), static_cast<CameraCapInfo*>(edit.GetOnvifCapInfo()));
     choose("ONVIF", "ONVIF");
     UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
-    QVERIFY(!edit.CheckSwitchCap());  // already ONVIF, but still logged
+    QVERIFY(!edit.CheckSwitchCap()); // already ONVIF, but still logged
     QVERIFY(capture.Text().contains(QStringLiteral("Switching cap to onvif")));
     choose("User", "Define");
     QVERIFY(edit.CheckSwitchCap());
@@ -394,11 +394,12 @@ void TestFullCameraEdit::capListFlags_data()
     QTest::addColumn<QString>("flag");
     QTest::addColumn<QStringList>("present");
     QTest::addColumn<QStringList>("absent");
-    QTest::newRow("edit: no credentials")
-        << 2 << "" << QStringList{"CmdPortSelect", "CmdVideoSelect"} << QStringList{"CmdUserClear", "CmdPasswordSelect(1)"};
+    QTest::newRow("edit: no credentials") << 2 << "" << QStringList{"CmdPortSelect", "CmdVideoSelect"}
+                                          << QStringList{"CmdUserClear", "CmdPasswordSelect(1)"};
     QTest::newRow("firmware chosen") << 2 << "firmware" << QStringList{"CmdTvClear"}
                                      << QStringList{"CmdFirmwareClear", "CmdFirmwareShow"};
-    QTest::newRow("keep port") << 2 << "port" << QStringList{"CmdTvClear"} << QStringList{"CmdPortClear", "CmdPortSelect"};
+    QTest::newRow("keep port") << 2 << "port" << QStringList{"CmdTvClear"}
+                               << QStringList{"CmdPortClear", "CmdPortSelect"};
     QTest::newRow("add, onvif vendor") << 1 << "onvif" << QStringList{"CmdUserClear", "CmdPasswordClear"}
                                        << QStringList{"CmdUserSelect(0)", "CmdPasswordSelect(0)"};
     QTest::newRow("add, after a test") << 1 << "force" << QStringList{"CmdPortSelect"}
@@ -438,7 +439,7 @@ void TestFullCameraEdit::postSaveReloadRunsOnlyThePicker()
     edit.blKeepPort = true;
     edit.ApplyCapInfo();
     QCOMPARE(Names(edit.GetLastCmdList()), QStringList{"CmdSchedulePickerSelect(1)"});
-    QVERIFY(edit.blKeepPort);  // one-shot flags are kept for the real arrival
+    QVERIFY(edit.blKeepPort); // one-shot flags are kept for the real arrival
     edit.ApplySelectionInfo();
     edit.ApplyVendorInfo();
     QCOMPARE(Names(edit.GetLastCmdList()), QStringList{"CmdSchedulePickerSelect(1)"});
@@ -467,11 +468,14 @@ void TestFullCameraEdit::initPageLists_data()
     QTest::newRow("advanced optimization") << int(PAGE_OPTIMIZATION_ADV) << true << false
                                            << QStringList{"CmdForceRestartClear", "CmdForceRestartSelect(1)"};
     QTest::newRow("video, user-defined add")
-        << int(PAGE_VIDEO) << false << true
-        << QStringList{"CmdAudioClear", "CmdAudioLoad(0)", "CmdAudioSelect(1)", "CmdAudioShow", "CmdFovClear",
-                       "CmdFovLoad", "CmdFovSelect(0)", "CmdFovShow", "CmdStmSetupClear", "CmdStmSetupLoad",
-                       "CmdStmSetupSelect(0)", "CmdStmProfileClear", "CmdStmProfileLoad", "CmdStmProfileSelect(0)",
-                       "CmdStmProfileShow", "CmdStmProfileEnable"};
+        << int(PAGE_VIDEO) << false << true << QStringList{"CmdAudioClear",        "CmdAudioLoad(0)",
+                                                           "CmdAudioSelect(1)",    "CmdAudioShow",
+                                                           "CmdFovClear",          "CmdFovLoad",
+                                                           "CmdFovSelect(0)",      "CmdFovShow",
+                                                           "CmdStmSetupClear",     "CmdStmSetupLoad",
+                                                           "CmdStmSetupSelect(0)", "CmdStmProfileClear",
+                                                           "CmdStmProfileLoad",    "CmdStmProfileSelect(0)",
+                                                           "CmdStmProfileShow",    "CmdStmProfileEnable"};
 }
 
 void TestFullCameraEdit::initPageLists()
@@ -490,9 +494,9 @@ void TestFullCameraEdit::chainBuildsOnePagePerTurn_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<QList<int>>("order");
     QTest::newRow("edit") << 2
-                          << QList<int>{PAGE_VIDEO, PAGE_RECORD, PAGE_SCHEDULE, PAGE_DEV_ADV, PAGE_STREAM_PROFILE,
-                                        PAGE_REC_ADV, PAGE_LIVEVIEW, PAGE_LIVEVIEW_ADV, PAGE_OPTIMIZATION,
-                                        PAGE_OPTIMIZATION_ADV, PAGE_INTERCOM};
+                          << QList<int>{PAGE_VIDEO,          PAGE_RECORD,           PAGE_SCHEDULE, PAGE_DEV_ADV,
+                                        PAGE_STREAM_PROFILE, PAGE_REC_ADV,          PAGE_LIVEVIEW, PAGE_LIVEVIEW_ADV,
+                                        PAGE_OPTIMIZATION,   PAGE_OPTIMIZATION_ADV, PAGE_INTERCOM};
     QTest::newRow("add") << 1 << QList<int>{PAGE_VIDEO, PAGE_RECORD, PAGE_SCHEDULE};
     QTest::newRow("batch add") << 3 << QList<int>{PAGE_VIDEO, PAGE_RECORD, PAGE_SCHEDULE};
 }
@@ -508,14 +512,14 @@ void TestFullCameraEdit::chainBuildsOnePagePerTurn()
     edit.RunSlotLater(SLOT(SlotEnsureVideoEditInited()));
     for (int turn = 0; turn < 14; ++turn) {
         QCoreApplication::sendPostedEvents();
-        QTest::qWait(0);  // one event-loop turn: a zero timer fires once
+        QTest::qWait(0); // one event-loop turn: a zero timer fires once
         QCoreApplication::processEvents();
     }
     QCOMPARE(g_builtOrder, order);
     for (FakeTab* tab : made) {
         QVERIFY(tab->initCount <= 1);
         if (tab->built)
-            QCOMPARE(tab->saveCount, 1);  // filled once by its own init slot
+            QCOMPARE(tab->saveCount, 1); // filled once by its own init slot
     }
 }
 
@@ -586,7 +590,8 @@ void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
     // The capability answer comes long after the editor went.
     QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.CameraCap"}, {"delay_ms", 3000}, {"count", 1}}));
     auto* host = new QWidget;
-    QPointer<FullCameraEdit> edit = new FullCameraEdit(how == "host" ? host : nullptr, FullCameraEdit::MODE_EDIT, Maker());
+    QPointer<FullCameraEdit> edit =
+        new FullCameraEdit(how == "host" ? host : nullptr, FullCameraEdit::MODE_EDIT, Maker());
     Tab(*edit, PAGE_DEVICE)->InitUI();
     auto* vendor = qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
     auto* model = qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_MODEL));

@@ -51,8 +51,8 @@ constexpr int kIcmFirstDay = 1796860800;
 
 QJsonObject IcmEntry(int id, int stamp, int type, const QString& user = QString())
 {
-    return {{"id", id}, {"camera_id", kIcmCam}, {"timestamp", stamp}, {"type", type}, {"log_user", user},
-            {"snapshot_medium", ""}, {"is_from_host", false}};
+    return {{"id", id},         {"camera_id", kIcmCam},  {"timestamp", stamp},   {"type", type},
+            {"log_user", user}, {"snapshot_medium", ""}, {"is_from_host", false}};
 }
 
 // 120 entries over three days, 40 a day, alternating kinds.
@@ -219,16 +219,24 @@ void TestIntercomApp::entryTexts_data()
     QTest::addColumn<QString>("typeKey");
     QTest::addColumn<QString>("descKey");
     QTest::addColumn<bool>("namesUser");
-    QTest::newRow("unknown 0") << 0 << "tq_common_status_unknown" << "tq_common_status_unknown" << false;
-    QTest::newRow("manual lock") << 1 << "axis_access_controller_manual_lock" << "camera_door_lock_desc" << true;
-    QTest::newRow("manual unlock") << 2 << "axis_access_controller_manual_unlock" << "camera_door_unlock_desc" << true;
-    QTest::newRow("manual access") << 3 << "axis_access_controller_manual_access" << "camera_door_access_desc" << true;
-    QTest::newRow("doorbell") << 4 << "camera_intercom_doorbell" << "camera_doorbell_desc" << false;
-    QTest::newRow("request to exit") << 5 << "axis_access_controller_rex" << "camera_rex_pressed_desc" << false;
-    QTest::newRow("door locked") << 6 << "camera_intercom_evt_door_lock" << "camera_door_physical_lock_desc" << false;
-    QTest::newRow("door unlocked") << 7 << "camera_intercom_evt_door_unlock" << "camera_door_physical_unlock_desc"
-                                   << false;
-    QTest::newRow("unknown 8") << 8 << "tq_common_status_unknown" << "tq_common_status_unknown" << false;
+    QTest::newRow("unknown 0") << 0 << "tq_common_status_unknown"
+                               << "tq_common_status_unknown" << false;
+    QTest::newRow("manual lock") << 1 << "axis_access_controller_manual_lock"
+                                 << "camera_door_lock_desc" << true;
+    QTest::newRow("manual unlock") << 2 << "axis_access_controller_manual_unlock"
+                                   << "camera_door_unlock_desc" << true;
+    QTest::newRow("manual access") << 3 << "axis_access_controller_manual_access"
+                                   << "camera_door_access_desc" << true;
+    QTest::newRow("doorbell") << 4 << "camera_intercom_doorbell"
+                              << "camera_doorbell_desc" << false;
+    QTest::newRow("request to exit") << 5 << "axis_access_controller_rex"
+                                     << "camera_rex_pressed_desc" << false;
+    QTest::newRow("door locked") << 6 << "camera_intercom_evt_door_lock"
+                                 << "camera_door_physical_lock_desc" << false;
+    QTest::newRow("door unlocked") << 7 << "camera_intercom_evt_door_unlock"
+                                   << "camera_door_physical_unlock_desc" << false;
+    QTest::newRow("unknown 8") << 8 << "tq_common_status_unknown"
+                               << "tq_common_status_unknown" << false;
 }
 
 void TestIntercomApp::entryTexts()
@@ -338,7 +346,8 @@ void TestIntercomApp::toolTipsOfBothModes()
     panel.setFixedWidth(250);
     const QPoint onSecond = view.visualRect(model.index(1, 0)).topLeft() + QPoint(20, 20);
     QCOMPARE(compact.GetToolTipText(model.index(1, 0), onSecond), QString());
-    QCOMPARE(compact.GetToolTipText(model.index(0, 0), onThumb), GetTextByKey(QStringLiteral("event_no_event_to_play")));
+    QCOMPARE(compact.GetToolTipText(model.index(0, 0), onThumb),
+             GetTextByKey(QStringLiteral("event_no_event_to_play")));
     IntercomListDelegate list(&view, 0);
     list.SetListView(&view);
     QVERIFY(!list.HasToolTipAt(model.index(1, 0), onSecond));
@@ -369,10 +378,12 @@ void TestIntercomApp::filterParamsOfTheEntries_data()
     QTest::addColumn<qint64>("from");
     QTest::addColumn<bool>("hasTo");
     QTest::addColumn<qint64>("to");
-    const QJsonObject day{{"id", "2026/12/10"}, {"entry", "2026/12/10"}, {"from_start", kIcmFirstDay},
+    const QJsonObject day{{"id", "2026/12/10"},
+                          {"entry", "2026/12/10"},
+                          {"from_start", kIcmFirstDay},
                           {"from_end", kIcmFirstDay + kIcmDay}};
-    QTest::newRow("all days narrows nothing") << QJsonObject{{"id", "-1"}, {"entry", "-1"}} << false << false << 0LL
-                                              << false << 0LL;
+    QTest::newRow("all days narrows nothing")
+        << QJsonObject{{"id", "-1"}, {"entry", "-1"}} << false << false << 0LL << false << 0LL;
     QTest::newRow("no selection") << QJsonObject() << false << false << 0LL << false << 0LL;
     QTest::newRow("day window") << day << false << true << qint64(kIcmFirstDay) << true
                                 << qint64(kIcmFirstDay + kIcmDay);
@@ -458,7 +469,7 @@ void TestIntercomApp::clearAllUnderAFilterClearsOnlyTheFiltered()
     QVERIFY(tab);
     IntercomFilter* filter = tab->GetFilter();
     filter->GetItemCheckBox(filter->GetEventCombo())->setChecked(true);
-    filter->GetEventCombo()->SetCurrentByData(2, 0);  // doorbell: type 4
+    filter->GetEventCombo()->SetCurrentByData(2, 0); // doorbell: type 4
     filter->Commit();
     tab->SlotFilterChange();
     QVERIFY(CameraTest::WaitFor([&] { return IcmLast("EnumLog")["filterEvent"].toInt() == 4; }));
@@ -525,9 +536,8 @@ void TestIntercomApp::archiveSave_data()
     QTest::newRow("blank days") << stored << "" << false << -1 << 259 << -1;
     QTest::newRow("days changed") << stored << "45" << false << -1 << 1025 << 10000;
     QTest::newRow("cap picked") << stored << "30" << true << 10000000 << 1025 << 10000000;
-    QTest::newRow("odd stored cap sends 0")
-        << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}} << "31" << false << -1 << 1025
-        << 0;
+    QTest::newRow("odd stored cap sends 0") << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}}
+                                            << "31" << false << -1 << 1025 << 0;
 }
 
 void TestIntercomApp::archiveSave()
@@ -609,7 +619,8 @@ void TestIntercomApp::archiveTabNeedsRight17()
     IntercomApp* app = OpenIntercomApp(nullptr, 0, kIcmCam, QStringLiteral("Front door"));
     QVERIFY(!app->GetArchTab()->isEnabled());
     QVERIFY(app->GetLogTab()->isEnabled());
-    QVERIFY(CameraTest::WaitFor([&] { return app->GetLogTab()->GetModel() && app->GetLogTab()->GetModel()->rowCount() > 0; }));
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return app->GetLogTab()->GetModel() && app->GetLogTab()->GetModel()->rowCount() > 0; }));
 }
 
 void TestIntercomApp::closingWithChangesAsksFirst()
@@ -706,7 +717,9 @@ void TestIntercomApp::panelFollowsPushesFromSetCamera()
 void TestIntercomApp::playingAnEntryCoversTenBeforeToTwentyAfter()
 {
     QList<QList<int>> played;
-    SetDoorLogRangePlayer([&](QWidget*, int server, int cam, int from, int to) { played.append({server, cam, from, to}); });
+    SetDoorLogRangePlayer([&](QWidget*, int server, int cam, int from, int to) {
+        played.append({server, cam, from, to});
+    });
     IntercomApp* app = nullptr;
     IntercomLogWidget* tab = OpenLogTab(app);
     QVERIFY(tab);
@@ -748,8 +761,9 @@ void TestIntercomApp::pushedEntryFindsItsRow()
     for (const QPair<int, int>& row : QList<QPair<int, int>>{{300, 30}, {100, 10}, {200, 18}, {200, 20}})
         page.append(QJsonObject{{"timestamp", row.first}, {"id", row.second}, {"camera_id", -1}, {"type", 3}});
     panel.UpdateLog(IcmJson({{"data", page}}));
-    panel.UpdateLog(IcmJson({{"intercomlog", QJsonArray{QJsonObject{
-                                                 {"timestamp", time}, {"id", id}, {"camera_id", camera}, {"hbId", 0}, {"type", 4}}}}}));
+    panel.UpdateLog(IcmJson(
+        {{"intercomlog",
+          QJsonArray{QJsonObject{{"timestamp", time}, {"id", id}, {"camera_id", camera}, {"hbId", 0}, {"type", 4}}}}}));
     QList<int> shown;
     for (int row = 0; row < panel.GetModel()->rowCount(); ++row)
         shown << panel.GetModel()->item(row)->data(kIntercomIdRole).toInt();

@@ -196,10 +196,18 @@ void TestIntercomEdit::dirtyRules()
         QVERIFY(!tab.IsDirty());
     }
     switch (change) {
-    case 0: IceEditor<UlvoWidgetCombo>(tab, IntercomEdit::INDEX_AUDIO_PATTERN)->SelectByData(5, 0); break;
-    case 1: IceEditor<UlvoLineEdit>(tab, IntercomEdit::INDEX_PATTERN_DURATION)->setText(QStringLiteral("9")); break;
-    case 2: IceEditor<UlvoLineEdit>(tab, IntercomEdit::INDEX_UNLOCK_TIME)->setText(QStringLiteral("7")); break;
-    default: IceEditor<UlvoComboBox>(tab, IntercomEdit::INDEX_DOOR_LOCK)->setCurrentIndex(1); break;
+    case 0:
+        IceEditor<UlvoWidgetCombo>(tab, IntercomEdit::INDEX_AUDIO_PATTERN)->SelectByData(5, 0);
+        break;
+    case 1:
+        IceEditor<UlvoLineEdit>(tab, IntercomEdit::INDEX_PATTERN_DURATION)->setText(QStringLiteral("9"));
+        break;
+    case 2:
+        IceEditor<UlvoLineEdit>(tab, IntercomEdit::INDEX_UNLOCK_TIME)->setText(QStringLiteral("7"));
+        break;
+    default:
+        IceEditor<UlvoComboBox>(tab, IntercomEdit::INDEX_DOOR_LOCK)->setCurrentIndex(1);
+        break;
     }
     QCOMPARE(tab.IsDirty(), dirty);
 }

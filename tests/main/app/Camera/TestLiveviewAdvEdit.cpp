@@ -124,12 +124,18 @@ private slots:
         QTest::addColumn<QString>("audio");
         QTest::addColumn<bool>("videoLegal");
         QTest::addColumn<bool>("audioLegal");
-        QTest::newRow("both ends") << "10000" << "65534" << true << true;
-        QTest::newRow("below") << "9998" << "10002" << false << true;
-        QTest::newRow("odd") << "10001" << "10002" << false << true;
-        QTest::newRow("65535 and 65536") << "65535" << "65536" << false << false;
-        QTest::newRow("the same port") << "20000" << "20000" << false << false;
-        QTest::newRow("not a number") << "port" << "20000" << false << true;
+        QTest::newRow("both ends") << "10000"
+                                   << "65534" << true << true;
+        QTest::newRow("below") << "9998"
+                               << "10002" << false << true;
+        QTest::newRow("odd") << "10001"
+                             << "10002" << false << true;
+        QTest::newRow("65535 and 65536") << "65535"
+                                         << "65536" << false << false;
+        QTest::newRow("the same port") << "20000"
+                                       << "20000" << false << false;
+        QTest::newRow("not a number") << "port"
+                                      << "20000" << false << true;
     }
 
     void ports()
@@ -265,5 +271,8 @@ private slots:
     }
 };
 
-QObject* NewTestLiveviewAdvEdit() { return new TestLiveviewAdvEdit; }
+QObject* NewTestLiveviewAdvEdit()
+{
+    return new TestLiveviewAdvEdit;
+}
 #include "TestLiveviewAdvEdit.moc"

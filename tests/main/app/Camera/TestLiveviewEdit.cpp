@@ -303,5 +303,8 @@ private slots:
     }
 };
 
-QObject* NewTestLiveviewEdit() { return new TestLiveviewEdit; }
+QObject* NewTestLiveviewEdit()
+{
+    return new TestLiveviewEdit;
+}
 #include "TestLiveviewEdit.moc"

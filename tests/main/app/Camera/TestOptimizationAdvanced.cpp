@@ -159,7 +159,8 @@ private slots:
         const QJsonObject record = requests.first().toObject();
         QCOMPARE(record.value("inner").toObject().value("hbId").toInt(0), ownerHbId);
         const QJsonObject inner = record.value("inner").toObject();
-        const QJsonObject params = inner.isEmpty() ? record.value("params").toObject() : inner.value("params").toObject();
+        const QJsonObject params =
+            inner.isEmpty() ? record.value("params").toObject() : inner.value("params").toObject();
         QTEST(params.value("cameraId").toInt(), "cameraId");
         QCOMPARE(params.value("forceRestartTime").toInt(), 3);
     }
@@ -187,5 +188,8 @@ private slots:
     }
 };
 
-QObject* NewTestOptimizationAdvanced() { return new TestOptimizationAdvanced; }
+QObject* NewTestOptimizationAdvanced()
+{
+    return new TestOptimizationAdvanced;
+}
 #include "TestOptimizationAdvanced.moc"

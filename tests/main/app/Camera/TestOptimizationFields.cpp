@@ -45,8 +45,12 @@ private slots:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("midnight");
         QTest::addColumn<QString>("evening");
-        QTest::newRow("UTC+8") << "Shanghai" << "2024-03-01T16:00:00.000Z" << "2024-03-02T15:45:00.000Z";
-        QTest::newRow("UTC-5") << "Bogota" << "2024-03-01T05:00:00.000Z" << "2024-03-02T04:45:00.000Z";
+        QTest::newRow("UTC+8") << "Shanghai"
+                               << "2024-03-01T16:00:00.000Z"
+                               << "2024-03-02T15:45:00.000Z";
+        QTest::newRow("UTC-5") << "Bogota"
+                               << "2024-03-01T05:00:00.000Z"
+                               << "2024-03-02T04:45:00.000Z";
     }
 
     void hourMinuteInZones()
@@ -159,5 +163,8 @@ private slots:
     }
 };
 
-QObject* NewTestOptimizationFields() { return new TestOptimizationFields; }
+QObject* NewTestOptimizationFields()
+{
+    return new TestOptimizationFields;
+}
 #include "TestOptimizationFields.moc"

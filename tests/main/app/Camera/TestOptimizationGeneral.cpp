@@ -93,8 +93,11 @@ public:
     }
     void RunTimeSync(int source)
     {
-        RunNamed({{"CmdTimeSyncClear", 0}, {"CmdTimeSyncLoad", 0}, {"CmdTimeSyncSelect", source},
-                  {"CmdTimeSyncEnable", 0}, {"CmdTimeSyncShow", 0}});
+        RunNamed({{"CmdTimeSyncClear", 0},
+                  {"CmdTimeSyncLoad", 0},
+                  {"CmdTimeSyncSelect", source},
+                  {"CmdTimeSyncEnable", 0},
+                  {"CmdTimeSyncShow", 0}});
     }
     UlvoWidgetCombo* Server() { return qobject_cast<UlvoWidgetCombo*>(tab.GetEditor(131)); }
     QAbstractButton* Force() { return qobject_cast<QAbstractButton*>(tab.GetEditor(132)); }
@@ -207,7 +210,8 @@ Json::Value OsdCap(bool osd, const QStringList& formats, const QString& defForma
 QJsonObject ParamsOf(const QJsonValue& record)
 {
     const QJsonObject inner = record.toObject().value("inner").toObject();
-    QJsonObject params = inner.isEmpty() ? record.toObject().value("params").toObject() : inner.value("params").toObject();
+    QJsonObject params =
+        inner.isEmpty() ? record.toObject().value("params").toObject() : inner.value("params").toObject();
     for (const char* key : {"api", "method", "version", "_sid"})
         params.remove(QLatin1String(key));
     return params;
@@ -234,7 +238,8 @@ private slots:
         QTest::newRow("date and text") << separate << all << 5 << 0 << QList<int>{1, 3, 4} << 5;
         QTest::newRow("date alone after text alone") << separate << QList<int>{4} << 1 << 0 << QList<int>{1, 3} << 1;
         QTest::newRow("time alone after date alone") << separate << QList<int>{1} << 2 << 0 << QList<int>{2, 3} << 2;
-        QTest::newRow("text alone after date and time") << QList<int>{3, 4} << QList<int>{3} << 4 << 0 << QList<int>{4} << 4;
+        QTest::newRow("text alone after date and time")
+            << QList<int>{3, 4} << QList<int>{3} << 4 << 0 << QList<int>{4} << 4;
         QTest::newRow("stored 0 takes the default") << all << all << 0 << 3 << QList<int>{3} << 3;
         QTest::newRow("an unknown default checks all") << separate << QList<int>{4} << 0 << 9 << all << 7;
     }
@@ -455,8 +460,7 @@ private slots:
         QTest::newRow("date and text") << 64 << 5 << 1 << "Enable" << QList<int>{1, 3, 4} << "Bottom" << true;
         QTest::newRow("format 0 takes the default") << 64 << 0 << 0 << "Enable" << QList<int>{2} << "Top" << true;
         QTest::newRow("position not offered") << 64 << 1 << 5 << "Enable" << QList<int>{1, 3} << "Bottom" << true;
-        QTest::newRow("camera's own setting") << 0 << 1 << 0 << "By camera settings" << QList<int>{1, 3} << ""
-                                              << false;
+        QTest::newRow("camera's own setting") << 0 << 1 << 0 << "By camera settings" << QList<int>{1, 3} << "" << false;
     }
 
     void osdFromTheCamera()
@@ -513,10 +517,9 @@ private slots:
         QTest::newRow("48 hours are 2 days") << "Tarnwatch" << 1 << 48 << "Tarnwatch" << true << "2" << true;
         QTest::newRow("no forced sync") << "pool.ntp.org" << 1 << 0 << "pool.ntp.org" << false << "1" << false;
         QTest::newRow("disabled server") << "disable" << 1 << 0 << "Disable" << false << "1" << false;
-        QTest::newRow("server not offered") << "other.example" << 1 << 0 << "By camera settings" << false << "1"
-                                            << false;
-        QTest::newRow("camera's own setting") << "Tarnwatch" << 0 << 0 << "By camera settings" << false << "1"
-                                              << false;
+        QTest::newRow("server not offered")
+            << "other.example" << 1 << 0 << "By camera settings" << false << "1" << false;
+        QTest::newRow("camera's own setting") << "Tarnwatch" << 0 << 0 << "By camera settings" << false << "1" << false;
     }
 
     void timeSyncFromTheCamera()
@@ -613,9 +616,12 @@ private slots:
         QTest::addColumn<int>("rotation");
         QTest::addColumn<QString>("mirror");
         QTest::addColumn<QString>("shownRotation");
-        QTest::newRow("stored values") << 0x3f << 1 << "Enable" << "90\u00b0";
-        QTest::newRow("rotation not offered") << 0x3f << 3 << "Enable" << "By camera settings";
-        QTest::newRow("camera's own settings") << 0 << 1 << "By camera settings" << "By camera settings";
+        QTest::newRow("stored values") << 0x3f << 1 << "Enable"
+                                       << "90\u00b0";
+        QTest::newRow("rotation not offered") << 0x3f << 3 << "Enable"
+                                              << "By camera settings";
+        QTest::newRow("camera's own settings") << 0 << 1 << "By camera settings"
+                                               << "By camera settings";
     }
 
     void orientationFromTheCamera()
@@ -630,8 +636,8 @@ private slots:
         camera["video_rotation"] = rotation;
         camera["param_chklist"] = chklist;
         edit.LoadCamInfo(camera, 5);
-        edit.RunNamed({{"CmdVideoOriClear", 0}, {"CmdVideoOriLoad", 0}, {"CmdVideoOriSelect", 1},
-                       {"CmdVideoOriEnable", 0}});
+        edit.RunNamed(
+            {{"CmdVideoOriClear", 0}, {"CmdVideoOriLoad", 0}, {"CmdVideoOriSelect", 1}, {"CmdVideoOriEnable", 0}});
         auto combo = [&edit](int index) { return qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(index)); };
         QTEST(combo(139)->text(), "mirror");
         QTEST(combo(141)->text(), "shownRotation");
@@ -650,10 +656,12 @@ private slots:
         QTest::addColumn<QString>("shownControl");
         QTest::addColumn<QString>("shownMode");
         QTest::addColumn<bool>("rangeShown");
-        QTest::newRow("scheduled") << 0x3f << 1 << 3 << "Flicker-free 50Hz" << "Schedule" << true;
-        QTest::newRow("control not offered takes the default") << 0x3f << 3 << 2 << "Outdoor" << "Night" << false;
-        QTest::newRow("camera's own settings") << 0 << 1 << 3 << "By camera settings" << "By camera settings"
-                                               << false;
+        QTest::newRow("scheduled") << 0x3f << 1 << 3 << "Flicker-free 50Hz"
+                                   << "Schedule" << true;
+        QTest::newRow("control not offered takes the default") << 0x3f << 3 << 2 << "Outdoor"
+                                                               << "Night" << false;
+        QTest::newRow("camera's own settings") << 0 << 1 << 3 << "By camera settings"
+                                               << "By camera settings" << false;
     }
 
     void exposureFromTheCamera()
@@ -674,8 +682,11 @@ private slots:
         CamEditCmdParams params;
         params.capSource = 1;
         edit.GetCmdExecutor()->SetParams(params);
-        edit.RunNamed({{"CmdExpoModeClear", 0}, {"CmdExpoModeLoad", 0}, {"CmdExpoModeSelect", 0},
-                       {"CmdExpoModeEnable", 0}, {"CmdExpoModeShow", 0}});
+        edit.RunNamed({{"CmdExpoModeClear", 0},
+                       {"CmdExpoModeLoad", 0},
+                       {"CmdExpoModeSelect", 0},
+                       {"CmdExpoModeEnable", 0},
+                       {"CmdExpoModeShow", 0}});
         auto* from = qobject_cast<UlvoComboBox*>(edit.tab.GetEditor(146));
         QTEST(qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(143))->text(), "shownControl");
         QTEST(qobject_cast<UlvoWidgetCombo*>(edit.tab.GetEditor(145))->text(), "shownMode");
@@ -696,8 +707,11 @@ private slots:
         CamEditCmdParams params;
         params.capSource = 1;
         edit.GetCmdExecutor()->SetParams(params);
-        edit.RunNamed({{"CmdExpoModeClear", 0}, {"CmdExpoModeLoad", 0}, {"CmdExpoModeSelect", 0},
-                       {"CmdExpoModeEnable", 0}, {"CmdExpoModeShow", 0}});
+        edit.RunNamed({{"CmdExpoModeClear", 0},
+                       {"CmdExpoModeLoad", 0},
+                       {"CmdExpoModeSelect", 0},
+                       {"CmdExpoModeEnable", 0},
+                       {"CmdExpoModeShow", 0}});
         QWidget* from = edit.tab.GetEditor(146);
         QVERIFY(from->isVisibleTo(&edit.tab));
         // The user's choice runs the tab's own Enable and Show.
@@ -722,5 +736,8 @@ private slots:
     }
 };
 
-QObject* NewTestOptimizationGeneral() { return new TestOptimizationGeneral; }
+QObject* NewTestOptimizationGeneral()
+{
+    return new TestOptimizationGeneral;
+}
 #include "TestOptimizationGeneral.moc"

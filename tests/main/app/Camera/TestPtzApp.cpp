@@ -40,9 +40,17 @@ constexpr int kPtzTestPlainCam = 2;
 
 QJsonObject PtzCamera(int id, int presetNum)
 {
-    return {{"id", id}, {"name", QStringLiteral("Cam %1").arg(id)}, {"ownerHbId", 0}, {"camStatus", 1},
-            {"enabled", true}, {"deleted", false}, {"presetNum", presetNum}, {"ptzHomeType", 6},
-            {"blPresetSpeed", true}, {"vendor", "Axis"}, {"model", "Q6"}};
+    return {{"id", id},
+            {"name", QStringLiteral("Cam %1").arg(id)},
+            {"ownerHbId", 0},
+            {"camStatus", 1},
+            {"enabled", true},
+            {"deleted", false},
+            {"presetNum", presetNum},
+            {"ptzHomeType", 6},
+            {"blPresetSpeed", true},
+            {"vendor", "Axis"},
+            {"model", "Q6"}};
 }
 
 QJsonObject PtzPreset(const QString& name, int type, int position, int speed = 3)
@@ -53,7 +61,8 @@ QJsonObject PtzPreset(const QString& name, int type, int position, int speed = 3
 // The home preset stands last and is not called "home"; an ordinary preset is.
 QJsonArray PtzFixturePresets()
 {
-    return {PtzPreset("Door", 0, 1, 2), PtzPreset("Gate", 0, 3, 4), PtzPreset("home", 0, 4), PtzPreset("Entrance", 1, 5)};
+    return {PtzPreset("Door", 0, 1, 2), PtzPreset("Gate", 0, 3, 4), PtzPreset("home", 0, 4),
+            PtzPreset("Entrance", 1, 5)};
 }
 
 QJsonObject PtzPatrolPreset(const QString& name, int position)
@@ -63,9 +72,15 @@ QJsonObject PtzPatrolPreset(const QString& name, int position)
 
 QJsonArray PtzFixturePatrols()
 {
-    return {QJsonObject{{"id", 7}, {"name", "Entrances"}, {"speed", 3}, {"stayTime", 10},
+    return {QJsonObject{{"id", 7},
+                        {"name", "Entrances"},
+                        {"speed", 3},
+                        {"stayTime", 10},
                         {"presetList", QJsonArray{PtzPatrolPreset("Door", 1), PtzPatrolPreset("Gate", 3)}}},
-            QJsonObject{{"id", 9}, {"name", "Round"}, {"speed", 4}, {"stayTime", 15},
+            QJsonObject{{"id", 9},
+                        {"name", "Round"},
+                        {"speed", 4},
+                        {"stayTime", 15},
                         {"presetList", QJsonArray{PtzPatrolPreset("Gate", 3), PtzPatrolPreset("Door", 1)}}}};
 }
 
@@ -148,15 +163,16 @@ private:
 void TestPtzApp::SetRoute(const QJsonObject& extra)
 {
     QJsonObject body = extra;
-    body["cameras"] = QJsonObject{
-        {QString::number(kPtzTestPtzCam), QJsonObject{{"presets", PtzFixturePresets()}, {"patrols", PtzFixturePatrols()}}}};
+    body["cameras"] = QJsonObject{{QString::number(kPtzTestPtzCam),
+                                   QJsonObject{{"presets", PtzFixturePresets()}, {"patrols", PtzFixturePatrols()}}}};
     QVERIFY(!CameraTest::Server().Control(QStringLiteral("ptz"), body).isNull());
 }
 
 void TestPtzApp::init()
 {
     QVERIFY(CameraTest::Reset());
-    const QJsonObject cameras{{"cameras", QJsonArray{PtzCamera(kPtzTestPtzCam, 6), PtzCamera(kPtzTestPlainCam, 0)}}, {"delcam", QJsonArray()}};
+    const QJsonObject cameras{{"cameras", QJsonArray{PtzCamera(kPtzTestPtzCam, 6), PtzCamera(kPtzTestPlainCam, 0)}},
+                              {"delcam", QJsonArray()}};
     QVERIFY(!CameraTest::Server()
                  .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
                  .isNull());
@@ -470,11 +486,11 @@ void TestPtzApp::editorMoves_data()
     QTest::newRow("scattered down") << "down" << QList<int>{0, 2} << QStringList{"P2", "P4", "P1", "P3"}
                                     << QList<int>{2, 3};
     QTest::newRow("top row up stays") << "up" << QList<int>{0} << QStringList{"P1", "P2", "P3", "P4"} << QList<int>{0};
-    QTest::newRow("bottom row down stays") << "down" << QList<int>{3} << QStringList{"P1", "P2", "P3", "P4"}
-                                           << QList<int>{3};
+    QTest::newRow("bottom row down stays")
+        << "down" << QList<int>{3} << QStringList{"P1", "P2", "P3", "P4"} << QList<int>{3};
     QTest::newRow("left removes the selected rows") << "left" << QList<int>{3, 1} << QStringList{"P1", "P3"} << none;
-    QTest::newRow("remove icon takes its row only") << "remove2" << QList<int>{0} << QStringList{"P1", "P2", "P4"}
-                                                    << none;
+    QTest::newRow("remove icon takes its row only")
+        << "remove2" << QList<int>{0} << QStringList{"P1", "P2", "P4"} << none;
 }
 
 void TestPtzApp::editorMoves()
@@ -736,8 +752,8 @@ QJsonObject PtzSpeedCamera(int speedConfig, int ptzCap)
 QJsonObject PtzSpeeds(bool keep)
 {
     return {{"cameras", QJsonObject{{"3", QJsonObject{{"speeds", QJsonObject{{"ptz_speed_keep_origin", keep},
-                                                                              {"pt_speed", 2},
-                                                                              {"zoom_speed", 4}}}}}}}};
+                                                                             {"pt_speed", 2},
+                                                                             {"zoom_speed", 4}}}}}}}};
 }
 } // namespace
 

@@ -317,5 +317,8 @@ private slots:
     }
 };
 
-QObject* NewTestRecAdvEdit() { return new TestRecAdvEdit; }
+QObject* NewTestRecAdvEdit()
+{
+    return new TestRecAdvEdit;
+}
 #include "TestRecAdvEdit.moc"

@@ -80,8 +80,12 @@ public:
         params.editorKind = kind;
         params.capSource = source;
         GetCmdExecutor()->SetParams(params);
-        Run({{"CmdRecordArchiveClear", 0}, {"CmdRecordArchiveSelect", 0}, {"CmdRecordArchiveEnable", 0},
-             {"CmdRecordArchiveShow", 0}, {"CmdRecordFolderEnable", 0}, {"CmdRecordPrefixEnable", 0}});
+        Run({{"CmdRecordArchiveClear", 0},
+             {"CmdRecordArchiveSelect", 0},
+             {"CmdRecordArchiveEnable", 0},
+             {"CmdRecordArchiveShow", 0},
+             {"CmdRecordFolderEnable", 0},
+             {"CmdRecordPrefixEnable", 0}});
     }
     UlvoComboBox* Retrieve() { return qobject_cast<UlvoComboBox*>(tab.GetEditor(39)); }
     UlvoComboBox* Combo(int index) { return qobject_cast<UlvoComboBox*>(tab.GetEditor(index)); }
@@ -174,7 +178,7 @@ private slots:
     void rowsShowAndHide_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<int>("partner");  // the other widget of the row, -1 none
+        QTest::addColumn<int>("partner"); // the other widget of the row, -1 none
         QTest::newRow("folder row") << 45 << 47;
         QTest::newRow("prefix row") << 46 << 48;
         QTest::newRow("days row") << 51 << 52;
@@ -241,7 +245,7 @@ private slots:
         enable->setChecked(true);
         QCOMPARE(requests.count(), 1);
         tab.SlotCheckSdCardSpace();
-        QCOMPARE(requests.count(), 1);  // one is running
+        QCOMPARE(requests.count(), 1); // one is running
         QVERIFY(!tab.GetEditor(41)->isEnabled());
         tab.SlotCheckDone(QStringLiteral("No card"), QStringLiteral("#FA4B4B"));
         QVERIFY(tab.GetEditor(41)->isEnabled());
@@ -260,9 +264,12 @@ private slots:
         QTest::addColumn<QString>("vendor");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("saved pair") << "Vivex" << "VX-3200" << true;
-        QTest::newRow("other model") << "Vivex" << "VX-9000" << false;
-        QTest::newRow("other vendor") << "Axan" << "VX-3200" << false;
+        QTest::newRow("saved pair") << "Vivex"
+                                    << "VX-3200" << true;
+        QTest::newRow("other model") << "Vivex"
+                                     << "VX-9000" << false;
+        QTest::newRow("other vendor") << "Axan"
+                                      << "VX-3200" << false;
     }
     void estimateFollowsTheSavedModel()
     {
@@ -296,7 +303,7 @@ private slots:
         retrieve->AddItem(GetText(1353));
         retrieve->setCurrentIndex(0);
         const QStringList reloads{"CmdRecordIntervalReload", "CmdPrerecordTimeReload", "CmdPrerecordTimeShow",
-                                  "CmdPostrecordTimeReload", "CmdPostrecordTimeShow", "CmdSchedulePickerSelect",
+                                  "CmdPostrecordTimeReload", "CmdPostrecordTimeShow",  "CmdSchedulePickerSelect",
                                   "CmdCustomSettingsShow"};
         const auto reloaded = [&] {
             const bool all = host.queued == reloads;
@@ -304,13 +311,13 @@ private slots:
             return all;
         };
         reloaded();
-        enable->setChecked(true);  // edge recording on, not retrieved on schedule
+        enable->setChecked(true); // edge recording on, not retrieved on schedule
         QVERIFY(!reloaded());
-        retrieve->setCurrentIndex(1);  // retrieved on schedule: flips
+        retrieve->setCurrentIndex(1); // retrieved on schedule: flips
         QVERIFY(reloaded());
-        enable->setChecked(false);  // off again: flips back
+        enable->setChecked(false); // off again: flips back
         QVERIFY(reloaded());
-        retrieve->setCurrentIndex(0);  // edge recording off: no flip either way
+        retrieve->setCurrentIndex(0); // edge recording off: no flip either way
         QVERIFY(!reloaded());
         retrieve->setCurrentIndex(1);
         QVERIFY(!reloaded());
@@ -396,14 +403,16 @@ private slots:
     void storedValuesNotOfferedSelectNothing()
     {
         RecordCameraEdit edit;
-        Json::Value camera = CameraTest::Parse(R"({"id": 1, "detailInfo": {"camPreRecTime": 7, "camPostRecTime": 60}})");
+        Json::Value camera =
+            CameraTest::Parse(R"({"id": 1, "detailInfo": {"camPreRecTime": 7, "camPostRecTime": 60}})");
         edit.LoadCamInfo(camera);
         edit.LoadCap(CameraTest::Parse(R"({})"));
         UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
         edit.Load(1);
         QCOMPARE(edit.Combo(43)->currentIndex(), -1);
-        QVERIFY(capture.Text().contains(QLatin1String("prerecord time from cam info '7' is not in prerecord time combo box")));
-        QCOMPARE(edit.Combo(42)->currentIndex(), -1);  // no "camRecTime": "-1" is looked up
+        QVERIFY(capture.Text().contains(
+            QLatin1String("prerecord time from cam info '7' is not in prerecord time combo box")));
+        QCOMPARE(edit.Combo(42)->currentIndex(), -1); // no "camRecTime": "-1" is looked up
         QCOMPARE(edit.Combo(44)->currentText(), QStringLiteral("60"));
         edit.Run({{"CmdRecordIntervalSelect", 2}});
         QVERIFY(capture.Text().contains(QLatin1String("unhandled data source '2'")));
@@ -416,8 +425,11 @@ private slots:
         edit.Retrieve()->clear();
         edit.LoadCap(CameraTest::Parse(R"({})"));
         UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_WARN);
-        edit.Run({{"CmdEdgeStorageClear", 0}, {"CmdEdgeStorageLoad", 0}, {"CmdEdgeStorageSelect", 0},
-                  {"CmdEdgeStorageEnable", 0}, {"CmdEdgeStorageShow", 0}});
+        edit.Run({{"CmdEdgeStorageClear", 0},
+                  {"CmdEdgeStorageLoad", 0},
+                  {"CmdEdgeStorageSelect", 0},
+                  {"CmdEdgeStorageEnable", 0},
+                  {"CmdEdgeStorageShow", 0}});
         QVERIFY(edit.visibility.contains({33, false}));
         auto* mode = qobject_cast<EdgeModeMenu*>(edit.tab.GetEditor(35));
         for (CheckMenuEntry* entry : mode->GetEntries())
@@ -439,7 +451,9 @@ private slots:
         edit.LoadCap(CameraTest::Parse(R"({"hasEdgeStg": true, "edgeStgTrigModeList": [1, 2, 8, 3],
             "defEdgeStgTrigModeList": [2, 4], "edgeStgScheduleRetrieve": true})"));
         UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_ERROR);
-        edit.Run({{"CmdEdgeStorageClear", 0}, {"CmdEdgeStorageLoad", 0}, {"CmdEdgeStorageSelect", 0},
+        edit.Run({{"CmdEdgeStorageClear", 0},
+                  {"CmdEdgeStorageLoad", 0},
+                  {"CmdEdgeStorageSelect", 0},
                   {"CmdEdgeStorageShow", 0}});
         QVERIFY(capture.Text().contains(QLatin1String("Unhandled mode '3'")));
         QVERIFY(edit.visibility.contains({33, true}));
@@ -589,5 +603,8 @@ private slots:
     }
 };
 
-QObject* NewTestRecordEdit() { return new TestRecordEdit; }
+QObject* NewTestRecordEdit()
+{
+    return new TestRecordEdit;
+}
 #include "TestRecordEdit.moc"

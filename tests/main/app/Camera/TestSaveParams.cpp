@@ -63,11 +63,9 @@ Json::Value VideoCaps()
 QVariantHash StreamProfile(const char* reso, const char* fps, int bitrateCtrl, const char* cbrList,
                            const char* cbrRange, const char* maxBitrate, const char* quality, const char* avg)
 {
-    return {{"camReso", reso},          {"camFps", fps},
-            {"camBitRateCtrl", MapBitrateCtrl(bitrateCtrl)},
-            {"camCbrList", cbrList},    {"camCbrRange", cbrRange},
-            {"camMaxBitrate", maxBitrate}, {"camVbrQuality", quality},
-            {"camAverageBitrate", avg}};
+    return {{"camReso", reso},          {"camFps", fps},           {"camBitRateCtrl", MapBitrateCtrl(bitrateCtrl)},
+            {"camCbrList", cbrList},    {"camCbrRange", cbrRange}, {"camMaxBitrate", maxBitrate},
+            {"camVbrQuality", quality}, {"camAverageBitrate", avg}};
 }
 
 // A camera being saved: an Axan (or user-defined) camera with two streams, recording on
@@ -86,15 +84,19 @@ struct SaveFixture
             "profileSettingList": "0,1,2,2,2,2,2,2,2,2,2,3"}}]})"));
         edit.camInfo = &camInfo;
 
-        Page(CamSaveSource::PAGE_DEVICE) = {
-            {"camName", "Gate East"},      {"camIP", "127.0.0.31"},
-            {"camPort", "554"},            {"camVendor", vendor},
-            {"camModel", userDefined ? "Generic" : "AX-100M"},
-            {"camFirmware", userDefined ? "" : "2.1"},
-            {"camMountType", MapMountType(1)}, {"camChannel", "2"},
-            {"camSourcePath", userDefined ? "/live/main?ch=1" : ""},
-            {"camUserName", "admin"},      {"camPassWord", "cam-pass-31"},
-            {"camTvStandard", MapTvStandard(2)}, {"camVideoType", "MJPEG"}};
+        Page(CamSaveSource::PAGE_DEVICE) = {{"camName", "Gate East"},
+                                            {"camIP", "127.0.0.31"},
+                                            {"camPort", "554"},
+                                            {"camVendor", vendor},
+                                            {"camModel", userDefined ? "Generic" : "AX-100M"},
+                                            {"camFirmware", userDefined ? "" : "2.1"},
+                                            {"camMountType", MapMountType(1)},
+                                            {"camChannel", "2"},
+                                            {"camSourcePath", userDefined ? "/live/main?ch=1" : ""},
+                                            {"camUserName", "admin"},
+                                            {"camPassWord", "cam-pass-31"},
+                                            {"camTvStandard", MapTvStandard(2)},
+                                            {"camVideoType", "MJPEG"}};
         Page(CamSaveSource::PAGE_VIDEO) = {
             {"camVideoType", "H.264"},
             {"camAudioType", MapAudioType(2)},
@@ -102,19 +104,26 @@ struct SaveFixture
             {"camRecStreamNo", MapStreamNo(1)},
             {"camLiveStreamNo", MapStreamNo(2)},
             {"camMobileStreamNo", MapStreamNo(2)},
-            {"camStmProfileList",
-             QVariantList{StreamProfile("1920x1080", "15", 2, "4096", "3000", "6000", "5", "2000"),
-                          StreamProfile("640x360", "10", 1, "512", "384", "1024", "3", "256")}}};
-        Page(CamSaveSource::PAGE_RECORD) = {
-            {"edgeStgEnabled", true},       {"edgeStgRecMode", 1},
-            {"edgeStgRecDays", 7},          {"edgeStgRecStartTime", "00:00"},
-            {"edgeStgRecStopTime", "23:30"}, {"edgeStgRetrieve", MapEdgeRetrieve(3)},
-            {"camRecTime", "30"},           {"camPreRecTime", "5"},
-            {"camPostRecTime", "10"},       {"camRecSharePath", "surveillance"},
-            {"camIsSetRecFolder", true},    {"camFolder", "gate"},
-            {"camIsSetEvtPrefix", false},   {"camPrefix", "ignored"},
-            {"camIsRotByDate", false},      {"camRotByDate", "30"},
-            {"camIsRotBySpace", true},      {"camRotBySpace", "50"}};
+            {"camStmProfileList", QVariantList{StreamProfile("1920x1080", "15", 2, "4096", "3000", "6000", "5", "2000"),
+                                               StreamProfile("640x360", "10", 1, "512", "384", "1024", "3", "256")}}};
+        Page(CamSaveSource::PAGE_RECORD) = {{"edgeStgEnabled", true},
+                                            {"edgeStgRecMode", 1},
+                                            {"edgeStgRecDays", 7},
+                                            {"edgeStgRecStartTime", "00:00"},
+                                            {"edgeStgRecStopTime", "23:30"},
+                                            {"edgeStgRetrieve", MapEdgeRetrieve(3)},
+                                            {"camRecTime", "30"},
+                                            {"camPreRecTime", "5"},
+                                            {"camPostRecTime", "10"},
+                                            {"camRecSharePath", "surveillance"},
+                                            {"camIsSetRecFolder", true},
+                                            {"camFolder", "gate"},
+                                            {"camIsSetEvtPrefix", false},
+                                            {"camPrefix", "ignored"},
+                                            {"camIsRotByDate", false},
+                                            {"camRotByDate", "30"},
+                                            {"camIsRotBySpace", true},
+                                            {"camRotBySpace", "50"}};
         QVariantHash profiles{{"enableAdvCont", true}, {"advContTrigEvt", 5}, {"advContMinDuration", 30}};
         for (int position = 2; position <= 10; ++position)
             profiles.insert(QString::number(position), position == 9 ? -1 : (position % 3 == 0 ? 1 : 0));
@@ -132,9 +141,9 @@ struct SaveFixture
                                              {"camApplyKeyFrameInterval", true},
                                              {"camKeyFrameInterval", 60},
                                              {"camDynamicGop", false}};
-        Page(CamSaveSource::PAGE_REC_ADV) = {{"blDisableRec", false},   {"camRotOption", MapRotPolicy(1)},
+        Page(CamSaveSource::PAGE_REC_ADV) = {{"blDisableRec", false},     {"camRotOption", MapRotPolicy(1)},
                                              {"blAudioDisableRec", true}, {"blEnableExtDI", true},
-                                             {"extDIDev", 5000},        {"extDIPorts", 3}};
+                                             {"extDIDev", 5000},          {"extDIPorts", 3}};
         Page(CamSaveSource::PAGE_INTERCOM) = {{"doorLock", 1},
                                               {"doorbell", 2},
                                               {"rexButton", 0},
@@ -142,26 +151,34 @@ struct SaveFixture
                                               {"enableCallingNotify", true},
                                               {"callingNotifyAudioPatternId", 3},
                                               {"callingNotifyAudioDuration", "30"}};
-        Page(CamSaveSource::PAGE_LIVEVIEW) = {{"camLiveMode", 1},       {"camMobileLiveMode", 0},
-                                              {"camLiveProfile", 4},    {"camMobileProfile", 5},
-                                              {"advLiveProfile", 6},    {"enableAdvLive", true},
-                                              {"advLiveTrigAuto", false}, {"advLiveTrigSingle", true},
-                                              {"advLiveTrigEvt", 9},    {"advLiveMinDuration", 20}};
-        Page(CamSaveSource::PAGE_LIVEVIEW_ADV) = {
-            {"enableMulticast", true},           {"multicastEnable", true},
-            {"multicastGrpAddr", "239.1.2.3"},   {"multicastVideoPort", "5000"},
-            {"multicastAudioPort", "5002"},      {"enableMulticastMobile", true},
-            {"multicastMobileEnable", true},     {"multicastGrpAddrMobile", "239.1.2.3"},
-            {"multicastVideoPortMobile", "5000"}, {"multicastAudioPortMobile", "5002"},
-            {"rtspPathTimeout", 30}};
-        Page(CamSaveSource::PAGE_OPTIMIZATION_GENERAL) = {
-            {"ntpServer", T("camera_by_camera_settings")}, {"video_mirror", T("camera_by_camera_settings")},
-            {"video_flip", T("camera_by_camera_settings")}, {"video_rotation", T("camera_by_camera_settings")},
-            {"expoCtrl", T("camera_by_camera_settings")},   {"expoMode", T("camera_by_camera_settings")},
-            {"timeStamp", T("camera_by_camera_settings")},  {"timeFrom", "07:30"},
-            {"timeTo", "19:00"},                            {"osd_format", 2},
-            {"osd_position", MapOsdPosition(3)},            {"period_sync_time_hour", 24},
-            {"last_sync_time", "2026-12-01 10:00:00"}};
+        Page(CamSaveSource::PAGE_LIVEVIEW) = {
+            {"camLiveMode", 1},    {"camMobileLiveMode", 0},  {"camLiveProfile", 4},      {"camMobileProfile", 5},
+            {"advLiveProfile", 6}, {"enableAdvLive", true},   {"advLiveTrigAuto", false}, {"advLiveTrigSingle", true},
+            {"advLiveTrigEvt", 9}, {"advLiveMinDuration", 20}};
+        Page(CamSaveSource::PAGE_LIVEVIEW_ADV) = {{"enableMulticast", true},
+                                                  {"multicastEnable", true},
+                                                  {"multicastGrpAddr", "239.1.2.3"},
+                                                  {"multicastVideoPort", "5000"},
+                                                  {"multicastAudioPort", "5002"},
+                                                  {"enableMulticastMobile", true},
+                                                  {"multicastMobileEnable", true},
+                                                  {"multicastGrpAddrMobile", "239.1.2.3"},
+                                                  {"multicastVideoPortMobile", "5000"},
+                                                  {"multicastAudioPortMobile", "5002"},
+                                                  {"rtspPathTimeout", 30}};
+        Page(CamSaveSource::PAGE_OPTIMIZATION_GENERAL) = {{"ntpServer", T("camera_by_camera_settings")},
+                                                          {"video_mirror", T("camera_by_camera_settings")},
+                                                          {"video_flip", T("camera_by_camera_settings")},
+                                                          {"video_rotation", T("camera_by_camera_settings")},
+                                                          {"expoCtrl", T("camera_by_camera_settings")},
+                                                          {"expoMode", T("camera_by_camera_settings")},
+                                                          {"timeStamp", T("camera_by_camera_settings")},
+                                                          {"timeFrom", "07:30"},
+                                                          {"timeTo", "19:00"},
+                                                          {"osd_format", 2},
+                                                          {"osd_position", MapOsdPosition(3)},
+                                                          {"period_sync_time_hour", 24},
+                                                          {"last_sync_time", "2026-12-01 10:00:00"}};
         Page(CamSaveSource::PAGE_OPTIMIZATION_ADVANCED) = {{"restart_day", 7},
                                                            {"last_restart_time", "2026-12-10 03:00:00"}};
     }
@@ -200,8 +217,8 @@ bool MatchesGolden(const Json::Value& value, const QString& name, QString& why)
     const Json::Value golden = Parse(file.readAll());
     if (golden == value)
         return true;
-    why = QStringLiteral("%1\n  got %2\n want %3").arg(name, QString::fromUtf8(Compact(value)),
-                                                       QString::fromUtf8(Compact(golden)));
+    why = QStringLiteral("%1\n  got %2\n want %3")
+              .arg(name, QString::fromUtf8(Compact(value)), QString::fromUtf8(Compact(golden)));
     return false;
 }
 } // namespace
@@ -256,9 +273,12 @@ void TestSaveParams::recordFolderFollowsTheName_data()
     QTest::addColumn<bool>("setPrefix");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("both off") << false << false << "Gate East" << "Gate East";
-    QTest::newRow("folder on") << true << false << "gate" << "Gate East";
-    QTest::newRow("both on") << true << true << "gate" << "ev-gate";
+    QTest::newRow("both off") << false << false << "Gate East"
+                              << "Gate East";
+    QTest::newRow("folder on") << true << false << "gate"
+                               << "Gate East";
+    QTest::newRow("both on") << true << true << "gate"
+                             << "ev-gate";
 }
 
 void TestSaveParams::recordFolderFollowsTheName()
@@ -277,24 +297,26 @@ void TestSaveParams::recordFolderFollowsTheName()
 
 void TestSaveParams::profileList_data()
 {
-    QTest::addColumn<QString>("stored");      // the camera's "profileSettingList"
-    QTest::addColumn<QString>("inTarget");    // a list the sender put in the target first (null: none)
+    QTest::addColumn<QString>("stored");   // the camera's "profileSettingList"
+    QTest::addColumn<QString>("inTarget"); // a list the sender put in the target first (null: none)
     QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("advContWritten");
     // Positions 2 to 10 of the fixture's page: 0 1 0 0 1 0 0 -1 0.
     QTest::newRow("twelve stored") << "0,1,2,2,2,2,2,2,2,2,2,3" << QString() << "0,1,0,1,0,0,1,0,0,-1,0,3" << true;
-    QTest::newRow("empty pieces skipped") << "0,1,,2,2,2,2,2,2,2,2,2,3" << QString() << "0,1,0,1,0,0,1,0,0,-1,0,3"
-                                          << true;
+    QTest::newRow("empty pieces skipped")
+        << "0,1,,2,2,2,2,2,2,2,2,2,3" << QString() << "0,1,0,1,0,0,1,0,0,-1,0,3" << true;
     QTest::newRow("eleven stored") << "0,1,2,2,2,2,2,2,2,2,2" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
-    QTest::newRow("thirteen stored") << "0,1,2,2,2,2,2,2,2,2,2,3,4" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1"
-                                     << false;
+    QTest::newRow("thirteen stored") << "0,1,2,2,2,2,2,2,2,2,2,3,4" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
     QTest::newRow("not numeric") << "0,1,a,2,2,2,2,2,2,2,2,3" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
     QTest::newRow("beyond int") << "0,1,99999999999,2,2,2,2,2,2,2,2,3" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1"
                                 << false;
     QTest::newRow("none stored") << "" << QString() << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
-    QTest::newRow("target's list wins") << "0,1,2,2,2,2,2,2,2,2,2,3" << "7,8,2,2,2,2,2,2,2,2,2,9"
+    QTest::newRow("target's list wins") << "0,1,2,2,2,2,2,2,2,2,2,3"
+                                        << "7,8,2,2,2,2,2,2,2,2,2,9"
                                         << "7,8,0,1,0,0,1,0,0,-1,0,9" << true;
-    QTest::newRow("short target list") << "0,1,2,2,2,2,2,2,2,2,2,3" << "7,8" << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
+    QTest::newRow("short target list") << "0,1,2,2,2,2,2,2,2,2,2,3"
+                                       << "7,8"
+                                       << "1,1,1,1,1,1,1,1,1,1,1,1" << false;
 }
 
 void TestSaveParams::profileList()
@@ -303,7 +325,9 @@ void TestSaveParams::profileList()
     QFETCH(QString, inTarget);
     SaveFixture fixture(CamSaveSource::MODE_EDIT);
     fixture.camInfo.ParseJsonData(Parse(QStringLiteral(R"({"cameras": [{"id": 5, "detailInfo": {
-        "profileSettingList": "%1"}}]})").arg(stored).toUtf8()));
+        "profileSettingList": "%1"}}]})")
+                                            .arg(stored)
+                                            .toUtf8()));
     Json::Value data(Json::objectValue);
     if (!inTarget.isNull())
         data["profileSettingList"] = inTarget.toStdString();
@@ -390,8 +414,9 @@ void TestSaveParams::devAdvOptionalKeys()
     SaveFixture fixture(CamSaveSource::MODE_EDIT);
     Json::Value data(Json::objectValue);
     SaveParamLoader loader(&data, &fixture.source);
-    loader.LoadDevAdvState(data, {{"camRtspProtocol", T("tq_common_auto")}, {"camApplyKeyFrameInterval", false},
-                                  {"camKeyFrameInterval", 60}});
+    loader.LoadDevAdvState(
+        data,
+        {{"camRtspProtocol", T("tq_common_auto")}, {"camApplyKeyFrameInterval", false}, {"camKeyFrameInterval", 60}});
     QCOMPARE(data["camRtspProtocol"], Json::Value(4));
     QVERIFY(!data.isMember("camApplyCodecOptimization") && !data.isMember("camCodecOptimization"));
     QCOMPARE(data["camApplyKeyFrameInterval"], Json::Value(false));
@@ -407,8 +432,9 @@ void TestSaveParams::intercomAloneAndItsDuration()
     Json::Value params(Json::objectValue);
     params["id"] = 5;
     SaveParamLoader(&params, &fixture.source).LoadIntercomSaveParams();
-    QCOMPARE(Compact(params), QByteArray(R"({"CallingNotifyAdoSrcId":3,"CallingNotifyDuration":0,"acsDuration":"7",)"
-                                         R"("doorLock":1,"doorbell":2,"enableCallingNotify":true,"id":5,"rexButton":0})"));
+    QCOMPARE(Compact(params),
+             QByteArray(R"({"CallingNotifyAdoSrcId":3,"CallingNotifyDuration":0,"acsDuration":"7",)"
+                        R"("doorLock":1,"doorbell":2,"enableCallingNotify":true,"id":5,"rexButton":0})"));
     QCOMPARE(fixture.source.pages[CamSaveSource::PAGE_DEVICE].exports, 0);
 }
 
@@ -429,10 +455,14 @@ void TestSaveParams::liveviewAloneWithAShortList_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("written");
-    QTest::newRow("twelve") << "0,1,2,2,2,2,2,2,2,2,2,3" << "4,5,2,2,2,2,2,2,2,2,2,6";
-    QTest::newRow("two") << "0,1" << "4,5,1,1,1,1,1,1,1,1,1,6";
-    QTest::newRow("none") << "" << "4,5,1,1,1,1,1,1,1,1,1,6";
-    QTest::newRow("not numeric") << "0,x,2,2,2,2,2,2,2,2,2,3" << "4,5,1,1,1,1,1,1,1,1,1,6";
+    QTest::newRow("twelve") << "0,1,2,2,2,2,2,2,2,2,2,3"
+                            << "4,5,2,2,2,2,2,2,2,2,2,6";
+    QTest::newRow("two") << "0,1"
+                         << "4,5,1,1,1,1,1,1,1,1,1,6";
+    QTest::newRow("none") << ""
+                          << "4,5,1,1,1,1,1,1,1,1,1,6";
+    QTest::newRow("not numeric") << "0,x,2,2,2,2,2,2,2,2,2,3"
+                                 << "4,5,1,1,1,1,1,1,1,1,1,6";
 }
 
 void TestSaveParams::liveviewAloneWithAShortList()
@@ -440,7 +470,9 @@ void TestSaveParams::liveviewAloneWithAShortList()
     QFETCH(QString, stored);
     SaveFixture fixture(CamSaveSource::MODE_EDIT);
     fixture.camInfo.ParseJsonData(Parse(QStringLiteral(R"({"cameras": [{"id": 5, "detailInfo": {
-        "profileSettingList": "%1"}}]})").arg(stored).toUtf8()));
+        "profileSettingList": "%1"}}]})")
+                                            .arg(stored)
+                                            .toUtf8()));
     Json::Value params(Json::objectValue);
     LiveviewParamLoader(&params, &fixture.source).LoadSaveParams();
     QTEST(QString::fromStdString(params["profileSettingList"].asString()), "written");

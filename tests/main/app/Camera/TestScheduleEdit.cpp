@@ -62,9 +62,13 @@ public:
     // Every schedule command of a tab's initialisation, with the source.
     void RunAll(int source)
     {
-        Run({{"CmdSchedulePickerSelect", source}, {"CmdScheduleDetectionLoad", 0}, {"CmdScheduleDetectionSelect", source},
-             {"CmdScheduleDigitalInputLoad", 0}, {"CmdScheduleDigitalInputSelect", source},
-             {"CmdScheduleDigitalInputEnable", 0}, {"CmdCustomSettingsShow", 0}});
+        Run({{"CmdSchedulePickerSelect", source},
+             {"CmdScheduleDetectionLoad", 0},
+             {"CmdScheduleDetectionSelect", source},
+             {"CmdScheduleDigitalInputLoad", 0},
+             {"CmdScheduleDigitalInputSelect", source},
+             {"CmdScheduleDigitalInputEnable", 0},
+             {"CmdCustomSettingsShow", 0}});
     }
     void EdgeScheduleMode(bool on)
     {
@@ -164,7 +168,7 @@ private slots:
         QCOMPARE(picker->GetMode(), 1);
         tab.LegendChange(1);
         QCOMPARE(tab.GetLegend(), edge);
-        QVERIFY(tab.IsDirty());  // the legend type is part of the state
+        QVERIFY(tab.IsDirty()); // the legend type is part of the state
         QCOMPARE(tab.ExportState().value(QStringLiteral("legendType")).toInt(), 1);
         tab.LegendChange(0);
         QVERIFY(qobject_cast<GeneralLegend*>(tab.GetLegend()));
@@ -298,14 +302,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("cap");
         QTest::addColumn<QList<int>>("shown");
-        QTest::newRow("tamper, no audio, PIR without PDDepend") << QByteArray(R"({"TDCap": 1, "ADCap": 0, "PDCap": 1})")
-                                                              << QList<int>({1, 2});
-        QTest::newRow("PIR with PDDepend 0 and audio") << QByteArray(R"({"ADCap": 1, "PDCap": 1, "PDDepend": 0})")
-                                                       << QList<int>({1, 4, 8});
-        QTest::newRow("intercom without inputs") << QByteArray(R"({"deviceType": 128, "DINum": 0, "doorbellNum": 1})")
-                                                 << QList<int>({1, 16, 32, 256, 512});
-        QTest::newRow("intercom with an input") << QByteArray(R"({"deviceType": 128, "DINum": 1})")
-                                                << QList<int>({1, 128, 32, 256, 512});
+        QTest::newRow("tamper, no audio, PIR without PDDepend")
+            << QByteArray(R"({"TDCap": 1, "ADCap": 0, "PDCap": 1})") << QList<int>({1, 2});
+        QTest::newRow("PIR with PDDepend 0 and audio")
+            << QByteArray(R"({"ADCap": 1, "PDCap": 1, "PDDepend": 0})") << QList<int>({1, 4, 8});
+        QTest::newRow("intercom without inputs")
+            << QByteArray(R"({"deviceType": 128, "DINum": 0, "doorbellNum": 1})") << QList<int>({1, 16, 32, 256, 512});
+        QTest::newRow("intercom with an input")
+            << QByteArray(R"({"deviceType": 128, "DINum": 1})") << QList<int>({1, 128, 32, 256, 512});
     }
 
     void detectionOptionsFollowTheCapability()
@@ -345,8 +349,10 @@ private slots:
         QCOMPARE(ids.count(4096 << 3), 1);
         QCOMPARE(ids.size(), 11);
         QCOMPARE(edit.Detection(2)->GetOption(4096)->property("text").toString().isEmpty(), false);
-        QCOMPARE(qobject_cast<UlvoAction*>(edit.Detection(2)->GetOption(4096))->GetText(), QStringLiteral("ACAP - Fence"));
-        QCOMPARE(qobject_cast<UlvoAction*>(edit.Detection(1)->GetOption(4096 << 3))->GetText(), QStringLiteral("Vivex - Count"));
+        QCOMPARE(qobject_cast<UlvoAction*>(edit.Detection(2)->GetOption(4096))->GetText(),
+                 QStringLiteral("ACAP - Fence"));
+        QCOMPARE(qobject_cast<UlvoAction*>(edit.Detection(1)->GetOption(4096 << 3))->GetText(),
+                 QStringLiteral("Vivex - Count"));
         QVERIFY(capture.Text().contains(QLatin1String("'19' out of 0 to 18")));
         QVERIFY(capture.Text().contains(QLatin1String("'31' out of 0 to 18")));
         // An unsigned index past the signed 64 bits gives no option and a log line, and the
@@ -435,5 +441,8 @@ private slots:
     }
 };
 
-QObject* NewTestScheduleEdit() { return new TestScheduleEdit; }
+QObject* NewTestScheduleEdit()
+{
+    return new TestScheduleEdit;
+}
 #include "TestScheduleEdit.moc"

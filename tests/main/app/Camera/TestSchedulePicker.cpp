@@ -97,9 +97,9 @@ private slots:
     void stringReaders_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("cellZero");   // what SetScheduleString shows at Sunday 00:00
-        QTest::addColumn<int>("cellFive");   // ... and at Sunday 02:30
-        QTest::addColumn<bool>("listRead");  // ScheduleStringToList appended 7 rows
+        QTest::addColumn<int>("cellZero");  // what SetScheduleString shows at Sunday 00:00
+        QTest::addColumn<int>("cellFive");  // ... and at Sunday 02:30
+        QTest::addColumn<bool>("listRead"); // ScheduleStringToList appended 7 rows
         QString three = QString(336, QLatin1Char('0'));
         three[0] = QLatin1Char('3');
         QString letter = QString(336, QLatin1Char('2'));
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(QSet<Cell>, painted);
         ScheduleGrid grid = Filled(0);
-        grid[2][7] = 5;   // locked cells never take paint
+        grid[2][7] = 5; // locked cells never take paint
         grid[5][26] = 5;
         SchedulePicker picker(nullptr);
         picker.SetSchedule(grid);
@@ -475,8 +475,8 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, picture);
         const QString sheet = ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
-        QStringList pictures = UlvoTestSheet::PicturesFor(sheet, QStringLiteral("ScheduleBoxIcon"))
-                               + UlvoTestSheet::PicturesFor(sheet, QStringLiteral("ScheduleBoxFrame"));
+        QStringList pictures = UlvoTestSheet::PicturesFor(sheet, QStringLiteral("ScheduleBoxIcon")) +
+                               UlvoTestSheet::PicturesFor(sheet, QStringLiteral("ScheduleBoxFrame"));
         for (QString& url : pictures)
             url.replace(QRegularExpression(QStringLiteral("/[12]x/")), QStringLiteral("/%x/"));
         pictures.removeDuplicates();
@@ -489,16 +489,19 @@ private slots:
         box.SetType(type);
         box.show();
         QString detail;
-        QVERIFY2(UlvoTestSheet::ShowsPicture(box.GetIcon(), ScalePath(QStringLiteral(":/Camera/images/%x/Schedule/") + picture),
-                                             &detail),
+        QVERIFY2(UlvoTestSheet::ShowsPicture(
+                     box.GetIcon(), ScalePath(QStringLiteral(":/Camera/images/%x/Schedule/") + picture), &detail),
                  qPrintable(detail));
         box.SetSelected(true);
-        QVERIFY2(UlvoTestSheet::ShowsPicture(box.GetFrame(),
-                                             ScalePath(QStringLiteral(":/Camera/images/%x/Schedule/frame_schedule_pressed.png")),
-                                             &detail),
+        QVERIFY2(UlvoTestSheet::ShowsPicture(
+                     box.GetFrame(),
+                     ScalePath(QStringLiteral(":/Camera/images/%x/Schedule/frame_schedule_pressed.png")), &detail),
                  qPrintable(detail));
     }
 };
 
-QObject* NewTestSchedulePicker() { return new TestSchedulePicker; }
+QObject* NewTestSchedulePicker()
+{
+    return new TestSchedulePicker;
+}
 #include "TestSchedulePicker.moc"

@@ -165,22 +165,35 @@ void TestScriptEngine::shimFunctions_data()
 {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("result");
-    QTest::newRow("isNumber of the empty string") << "Ext.isNumber('')" << "true";
-    QTest::newRow("isNumber of null") << "Ext.isNumber(null)" << "true";
-    QTest::newRow("isNumber of NaN") << "Ext.isNumber(NaN)" << "false";
-    QTest::newRow("isNumber of a word") << "Ext.isNumber('abc')" << "false";
-    QTest::newRow("isNumber of a numeric text") << "Ext.isNumber('12')" << "true";
-    QTest::newRow("isNumber with two arguments") << "Ext.isNumber(1, 2)" << "false";
-    QTest::newRow("isEmpty of an empty object") << "Ext.isEmpty({})" << "false";
-    QTest::newRow("isEmpty of an empty array") << "Ext.isEmpty([])" << "true";
-    QTest::newRow("isEmpty of the empty string") << "Ext.isEmpty('')" << "true";
-    QTest::newRow("isEmpty of zero") << "Ext.isEmpty(0)" << "false";
+    QTest::newRow("isNumber of the empty string") << "Ext.isNumber('')"
+                                                  << "true";
+    QTest::newRow("isNumber of null") << "Ext.isNumber(null)"
+                                      << "true";
+    QTest::newRow("isNumber of NaN") << "Ext.isNumber(NaN)"
+                                     << "false";
+    QTest::newRow("isNumber of a word") << "Ext.isNumber('abc')"
+                                        << "false";
+    QTest::newRow("isNumber of a numeric text") << "Ext.isNumber('12')"
+                                                << "true";
+    QTest::newRow("isNumber with two arguments") << "Ext.isNumber(1, 2)"
+                                                 << "false";
+    QTest::newRow("isEmpty of an empty object") << "Ext.isEmpty({})"
+                                                << "false";
+    QTest::newRow("isEmpty of an empty array") << "Ext.isEmpty([])"
+                                               << "true";
+    QTest::newRow("isEmpty of the empty string") << "Ext.isEmpty('')"
+                                                 << "true";
+    QTest::newRow("isEmpty of zero") << "Ext.isEmpty(0)"
+                                     << "false";
     QTest::newRow("applyIf keeps the empty string") << "(function(){ var d = {a: ''}; Ext.applyIf(d, {a: 'x', b: 1}); "
                                                        "return JSON.stringify(d); })()"
                                                     << R"({"a":"","b":1})";
-    QTest::newRow("apply overwrites") << "(function(){ var d = {a: 1}; Ext.apply(d, {a: 2}); return d.a; })()" << "2";
-    QTest::newRow("array remove of the first match") << "JSON.stringify([1, 2, 1].remove(1))" << "[2,1]";
-    QTest::newRow("array indexOf from the end") << "[5, 6, 5].indexOf(5, -1)" << "2";
+    QTest::newRow("apply overwrites") << "(function(){ var d = {a: 1}; Ext.apply(d, {a: 2}); return d.a; })()"
+                                      << "2";
+    QTest::newRow("array remove of the first match") << "JSON.stringify([1, 2, 1].remove(1))"
+                                                     << "[2,1]";
+    QTest::newRow("array indexOf from the end") << "[5, 6, 5].indexOf(5, -1)"
+                                                << "2";
 }
 
 void TestScriptEngine::shimFunctions()

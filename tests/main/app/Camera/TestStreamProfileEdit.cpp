@@ -186,8 +186,8 @@ private slots:
         QTest::newRow("stored twelve") << 1 << "0,1,2,1,0,2,1,0,2,1,2,0" << QList<int>{2, 1, 0, 2, 1, 0, 2, 1, 2}
                                        << true << 20;
         QTest::newRow("stored thirteen read as none") << 1 << "0,1,2,1,0,2,1,0,2,1,2,0,1" << firsts << true << 20;
-        QTest::newRow("stored position outside the items") << 1 << "0,1,7,1,0,2,1,0,2,1,2,0"
-                                                           << QList<int>{-1, 1, 0, 2, 1, 0, 2, 1, 2} << true << 20;
+        QTest::newRow("stored position outside the items")
+            << 1 << "0,1,7,1,0,2,1,0,2,1,2,0" << QList<int>{-1, 1, 0, 2, 1, 0, 2, 1, 2} << true << 20;
         QTest::newRow("capability side") << 0 << "0,1,2,1,0,2,1,0,2,1,2,0" << firsts << false << 10;
     }
 

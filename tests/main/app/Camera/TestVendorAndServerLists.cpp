@@ -50,7 +50,8 @@ bool Loaded(CameraVendorInfo& vendors)
 
 void TestVendorAndServerLists::vendorsInVendorOrder()
 {
-    QVERIFY(CameraTest::Reset({{"caps", QJsonObject{{"alpha A1", Cap("alpha A1")}, {"Bravo B1", Cap("Bravo B1")},
+    QVERIFY(CameraTest::Reset({{"caps", QJsonObject{{"alpha A1", Cap("alpha A1")},
+                                                    {"Bravo B1", Cap("Bravo B1")},
                                                     {"User Generic", Cap("User Generic")},
                                                     {"alpha A0", Cap("alpha A1")}}}}));
     CameraVendorInfo vendors;
@@ -82,8 +83,7 @@ void TestVendorAndServerLists::oneRequestWhileLoaded()
 void TestVendorAndServerLists::newerPreloadReplacesTheOneUnderWay()
 {
     QVERIFY(CameraTest::Reset());
-    QVERIFY(CameraTest::Server().Script({{"api", kPreloadApi}, {"method", kPreload}, {"delay_ms", 600},
-                                         {"count", 1}}));
+    QVERIFY(CameraTest::Server().Script({{"api", kPreloadApi}, {"method", kPreload}, {"delay_ms", 600}, {"count", 1}}));
     CameraVendorInfo vendors;
     vendors.Preload();
     QVERIFY(CameraTest::WaitFor([] { return CameraTest::Requests(kPreloadApi, kPreload).size() == 1; }));
@@ -163,8 +163,8 @@ void TestVendorAndServerLists::shareFolders()
     QJsonObject params = request.value("params").toObject();
     for (const char* name : {"api", "method", "version"})
         params.remove(QLatin1String(name));
-    QCOMPARE(params, (QJsonObject{{"blIncldMigrating", true}, {"blIncldEncUnmount", true},
-                                  {"blIncldRemoteAbnormal", true}}));
+    QCOMPARE(params,
+             (QJsonObject{{"blIncldMigrating", true}, {"blIncldEncUnmount", true}, {"blIncldRemoteAbnormal", true}}));
 }
 
 void TestVendorAndServerLists::newerServerWinsForShares()
@@ -174,7 +174,8 @@ void TestVendorAndServerLists::newerServerWinsForShares()
     ShareFolderInfo shares(nullptr);
     QSignalSpy refreshed(&shares, &ShareFolderInfo::SigRefresh);
     shares.SetHbId(3);
-    QVERIFY(CameraTest::WaitFor([] { return CameraTest::Requests("ULVO.Tarnwatch.Share", "ListRecShare").size() == 1; }));
+    QVERIFY(
+        CameraTest::WaitFor([] { return CameraTest::Requests("ULVO.Tarnwatch.Share", "ListRecShare").size() == 1; }));
     shares.SetHbId(4);
     QVERIFY(CameraTest::WaitFor([&] { return refreshed.size() == 1; }));
     CameraTest::Settle(800);

@@ -40,10 +40,14 @@ bool PrepareLogin()
            !server.Control("global-stores", QJsonObject{{"seed", 10}, {"override", QJsonObject{{"info", info}}}})
                 .isNull() &&
            !server.Control("camera-model", QJsonObject()).isNull() &&
-           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"},
-                              {"version", 6}, {"handler", "auth_login"},
+           server.AddFixture({{"path", "/webapi/auth.cgi"},
+                              {"api", "ULVO.API.Auth"},
+                              {"method", "Login"},
+                              {"version", 6},
+                              {"handler", "auth_login"},
                               {"accounts", QJsonObject{{"admin", kPassword}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"},
+                              {"method", "GetInfo"},
                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
            server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}});
 }

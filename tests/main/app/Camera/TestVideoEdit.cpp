@@ -76,7 +76,7 @@ void TestVideoEdit::profileSignals()
     StmProfileEdit set(nullptr);
     QSignalSpy changed(&set, &StmProfileEdit::SigProfileChanged);
     set.GetCombo(StmProfileEdit::ROW_CBR_LIST)->addItems({"512", "768"});
-    QCOMPARE(changed.takeLast(), (QVariantList{1300, 0}));  // before the tab numbers it: 0
+    QCOMPARE(changed.takeLast(), (QVariantList{1300, 0})); // before the tab numbers it: 0
     set.SetStmNo(3);
     set.GetCombo(StmProfileEdit::ROW_CBR_LIST)->setCurrentIndex(1);
     QCOMPARE(changed.takeLast(), (QVariantList{1300, 3}));
@@ -92,7 +92,7 @@ void TestVideoEdit::profileSignals()
 void TestVideoEdit::streamOptions_data()
 {
     QTest::addColumn<QVariantList>("options");
-    QTest::addColumn<int>("stream");  // the set whose resolution combo comes back
+    QTest::addColumn<int>("stream"); // the set whose resolution combo comes back
     QTest::addColumn<QString>("log");
     QTest::newRow("stream 3") << QVariantList{3} << 3 << "";
     QTest::newRow("no options") << QVariantList{} << 1 << "Invalid stream number in option, get stream profile abort";
@@ -136,7 +136,7 @@ void TestVideoEdit::allocationSignalsInOrder()
     QCOMPARE(order, (QStringList{"alloc Stream 1", "equal changed"}));
     order.clear();
     mobile->addItem("Stream 2");
-    QCOMPARE(order, QStringList{"alloc Stream 2"});  // still unequal: no second signal
+    QCOMPARE(order, QStringList{"alloc Stream 2"}); // still unequal: no second signal
 }
 
 void TestVideoEdit::dirtyOverAllStreamsAndLock()
@@ -153,7 +153,8 @@ void TestVideoEdit::dirtyOverAllStreamsAndLock()
     tab.GetStmProfile(4)->GetLine(StmProfileEdit::ROW_CBR_RANGE)->setText("640");
     UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
     QVERIFY(tab.IsDirty());
-    QVERIFY(capture.Text().contains("Stream profile index '3' state 'camCbrRange' is different, (ori, cur) = ('', '640')"));
+    QVERIFY(
+        capture.Text().contains("Stream profile index '3' state 'camCbrRange' is different, (ori, cur) = ('', '640')"));
     QCOMPARE(tab.ExportState().value("camStmProfileList").toList().at(3).toHash().value("camCbrRange").toString(),
              QStringLiteral("640"));
 

@@ -38,14 +38,16 @@
 namespace {
 QJsonObject Session(int id, const char* user, int type, bool me = false)
 {
-    return QJsonObject{{"id", id}, {"user", user}, {"ip", "10.0.0.1"}, {"client_type", type}, {"me", me},
-                       {"client_login_time", 1766000000.0 * 1000000}};
+    return QJsonObject{{"id", id},         {"user", user},
+                       {"ip", "10.0.0.1"}, {"client_type", type},
+                       {"me", me},         {"client_login_time", 1766000000.0 * 1000000}};
 }
 
 bool ServeSessions(const QJsonArray& list)
 {
     return StoreTest::Server().AddFixture(
-        QJsonObject{{"api", "ULVO.Tarnwatch.Info"}, {"method", "GetLoginInfo"},
+        QJsonObject{{"api", "ULVO.Tarnwatch.Info"},
+                    {"method", "GetLoginInfo"},
                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"loginList", list}}}}}});
 }
 
@@ -134,7 +136,8 @@ private slots:
     {
         QFETCH(qint64, micro);
         QFETCH(qint64, seconds);
-        QCOMPARE(FormatLoginTime(micro), QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        QCOMPARE(FormatLoginTime(micro),
+                 QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
     }
 
     // The list fills from the store, shows the hint for no sessions, and every load restarts
@@ -275,11 +278,13 @@ private slots:
             ClientSettingsStore store;
             store.setValue(QStringLiteral("DownloadLocation"), folder.path());
             store.setValue(QStringLiteral("AlwaysAskDownloadLocation"), false);
-            store.setValue(QStringLiteral("UpdateServerUrl"), QString(updates.BaseUrl() + QStringLiteral("/update/query")));
+            store.setValue(QStringLiteral("UpdateServerUrl"),
+                           QString(updates.BaseUrl() + QStringLiteral("/update/query")));
             store.sync();
         }
         GlobalStore::GetTqInfo()->SetInfo(
-            {{"userPriv", 1}, {"version", QVariantMap{{"major", "9"}, {"minor", "0"}, {"small", "1"}, {"build", "6123"}}}});
+            {{"userPriv", 1},
+             {"version", QVariantMap{{"major", "9"}, {"minor", "0"}, {"small", "1"}, {"build", "6123"}}}});
         QVERIFY(StoreTest::Server().Control(QStringLiteral("download"), QJsonObject{{"size", 30000}}).isObject());
         const QString url = StoreTest::Server().BaseUrl() + QStringLiteral("/download/file");
         const QJsonObject offer{
@@ -311,8 +316,9 @@ private slots:
     {
         auto* box = new ClientDownloadMsgBox(UpdateQuerier::FILE_TYPE_INSTALLER);
         QList<QPair<int, bool>> chosen;
-        connect(box, &ClientDownloadMsgBox::SigDownload, this,
-                [&chosen](UpdateQuerier::FILE_TYPE type, bool bits32) { chosen.append({int(type), bits32}); });
+        connect(box, &ClientDownloadMsgBox::SigDownload, this, [&chosen](UpdateQuerier::FILE_TYPE type, bool bits32) {
+            chosen.append({int(type), bits32});
+        });
         QPointer<ClientDownloadMsgBox> alive(box);
         box->show();
         box->Get32BitButton()->setChecked(true);

@@ -46,8 +46,7 @@ QJsonObject LastParams(const char* method, const char* api)
 QJsonObject LastSavedController()
 {
     const QJsonValue text = LastParams("Save")["arrayJson"];
-    const QJsonArray list = text.isArray() ? text.toArray()
-                                           : QJsonDocument::fromJson(text.toString().toUtf8()).array();
+    const QJsonArray list = text.isArray() ? text.toArray() : QJsonDocument::fromJson(text.toString().toUtf8()).array();
     return list.size() == 1 ? list.first().toObject() : QJsonObject();
 }
 

@@ -44,11 +44,14 @@ const char* kRuleApi = "ULVO.Tarnwatch.AxisAcsCtrler";
 
 bool AddRuleRoutes()
 {
-    const char* routes[][2] = {{"EnumAccessRule", "door_rules"}, {"DelAccessRule", "door_rule_delete"},
-                               {"SaveAccessRule", "door_rule_save"}, {"AddAccessRule", "door_rule_save"},
+    const char* routes[][2] = {{"EnumAccessRule", "door_rules"},
+                               {"DelAccessRule", "door_rule_delete"},
+                               {"SaveAccessRule", "door_rule_save"},
+                               {"AddAccessRule", "door_rule_save"},
                                {"ListDoor", "door_list"}};
     for (const auto& route : routes)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kRuleApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kRuleApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
 }
@@ -74,12 +77,21 @@ bool StoreSite(const QJsonObject& site)
 
 QJsonArray ThreeRules()
 {
-    return QJsonArray{
-        QJsonObject{{"id", 3}, {"name", "Staff"}, {"start_date", 0}, {"expired_date", 0}, {"status", "normal"},
-                    {"description", ""}, {"door_ids", "1,2"}},
-        QJsonObject{{"id", 7}, {"name", "Night"}, {"start_date", 1704067200}, {"expired_date", 1735689600},
-                    {"status", "expired"}, {"description", "Night shift"}, {"door_ids", "3"}},
-        QJsonObject{{"id", 12}, {"name", "Guests"}, {"status", "pending"}, {"door_ids", "2,5"}}};
+    return QJsonArray{QJsonObject{{"id", 3},
+                                  {"name", "Staff"},
+                                  {"start_date", 0},
+                                  {"expired_date", 0},
+                                  {"status", "normal"},
+                                  {"description", ""},
+                                  {"door_ids", "1,2"}},
+                      QJsonObject{{"id", 7},
+                                  {"name", "Night"},
+                                  {"start_date", 1704067200},
+                                  {"expired_date", 1735689600},
+                                  {"status", "expired"},
+                                  {"description", "Night shift"},
+                                  {"door_ids", "3"}},
+                      QJsonObject{{"id", 12}, {"name", "Guests"}, {"status", "pending"}, {"door_ids", "2,5"}}};
 }
 
 QStringList Column(const QAbstractItemModel* model, int column)
@@ -178,7 +190,8 @@ DoorAccessRuleListTab* TestDoorAccessRule::OpenList(const QJsonArray& rules)
     if (!StoreSite(SiteWithRules(rules)))
         return nullptr;
     List.reset(new DoorAccessRuleListTab(nullptr));
-    Tester.reset(new QAbstractItemModelTester(List->GetProxy(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(List->GetProxy(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     List->resize(900, 500);
     List->show();
     List->Refresh();
@@ -364,8 +377,11 @@ void TestDoorAccessRule::recurrenceRoundTrip()
     QString grid(336, QLatin1Char('0'));
     grid[0] = QLatin1Char('1');
     grid[335] = QLatin1Char('1');
-    QVariantMap schedule{{"enable_start_time", true}, {"start_time", qlonglong(1704067200)}, {"enable_end_time", true},
-                         {"until_day", qlonglong(1706745600)}, {"recurr_str", grid}};
+    QVariantMap schedule{{"enable_start_time", true},
+                         {"start_time", qlonglong(1704067200)},
+                         {"enable_end_time", true},
+                         {"until_day", qlonglong(1706745600)},
+                         {"recurr_str", grid}};
     DoorAccessRuleEditRecurrence page(nullptr);
     page.SetData({{264, schedule}});
     QVERIFY(!page.IsDirty());

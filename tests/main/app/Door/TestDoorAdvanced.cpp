@@ -25,8 +25,8 @@ const char* kAdvApi = "ULVO.Tarnwatch.AxisAcsCtrler";
 
 bool AddAdvancedRoutes()
 {
-    const char* routes[][2] = {{"Enum", "door_enum"}, {"EnumLogConfig", "door_log_config"},
-                               {"SaveLogConfig", "door_log_config_save"}};
+    const char* routes[][2] = {
+        {"Enum", "door_enum"}, {"EnumLogConfig", "door_log_config"}, {"SaveLogConfig", "door_log_config_save"}};
     for (const auto& route : routes)
         if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kAdvApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
@@ -127,8 +127,7 @@ void TestDoorAdvanced::normalizedStrings_data()
     const QString locked = QStringLiteral("10011000000000100000110001000000100000");
     QTest::newRow("empty strings: only the always-logged events")
         << QString() << QString() << locked << QString(38, QLatin1Char('0'));
-    QTest::newRow("an alarm of an unlogged event is no alarm")
-        << QString() << Ones(38) << locked << locked;
+    QTest::newRow("an alarm of an unlogged event is no alarm") << QString() << Ones(38) << locked << locked;
     QTest::newRow("everything") << Ones(38) << Ones(38) << Ones(38) << Ones(38);
 }
 
@@ -144,7 +143,9 @@ void TestDoorAdvanced::normalizedStrings()
 void TestDoorAdvanced::loadShowsTheStoredStringsUndirtied()
 {
     // Stored strings that say "0" for always-logged events, and are short.
-    QVERIFY(OpenTab({QJsonObject{{"id", 4}, {"name", "Gate"}, {"log_evt", QString(38, QLatin1Char('0'))},
+    QVERIFY(OpenTab({QJsonObject{{"id", 4},
+                                 {"name", "Gate"},
+                                 {"log_evt", QString(38, QLatin1Char('0'))},
                                  {"log_alarm", QString(38, QLatin1Char('0'))}}}));
     QCOMPARE(Tab->GetCurrentKey(), QStringLiteral("4"));
     QCOMPARE(Tab->GetColumnFlags(DoorAdvancedTab::COL_LOG), QStringLiteral("10011000000000100000110001000000100000"));
@@ -172,8 +173,8 @@ void TestDoorAdvanced::logEventRulesTheAlarm()
 
 void TestDoorAdvanced::saveSendsThirtyEightCharacters()
 {
-    QVERIFY(OpenTab({QJsonObject{{"id", 2}, {"log_evt", QString(38, QLatin1Char('0'))},
-                                 {"log_alarm", QString(38, QLatin1Char('0'))}}}));
+    QVERIFY(OpenTab({QJsonObject{
+        {"id", 2}, {"log_evt", QString(38, QLatin1Char('0'))}, {"log_alarm", QString(38, QLatin1Char('0'))}}}));
     Tab->GetModel()->setData(Tab->EventCell(1, DoorAdvancedTab::COL_LOG), true);
     Tab->Save();
     // On a loaded machine say what did happen: the requests seen and any message shown.

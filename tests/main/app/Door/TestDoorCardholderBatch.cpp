@@ -207,8 +207,9 @@ void BatchCloseBoxes()
 
 QJsonObject SiteHolder(int id, const QString& first, const QString& department, const QString& title)
 {
-    return QJsonObject{{"id", id}, {"first_name", first}, {"last_name", "X"}, {"department", department},
-                       {"title", title}, {"pin", QString::number(1000 + id)}};
+    return QJsonObject{{"id", id},         {"first_name", first},
+                       {"last_name", "X"}, {"department", department},
+                       {"title", title},   {"pin", QString::number(1000 + id)}};
 }
 } // namespace
 
@@ -517,7 +518,8 @@ void TestDoorCardholderBatch::attributeValues()
     CardholderAttributeTable table(nullptr, 0, SourceData(from, fromOn, longAccess));
     QTEST(AttributeRow(&table, "validFrom").data(CardholderAttribute::ROLE_VALUE_TEXT).toString(), "fromText");
     QTEST(AttributeRow(&table, "longAccessDuration").data(CardholderAttribute::ROLE_VALUE_TEXT).toString(), "longText");
-    QCOMPARE(AttributeRow(&table, "department").data(CardholderAttribute::ROLE_VALUE_TEXT).toString(), QStringLiteral("Sales"));
+    QCOMPARE(AttributeRow(&table, "department").data(CardholderAttribute::ROLE_VALUE_TEXT).toString(),
+             QStringLiteral("Sales"));
     // The PIN row has a name and no value at all.
     const QModelIndex pin = AttributeRow(&table, "pinNumber");
     QCOMPARE(pin.data().toString(), QStringLiteral("PIN"));
@@ -557,8 +559,9 @@ void TestDoorCardholderBatch::attributeFilterAndPreview()
     QCOMPARE(table->model()->rowCount(table->model()->index(0, 0)), 1);
     page.SlotEditMode();
     QCOMPARE(table->model()->rowCount(table->model()->index(0, 0)), 3);
-    QCOMPARE(AttributeRow(table, "title").sibling(AttributeRow(table, "title").row(), 1).data(Qt::CheckStateRole).toInt(),
-             int(Qt::Checked));
+    QCOMPARE(
+        AttributeRow(table, "title").sibling(AttributeRow(table, "title").row(), 1).data(Qt::CheckStateRole).toInt(),
+        int(Qt::Checked));
 }
 
 void TestDoorCardholderBatch::filterOptions()
@@ -611,7 +614,8 @@ void TestDoorCardholderBatch::batchEditFromTheTab()
     const QJsonArray holders{SiteHolder(1, "Ann", "Sales", "Lead"), SiteHolder(2, "Bob", "Ops", "Clerk"),
                              SiteHolder(3, "Cid", "Sales", "Clerk"), SiteHolder(4, "Dee", "Sales", "Clerk")};
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", holders}, {"progress", QJsonArray{100}}})
+                 .Control(QStringLiteral("cardholder-site"),
+                          QJsonObject{{"cardholders", holders}, {"progress", QJsonArray{100}}})
                  .isNull());
     QList<std::function<void()>> pending;
     Tab.reset(new DoorCardholderListTab(nullptr));
@@ -690,7 +694,9 @@ void TestDoorCardholderBatch::refusedEditKeepsTheChoices()
         QVERIFY(StoreTest::Server().AddFixture(
             QJsonObject{{"api", kBatchApi}, {"method", method}, {"handler", "cardholder"}}));
     const QJsonArray holders{SiteHolder(1, "Ann", "Sales", "Lead"), SiteHolder(2, "Bob", "Ops", "Clerk")};
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", holders}}).isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", holders}})
+                 .isNull());
     QVERIFY(!StoreTest::Server()
                  .Control(QStringLiteral("cardholder-fail"),
                           QJsonObject{{"method", "BatEditCardHolder"}, {"code", 415}, {"times", 1}})
@@ -731,7 +737,8 @@ void TestDoorCardholderBatch::emptyPagesDoNotFinish()
         QVERIFY(StoreTest::Server().AddFixture(
             QJsonObject{{"api", kBatchApi}, {"method", method}, {"handler", "cardholder"}}));
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", QJsonArray{SiteHolder(1, "Ann", "", "")}}})
+                 .Control(QStringLiteral("cardholder-site"),
+                          QJsonObject{{"cardholders", QJsonArray{SiteHolder(1, "Ann", "", "")}}})
                  .isNull());
     QStandardItemModel rows;
     auto* source = new QStandardItem;

@@ -49,15 +49,23 @@ QJsonObject SavedRecord()
     if (calls.isEmpty())
         return QJsonObject();
     const QJsonValue value = calls.last().toObject().value("params").toObject().value("arrayJson");
-    const QJsonArray array = value.isString() ? QJsonDocument::fromJson(value.toString().toUtf8()).array() : value.toArray();
+    const QJsonArray array =
+        value.isString() ? QJsonDocument::fromJson(value.toString().toUtf8()).array() : value.toArray();
     return array.size() == 1 ? array.first().toObject() : QJsonObject();
 }
 
 QJsonObject Ann()
 {
-    return QJsonObject{{"id", 1},          {"name", "Ann Lee"},     {"first_name", "Ann"},     {"last_name", "Lee"},   {"pin", "1234"},
-                       {"card_num", "111"}, {"acsrule_ids", "1,3"}, {"acsrule_name_list", "Staff,Lab"},
-                       {"department", "Ops"}, {"photo_name", ""}};
+    return QJsonObject{{"id", 1},
+                       {"name", "Ann Lee"},
+                       {"first_name", "Ann"},
+                       {"last_name", "Lee"},
+                       {"pin", "1234"},
+                       {"card_num", "111"},
+                       {"acsrule_ids", "1,3"},
+                       {"acsrule_name_list", "Staff,Lab"},
+                       {"department", "Ops"},
+                       {"photo_name", ""}};
 }
 
 QJsonArray Rules()
@@ -131,7 +139,8 @@ void TestDoorCardholderEditor::init()
     for (const char* method : {"EnumCardHolder", "SaveCardHolder", "RetrieveLastCard"})
         QVERIFY(StoreTest::Server().AddFixture(
             QJsonObject{{"api", kEditorApi}, {"method", method}, {"handler", "cardholder"}}));
-    QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "Enum"}, {"handler", "door_enum"}}));
+    QVERIFY(
+        StoreTest::Server().AddFixture(QJsonObject{{"api", kEditorApi}, {"method", "Enum"}, {"handler", "door_enum"}}));
     QVERIFY(StoreTest::Server().AddFixture(
         QJsonObject{{"api", kEditorApi}, {"method", "EnumAccessRule"}, {"handler", "door_rules"}}));
     QVERIFY(!StoreTest::Server()
@@ -151,8 +160,8 @@ void TestDoorCardholderEditor::cleanup()
 DoorCardholderEditor* TestDoorCardholderEditor::Open(const QJsonObject& holder)
 {
     QJsonObject other{{"id", 2}, {"first_name", "Bob"}, {"last_name", "Ray"}, {"card_num", "222"}, {"card_raw", "ab"}};
-    if (StoreTest::Server().Control(QStringLiteral("cardholder-site"),
-                                    QJsonObject{{"cardholders", QJsonArray{holder, other}}})
+    if (StoreTest::Server()
+            .Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", QJsonArray{holder, other}}})
             .isNull())
         return nullptr;
     Json::Value record;
@@ -188,7 +197,8 @@ void TestDoorCardholderEditor::nothingChangedSendsNothing()
 {
     QVERIFY(Open());
     Editor->SlotCheckSave();
-    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(STATUS_NOTHING_CHANGED));
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(),
+             UlvoStatusWidget::StatusCodeText(STATUS_NOTHING_CHANGED));
     StoreTest::Settle(200);
     QVERIFY(EditorRequests("SaveCardHolder").isEmpty());
 }
@@ -207,7 +217,8 @@ void TestDoorCardholderEditor::savedRecordKeepsUntouchedMembers()
     QCOMPARE(saved.value("acsrule_name_list").toString(), QStringLiteral("Staff,Lab"));
     QCOMPARE(saved.value("del_photo").toBool(), false);
     QVERIFY(!saved.contains("photo"));
-    for (const char* key : {"status", "blocked", "last_access", "photo_tmstmp", "enable_long_access_time", "valid_until"})
+    for (const char* key :
+         {"status", "blocked", "last_access", "photo_tmstmp", "enable_long_access_time", "valid_until"})
         QVERIFY2(saved.contains(key), key);
 }
 
@@ -242,10 +253,12 @@ void TestDoorCardholderEditor::ruleIdsWithEmptyParts()
 
 void TestDoorCardholderEditor::failedRuleListKeepsTheRules()
 {
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "EnumAccessRule"}, {"code", 400}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "EnumAccessRule"}, {"code", 400}})
                  .isNull());
     QJsonObject other{{"id", 2}, {"first_name", "Bob"}};
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", QJsonArray{Ann(), other}}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-site"), QJsonObject{{"cardholders", QJsonArray{Ann(), other}}})
                  .isNull());
     Json::Value record = StoreTest::J(QString::fromUtf8(QJsonDocument(Ann()).toJson()));
     Model.reset(new QStandardItemModel);
@@ -286,12 +299,24 @@ void TestDoorCardholderEditor::nameChecks_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("email");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("own name") << "Ann" << "Lee" << "" << true;
-    QTest::newRow("first name only") << "Ann" << "" << "" << true;
-    QTest::newRow("no name") << "" << "" << "" << false;
-    QTest::newRow("another's name") << "Bob" << "Ray" << "" << false;
-    QTest::newRow("name case differs") << "bob" << "Ray" << "" << true;
-    QTest::newRow("bad e-mail") << "Ann" << "Lee" << "not-an-address" << false;
+    QTest::newRow("own name") << "Ann"
+                              << "Lee"
+                              << "" << true;
+    QTest::newRow("first name only") << "Ann"
+                                     << ""
+                                     << "" << true;
+    QTest::newRow("no name") << ""
+                             << ""
+                             << "" << false;
+    QTest::newRow("another's name") << "Bob"
+                                    << "Ray"
+                                    << "" << false;
+    QTest::newRow("name case differs") << "bob"
+                                       << "Ray"
+                                       << "" << true;
+    QTest::newRow("bad e-mail") << "Ann"
+                                << "Lee"
+                                << "not-an-address" << false;
 }
 
 void TestDoorCardholderEditor::nameChecks()
@@ -308,7 +333,8 @@ void TestDoorCardholderEditor::nameChecks()
     QFETCH(bool, valid);
     if (!valid) {
         Editor->SlotCheckSave();
-        QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(STATUS_FORM_INVALID));
+        QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(),
+                 UlvoStatusWidget::StatusCodeText(STATUS_FORM_INVALID));
         StoreTest::Settle(200);
         QVERIFY(EditorRequests("SaveCardHolder").isEmpty());
     }
@@ -320,14 +346,30 @@ void TestDoorCardholderEditor::credentialChecks_data()
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("raw");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("pin only") << "4711" << "" << "" << true;
-    QTest::newRow("nothing") << "" << "" << "" << false;
-    QTest::newRow("letter in pin") << "47a1" << "" << "" << false;
-    QTest::newRow("raw lower hex") << "" << "" << "0a1f" << true;
-    QTest::newRow("raw upper hex") << "" << "" << "0A1F" << false;
-    QTest::newRow("another's card") << "" << "222" << "" << false;
-    QTest::newRow("another's raw") << "" << "" << "ab" << false;
-    QTest::newRow("own card") << "" << "111" << "" << true;
+    QTest::newRow("pin only") << "4711"
+                              << ""
+                              << "" << true;
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "" << false;
+    QTest::newRow("letter in pin") << "47a1"
+                                   << ""
+                                   << "" << false;
+    QTest::newRow("raw lower hex") << ""
+                                   << ""
+                                   << "0a1f" << true;
+    QTest::newRow("raw upper hex") << ""
+                                   << ""
+                                   << "0A1F" << false;
+    QTest::newRow("another's card") << ""
+                                    << "222"
+                                    << "" << false;
+    QTest::newRow("another's raw") << ""
+                                   << ""
+                                   << "ab" << false;
+    QTest::newRow("own card") << ""
+                              << "111"
+                              << "" << true;
 }
 
 void TestDoorCardholderEditor::credentialChecks()
@@ -378,7 +420,8 @@ void TestDoorCardholderEditor::validDaysRoundTrip()
             if (value.first == "valid_from")
                 ok = ok && value.second.toLongLong() == QDateTime(QDate(2024, 3, 1), QTime(0, 0)).toSecsSinceEpoch();
             if (value.first == "valid_until")
-                ok = ok && value.second.toLongLong() == QDateTime(QDate(2024, 3, 11), QTime(0, 0)).toSecsSinceEpoch() - 1;
+                ok = ok &&
+                     value.second.toLongLong() == QDateTime(QDate(2024, 3, 11), QTime(0, 0)).toSecsSinceEpoch() - 1;
         }
     }
     qputenv("TZ", old);
@@ -392,7 +435,8 @@ void TestDoorCardholderEditor::validDaysRoundTrip()
 void TestDoorCardholderEditor::duplicateReplyReloads()
 {
     QVERIFY(Open());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "SaveCardHolder"}, {"code", 519}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "SaveCardHolder"}, {"code", 519}})
                  .isNull());
     Editor->GetInfoTab()->GetField(DoorCardholderEditInfo::TITLE)->setText("Lead");
     QSignalSpy refresh(Editor.get(), &DoorCardholderEditor::SigRefresh);

@@ -46,8 +46,8 @@ using namespace DoorCardholderImport;
 
 namespace {
 const char* kImportApi = "ULVO.Tarnwatch.AxisAcsCtrler";
-const QList<int> kImportDefaultTypes{DoorCardholder::ROLE_FIRST_NAME, DoorCardholder::ROLE_LAST_NAME, DoorCardholder::ROLE_PIN,
-                               DoorCardholder::ROLE_CARD_NUM};
+const QList<int> kImportDefaultTypes{DoorCardholder::ROLE_FIRST_NAME, DoorCardholder::ROLE_LAST_NAME,
+                                     DoorCardholder::ROLE_PIN, DoorCardholder::ROLE_CARD_NUM};
 
 QJsonArray ImportRequests(const char* method)
 {
@@ -65,7 +65,10 @@ QString ImportMarks(const QStandardItemModel* model)
             const QStandardItem* item = model->item(row, column);
             const bool invalid = item->data(ROLE_INVALID_VALUE).toBool();
             const bool conflict = item->data(ROLE_DUPLICATE_VALUE).toBool();
-            text += invalid && conflict ? QLatin1Char('!') : invalid ? QLatin1Char('I') : conflict ? QLatin1Char('C') : QLatin1Char('.');
+            text += invalid && conflict ? QLatin1Char('!')
+                    : invalid           ? QLatin1Char('I')
+                    : conflict          ? QLatin1Char('C')
+                                        : QLatin1Char('.');
         }
         rows.append(text);
     }
@@ -205,9 +208,11 @@ void TestDoorCardholderImport::cleanup()
 DoorCardholderImportDialog* TestDoorCardholderImport::OpenDialog(int serverId)
 {
     Dialog = new DoorCardholderImportDialog(serverId);
-    Tester.reset(new QAbstractItemModelTester(Dialog->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(Dialog->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     Dialog->show();
-    if (!StoreTest::WaitFor([this] { return Dialog && !Dialog->GetStore()->IsLoading() && !Dialog->GetExistingCards().isEmpty(); }))
+    if (!StoreTest::WaitFor(
+            [this] { return Dialog && !Dialog->GetStore()->IsLoading() && !Dialog->GetExistingCards().isEmpty(); }))
         return nullptr;
     return Dialog.data();
 }
@@ -220,7 +225,8 @@ bool TestDoorCardholderImport::Upload(const QByteArray& content, const QString& 
     file.close();
     const int before = ImportRequests("UploadCardHolder").size();
     Dialog->SlotFileSelected(file.fileName());
-    return StoreTest::WaitFor([&] { return ImportRequests("UploadCardHolder").size() > before && Dialog->GetRunningRequest() == 0; });
+    return StoreTest::WaitFor(
+        [&] { return ImportRequests("UploadCardHolder").size() > before && Dialog->GetRunningRequest() == 0; });
 }
 
 // ---- reading and checking rows ----
@@ -233,7 +239,8 @@ void TestDoorCardholderImport::readRows_data()
     QTest::newRow("inner space kept, ends trimmed")
         << R"({"cardHolderData": [["  Mary Ann ", "Lee\r", " 12 34\r", "007"]]})" << true << "Mary Ann,Lee,12 34,007";
     QTest::newRow("short row padded") << R"({"cardHolderData": [["Ann"]]})" << true << "Ann,,,";
-    QTest::newRow("columns past four dropped") << R"({"cardHolderData": [["a","b","c","d","e","f"]]})" << true << "a,b,c,d";
+    QTest::newRow("columns past four dropped")
+        << R"({"cardHolderData": [["a","b","c","d","e","f"]]})" << true << "a,b,c,d";
     QTest::newRow("non-text cells empty, non-array rows skipped")
         << R"({"cardHolderData": [[1, null, {"x":1}, "9"], "row", 5, []]})" << true << ",,,9|,,,";
     QTest::newRow("no list") << R"({"rows": []})" << false << "";
@@ -259,16 +266,18 @@ void TestDoorCardholderImport::typeChoice_data()
     QTest::addColumn<QList<int>>("types");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QList<bool>>("legal");
-    QTest::newRow("starting choice") << QList<int>{first, last, pin, card} << true << QList<bool>{true, true, true, true};
-    QTest::newRow("PIN unassigned, card kept") << QList<int>{first, last, none, card} << true
-                                               << QList<bool>{true, true, true, true};
-    QTest::newRow("card only as credential, other order") << QList<int>{card, none, last, first} << true
-                                                          << QList<bool>{true, true, true, true};
+    QTest::newRow("starting choice") << QList<int>{first, last, pin, card} << true
+                                     << QList<bool>{true, true, true, true};
+    QTest::newRow("PIN unassigned, card kept")
+        << QList<int>{first, last, none, card} << true << QList<bool>{true, true, true, true};
+    QTest::newRow("card only as credential, other order")
+        << QList<int>{card, none, last, first} << true << QList<bool>{true, true, true, true};
     QTest::newRow("first name twice") << QList<int>{first, first, pin, card} << false
                                       << QList<bool>{false, false, true, true};
     QTest::newRow("no credential") << QList<int>{first, last, none, none} << false
                                    << QList<bool>{false, false, false, false};
-    QTest::newRow("no last name") << QList<int>{first, none, pin, card} << false << QList<bool>{false, false, false, false};
+    QTest::newRow("no last name") << QList<int>{first, none, pin, card} << false
+                                  << QList<bool>{false, false, false, false};
 }
 
 void TestDoorCardholderImport::typeChoice()
@@ -295,16 +304,16 @@ void TestDoorCardholderImport::checks_data()
     QTest::newRow("card already on the server") << "Ann,Lee,,555" << QStringList{"555"} << "...C";
     QTest::newRow("card twice in the file") << "Ann,Lee,,77|Eve,Kim,,77" << none << "...C|...C";
     QTest::newRow("empty cards never clash") << "Ann,Lee,1,|Eve,Kim,2," << QStringList{""} << "....|....";
-    QTest::newRow("leading zeros are another card") << "Ann,Lee,,123|Eve,Kim,,00123" << QStringList{"00123"}
-                                                    << "....|...C";
+    QTest::newRow("leading zeros are another card")
+        << "Ann,Lee,,123|Eve,Kim,,00123" << QStringList{"00123"} << "....|...C";
     QTest::newRow("card past the int range") << "Ann,Lee,,99999999999" << QStringList{"99999999999"} << "...C";
     QTest::newRow("PIN stops the walk") << "Ann,Lee,12,x9" << none << "....";
     QTest::newRow("invalid card does not clash") << "Ann,Lee,,7x|Eve,Kim,,7x" << none << "...I|...I";
     QTest::newRow("invalid names do not clash") << ",,1,|,,2," << none << "II..|II..";
     QTest::newRow("first and last name are two fields") << "Ann,,1,|,Ann,2," << none << "....|....";
     QTest::newRow("name on the server and twice in the file") << "Bob,Ray,1,|Bob,Ray,2," << none << "CC..|CC..";
-    QTest::newRow("full-width digits are no digits") << QString::fromUtf8("Ann,Lee,１２,|Eve,Kim,,３") << none
-                                                     << "..I.|...I";
+    QTest::newRow("full-width digits are no digits")
+        << QString::fromUtf8("Ann,Lee,１２,|Eve,Kim,,３") << none << "..I.|...I";
 }
 
 void TestDoorCardholderImport::checks()
@@ -401,9 +410,11 @@ void TestDoorCardholderImport::filePartDisposition_data()
     QTest::addColumn<QByteArray>("header");
     QTest::newRow("plain") << "staff.csv" << QByteArray("form-data; name=\"cardHolderFile\"; filename=\"staff.csv\"");
     QTest::newRow("quote, CR and LF dropped")
-        << "a\"; name=\"x\r\nX-Evil: 1.csv" << QByteArray("form-data; name=\"cardHolderFile\"; filename=\"a; name=xX-Evil: 1.csv\"");
+        << "a\"; name=\"x\r\nX-Evil: 1.csv"
+        << QByteArray("form-data; name=\"cardHolderFile\"; filename=\"a; name=xX-Evil: 1.csv\"");
     QTest::newRow("UTF-8") << QString::fromUtf8("Ärzte.csv")
-                           << QByteArray("form-data; name=\"cardHolderFile\"; filename=\"") + QString::fromUtf8("Ärzte.csv").toUtf8() + '"';
+                           << QByteArray("form-data; name=\"cardHolderFile\"; filename=\"") +
+                                  QString::fromUtf8("Ärzte.csv").toUtf8() + '"';
 }
 
 void TestDoorCardholderImport::filePartDisposition()
@@ -458,8 +469,7 @@ void TestDoorCardholderImport::importWithConflict()
     options->GetGroup()->button(option)->setChecked(true);
     options->GetButton(BOTTOM_BAR_OK)->click();
     QVERIFY(StoreTest::WaitFor([&] { return started.size() == 1; }));
-    QCOMPARE(SentImportList(ImportRequests("ImportCardHolder").last().toObject().value("params").toObject()),
-             sent);
+    QCOMPARE(SentImportList(ImportRequests("ImportCardHolder").last().toObject().value("params").toObject()), sent);
     QVERIFY(started.first().first().toInt() > 0);
     QVERIFY(StoreTest::WaitFor([this] { return Dialog.isNull(); }));
 }
@@ -548,9 +558,10 @@ void TestDoorCardholderImport::importFailures()
     QFETCH(int, code);
     QVERIFY(OpenDialog());
     QVERIFY(Upload("Ann,Lee,12,\n"));
-    QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "ImportCardHolder"}, {"code", code}})
-                 .isNull());
+    QVERIFY(
+        !StoreTest::Server()
+             .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "ImportCardHolder"}, {"code", code}})
+             .isNull());
     QSignalSpy started(Dialog.data(), &DoorCardholderImportDialog::SigImportProcessStart);
     Dialog->SlotOk();
     QVERIFY(StoreTest::WaitFor([] { return ImportOpenBox() != nullptr; }));
@@ -681,7 +692,8 @@ void TestDoorCardholderImport::tabOpensDialogAndFollowsImport()
 void TestDoorCardholderImport::importNeedsItsPrivilege()
 {
     GlobalStore::GetTqInfo()->SetInfo(
-        {{QStringLiteral("userPriv"), 1}, {QStringLiteral("inaAdvancedPriv"), qlonglong(1) << DoorCardholderListTab::kImportPriv}});
+        {{QStringLiteral("userPriv"), 1},
+         {QStringLiteral("inaAdvancedPriv"), qlonglong(1) << DoorCardholderListTab::kImportPriv}});
     Tab.reset(new DoorCardholderListTab(nullptr));
     QVERIFY(!Tab->GetFromFileItem()->isEnabled());
     Tab->SlotOpenImportDialog();

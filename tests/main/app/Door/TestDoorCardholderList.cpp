@@ -43,15 +43,15 @@ const char* kHolderApi = "ULVO.Tarnwatch.AxisAcsCtrler";
 
 QJsonObject Holder(int id, const QString& first, const QString& last, bool blocked = false)
 {
-    return QJsonObject{{"id", id},           {"first_name", first},  {"last_name", last},
+    return QJsonObject{{"id", id},           {"first_name", first}, {"last_name", last},
                        {"blocked", blocked}, {"department", "Ops"}, {"pin", "4321"}};
 }
 
 // Seven cardholders: two blocked (3 and 6), one expired (5).
 QJsonArray SiteHolders()
 {
-    QJsonArray list{Holder(1, "Ann", "Lee"),   Holder(2, "Bob", "Ray"),   Holder(3, "Cid", "Moe", true),
-                    Holder(4, "Dee", "Fox"),   Holder(5, "Eve", "Kim"),   Holder(6, "Fay", "Orr", true),
+    QJsonArray list{Holder(1, "Ann", "Lee"), Holder(2, "Bob", "Ray"), Holder(3, "Cid", "Moe", true),
+                    Holder(4, "Dee", "Fox"), Holder(5, "Eve", "Kim"), Holder(6, "Fay", "Orr", true),
                     Holder(7, "Gus", "Ng")};
     QJsonObject expired = list.at(4).toObject();
     expired.insert("enable_valid_until", true);
@@ -77,13 +77,15 @@ bool StoreHolders(const QJsonArray& holders, const QJsonObject& extra = QJsonObj
 
 bool AddHolderRoutes()
 {
-    const char* methods[] = {"EnumCardHolder", "CountByCategoryCardHolder", "DelCardHolder", "BlockCardHolder",
-                             "SaveCardHolder", "AddCardHolder", "SyncAllCtrlerCardHolder", "GetActProgress",
-                             "ActProgressDone", "RetrieveLastCard"};
+    const char* methods[] = {
+        "EnumCardHolder", "CountByCategoryCardHolder", "DelCardHolder",  "BlockCardHolder", "SaveCardHolder",
+        "AddCardHolder",  "SyncAllCtrlerCardHolder",   "GetActProgress", "ActProgressDone", "RetrieveLastCard"};
     for (const char* method : methods)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kHolderApi}, {"method", method}, {"handler", "cardholder"}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kHolderApi}, {"method", method}, {"handler", "cardholder"}}))
             return false;
-    return StoreTest::Server().AddFixture(QJsonObject{{"api", kHolderApi}, {"method", "Enum"}, {"handler", "door_enum"}});
+    return StoreTest::Server().AddFixture(
+        QJsonObject{{"api", kHolderApi}, {"method", "Enum"}, {"handler", "door_enum"}});
 }
 
 QJsonArray HolderRequests(const char* method)
@@ -219,8 +221,8 @@ void TestDoorCardholderList::init()
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
     QVERIFY(StoreTest::Server().Reset());
     QVERIFY(AddHolderRoutes());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-site"),
-                                         QJsonObject{{"controllers", QJsonArray{QJsonObject{{"id", 1}}}}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-site"), QJsonObject{{"controllers", QJsonArray{QJsonObject{{"id", 1}}}}})
                  .isNull());
     Pending.clear();
     Delays.clear();
@@ -304,8 +306,8 @@ void TestDoorCardholderList::filterParams_data()
     QTest::addColumn<QStringList>("members");
     QTest::addColumn<QString>("encoded");
     QTest::newRow("nothing ticked") << false << false << QString() << QStringList{} << QString();
-    QTest::newRow("keyword with a space") << false << false << "a b" << QStringList{"blKeyword", "filterKeyword"}
-                                          << "a%20b";
+    QTest::newRow("keyword with a space")
+        << false << false << "a b" << QStringList{"blKeyword", "filterKeyword"} << "a%20b";
     QTest::newRow("keyword reserved and non-ASCII")
         << false << false << QString::fromUtf8("M\xC3\xBCller&co/1") << QStringList{"blKeyword", "filterKeyword"}
         << "M%C3%BCller%26co%2F1";
@@ -498,9 +500,11 @@ void TestDoorCardholderList::cardTexts_data()
     QTest::addColumn<QString>("subtitle");
     QTest::newRow("normal") << 0 << true << qint64(1700000000) << "Night shift" << QString() << "#36434d" << true
                             << true << "Night shift";
-    QTest::newRow("blocked") << 2 << true << qint64(0) << QString() << "Blocked" << "#a8abad" << true << false << "--";
-    QTest::newRow("expired, until off") << 1 << false << qint64(5) << "x" << "Expired" << "#a8abad" << false << true
-                                        << "x";
+    QTest::newRow("blocked") << 2 << true << qint64(0) << QString() << "Blocked"
+                             << "#a8abad" << true << false << "--";
+    QTest::newRow("expired, until off") << 1 << false << qint64(5) << "x"
+                                        << "Expired"
+                                        << "#a8abad" << false << true << "x";
 }
 
 void TestDoorCardholderList::cardTexts()
@@ -510,11 +514,11 @@ void TestDoorCardholderList::cardTexts()
     QFETCH(qint64, lastAccess);
     QFETCH(QString, description);
     const QModelIndex index = HolderItemWith({{DoorCardholder::ROLE_STATUS, status},
-                                        {DoorCardholder::ROLE_NAME, "Ann Lee"},
-                                        {DoorCardholder::ROLE_DESCRIPTION, description},
-                                        {DoorCardholder::ROLE_ENABLE_VALID_UNTIL, enableUntil},
-                                        {DoorCardholder::ROLE_VALID_UNTIL, qint64(1710000000)},
-                                        {DoorCardholder::ROLE_LAST_ACCESS, lastAccess}});
+                                              {DoorCardholder::ROLE_NAME, "Ann Lee"},
+                                              {DoorCardholder::ROLE_DESCRIPTION, description},
+                                              {DoorCardholder::ROLE_ENABLE_VALID_UNTIL, enableUntil},
+                                              {DoorCardholder::ROLE_VALID_UNTIL, qint64(1710000000)},
+                                              {DoorCardholder::ROLE_LAST_ACCESS, lastAccess}});
     DoorCardholderListSpec spec(nullptr);
     const TextElementPtr suffix = spec.GetTitleSuffix(index);
     QTEST(suffix ? suffix->GetText() : QString(), "suffix");
@@ -533,8 +537,9 @@ void TestDoorCardholderList::cardTexts()
 void TestDoorCardholderList::detailLinesMaskThePin()
 {
     // The PIN opens doors: the card never shows it, only that there is one.
-    const QModelIndex index = HolderItemWith({{DoorCardholder::ROLE_PIN, "4321"}, {DoorCardholder::ROLE_EMAIL, ""},
-                                        {DoorCardholder::ROLE_CARD_NUM, "00123"}});
+    const QModelIndex index = HolderItemWith({{DoorCardholder::ROLE_PIN, "4321"},
+                                              {DoorCardholder::ROLE_EMAIL, ""},
+                                              {DoorCardholder::ROLE_CARD_NUM, "00123"}});
     DoorCardholderListSpec spec(nullptr);
     QStringList values;
     for (int row = 0; row < spec.GetExpandRowCount(); ++row)
@@ -567,8 +572,8 @@ void TestDoorCardholderList::validDatesKeepTheirDay()
     QCOMPARE(CardholderDates::DateOf(until), day);
     QCOMPARE(CardholderDates::DateOf(from), QDate(2024, 3, 1));
     QCOMPARE(until, CardholderDates::StartOfDay(day.addDays(1)) - 1);
-    const QModelIndex index = HolderItemWith({{DoorCardholder::ROLE_ENABLE_VALID_UNTIL, true},
-                                        {DoorCardholder::ROLE_VALID_UNTIL, until}});
+    const QModelIndex index =
+        HolderItemWith({{DoorCardholder::ROLE_ENABLE_VALID_UNTIL, true}, {DoorCardholder::ROLE_VALID_UNTIL, until}});
     QVERIFY(DoorCardholderListSpec::ValidUntilText(index).endsWith(QLatin1String("2024/03/10")));
     // The local day over a daylight-saving change (New York moves on 2024-03-10).
     QCOMPARE(CardholderDates::DateOf(CardholderDates::StartOfDay(QDate(2024, 3, 11))), QDate(2024, 3, 11));
@@ -662,8 +667,8 @@ void TestDoorCardholderList::noSendsNothing()
 void TestDoorCardholderList::failedActionSaysSoAndUnmasks()
 {
     QVERIFY(OpenTab());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-fail"),
-                                         QJsonObject{{"method", "BlockCardHolder"}, {"code", 400}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "BlockCardHolder"}, {"code", 400}})
                  .isNull());
     Select({3});
     const int lists = HolderRequests("EnumCardHolder").size();
@@ -690,12 +695,14 @@ void TestDoorCardholderList::fromControllers()
     QFETCH(int, status);
     QFETCH(bool, enumFails);
     QFETCH(bool, asks);
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-site"),
-                                         QJsonObject{{"controllers", QJsonArray{QJsonObject{{"id", 1}},
-                                                                                QJsonObject{{"id", 2}, {"status", status}}}}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-site"),
+                          QJsonObject{{"controllers",
+                                       QJsonArray{QJsonObject{{"id", 1}}, QJsonObject{{"id", 2}, {"status", status}}}}})
                  .isNull());
     if (enumFails)
-        QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "Enum"}, {"code", 400}})
+        QVERIFY(!StoreTest::Server()
+                     .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "Enum"}, {"code", 400}})
                      .isNull());
     QVERIFY(OpenTab());
     Tab->SlotRetrieveFromCtrl();
@@ -729,8 +736,9 @@ void TestDoorCardholderList::syncFailures()
     QFETCH(int, code);
     QFETCH(QString, key);
     QVERIFY(OpenTab());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-fail"),
-                                         QJsonObject{{"method", "SyncAllCtrlerCardHolder"}, {"code", code}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-fail"),
+                          QJsonObject{{"method", "SyncAllCtrlerCardHolder"}, {"code", code}})
                  .isNull());
     Tab->SyncAllCardholders();
     QVERIFY(StoreTest::WaitFor([this] { return Tab->GetLastMessage() != nullptr; }));
@@ -757,7 +765,8 @@ void TestDoorCardholderList::progressPollsOnTheClock()
     QSignalSpy progress(Tab.get(), &DoorCardholderListTab::SigUpdateProgress);
     Tab->SyncAllCardholders();
     QVERIFY(StoreTest::WaitFor([] { return !HolderRequests("GetActProgress").isEmpty(); }));
-    const qint64 pid = HolderRequests("GetActProgress").first().toObject().value("params").toObject().value("pid").toInt();
+    const qint64 pid =
+        HolderRequests("GetActProgress").first().toObject().value("params").toObject().value("pid").toInt();
     QVERIFY(pid > 0);
     QVERIFY(Tab->GetProgressBox(pid));
     QVERIFY(RunClock(10));
@@ -768,7 +777,8 @@ void TestDoorCardholderList::progressPollsOnTheClock()
     QVERIFY(!Tab->GetProgressBox(pid));
     // The end refreshes the whole list.
     const int counts = HolderRequests("CountByCategoryCardHolder").size();
-    QVERIFY(StoreTest::WaitFor([&] { return HolderRequests("CountByCategoryCardHolder").size() > counts || WaitIdle(); }));
+    QVERIFY(
+        StoreTest::WaitFor([&] { return HolderRequests("CountByCategoryCardHolder").size() > counts || WaitIdle(); }));
     QVERIFY(WaitIdle());
     QVERIFY(HolderRequests("CountByCategoryCardHolder").size() >= 2);
 }
@@ -776,8 +786,8 @@ void TestDoorCardholderList::progressPollsOnTheClock()
 void TestDoorCardholderList::failedPollClosesTheBox()
 {
     QVERIFY(OpenTab());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-fail"),
-                                         QJsonObject{{"method", "GetActProgress"}, {"code", 400}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "GetActProgress"}, {"code", 400}})
                  .isNull());
     Tab->StartProgress(4242, QStringLiteral("wait"));
     QVERIFY(Tab->GetProgressBox(4242));

@@ -83,10 +83,12 @@ void TestDoorCardholderWizard::init()
     for (const char* method : {"EnumCardHolder", "AddCardHolder"})
         QVERIFY(StoreTest::Server().AddFixture(
             QJsonObject{{"api", kWizardApi}, {"method", method}, {"handler", "cardholder"}}));
-    QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kWizardApi}, {"method", "Enum"}, {"handler", "door_enum"}}));
+    QVERIFY(
+        StoreTest::Server().AddFixture(QJsonObject{{"api", kWizardApi}, {"method", "Enum"}, {"handler", "door_enum"}}));
     QVERIFY(StoreTest::Server().AddFixture(
         QJsonObject{{"api", kWizardApi}, {"method", "EnumAccessRule"}, {"handler", "door_rules"}}));
-    QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kWizardApi}, {"method", "ListDoor"}, {"handler", "door_list"}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        QJsonObject{{"api", kWizardApi}, {"method", "ListDoor"}, {"handler", "door_list"}}));
     const QJsonArray rules{QJsonObject{{"id", 3}, {"name", "Lab"}}, QJsonObject{{"id", 7}, {"name", "Night"}}};
     QVERIFY(!StoreTest::Server()
                  .Control(QStringLiteral("door-site"),
@@ -94,8 +96,8 @@ void TestDoorCardholderWizard::init()
                  .isNull());
     QVERIFY(!StoreTest::Server()
                  .Control(QStringLiteral("cardholder-site"),
-                          QJsonObject{{"cardholders", QJsonArray{QJsonObject{{"id", 1}, {"first_name", "Bob"},
-                                                                             {"last_name", "Ray"}}}}})
+                          QJsonObject{{"cardholders", QJsonArray{QJsonObject{
+                                                          {"id", 1}, {"first_name", "Bob"}, {"last_name", "Ray"}}}}})
                  .isNull());
 }
 
@@ -194,7 +196,8 @@ void TestDoorCardholderWizard::duplicateAnswerKeepsTheWizard()
     auto* rules = static_cast<DoorCardholderEditRule*>(page->GetContent()->GetWidget());
     QVERIFY(StoreTest::WaitFor([rules] { return rules->IsLoaded(); }));
     rules->GetModel()->setData(rules->GetModel()->index(0, 1), true, Qt::DisplayRole);
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "AddCardHolder"}, {"code", 519}})
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-fail"), QJsonObject{{"method", "AddCardHolder"}, {"code", 519}})
                  .isNull());
     QSignalSpy refresh(Wizard.get(), &DoorCardholderWizard::SigRefresh);
     const int loads = WizardRequests("EnumCardHolder").size();

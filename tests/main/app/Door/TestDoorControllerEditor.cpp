@@ -55,11 +55,17 @@ QString DoorSchedule(char digit)
 }
 
 QJsonObject DoorIdPoint(int id, const char* token, int direction, bool enabled = true, int minLength = 4,
-                    int maxLength = 6, int type = 0)
+                        int maxLength = 6, int type = 0)
 {
-    return QJsonObject{{"id", id},         {"type", type},        {"direction", direction},
-                       {"ctrler_id", 3},   {"door_id", 30 + id},  {"door_token", token},
-                       {"enable_pin_range", enabled}, {"min_pin_length", minLength}, {"max_pin_length", maxLength}};
+    return QJsonObject{{"id", id},
+                       {"type", type},
+                       {"direction", direction},
+                       {"ctrler_id", 3},
+                       {"door_id", 30 + id},
+                       {"door_token", token},
+                       {"enable_pin_range", enabled},
+                       {"min_pin_length", minLength},
+                       {"max_pin_length", maxLength}};
 }
 
 // Controller 3, "Garage", with two stored doors: the first paired with camera 5 and a reader
@@ -68,16 +74,29 @@ QJsonObject DoorStoredController(int status = 0)
 {
     const QJsonArray schedules{QJsonObject{{"direction", 0}, {"schedule", DoorSchedule('1')}, {"custom_auth", "1,4"}},
                                QJsonObject{{"direction", 1}, {"schedule", DoorSchedule('3')}, {"custom_auth", "0"}}};
-    const QJsonArray doors{
-        QJsonObject{{"id", 31}, {"name", "Front"}, {"token", "tok-a"}, {"enable_cam", true}, {"cam_hb_id", 0},
-                    {"cam_id", 5}, {"access_time", 7}, {"long_access_time", 30}, {"auth_profile_schedule", schedules}},
-        QJsonObject{{"id", 32}, {"name", "Back"}, {"token", "tok-b"}, {"enable_cam", false}, {"cam_hb_id", 0},
-                    {"cam_id", 0}, {"access_time", 9}, {"long_access_time", 40}, {"auth_profile_schedule", QJsonArray()}}};
+    const QJsonArray doors{QJsonObject{{"id", 31},
+                                       {"name", "Front"},
+                                       {"token", "tok-a"},
+                                       {"enable_cam", true},
+                                       {"cam_hb_id", 0},
+                                       {"cam_id", 5},
+                                       {"access_time", 7},
+                                       {"long_access_time", 30},
+                                       {"auth_profile_schedule", schedules}},
+                           QJsonObject{{"id", 32},
+                                       {"name", "Back"},
+                                       {"token", "tok-b"},
+                                       {"enable_cam", false},
+                                       {"cam_hb_id", 0},
+                                       {"cam_id", 0},
+                                       {"access_time", 9},
+                                       {"long_access_time", 40},
+                                       {"auth_profile_schedule", QJsonArray()}}};
     const QJsonArray points{DoorIdPoint(1, "tok-a", 0, true, 5, 8), DoorIdPoint(2, "tok-a", 1, false, 6, 8),
                             DoorIdPoint(3, "tok-b", 0, true, 4, 4), DoorIdPoint(4, "tok-b", 1, true, 4, 4, 1)};
-    return QJsonObject{{"id", 3},          {"name", "Garage"}, {"host", "127.0.8.9"}, {"port", 8080},
-                       {"username", "root"}, {"status", status}, {"door", doors},     {"idpoint", points},
-                       {"password", "stored-secret"}};
+    return QJsonObject{{"id", 3},       {"name", "Garage"},   {"host", "127.0.8.9"},
+                       {"port", 8080},  {"username", "root"}, {"status", status},
+                       {"door", doors}, {"idpoint", points},  {"password", "stored-secret"}};
 }
 
 Json::Value DoorToJson(const QJsonObject& object)
@@ -89,8 +108,11 @@ void DoorSeedCameras()
 {
     QJsonArray cameras;
     for (const auto& camera : {std::make_pair(2, "Hall"), std::make_pair(5, "Yard"), std::make_pair(7, "Gate")})
-        cameras.append(QJsonObject{{"id", camera.first}, {"name", camera.second}, {"ownerHbId", 0},
-                                   {"camIdOnRecServer", camera.first}, {"deleted", false},
+        cameras.append(QJsonObject{{"id", camera.first},
+                                   {"name", camera.second},
+                                   {"ownerHbId", 0},
+                                   {"camIdOnRecServer", camera.first},
+                                   {"deleted", false},
                                    {"isStatusUnrecognized", false}});
     GlobalStore::GetSrcList()->UpdateCamList(DoorToJson(QJsonObject{{"cameras", cameras}}), true);
 }
@@ -100,21 +122,30 @@ void DoorSeedCameras()
 // servers; the store is put back by DoorSeedCameras and GlobalStore's Clear.
 bool DoorSeedRemoteCamera()
 {
-    if (!StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
-                                                    {"handler", "stores_reply"}, {"reply_of", "slavehb"}}))
+    if (!StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+                                                    {"method", "Load"},
+                                                    {"handler", "stores_reply"},
+                                                    {"reply_of", "slavehb"}}))
         return false;
     QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
     GlobalStore::GetServerList()->SlotLoadSlaveHB();
     if (!loaded.wait(20000) && loaded.isEmpty())
         return false;
     QJsonArray cameras;
-    for (const auto& camera : {std::make_pair(2, "Hall"), std::make_pair(5, "Yard"), std::make_pair(7, "Gate"),
-                               std::make_pair(1, "Lobby")})
-        cameras.append(QJsonObject{{"id", camera.first}, {"name", camera.second}, {"ownerHbId", 0},
-                                   {"camIdOnRecServer", camera.first}, {"deleted", false},
+    for (const auto& camera :
+         {std::make_pair(2, "Hall"), std::make_pair(5, "Yard"), std::make_pair(7, "Gate"), std::make_pair(1, "Lobby")})
+        cameras.append(QJsonObject{{"id", camera.first},
+                                   {"name", camera.second},
+                                   {"ownerHbId", 0},
+                                   {"camIdOnRecServer", camera.first},
+                                   {"deleted", false},
                                    {"isStatusUnrecognized", false}});
-    cameras.append(QJsonObject{{"id", 40}, {"name", "Dock"}, {"ownerHbId", 1}, {"camIdOnRecServer", 1},
-                               {"deleted", false}, {"isStatusUnrecognized", false}});
+    cameras.append(QJsonObject{{"id", 40},
+                               {"name", "Dock"},
+                               {"ownerHbId", 1},
+                               {"camIdOnRecServer", 1},
+                               {"deleted", false},
+                               {"isStatusUnrecognized", false}});
     GlobalStore::GetSrcList()->UpdateCamList(DoorToJson(QJsonObject{{"cameras", cameras}}), true);
     return true;
 }
@@ -385,16 +416,43 @@ void TestDoorControllerEditor::advancedValidation_data()
     QTest::addColumn<QString>("pinMin");
     QTest::addColumn<QString>("pinMax");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("lowest") << "1" << "1" << "4" << "4" << true;
-    QTest::newRow("highest") << "65535" << "65535" << "32" << "32" << true;
-    QTest::newRow("access 0") << "0" << "30" << "4" << "6" << false;
-    QTest::newRow("access 65536") << "65536" << "30" << "4" << "6" << false;
-    QTest::newRow("long access empty") << "7" << "" << "4" << "6" << false;
-    QTest::newRow("pin 3") << "7" << "30" << "3" << "6" << false;
-    QTest::newRow("pin 33") << "7" << "30" << "4" << "33" << false;
-    QTest::newRow("pin empty") << "7" << "30" << "" << "6" << false;
+    QTest::newRow("lowest") << "1"
+                            << "1"
+                            << "4"
+                            << "4" << true;
+    QTest::newRow("highest") << "65535"
+                             << "65535"
+                             << "32"
+                             << "32" << true;
+    QTest::newRow("access 0") << "0"
+                              << "30"
+                              << "4"
+                              << "6" << false;
+    QTest::newRow("access 65536") << "65536"
+                                  << "30"
+                                  << "4"
+                                  << "6" << false;
+    QTest::newRow("long access empty") << "7"
+                                       << ""
+                                       << "4"
+                                       << "6" << false;
+    QTest::newRow("pin 3") << "7"
+                           << "30"
+                           << "3"
+                           << "6" << false;
+    QTest::newRow("pin 33") << "7"
+                            << "30"
+                            << "4"
+                            << "33" << false;
+    QTest::newRow("pin empty") << "7"
+                               << "30"
+                               << ""
+                               << "6" << false;
     // No check between the two lengths: the smaller is saved as the minimum.
-    QTest::newRow("min above max") << "7" << "30" << "12" << "6" << true;
+    QTest::newRow("min above max") << "7"
+                                   << "30"
+                                   << "12"
+                                   << "6" << true;
 }
 
 void TestDoorControllerEditor::advancedValidation()
@@ -472,9 +530,10 @@ void TestDoorControllerEditor::advancedTimeZones_data()
     QTest::addColumn<int>("items");
     QTest::newRow("server zone") << QJsonValue() << "Amsterdam" << 5;
     QTest::newRow("zone not listed")
-        << QJsonValue(QJsonArray{QJsonObject{{"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{
-                                                                {"display", "Taipei"}, {"value", "Taipei"}}}}}}},
-                                 QJsonObject{{"data", QJsonObject{{"timezone", "Mars"}}}}})
+        << QJsonValue(QJsonArray{
+               QJsonObject{{"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{{"display", "Taipei"},
+                                                                                    {"value", "Taipei"}}}}}}},
+               QJsonObject{{"data", QJsonObject{{"timezone", "Mars"}}}}})
         << "" << 1;
     QTest::newRow("not two elements") << QJsonValue(QJsonArray{1}) << "" << 0;
     QTest::newRow("an object") << QJsonValue(QJsonObject{{"zonedata", 1}}) << "" << 0;
@@ -623,12 +682,14 @@ void TestDoorControllerEditor::editorKeepsTheStoredPassword()
     QSignalSpy modified(Editor.get(), &DoorControllerEditor::SigControllerModified);
     Editor->SlotCheckSave();
     QVERIFY(StoreTest::WaitFor([&] { return modified.size() == 1; }));
-    QCOMPARE(DE::LastSavedController()["password"].toString(), QString::fromLatin1(DoorControllerEditInfo::kPasswordPlaceholder));
+    QCOMPARE(DE::LastSavedController()["password"].toString(),
+             QString::fromLatin1(DoorControllerEditInfo::kPasswordPlaceholder));
     QCOMPARE(DoorTitle(Editor.get()), GetText(427) + QStringLiteral(" - Garage 2"));
     // The server kept the stored password, and no request ever carried it.
     QVERIFY(StoreTest::Server()
                 .Control(QStringLiteral("door-password"), QJsonObject{{"id", 3}, {"password", "stored-secret"}})
-                .toObject()["matches"].toBool());
+                .toObject()["matches"]
+                .toBool());
     for (const QJsonValue& call : StoreTest::Server().Requests())
         QVERIFY(!QJsonDocument(call.toObject()).toJson().contains("stored-secret"));
 }

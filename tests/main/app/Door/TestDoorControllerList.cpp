@@ -35,9 +35,15 @@ QJsonObject Controller(int id, const char* name, int status, int doors = 1)
 {
     QJsonArray list;
     for (int i = 0; i < doors; ++i)
-        list.append(QJsonObject{{"id", id * 10 + i}, {"name", QStringLiteral("Door %1").arg(i + 1)},
-                                {"token", QStringLiteral("t%1").arg(id * 10 + i)}, {"status", 4}});
-    return QJsonObject{{"id", id}, {"name", name}, {"status", status}, {"door", list}, {"idpoint", QJsonArray()},
+        list.append(QJsonObject{{"id", id * 10 + i},
+                                {"name", QStringLiteral("Door %1").arg(i + 1)},
+                                {"token", QStringLiteral("t%1").arg(id * 10 + i)},
+                                {"status", 4}});
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"status", status},
+                       {"door", list},
+                       {"idpoint", QJsonArray()},
                        {"update_time", 1000 + id}};
 }
 
@@ -50,15 +56,20 @@ QJsonArray SiteControllers()
 
 bool StoreControllers(const QJsonArray& controllers)
 {
-    return !StoreTest::Server().Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}}).isNull();
+    return !StoreTest::Server()
+                .Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}})
+                .isNull();
 }
 
 bool AddDoorRoutes()
 {
-    const char* routes[][2] = {{"Enum", "door_enum"}, {"CountByCategory", "door_count"},
-                               {"EnableCtrler", "door_enable"}, {"Delete", "door_delete"}};
+    const char* routes[][2] = {{"Enum", "door_enum"},
+                               {"CountByCategory", "door_count"},
+                               {"EnableCtrler", "door_enable"},
+                               {"Delete", "door_delete"}};
     for (const auto& route : routes)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kDoorApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kDoorApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
 }
@@ -414,8 +425,8 @@ void TestDoorControllerList::pollSeesServerChanges()
 void TestDoorControllerList::doorSectionGeometry()
 {
     QStandardItemModel model;
-    model.appendRow(DoorController::CreateItem(
-        JsonOf(R"({"id": 1, "door": [{"id": 1, "status": 1}, {"id": 2, "status": 65536, "enable_cam": true, "cam_id": 4}]})")));
+    model.appendRow(DoorController::CreateItem(JsonOf(
+        R"({"id": 1, "door": [{"id": 1, "status": 1}, {"id": 2, "status": 65536, "enable_cam": true, "cam_id": 4}]})")));
     model.appendRow(DoorController::CreateItem(JsonOf(R"({"id": 2})")));
     DoorPlayPreviewLayout section(nullptr);
     QCOMPARE(section.GetHeight(model.index(1, 0), 400), 0);

@@ -109,8 +109,9 @@ bool TestDoorControllerWizard::PressNextOnInfo()
     const int before = DE::Requests("TestConnect").size() + DE::Requests("GetDoorData").size();
     Wizard->SlotNext();
     return StoreTest::WaitFor([&] {
-        return !Wizard->IsMasked() && (DE::Requests("TestConnect").size() + DE::Requests("GetDoorData").size() > before ||
-                                       Wizard->CurrentPage() != Wizard->GetInfoPage());
+        return !Wizard->IsMasked() &&
+               (DE::Requests("TestConnect").size() + DE::Requests("GetDoorData").size() > before ||
+                Wizard->CurrentPage() != Wizard->GetInfoPage());
     });
 }
 
@@ -122,14 +123,35 @@ void TestDoorControllerWizard::formValidation_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("testSent");
-    QTest::newRow("all filled") << "Lobby" << "127.0.8.40" << "80" << "root" << true << true;
-    QTest::newRow("empty user is legal") << "Lobby" << "127.0.8.40" << "80" << "" << true << true;
-    QTest::newRow("port 0") << "Lobby" << "127.0.8.40" << "0" << "root" << false << false;
-    QTest::newRow("port 65536") << "Lobby" << "127.0.8.40" << "65536" << "root" << false << false;
-    QTest::newRow("port 65535") << "Lobby" << "127.0.8.40" << "65535" << "root" << true << true;
-    QTest::newRow("empty host") << "Lobby" << "" << "80" << "root" << false << false;
+    QTest::newRow("all filled") << "Lobby"
+                                << "127.0.8.40"
+                                << "80"
+                                << "root" << true << true;
+    QTest::newRow("empty user is legal") << "Lobby"
+                                         << "127.0.8.40"
+                                         << "80"
+                                         << "" << true << true;
+    QTest::newRow("port 0") << "Lobby"
+                            << "127.0.8.40"
+                            << "0"
+                            << "root" << false << false;
+    QTest::newRow("port 65536") << "Lobby"
+                                << "127.0.8.40"
+                                << "65536"
+                                << "root" << false << false;
+    QTest::newRow("port 65535") << "Lobby"
+                                << "127.0.8.40"
+                                << "65535"
+                                << "root" << true << true;
+    QTest::newRow("empty host") << "Lobby"
+                                << ""
+                                << "80"
+                                << "root" << false << false;
     // The name takes no part in the connection test.
-    QTest::newRow("empty name still tests") << "" << "127.0.8.40" << "80" << "root" << false << true;
+    QTest::newRow("empty name still tests") << ""
+                                            << "127.0.8.40"
+                                            << "80"
+                                            << "root" << false << true;
 }
 
 void TestDoorControllerWizard::formValidation()
@@ -147,7 +169,8 @@ void TestDoorControllerWizard::formValidation()
     QTEST(form.Validate(), "valid");
     form.SlotTestConnection();
     QFETCH(bool, testSent);
-    QCOMPARE(form.GetTestRow()->GetState(), testSent ? int(UlvoTestConnWidget::TESTING) : int(UlvoTestConnWidget::IDLE));
+    QCOMPARE(form.GetTestRow()->GetState(),
+             testSent ? int(UlvoTestConnWidget::TESTING) : int(UlvoTestConnWidget::IDLE));
     if (testSent)
         QVERIFY(StoreTest::WaitFor([&] { return form.GetTestRow()->GetState() != UlvoTestConnWidget::TESTING; }));
     QCOMPARE(DE::Requests("TestConnect").size(), testSent ? 1 : 0);
@@ -220,13 +243,19 @@ void TestDoorControllerWizard::discoveryPollsUntilTheSearchEnds()
         QCOMPARE(call.toObject()["params"].toObject()["pid"].toInt(), window->GetTaskId());
     }
     QCOMPARE(offsets, (QList<int>{0, 2, 3}));
-    QCOMPARE(DE::LastParams("Start", "ULVO.Tarnwatch.AxisAcsCtrler.Search")["action"].toString(), QStringLiteral("Start"));
+    QCOMPARE(DE::LastParams("Start", "ULVO.Tarnwatch.AxisAcsCtrler.Search")["action"].toString(),
+             QStringLiteral("Start"));
     // A second search starts again from an empty table.
     window->SlotSearch();
     QCOMPARE(window->GetModel()->rowCount(), 0);
     QVERIFY(StoreTest::WaitFor([&] { return window->GetButton(BOTTOM_BAR_SEARCH)->isEnabled(); }));
     QCOMPARE(window->GetModel()->rowCount(), 3);
-    QCOMPARE(DE::Requests("InfoGet", "ULVO.Tarnwatch.AxisAcsCtrler.Search").last().toObject()["params"].toObject()["offset"].toInt(), 3);
+    QCOMPARE(DE::Requests("InfoGet", "ULVO.Tarnwatch.AxisAcsCtrler.Search")
+                 .last()
+                 .toObject()["params"]
+                 .toObject()["offset"]
+                 .toInt(),
+             3);
     // Closing deletes the window and with it the poll.
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,8 +275,10 @@ void TestDoorControllerWizard::discoveryFilterAndChoice()
     QSignalSpy chosen(window, &DoorDiscoverWidget::SigSelectedController);
     QPointer<DoorDiscoverWidget> guard(window);
     window->SlotSearch();
-    QVERIFY(StoreTest::WaitFor([&] { return window->GetModel()->rowCount() == 3 && !window->IsPolling() &&
-                                            window->GetButton(BOTTOM_BAR_SEARCH)->isEnabled(); }));
+    QVERIFY(StoreTest::WaitFor([&] {
+        return window->GetModel()->rowCount() == 3 && !window->IsPolling() &&
+               window->GetButton(BOTTOM_BAR_SEARCH)->isEnabled();
+    }));
     window->SlotFilterText(QStringLiteral("a1:00:03"));
     QCOMPARE(window->GetProxy()->rowCount(), 1);
     window->SlotFilterText(QStringLiteral("127.0.8.10"));
@@ -335,8 +366,11 @@ void TestDoorControllerWizard::wizardAddsAController()
              QString(336, QLatin1Char('2')));
     QCOMPARE(saved["idpoint"].toArray().size(), 4);
     // The server now holds the controller.
-    QCOMPARE(StoreTest::Server().Control(QStringLiteral("door-site"), QJsonObject{{"append", true}})
-                 .toObject()["controllers"].toInt(), 1);
+    QCOMPARE(StoreTest::Server()
+                 .Control(QStringLiteral("door-site"), QJsonObject{{"append", true}})
+                 .toObject()["controllers"]
+                 .toInt(),
+             1);
 }
 
 void TestDoorControllerWizard::wizardStepFailures_data()
@@ -346,14 +380,13 @@ void TestDoorControllerWizard::wizardStepFailures_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QString>("message");
     const QString failed = GetText(3499);
-    QTest::newRow("connection test fails")
-        << "TestConnect" << true << QStringList{"TestConnect"} << GetText(932);
+    QTest::newRow("connection test fails") << "TestConnect" << true << QStringList{"TestConnect"} << GetText(932);
     QTest::newRow("stand-alone mode fails")
         << "GetStandAloneMode" << true << QStringList{"TestConnect", "GetStandAloneMode"} << GetText(932);
     QTest::newRow("in a peer connection")
         << "" << false << QStringList{"TestConnect", "GetStandAloneMode"} << GetText(445);
-    QTest::newRow("door data fails")
-        << "GetDoorData" << true << QStringList{"TestConnect", "GetStandAloneMode", "GetDoorData"} << GetText(932);
+    QTest::newRow("door data fails") << "GetDoorData" << true
+                                     << QStringList{"TestConnect", "GetStandAloneMode", "GetDoorData"} << GetText(932);
 }
 
 void TestDoorControllerWizard::wizardStepFailures()

@@ -41,13 +41,20 @@
 
 namespace {
 const char* kLogCenterApi = "ULVO.Tarnwatch.AxisAcsCtrler";
-const qint64 kNow = 1766100000;  // a fixed instant; the entries lie an hour apart before it
+const qint64 kNow = 1766100000; // a fixed instant; the entries lie an hour apart before it
 
 QJsonObject LogEntry(int id, int level, int ctrler, qint64 at, const QJsonObject& extra = QJsonObject())
 {
-    QJsonObject log{{"id", id},     {"log_level", level},  {"ctrler_id", ctrler},     {"tmstmp", at},
-                    {"evt_type", level == 2 ? 4 : 1},       {"owner_name", QStringLiteral("Person %1").arg(id)},
-                    {"owner_type", 1}, {"update_time", 5000 + id}, {"src_name", "Main entrance"}, {"src_type", 6}};
+    QJsonObject log{{"id", id},
+                    {"log_level", level},
+                    {"ctrler_id", ctrler},
+                    {"tmstmp", at},
+                    {"evt_type", level == 2 ? 4 : 1},
+                    {"owner_name", QStringLiteral("Person %1").arg(id)},
+                    {"owner_type", 1},
+                    {"update_time", 5000 + id},
+                    {"src_name", "Main entrance"},
+                    {"src_type", 6}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         log.insert(it.key(), it.value());
     return log;
@@ -64,20 +71,29 @@ QJsonArray SiteLogs(int count = 120)
 
 bool AddRoutes()
 {
-    const char* routes[][2] = {{"Enum", "door_enum"},          {"ListDoor", "door_list"},
-                               {"ListLog", "door_logs"},       {"CountByCategoryLog", "door_log_count"},
-                               {"AckAlarm", "door_log_ack"},   {"ClearLog", "door_log_clear"},
+    const char* routes[][2] = {{"Enum", "door_enum"},
+                               {"ListDoor", "door_list"},
+                               {"ListLog", "door_logs"},
+                               {"CountByCategoryLog", "door_log_count"},
+                               {"AckAlarm", "door_log_ack"},
+                               {"ClearLog", "door_log_clear"},
                                {"DownloadLog", "door_log_download"}};
     for (const auto& route : routes)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kLogCenterApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kLogCenterApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
-    const QJsonArray controllers{QJsonObject{{"id", 1}, {"name", "Entrance"}}, QJsonObject{{"id", 2}, {"name", "Warehouse"}}};
-    return !StoreTest::Server().Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}}).isNull();
+    const QJsonArray controllers{QJsonObject{{"id", 1}, {"name", "Entrance"}},
+                                 QJsonObject{{"id", 2}, {"name", "Warehouse"}}};
+    return !StoreTest::Server()
+                .Control(QStringLiteral("door-site"), QJsonObject{{"controllers", controllers}})
+                .isNull();
 }
 
 bool StoreLogs(const QJsonArray& logs, bool append = false)
 {
-    return !StoreTest::Server().Control(QStringLiteral("door-logs"), QJsonObject{{"logs", logs}, {"append", append}}).isNull();
+    return !StoreTest::Server()
+                .Control(QStringLiteral("door-logs"), QJsonObject{{"logs", logs}, {"append", append}})
+                .isNull();
 }
 
 QJsonArray LogRequests(const char* method)
@@ -283,11 +299,12 @@ void TestDoorLogCenter::filterParamPerView_data()
                                 << QStringLiteral("{%1,\"start\":0}").arg(noFilter);
     QTest::newRow("controller") << 2 << Compact(Entry("ctrler_id", "17", 3))
                                 << QStringLiteral("{%1,\"filterSource\":17,\"start\":0}").arg(noFilter);
-    QTest::newRow("day") << 0 << Compact(Entry("date", "2025/12/18", 3, 1766016000, 1766102400))
-                         << QStringLiteral("{%1,\"filterTimeFrom\":1766016000,\"filterTimeTo\":1766102400,\"start\":0}")
-                                .arg(noFilter);
-    QTest::newRow("all days") << 0 << Compact(Entry("date", "-1", 9))
-                              << QStringLiteral("{%1,\"filterTimeFrom\":0,\"filterTimeTo\":0,\"start\":0}").arg(noFilter);
+    QTest::newRow("day")
+        << 0 << Compact(Entry("date", "2025/12/18", 3, 1766016000, 1766102400))
+        << QStringLiteral("{%1,\"filterTimeFrom\":1766016000,\"filterTimeTo\":1766102400,\"start\":0}").arg(noFilter);
+    QTest::newRow("all days")
+        << 0 << Compact(Entry("date", "-1", 9))
+        << QStringLiteral("{%1,\"filterTimeFrom\":0,\"filterTimeTo\":0,\"start\":0}").arg(noFilter);
 }
 
 void TestDoorLogCenter::filterParamPerView()
@@ -324,7 +341,8 @@ void TestDoorLogCenter::pageButtonsLoadTheNextFifty()
     for (int page = 1; page <= 2; ++page) {
         const int lists = LogRequests("ListLog").size();
         bar->GetButton(PAGEBAR_NEXT)->click();
-        QVERIFY(StoreTest::WaitFor([&] { return LogRequests("ListLog").size() > lists && !Tab->GetStore()->IsLoading(); }));
+        QVERIFY(
+            StoreTest::WaitFor([&] { return LogRequests("ListLog").size() > lists && !Tab->GetStore()->IsLoading(); }));
         QCOMPARE(LastParams("ListLog")["start"].toInt(), page * 50);
     }
     QCOMPARE(Tab->GetModel()->rowCount(), 20);
@@ -352,17 +370,25 @@ void TestDoorLogCenter::filterParams_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digital input only") << "event:16" << R"("blEvent":true,"eventTypes":"18,19")";
-    QTest::newRow("peer connection only") << "event:19" << R"("blEvent":true,"eventTypes":"24,25,26")";
+    QTest::newRow("digital input only") << "event:16"
+                                        << R"("blEvent":true,"eventTypes":"18,19")";
+    QTest::newRow("peer connection only") << "event:19"
+                                          << R"("blEvent":true,"eventTypes":"24,25,26")";
     // Leaving single events out of all nine categories is still a condition.
-    QTest::newRow("all categories, one event out") << "drop:0" << R"("blEvent":true)";
-    QTest::newRow("logger category") << "category:6" << R"("blEvent":true,"eventTypes":"36,37")";
-    QTest::newRow("every event") << "event:all" << R"("blEvent":false)";
+    QTest::newRow("all categories, one event out") << "drop:0"
+                                                   << R"("blEvent":true)";
+    QTest::newRow("logger category") << "category:6"
+                                     << R"("blEvent":true,"eventTypes":"36,37")";
+    QTest::newRow("every event") << "event:all"
+                                 << R"("blEvent":false)";
     QTest::newRow("two doors") << "doors:3,7"
                                << R"("blEventSource":true,"filterEventSource":"1","filterEventSourceItem":"3,7")";
-    QTest::newRow("status event") << "status:1" << R"("blType":true,"filterType":1)";
-    QTest::newRow("keyword") << "keyword:Bruno" << R"("blKeyword":true,"filterKeyword":"Bruno","textKeyword":"Bruno")";
-    QTest::newRow("source controller") << "source:2" << R"("blSource":true,"filterSource":2,"textSource":"Warehouse")";
+    QTest::newRow("status event") << "status:1"
+                                  << R"("blType":true,"filterType":1)";
+    QTest::newRow("keyword") << "keyword:Bruno"
+                             << R"("blKeyword":true,"filterKeyword":"Bruno","textKeyword":"Bruno")";
+    QTest::newRow("source controller") << "source:2"
+                                       << R"("blSource":true,"filterSource":2,"textSource":"Warehouse")";
 }
 
 void TestDoorLogCenter::filterParams()
@@ -422,7 +448,8 @@ void TestDoorLogCenter::filterParams()
     if (kind == QLatin1String("drop"))
         QVERIFY(!QString::fromStdString(params["eventTypes"].asString()).split(',').contains(QStringLiteral("1")));
     if (kind == QLatin1String("doors"))
-        QCOMPARE(QString::fromStdString(params["textEventSourceItem"].asString()), QStringLiteral("Main entrance,Loading bay"));
+        QCOMPARE(QString::fromStdString(params["textEventSourceItem"].asString()),
+                 QStringLiteral("Main entrance,Loading bay"));
 }
 
 void TestDoorLogCenter::filterApplyWithAllSourcesDropsTheCondition()
@@ -480,8 +507,12 @@ void TestDoorLogCenter::failedSourceListsKeepTheChoices()
     const int doors = sources->GetItemField()->GetOptionCount();
     QVERIFY(doors > 0);
     // A failed reload is no empty site: what the fields offer stays.
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "Enum"}, {"code", 400}}).isNull());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListDoor"}, {"code", 400}}).isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "Enum"}, {"code", 400}})
+                 .isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListDoor"}, {"code", 400}})
+                 .isNull());
     const int enums = LogRequests("Enum").size();
     filter->LoadSourceLists();
     QVERIFY(StoreTest::WaitFor([&] { return LogRequests("Enum").size() > enums; }));
@@ -531,7 +562,8 @@ void TestDoorLogCenter::actionsPerItemSet()
     QCOMPARE(params.contains("filterType"), restricted);
     QCOMPARE(params["blType"].toBool(), false);
     // Done: the tab reloads.
-    QVERIFY(StoreTest::WaitFor([&] { return LogRequests("CountByCategoryLog").size() > counts && Tab->GetPendingFlags() == 0; }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return LogRequests("CountByCategoryLog").size() > counts && Tab->GetPendingFlags() == 0; }));
     if (method == QLatin1String("ClearLog"))
         QCOMPARE(Tab->GetCategory()->GetFirstEntryCount(), restricted ? 80 : 0);
 }
@@ -591,7 +623,9 @@ void TestDoorLogCenter::failedActionSaysWhy()
     QFETCH(int, code);
     QFETCH(int, textId);
     QVERIFY(OpenTab());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "AckAlarm"}, {"code", code}}).isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "AckAlarm"}, {"code", code}})
+                 .isNull());
     QSignalSpy unmasks(Tab.get(), &DoorAppTabWidget::SigUnmask);
     const int counts = LogRequests("CountByCategoryLog").size();
     Tab->SlotAck(ITEMSET_ALL);
@@ -667,12 +701,18 @@ void TestDoorLogCenter::pollDecisions_data()
                                             << "[]" << false << 6000;
     QTest::newRow("shown, newer") << R"([{"id":100,"log_level":2,"update_time":7000,"owner_name":"Renamed"}])"
                                   << "[]" << true << 7000;
-    QTest::newRow("not shown, not newer") << R"([{"id":999,"log_level":2,"update_time":10}])" << "[]" << false << 6000;
-    QTest::newRow("new alarm") << R"([{"id":999,"log_level":2,"update_time":7000}])" << "[]" << true << 7000;
-    QTest::newRow("new event elsewhere") << R"([{"id":999,"log_level":1,"update_time":7000}])" << "[]" << false << 7000;
-    QTest::newRow("shown, left the entry") << R"([{"id":100,"log_level":1,"update_time":10}])" << "[]" << true << 6000;
-    QTest::newRow("no stamp") << R"([{"id":999,"log_level":2}])" << "[]" << false << 6000;
-    QTest::newRow("deleted") << "[]" << "[5]" << true << -1;
+    QTest::newRow("not shown, not newer") << R"([{"id":999,"log_level":2,"update_time":10}])"
+                                          << "[]" << false << 6000;
+    QTest::newRow("new alarm") << R"([{"id":999,"log_level":2,"update_time":7000}])"
+                               << "[]" << true << 7000;
+    QTest::newRow("new event elsewhere") << R"([{"id":999,"log_level":1,"update_time":7000}])"
+                                         << "[]" << false << 7000;
+    QTest::newRow("shown, left the entry") << R"([{"id":100,"log_level":1,"update_time":10}])"
+                                           << "[]" << true << 6000;
+    QTest::newRow("no stamp") << R"([{"id":999,"log_level":2}])"
+                              << "[]" << false << 6000;
+    QTest::newRow("deleted") << "[]"
+                             << "[5]" << true << -1;
 }
 
 void TestDoorLogCenter::pollDecisions()
@@ -717,7 +757,8 @@ void TestDoorLogCenter::pollKeepsTheSelection()
     QSignalSpy masks(Tab.get(), &DoorAppTabWidget::SigMask);
     const int lists = LogRequests("ListLog").size();
     Tab->GetCategory()->GetAutoUpdate()->SlotAutoUpdate();
-    QVERIFY(StoreTest::WaitFor([&] { return LogRequests("ListLog").size() >= lists + 2 && !Tab->GetStore()->IsLoading(); }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return LogRequests("ListLog").size() >= lists + 2 && !Tab->GetStore()->IsLoading(); }));
     const QJsonObject poll = LogRequests("ListLog").at(lists).toObject()["params"].toObject();
     QCOMPARE(poll["update"].toString(), QStringLiteral("{}"));
     QCOMPARE(poll["blIncludeRecCnt"].toBool(), true);
@@ -737,14 +778,18 @@ void TestDoorLogCenter::pollKeepsTheSelection()
 void TestDoorLogCenter::failedListKeepsTheRows()
 {
     QVERIFY(OpenTab());
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListLog"}, {"code", 400}}).isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListLog"}, {"code", 400}})
+                 .isNull());
     Tab->SlotRefresh();
     QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetStore()->IsLoading(); }));
     QCOMPARE(Tab->GetModel()->rowCount(), 50);
     QVERIFY(Tab->GetLastMessage());
     CloseLogBoxes();
     // Failed counts keep the rows too, and the masks still come off.
-    QVERIFY(!StoreTest::Server().Control(QStringLiteral("door-fail"), QJsonObject{{"method", "CountByCategoryLog"}, {"code", 400}}).isNull());
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "CountByCategoryLog"}, {"code", 400}})
+                 .isNull());
     QSignalSpy unmasks(Tab.get(), &DoorAppTabWidget::SigUnmask);
     Tab->SlotRefresh();
     QVERIFY(StoreTest::WaitFor([&] { return Tab->GetPendingFlags() == 0 && unmasks.size() == 1; }));
@@ -758,19 +803,24 @@ void TestDoorLogCenter::rowTexts_data()
     QTest::addColumn<QString>("owner");
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("source");
-    QTest::newRow("door exit") << QJsonObject{{"owner_name", "Front"}, {"owner_type", 7}, {"owner_direct", 1}, {"evt_type", 1},
-                                              {"src_name", "Hall"}, {"src_type", 8}, {"src_direct", 0}, {"src_idpt_type", 1}}
-                               << "Front - " + GetText(438) << "%1" << "Hall - " + GetText(431) + " " + GetText(516);
-    QTest::newRow("anonymous cardholder") << QJsonObject{{"owner_type", 2}, {"evt_type", 4}} << GetText(353) << "%1"
-                                          << GetText(3680);
+    QTest::newRow("door exit") << QJsonObject{{"owner_name", "Front"}, {"owner_type", 7},    {"owner_direct", 1},
+                                              {"evt_type", 1},         {"src_name", "Hall"}, {"src_type", 8},
+                                              {"src_direct", 0},       {"src_idpt_type", 1}}
+                               << "Front - " + GetText(438) << "%1"
+                               << "Hall - " + GetText(431) + " " + GetText(516);
+    QTest::newRow("anonymous cardholder")
+        << QJsonObject{{"owner_type", 2}, {"evt_type", 4}} << GetText(353) << "%1" << GetText(3680);
     QTest::newRow("unknown owner type") << QJsonObject{{"owner_type", 9}, {"evt_type", 59}, {"src_type", 5}} << ""
                                         << GetText(3680) << GetText(533);
-    QTest::newRow("door mode") << QJsonObject{{"owner_type", 6}, {"owner_name", "Gate"}, {"evt_type", 31},
+    QTest::newRow("door mode") << QJsonObject{{"owner_type", 6},
+                                              {"owner_name", "Gate"},
+                                              {"evt_type", 31},
                                               {"owner_info", QJsonObject{{"status", 1}}}}
-                               << "Gate" << "%1 (" + DoorController::Door::GetStatusText(1) + ")" << GetText(3680);
-    QTest::newRow("action failed adds nothing") << QJsonObject{{"owner_type", 3}, {"evt_type", 29},
-                                                               {"owner_info", QJsonObject{{"status", 1}}}}
-                                                << GetText(535) << "%1" << GetText(3680);
+                               << "Gate"
+                               << "%1 (" + DoorController::Door::GetStatusText(1) + ")" << GetText(3680);
+    QTest::newRow("action failed adds nothing")
+        << QJsonObject{{"owner_type", 3}, {"evt_type", 29}, {"owner_info", QJsonObject{{"status", 1}}}} << GetText(535)
+        << "%1" << GetText(3680);
 }
 
 void TestDoorLogCenter::rowTexts()
@@ -789,8 +839,8 @@ void TestDoorLogCenter::droppedCountsFillTheText()
 {
     // The dropped events and alarms texts carry the count where the text table has its marker.
     for (int type : {36, 37}) {
-        QStandardItemModel* model =
-            RowModel(this, QJsonObject{{"owner_type", 5}, {"evt_type", type}, {"owner_info", QJsonObject{{"log_num", 5}}}});
+        QStandardItemModel* model = RowModel(
+            this, QJsonObject{{"owner_type", 5}, {"evt_type", type}, {"owner_info", QJsonObject{{"log_num", 5}}}});
         const QString text = DoorLogListSpec::EventText(model->index(0, 0));
         QVERIFY(!text.contains(QStringLiteral("{0}")));
         QCOMPARE(text, DoorLog::GetEventText(type).replace(QStringLiteral("{0}"), QStringLiteral("5")));
@@ -835,7 +885,9 @@ void TestDoorLogCenter::rowIcons()
 void TestDoorLogCenter::playOnlyRowsWithRecordings()
 {
     QList<QList<int>> played;
-    SetDoorLogRangePlayer([&](QWidget*, int server, int cam, int from, int to) { played.append({server, cam, from, to}); });
+    SetDoorLogRangePlayer([&](QWidget*, int server, int cam, int from, int to) {
+        played.append({server, cam, from, to});
+    });
     QVERIFY(OpenTab({LogEntry(1, 2, 1, kNow, QJsonObject{{"playback", true}, {"cam_id", 7}, {"cam_id_on_server", 70}}),
                      LogEntry(2, 1, 1, kNow - 60)}));
     QCOMPARE(Tab->GetModel()->rowCount(), 2);

@@ -55,7 +55,8 @@ void TestDoorRangePlay::cutToTheWindow_data()
         << QByteArray("[]") << "990-1000,1010-1020";
     QTest::newRow("under way added when none records")
         << QByteArray(R"([{"id":1,"startTime":980,"stopTime":995}])")
-        << QByteArray(R"([{"id":5,"startTime":1005,"stopTime":1200,"recording":true},{"id":6,"startTime":2000,"stopTime":2100}])")
+        << QByteArray(
+               R"([{"id":5,"startTime":1005,"stopTime":1200,"recording":true},{"id":6,"startTime":2000,"stopTime":2100}])")
         << "990-995,1005-1020";
     QTest::newRow("under way not added while one records")
         << QByteArray(R"([{"id":1,"startTime":980,"stopTime":1030,"recording":true}])")
@@ -73,8 +74,8 @@ void TestDoorRangePlay::cutToTheWindow()
 
 void TestDoorRangePlay::cutRowCarriesOffsetAndLength()
 {
-    const Json::Value rows = CutDoorLogPlayEvents(Events(R"([{"id":1,"startTime":900,"stopTime":1100}])"),
-                                                  Json::Value(), 990, 1020, 0);
+    const Json::Value rows =
+        CutDoorLogPlayEvents(Events(R"([{"id":1,"startTime":900,"stopTime":1100}])"), Json::Value(), 990, 1020, 0);
     QCOMPARE(int(rows.size()), 1);
     QCOMPARE(rows[0]["offsetTimeMS"].asInt64(), Json::Int64(90000));
     QCOMPARE(rows[0]["playTimeMS"].asInt64(), Json::Int64(30000));
@@ -84,8 +85,8 @@ void TestDoorRangePlay::cutRowCarriesOffsetAndLength()
 
 void TestDoorRangePlay::serverTagsOnlyOnARecordingServer()
 {
-    const Json::Value rows = CutDoorLogPlayEvents(Events(R"([{"id":17,"startTime":900,"stopTime":1100}])"),
-                                                  Json::Value(), 990, 1020, 3);
+    const Json::Value rows =
+        CutDoorLogPlayEvents(Events(R"([{"id":17,"startTime":900,"stopTime":1100}])"), Json::Value(), 990, 1020, 3);
     QCOMPARE(rows[0]["hbId"].asInt(), 3);
     QCOMPARE(rows[0]["idOnRecServer"].asInt(), 17);
 }

@@ -192,9 +192,8 @@ void TestDoorRecords::gettersOutliveTheirRecord()
 
 void TestDoorRecords::cardholderKeyValueList()
 {
-    const auto list = DoorCardholder::ToKeyValueList({{DoorCardholder::ROLE_PIN, 1},
-                                                      {DoorCardholder::ITEM_ROLES(400), 2},
-                                                      {DoorCardholder::ROLE_PIN, 3}});
+    const auto list = DoorCardholder::ToKeyValueList(
+        {{DoorCardholder::ROLE_PIN, 1}, {DoorCardholder::ITEM_ROLES(400), 2}, {DoorCardholder::ROLE_PIN, 3}});
     QCOMPARE(list.size(), 3);
     QCOMPARE(list.at(0).first, std::string("pin"));
     QCOMPARE(list.at(1).first, std::string());

@@ -35,8 +35,8 @@
 namespace {
 QJsonObject Map(int id, const QString& name, int privilege = 1, const QJsonArray& items = {})
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"privilege", privilege}, {"width", 600}, {"height", 400},
-                       {"items", items}};
+    return QJsonObject{{"id", id},     {"name", name},  {"privilege", privilege},
+                       {"width", 600}, {"height", 400}, {"items", items}};
 }
 
 QJsonObject ListStore(const QJsonArray& maps)
@@ -297,8 +297,15 @@ void TestEmapList::pushReloads()
 
 void TestEmapList::editOpensOneEditorPerMap()
 {
-    const QJsonArray items{QJsonObject{{"type", 0}, {"uniqueId", 4}, {"id", 4}, {"hbId", 0}, {"name", "Cam 4"},
-                                       {"status", 1}, {"iconCenterX", 100}, {"iconCenterY", 100}, {"extra", 9}}};
+    const QJsonArray items{QJsonObject{{"type", 0},
+                                       {"uniqueId", 4},
+                                       {"id", 4},
+                                       {"hbId", 0},
+                                       {"name", "Cam 4"},
+                                       {"status", 1},
+                                       {"iconCenterX", 100},
+                                       {"iconCenterY", 100},
+                                       {"extra", 9}}};
     QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby", 1, items)})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
@@ -455,9 +462,11 @@ void TestEmapList::editorUnchangedClosesWithoutRequest()
 
 void TestEmapList::editorFailedSaveOfDisplayOptionsSavesAgain()
 {
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"},
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"},
+                                          {"method", "Save"},
                                           {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}}));
-    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"}, {"error_code", 400}, {"count", 1}}));
+    QVERIFY(Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Save"}, {"error_code", 400}, {"count", 1}}));
     QPointer<EmapEditorWidget> editor = new EmapEditorWidget(Json::Value(Json::objectValue), true);
     editor->SetEmapId(3);
     editor->SetName(QStringLiteral("Lobby"));
@@ -535,12 +544,12 @@ void TestEmapList::editorOfMapWithoutPictureLoads()
     QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
     EmapListWidget* list = OpenList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
-    QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"},
-                                      {"method", "Load"},
-                                      {"reply", QJsonObject{{"success", true},
-                                                            {"data", QJsonObject{{"emap", QJsonArray{QJsonObject{
-                                                                                     {"name", "Lobby"},
-                                                                                     {"filesize", 0}}}}}}}}}));
+    QVERIFY(Server.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.Emap"},
+        {"method", "Load"},
+        {"reply",
+         QJsonObject{{"success", true},
+                     {"data", QJsonObject{{"emap", QJsonArray{QJsonObject{{"name", "Lobby"}, {"filesize", 0}}}}}}}}}));
     list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
     list->SlotEdit();
     QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
@@ -611,7 +620,11 @@ void TestEmapList::shortcutLaunchChecksTheMap()
     shortcut["param"]["hbId"] = 0;
     list->HandleLaunchParam(shortcut);
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests("ULVO.Tarnwatch.Emap", "CheckEmapValid").size(), 1, 20000);
-    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "CheckEmapValid").first().toObject()["params"].toObject()["emapId"].toInt(),
+    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "CheckEmapValid")
+                 .first()
+                 .toObject()["params"]
+                 .toObject()["emapId"]
+                 .toInt(),
              emapId);
     if (exists) {
         QTRY_COMPARE_WITH_TIMEOUT(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), emapId, 20000);

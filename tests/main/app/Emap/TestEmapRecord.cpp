@@ -38,21 +38,29 @@ void TestEmapRecord::iconPath_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("exists");
 
-    QTest::newRow("large camera east-north alert") << 0 << 3 << 4 << true << 0 << 0 << "B/icon_emap_cam_east_north_alert.png" << true;
+    QTest::newRow("large camera east-north alert")
+        << 0 << 3 << 4 << true << 0 << 0 << "B/icon_emap_cam_east_north_alert.png" << true;
     QTest::newRow("small camera west") << 0 << 0 << 0 << false << 1 << 0 << "A/icon_emap_cam_west_normal.png" << true;
-    QTest::newRow("fisheye has no direction") << 0 << 5 << 0 << false << 8 << 0 << "A/icon_emap_fisheye_normal.png" << true;
-    QTest::newRow("intercom has no direction") << 0 << 5 << 1 << true << 128 << 0 << "B/icon_emap_intercom_disabled.png" << true;
+    QTest::newRow("fisheye has no direction")
+        << 0 << 5 << 0 << false << 8 << 0 << "A/icon_emap_fisheye_normal.png" << true;
+    QTest::newRow("intercom has no direction")
+        << 0 << 5 << 1 << true << 128 << 0 << "B/icon_emap_intercom_disabled.png" << true;
     QTest::newRow("camera output port") << 0 << 4 << 0 << false << 0 << 1 << "A/icon_emap_do_port_normal.png" << true;
     QTest::newRow("camera input port") << 0 << 4 << 0 << false << 0 << 3 << "A/icon_emap_di_port_normal.png" << true;
-    QTest::newRow("other port types draw an input") << 3 << 0 << 0 << false << 0 << 7 << "A/icon_emap_di_port_normal.png" << true;
-    QTest::newRow("port type 2 keeps the camera and its direction") << 0 << 6 << 0 << false << 0 << 2
-                                                                     << "A/icon_emap_cam_south_normal.png" << true;
-    QTest::newRow("bad direction gives no suffix") << 0 << 9 << 0 << false << 0 << 0 << "A/icon_emap_cam_normal.png" << false;
-    QTest::newRow("disconnected draws normal") << 2 << 0 << 2 << true << 0 << 0 << "B/icon_emap_door_normal.png" << true;
-    QTest::newRow("server disconnected draws normal") << 4 << 0 << 5 << true << 0 << 0 << "B/icon_emap_pos_normal.png" << true;
+    QTest::newRow("other port types draw an input")
+        << 3 << 0 << 0 << false << 0 << 7 << "A/icon_emap_di_port_normal.png" << true;
+    QTest::newRow("port type 2 keeps the camera and its direction")
+        << 0 << 6 << 0 << false << 0 << 2 << "A/icon_emap_cam_south_normal.png" << true;
+    QTest::newRow("bad direction gives no suffix")
+        << 0 << 9 << 0 << false << 0 << 0 << "A/icon_emap_cam_normal.png" << false;
+    QTest::newRow("disconnected draws normal")
+        << 2 << 0 << 2 << true << 0 << 0 << "B/icon_emap_door_normal.png" << true;
+    QTest::newRow("server disconnected draws normal")
+        << 4 << 0 << 5 << true << 0 << 0 << "B/icon_emap_pos_normal.png" << true;
     QTest::newRow("door alert") << 2 << 0 << 4 << false << 0 << 0 << "A/icon_emap_door_alert.png" << true;
     QTest::newRow("map selected") << 1 << 0 << 3 << false << 0 << 0 << "A/icon_emap_map_selected.png" << true;
-    QTest::newRow("disabled map draws normal") << 1 << 0 << 1 << false << 0 << 0 << "A/icon_emap_map_normal.png" << true;
+    QTest::newRow("disabled map draws normal")
+        << 1 << 0 << 1 << false << 0 << 0 << "A/icon_emap_map_normal.png" << true;
     QTest::newRow("alert map draws normal") << 1 << 0 << 4 << true << 0 << 0 << "B/icon_emap_map_normal.png" << true;
     QTest::newRow("unknown type") << 7 << 0 << 0 << false << 0 << 0 << "A/icon_emap__normal.png" << false;
     QTest::newRow("unknown state") << 3 << 0 << 9 << false << 0 << 0 << "A/icon_emap_io_module.png" << false;

@@ -19,8 +19,16 @@
 namespace {
 QJsonObject Item(int type, int id, int status, int x, int y)
 {
-    return QJsonObject{{"type", type}, {"uniqueId", id}, {"id", id}, {"hbId", 0},     {"name", QStringLiteral("Dev %1").arg(id)},
-                       {"status", status}, {"direction", 2}, {"txtPos", 0}, {"iconCenterX", x}, {"iconCenterY", y}};
+    return QJsonObject{{"type", type},
+                       {"uniqueId", id},
+                       {"id", id},
+                       {"hbId", 0},
+                       {"name", QStringLiteral("Dev %1").arg(id)},
+                       {"status", status},
+                       {"direction", 2},
+                       {"txtPos", 0},
+                       {"iconCenterX", x},
+                       {"iconCenterY", y}};
 }
 
 QJsonObject Store(const QJsonArray& maps, const QString& missing = QString())
@@ -121,7 +129,8 @@ void TestEmapViewer::missingMapShowsMessage()
     QVERIFY(!viewer->IsSpinning());
     // A quiet reload that finds nothing leaves the message in front.
     viewer->LoadEmapData(true);
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Load")).size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Load")).size(), 2,
+                              20000);
     QTest::qWait(50);
     QCOMPARE(viewer->GetPageIndex(), 1);
 }

@@ -23,8 +23,8 @@ void TestHelp::pageIds_data()
     QTest::newRow("options tab page") << 28 << options << 1
                                       << "ULVO.TQ.App.PersonalSettings.Instance:options_desktop.html";
     QTest::newRow("index -1 gives the front page") << 28 << options << -1 << "ULVO.TQ.App.PersonalSettings.Instance";
-    QTest::newRow("index past the end gives the front page") << 28 << options << 3
-                                                             << "ULVO.TQ.App.PersonalSettings.Instance";
+    QTest::newRow("index past the end gives the front page")
+        << 28 << options << 3 << "ULVO.TQ.App.PersonalSettings.Instance";
     QTest::newRow("unknown type keeps an empty segment") << 27 << QStringList() << 0 << "ULVO.TQ.App..Instance";
     QTest::newRow("video-wall app") << 12 << QStringList{"vd.html"} << 0 << "ULVO.TQ.App.VD.Instance:vd.html";
 }
@@ -48,10 +48,15 @@ void TestHelp::applicationPageIds_data()
     QTest::addColumn<QString>("subName");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("pageId");
-    QTest::newRow("two-way audio") << 5 << "AudioOutput" << "two_way_audio.html"
+    QTest::newRow("two-way audio") << 5 << "AudioOutput"
+                                   << "two_way_audio.html"
                                    << "ULVO.TQ.App.Camera.AudioOutput.Application:two_way_audio.html";
-    QTest::newRow("unknown type drops the empty segment") << 0 << "PTZ" << "" << "ULVO.TQ.App.PTZ.Application";
-    QTest::newRow("empty sub name and page") << 5 << "" << "" << "ULVO.TQ.App.Camera.Application";
+    QTest::newRow("unknown type drops the empty segment") << 0 << "PTZ"
+                                                          << ""
+                                                          << "ULVO.TQ.App.PTZ.Application";
+    QTest::newRow("empty sub name and page") << 5 << ""
+                                             << ""
+                                             << "ULVO.TQ.App.Camera.Application";
 }
 
 void TestHelp::applicationPageIds()

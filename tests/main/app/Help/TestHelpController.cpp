@@ -211,7 +211,8 @@ void TestHelpController::onlineReplyIsReused()
     QVERIFY(controller.IsOnline());
     QCOMPARE(status.count(), 1);
     QVERIFY(status.at(0).at(0).toBool());
-    QVERIFY(controller.GetShownUrl().toString(QUrl::FullyEncoded)
+    QVERIFY(controller.GetShownUrl()
+                .toString(QUrl::FullyEncoded)
                 .startsWith("https://kb.example.test/cgi/knowledgebase?action=findHelpFile&lang=enu"
                             "&link=tqc_desktop.html&section=TarnwatchClient&unique=&version="));
     QCOMPARE(panel.GetTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("IP Camera"));

@@ -72,7 +72,8 @@ struct Fixture
     }
     HelpInstanceMgr::WebApiSender Sender()
     {
-        return [this](const QString& method, const Json::Value& params, std::function<void(bool, const Json::Value&)> done) {
+        return [this](const QString& method, const Json::Value& params,
+                      std::function<void(bool, const Json::Value&)> done) {
             sent << method;
             lastParams = params;
             Json::Value data;
@@ -195,7 +196,8 @@ void TestHelpInstance::requestParameters()
     QVERIFY(tree["tarnclient"].isBool() && tree["tarnclient"].asBool());
     QCOMPARE(QString::fromStdString(tree["unique"].asString()), QStringLiteral("ulvomark_x64_hb"));
     QCOMPARE(QString::fromStdString(tree["lang"].asString()), QStringLiteral("enu"));
-    QVERIFY(QString::fromStdString(tree["tarn"].asString()).startsWith(QString::fromStdString(tree["major_ver"].asString()) + "-"));
+    QVERIFY(QString::fromStdString(tree["tarn"].asString())
+                .startsWith(QString::fromStdString(tree["major_ver"].asString()) + "-"));
     QVERIFY(!tree.isMember("query"));
     const Json::Value search = HelpInstanceMgr::SearchParams(Json::Value("a&b c"));
     QCOMPARE(QString::fromStdString(search["query"].asString()), QStringLiteral("a&b c"));
@@ -215,7 +217,8 @@ void TestHelpInstance::onlineRequestsAnswered()
     QVERIFY(treeReply[0].asBool());
     QVERIFY(treeReply[1]["online"].asBool());
     Json::Value searchReply;
-    helpSide->Call("SearchOnline", [&searchReply](const Json::Value& r) { searchReply = r; }, QStringLiteral("camera"));
+    helpSide->Call(
+        "SearchOnline", [&searchReply](const Json::Value& r) { searchReply = r; }, QStringLiteral("camera"));
     QTRY_COMPARE(int(searchReply.size()), 2);
     QCOMPARE(fixture.sent, (QStringList{"GetTreeList", "GetSearchResult"}));
     QCOMPARE(QString::fromStdString(fixture.lastParams["query"].asString()), QStringLiteral("camera"));

@@ -17,8 +17,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> ids(NewTestHelp()), info(NewTestHelpPageInfo()), search(NewTestHelpSearch()),
-        toc(NewTestHelpToc()),
-        panels(NewTestHelpPanels()), controller(NewTestHelpController()),
+        toc(NewTestHelpToc()), panels(NewTestHelpPanels()), controller(NewTestHelpController()),
         instance(NewTestHelpInstance());
-    return RunTestObjects(argc, argv, {ids.get(), info.get(), search.get(), toc.get(), panels.get(), controller.get(), instance.get()}) == 0 ? 0 : 1;
+    return RunTestObjects(
+               argc, argv,
+               {ids.get(), info.get(), search.get(), toc.get(), panels.get(), controller.get(), instance.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -24,14 +24,30 @@ void TestHelpPageInfo::helpLanguage_data()
     QTest::addColumn<QString>("uiLanguage");
     QTest::addColumn<QString>("helpSpelling");
     QTest::addColumn<QString>("helpLanguage");
-    QTest::newRow("German") << "deu" << "ger" << "ger";
-    QTest::newRow("French") << "fra" << "fre" << "fre";
-    QTest::newRow("Spanish") << "esn" << "spn" << "spn";
-    QTest::newRow("Brazilian Portuguese has no help") << "ptb" << "ptb" << "enu";
-    QTest::newRow("Danish has no help") << "dan" << "dan" << "enu";
-    QTest::newRow("wrong case falls back") << "ENU" << "ENU" << "enu";
-    QTest::newRow("Dutch") << "nld" << "nld" << "nld";
-    QTest::newRow("Japanese") << "jpn" << "jpn" << "jpn";
+    QTest::newRow("German") << "deu"
+                            << "ger"
+                            << "ger";
+    QTest::newRow("French") << "fra"
+                            << "fre"
+                            << "fre";
+    QTest::newRow("Spanish") << "esn"
+                             << "spn"
+                             << "spn";
+    QTest::newRow("Brazilian Portuguese has no help") << "ptb"
+                                                      << "ptb"
+                                                      << "enu";
+    QTest::newRow("Danish has no help") << "dan"
+                                        << "dan"
+                                        << "enu";
+    QTest::newRow("wrong case falls back") << "ENU"
+                                           << "ENU"
+                                           << "enu";
+    QTest::newRow("Dutch") << "nld"
+                           << "nld"
+                           << "nld";
+    QTest::newRow("Japanese") << "jpn"
+                              << "jpn"
+                              << "jpn";
 }
 
 void TestHelpPageInfo::helpLanguage()
@@ -83,8 +99,7 @@ void TestHelpPageInfo::pageIcons_data()
     QTest::addColumn<bool>("hasIcon");
     QTest::newRow("camera app") << "ULVO.TQ.App.Camera.Instance" << true;
     QTest::newRow("options map to their own folder") << "ULVO.TQ.App.PersonalSettings.Instance" << true;
-    QTest::newRow("a page of an app with no contents icon")
-        << "ULVO.TQ.App.Log.Instance:log_advanced.html" << false;
+    QTest::newRow("a page of an app with no contents icon") << "ULVO.TQ.App.Log.Instance:log_advanced.html" << false;
     QTest::newRow("legal contents icon") << "Legal" << true;
     QTest::newRow("add-on page contents icon") << "ULVO.TQ.App.AddOns.Instance:rigbook.html" << true;
     QTest::newRow("a contents section") << "helptoc_section_basics" << false;

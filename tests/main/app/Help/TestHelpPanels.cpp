@@ -199,7 +199,8 @@ void TestHelpPanels::searchPanelStates_data()
     QTest::addColumn<QByteArray>("result");
     QTest::addColumn<int>("state");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("hits") << true << QByteArray(R"({"items":[{"id":"a","owner":"ULVO.TQ.App.Camera.Instance","title":"t:a"}]})")
+    QTest::newRow("hits") << true
+                          << QByteArray(R"({"items":[{"id":"a","owner":"ULVO.TQ.App.Camera.Instance","title":"t:a"}]})")
                           << int(HelpSearchPanel::STATE_RESULTS) << QSize(360, 402);
     QTest::newRow("no items") << true << QByteArray(R"({"items":[]})") << int(HelpSearchPanel::STATE_NO_RESULT)
                               << QSize(360, 59);

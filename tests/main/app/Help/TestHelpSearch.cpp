@@ -84,11 +84,16 @@ void TestHelpSearch::documentData_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("members");
-    QTest::newRow("three lines") << QByteArray("id=a\nowner=b\ntitle=helptoc:c") << "title" << "helptoc:c" << 3;
-    QTest::newRow("a second = stays in the value") << QByteArray("id=a=b") << "id" << "a=b" << 1;
-    QTest::newRow("a line without = is skipped") << QByteArray("junk\nid=x") << "id" << "x" << 1;
-    QTest::newRow("empty value") << QByteArray("owner=") << "owner" << "" << 1;
-    QTest::newRow("nothing") << QByteArray() << "id" << "" << 0;
+    QTest::newRow("three lines") << QByteArray("id=a\nowner=b\ntitle=helptoc:c") << "title"
+                                 << "helptoc:c" << 3;
+    QTest::newRow("a second = stays in the value") << QByteArray("id=a=b") << "id"
+                                                   << "a=b" << 1;
+    QTest::newRow("a line without = is skipped") << QByteArray("junk\nid=x") << "id"
+                                                 << "x" << 1;
+    QTest::newRow("empty value") << QByteArray("owner=") << "owner"
+                                 << "" << 1;
+    QTest::newRow("nothing") << QByteArray() << "id"
+                             << "" << 0;
 }
 
 void TestHelpSearch::documentData()

@@ -51,8 +51,8 @@ void TestHelpToc::entryShown_data()
     QTest::newRow("non-nvr entry on an NVR") << QByteArray(R"({"nvr":false})") << true << false;
     QTest::newRow("web desktop entry") << QByteArray(R"({"tarnclient":false})") << false << false;
     QTest::newRow("client entry") << QByteArray(R"({"tarnclient":true})") << false << true;
-    QTest::newRow("nvr entry kept from the client") << QByteArray(R"({"nvr":true,"tarnclient":false})") << true
-                                                    << false;
+    QTest::newRow("nvr entry kept from the client")
+        << QByteArray(R"({"nvr":true,"tarnclient":false})") << true << false;
 }
 
 void TestHelpToc::entryShown()
@@ -83,7 +83,8 @@ void TestHelpToc::nodesOfEntries()
 void TestHelpToc::sectionsAndHiddenEntries()
 {
     const Json::Value tree = ConvertTocSections(
-        Parsed(R"([{"title":"s:a","toc":[{"id":"x","nvr":true},{"id":"y"}]},{"title":"s:b","toc":[{"id":"z","nvr":true}]}])"),
+        Parsed(
+            R"([{"title":"s:a","toc":[{"id":"x","nvr":true},{"id":"y"}]},{"title":"s:b","toc":[{"id":"z","nvr":true}]}])"),
         false);
     QCOMPARE(int(tree.size()), 2);
     QCOMPARE(QString::fromStdString(tree[0]["id"].asString()), QStringLiteral("a_s0"));
@@ -126,14 +127,20 @@ void TestHelpToc::onlineAddress_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("unique");
     QTest::addColumn<QString>("address");
-    QTest::newRow("home page") << "https://kb.example.test/" << "tqc_desktop.html" << ""
+    QTest::newRow("home page") << "https://kb.example.test/"
+                               << "tqc_desktop.html"
+                               << ""
                                << "https://kb.example.test/cgi/knowledgebase?action=findHelpFile&lang=enu"
                                   "&link=tqc_desktop.html&section=TarnwatchClient&unique=&version=1.1";
     QTest::newRow("blank and ampersand are encoded")
-        << "https://kb.example.test/" << "a b&c.html" << "ulvomark_nvr"
+        << "https://kb.example.test/"
+        << "a b&c.html"
+        << "ulvomark_nvr"
         << "https://kb.example.test/cgi/knowledgebase?action=findHelpFile&lang=enu"
            "&link=a%20b%26c.html&section=TarnwatchClient&unique=ulvomark_nvr&version=1.1";
-    QTest::newRow("no base address") << "" << "x.html" << ""
+    QTest::newRow("no base address") << ""
+                                     << "x.html"
+                                     << ""
                                      << "cgi/knowledgebase?action=findHelpFile&lang=enu&link=x.html"
                                         "&section=TarnwatchClient&unique=&version=1.1";
 }

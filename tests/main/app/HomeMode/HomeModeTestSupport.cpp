@@ -50,8 +50,8 @@ bool Reset(const QJsonObject& record, const QJsonArray& rules)
     if (Server().Control(QStringLiteral("global-stores"), QJsonObject()).isNull())
         return false;
     const bool seeded = !Server()
-                             .Control(QStringLiteral("homemode"),
-                                      QJsonObject{{"records", QJsonObject{{"0", record}}}, {"rules", QJsonObject{{"0", rules}}}})
+                             .Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", record}}},
+                                                                              {"rules", QJsonObject{{"0", rules}}}})
                              .isNull();
     // Whatever a load of the test before stored is gone: the test's pages start from nothing.
     Settle(50);
@@ -61,7 +61,11 @@ bool Reset(const QJsonObject& record, const QJsonArray& rules)
 
 QJsonObject ServerRecord(int hbId)
 {
-    return Server().Control(QStringLiteral("homemode-state"), QJsonObject()).toObject()["records"].toObject()[QString::number(hbId)].toObject();
+    return Server()
+        .Control(QStringLiteral("homemode-state"), QJsonObject())
+        .toObject()["records"]
+        .toObject()[QString::number(hbId)]
+        .toObject();
 }
 
 QList<QJsonObject> Params(const QString& api, const QString& method)

@@ -34,9 +34,16 @@ int Geocodes(const QString& key)
 
 QJsonObject BoundPhones()
 {
-    return QJsonObject{{"geo_mobiles", QJsonArray{
-        QJsonObject{{"mobile_id", 7}, {"name", "zed"}, {"os_type", 1}, {"lumeye_version", "3.4.1"}, {"user_name", "mia"}},
-        QJsonObject{{"mobile_id", 9}, {"name", "Anna"}, {"os_type", 3}, {"lumeye_version", "3.3.0"}, {"user_name", "jonas"}}}}};
+    return QJsonObject{
+        {"geo_mobiles",
+         QJsonArray{
+             QJsonObject{
+                 {"mobile_id", 7}, {"name", "zed"}, {"os_type", 1}, {"lumeye_version", "3.4.1"}, {"user_name", "mia"}},
+             QJsonObject{{"mobile_id", 9},
+                         {"name", "Anna"},
+                         {"os_type", 3},
+                         {"lumeye_version", "3.3.0"},
+                         {"user_name", "jonas"}}}}};
 }
 } // namespace
 
@@ -103,7 +110,8 @@ void TestHomeModeGeofence::LoadsTheStoredGeofence()
     QCOMPARE(editor->GetDelayChoice()->currentData().toInt(), 60);
     QVERIFY(Map()->pages.first().contains(QStringLiteral("{lat: 51.5007292, lng: -0.1246254}")));
     QVERIFY(Map()->bridge == editor->GetBridge());
-    QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
+    QVERIFY(
+        WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
     QVERIFY(!editor->IsDirty());
 }
 
@@ -111,8 +119,12 @@ void TestHomeModeGeofence::WithoutRecordFillsOnArrival()
 {
     // A server whose record nobody asked for yet: the editor asks and fills in on arrival.
     QVERIFY(Reset());
-    QVERIFY(!Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"5", QJsonObject{{"geo_radius", 400}}}}}}).isNull());
-    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 300}, {"count", 1}}));
+    QVERIFY(!Server()
+                 .Control(QStringLiteral("homemode"),
+                          QJsonObject{{"records", QJsonObject{{"5", QJsonObject{{"geo_radius", 400}}}}}})
+                 .isNull());
+    QVERIFY(
+        Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 300}, {"count", 1}}));
     editor = new GeofenceEditWin(5);
     editor->show();
     QVERIFY(!editor->IsLoaded());
@@ -188,9 +200,11 @@ void TestHomeModeGeofence::DragBringsTheAddress()
     OpenEditor();
     QVERIFY(WaitFor([&] { return !editor->GetAddressEdit()->text().isEmpty(); }));
     // The page calls the bridge's slot by name.
-    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5309584")),
+    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd",
+                                      Q_ARG(QString, QStringLiteral("51.5309584")),
                                       Q_ARG(QString, QStringLiteral("-0.1233009"))));
-    QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("Station Square 1, Northfield 6001"); }));
+    QVERIFY(WaitFor(
+        [&] { return editor->GetAddressEdit()->text() == QStringLiteral("Station Square 1, Northfield 6001"); }));
     QVERIFY(!editor->GetAddressEdit()->IsDirty());
     QVERIFY(editor->IsDirty());
     Settle(1200);
@@ -204,9 +218,12 @@ void TestHomeModeGeofence::DragPositionMustBeANumber_data()
 {
     QTest::addColumn<QString>("lat");
     QTest::addColumn<QString>("lng");
-    QTest::newRow("script") << "1);alert(1" << "2";
-    QTest::newRow("empty") << "" << "2";
-    QTest::newRow("latitude out of range") << "95" << "2";
+    QTest::newRow("script") << "1);alert(1"
+                            << "2";
+    QTest::newRow("empty") << ""
+                           << "2";
+    QTest::newRow("latitude out of range") << "95"
+                                           << "2";
 }
 
 void TestHomeModeGeofence::DragPositionMustBeANumber()
@@ -258,7 +275,8 @@ void TestHomeModeGeofence::UnknownDelayAndRadius()
     QVERIFY(Map()->pages.first().contains(QStringLiteral("Number('250')")));
     if (pickRadius > 0)
         editor->GetRadiusChoice()->setCurrentIndex(editor->GetRadiusChoice()->findData(pickRadius));
-    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd", Q_ARG(QString, QStringLiteral("51.5033635")),
+    QVERIFY(QMetaObject::invokeMethod(editor->GetBridge(), "SlotUpdateAddrByMarkDragEnd",
+                                      Q_ARG(QString, QStringLiteral("51.5033635")),
                                       Q_ARG(QString, QStringLiteral("-0.1195537"))));
     QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text().startsWith(QStringLiteral("3 Mill")); }));
     editor->SlotSave();
@@ -311,7 +329,8 @@ void TestHomeModeGeofence::DevicesTable()
     QVERIFY(Reset(BoundPhones()));
     QVERIFY(LoadInfo());
     auto* window = new HomeModeBindingDevWin(0);
-    QAbstractItemModelTester tester(window->GetTable()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(window->GetTable()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(window->size(), QSize(800, 494));
     QCOMPARE(window->GetModel()->rowCount(), 2);
     QCOMPARE(window->GetModel()->index(0, 1).data().toString(), QStringLiteral("iOS 3.4.1"));
@@ -366,8 +385,13 @@ void TestHomeModeGeofence::UnbindSendsTheId()
     box = OpenBox();
     QVERIFY(box);
     emit box->SigYesClicked();
-    QVERIFY(WaitFor([&] { return Params(QStringLiteral("ULVO.Tarnwatch.HomeMode.Mobile"), QStringLiteral("Unbind")).size() == 1; }));
-    QCOMPARE(Params(QStringLiteral("ULVO.Tarnwatch.HomeMode.Mobile"), QStringLiteral("Unbind")).first()["id_list"].toString(), ids);
+    QVERIFY(WaitFor([&] {
+        return Params(QStringLiteral("ULVO.Tarnwatch.HomeMode.Mobile"), QStringLiteral("Unbind")).size() == 1;
+    }));
+    QCOMPARE(Params(QStringLiteral("ULVO.Tarnwatch.HomeMode.Mobile"), QStringLiteral("Unbind"))
+                 .first()["id_list"]
+                 .toString(),
+             ids);
     QVERIFY(WaitFor([&] { return window->GetModel()->rowCount() == left; }));
     delete window;
 }

@@ -26,8 +26,9 @@ using namespace HomeTest;
 namespace {
 QJsonObject Phones()
 {
-    return QJsonObject{{"geo_mobiles", QJsonArray{QJsonObject{{"mobile_id", 7}, {"name", "Mia <i>phone</i>"}, {"os_type", 1}},
-                                                  QJsonObject{{"mobile_id", 9}, {"name", "Jonas"}, {"os_type", 2}}}}};
+    return QJsonObject{
+        {"geo_mobiles", QJsonArray{QJsonObject{{"mobile_id", 7}, {"name", "Mia <i>phone</i>"}, {"os_type", 1}},
+                                   QJsonObject{{"mobile_id", 9}, {"name", "Jonas"}, {"os_type", 2}}}}};
 }
 
 int GeocodeCount()
@@ -104,9 +105,15 @@ void TestHomeModeOverview::StatusRows_data()
     QTest::addColumn<QString>("reasonLabel");
     QTest::addColumn<QString>("reasonText");
     QTest::addColumn<QString>("timeLabel");
-    QTest::newRow("on by schedule") << true << 4 << "Enabled by" << "Schedule" << "Disabled time";
-    QTest::newRow("off by hand") << false << 1 << "Disabled by" << "Manual" << "Enabled time";
-    QTest::newRow("unknown reason") << true << 9 << "Enabled by" << "" << "Disabled time";
+    QTest::newRow("on by schedule") << true << 4 << "Enabled by"
+                                    << "Schedule"
+                                    << "Disabled time";
+    QTest::newRow("off by hand") << false << 1 << "Disabled by"
+                                 << "Manual"
+                                 << "Enabled time";
+    QTest::newRow("unknown reason") << true << 9 << "Enabled by"
+                                    << ""
+                                    << "Disabled time";
 }
 
 void TestHomeModeOverview::StatusRows()
@@ -116,7 +123,8 @@ void TestHomeModeOverview::StatusRows()
     QFETCH(QString, reasonLabel);
     QFETCH(QString, reasonText);
     QFETCH(QString, timeLabel);
-    QVERIFY(Reset(QJsonObject{{"on", on}, {"reason", reason}, {"mode_schedule_on", true}, {"mode_schedule_next_time", -1}}));
+    QVERIFY(Reset(
+        QJsonObject{{"on", on}, {"reason", reason}, {"mode_schedule_on", true}, {"mode_schedule_next_time", -1}}));
     Open();
     QCOMPARE(Overview()->GetSwitch()->IsOn(), on);
     QCOMPARE(Overview()->IsOn(), on);
@@ -149,9 +157,11 @@ void TestHomeModeOverview::PhonesShowTheGeofence()
     const QString link = Overview()->GetDevicesLink()->text();
     QVERIFY2(link.contains(QStringLiteral(">2 devices</a>")), qPrintable(link));
     // The stand-in names the stored position; the phone's name never becomes markup.
-    QVERIFY(WaitFor([&] { return Overview()->GetAddress()->FullText() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
+    QVERIFY(WaitFor(
+        [&] { return Overview()->GetAddress()->FullText() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
     QCOMPARE(GeocodeCount(), 1);
-    const QJsonObject query = Server().Requests(QString(), QString(), QStringLiteral("/maps/api/geocode/json")).at(0).toObject();
+    const QJsonObject query =
+        Server().Requests(QString(), QString(), QStringLiteral("/maps/api/geocode/json")).at(0).toObject();
     QCOMPARE(query["query"].toObject()["latlng"].toString(), QStringLiteral("51.5007292,-0.1246254"));
     QCOMPARE(query["query"].toObject()["language"].toString(), QStringLiteral("en"));
     QVERIFY(!query["query"].toObject().contains(QStringLiteral("key")));
@@ -169,13 +179,15 @@ void TestHomeModeOverview::LookupOnlyForAChangedPosition()
     // The radius alone is a change.
     QJsonObject record = Phones();
     record["geo_radius"] = 400;
-    QVERIFY(!Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", record}}}}).isNull());
+    QVERIFY(
+        !Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", record}}}}).isNull());
     QVERIFY(LoadInfo());
     QVERIFY(WaitFor([&] { return GeocodeCount() == 2; }));
     QCOMPARE(Overview()->GetQueryCount(), 2);
     // A reply without a match keeps the label at "None".
     record["geo_lat"] = 10.0;
-    QVERIFY(!Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", record}}}}).isNull());
+    QVERIFY(
+        !Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", record}}}}).isNull());
     QVERIFY(LoadInfo());
     QVERIFY(WaitFor([&] { return GeocodeCount() == 3; }));
     Settle(300);
@@ -282,8 +294,8 @@ void TestHomeModeOverview::WebEngineLoadsTheMapPages()
         QSignalSpy loaded(&view, &HomeModeMapView::SigLoadFinished);
         view.resize(720, 400);
         view.show();
-        view.SetPage(FillMapPage(QString::fromLatin1(resource), QStringLiteral("51.5007292"), QStringLiteral("-0.1246254"),
-                                 QStringLiteral("300")));
+        view.SetPage(FillMapPage(QString::fromLatin1(resource), QStringLiteral("51.5007292"),
+                                 QStringLiteral("-0.1246254"), QStringLiteral("300")));
         QVERIFY(WaitFor([&] { return loaded.count() > 0; }, 30000));
         QCOMPARE(loaded.first().first().toBool(), true);
     }

@@ -39,8 +39,9 @@ using namespace HomeTest;
 namespace {
 QJsonObject Camera(int id, const QString& name, bool deleted = false)
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"ownerHbId", 0}, {"camIdOnRecServer", 0}, {"deleted", deleted},
-                       {"isStatusUnrecognized", false}};
+    return QJsonObject{{"id", id},           {"name", name},
+                       {"ownerHbId", 0},     {"camIdOnRecServer", 0},
+                       {"deleted", deleted}, {"isStatusUnrecognized", false}};
 }
 
 void SeedCameras()
@@ -53,8 +54,11 @@ void SeedCameras()
 
 QJsonObject Rule(int id, const QString& name, int type = 0, bool valid = true)
 {
-    return QJsonObject{{"ruleId", id}, {"name", name}, {"ruleType", type},
-                       {"events", QJsonArray{QJsonObject{{"valid", valid}}}}, {"actions", QJsonArray{QJsonObject{{"valid", valid}}}}};
+    return QJsonObject{{"ruleId", id},
+                       {"name", name},
+                       {"ruleType", type},
+                       {"events", QJsonArray{QJsonObject{{"valid", valid}}}},
+                       {"actions", QJsonArray{QJsonObject{{"valid", valid}}}}};
 }
 } // namespace
 
@@ -130,7 +134,10 @@ void TestHomeModeProfile::HintPerSwitch()
     QCOMPARE(Profile()->currentIndex(), 0);
     QVERIFY(Profile()->GetHint()->isHidden());
     // Turned on and reloaded, the page is free.
-    QVERIFY(!Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", QJsonObject{{key, true}}}}}}).isNull());
+    QVERIFY(!Server()
+                 .Control(QStringLiteral("homemode"),
+                          QJsonObject{{"records", QJsonObject{{"0", QJsonObject{{key, true}}}}}})
+                 .isNull());
     QVERIFY(LoadInfo());
     Profile()->setCurrentIndex(tab);
     QVERIFY(Profile()->GetHint()->isHidden());
@@ -199,8 +206,12 @@ void TestHomeModeProfile::GeneralSaveKeepsAllAndUnknownIds()
 
 void TestHomeModeProfile::RecordingBody()
 {
-    QVERIFY(Reset(QJsonObject{{"rec_schedule_on", true}, {"rec_schedule", QString(336, QLatin1Char('2'))}, {"custom1_det", 5},
-                              {"custom2_det", 2}, {"custom1_di", 6}, {"custom2_di", 1}}));
+    QVERIFY(Reset(QJsonObject{{"rec_schedule_on", true},
+                              {"rec_schedule", QString(336, QLatin1Char('2'))},
+                              {"custom1_det", 5},
+                              {"custom2_det", 2},
+                              {"custom1_di", 6},
+                              {"custom2_di", 1}}));
     Open();
     HomeModeProfileRec* rec = Profile()->GetRec();
     QVERIFY(rec->GetPicker());
@@ -273,7 +284,8 @@ void TestHomeModeProfile::UnreadableRecordSavesNothing_data()
     QTest::newRow("recording: detection as text") << "recording" << QJsonObject{{"custom1_det", "5"}};
     QTest::newRow("recording: schedule too short") << "recording" << QJsonObject{{"rec_schedule", "222"}};
     QTest::newRow("notification: event type as text")
-        << "notification" << QJsonObject{{"notify_event_list", QJsonArray{QJsonObject{{"eventType", "x"}, {"filter", 1}}}}};
+        << "notification"
+        << QJsonObject{{"notify_event_list", QJsonArray{QJsonObject{{"eventType", "x"}, {"filter", 1}}}}};
     QTest::newRow("notification: list no array") << "notification" << QJsonObject{{"notify_event_list", 3}};
     QTest::newRow("action rules a number") << "actrules" << QJsonObject{{"actrules", 2}};
     QTest::newRow("schedule: switch beyond reading") << "schedule" << QJsonObject{{"mode_schedule_on", "on"}};
@@ -333,19 +345,26 @@ void TestHomeModeProfile::ActionRulesIdsAndLock()
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
     QCOMPARE(HomeParams(QStringLiteral("SaveSysSetting")).first()["actrules"].toString(), QStringLiteral("1,2"));
     QCOMPARE(HomeParams(QStringLiteral("SaveSysSetting")).first()["save_action_rule"], QJsonValue(true));
-    QCOMPARE(Params(QStringLiteral("ULVO.Tarnwatch.ActionRule"), QStringLiteral("List")).first()["limit"], QJsonValue(0));
+    QCOMPARE(Params(QStringLiteral("ULVO.Tarnwatch.ActionRule"), QStringLiteral("List")).first()["limit"],
+             QJsonValue(0));
 }
 
 void TestHomeModeProfile::ActionRuleStaleReplyIgnored()
 {
     QVERIFY(Reset(QJsonObject{{"actrule_on", true}, {"actrules", "-1"}}, QJsonArray{Rule(1, "Door")}));
     // The first list answers late with other rules; the second, sent after it, answers first.
-    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.ActionRule"}, {"method", "List"}, {"delay_ms", 800}, {"count", 1},
-                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"actRule", QJsonArray{Rule(1, "Door"), Rule(9, "Stale")}}}}}}}));
+    QVERIFY(Server().Script(
+        {{"api", "ULVO.Tarnwatch.ActionRule"},
+         {"method", "List"},
+         {"delay_ms", 800},
+         {"count", 1},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"actRule", QJsonArray{Rule(1, "Door"), Rule(9, "Stale")}}}}}}}));
     Open();
     HomeModeProfileActRule* page = Profile()->GetActRule();
     QVERIFY(LoadInfo());
-    QVERIFY(WaitFor([&] { return Params(QStringLiteral("ULVO.Tarnwatch.ActionRule"), QStringLiteral("List")).size() >= 2; }));
+    QVERIFY(WaitFor(
+        [&] { return Params(QStringLiteral("ULVO.Tarnwatch.ActionRule"), QStringLiteral("List")).size() >= 2; }));
     Settle(1200);
     QCOMPARE(page->GetModel()->rowCount(), 2);
     QCOMPARE(page->GetModel()->index(1, 0).data().toString(), QStringLiteral("Door"));
@@ -372,8 +391,8 @@ QJsonObject NotifyRecord()
         return QJsonObject{{"eventGroupType", group}, {"eventType", type}, {"filter", filter}};
     };
     return QJsonObject{{"notify_on", true},
-                       {"notify_event_list", QJsonArray{event(2, 3, 1), event(10, 5, 0), event(1, 1, 7), event(0, 9999, 2),
-                                                        event(2, 4, 4), event(10, 2, 0)}}};
+                       {"notify_event_list", QJsonArray{event(2, 3, 1), event(10, 5, 0), event(1, 1, 7),
+                                                        event(0, 9999, 2), event(2, 4, 4), event(10, 2, 0)}}};
 }
 } // namespace
 

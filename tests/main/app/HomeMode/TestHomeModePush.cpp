@@ -48,7 +48,8 @@ void SaveByAnotherClient(const char* method, const char* paramsJson)
 {
     Json::Value params;
     Parse(paramsJson, params, false);
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.HomeMode"), QString::fromLatin1(method), 1, 0, params, UlvoNetworkCallbackPtr());
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.HomeMode"), QString::fromLatin1(method), 1, 0, params,
+               UlvoNetworkCallbackPtr());
 }
 
 bool WaitForPushSocketCount(int count)
@@ -117,19 +118,30 @@ void TestHomeModePush::PushedChangeReloadsEveryPage()
     Open();
     WebSocketNotifier::Instance()->Connect();
     QVERIFY(WaitForPushSocketCount(1));
-    QCOMPARE(app->GetOverview()->GetSettingsText()->text(), QStringLiteral("Radius: 300 meters / Trigger delay: 2 minute"));
-    QVERIFY(WaitFor([&] { return app->GetOverview()->GetAddress()->FullText() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }));
+    QCOMPARE(app->GetOverview()->GetSettingsText()->text(),
+             QStringLiteral("Radius: 300 meters / Trigger delay: 2 minute"));
+    QVERIFY(WaitFor([&] {
+        return app->GetOverview()->GetAddress()->FullText() == QStringLiteral("12 Harbour Row, Tarnwick 4410");
+    }));
 
     // The geofence moved elsewhere: one reload, the overview's texts and a new look-up.
     int loads = InfoLoads();
-    SaveByAnotherClient("SaveGeofence", R"({"geo_lat": 51.5081124, "geo_lng": -0.0759493, "geo_radius": 500, "geo_delay_time": 180})");
-    QVERIFY(WaitFor([&] { return app->GetOverview()->GetSettingsText()->text() == QStringLiteral("Radius: 500 meters / Trigger delay: 3 minute"); }));
-    QVERIFY(WaitFor([&] { return app->GetOverview()->GetAddress()->FullText() == QStringLiteral("88 Quay Street, Eastport 5120"); }));
+    SaveByAnotherClient("SaveGeofence",
+                        R"({"geo_lat": 51.5081124, "geo_lng": -0.0759493, "geo_radius": 500, "geo_delay_time": 180})");
+    QVERIFY(WaitFor([&] {
+        return app->GetOverview()->GetSettingsText()->text() ==
+               QStringLiteral("Radius: 500 meters / Trigger delay: 3 minute");
+    }));
+    QVERIFY(WaitFor([&] {
+        return app->GetOverview()->GetAddress()->FullText() == QStringLiteral("88 Quay Street, Eastport 5120");
+    }));
     QCOMPARE(InfoLoads(), loads + 1);
 
     // The schedule tab follows.
     loads = InfoLoads();
-    SaveByAnotherClient("SaveSchedule", qPrintable(QStringLiteral(R"({"mode_schedule_on": true, "mode_schedule": "%1"})").arg(Schedule(0, 16))));
+    SaveByAnotherClient(
+        "SaveSchedule",
+        qPrintable(QStringLiteral(R"({"mode_schedule_on": true, "mode_schedule": "%1"})").arg(Schedule(0, 16))));
     QVERIFY(WaitFor([&] { return app->GetSchedule()->GetCheckBox()->GetCheckBox()->isChecked(); }));
     QCOMPARE(app->GetSchedule()->GetPicker()->GetSchedule().at(0).mid(0, 17), (QVector<int>(16, 1).toList() << 0));
     QVERIFY(app->GetSchedule()->GetPicker()->isEnabled());
@@ -141,7 +153,8 @@ void TestHomeModePush::PushedChangeReloadsEveryPage()
     app->show();
     profile->setCurrentIndex(3);
     QVERIFY(!profile->GetHint()->isHidden());
-    SaveByAnotherClient("SaveProfileGeneral", R"({"rec_schedule_on": false, "notify_on": false, "streaming_on": true, "actrule_on": false,
+    SaveByAnotherClient("SaveProfileGeneral",
+                        R"({"rec_schedule_on": false, "notify_on": false, "streaming_on": true, "actrule_on": false,
                                          "cameras": "-1", "io_modules": "-1"})");
     QVERIFY(WaitFor([&] { return profile->GetHint()->isHidden(); }));
     SaveByAnotherClient("SaveSysSetting", R"({"save_stream_profile": true, "stream_profile": "2,1,0,0,1,2"})");
@@ -185,11 +198,11 @@ void TestHomeModePush::RealMapPageDragIsSaved()
     editor->show();
     auto* map = qobject_cast<HomeModeWebMapView*>(editor->GetMapView());
     QVERIFY(map);
-    QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); }, 15000));
+    QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("12 Harbour Row, Tarnwick 4410"); },
+                    15000));
     // The page's channel opens after its map script has run; drag once it has.
-    const QString drag = QStringLiteral(
-        "if (window.bridge && window.tarnDragMarker && !window.tarnDragged) {"
-        " window.tarnDragged = true; tarnDragMarker(51.5309584, -0.1233009); }");
+    const QString drag = QStringLiteral("if (window.bridge && window.tarnDragMarker && !window.tarnDragged) {"
+                                        " window.tarnDragged = true; tarnDragMarker(51.5309584, -0.1233009); }");
     QVERIFY(WaitFor(
         [&] {
             map->RunScript(drag);
@@ -198,7 +211,8 @@ void TestHomeModePush::RealMapPageDragIsSaved()
         },
         30000));
     QCOMPARE(editor->GetLat(), QStringLiteral("51.5309584"));
-    QVERIFY(WaitFor([&] { return editor->GetAddressEdit()->text() == QStringLiteral("Station Square 1, Northfield 6001"); }));
+    QVERIFY(WaitFor(
+        [&] { return editor->GetAddressEdit()->text() == QStringLiteral("Station Square 1, Northfield 6001"); }));
     QCOMPARE(Server().Requests(QString(), QString(), QStringLiteral("/maps/api/js")).size(), 1);
     editor->SlotSave();
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveGeofence")).size() == 1; }));
@@ -213,10 +227,14 @@ void TestHomeModePush::MapServiceCertificate_data()
 {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("address");
-    QTest::newRow("the service's own certificate") << "own" << "12 Harbour Row, Tarnwick 4410";
-    QTest::newRow("none named") << "" << "None";
-    QTest::newRow("another certificate") << "login" << "None";
-    QTest::newRow("no certificate in it") << "garbage" << "None";
+    QTest::newRow("the service's own certificate") << "own"
+                                                   << "12 Harbour Row, Tarnwick 4410";
+    QTest::newRow("none named") << ""
+                                << "None";
+    QTest::newRow("another certificate") << "login"
+                                         << "None";
+    QTest::newRow("no certificate in it") << "garbage"
+                                          << "None";
 }
 
 // A map service on a port of its own, with a certificate neither the system nor the login
@@ -248,7 +266,9 @@ void TestHomeModePush::MapServiceCertificate()
     settings.sync();
     HomeModeMapService::ClearOverride();
     Open();
-    QVERIFY(WaitFor([&] { return service.Requests(QString(), QString(), QStringLiteral("/maps/api/geocode/json")).size() == 1; }) ||
+    QVERIFY(WaitFor([&] {
+                return service.Requests(QString(), QString(), QStringLiteral("/maps/api/geocode/json")).size() == 1;
+            }) ||
             setting != QLatin1String("own"));
     Settle(setting == QLatin1String("own") ? 300 : 1500);
     QCOMPARE(app->GetOverview()->GetAddress()->FullText(), address);

@@ -145,11 +145,12 @@ void TestHomeModeRules::StreamProfile_data()
     QTest::addColumn<QList<int>>("parsed");
     QTest::addColumn<QList<int>>("shown");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("six") << "0,1,2,0,1,2" << QList<int>{0, 1, 2, 0, 1, 2} << QList<int>{2, 1, 2, 0, 1, 2} << "2,1,2,0,1,2";
+    QTest::newRow("six") << "0,1,2,0,1,2" << QList<int>{0, 1, 2, 0, 1, 2} << QList<int>{2, 1, 2, 0, 1, 2}
+                         << "2,1,2,0,1,2";
     QTest::newRow("five") << "0,1,2,0,1" << QList<int>{} << QList<int>{} << "";
     QTest::newRow("seven") << "0,1,2,0,1,2,0" << QList<int>{} << QList<int>{} << "";
-    QTest::newRow("empty pieces skipped") << "0,,1,2,0,1,2" << QList<int>{0, 1, 2, 0, 1, 2} << QList<int>{0, 1, 2, 0, 1, 2}
-                                          << "0,1,2,0,1,2";
+    QTest::newRow("empty pieces skipped")
+        << "0,,1,2,0,1,2" << QList<int>{0, 1, 2, 0, 1, 2} << QList<int>{0, 1, 2, 0, 1, 2} << "0,1,2,0,1,2";
     QTest::newRow("text") << "0,1,x,0,1,2" << QList<int>{} << QList<int>{} << "";
     // A number outside the choices shows no item; left so, it is saved as it was.
     QTest::newRow("out of range kept") << "0,1,7,0,1,2" << QList<int>{0, 1, 7, 0, 1, 2} << QList<int>{0, 1, -1, 0, 2, 2}
@@ -190,10 +191,14 @@ void TestHomeModeRules::LinkText_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << 0 << "Phone" << "";
-    QTest::newRow("one") << 1 << "Mia's iPhone" << "Mia's iPhone";
-    QTest::newRow("markup escaped") << 1 << "<b>Ann</b>" << "&lt;b&gt;Ann&lt;/b&gt;";
-    QTest::newRow("three") << 3 << "Phone" << "3 devices";
+    QTest::newRow("none") << 0 << "Phone"
+                          << "";
+    QTest::newRow("one") << 1 << "Mia's iPhone"
+                         << "Mia's iPhone";
+    QTest::newRow("markup escaped") << 1 << "<b>Ann</b>"
+                                    << "&lt;b&gt;Ann&lt;/b&gt;";
+    QTest::newRow("three") << 3 << "Phone"
+                           << "3 devices";
 }
 
 void TestHomeModeRules::LinkText()
@@ -226,12 +231,24 @@ void TestHomeModeRules::MapLanguage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("region");
-    QTest::newRow("enu") << "enu" << "en" << "us";
-    QTest::newRow("cht") << "cht" << "zh-TW" << "tw";
-    QTest::newRow("ptb") << "ptb" << "pt-BR" << "br";
-    QTest::newRow("csy") << "csy" << "cs" << "cz";
-    QTest::newRow("unknown") << "xyz" << "en" << "us";
-    QTest::newRow("empty") << "" << "en" << "us";
+    QTest::newRow("enu") << "enu"
+                         << "en"
+                         << "us";
+    QTest::newRow("cht") << "cht"
+                         << "zh-TW"
+                         << "tw";
+    QTest::newRow("ptb") << "ptb"
+                         << "pt-BR"
+                         << "br";
+    QTest::newRow("csy") << "csy"
+                         << "cs"
+                         << "cz";
+    QTest::newRow("unknown") << "xyz"
+                             << "en"
+                             << "us";
+    QTest::newRow("empty") << ""
+                           << "en"
+                           << "us";
 }
 
 void TestHomeModeRules::MapLanguage()
@@ -249,18 +266,22 @@ void TestHomeModeRules::GeocodeReply_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("location");
-    QTest::newRow("found") << QByteArray(R"({"status":"OK","results":[{"formatted_address":"3 Mill Lane","geometry":{"location":{"lat":51.5,"lng":-0.1}}}]})")
-                           << int(GeocodeResult::FOUND) << "3 Mill Lane" << true;
+    QTest::newRow("found")
+        << QByteArray(
+               R"({"status":"OK","results":[{"formatted_address":"3 Mill Lane","geometry":{"location":{"lat":51.5,"lng":-0.1}}}]})")
+        << int(GeocodeResult::FOUND) << "3 Mill Lane" << true;
     QTest::newRow("no location") << QByteArray(R"({"status":"OK","results":[{"formatted_address":"Somewhere"}]})")
                                  << int(GeocodeResult::FOUND) << "Somewhere" << false;
-    QTest::newRow("location as text") << QByteArray(R"({"status":"OK","results":[{"geometry":{"location":{"lat":"1);x(","lng":2}}}]})")
-                                      << int(GeocodeResult::FOUND) << "" << false;
-    QTest::newRow("empty results") << QByteArray(R"({"status":"OK","results":[]})") << int(GeocodeResult::FOUND) << "" << false;
-    QTest::newRow("zero results") << QByteArray(R"({"status":"ZERO_RESULTS","results":[]})") << int(GeocodeResult::NOT_OK) << ""
-                                  << false;
+    QTest::newRow("location as text")
+        << QByteArray(R"({"status":"OK","results":[{"geometry":{"location":{"lat":"1);x(","lng":2}}}]})")
+        << int(GeocodeResult::FOUND) << "" << false;
+    QTest::newRow("empty results") << QByteArray(R"({"status":"OK","results":[]})") << int(GeocodeResult::FOUND) << ""
+                                   << false;
+    QTest::newRow("zero results") << QByteArray(R"({"status":"ZERO_RESULTS","results":[]})")
+                                  << int(GeocodeResult::NOT_OK) << "" << false;
     QTest::newRow("no status") << QByteArray(R"({"results":[]})") << int(GeocodeResult::NOT_OK) << "" << false;
-    QTest::newRow("results not a list") << QByteArray(R"({"status":"OK","results":{}})") << int(GeocodeResult::WRONG_FORMAT) << ""
-                                        << false;
+    QTest::newRow("results not a list") << QByteArray(R"({"status":"OK","results":{}})")
+                                        << int(GeocodeResult::WRONG_FORMAT) << "" << false;
     QTest::newRow("cut") << QByteArray(R"({"status":"OK","res)") << int(GeocodeResult::PARSE_ERROR) << "" << false;
     QTest::newRow("array") << QByteArray("[1,2]") << int(GeocodeResult::PARSE_ERROR) << "" << false;
 }
@@ -301,7 +322,8 @@ void TestHomeModeRules::ServiceUrls()
 {
     HomeModeMapService service;
     service.geocodeHost = QStringLiteral("127.0.0.1:8443");
-    const QUrl reverse = ReverseGeocodeUrl(service, QStringLiteral("51.5"), QStringLiteral("-0.12"), QStringLiteral("de"));
+    const QUrl reverse =
+        ReverseGeocodeUrl(service, QStringLiteral("51.5"), QStringLiteral("-0.12"), QStringLiteral("de"));
     QCOMPARE(reverse.scheme(), QStringLiteral("https"));
     QCOMPARE(reverse.port(), 8443);
     QCOMPARE(reverse.path(), QStringLiteral("/maps/api/geocode/json"));
@@ -310,14 +332,16 @@ void TestHomeModeRules::ServiceUrls()
     QVERIFY(!QUrlQuery(reverse).hasQueryItem(QStringLiteral("key")));
     // A typed address stays one query value, whatever it holds.
     const QUrl forward = ForwardGeocodeUrl(service, QStringLiteral("3 Mill & Lane#x?y=1"));
-    QCOMPARE(QUrlQuery(forward).queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded), QStringLiteral("3 Mill & Lane#x?y=1"));
+    QCOMPARE(QUrlQuery(forward).queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded),
+             QStringLiteral("3 Mill & Lane#x?y=1"));
     QCOMPARE(QUrlQuery(forward).queryItems().size(), 1);
 }
 
 void TestHomeModeRules::MapKeyIsCheckedAndEmptyByDefault()
 {
     QVERIFY(HomeModeMapService().apiKey.isEmpty());
-    QCOMPARE(SanitizedMapKey(QStringLiteral("AIzaSyA-1234567890_abcdefghijklmnopqrs")), QStringLiteral("AIzaSyA-1234567890_abcdefghijklmnopqrs"));
+    QCOMPARE(SanitizedMapKey(QStringLiteral("AIzaSyA-1234567890_abcdefghijklmnopqrs")),
+             QStringLiteral("AIzaSyA-1234567890_abcdefghijklmnopqrs"));
     QCOMPARE(SanitizedMapKey(QStringLiteral("abc\"></script><script>x")), QString());
     QCOMPARE(SanitizedMapKey(QString(40, QLatin1Char('a'))), QString());
 }
@@ -329,16 +353,16 @@ void TestHomeModeRules::MapPageFillIns()
     service.scriptHost = QStringLiteral("127.0.0.1:9000");
     service.apiKey = QStringLiteral("Key_1");
     HomeModeMapService::SetOverride(service);
-    const QString page = FillMapPage(QStringLiteral(":/HomeMode/googlemap.html"), QStringLiteral("51.5"), QStringLiteral("-0.12"),
-                                     QStringLiteral("300"));
+    const QString page = FillMapPage(QStringLiteral(":/HomeMode/googlemap.html"), QStringLiteral("51.5"),
+                                     QStringLiteral("-0.12"), QStringLiteral("300"));
     HomeModeMapService::ClearOverride();
     QVERIFY(page.contains(QStringLiteral("{lat: 51.5, lng: -0.12}")));
     QVERIFY(page.contains(QStringLiteral("radius: 300")));
     QVERIFY(page.contains(QStringLiteral("https://127.0.0.1:9000/maps/api/js?key=Key_1&amp;language=")));
     QVERIFY(page.contains(QStringLiteral("callback=initMap")));
     QVERIFY(!page.contains(QStringLiteral("%1")));
-    const QString editor = FillMapPage(QStringLiteral(":/HomeMode/geofence_edit.html"), QStringLiteral("1"), QStringLiteral("2"),
-                                       QStringLiteral("250"));
+    const QString editor = FillMapPage(QStringLiteral(":/HomeMode/geofence_edit.html"), QStringLiteral("1"),
+                                       QStringLiteral("2"), QStringLiteral("250"));
     QVERIFY(editor.contains(QStringLiteral("qrc:///qtwebchannel/qwebchannel.js")));
     QVERIFY(editor.contains(QStringLiteral("Number('250')")));
 }

@@ -151,7 +151,10 @@ void TestHomeModeSchedule::ShortScheduleLeavesTheGrid()
     QVERIFY(Reset(QJsonObject{{"mode_schedule", Schedule(0, 4)}}));
     Open();
     QCOMPARE(Page()->GetPicker()->GetScheduleString(), Schedule(0, 4));
-    QVERIFY(!Server().Control(QStringLiteral("homemode"), QJsonObject{{"records", QJsonObject{{"0", QJsonObject{{"mode_schedule", schedule}}}}}}).isNull());
+    QVERIFY(!Server()
+                 .Control(QStringLiteral("homemode"),
+                          QJsonObject{{"records", QJsonObject{{"0", QJsonObject{{"mode_schedule", schedule}}}}}})
+                 .isNull());
     QVERIFY(LoadInfo());
     QCOMPARE(Page()->GetPicker()->GetScheduleString(), Schedule(0, 4));
     QVERIFY(!Page()->IsDirty());
@@ -161,7 +164,8 @@ void TestHomeModeSchedule::FailedSaveEndsSaving()
 {
     QVERIFY(Reset(QJsonObject{{"mode_schedule_on", true}}));
     Open();
-    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "SaveSchedule"}, {"error_code", 105}, {"count", 1}}));
+    QVERIFY(Server().Script(
+        {{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "SaveSchedule"}, {"error_code", 105}, {"count", 1}}));
     Page()->GetCheckBox()->GetCheckBox()->setChecked(false);
     Page()->Save();
     QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
@@ -223,7 +227,8 @@ void TestHomeModeSchedule::SavedPageLeavesWithoutAsking()
     }
     QVERIFY(saved->IsDirty());
     // The reload that follows the save is held back: the page is saved before it arrives.
-    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 1500}, {"count", 1}}));
+    QVERIFY(
+        Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 1500}, {"count", 1}}));
     app->SlotSave();
     QVERIFY(WaitFor([&] { return HomeParams(method).size() == 1; }));
     Settle(300);

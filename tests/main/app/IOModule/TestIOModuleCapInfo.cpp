@@ -35,8 +35,8 @@ QJsonObject Reply(const char* method, const QJsonObject& data)
 
 QJsonObject Cap(const QString& id, bool ntp, const QJsonArray& servers = {})
 {
-    return QJsonObject{{"id", id}, {"ntpCap", ntp}, {"ntpServerList", servers}, {"defPort", "502"},
-                       {"defUser", "root"}, {"defPass", "module-secret"}};
+    return QJsonObject{{"id", id},         {"ntpCap", ntp},     {"ntpServerList", servers},
+                       {"defPort", "502"}, {"defUser", "root"}, {"defPass", "module-secret"}};
 }
 
 QStringList ComboTexts(const UlvoComboBox* combo)
@@ -84,11 +84,12 @@ void TestIOModuleCapInfo::init()
 
 void TestIOModuleCapInfo::vendorModelsInMapOrder()
 {
-    QVERIFY(Server.AddFixture(Reply("EnumVendorModel",
-        QJsonObject{{"IOModel", QJsonArray{QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6060"}},
-                                           QJsonObject{{"vendor", "AXIS"}, {"model_no", "P8221"}},
-                                           QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6050"}},
-                                           QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6060"}}}}})));
+    QVERIFY(Server.AddFixture(
+        Reply("EnumVendorModel",
+              QJsonObject{{"IOModel", QJsonArray{QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6060"}},
+                                                 QJsonObject{{"vendor", "AXIS"}, {"model_no", "P8221"}},
+                                                 QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6050"}},
+                                                 QJsonObject{{"vendor", "Advantech"}, {"model_no", "ADAM-6060"}}}}})));
     QObject owner;
     auto* info = new IOModuleGlobalInfo(&owner);
     info->LoadVendorModel();
@@ -142,7 +143,8 @@ void TestIOModuleCapInfo::lateReplyForAnEarlierModelIsDropped()
 {
     QVERIFY(Server.AddFixture(Reply("GetCap", QJsonObject{{"iomoduleCap", QJsonArray{Cap("AXIS P8223", false)}}})));
     // The first model's answer comes after the operator has picked another one.
-    const QJsonObject late{{"success", true}, {"data", QJsonObject{{"iomoduleCap", QJsonArray{Cap("AXIS P8221", true)}}}}};
+    const QJsonObject late{{"success", true},
+                           {"data", QJsonObject{{"iomoduleCap", QJsonArray{Cap("AXIS P8221", true)}}}}};
     QVERIFY(Server.Script({{"api", kCapApi}, {"method", "GetCap"}, {"count", 1}, {"delay_ms", 1000}, {"reply", late}}));
     QObject owner;
     IOModuleGlobalInfo info(&owner);
@@ -239,7 +241,8 @@ void TestIOModuleCapInfo::advancedTabFillsServers()
     tab.GetServerCombo()->setCurrentIndex(1);
     QCOMPARE(tab.GetTimeServer(), QStringLiteral("time.two"));
     // A new list is a new model's: the old server is no longer kept.
-    info.QueryCapCallBack(true, CapJson(R"({"iomoduleCap": [{"id": "AXIS P8223", "ntpCap": true, "ntpServerList": []}]})"));
+    info.QueryCapCallBack(true,
+                          CapJson(R"({"iomoduleCap": [{"id": "AXIS P8223", "ntpCap": true, "ntpServerList": []}]})"));
     tab.SlotUpdateNtpServerList();
     QCOMPARE(tab.GetTimeServer(), QString());
 }

@@ -164,12 +164,13 @@ void TestIOModuleDevice::nameCheck()
 void TestIOModuleDevice::searchListsModulesOnce()
 {
     QVERIFY(StoreTest::Server().AddFixture(DeviceReply(kSearchApiName, "Start", QJsonObject{{"pid", 7}})));
-    QVERIFY(StoreTest::Server().AddFixture(DeviceReply(kSearchApiName, "InfoGet", QJsonObject{
-        {"searchStatus", false},
-        {"moduleList", QJsonArray{QJsonObject{{"ip", "127.0.0.9"}, {"vendor", "AXIS"}, {"model", "P8221"}},
-                                  QJsonObject{{"ip", "127.0.0.9"}, {"vendor", "AXIS"}, {"port", 81}},
-                                  QJsonObject{{"vendor", "Moxa"}},
-                                  QJsonObject{{"ip", "127.0.0.10"}, {"port", 502}, {"mac", "00:11"}}}}})));
+    QVERIFY(StoreTest::Server().AddFixture(DeviceReply(
+        kSearchApiName, "InfoGet",
+        QJsonObject{{"searchStatus", false},
+                    {"moduleList", QJsonArray{QJsonObject{{"ip", "127.0.0.9"}, {"vendor", "AXIS"}, {"model", "P8221"}},
+                                              QJsonObject{{"ip", "127.0.0.9"}, {"vendor", "AXIS"}, {"port", 81}},
+                                              QJsonObject{{"vendor", "Moxa"}},
+                                              QJsonObject{{"ip", "127.0.0.10"}, {"port", 502}, {"mac", "00:11"}}}}})));
     QPointer<IOModuleSearchWindow> window = new IOModuleSearchWindow;
     QAbstractItemModelTester tester(window->GetResultModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     window->show();
@@ -207,12 +208,13 @@ void TestIOModuleDevice::searchListsModulesOnce()
 void TestIOModuleDevice::searchKeepsPollingWithOffset()
 {
     QVERIFY(StoreTest::Server().AddFixture(DeviceReply(kSearchApiName, "Start", QJsonObject{{"pid", 9}})));
-    QVERIFY(StoreTest::Server().AddFixture(DeviceReply(kSearchApiName, "InfoGet", QJsonObject{
-        {"searchStatus", true},
-        {"moduleList", QJsonArray{QJsonObject{{"ip", "127.0.0.9"}}, QJsonObject{{"ip", ""}}}}})));
+    QVERIFY(StoreTest::Server().AddFixture(DeviceReply(
+        kSearchApiName, "InfoGet",
+        QJsonObject{{"searchStatus", true},
+                    {"moduleList", QJsonArray{QJsonObject{{"ip", "127.0.0.9"}}, QJsonObject{{"ip", ""}}}}})));
     QPointer<IOModuleSearchWindow> window = new IOModuleSearchWindow;
-    QVERIFY(StoreTest::WaitFor([] { return StoreTest::Server().Requests(kSearchApiName, "InfoGet").size() >= 2; },
-                               5000));
+    QVERIFY(
+        StoreTest::WaitFor([] { return StoreTest::Server().Requests(kSearchApiName, "InfoGet").size() >= 2; }, 5000));
     // Skipped entries count too.
     QCOMPARE(DeviceParams(kSearchApiName, "InfoGet")["offset"].toInt(), 2);
     QCOMPARE(window->GetResultModel()->rowCount(), 1);
@@ -252,8 +254,8 @@ void TestIOModuleDevice::newModuleTakesTheBrandsDefaults()
     // Brands sort by their lower-case forms.
     QCOMPARE(form.GetVendorCombo()->itemText(0).toLower(), QStringLiteral("advantech"));
     QCOMPARE(form.GetVendorCombo()->itemText(2), QStringLiteral("AXIS"));
-    info->QueryCapCallBack(true, CapRecord("AXIS P8221",
-                                           R"(, "defPort": "8000", "defUser": "root", "defPass": "secret")"));
+    info->QueryCapCallBack(true,
+                           CapRecord("AXIS P8221", R"(, "defPort": "8000", "defUser": "root", "defPass": "secret")"));
     QCOMPARE(ready.count(), 1);
     QCOMPARE(form.GetPort(), 8000);
     QCOMPARE(form.GetUserName(), QStringLiteral("root"));
@@ -313,8 +315,8 @@ void TestIOModuleDevice::searchResultKeepsItsPort()
     IOModuleGlobalInfo* info = NewCapSource();
     IOModuleDeviceInfo form(info, 0);
     info->QueryCapCallBack(true, CapRecord("AXIS P8221"));
-    form.SlotFillSearchResult(QVariantMap{{"vendor", "Advantech"}, {"model", "ADAM-6050"},
-                                          {"ip", "127.0.0.10"}, {"port", "502"}});
+    form.SlotFillSearchResult(
+        QVariantMap{{"vendor", "Advantech"}, {"model", "ADAM-6050"}, {"ip", "127.0.0.10"}, {"port", "502"}});
     QCOMPARE(form.GetModel(), QStringLiteral("ADAM-6050"));
     info->QueryCapCallBack(true, CapRecord("Advantech ADAM-6050"));
     QCOMPARE(form.GetIp(), QStringLiteral("127.0.0.10"));

@@ -97,11 +97,12 @@ void TestIOModuleEditor::init()
 {
     QVERIFY(StoreTest::Server().Reset());
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("PollingDI", QJsonValue(), false)));
-    QVERIFY(StoreTest::Server().AddFixture(EditorReply("EnumPort", QJsonArray{
-        QJsonObject{{"name", "Door"}, {"io_type", 3}}, QJsonObject{{"name", "Siren"}, {"io_type", 1}}})));
-    QVERIFY(StoreTest::Server().AddFixture(EditorReply("GetCamPairing", QJsonArray{
-        QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}},
-        QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}}})));
+    QVERIFY(StoreTest::Server().AddFixture(
+        EditorReply("EnumPort", QJsonArray{QJsonObject{{"name", "Door"}, {"io_type", 3}},
+                                           QJsonObject{{"name", "Siren"}, {"io_type", 1}}})));
+    QVERIFY(StoreTest::Server().AddFixture(
+        EditorReply("GetCamPairing", QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}},
+                                                QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}}})));
     Owner.reset(new QObject);
     CapSource = new IOModuleGlobalInfo(Owner.get());
     CapSource->LoadVendorModelCallback(true, StoreTest::J(R"({"IOModel": [
@@ -123,8 +124,12 @@ IOModuleEditor* TestIOModuleEditor::Open(bool enabled, bool capFails, const char
     if (capFails) {
         if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonValue(), false)))
             return nullptr;
-    } else if (!StoreTest::Server().AddFixture(EditorReply("GetCap", QJsonObject{{"iomoduleCap", QJsonArray{
-                   QJsonObject{{"ntpCap", true}, {"ntpServerList", QJsonArray{QJsonObject{{"ntpServer", "time.one"}}}}}}}}))) {
+    } else if (!StoreTest::Server().AddFixture(EditorReply(
+                   "GetCap",
+                   QJsonObject{{"iomoduleCap",
+                                QJsonArray{QJsonObject{
+                                    {"ntpCap", true},
+                                    {"ntpServerList", QJsonArray{QJsonObject{{"ntpServer", "time.one"}}}}}}}}))) {
         return nullptr;
     }
     Model.reset(new QStandardItemModel);
@@ -269,7 +274,8 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
     QFETCH(bool, slow);
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
     if (slow)
-        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kEditorApi}, {"method", page}, {"delay_ms", 2500}, {"count", 1}}));
+        QVERIFY(StoreTest::Server().Script(
+            QJsonObject{{"api", kEditorApi}, {"method", page}, {"delay_ms", 2500}, {"count", 1}}));
     else if (page != QLatin1String("GetCap"))
         QVERIFY(StoreTest::Server().AddFixture(EditorReply(page.toLatin1().constData(), QJsonValue(), false)));
     QVERIFY(Open(true, page == QLatin1String("GetCap") && !slow));
@@ -278,7 +284,8 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
         box->close();
     Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
     Editor->SlotSave();
-    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(IOM_WARN_FORM_INVALID));
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(),
+             UlvoStatusWidget::StatusCodeText(IOM_WARN_FORM_INVALID));
     QVERIFY(!Editor->IsMasked());
     StoreTest::Settle(300);
     QCOMPARE(EditorRequests("Save"), 0);

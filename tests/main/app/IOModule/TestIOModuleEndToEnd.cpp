@@ -41,16 +41,25 @@ const char* kE2eApi = "ULVO.Tarnwatch.IOModule";
 // Every method of the app goes to the store's own handlers.
 bool RouteToTheStore()
 {
-    const char* routes[][2] = {
-        {"Enum", "iom_enum"},           {"CountByCategory", "iom_count"},   {"Enable", "iom_command"},
-        {"Disable", "iom_command"},     {"Delete", "iom_command"},          {"Save", "iom_save"},
-        {"TestConn", "iom_test_conn"},  {"EnumVendorModel", "iom_vendors"}, {"GetCap", "iom_cap"},
-        {"EnumPort", "iom_ports"},      {"PollingDI", "iom_polling_di"},    {"PortSetting", "iom_port_setting"},
-        {"PollingDO", "iom_polling_do"}, {"GetCamPairing", "iom_pairing"},  {"GetArchiveSetting", "iom_archive_get"},
-        {"EnumLog", "iom_log_list"},    {"LogCountByCategory", "iom_log_count"}};
+    const char* routes[][2] = {{"Enum", "iom_enum"},
+                               {"CountByCategory", "iom_count"},
+                               {"Enable", "iom_command"},
+                               {"Disable", "iom_command"},
+                               {"Delete", "iom_command"},
+                               {"Save", "iom_save"},
+                               {"TestConn", "iom_test_conn"},
+                               {"EnumVendorModel", "iom_vendors"},
+                               {"GetCap", "iom_cap"},
+                               {"EnumPort", "iom_ports"},
+                               {"PollingDI", "iom_polling_di"},
+                               {"PortSetting", "iom_port_setting"},
+                               {"PollingDO", "iom_polling_do"},
+                               {"GetCamPairing", "iom_pairing"},
+                               {"GetArchiveSetting", "iom_archive_get"},
+                               {"EnumLog", "iom_log_list"},
+                               {"LogCountByCategory", "iom_log_count"}};
     for (const auto& route : routes)
-        if (!StoreTest::Server().AddFixture(
-                QJsonObject{{"api", kE2eApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kE2eApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
 }
@@ -58,12 +67,19 @@ bool RouteToTheStore()
 // Dock: an AXIS module with a door contact (input 0) and a siren (output 1).
 QJsonObject DockModule()
 {
-    return QJsonObject{{"id", 5},           {"name", "Dock"},  {"hostname", "127.0.0.9"}, {"port", 80},
-                       {"vendor", "AXIS"},  {"model", "P8221"}, {"username", "root"},     {"password", "module-secret"},
-                       {"io_list", QJsonArray{QJsonObject{{"idx", 0}, {"name", "Door"}, {"io_type", 3}, {"current_state", 0},
-                                                          {"normal_state", 0}},
-                                              QJsonObject{{"idx", 1}, {"name", "Siren"}, {"io_type", 1}, {"current_state", 0},
-                                                          {"normal_state", 0}}}}};
+    return QJsonObject{
+        {"id", 5},
+        {"name", "Dock"},
+        {"hostname", "127.0.0.9"},
+        {"port", 80},
+        {"vendor", "AXIS"},
+        {"model", "P8221"},
+        {"username", "root"},
+        {"password", "module-secret"},
+        {"io_list",
+         QJsonArray{
+             QJsonObject{{"idx", 0}, {"name", "Door"}, {"io_type", 3}, {"current_state", 0}, {"normal_state", 0}},
+             QJsonObject{{"idx", 1}, {"name", "Siren"}, {"io_type", 1}, {"current_state", 0}, {"normal_state", 0}}}}};
 }
 
 QJsonObject LastParams(const char* method)
@@ -72,7 +88,8 @@ QJsonObject LastParams(const char* method)
     return requests.isEmpty() ? QJsonObject() : requests.last().toObject()["params"].toObject();
 }
 
-template <typename T> T* OpenTopLevel()
+template <typename T>
+T* OpenTopLevel()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<T*>(w))
@@ -176,10 +193,12 @@ void TestIOModuleEndToEnd::wizardAddsAModuleTheServerKeeps()
         return cap.isObject() && cap["id"].isString() && cap["id"].asString() == "Advantech ADAM-6060";
     }));
     wizard->SlotNext();
-    QVERIFY(StoreTest::WaitFor([&] {
-        return wizard->CurrentPage() == wizard->GetPortPage() && !wizard->IsMasked() &&
-               wizard->GetPairPage()->GetPairSetting()->IsLoaded();
-    }, 10000));
+    QVERIFY(StoreTest::WaitFor(
+        [&] {
+            return wizard->CurrentPage() == wizard->GetPortPage() && !wizard->IsMasked() &&
+                   wizard->GetPairPage()->GetPairSetting()->IsLoaded();
+        },
+        10000));
     // The module's own ports, renamed on the way.
     const QList<IOModulePortPanel*> panels = wizard->GetPortPage()->GetPortSetting()->GetPanels();
     QVERIFY(panels.size() >= 2);
@@ -222,10 +241,12 @@ void TestIOModuleEndToEnd::editWithAModelChangeStoresTheNewPorts()
     // The password was never shown, and the stored one goes back.
     QCOMPARE(sent["passWord"].toString(), QStringLiteral("module-secret"));
     IOModuleListWidget* list = App->GetList();
-    QVERIFY(StoreTest::WaitFor([&] {
-        return RowNamed(list->GetModel(), QStringLiteral("Dock")).data(IOM_ROLE_MODEL).toString() ==
-               QLatin1String("A9188");
-    }, 10000));
+    QVERIFY(StoreTest::WaitFor(
+        [&] {
+            return RowNamed(list->GetModel(), QStringLiteral("Dock")).data(IOM_ROLE_MODEL).toString() ==
+                   QLatin1String("A9188");
+        },
+        10000));
     QCOMPARE(RowNamed(list->GetModel(), QStringLiteral("Dock")).data(IOM_ROLE_PORT_COUNT).toInt(),
              sent["DIOdata"].toArray().size());
 }
@@ -238,7 +259,8 @@ void TestIOModuleEndToEnd::triggerReachesTheOutputAndItsHistory()
     QVERIFY(siren && siren->IsDigitalOutput());
     QVERIFY(!siren->ShowsActive());
     siren->GetTriggerButton()->click();
-    QVERIFY(StoreTest::WaitFor([] { return !StoreTest::Server().Requests(kE2eApi, QLatin1String("PortSetting")).isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor(
+        [] { return !StoreTest::Server().Requests(kE2eApi, QLatin1String("PortSetting")).isEmpty(); }));
     const QJsonArray entries = LastParams("PortSetting")["DIOdata"].toArray();
     bool triggered = false;
     for (const QJsonValue& entry : entries)
@@ -246,7 +268,8 @@ void TestIOModuleEndToEnd::triggerReachesTheOutputAndItsHistory()
             triggered = entry.toObject()["trigger_state"].toBool();
     QVERIFY(triggered);
     // The output's state read back from the module shows on its panel: a grounded circuit.
-    QVERIFY(StoreTest::WaitFor([&] { return !StoreTest::Server().Requests(kE2eApi, QLatin1String("PollingDO")).isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return !StoreTest::Server().Requests(kE2eApi, QLatin1String("PollingDO")).isEmpty(); }));
     QCOMPARE(LastParams("PollingDO")["trigger"].toBool(), true);
     QVERIFY(StoreTest::WaitFor([&] { return siren->GetTriggerButton()->isEnabled(); }, 10000));
     QCOMPARE(siren->GetStatusText(), TranslateTextKey("digital_output_grounded_circuit"));

@@ -28,10 +28,18 @@ const char* kHistoryApi = "ULVO.Tarnwatch.IOModule";
 
 QJsonObject Entry(int id, int type, int stamp, const char* port = "Front door")
 {
-    return QJsonObject{{"id", id},         {"iomodule_id", 5},       {"iomodule_name", "Door contacts"},
-                       {"port_idx", 0},    {"port_name", port},      {"port_type", 3},
-                       {"type", type},     {"active_time", 65},      {"timestamp", stamp},
-                       {"hbId", 0},        {"pairedCamHbId", 0},     {"pairedCamIdOnRec", id == 1 ? 4 : 0},
+    return QJsonObject{{"id", id},
+                       {"iomodule_id", 5},
+                       {"iomodule_name", "Door contacts"},
+                       {"port_idx", 0},
+                       {"port_name", port},
+                       {"port_type", 3},
+                       {"type", type},
+                       {"active_time", 65},
+                       {"timestamp", stamp},
+                       {"hbId", 0},
+                       {"pairedCamHbId", 0},
+                       {"pairedCamIdOnRec", id == 1 ? 4 : 0},
                        {"pairedCamId", id == 1 ? 4 : 0}};
 }
 
@@ -93,10 +101,11 @@ void TestIOModuleHistory::entryParams_data()
                               << "{" + filter + R"(, "blTotalCntOnly": false, "start": 0})";
     QTest::newRow("day") << "date" << 2 << R"({"category": "date", "entry": "2026/12/18", "count": 3,
         "from_start": 1766000000, "from_end": 1766086400})"
-                         << "{" + filter + R"(, "blTotalCntOnly": false, "start": 100, "from": 1766000000, "to": 1766086400})";
-    QTest::newRow("module id as a number") << "iomodule_name" << 0
-                                           << R"({"category": "iomodule_name", "entry": "12", "count": 1})"
-                                           << "{" + filter + R"(, "blTotalCntOnly": false, "start": 0, "ioModuleIds": 12})";
+                         << "{" + filter +
+                                R"(, "blTotalCntOnly": false, "start": 100, "from": 1766000000, "to": 1766086400})";
+    QTest::newRow("module id as a number")
+        << "iomodule_name" << 0 << R"({"category": "iomodule_name", "entry": "12", "count": 1})"
+        << "{" + filter + R"(, "blTotalCntOnly": false, "start": 0, "ioModuleIds": 12})";
     QTest::newRow("server") << "server" << 0 << R"({"category": "server", "entry": "3", "count": 9})"
                             << R"({"hbId": 3, "srcType": 0, "keyword": "door", "blTotalCntOnly": true, "start": 0})";
     QTest::newRow("all entries narrow nothing") << "date" << 0 << R"({"category": "date", "entry": "-1", "count": 9})"
@@ -112,7 +121,8 @@ void TestIOModuleHistory::entryParams()
     QFETCH(QString, entry);
     QFETCH(QString, expected);
     const Json::Value committed = StoreTest::J(R"({"hbId": 0, "srcType": 0, "keyword": "door"})");
-    QCOMPARE(MakeIOModuleHistoryParams(committed, key.toStdString(), page, StoreTest::J(entry)), StoreTest::J(expected));
+    QCOMPARE(MakeIOModuleHistoryParams(committed, key.toStdString(), page, StoreTest::J(entry)),
+             StoreTest::J(expected));
 }
 
 void TestIOModuleHistory::pushMatch_data()
@@ -123,16 +133,25 @@ void TestIOModuleHistory::pushMatch_data()
     const QString in = R"({"hbId": 0, "from": 1000, "to": 2000, "ioModuleIds": "4,5", "port": "0,1",
                            "eventType": "1,3", "keyword": "Front"})";
     QTest::newRow("passes every condition") << in << "date" << true;
-    QTest::newRow("before the range") << R"({"from": 1600})" << "date" << false;
+    QTest::newRow("before the range") << R"({"from": 1600})"
+                                      << "date" << false;
     // An entry after "to" is outside the list, however close to it.
-    QTest::newRow("after the range") << R"({"to": 1400})" << "date" << false;
-    QTest::newRow("another module") << R"({"ioModuleIds": "4,6"})" << "date" << false;
-    QTest::newRow("another port") << R"({"port": "2"})" << "date" << false;
-    QTest::newRow("another event") << R"({"eventType": "2,4"})" << "date" << false;
-    QTest::newRow("keyword is case-sensitive") << R"({"keyword": "front"})" << "date" << false;
-    QTest::newRow("keyword in the module name") << R"({"keyword": "contacts"})" << "date" << true;
-    QTest::newRow("another server while by server") << R"({"hbId": 2})" << "server" << false;
-    QTest::newRow("another server while by date") << R"({"hbId": 2})" << "date" << true;
+    QTest::newRow("after the range") << R"({"to": 1400})"
+                                     << "date" << false;
+    QTest::newRow("another module") << R"({"ioModuleIds": "4,6"})"
+                                    << "date" << false;
+    QTest::newRow("another port") << R"({"port": "2"})"
+                                  << "date" << false;
+    QTest::newRow("another event") << R"({"eventType": "2,4"})"
+                                   << "date" << false;
+    QTest::newRow("keyword is case-sensitive") << R"({"keyword": "front"})"
+                                               << "date" << false;
+    QTest::newRow("keyword in the module name") << R"({"keyword": "contacts"})"
+                                                << "date" << true;
+    QTest::newRow("another server while by server") << R"({"hbId": 2})"
+                                                    << "server" << false;
+    QTest::newRow("another server while by date") << R"({"hbId": 2})"
+                                                  << "date" << true;
 }
 
 void TestIOModuleHistory::pushMatch()
@@ -213,12 +232,14 @@ void TestIOModuleHistory::loadsPagesAndClears()
 {
     QVERIFY(StoreTest::Server().Reset());
     const QJsonObject counts{{"date", QJsonObject{{"-1", 2}}}, {"iomodule_name", QJsonObject{{"-1", 2}}}, {"total", 2}};
-    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi}, {"method", "LogCountByCategory"},
+    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi},
+                                            {"method", "LogCountByCategory"},
                                             {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
     const QJsonObject page{{"logs", QJsonArray{Entry(1, 3, 1766000000), Entry(2, 4, 1766000100)}}};
-    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi}, {"method", "EnumLog"},
-                                            {"reply", QJsonObject{{"success", true}, {"data", page}}}}));
-    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi}, {"method", "ClearLog"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", kHistoryApi}, {"method", "EnumLog"}, {"reply", QJsonObject{{"success", true}, {"data", page}}}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", kHistoryApi}, {"method", "ClearLog"}, {"reply", QJsonObject{{"success", true}}}}));
     QVERIFY(OpenHistory());
     QAbstractItemModelTester tester(History->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QJsonObject sent =
@@ -231,10 +252,13 @@ void TestIOModuleHistory::loadsPagesAndClears()
     const int loads = StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size();
     History->GetButton(IOModuleHistoryWidget::BTN_CLEAR_ALL)->click();
     QVERIFY(History->GetLastMessage());
-    QVERIFY(History->GetLastMessage()->GetTextLabel()->text().contains(QLatin1String(">Are you sure to delete all logs?<")));
+    QVERIFY(History->GetLastMessage()->GetTextLabel()->text().contains(
+        QLatin1String(">Are you sure to delete all logs?<")));
     emit History->GetLastMessage()->SigYesClicked();
-    QVERIFY(StoreTest::WaitFor([] { return !StoreTest::Server().Requests(kHistoryApi, QStringLiteral("ClearLog")).isEmpty(); }));
-    QVERIFY(StoreTest::WaitFor([loads] { return StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size() > loads; }));
+    QVERIFY(StoreTest::WaitFor(
+        [] { return !StoreTest::Server().Requests(kHistoryApi, QStringLiteral("ClearLog")).isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor(
+        [loads] { return StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size() > loads; }));
 
     // By server, nothing can be cleared or downloaded all at once.
     History->GetKeyTick(2)->click();
@@ -247,11 +271,12 @@ void TestIOModuleHistory::pushesUpdateRowsOrReload()
 {
     QVERIFY(StoreTest::Server().Reset());
     const QJsonObject counts{{"date", QJsonObject{{"-1", 2}}}, {"iomodule_name", QJsonObject{{"-1", 2}}}, {"total", 2}};
-    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi}, {"method", "LogCountByCategory"},
+    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi},
+                                            {"method", "LogCountByCategory"},
                                             {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
     const QJsonObject page{{"logs", QJsonArray{Entry(1, 3, 1766000000), Entry(2, 4, 1766000100)}}};
-    QVERIFY(StoreTest::Server().AddFixture({{"api", kHistoryApi}, {"method", "EnumLog"},
-                                            {"reply", QJsonObject{{"success", true}, {"data", page}}}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", kHistoryApi}, {"method", "EnumLog"}, {"reply", QJsonObject{{"success", true}, {"data", page}}}}));
     QVERIFY(OpenHistory());
     const int loads = StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size();
     Json::Value push = StoreTest::J(R"({"iomodLog": [{"id": 2, "HbId": 0, "hbId": 0, "iomodule_id": 5, "port_idx": 0,
@@ -265,7 +290,8 @@ void TestIOModuleHistory::pushesUpdateRowsOrReload()
     // A new entry reloads the page, whether it matches or not.
     History->SlotWebSocketUpdate(WEBSOCKET_MSG_IOMOD_LOG_UPDATE,
                                  StoreTest::J(R"({"iomodLog": [{"id": 78, "HbId": 4, "blNew": true}]})"));
-    QVERIFY(StoreTest::WaitFor([loads] { return StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size() > loads; }));
+    QVERIFY(StoreTest::WaitFor(
+        [loads] { return StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size() > loads; }));
 }
 
 QObject* NewTestIOModuleHistory()

@@ -38,19 +38,20 @@ QJsonObject Module(int id, const char* name, const char* host, int status, bool 
 {
     QJsonArray list;
     for (int i = 0; i < ports; ++i)
-        list.append(QJsonObject{{"idx", i}, {"name", QStringLiteral("Port %1").arg(i + 1)}, {"io_type", i % 2 ? 1 : 3},
+        list.append(QJsonObject{{"idx", i},
+                                {"name", QStringLiteral("Port %1").arg(i + 1)},
+                                {"io_type", i % 2 ? 1 : 3},
                                 {"current_state", 0}});
-    return QJsonObject{{"id", id},        {"name", name},       {"hostname", host}, {"status", status},
-                       {"enabled", enabled}, {"vendor", vendor}, {"model", "P8221"}, {"io_list", list},
-                       {"update_time", 1000 + id}};
+    return QJsonObject{{"id", id},         {"name", name},       {"hostname", host},
+                       {"status", status}, {"enabled", enabled}, {"vendor", vendor},
+                       {"model", "P8221"}, {"io_list", list},    {"update_time", 1000 + id}};
 }
 
 // Gate and Dock work, Shed is switched off, Yard's recording server is out of reach.
 QJsonArray SiteModules()
 {
     return QJsonArray{Module(1, "Gate", "127.0.0.10", 1), Module(2, "Dock", "127.0.0.9", 1),
-                      Module(3, "Shed", "127.0.0.11", 7, false, "Advantech", 4),
-                      Module(4, "Yard", "127.0.0.12", 10)};
+                      Module(3, "Shed", "127.0.0.11", 7, false, "Advantech", 4), Module(4, "Yard", "127.0.0.12", 10)};
 }
 
 bool StoreModules(const QJsonArray& modules)
@@ -60,9 +61,12 @@ bool StoreModules(const QJsonArray& modules)
 
 bool AddModuleRoutes()
 {
-    const char* routes[][2] = {{"Enum", "iom_enum"},       {"CountByCategory", "iom_count"},
-                               {"Enable", "iom_command"},  {"Disable", "iom_command"},
-                               {"Delete", "iom_command"},  {"EnumVendorModel", "iom_vendors"},
+    const char* routes[][2] = {{"Enum", "iom_enum"},
+                               {"CountByCategory", "iom_count"},
+                               {"Enable", "iom_command"},
+                               {"Disable", "iom_command"},
+                               {"Delete", "iom_command"},
+                               {"EnumVendorModel", "iom_vendors"},
                                {"GetArchiveSetting", "iom_archive_get"}};
     for (const auto& route : routes)
         if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}))
@@ -156,11 +160,13 @@ IOModuleListWidget* TestIOModuleList::OpenList(const QJsonArray& modules)
     if (!StoreModules(modules))
         return nullptr;
     List.reset(new IOModuleListWidget(nullptr));
-    Tester.reset(new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     List->resize(900, 600);
     List->show();
     const int expected = modules.size();
-    if (!StoreTest::WaitFor([this, expected] { return List->GetModel()->rowCount() == expected || List->IsHintShown(); }))
+    if (!StoreTest::WaitFor(
+            [this, expected] { return List->GetModel()->rowCount() == expected || List->IsHintShown(); }))
         return nullptr;
     return List.get();
 }
@@ -216,8 +222,11 @@ void TestIOModuleList::emptySiteShowsTheHint()
 void TestIOModuleList::unreadableReloadKeepsTheModules()
 {
     QVERIFY(OpenList());
-    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Enum"}, {"count", 1},
-                                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"modules", 5}}}}}}));
+    QVERIFY(StoreTest::Server().Script(
+        QJsonObject{{"api", kApi},
+                    {"method", "Enum"},
+                    {"count", 1},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"modules", 5}}}}}}));
     const int enums = RequestCount("Enum");
     List->SilentRefresh();
     QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
@@ -240,7 +249,8 @@ void TestIOModuleList::unreadableRecordIsNotEdited()
     QVERIFY(List->GetEditButton()->isEnabled());
     List->SlotEdit();
     QVERIFY(List->GetLastMessage());
-    QVERIFY(List->GetLastMessage()->GetTextLabel()->text().contains(GetTextByKey(QStringLiteral("tq_common_error_system"))));
+    QVERIFY(List->GetLastMessage()->GetTextLabel()->text().contains(
+        GetTextByKey(QStringLiteral("tq_common_error_system"))));
     for (QWidget* w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<IOModuleEditor*>(w));
 }
@@ -349,10 +359,11 @@ void TestIOModuleList::pollRefillsChangedRowsInPlace()
 
 void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
 {
-    const char* routes[][2] = {{"GetCap", "iom_cap"}, {"EnumPort", "iom_ports"}, {"GetCamPairing", "iom_pairing"},
-                               {"Save", "iom_save"}};
+    const char* routes[][2] = {
+        {"GetCap", "iom_cap"}, {"EnumPort", "iom_ports"}, {"GetCamPairing", "iom_pairing"}, {"Save", "iom_save"}};
     for (const auto& route : routes)
-        QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}));
+        QVERIFY(
+            StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}));
     QVERIFY(StoreTest::Server().AddFixture(
         QJsonObject{{"api", kApi}, {"method", "PollingDI"}, {"reply", QJsonObject{{"success", false}}}}));
     QVERIFY(OpenList());
@@ -382,7 +393,8 @@ void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
     editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Shed east"));
     editor->SlotSave();
     QVERIFY(StoreTest::WaitFor([] { return RequestCount("Save") == 1; }));
-    const QJsonObject sent = StoreTest::Server().Requests(kApi, QStringLiteral("Save")).first().toObject()["params"].toObject();
+    const QJsonObject sent =
+        StoreTest::Server().Requests(kApi, QStringLiteral("Save")).first().toObject()["params"].toObject();
     QCOMPARE(sent["id"].toInt(), 3);
     QCOMPARE(sent["enabled"].toBool(true), false);
 }

@@ -22,9 +22,11 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> record(NewTestIOModuleRecord()), cap(NewTestIOModuleCapInfo()),
         pairing(NewTestIOModulePairing()), ports(NewTestIOModulePorts()), device(NewTestIOModuleDevice()),
-        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()),
-        listRules(NewTestIOModuleListRules()), list(NewTestIOModuleList()),
-        history(NewTestIOModuleHistory()), endToEnd(NewTestIOModuleEndToEnd());
-    return RunTestObjects(argc, argv, {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
-                                       wizard.get(), listRules.get(), list.get(), history.get(), endToEnd.get()}) == 0 ? 0 : 1;
+        editor(NewTestIOModuleEditor()), wizard(NewTestIOModuleWizard()), listRules(NewTestIOModuleListRules()),
+        list(NewTestIOModuleList()), history(NewTestIOModuleHistory()), endToEnd(NewTestIOModuleEndToEnd());
+    return RunTestObjects(argc, argv,
+                          {record.get(), cap.get(), pairing.get(), ports.get(), device.get(), editor.get(),
+                           wizard.get(), listRules.get(), list.get(), history.get(), endToEnd.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -17,22 +17,26 @@
 #include <QStandardItemModel>
 #include <QtTest>
 
-
-
 namespace {
 const char* kPairApi = "ULVO.Tarnwatch.IOModule";
 
 QJsonObject RecServer(int id, const QString& name, int slaveMode = 0)
 {
-    return QJsonObject{{"id", id},     {"name", name},           {"ip", QString("127.0.0.%1").arg(20 + id)},
-                       {"port", 5000}, {"status", 0},            {"enable", true},
-                       {"slave_mode", slaveMode}, {"failoverStatus", 0}, {"failover_pair_id", -1}};
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"ip", QString("127.0.0.%1").arg(20 + id)},
+                       {"port", 5000},
+                       {"status", 0},
+                       {"enable", true},
+                       {"slave_mode", slaveMode},
+                       {"failoverStatus", 0},
+                       {"failover_pair_id", -1}};
 }
 
 QJsonObject PairingReply(const QJsonArray& records)
 {
-    return QJsonObject{{"api", kPairApi}, {"method", "GetCamPairing"},
-                       {"reply", QJsonObject{{"success", true}, {"data", records}}}};
+    return QJsonObject{
+        {"api", kPairApi}, {"method", "GetCamPairing"}, {"reply", QJsonObject{{"success", true}, {"data", records}}}};
 }
 
 void SetCmsHost(bool host)
@@ -74,8 +78,10 @@ private:
 void TestIOModulePairing::initTestCase()
 {
     QVERIFY(StoreTest::Start());
-    QVERIFY(StoreTest::ResetServer(10, QJsonObject{{"slavehb", QJsonObject{{"total", 3}, {"slavehb", QJsonArray{
-        RecServer(2, "North"), RecServer(3, "South"), RecServer(4, "Spare", 1)}}}}}));
+    QVERIFY(StoreTest::ResetServer(
+        10, QJsonObject{{"slavehb", QJsonObject{{"total", 3},
+                                                {"slavehb", QJsonArray{RecServer(2, "North"), RecServer(3, "South"),
+                                                                       RecServer(4, "Spare", 1)}}}}}));
     UlvoServerList* servers = GlobalStore::GetServerList();
     QSignalSpy loaded(servers, &UlvoServerList::SigServerLoadDone);
     servers->SlotLoadSlaveHB();
@@ -84,7 +90,8 @@ void TestIOModulePairing::initTestCase()
         {"id": 1, "ownerHbId": 0, "camIdOnRecServer": 1, "name": "Lobby", "isStatusUnrecognized": false},
         {"id": 5, "ownerHbId": 2, "camIdOnRecServer": 1, "name": "Gate", "isStatusUnrecognized": false},
         {"id": 6, "ownerHbId": 2, "camIdOnRecServer": 2, "name": "Yard", "isStatusUnrecognized": false},
-        {"id": 9, "ownerHbId": 3, "camIdOnRecServer": 1, "name": "Dock", "isStatusUnrecognized": false}]})"), true);
+        {"id": 9, "ownerHbId": 3, "camIdOnRecServer": 1, "name": "Dock", "isStatusUnrecognized": false}]})"),
+                                             true);
 }
 
 void TestIOModulePairing::init()
@@ -117,10 +124,13 @@ void TestIOModulePairing::moduleOfRecordingServerUsesItsCameras()
 {
     IOModulePairSetting page;
     QVERIFY(!page.IsValid() || page.GetPanels().isEmpty());
-    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true},
-                                                  {"cam_owner_hb_id", 3}, {"cam_id", 6}},
-                                      QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", 0}}}, 2));
-    const QJsonObject sent = StoreTest::Server().Requests(kPairApi, "GetCamPairing").first().toObject()["params"].toObject();
+    QVERIFY(LoadPage(
+        page,
+        QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_owner_hb_id", 3}, {"cam_id", 6}},
+                   QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", 0}}},
+        2));
+    const QJsonObject sent =
+        StoreTest::Server().Requests(kPairApi, "GetCamPairing").first().toObject()["params"].toObject();
     QCOMPARE(sent["Id"], QJsonValue("12"));
     QCOMPARE(sent["Vendor"], QJsonValue("Advantech"));
     QCOMPARE(sent["Model"], QJsonValue("ADAM-6050"));
@@ -137,10 +147,10 @@ void TestIOModulePairing::moduleOfRecordingServerUsesItsCameras()
     QVERIFY(page.IsValid());
     QVERIFY(!page.IsDirty());
     const Json::Value records = page.GetPairingJson();
-    QCOMPARE(QString::fromStdString(JsonToString(records, true)),
-             QString::fromStdString(JsonToString(StoreTest::J(R"([
+    QCOMPARE(QString::fromStdString(JsonToString(records, true)), QString::fromStdString(JsonToString(StoreTest::J(R"([
         {"iomodule_id": 12, "port_idx": 0, "blEnablePairing": true, "cam_owner_hb_id": 2, "cam_id": 6},
-        {"iomodule_id": 12, "port_idx": 1, "blEnablePairing": false, "cam_owner_hb_id": 0, "cam_id": 0}])"), true)));
+        {"iomodule_id": 12, "port_idx": 1, "blEnablePairing": false, "cam_owner_hb_id": 0, "cam_id": 0}])"),
+                                                                                                      true)));
     QCOMPARE(page.GetPairingVariant().toList().size(), 2);
 }
 
@@ -148,8 +158,10 @@ void TestIOModulePairing::centralHostChoosesTheServer()
 {
     SetCmsHost(true);
     IOModulePairSetting page;
-    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 4}, {"blEnablePairing", true},
-                                                  {"cam_owner_hb_id", 3}, {"cam_id", 9}}}, 0));
+    QVERIFY(LoadPage(
+        page,
+        QJsonArray{QJsonObject{{"iomodule_id", 4}, {"blEnablePairing", true}, {"cam_owner_hb_id", 3}, {"cam_id", 9}}},
+        0));
     IoModulePairFieldSet* panel = page.GetPanels().first();
     QVERIFY(panel->IsServerChoiceShown());
     // The local host first, then the servers in normal mode only.
@@ -169,8 +181,7 @@ void TestIOModulePairing::centralHostChoosesTheServer()
 void TestIOModulePairing::switchedOffHandsBackZeros()
 {
     IOModulePairSetting page;
-    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false},
-                                                  {"cam_id", 5}}}, 2));
+    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}, {"cam_id", 5}}}, 2));
     IoModulePairFieldSet* panel = page.GetPanels().first();
     QVERIFY(!panel->GetCheckBox()->isChecked());
     QVERIFY(!panel->GetServerCombo()->isEnabled());
@@ -183,8 +194,7 @@ void TestIOModulePairing::switchedOffHandsBackZeros()
 void TestIOModulePairing::switchOffAndOnRestoresTheChoice()
 {
     IOModulePairSetting page;
-    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_id", 6}}},
-                     2));
+    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_id", 6}}}, 2));
     IoModulePairFieldSet* panel = page.GetPanels().first();
     panel->GetCheckBox()->setChecked(false);
     QCOMPARE(panel->GetCameraCombo()->currentIndex(), -1);
@@ -197,8 +207,7 @@ void TestIOModulePairing::switchOffAndOnRestoresTheChoice()
 void TestIOModulePairing::unknownCameraIsInvalid()
 {
     IOModulePairSetting page;
-    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_id", 77}}},
-                     2));
+    QVERIFY(LoadPage(page, QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_id", 77}}}, 2));
     IoModulePairFieldSet* panel = page.GetPanels().first();
     QCOMPARE(panel->GetCameraCombo()->currentIndex(), -1);
     QVERIFY(!page.IsValid());
@@ -209,9 +218,10 @@ void TestIOModulePairing::unknownCameraIsInvalid()
 void TestIOModulePairing::failedLoadIsNotSaveable()
 {
     IOModulePairSetting page;
-    QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kPairApi}, {"method", "GetCamPairing"},
-                                            {"reply", QJsonObject{{"success", false},
-                                                                  {"error", QJsonObject{{"code", 117}}}}}}));
+    QVERIFY(StoreTest::Server().AddFixture(
+        QJsonObject{{"api", kPairApi},
+                    {"method", "GetCamPairing"},
+                    {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}}}}));
     page.Load(0, StoreTest::J(R"({"Id": 12, "Vendor": "AXIS", "Model": "P8221"})"));
     // Until a load succeeds the page would hand back an empty pairing list, which erases
     // the module's pairings on Save.
@@ -226,9 +236,11 @@ void TestIOModulePairing::failedLoadIsNotSaveable()
 void TestIOModulePairing::secondLoadCancelsTheFirst()
 {
     IOModulePairSetting page;
-    QVERIFY(StoreTest::Server().AddFixture(PairingReply(QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}}})));
+    QVERIFY(StoreTest::Server().AddFixture(
+        PairingReply(QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}}})));
     page.Load(2, StoreTest::J(R"({"Id": 12, "Vendor": "AXIS", "Model": "P8221"})"));
-    page.GetCamPairingCallBack(true, StoreTest::J(R"([{"iomodule_id": 30}, {"iomodule_id": 30}, {"iomodule_id": 30}])"));
+    page.GetCamPairingCallBack(true,
+                               StoreTest::J(R"([{"iomodule_id": 30}, {"iomodule_id": 30}, {"iomodule_id": 30}])"));
     page.Load(2, StoreTest::J(R"({"Id": 13, "Vendor": "AXIS", "Model": "P8221"})"));
     QVERIFY(page.GetPanels().isEmpty());
     QVERIFY(StoreTest::WaitFor([&] { return page.IsLoaded(); }));

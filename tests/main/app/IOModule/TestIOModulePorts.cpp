@@ -37,10 +37,9 @@ QJsonObject PortReply(const char* method, const QJsonValue& data, bool ok = true
 QJsonArray ThreePorts()
 {
     return QJsonArray{
-        QJsonObject{{"name", "Door contact"}, {"io_type", 3}, {"normal_state", 1}},
-        QJsonObject{{"normal_state", -1}},
-        QJsonObject{{"name", "Siren"}, {"io_type", 1}, {"normal_state", 0}, {"trigger_state", 1},
-                    {"current_state", 1}}};
+        QJsonObject{{"name", "Door contact"}, {"io_type", 3}, {"normal_state", 1}}, QJsonObject{{"normal_state", -1}},
+        QJsonObject{
+            {"name", "Siren"}, {"io_type", 1}, {"normal_state", 0}, {"trigger_state", 1}, {"current_state", 1}}};
 }
 
 void CloseMessageBoxes()
@@ -196,8 +195,9 @@ void TestIOModulePorts::rowLoadBuildsPanels()
 
 void TestIOModulePorts::keepHidesNormalState()
 {
-    QVERIFY(LoadExisting(IOM_STATUS_NORMAL, QJsonObject{{"id", "Advantech ADAM-6050"}, {"setDICap", true},
-                                                        {"setDOCap", true}, {"IONum", 2}}));
+    QVERIFY(
+        LoadExisting(IOM_STATUS_NORMAL,
+                     QJsonObject{{"id", "Advantech ADAM-6050"}, {"setDICap", true}, {"setDOCap", true}, {"IONum", 2}}));
     IOModulePortPanel* door = Ports->GetPanels()[0];
     QVERIFY(door->GetNormalCombo()->isEnabled());
     QVERIFY(door->GetTypeCombo()->isEnabled());

@@ -135,12 +135,12 @@ void TestIOModuleRecord::saveKeepsModulesOwnEnabledFlag()
     fields.ntpEnable = true;
     fields.timeServer = QStringLiteral("ntp.local");
     const Json::Value params = BuildIOModuleSaveParams(fields);
-    const Json::Value expected = RecordJson(R"({"ownerHbId": 0, "id": 7, "name": "Dock IO", "ip": "127.0.0.9", "port": 502,
+    const Json::Value expected =
+        RecordJson(R"({"ownerHbId": 0, "id": 7, "name": "Dock IO", "ip": "127.0.0.9", "port": 502,
         "vendor": "Advantech", "model": "ADAM-6050", "userName": "root", "passWord": "pw", "enabled": false,
         "status": 0, "DIOdata": [{"idx": 0, "name": "DI 1"}], "CamPairing": {"pairing": []},
         "actFromHost": false, "ntpEnable": true, "timeServer": "ntp.local"})");
-    QCOMPARE(QString::fromStdString(JsonToString(params, true)),
-             QString::fromStdString(JsonToString(expected, true)));
+    QCOMPARE(QString::fromStdString(JsonToString(params, true)), QString::fromStdString(JsonToString(expected, true)));
 }
 
 QObject* NewTestIOModuleRecord()

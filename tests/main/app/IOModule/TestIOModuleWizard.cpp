@@ -73,8 +73,9 @@ void TestIOModuleWizard::init()
 {
     QVERIFY(StoreTest::Server().Reset());
     QVERIFY(StoreTest::Server().AddFixture(WizardReply("TestConn", QJsonObject())));
-    QVERIFY(StoreTest::Server().AddFixture(WizardReply("GetCamPairing", QJsonArray{
-        QJsonObject{{"blEnablePairing", false}}, QJsonObject{{"blEnablePairing", false}}})));
+    QVERIFY(StoreTest::Server().AddFixture(
+        WizardReply("GetCamPairing",
+                    QJsonArray{QJsonObject{{"blEnablePairing", false}}, QJsonObject{{"blEnablePairing", false}}})));
     Owner.reset(new QObject);
     CapSource = new IOModuleGlobalInfo(Owner.get());
     CapSource->LoadVendorModelCallback(true, StoreTest::J(R"({"IOModel": [{"vendor": "AXIS", "model_no": "P8221"}]})"));
@@ -112,8 +113,9 @@ bool TestIOModuleWizard::OpenAndPassDevicePage(const QJsonObject& cap)
 
 void TestIOModuleWizard::addsModuleWithoutTimeSync()
 {
-    QVERIFY(StoreTest::Server().AddFixture(WizardReply("EnumPort", QJsonArray{
-        QJsonObject{{"name", "Door"}, {"io_type", 3}}, QJsonObject{{"name", "Siren"}, {"io_type", 1}}})));
+    QVERIFY(StoreTest::Server().AddFixture(
+        WizardReply("EnumPort", QJsonArray{QJsonObject{{"name", "Door"}, {"io_type", 3}},
+                                           QJsonObject{{"name", "Siren"}, {"io_type", 1}}})));
     QVERIFY(StoreTest::Server().AddFixture(WizardReply("Save", QJsonObject())));
     // Outside a central host the wizard starts on the device page.
     QVERIFY(OpenAndPassDevicePage(QJsonObject{{"defPort", "8000"}, {"defUser", "root"}, {"defPass", "pw"}}));
@@ -167,8 +169,8 @@ void TestIOModuleWizard::failedSaveKeepsTheWizard()
 {
     QVERIFY(StoreTest::Server().AddFixture(WizardReply("EnumPort", QJsonArray{QJsonObject{{"name", "Door"}}})));
     QVERIFY(StoreTest::Server().AddFixture(WizardReply("Save", QJsonValue(), false)));
-    QVERIFY(OpenAndPassDevicePage(QJsonObject{{"ntpCap", true},
-                                              {"ntpServerList", QJsonArray{QJsonObject{{"ntpServer", "time.one"}}}}}));
+    QVERIFY(OpenAndPassDevicePage(
+        QJsonObject{{"ntpCap", true}, {"ntpServerList", QJsonArray{QJsonObject{{"ntpServer", "time.one"}}}}}));
     Wizard->SlotNext();
     // With time synchronisation the advanced page follows the pairing.
     QCOMPARE(Wizard->GetPairPage()->NextId(), 4);

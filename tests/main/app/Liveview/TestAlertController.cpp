@@ -46,14 +46,13 @@ QStringList Keys(const RecordPtrList& list)
 
 QJsonObject Event(int id, int hbId, int startTime, bool recording = false)
 {
-    return {{"id", id}, {"hbId", hbId}, {"startTime", startTime}, {"stopTime", startTime + 10},
+    return {{"id", id},     {"hbId", hbId},  {"startTime", startTime}, {"stopTime", startTime + 10},
             {"devType", 1}, {"cameraId", 3}, {"recording", recording}, {"reason", 1}};
 }
 
 const char* const CAMERA_LAYOUT = R"({"id": 4, "type": 4, "Channels": [
     {"itemType": 0, "idOnHost": 5, "hbId": 0, "name": "Gate", "enableInstPlay": true}]})";
 } // namespace
-
 
 class TestAlertController : public QObject
 {
@@ -139,23 +138,40 @@ void TestAlertController::sourceLists_data()
                            {"uniqueId": 31, "name": "Till", "hbId": 2, "type": 4, "id": 3}]},
         {"id": 2, "item": [{"uniqueId": 5, "name": "Gate", "hbId": 0, "type": 0}]}])";
     QTest::newRow("camera without instant play") << R"({"Channels": [
-        {"itemType": 0, "idOnHost": 5, "hbId": 0, "enableInstPlay": false}]})" << "[]" << "" << "" << "[]";
+        {"itemType": 0, "idOnHost": 5, "hbId": 0, "enableInstPlay": false}]})"
+                                                 << "[]"
+                                                 << ""
+                                                 << ""
+                                                 << "[]";
     QTest::newRow("camera on two e-maps listed twice")
-        << R"({"Channels": [{"itemType": 1, "id": 1}, {"itemType": 1, "id": 2}]})" << twoMaps << "5,5" << "9"
+        << R"({"Channels": [{"itemType": 1, "id": 1}, {"itemType": 1, "id": 2}]})" << twoMaps << "5,5"
+        << "9"
         << R"([{"deviceType":256,"idOnHost":31}])";
     QTest::newRow("POS channel and the same device on an e-map: sent once")
         << R"({"Channels": [{"itemType": 5, "idOnHost": 6, "hbId": 2, "itemId": 31, "camName": "Till cam",
                              "name": "Till", "enableInstPlay": true}, {"itemType": 1, "id": 1}]})"
-        << twoMaps << "6,5" << "9" << R"([{"deviceType":256,"idOnHost":31}])";
+        << twoMaps << "6,5"
+        << "9"
+        << R"([{"deviceType":256,"idOnHost":31}])";
     QTest::newRow("same camera twice on channels: once")
         << R"({"Channels": [{"itemType": 0, "idOnHost": 5, "hbId": 0, "name": "A", "enableInstPlay": true},
                             {"itemType": 2, "idOnHost": 5, "hbId": 0, "name": "A", "enableInstPlay": true}]})"
-        << "[]" << "5" << "" << "[]";
+        << "[]"
+        << "5"
+        << ""
+        << "[]";
     QTest::newRow("unknown e-map adds nothing") << R"({"Channels": [{"itemType": 1, "id": 7}]})" << twoMaps << ""
-                                                << "" << "[]";
-    QTest::newRow("null layout") << "null" << twoMaps << "" << "" << "[]";
-    QTest::newRow("layout that is a list") << "[1, 2]" << twoMaps << "" << "" << "[]";
-    QTest::newRow("layout that is a number") << "4" << twoMaps << "" << "" << "[]";
+                                                << ""
+                                                << "[]";
+    QTest::newRow("null layout") << "null" << twoMaps << ""
+                                 << ""
+                                 << "[]";
+    QTest::newRow("layout that is a list") << "[1, 2]" << twoMaps << ""
+                                           << ""
+                                           << "[]";
+    QTest::newRow("layout that is a number") << "4" << twoMaps << ""
+                                             << ""
+                                             << "[]";
 }
 
 void TestAlertController::sourceLists()
@@ -212,23 +228,24 @@ void TestAlertController::analyticsAlertSetting_data()
         << R"([{"idOnHost":1,"alertEvents":3},{"idOnHost":2},{"idOnHost":1}])"
         << R"([{"camIdOnHost":1,"eventId":16,"checked":true}])" << true
         << R"([{"alertEvents":19,"idOnHost":1},{"idOnHost":2},{"alertEvents":16,"idOnHost":1}])";
-    QTest::newRow("unchecked clears only that bit") << R"([{"idOnHost":1,"alertEvents":19}])"
-                                                    << R"([{"camIdOnHost":1,"eventId":16,"checked":false}])" << true
-                                                    << R"([{"alertEvents":3,"idOnHost":1}])";
-    QTest::newRow("other events change nothing") << R"([{"idOnHost":1}])"
-                                                 << R"([{"camIdOnHost":1,"eventId":4,"checked":true}])" << true
-                                                 << R"([{"idOnHost":1}])";
+    QTest::newRow("unchecked clears only that bit")
+        << R"([{"idOnHost":1,"alertEvents":19}])"
+        << R"([{"camIdOnHost":1,"eventId":16,"checked":false}])" << true << R"([{"alertEvents":3,"idOnHost":1}])";
+    QTest::newRow("other events change nothing")
+        << R"([{"idOnHost":1}])"
+        << R"([{"camIdOnHost":1,"eventId":4,"checked":true}])" << true << R"([{"idOnHost":1}])";
     // A malformed channel must neither stop the others nor be written to.
     QTest::newRow("channels that are no objects are left alone")
-        << R"([7,"x",{"idOnHost":-2}])" << R"([{"camIdOnHost":-2,"eventId":16,"checked":true},5])" << true
+        << R"([7,"x",{"idOnHost":-2}])"
+        << R"([{"camIdOnHost":-2,"eventId":16,"checked":true},5])" << true
         << R"([7,"x",{"alertEvents":16,"idOnHost":-2}])";
-    QTest::newRow("channel without an id is no camera") << R"([{"itemType":1}])"
-                                                        << R"([{"camIdOnHost":-2,"eventId":16,"checked":true}])"
-                                                        << true << R"([{"itemType":1}])";
-    QTest::newRow("reply that is no list") << R"([{"idOnHost":1}])" << R"({"camIdOnHost":1,"eventId":16})" << false
-                                           << R"([{"idOnHost":1}])";
-    QTest::newRow("channels that are no list") << "{}" << R"([{"camIdOnHost":1,"eventId":16,"checked":true}])"
-                                               << false << "{}";
+    QTest::newRow("channel without an id is no camera")
+        << R"([{"itemType":1}])"
+        << R"([{"camIdOnHost":-2,"eventId":16,"checked":true}])" << true << R"([{"itemType":1}])";
+    QTest::newRow("reply that is no list") << R"([{"idOnHost":1}])"
+                                           << R"({"camIdOnHost":1,"eventId":16})" << false << R"([{"idOnHost":1}])";
+    QTest::newRow("channels that are no list") << "{}"
+                                               << R"([{"camIdOnHost":1,"eventId":16,"checked":true}])" << false << "{}";
 }
 
 void TestAlertController::analyticsAlertSetting()
@@ -250,17 +267,16 @@ void TestAlertController::mergeEvents_data()
     const RecordPtrList listed{MakeRecord(3, 0, 300), MakeRecord(2, 0, 200), MakeRecord(1, 0, 100)};
     QTest::newRow("newer goes first") << listed << RecordPtrList{MakeRecord(4, 0, 400)}
                                       << QStringList{"4@0", "3@0", "2@0", "1@0"};
-    QTest::newRow("same event replaced in place") << listed << RecordPtrList{MakeRecord(2, 0, 200)}
-                                                  << QStringList{"3@0", "2@0", "1@0"};
+    QTest::newRow("same event replaced in place")
+        << listed << RecordPtrList{MakeRecord(2, 0, 200)} << QStringList{"3@0", "2@0", "1@0"};
     QTest::newRow("same id on another server is another event")
         << listed << RecordPtrList{MakeRecord(2, 5, 200)} << QStringList{"3@0", "2@0", "2@5", "1@0"};
     QTest::newRow("same id of another kind is another event")
         << listed << RecordPtrList{MakeRecord(2, 0, 250, 16)} << QStringList{"3@0", "2@0", "2@0", "1@0"};
     QTest::newRow("older than all: appended") << listed << RecordPtrList{MakeRecord(9, 0, 50), MakeRecord(8, 0, 20)}
                                               << QStringList{"3@0", "2@0", "1@0", "9@0", "8@0"};
-    QTest::newRow("into an empty list, sorted") << RecordPtrList{}
-                                                << RecordPtrList{MakeRecord(1, 0, 10), MakeRecord(2, 0, 30)}
-                                                << QStringList{"2@0", "1@0"};
+    QTest::newRow("into an empty list, sorted")
+        << RecordPtrList{} << RecordPtrList{MakeRecord(1, 0, 10), MakeRecord(2, 0, 30)} << QStringList{"2@0", "1@0"};
 }
 
 void TestAlertController::mergeEvents()
@@ -325,8 +341,8 @@ void TestAlertController::supersededMaskedLoadStillUnmasks()
     QSignalSpy unmasks(&controller, &AlertController::SigUnmask);
     QSignalSpy loads(&controller, &AlertController::SigEventLoad);
     controller.Load(true, Json::Value(Json::objectValue));
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).size(), 1,
-                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).size(),
+                              1, 5000);
     controller.Load(true, Json::Value(Json::objectValue));
     QVERIFY(loads.wait(20000));
     QTest::qWait(700); // room for the first reply, which must not arrive
@@ -345,9 +361,10 @@ void TestAlertController::updateMergesAndDeletes()
     params["limit"] = 50;
     controller.Load(false, params);
     QVERIFY(loads.wait(20000));
-    QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
-                              QJsonObject{{"upsert", QJsonArray{Event(4, 0, 400), Event(3, 2, 250)}},
-                                          {"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}})
+    QVERIFY(!m_Server
+                 .Control(QStringLiteral("alert-events"),
+                          QJsonObject{{"upsert", QJsonArray{Event(4, 0, 400), Event(3, 2, 250)}},
+                                      {"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}})
                  .isNull());
     controller.LoadUpdate();
     QVERIFY(loads.wait(20000));
@@ -391,8 +408,10 @@ void TestAlertController::deletionsBelowLimitReload()
     controller.Load(false, params);
     QVERIFY(loads.wait(20000));
     QCOMPARE(Keys(controller.GetStore()->GetRecords()), (QStringList{"3@0", "2@0"}));
-    QVERIFY(!m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 3})}}})
-                 .isNull());
+    QVERIFY(
+        !m_Server
+             .Control(QStringLiteral("alert-events"), QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 3})}}})
+             .isNull());
     controller.LoadUpdate();
     // One left of two while the server holds two: loaded again.
     QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 5000);
@@ -408,8 +427,9 @@ void TestAlertController::failedUpdateChangesNothing()
     controller.Load(false, Json::Value(Json::objectValue));
     QVERIFY(loads.wait(20000));
     // A valid update that deletes event 1 and asks for a reload.
-    QVERIFY(!m_Server.Control(QStringLiteral("alert-events"),
-                              QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}, {"reload", true}})
+    QVERIFY(!m_Server
+                 .Control(QStringLiteral("alert-events"),
+                          QJsonObject{{"delete", QJsonArray{QJsonValue(QJsonArray{0, 1})}}, {"reload", true}})
                  .isNull());
     controller.LoadUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(loads.size(), 3, 5000);
@@ -450,8 +470,8 @@ void TestAlertController::lockOnTwoServers()
     QStringList sent;
     for (const QJsonValue& v : locks) {
         QJsonObject o = v.toObject();
-        const QJsonObject p = o.contains("inner") ? o.value("inner").toObject().value("params").toObject()
-                                                  : o.value("params").toObject();
+        const QJsonObject p =
+            o.contains("inner") ? o.value("inner").toObject().value("params").toObject() : o.value("params").toObject();
         sent << QStringLiteral("%1:%2").arg(p.value("hbId").toInt()).arg(p.value("idList").toString());
     }
     sent.sort();

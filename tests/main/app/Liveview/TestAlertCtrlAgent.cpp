@@ -139,8 +139,8 @@ void TestAlertCtrlAgent::wavSamples_data()
     QTest::addColumn<QByteArray>("samples");
     const QByteArray fmt = Chunk("fmt ", QByteArray(16, '\1'));
     QTest::newRow("plain") << Wave({fmt, Chunk("data", "abcd")}) << QByteArray("abcd");
-    QTest::newRow("odd chunk before data is padded") << Wave({fmt, Chunk("LIST", "xyz"), Chunk("data", "ef")})
-                                                     << QByteArray("ef");
+    QTest::newRow("odd chunk before data is padded")
+        << Wave({fmt, Chunk("LIST", "xyz"), Chunk("data", "ef")}) << QByteArray("ef");
     QTest::newRow("data size beyond the file") << Wave({fmt}) + QByteArray("data\xff\0\0\0gh", 10) << QByteArray("gh");
     QTest::newRow("no data chunk") << Wave({fmt}) << QByteArray();
     QTest::newRow("not RIFF") << QByteArray("RIFX\0\0\0\0WAVE", 12) << QByteArray();
@@ -428,11 +428,14 @@ void TestAlertCtrlAgent::ioModulePortsPopUpInOrder()
     QVERIFY(server.AddFixture(
         {{"api", "ULVO.Tarnwatch.IOModule"},
          {"method", "Enum"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"modules", QJsonArray{QJsonObject{
-                                                                  {"id", 9}, {"owner_hb_id", 0},
-                                                                  {"id_on_rec_server", 9}, {"name", "IO"},
-                                                                  {"io_list", ports}, {"io_port_pairing", pairing}}}}}}}}}));
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"modules", QJsonArray{QJsonObject{{"id", 9},
+                                                                              {"owner_hb_id", 0},
+                                                                              {"id_on_rec_server", 9},
+                                                                              {"name", "IO"},
+                                                                              {"io_list", ports},
+                                                                              {"io_port_pairing", pairing}}}}}}}}}));
     UlvoSrcList* src = GlobalStore::GetSrcList();
     src->SlotUpdateDevList();
     QTRY_VERIFY_WITH_TIMEOUT(src->GetIOPortPairedCamId(true, 9, 0, 2) == 23, 5000);

@@ -57,8 +57,13 @@ QJsonArray Events(int count)
 {
     QJsonArray events;
     for (int id = 1; id <= count; ++id)
-        events.append(QJsonObject{{"id", id}, {"hbId", 0}, {"cameraId", 1 + id % 2}, {"devType", 1},
-                                  {"startTime", 1000 + id}, {"stopTime", 1010 + id}, {"reason", 1}});
+        events.append(QJsonObject{{"id", id},
+                                  {"hbId", 0},
+                                  {"cameraId", 1 + id % 2},
+                                  {"devType", 1},
+                                  {"startTime", 1000 + id},
+                                  {"stopTime", 1010 + id},
+                                  {"reason", 1}});
     return events;
 }
 
@@ -231,7 +236,8 @@ void TestAlertHistory::refreshButtonStartsOver()
 void TestAlertHistory::selectionKeptAcrossResults()
 {
     LiveviewAlertHistoryWidget page(nullptr);
-    page.SlotEventLoadDone(nullptr, {MakeRecord(9, false, false), MakeRecord(8, false, false), MakeRecord(7, false, false)});
+    page.SlotEventLoadDone(nullptr,
+                           {MakeRecord(9, false, false), MakeRecord(8, false, false), MakeRecord(7, false, false)});
     QCOMPARE(page.GetModel()->rowCount(), 3);
     SelectRows(page, {1, 2});
     page.SlotSaveCurrentSelection(page.GetProxy()->index(1, 0));
@@ -254,8 +260,8 @@ void TestAlertHistory::buttonStates_data()
     QTest::addColumn<qint64>("denied");
     // play, download, delete menu, delete selected, lock menu, lock, unlock
     QTest::addColumn<QList<bool>>("enabled");
-    QTest::newRow("three rows, one recording") << QList<int>{0, 1, 2} << qint64(0)
-                                               << QList<bool>{true, false, true, false, false, false, false};
+    QTest::newRow("three rows, one recording")
+        << QList<int>{0, 1, 2} << qint64(0) << QList<bool>{true, false, true, false, false, false, false};
     QTest::newRow("only locked rows") << QList<int>{1, 3} << qint64(0)
                                       << QList<bool>{true, false, true, false, true, false, true};
     QTest::newRow("one plain row") << QList<int>{2} << qint64(0)
@@ -264,8 +270,8 @@ void TestAlertHistory::buttonStates_data()
                                       << QList<bool>{true, false, true, true, true, true, true};
     QTest::newRow("nothing selected") << QList<int>{} << qint64(0)
                                       << QList<bool>{false, false, false, false, false, false, false};
-    QTest::newRow("no play, download, lock or delete right") << QList<int>{2} << qint64(0x3C)
-                                                             << QList<bool>{false, false, false, false, false, false, false};
+    QTest::newRow("no play, download, lock or delete right")
+        << QList<int>{2} << qint64(0x3C) << QList<bool>{false, false, false, false, false, false, false};
 }
 
 void TestAlertHistory::buttonStates()
@@ -278,7 +284,7 @@ void TestAlertHistory::buttonStates()
     page.SlotEventLoadDone(nullptr, {MakeRecord(4, true, false), MakeRecord(3, false, true),
                                      MakeRecord(2, false, false), MakeRecord(1, false, true)});
     SelectRows(page, rows);
-    const QList<bool> actual{page.GetPlayButton()->isEnabled(),      page.GetDownloadButton()->isEnabled(),
+    const QList<bool> actual{page.GetPlayButton()->isEnabled(),       page.GetDownloadButton()->isEnabled(),
                              page.GetDeleteMenuButton()->isEnabled(), page.GetDeleteSelectedItem()->isEnabled(),
                              page.GetLockMenuButton()->isEnabled(),   page.GetLockItem()->isEnabled(),
                              page.GetUnlockItem()->isEnabled()};
@@ -298,14 +304,15 @@ void TestAlertHistory::deleteAllFollowsFilter()
     QTRY_COMPARE(page->GetDeleteAllItem()->text(), GetText(1528));
     page->SlotDeleteAll();
     QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Alert", "Clear").size(), 1, 10000);
-    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.Alert", "Clear").at(0).toObject()["params"].toObject()["lock"].toInt(), 2);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.Alert", "Clear").at(0).toObject()["params"].toObject()["lock"].toInt(),
+             2);
 }
 
 void TestAlertHistory::rowsOfOtherDevices()
 {
     const QString snapshot = JpegBase64();
-    std::unique_ptr<QStandardItem> camera(LiveviewAlertHistoryWidget::MakeRow(
-        ParseJson(R"({"id": 1, "devType": 1, "cameraId": 2, "snapshot_medium": ")" + snapshot + R"(", "blViewed": true})")));
+    std::unique_ptr<QStandardItem> camera(LiveviewAlertHistoryWidget::MakeRow(ParseJson(
+        R"({"id": 1, "devType": 1, "cameraId": 2, "snapshot_medium": ")" + snapshot + R"(", "blViewed": true})")));
     QCOMPARE(camera->data(1).value<QPixmap>().size(), QSize(160, 120));
     QCOMPARE(camera->data(289).toString(), QStringLiteral("%1 (%2 ") + GetText(3663) + ")");
     QCOMPARE(camera->data(292).toBool(), true);
@@ -346,7 +353,7 @@ void TestAlertHistory::windowTabsByRights()
     QCOMPARE((QList<bool>{tabs->isTabEnabled(0), tabs->isTabEnabled(1), tabs->isTabEnabled(2)}), enabled);
     QCOMPARE(tabs->currentIndex(), current);
     QVERIFY(window->IsTabLoaded(current));
-    window->SlotConfirmClose();  // nothing changed: closes at once
+    window->SlotConfirmClose(); // nothing changed: closes at once
     QTRY_VERIFY(guard.isNull());
 }
 

@@ -69,9 +69,11 @@ void CheckRow(FilterCamList* list, int row, bool checked)
 
 QJsonObject Entry(int device, int eventId, bool checked, const QJsonObject& extra = {})
 {
-    QJsonObject entry{{"camIdOnHost", device}, {"eventId", eventId}, {"checked", checked},
-                      {"camName", QStringLiteral("Cam %1").arg(device)}, {"camStatus", 1}, {"hbId", 0},
-                      {"deleted", false}, {"enabled", true}, {"detType", 0}, {"devType", 1}};
+    QJsonObject entry{{"camIdOnHost", device}, {"eventId", eventId},
+                      {"checked", checked},    {"camName", QStringLiteral("Cam %1").arg(device)},
+                      {"camStatus", 1},        {"hbId", 0},
+                      {"deleted", false},      {"enabled", true},
+                      {"detType", 0},          {"devType", 1}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         entry[it.key()] = it.value();
     return entry;
@@ -92,9 +94,8 @@ QJsonObject AdvReply(const QJsonObject& data)
 
 QJsonObject AdvData()
 {
-    return QJsonObject{{"enableBeep", true},   {"enableIconFlash", true}, {"frameType", 1},
-                       {"logRotDay", 30},      {"recRotDay", 7},          {"blRecRotBySize", true},
-                       {"recRotSize", 100},    {"maxPopout", 2}};
+    return QJsonObject{{"enableBeep", true}, {"enableIconFlash", true}, {"frameType", 1},    {"logRotDay", 30},
+                       {"recRotDay", 7},     {"blRecRotBySize", true},  {"recRotSize", 100}, {"maxPopout", 2}};
 }
 } // namespace
 
@@ -179,7 +180,7 @@ void TestAlertPages::filterDevicesOffSendsEverything()
     LiveviewAlertHistoryFilter filter(nullptr);
     filter.SetSourceList({Source("All", -1)});
     QCOMPARE(filter.GetDeviceList()->GetSourceModel()->rowCount(), 4);
-    CheckRow(filter.GetDeviceList(), 0, false);  // ignored while the device entry is off
+    CheckRow(filter.GetDeviceList(), 0, false); // ignored while the device entry is off
     filter.Commit();
     const Json::Value param = filter.GetFilterParam();
     QCOMPARE(param["camIdList"].asString(), std::string("1,2"));
@@ -374,7 +375,7 @@ void TestAlertPages::advancedSaveSendsValues()
     QVERIFY(page);
     QSignalSpy announced(page.get(), &LiveviewAlertAdvancedWidget::SigAlertAdvancedChanged);
     page->GetBeepCheck()->setChecked(false);
-    page->GetPopoutCheck()->setChecked(false);  // disables the count: sent as 0
+    page->GetPopoutCheck()->setChecked(false); // disables the count: sent as 0
     page->SlotSave();
     QCOMPARE(StatusText(*page), GetText(3448));
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 10000);
@@ -416,7 +417,7 @@ void TestAlertPages::advancedSizeCapped()
 void TestAlertPages::advancedSizeOutOfRangeStopsSave()
 {
     QJsonObject data = AdvData();
-    data["recRotSize"] = 600;  // the size limit is on
+    data["recRotSize"] = 600; // the size limit is on
     auto page = LoadedPage(data);
     QVERIFY(page);
     page->GetFlashCheck()->setChecked(false);
@@ -493,7 +494,8 @@ void TestAlertPages::settingsRequestLists()
 
 std::unique_ptr<LiveviewAlertSettingsWidget> TestAlertPages::LoadedSettings(const QJsonArray& entries)
 {
-    m_Server.AddFixture({{"api", kSettingApi}, {"method", "GetCamSetting"},
+    m_Server.AddFixture({{"api", kSettingApi},
+                         {"method", "GetCamSetting"},
                          {"reply", QJsonObject{{"success", true}, {"data", entries}}}});
     std::unique_ptr<LiveviewAlertSettingsWidget> page(new LiveviewAlertSettingsWidget(nullptr));
     new QAbstractItemModelTester(page->GetProxy(), QAbstractItemModelTester::FailureReportingMode::Fatal, page.get());
@@ -512,21 +514,21 @@ void TestAlertPages::settingsRowsGroupedByDevice()
                                 Entry(3, 8, true, {{"devType", 16}, {"index", 2}, {"camStatus", 5}})});
     QVERIFY(page);
     QStandardItemModel* model = page->GetModel();
-    QCOMPARE(model->rowCount(), 8);  // three device rows, five event rows
+    QCOMPARE(model->rowCount(), 8); // three device rows, five event rows
     QVERIFY(IsGroupRow(model->index(0, 0)));
     QCOMPARE(model->index(0, 0).data(920).toInt(), 1);
     QCOMPARE(model->index(0, 0).data(919).toBool(), true);
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Cam 1 [") + GetText(3571) + "]");
     QVERIFY(!model->index(0, 0).data(261).isValid());
     QCOMPARE(model->index(1, 0).data(259).toInt(), 16);
-    QCOMPARE(model->index(1, 0).data(263).toString(), GetText(3023));  // the analytics kind
-    QCOMPARE(model->index(2, 0).data(263).toString(), GetText(3395));  // detection switched off
+    QCOMPARE(model->index(1, 0).data(263).toString(), GetText(3023)); // the analytics kind
+    QCOMPARE(model->index(2, 0).data(263).toString(), GetText(3395)); // detection switched off
     QCOMPARE(model->index(2, 0).data(Qt::ToolTipRole).toString(), GetText(3706));
     QCOMPARE(model->index(2, 1).data().toBool(), true);
     QCOMPARE(model->index(3, 0).data(920).toInt(), 2);
     QCOMPARE(model->index(4, 0).data(259).toInt(), 1);
     QCOMPARE(model->index(6, 0).data(920).toInt(), 3);
-    QVERIFY(!model->index(6, 0).data(261).toString().isEmpty());  // not in normal state
+    QVERIFY(!model->index(6, 0).data(261).toString().isEmpty()); // not in normal state
     QCOMPARE(model->index(7, 0).data(260).toInt(), 2);
     QCOMPARE(model->index(7, 0).data(265).toString(), QStringLiteral("3_16_8_0"));
     QCOMPARE(page->GetStack()->currentIndex(), 0);
@@ -536,14 +538,14 @@ void TestAlertPages::settingsRowsGroupedByDevice()
 
 void TestAlertPages::settingsSaveSendsChoice()
 {
-    auto page = LoadedSettings({Entry(1, 1, true), Entry(1, 2, false), Entry(1, 8, false, {{"index", 0}}),
-                                Entry(4, 1, false, {{"hbId", 2}})});
+    auto page = LoadedSettings(
+        {Entry(1, 1, true), Entry(1, 2, false), Entry(1, 8, false, {{"index", 0}}), Entry(4, 1, false, {{"hbId", 2}})});
     QVERIFY(page);
     QSignalSpy announced(page.get(), &LiveviewAlertSettingsWidget::SigAlertSettingsChanged);
     QStandardItemModel* model = page->GetModel();
-    model->setData(model->index(2, 1), true);   // audio of device 1
-    model->setData(model->index(3, 1), true);   // input of device 1
-    model->setData(model->index(5, 1), true);   // motion of device 4
+    model->setData(model->index(2, 1), true); // audio of device 1
+    model->setData(model->index(3, 1), true); // input of device 1
+    model->setData(model->index(5, 1), true); // motion of device 4
     QVERIFY(page->IsDirty());
     page->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 1, 10000);
@@ -581,7 +583,7 @@ void TestAlertPages::settingsPreviewShowsCheckedOnly()
     QVERIFY(page);
     page->SlotPreviewToggled(1);
     QCOMPARE(page->GetModeButton()->GetCurrentIndex(), 1);
-    QCOMPARE(page->GetProxy()->rowCount(), 2);  // device 2 and its checked event
+    QCOMPARE(page->GetProxy()->rowCount(), 2); // device 2 and its checked event
     // A click on a box in preview mode changes nothing.
     QVERIFY(page->GetDelegate()->GetCheckBoxHelper()->IsPreviewMode());
     page->GetModel()->setData(page->GetModel()->index(1, 1), true);
@@ -648,7 +650,7 @@ void TestAlertPages::settingsKeywordFilter()
 {
     auto page = LoadedSettings({Entry(1, 1, true), Entry(2, 2, true)});
     QVERIFY(page);
-    page->SlotSetFilterKeyword(GetText(3706).toUpper());  // the audio event, in other case
+    page->SlotSetFilterKeyword(GetText(3706).toUpper()); // the audio event, in other case
     QCOMPARE(page->GetProxy()->rowCount(), 2);
     page->SlotSetFilterKeyword(QString());
     QCOMPARE(page->GetProxy()->rowCount(), 4);

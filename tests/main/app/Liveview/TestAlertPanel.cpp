@@ -45,9 +45,10 @@ QString JpegBase64()
 
 QJsonObject PanelEvent(int id, int hbId, int startTime, bool recording = false, bool archived = false, int devType = 1)
 {
-    return {{"id", id},          {"hbId", hbId},       {"startTime", startTime}, {"stopTime", startTime + 10},
-            {"devType", devType}, {"cameraId", 5},     {"recording", recording}, {"archived", archived},
-            {"reason", 1},       {"camera_name", "Gate"}, {"snapshot_medium", JpegBase64()}};
+    return {
+        {"id", id},           {"hbId", hbId},          {"startTime", startTime},         {"stopTime", startTime + 10},
+        {"devType", devType}, {"cameraId", 5},         {"recording", recording},         {"archived", archived},
+        {"reason", 1},        {"camera_name", "Gate"}, {"snapshot_medium", JpegBase64()}};
 }
 
 Json::Value PanelJson(const char* text)
@@ -116,8 +117,9 @@ void TestAlertPanel::ShowLoaded(AlertPanel& panel)
 // raises that player instead of opening a second one on top of it.
 void TestAlertPanel::clickThenDoubleClickOpensOnePlayer()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"),
-                             QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200)}}})
+    QVERIFY(m_Server
+                .Control(QStringLiteral("alert-events"),
+                         QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200)}}})
                 .isObject());
     TestDesktopHost host;
     AlertPanel panel(m_pHost.get());
@@ -160,8 +162,9 @@ void TestAlertPanel::hiddenPanelIgnoresAlerts()
 
 void TestAlertPanel::reloadThrottle()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
-                .isObject());
+    QVERIFY(
+        m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
+            .isObject());
     AlertPanel panel(m_pHost.get());
     qint64 now = 1000;
     panel.SetClock([&now] { return now; });
@@ -185,10 +188,13 @@ void TestAlertPanel::reloadThrottle()
     panel.SlotAlertChanged(true);
     QCOMPARE(reload->interval(), 100);
     // The timer's reload is an incremental one.
-    QTRY_COMPARE_WITH_TIMEOUT(
-        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).last().toObject()
-            .value("params").toObject().contains("update"),
-        true, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
+                                  .last()
+                                  .toObject()
+                                  .value("params")
+                                  .toObject()
+                                  .contains("update"),
+                              true, 5000);
     panel.hide();
     panel.SlotAlertChanged(true);
     QVERIFY(!reload->isActive());
@@ -197,8 +203,8 @@ void TestAlertPanel::reloadThrottle()
 void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
 {
     QJsonArray events{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200, true), PanelEvent(3, 0, 300)};
-    events.append(QJsonObject{{"id", 4}, {"hbId", 0}, {"startTime", 50}, {"stopTime", 60}, {"devType", 256},
-                              {"reason", 0x40000}});
+    events.append(QJsonObject{
+        {"id", 4}, {"hbId", 0}, {"startTime", 50}, {"stopTime", 60}, {"devType", 256}, {"reason", 0x40000}});
     QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", events}}).isObject());
     AlertPanel panel(m_pHost.get());
     QAbstractItemModelTester tester(panel.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -225,8 +231,9 @@ void TestAlertPanel::loadShowsRowsAndHighlightsNewestRecording()
 // thumbnail, not the empty grey frame.
 void TestAlertPanel::servedSnapshotIsTheThumbnail()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
-                .isObject());
+    QVERIFY(
+        m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100)}}})
+            .isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);
     QCOMPARE(panel.GetModel()->rowCount(), 1);
@@ -256,13 +263,13 @@ void TestAlertPanel::menuRules_data()
     const qint64 all = 0;
     QTest::newRow("unlocked rows") << QList<bool>{false, false} << QList<bool>{false, false} << all << true << true
                                    << false;
-    QTest::newRow("only locked rows: unlock alone") << QList<bool>{true, true} << QList<bool>{false, false} << all
-                                                    << false << false << true;
+    QTest::newRow("only locked rows: unlock alone")
+        << QList<bool>{true, true} << QList<bool>{false, false} << all << false << false << true;
     QTest::newRow("mixed") << QList<bool>{true, false} << QList<bool>{false, false} << all << true << true << true;
-    QTest::newRow("an unlocked row still recording") << QList<bool>{false, false} << QList<bool>{true, false} << all
-                                                     << false << false << false;
-    QTest::newRow("no delete right") << QList<bool>{true, false} << QList<bool>{false, false} << qint64(1 << 5)
-                                     << false << true << true;
+    QTest::newRow("an unlocked row still recording")
+        << QList<bool>{false, false} << QList<bool>{true, false} << all << false << false << false;
+    QTest::newRow("no delete right") << QList<bool>{true, false} << QList<bool>{false, false} << qint64(1 << 5) << false
+                                     << true << true;
     QTest::newRow("no lock right") << QList<bool>{true, false} << QList<bool>{false, false} << qint64(1 << 4) << true
                                    << false << false;
 }
@@ -294,9 +301,10 @@ void TestAlertPanel::menuRules()
 
 void TestAlertPanel::deleteLeavesLockedRowsOut()
 {
-    QVERIFY(m_Server.Control(QStringLiteral("alert-events"),
-                             QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200, false, true),
-                                                                PanelEvent(3, 3, 300)}}})
+    QVERIFY(m_Server
+                .Control(QStringLiteral("alert-events"),
+                         QJsonObject{{"records", QJsonArray{PanelEvent(1, 0, 100), PanelEvent(2, 0, 200, false, true),
+                                                            PanelEvent(3, 3, 300)}}})
                 .isObject());
     AlertPanel panel(m_pHost.get());
     ShowLoaded(panel);

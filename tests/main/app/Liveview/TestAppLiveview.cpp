@@ -72,14 +72,13 @@ void TestAppLiveview::reasonTextOfRow_data()
     QTest::newRow("analytics pair") << 0x20 << QStringList()
                                     << GetText(3421) + " - " + GetTextByKey("smartsearch_search_type_motion");
     QTest::newRow("user-defined without record reads index 0") << 0x80000 << QStringList() << GetText(818) + " 0";
-    QTest::newRow("input without record reads the generic name") << 9 << QStringList()
-                                                                  << motion + "|" + GetText(3708);
+    QTest::newRow("input without record reads the generic name") << 9 << QStringList() << motion + "|" + GetText(3708);
     QTest::newRow("unknown bit") << 0x2000 << QStringList() << GetText(3680);
-    QTest::newRow("bit 31 is unknown, never an application event") << int(0x80000001u) << QStringList({"X"})
-                                                                    << motion + "|" + GetText(3680);
+    QTest::newRow("bit 31 is unknown, never an application event")
+        << int(0x80000001u) << QStringList({"X"}) << motion + "|" + GetText(3680);
     QTest::newRow("no reason") << 0 << QStringList() << "";
-    QTest::newRow("application events replace the bits") << 0x1000001 << QStringList({"Person", "Car"})
-                                                         << "ACAP - Person|ACAP - Car";
+    QTest::newRow("application events replace the bits")
+        << 0x1000001 << QStringList({"Person", "Car"}) << "ACAP - Person|ACAP - Car";
 }
 
 void TestAppLiveview::reasonTextOfRow()
@@ -98,7 +97,8 @@ void TestAppLiveview::eventNamesFromRecord_data()
     QTest::addColumn<int>("bit");
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("input name") << 8 << R"({"diName": "Back door"})" << "Back door";
+    QTest::newRow("input name") << 8 << R"({"diName": "Back door"})"
+                                << "Back door";
     QTest::newRow("empty input name") << 8 << R"({"diName": ""})" << GetText(3708);
     QTest::newRow("user-defined index") << 0x80000 << R"({"index": 3})" << GetText(818) + " 3";
     QTest::newRow("application event") << 0x2000000 << R"({"event_name": "Person"})" << GetText(1537) + " - Person";
@@ -121,9 +121,12 @@ void TestAppLiveview::reasonTextOfRecord_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("expected");
     const QString motion = GetText(3713);
-    QTest::newRow("application event list") << 0x1000001 << R"({"event_name": ["Person"]})" << "ACAP - Person";
-    QTest::newRow("application event without a list") << 0x1000001 << R"({"event_name": "Person"})" << "";
-    QTest::newRow("application event without names") << 0x1000001 << "{}" << "";
+    QTest::newRow("application event list") << 0x1000001 << R"({"event_name": ["Person"]})"
+                                            << "ACAP - Person";
+    QTest::newRow("application event without a list") << 0x1000001 << R"({"event_name": "Person"})"
+                                                      << "";
+    QTest::newRow("application event without names") << 0x1000001 << "{}"
+                                                     << "";
     QTest::newRow("input name is not used") << 9 << R"({"diName": "Back door"})" << motion + ", " + GetText(3708);
 }
 
@@ -175,7 +178,7 @@ void TestAppLiveview::cameraEventRow()
     QCOMPARE(row.data(AlertRole::ServerId).toInt(), 2);
     QCOMPARE(row.data(AlertRole::CamId).toInt(), 5);
     QCOMPARE(row.data(AlertRole::CamIdOnRec).toInt(), 7);
-    QCOMPARE(row.data(AlertRole::MountId).toInt(), 3);  // numeric text read leniently
+    QCOMPARE(row.data(AlertRole::MountId).toInt(), 3); // numeric text read leniently
     QCOMPARE(row.data(AlertRole::ShownCamName).toString(), QStringLiteral("Gate cam"));
     QCOMPARE(row.data(AlertRole::SizeMb).toInt(), 3);
     QCOMPARE(row.data(AlertRole::HasAudio).toBool(), true);

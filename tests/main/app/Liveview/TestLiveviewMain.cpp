@@ -31,8 +31,8 @@ int main(int argc, char** argv)
         alertPanel(NewTestAlertPanel());
     std::unique_ptr<QObject> alertPages(NewTestAlertPages()), alertHistory(NewTestAlertHistory());
     return RunTestObjects(argc, argv,
-                          {texts.get(), window.get(), pictures.get(), ptz.get(), alertController.get(), alertAgent.get(),
-                           alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
+                          {texts.get(), window.get(), pictures.get(), ptz.get(), alertController.get(),
+                           alertAgent.get(), alertPanel.get(), alertPages.get(), alertHistory.get()}) == 0
                ? 0
                : 1;
 }

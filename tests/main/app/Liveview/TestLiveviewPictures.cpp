@@ -68,13 +68,20 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("picture");
         const QString action = QStringLiteral(":/Liveview/images/%x/Action/icon_btn_");
-        QTest::newRow("info") << "ActionInfo" << "" << action + "info_normal.png";
-        QTest::newRow("info checked") << "ActionInfo" << "check" << action + "info_checked.png";
-        QTest::newRow("e-map") << "ActionEmap" << "" << action + "emap_normal.png";
-        QTest::newRow("e-map disabled") << "ActionEmap" << "disable" << action + "emap_disabled.png";
-        QTest::newRow("fixed ratio") << "ActionFixedRatio" << "" << action + "fixed_ratio_normal.png";
-        QTest::newRow("fixed ratio checked") << "ActionFixedRatio" << "check" << action + "fixed_ratio_checked.png";
-        QTest::newRow("full screen") << "ActionFullScreen" << "" << action + "full_screen_normal.png";
+        QTest::newRow("info") << "ActionInfo"
+                              << "" << action + "info_normal.png";
+        QTest::newRow("info checked") << "ActionInfo"
+                                      << "check" << action + "info_checked.png";
+        QTest::newRow("e-map") << "ActionEmap"
+                               << "" << action + "emap_normal.png";
+        QTest::newRow("e-map disabled") << "ActionEmap"
+                                        << "disable" << action + "emap_disabled.png";
+        QTest::newRow("fixed ratio") << "ActionFixedRatio"
+                                     << "" << action + "fixed_ratio_normal.png";
+        QTest::newRow("fixed ratio checked") << "ActionFixedRatio"
+                                             << "check" << action + "fixed_ratio_checked.png";
+        QTest::newRow("full screen") << "ActionFullScreen"
+                                     << "" << action + "full_screen_normal.png";
     }
 
     // Rendered with the application style sheet, each action button shows the picture of its
@@ -127,7 +134,8 @@ private slots:
     {
         InitGuiResources();
         for (const char* scale : {"1x", "2x"}) {
-            QImageReader reader(QStringLiteral(":/Liveview/images/%1/InfoBar/icon_info_camera_connecting.gif").arg(scale));
+            QImageReader reader(
+                QStringLiteral(":/Liveview/images/%1/InfoBar/icon_info_camera_connecting.gif").arg(scale));
             QVERIFY2(reader.supportsAnimation(), scale);
             int frames = 0;
             for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read())
@@ -148,11 +156,14 @@ private slots:
         QVERIFY(!icon->isHidden());
         QCOMPARE(icon->size(), QSize(28, 20));
         QString detail;
-        QVERIFY2(UlvoTestSheet::ShowsPicture(icon, ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_audio.png")),
-                                             &detail),
+        QVERIFY2(UlvoTestSheet::ShowsPicture(
+                     icon, ScalePath(QStringLiteral(":/Liveview/images/%x/InfoBar/icon_info_audio.png")), &detail),
                  qPrintable(detail));
     }
 };
 
-QObject* NewTestLiveviewPictures() { return new TestLiveviewPictures; }
+QObject* NewTestLiveviewPictures()
+{
+    return new TestLiveviewPictures;
+}
 #include "TestLiveviewPictures.moc"

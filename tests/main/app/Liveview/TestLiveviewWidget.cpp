@@ -206,7 +206,7 @@ private slots:
 private:
     std::unique_ptr<LiveviewWidget> NewWindow(const Json::Value& list);
     UlvoTestServer m_Server;
-    std::unique_ptr<UlvoTestServer> m_pDemo;  // the demo site, started by the first test that needs it
+    std::unique_ptr<UlvoTestServer> m_pDemo; // the demo site, started by the first test that needs it
     std::unique_ptr<TestDesktopHost> m_pHost;
 };
 
@@ -447,8 +447,9 @@ void TestLiveviewWidget::updateReasons()
 
 void TestLiveviewWidget::viewsReusedByKind()
 {
-    QByteArray group = "{\"id\":6,\"type\":4,\"appType\":0,\"Channels\":[{\"location\":0,\"itemType\":3,\"videoType\":0,"
-                       "\"grpCamList\":[]},{\"location\":1,\"id\":2,\"itemType\":0,\"videoType\":3}]}";
+    QByteArray group =
+        "{\"id\":6,\"type\":4,\"appType\":0,\"Channels\":[{\"location\":0,\"itemType\":3,\"videoType\":0,"
+        "\"grpCamList\":[]},{\"location\":1,\"id\":2,\"itemType\":0,\"videoType\":3}]}";
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 0, 4}), Layout(1, 1, {9}), group}));
     window->DoChangeLayout(4, false);
     QCOMPARE(window->GetViews().size(), 4);
@@ -601,14 +602,16 @@ void TestLiveviewWidget::launchLayoutCheck()
 
 void TestLiveviewWidget::twoByTwoLayoutPlays()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}}, {"interval_ms", 100}})
                  .isNull());
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"liveview_info", true}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+         {"method", "LoadSetting"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"liveview_info", true}}}}}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
     // Activation loads the user's display settings and then shows the default layout.
     window->Activate();
@@ -657,10 +660,11 @@ void TestLiveviewWidget::shownAgainPlaysItsLayout()
 {
     // Minimised (the desktop deactivates what it hides), the window plays nothing; shown
     // again, it plays the layout the operator had chosen, not the default one.
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}}, {"interval_ms", 100}})
                  .isNull());
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 1, {3})}));
     window->Activate();
@@ -673,8 +677,8 @@ void TestLiveviewWidget::shownAgainPlaysItsLayout()
     const int plays = m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size();
     const int sorts = m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size();
     window->Activate();
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(), 15000);
     QCOMPARE(window->GetSelectedLayoutId(), 5);
     QCOMPARE(window->GetViews().at(0)->GetItemId(), 3);
     QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Player.LiveviewSrc", "Play").size() > plays);
@@ -690,14 +694,16 @@ void TestLiveviewWidget::hiddenWindowKeepsNoStatusStream()
     // A closed window waits hidden in its pool through a logout: once deactivated it holds no
     // status stream, neither its own nor one of a tile (a tile's volume follows its camera's
     // status), also after a layout change left tiles of the first layout without a camera.
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}}, {"interval_ms", 100}})
                  .isNull());
     const auto openStreams = [this] {
         int open = 0;
-        for (const QJsonValue& stream : m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray())
+        for (const QJsonValue& stream :
+             m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray())
             open += stream.toObject().value("open").toBool() ? 1 : 0;
         return open;
     };
@@ -718,8 +724,8 @@ void TestLiveviewWidget::hiddenWindowKeepsNoStatusStream()
 
     // Shown again, the layout's one server has one stream again, not a second set.
     window->Activate();
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->GetViews().at(0)->GetPlayer() && window->GetViews().at(0)->GetPlayer()->IsPlaying(), 15000);
     QCOMPARE(statuses->WorkerCount(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(openStreams(), 1, 10000);
     window->Deactivate();
@@ -740,8 +746,8 @@ void TestLiveviewWidget::cellsPendingUntilFirstStatus()
     }
     // The empty cell gets no pending status.
     QVERIFY(window->GetViews().at(2)->GetCamStatus(0) != -2);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().isEmpty(),
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().isEmpty(), 5000);
     window->Deactivate();
 }
 
@@ -752,7 +758,8 @@ void TestLiveviewWidget::displaySettingsSaved()
     window->GetActionButton(2)->toggle();
     window->OnToggleInfo();
     QCOMPARE(window->GetActionButton(0)->toolTip(), GetText(2337));
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").size(), 2,
+                              5000);
     // Every save carries both values.
     bool sawBoth = false;
     for (const QJsonValue& call : m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting")) {
@@ -800,18 +807,20 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
 void TestLiveviewWidget::alertsFollowLayout()
 {
     const QString settingApi = QStringLiteral("ULVO.Tarnwatch.Alert.Setting");
-    QVERIFY(m_Server.AddFixture(
-        {{"api", settingApi},
-         {"method", "GetAdvSetting"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"enableBeep", false}, {"enableIconFlash", true}, {"frameType", 2},
-                                                    {"maxPopout", 0}}}}}}));
+    QVERIFY(m_Server.AddFixture({{"api", settingApi},
+                                 {"method", "GetAdvSetting"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"enableBeep", false},
+                                                                            {"enableIconFlash", true},
+                                                                            {"frameType", 2},
+                                                                            {"maxPopout", 0}}}}}}));
     QVERIFY(m_Server.AddFixture(
         {{"api", settingApi},
          {"method", "GetCamSetting"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonArray{QJsonObject{{"camIdOnHost", 1}, {"eventId", 16}, {"checked", true}},
-                                                   QJsonObject{{"camIdOnHost", 2}, {"eventId", 4}, {"checked", true}}}}}}}));
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonArray{QJsonObject{{"camIdOnHost", 1}, {"eventId", 16}, {"checked", true}},
+                                          QJsonObject{{"camIdOnHost", 2}, {"eventId", 4}, {"checked", true}}}}}}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Sequence(9, {4}, 10)}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
@@ -820,8 +829,12 @@ void TestLiveviewWidget::alertsFollowLayout()
     // Only the analytics alert (event 16) of a camera sets its bit.
     QTRY_VERIFY_WITH_TIMEOUT(GetJsonInt(window->GetLayoutList()[0]["Channels"][0], "alertEvents", 0) & 0x10, 5000);
     QCOMPARE(GetJsonInt(window->GetLayoutList()[0]["Channels"][1], "alertEvents", 0), 0);
-    const QJsonArray camList =
-        m_Server.Requests(settingApi, "GetCamSetting")[0].toObject().value("params").toObject().value("camList").toArray();
+    const QJsonArray camList = m_Server.Requests(settingApi, "GetCamSetting")[0]
+                                   .toObject()
+                                   .value("params")
+                                   .toObject()
+                                   .value("camList")
+                                   .toArray();
     QCOMPARE(camList.size(), 4);
     QCOMPARE(camList[0].toObject().value("id").toInt(), 1);
 
@@ -846,18 +859,20 @@ void TestLiveviewWidget::alertsFollowLayout()
 // alert panel fetches the new event.
 void TestLiveviewWidget::scriptedAlertBeepsFlashesPopsUpAndReloads()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
     QVERIFY(m_Server.AddFixture(
-        {{"api", "ULVO.Tarnwatch.Alert.Setting"},
-         {"method", "GetAdvSetting"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"enableBeep", true}, {"enableIconFlash", true}, {"frameType", 2},
-                                                    {"maxPopout", 2}}}}}}));
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Alert.Setting"},
+                                 {"method", "GetAdvSetting"},
+                                 {"reply", QJsonObject{{"success", true},
+                                                       {"data", QJsonObject{{"enableBeep", true},
+                                                                            {"enableIconFlash", true},
+                                                                            {"frameType", 2},
+                                                                            {"maxPopout", 2}}}}}}));
     QVERIFY(!m_Server.Control("alert-events", QJsonObject{{"records", QJsonArray()}}).isNull());
     const QList<int> cameras{1, 2, 3, 4};
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}}, {"interval_ms", 100}})
                  .isNull());
 
     const AlertAgentHooks saved = GetAlertAgentHooks();
@@ -868,8 +883,8 @@ void TestLiveviewWidget::scriptedAlertBeepsFlashesPopsUpAndReloads()
     hooks.stopAlarm = [] {};
     hooks.openPreview = [&previews](QObject* owner, int camId, const QString& name, int kind, const QString& key,
                                     int type, int extra1, int extra2) -> QWidget* {
-        PreviewPlayerWidget* window = OpenPreviewPlayer(qobject_cast<QWidget*>(owner), camId, name, type, kind, key,
-                                                        0, 0, false, extra1, extra2);
+        PreviewPlayerWidget* window =
+            OpenPreviewPlayer(qobject_cast<QWidget*>(owner), camId, name, type, kind, key, 0, 0, false, extra1, extra2);
         previews << window;
         return window;
     };
@@ -905,15 +920,21 @@ void TestLiveviewWidget::scriptedAlertBeepsFlashesPopsUpAndReloads()
 
     // The server records a motion event of camera 2 and its status stream reports it.
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QVERIFY(!m_Server.Control("alert-events", QJsonObject{{"upsert", QJsonArray{QJsonObject{
-                                                               {"id", 11}, {"hbId", 0}, {"devType", 1},
-                                                               {"cameraId", 2}, {"camera_name", "Cam 2"},
-                                                               {"startTime", now}, {"stopTime", now + 5},
-                                                               {"reason", 1}, {"recording", true}}}}})
+    QVERIFY(!m_Server
+                 .Control("alert-events", QJsonObject{{"upsert", QJsonArray{QJsonObject{{"id", 11},
+                                                                                        {"hbId", 0},
+                                                                                        {"devType", 1},
+                                                                                        {"cameraId", 2},
+                                                                                        {"camera_name", "Cam 2"},
+                                                                                        {"startTime", now},
+                                                                                        {"stopTime", now + 5},
+                                                                                        {"reason", 1},
+                                                                                        {"recording", true}}}}})
                  .isNull());
     const int enumsBefore = m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").size();
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {{2, 1}}, 100)}}})
-                 .isNull());
+    QVERIFY(
+        !m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {{2, 1}}, 100)}}})
+             .isNull());
 
     // The tile flashes: its frame shows, goes and shows again; the other tiles stay plain.
     QStringList frames;
@@ -940,7 +961,11 @@ void TestLiveviewWidget::scriptedAlertBeepsFlashesPopsUpAndReloads()
     QTRY_VERIFY_WITH_TIMEOUT(m_pHost->m_opened.contains(QPointer<UlvoBaseWindow>(previews.first().data())), 3000);
     // The panel asked for what changed and lists the new event.
     QTRY_VERIFY_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").size() > enumsBefore, 3000);
-    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum").last().toObject().value("params").toObject()
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.Alert", "Enum")
+                .last()
+                .toObject()
+                .value("params")
+                .toObject()
                 .contains("update"));
     QTRY_COMPARE_WITH_TIMEOUT(window->GetAlertPanel()->GetModel()->rowCount(), 1, 3000);
     QCOMPARE(window->GetAlertPanel()->GetModel()->item(0)->data(AlertRole::Id).toInt(), 11);
@@ -973,9 +998,10 @@ void TestLiveviewWidget::pooledWindowResets()
 
 void TestLiveviewWidget::comboChoosesLayout()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Layout"}, {"method", "LayoutLoadDefault"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"sortInfo", "name,ASC"}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Layout"},
+         {"method", "LayoutLoadDefault"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"sortInfo", "name,ASC"}}}}}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true), Layout(5, 9, {1})}));
     // Activation shows the default layout once the display settings arrive: wait for that
     // rather than showing it first, or the late default selection rebuilds the views.
@@ -983,8 +1009,8 @@ void TestLiveviewWidget::comboChoosesLayout()
     LayoutItemComboBox* combo = window->GetLayoutCombo();
     QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     QTest::qWait(300);
     QSignalSpy masks(window.get(), &UlvoBaseWindow::SigMask);
     const QList<MediaView*> before = window->GetViews();
@@ -1041,7 +1067,8 @@ static QByteArray RichLayout(bool presets, bool patrols)
                         .arg(patrols ? "[{\"id\":5,\"name\":\"Round\"}]" : "[]");
     QStringList channels{first};
     for (int i = 1; i < 4; ++i)
-        channels << QString("{\"location\":%1,\"id\":%2,\"idOnHost\":%2,\"itemType\":0,\"videoType\":3}").arg(i).arg(i + 1);
+        channels
+            << QString("{\"location\":%1,\"id\":%2,\"idOnHost\":%2,\"itemType\":0,\"videoType\":3}").arg(i).arg(i + 1);
     return QString("{\"id\":4,\"type\":4,\"appType\":0,\"Channels\":[%1]}").arg(channels.join(',')).toUtf8();
 }
 
@@ -1109,8 +1136,8 @@ void TestLiveviewWidget::digitalOutputReason_data()
     QTest::addColumn<QString>("reason");
     const QString two = "\"digitalOut\":2,\"digitalOutList\":[{\"idx\":0},{\"idx\":1}],";
     QTest::newRow("camera without outputs") << QString() << 1 << "tq_common_not_support";
-    QTest::newRow("outputs without the right") << two + "\"digitalOutAccess\":false," << 1
-                                               << "tq_notification_access_denied";
+    QTest::newRow("outputs without the right")
+        << two + "\"digitalOutAccess\":false," << 1 << "tq_notification_access_denied";
     QTest::newRow("outputs the user may use") << two + "\"digitalOutAccess\":true," << 1 << QString();
     QTest::newRow("disconnected camera says nothing of outputs") << QString() << 0 << QString();
 }
@@ -1120,8 +1147,8 @@ void TestLiveviewWidget::digitalOutputReason()
     QFETCH(QString, outputs);
     QFETCH(int, status);
     QFETCH(QString, reason);
-    const QString first = "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3," + outputs +
-                          "\"name\":\"Gate\"}";
+    const QString first =
+        "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3," + outputs + "\"name\":\"Gate\"}";
     const QString layout = "{\"id\":4,\"type\":1,\"appType\":0,\"Channels\":[" + first + "]}";
     auto window = NewWindow(List({layout.toUtf8()}));
     window->DoChangeLayout(4, false);
@@ -1311,11 +1338,12 @@ void TestLiveviewWidget::focusedTileStatusRefreshesStreamChooser()
 
 void TestLiveviewWidget::streamChooserSwitchesStream()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}},
-                                                        {"interval_ms", 100}})
-                 .isNull());
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(
+        !m_Server
+             .Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}}, {"interval_ms", 100}})
+             .isNull());
     const QByteArray single =
         "{\"id\":3,\"type\":1,\"isDefault\":true,\"appType\":0,\"name\":\"One\",\"Channels\":["
         "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,\"name\":\"Cam 1\","
@@ -1324,8 +1352,8 @@ void TestLiveviewWidget::streamChooserSwitchesStream()
     auto window = NewWindow(List({single, Layout(4, 4, {1, 2, 3, 4})}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 3, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     MediaView* view = window->GetViews().at(0);
     QTRY_VERIFY_WITH_TIMEOUT(view->GetPlayer() && view->GetPlayer()->IsPlaying(), 15000);
     auto* first = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
@@ -1387,11 +1415,12 @@ QString PlayerUrl(MediaView* view)
 // profile stays for the camera's minimum duration, then the default profile comes back.
 void TestLiveviewWidget::triggeredEventSwitchesToEventStream()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
     const QList<int> cameras{1, 2};
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}}, {"interval_ms", 100}})
                  .isNull());
     // Both cameras have the same settings: only the device in the event tells them apart.
     const QByteArray layout = QString("{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,"
@@ -1401,8 +1430,8 @@ void TestLiveviewWidget::triggeredEventSwitchesToEventStream()
     auto window = NewWindow(List({layout}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     auto* evented = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
     auto* other = dynamic_cast<LiveviewView*>(window->GetViews().at(1));
     QVERIFY(evented && other);
@@ -1413,9 +1442,9 @@ void TestLiveviewWidget::triggeredEventSwitchesToEventStream()
     QVERIFY(PlayerUrl(evented).contains("profileType=0"));
     QVERIFY(PlayerUrl(other).contains("profileType=0"));
 
-    QVERIFY(!m_Server.Control("cam-status",
-                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
-                 .isNull());
+    QVERIFY(
+        !m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+             .isNull());
     QTRY_VERIFY_WITH_TIMEOUT(evented->GetPlayer() != first, 15000);
     CMediaPlayer* eventPlayer = evented->GetPlayer();
     QVERIFY(PlayerUrl(evented).contains("profileType=1"));
@@ -1440,11 +1469,12 @@ void TestLiveviewWidget::triggeredEventSwitchesToEventStream()
 // the status stream does not repeat an event that goes on.
 void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
     const QList<int> cameras{1, 2};
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}}, {"interval_ms", 100}})
                  .isNull());
     const QByteArray layout = QString("{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,"
                                       "\"name\":\"Events\",\"Channels\":[%1,%2]}")
@@ -1453,8 +1483,8 @@ void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
     auto window = NewWindow(List({layout}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
     auto* other = dynamic_cast<LiveviewView*>(window->GetViews().at(1));
     QVERIFY(tile && other);
@@ -1474,11 +1504,11 @@ void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
     QCOMPARE(other->GetStreamController()->GetEventBits(), 0u);
 
     // Motion starts while alone, and goes on after the grid comes back.
-    QVERIFY(!m_Server.Control("cam-status",
-                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
-                 .isNull());
-    QTRY_COMPARE_WITH_TIMEOUT(tile->GetStreamController()->GetEventBits(),
-                              MultiStreamController::SHOWN_ALONE_BIT | 1u, 5000);
+    QVERIFY(
+        !m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+             .isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(tile->GetStreamController()->GetEventBits(), MultiStreamController::SHOWN_ALONE_BIT | 1u,
+                              5000);
     window->OnSwitchOneScreenMode();
     QVERIFY(!window->GetViewLayout().IsOneScreenMode());
     QCOMPARE(tile->GetStreamController()->GetEventBits(), 1u);
@@ -1499,11 +1529,12 @@ void TestLiveviewWidget::oneScreenModeWeighsTheShownAloneEvent()
 // on, the next camera starts on its default profile: the motion was not its own.
 void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
     const QList<int> cameras{1, 2};
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage(cameras, 1)}}, {"interval_ms", 100}})
                  .isNull());
     const QByteArray layout = QString("{\"id\":9,\"type\":1,\"interval\":600,\"isDefault\":true,\"appType\":0,"
                                       "\"name\":\"Group\",\"Channels\":[{\"location\":0,\"id\":50,\"itemType\":3,"
@@ -1513,17 +1544,17 @@ void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
     auto window = NewWindow(List({layout}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 9, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     auto* group = dynamic_cast<SequenceView*>(window->GetViews().at(0));
     QVERIFY(group);
     auto* tile = dynamic_cast<LiveviewView*>(group->GetOsdContainer());
     QVERIFY(tile);
     QTRY_COMPARE_WITH_TIMEOUT(tile->GetItemId(), 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
-    QVERIFY(!m_Server.Control("cam-status",
-                              QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
-                 .isNull());
+    QVERIFY(
+        !m_Server.Control("cam-status", QJsonObject{{"append", QJsonArray{StatusMessage(cameras, 1, {}, 0, {{1, 1}})}}})
+             .isNull());
     QTRY_VERIFY_WITH_TIMEOUT(PlayerUrl(tile).contains("profileType=1"), 15000);
     const CMediaPlayer* eventPlayer = tile->GetPlayer();
 
@@ -1540,11 +1571,12 @@ void TestLiveviewWidget::groupCellForgetsTheEventsOfItsLastCamera()
 // in a grid cell and, once its cell is shown alone and grows past that, its full one.
 void TestLiveviewWidget::resizedTileTakesTheProfileOfItsSize()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}},
-                                                        {"interval_ms", 100}})
-                 .isNull());
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(
+        !m_Server
+             .Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1}, 1)}}, {"interval_ms", 100}})
+             .isNull());
     const QByteArray layout =
         "{\"id\":6,\"type\":4,\"isDefault\":true,\"appType\":0,\"name\":\"Sized\",\"Channels\":["
         "{\"location\":0,\"id\":1,\"idOnHost\":1,\"itemType\":0,\"videoType\":3,\"name\":\"Cam 1\","
@@ -1554,8 +1586,8 @@ void TestLiveviewWidget::resizedTileTakesTheProfileOfItsSize()
     auto window = NewWindow(List({layout}));
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 6, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     auto* tile = dynamic_cast<LiveviewView*>(window->GetViews().at(0));
     QVERIFY(tile);
     QTRY_VERIFY_WITH_TIMEOUT(tile->GetPlayer() && tile->GetPlayer()->IsPlaying(), 15000);
@@ -1633,8 +1665,8 @@ void TestLiveviewWidget::manualRecordingAsksBeforeLayoutChange()
     LayoutItemComboBox* combo = window->GetLayoutCombo();
     QTRY_VERIFY_WITH_TIMEOUT(combo->FindData(5) >= 0, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
     QTest::qWait(300);
     StartManualRecording(window.get(), privileged);
 
@@ -1674,7 +1706,7 @@ void TestLiveviewWidget::manualRecordingAsksBeforeClose()
     QTRY_COMPARE_WITH_TIMEOUT(window->GetSelectedLayoutId(), 4, 10000);
     QSignalSpy closed(window.get(), &UlvoBaseWindow::SigClose);
     window->SlotCheckClose();
-    QCOMPARE(closed.size(), 1);  // nothing running: closes at once
+    QCOMPARE(closed.size(), 1); // nothing running: closes at once
     closed.clear();
 
     StartManualRecording(window.get(), true);
@@ -1787,21 +1819,54 @@ void TestLiveviewWidget::demoPtzPadMovesWhileHeld_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<QStringList>("moves");  // the "moveType" of each request, in order
+    QTest::addColumn<QStringList>("moves"); // the "moveType" of each request, in order
     // Codes 8, 4, 0 ... 28 of 32 are directions 2, 1, 0 ... 7 of the camera's eight.
     const QStringList held{"Start", "Stop"};
-    QTest::newRow("up") << "Up" << "Move" << "direction" << "dir_2" << held;
-    QTest::newRow("up right") << "UpRight" << "Move" << "direction" << "dir_1" << held;
-    QTest::newRow("right") << "Right" << "Move" << "direction" << "dir_0" << held;
-    QTest::newRow("down right") << "DownRight" << "Move" << "direction" << "dir_7" << held;
-    QTest::newRow("down") << "Down" << "Move" << "direction" << "dir_6" << held;
-    QTest::newRow("down left") << "DownLeft" << "Move" << "direction" << "dir_5" << held;
-    QTest::newRow("left") << "Left" << "Move" << "direction" << "dir_4" << held;
-    QTest::newRow("up left") << "Upleft" << "Move" << "direction" << "dir_3" << held;
-    QTest::newRow("zoom in") << "ZoomIn" << "Zoom" << "control" << "in" << held;
-    QTest::newRow("zoom out") << "ZoomOut" << "Zoom" << "control" << "out" << held;
+    QTest::newRow("up") << "Up"
+                        << "Move"
+                        << "direction"
+                        << "dir_2" << held;
+    QTest::newRow("up right") << "UpRight"
+                              << "Move"
+                              << "direction"
+                              << "dir_1" << held;
+    QTest::newRow("right") << "Right"
+                           << "Move"
+                           << "direction"
+                           << "dir_0" << held;
+    QTest::newRow("down right") << "DownRight"
+                                << "Move"
+                                << "direction"
+                                << "dir_7" << held;
+    QTest::newRow("down") << "Down"
+                          << "Move"
+                          << "direction"
+                          << "dir_6" << held;
+    QTest::newRow("down left") << "DownLeft"
+                               << "Move"
+                               << "direction"
+                               << "dir_5" << held;
+    QTest::newRow("left") << "Left"
+                          << "Move"
+                          << "direction"
+                          << "dir_4" << held;
+    QTest::newRow("up left") << "Upleft"
+                             << "Move"
+                             << "direction"
+                             << "dir_3" << held;
+    QTest::newRow("zoom in") << "ZoomIn"
+                             << "Zoom"
+                             << "control"
+                             << "in" << held;
+    QTest::newRow("zoom out") << "ZoomOut"
+                              << "Zoom"
+                              << "control"
+                              << "out" << held;
     // Home goes there once, whatever the camera's moves.
-    QTest::newRow("home") << "Home" << "Move" << "direction" << "home" << QStringList{""};
+    QTest::newRow("home") << "Home"
+                          << "Move"
+                          << "direction"
+                          << "home" << QStringList{""};
 }
 
 // The demo site's turning camera as the live view gets it from the demo server: every
@@ -1821,8 +1886,8 @@ void TestLiveviewWidget::demoPtzPadMovesWhileHeld()
     QVERIFY(m_pDemo->Reset());
     // The demo's layouts, asked as the client asks for them.
     QNetworkAccessManager network;
-    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(
-        m_pDemo->BaseUrl() + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Layout%22&method=%22List%22&version=2")));
+    QNetworkReply* reply = network.get(QNetworkRequest(
+        QUrl(m_pDemo->BaseUrl() + "/webapi/entry.cgi?api=%22ULVO.Tarnwatch.Layout%22&method=%22List%22&version=2")));
     QSignalSpy done(reply, &QNetworkReply::finished);
     QVERIFY(done.wait(10000));
     const Json::Value layouts = ParseJson(reply->readAll())["data"]["layout"];
@@ -1912,7 +1977,8 @@ void TestLiveviewWidget::joystickPtz_data()
     QTest::newRow("direction 2 is not one of 8") << 8 << QList<QPoint>{{100, -41}} << QStringList{};
     QTest::newRow("direction 2 is one of 16") << 16 << QList<QPoint>{{100, -41}} << QStringList{"dir_1 Start"};
     QTest::newRow("up is 8 of 32") << 8 << QList<QPoint>{{0, -100}} << QStringList{"dir_2 Start"};
-    QTest::newRow("same reading twice sends once") << 8 << QList<QPoint>{{100, 0}, {100, 0}} << QStringList{"dir_0 Start"};
+    QTest::newRow("same reading twice sends once")
+        << 8 << QList<QPoint>{{100, 0}, {100, 0}} << QStringList{"dir_0 Start"};
     // A fisheye view reports no directions, another count may not divide 32: no pan or tilt.
     QTest::newRow("no directions") << 0 << QList<QPoint>{{100, 0}} << QStringList{};
     QTest::newRow("three directions") << 3 << QList<QPoint>{{100, 0}} << QStringList{};
@@ -1965,7 +2031,8 @@ void TestLiveviewWidget::joystickDigitalZoomReturnTakesNoStep()
 
 void TestLiveviewWidget::digitalOutputTrigger()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"}, {"method", "Save"},
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"},
+                                 {"method", "Save"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
     auto window = NewWindow(List({RichLayout(true, true)}));
     window->DoChangeLayout(4, false);
@@ -1992,7 +2059,8 @@ void TestLiveviewWidget::digitalOutputTrigger()
 
 void TestLiveviewWidget::digitalOutputReplyAfterLayoutChange()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"}, {"method", "Save"},
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.DigitalOutput"},
+                                 {"method", "Save"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{}}}}}));
     QByteArray other = RichLayout(true, true);
     other.replace("{\"id\":4,", "{\"id\":5,");
@@ -2017,17 +2085,19 @@ void TestLiveviewWidget::digitalOutputReplyAfterLayoutChange()
 // then apply to its tiles, whose players keep their streams.
 void TestLiveviewWidget::lateDisplaySettingsKeepPlayers()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
-    QVERIFY(!m_Server.Control("cam-status", QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}},
-                                                        {"interval_ms", 100}})
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    QVERIFY(!m_Server
+                 .Control("cam-status",
+                          QJsonObject{{"messages", QJsonArray{StatusMessage({1, 2, 3, 4}, 1)}}, {"interval_ms", 100}})
                  .isNull());
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"liveview_info", true},
-                                                                            {"liveview_fixed_ratio", true}}}}}}));
-    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
-                             {"delay_ms", 4000}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+         {"method", "LoadSetting"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"liveview_info", true}, {"liveview_fixed_ratio", true}}}}}}));
+    QVERIFY(m_Server.Script(
+        {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"}, {"delay_ms", 4000}}));
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4}, true)}));
     window->Activate();
     window->DoChangeLayout(4, false);
@@ -2059,4 +2129,3 @@ QObject* NewTestLiveviewWidget()
     return new TestLiveviewWidget;
 }
 #include "TestLiveviewWidget.moc"
-

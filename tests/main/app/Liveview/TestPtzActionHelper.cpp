@@ -89,8 +89,8 @@ void TestPtzActionHelper::pressAndRelease_data()
     QTest::newRow("step pan repeats while held") << 1 << 0 << 2500 << 2 << false << "Move" << QStringList{"", "", ""};
     QTest::newRow("step zoom, nothing on release")
         << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << 1 << false << "Zoom" << QStringList{"", ""};
-    QTest::newRow("continuous focus")
-        << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << 0 << false << "Focus" << QStringList{"Start", "Stop"};
+    QTest::newRow("continuous focus") << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << 0 << false << "Focus"
+                                      << QStringList{"Start", "Stop"};
     QTest::newRow("iris needs bit 7") << 0x20 << int(VD_PTZ_IRIS_IN) << 300 << 0 << false << "Iris" << QStringList{""};
 }
 
@@ -153,7 +153,7 @@ void TestPtzActionHelper::pressAndRelease()
         QVERIFY(!helper.GetStopAgainTimer().isActive());
     }
     const QList<Call> calls = PtzCalls(moveTypes.size());
-    QTest::qWait(200);  // nothing more follows
+    QTest::qWait(200); // nothing more follows
     QCOMPARE(PtzCalls(moveTypes.size()).size(), moveTypes.size());
     // Requests sent close together may reach the server in either order: compare them as
     // a set. The press and its first stop carry the speed; repeated steps and second stops 0.
@@ -241,7 +241,8 @@ void TestPtzActionHelper::patrolStoppedWithHelper()
 
 void TestPtzActionHelper::cameraActions()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.ExternalRecording"}, {"method", "Record"},
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.ExternalRecording"},
+                                 {"method", "Record"},
                                  {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}}}}));
     sMediaInfo info;
     info.CamId = 7;
@@ -262,7 +263,8 @@ void TestPtzActionHelper::cameraActions()
     const QJsonObject led = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlLED").at(0).toObject();
     QCOMPARE(led.value("params").toObject().value("camId").toInt(), 7);
     QCOMPARE(led.value("params").toObject().value("ctrlVal").toInt(), 1);
-    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").at(0).toObject().value("version").toVariant().toInt(), 5);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").at(0).toObject().value("version").toVariant().toInt(),
+             5);
 }
 
 void TestPtzActionHelper::secondWiperClickReplacesFirst()

@@ -75,10 +75,10 @@ void TestLogBatch::initTestCase()
 void TestLogBatch::init()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "BatSetSetting"},
-                                          {"handler", "log_bat_set_setting"}}));
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSetting"},
-                                          {"handler", "log_get_setting"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "BatSetSetting"}, {"handler", "log_bat_set_setting"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSetting"}, {"handler", "log_get_setting"}}));
     Host.reset(new TestDesktopHost);
 }
 
@@ -90,8 +90,10 @@ void TestLogBatch::cleanup()
 bool TestLogBatch::LoadServers()
 {
     // The recording servers of the group, as the global stores' test data lists them.
-    if (!Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
-                                       {"handler", "stores_reply"}, {"reply_of", "slavehb"}}))
+    if (!Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+                                       {"method", "Load"},
+                                       {"handler", "stores_reply"},
+                                       {"reply_of", "slavehb"}}))
         return false;
     QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
     GlobalStore::GetServerList()->SlotLoadSlaveHB();

@@ -49,8 +49,14 @@ namespace {
 // Log records of the store the test server keeps, newest first when listed.
 QJsonObject LogRecord(int id, int time, int level, const QString& desc, int detailId = 0, const QString& user = {})
 {
-    return QJsonObject{{"id", QString::number(id)}, {"time", time}, {"update_time", time}, {"type", level},
-                       {"desc", desc}, {"detail_id", detailId}, {"user_name", user}, {"hbId", 0}};
+    return QJsonObject{{"id", QString::number(id)},
+                       {"time", time},
+                       {"update_time", time},
+                       {"type", level},
+                       {"desc", desc},
+                       {"detail_id", detailId},
+                       {"user_name", user},
+                       {"hbId", 0}};
 }
 
 QList<UlvoMsgWidget*> LogMessageBoxes()
@@ -137,12 +143,12 @@ void TestLogList::init()
 {
     QVERIFY(Server.Reset());
     const QPair<const char*, const char*> handlers[] = {
-        {"CountByCategory", "log_count"}, {"List", "log_list"},          {"Clear", "log_clear"},
-        {"Download", "log_download"},     {"GetLogDetail", "log_detail"}, {"GetSetting", "log_get_setting"},
+        {"CountByCategory", "log_count"},     {"List", "log_list"},           {"Clear", "log_clear"},
+        {"Download", "log_download"},         {"GetLogDetail", "log_detail"}, {"GetSetting", "log_get_setting"},
         {"GetSendLogSetting", "log_get_send"}};
     for (const auto& handler : handlers)
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
-                                              {"handler", handler.second}}));
+        QVERIFY(Server.AddFixture(
+            QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first}, {"handler", handler.second}}));
     Host.reset(new TestDesktopHost);
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
 }
@@ -197,7 +203,8 @@ void TestLogList::listsFirstPage()
     QStandardItemModel* model = list->GetModel();
     QCOMPARE(model->index(0, 0).data(LOG_ROLE_ID).toString(), QStringLiteral("3"));
     QCOMPARE(model->index(0, 3).data().toString(), QStringLiteral("maria"));
-    QCOMPARE(model->index(0, 4).data(Qt::ToolTipRole).toString(), QStringLiteral("<span style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt; stays text</span>"));
+    QCOMPARE(model->index(0, 4).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("<span style=\"white-space:pre-wrap\">&lt;b&gt;bold&lt;/b&gt; stays text</span>"));
     QCOMPARE(model->index(1, 4).data(Qt::ToolTipRole).toString(), QStringLiteral("Camera [Lobby] was disconnected."));
     QCOMPARE(model->index(1, 4).data(LOG_ROLE_ID).toInt(), 7);
     QCOMPARE(model->index(1, 4).data(LOG_ROLE_SERVER).toInt(), 0);
@@ -254,8 +261,8 @@ void TestLogList::emptyGroupShowsHint()
 
 void TestLogList::silentRefreshKeepsRowById()
 {
-    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 10, 1, "two"),
-                        LogRecord(3, kDay + 20, 1, "three")}));
+    QVERIFY(SetRecords(
+        {LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 10, 1, "two"), LogRecord(3, kDay + 20, 1, "three")}));
     LogWidget* window = OpenWindow();
     LogListWidget* list = window->GetList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 3, 20000);
@@ -311,8 +318,10 @@ void TestLogList::clearAllParams()
     box->GetButton(MSG_BTN_YES)->click();
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("Clear")).size(), 1,
                               20000);
-    const QJsonObject params =
-        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("Clear")).first().toObject()["params"].toObject();
+    const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("Clear"))
+                                   .first()
+                                   .toObject()["params"]
+                                   .toObject();
     QCOMPARE(params["blClearAll"].toBool(), clearAll);
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 0, 20000);
 }
@@ -332,8 +341,8 @@ void TestLogList::failedClearIsLogged()
 
 void TestLogList::linkOpensDetail()
 {
-    QVERIFY(SetRecords({LogRecord(1, kDay, 3, "Camera [{^%}12{%^}] lost", 5),
-                        LogRecord(2, kDay - 10, 1, "Saved {^%}1000{%^} MB")}));
+    QVERIFY(SetRecords(
+        {LogRecord(1, kDay, 3, "Camera [{^%}12{%^}] lost", 5), LogRecord(2, kDay - 10, 1, "Saved {^%}1000{%^} MB")}));
     LogWidget* window = OpenWindow();
     LogListWidget* list = window->GetList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
@@ -407,9 +416,10 @@ void TestLogList::detailRows_data()
         << R"([{"camName":"Lobby","fileList":["a.mp4","b.mp4"]},{"camName":"Yard","fileList":["c.mp4"]}])"
         << QStringList{"Lobby|a.mp4", "Lobby|b.mp4", "Yard|c.mp4"};
     QTest::newRow("an empty file list adds no row")
-        << R"([{"camName":"Lobby","fileList":[]},{"camName":"Yard","fileList":["c.mp4"]}])" << QStringList{"Yard|c.mp4"};
-    QTest::newRow("a number keeps all its digits") << R"([{"camName":"Lobby","fileList":[1234]}])"
-                                                   << QStringList{"Lobby|1234"};
+        << R"([{"camName":"Lobby","fileList":[]},{"camName":"Yard","fileList":["c.mp4"]}])"
+        << QStringList{"Yard|c.mp4"};
+    QTest::newRow("a number keeps all its digits")
+        << R"([{"camName":"Lobby","fileList":[1234]}])" << QStringList{"Lobby|1234"};
     QTest::newRow("text that is no JSON gives no rows") << "not json" << QStringList{};
     QTest::newRow("an object is no list") << R"({"camName":"Lobby"})" << QStringList{};
 }
@@ -426,13 +436,17 @@ void TestLogList::detailRows()
 
 void TestLogList::detailWindowKeepsItsEntry()
 {
-    QVERIFY(!Server.Control(QStringLiteral("log-store"),
-                            QJsonObject{{"records", QJsonArray{}},
-                                        {"details", QJsonObject{{"5", QJsonObject{{"arch_name", "Nightly"},
-                                                                                  {"json_detail", QJsonArray{QJsonObject{
-                                                                                      {"camName", "Lobby"},
-                                                                                      {"fileList", QJsonArray{"x.mp4", "y.mp4"}}}}}}}}}})
-                    .isNull());
+    QVERIFY(!Server
+                 .Control(
+                     QStringLiteral("log-store"),
+                     QJsonObject{{"records", QJsonArray{}},
+                                 {"details",
+                                  QJsonObject{{"5", QJsonObject{{"arch_name", "Nightly"},
+                                                                {"json_detail",
+                                                                 QJsonArray{QJsonObject{
+                                                                     {"camName", "Lobby"},
+                                                                     {"fileList", QJsonArray{"x.mp4", "y.mp4"}}}}}}}}}})
+                 .isNull());
     QStandardItemModel model(1, 5);
     model.setData(model.index(0, 4), 5, LOG_ROLE_ID);
     model.setData(model.index(0, 4), 0, LOG_ROLE_SERVER);
@@ -447,7 +461,9 @@ void TestLogList::detailWindowKeepsItsEntry()
     QCOMPARE(window->GetModel()->headerData(0, Qt::Horizontal).toString(), TranslateTextKey("archive_archive_task"));
     QCOMPARE(window->GetModel()->index(1, 2).data().toString(), QStringLiteral("y.mp4"));
     const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetLogDetail"))
-                                   .first().toObject()["params"].toObject();
+                                   .first()
+                                   .toObject()["params"]
+                                   .toObject();
     QCOMPARE(params["detail_id"].toInt(), 5);
     QVERIFY(window->GetHeader()->GetTitle().endsWith(QStringLiteral(" - Today 10:00")));
     delete guard.data();
@@ -456,8 +472,10 @@ void TestLogList::detailWindowKeepsItsEntry()
 bool TestLogList::LoadServers()
 {
     // The recording servers of the group, as the global stores' test data lists them.
-    if (!Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
-                                       {"handler", "stores_reply"}, {"reply_of", "slavehb"}}))
+    if (!Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+                                       {"method", "Load"},
+                                       {"handler", "stores_reply"},
+                                       {"reply_of", "slavehb"}}))
         return false;
     QSignalSpy loaded(GlobalStore::GetServerList(), &UlvoServerList::SigServerLoadDone);
     GlobalStore::GetServerList()->SlotLoadSlaveHB();
@@ -522,8 +540,8 @@ void TestLogList::filterSendsSpanAndDevices()
                                          {8, LogFilter::DEVICE_CAMERA, QStringLiteral("Yard"), true}});
     const int requests = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size();
     filter->SlotApply();
-    QTRY_VERIFY_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size() > requests,
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size() > requests, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     const QJsonObject params = LastListParams();
     const TimeInfo* time = GlobalStore::GetTimeInfo();
@@ -549,8 +567,8 @@ void TestLogList::pressOutsideLeavesFilterClosed()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     QWidget* viewport = list->GetTable()->viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, viewport->rect().center(), viewport->mapToGlobal(viewport->rect().center()),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, viewport->rect().center(),
+                      viewport->mapToGlobal(viewport->rect().center()), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     window->OnEvent(viewport, &press);
     QApplication::processEvents();
     QVERIFY(!list->GetFilter()->isVisible());
@@ -589,16 +607,21 @@ void TestLogList::dayCountsFollowDisplayZone()
     const QTimeZone zone = GlobalStore::GetTimeInfo()->GetDisplayZone();
     const QDateTime midnight(QDate(2025, 12, 18), QTime(0, 0), zone);
     const int m = int(midnight.toSecsSinceEpoch());
-    QVERIFY(!Server.Control(QStringLiteral("log-store"),
-                            QJsonObject{{"records", QJsonArray{LogRecord(1, m - 1800, 1, "late"), LogRecord(2, m + 1800, 1, "early")}},
-                                        {"zone", zone.offsetFromUtc(midnight) == 8 * 3600 ? "America/New_York" : "Asia/Shanghai"}})
-                    .isNull());
+    QVERIFY(!Server
+                 .Control(
+                     QStringLiteral("log-store"),
+                     QJsonObject{
+                         {"records", QJsonArray{LogRecord(1, m - 1800, 1, "late"), LogRecord(2, m + 1800, 1, "early")}},
+                         {"zone", zone.offsetFromUtc(midnight) == 8 * 3600 ? "America/New_York" : "Asia/Shanghai"}})
+                 .isNull());
     LogWidget* window = OpenWindow();
     LogListWidget* list = window->GetList();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
-    const QJsonObject count =
-        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory")).first().toObject()["params"].toObject();
+    const QJsonObject count = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CountByCategory"))
+                                  .first()
+                                  .toObject()["params"]
+                                  .toObject();
     QCOMPARE(count["timezoneOffset"].toInt(-9999), zone.offsetFromUtc(midnight) / 60);
     const Json::Value& days = list->GetCategory()->GetCategoryData()["date"];
     QCOMPARE(days["2025/12/17"]["-1"].asInt(), 1);

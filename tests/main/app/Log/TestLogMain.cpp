@@ -17,7 +17,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> rules(NewTestLogRules()), list(NewTestLogList()), types(NewTestLogTypes()),
-        send(NewTestLogSend()), shortcuts(NewTestLogShortcuts()),
-        batch(NewTestLogBatch());
-    return RunTestObjects(argc, argv, {rules.get(), list.get(), types.get(), send.get(), shortcuts.get(), batch.get()}) == 0 ? 0 : 1;
+        send(NewTestLogSend()), shortcuts(NewTestLogShortcuts()), batch(NewTestLogBatch());
+    return RunTestObjects(argc, argv,
+                          {rules.get(), list.get(), types.get(), send.get(), shortcuts.get(), batch.get()}) == 0
+               ? 0
+               : 1;
 }

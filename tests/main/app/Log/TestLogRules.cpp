@@ -47,19 +47,19 @@ void TestLogRules::listParams_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("no entry, page 2") << QByteArray(R"({"level":""})") << QByteArray("null") << 2
                                       << QByteArray(R"({"level":"","start":100})");
-    QTest::newRow("a day sets from and to") << QByteArray("{}")
-                                            << QByteArray(R"({"category":"date","entry":"2026/12/18","count":4,
+    QTest::newRow("a day sets from and to")
+        << QByteArray("{}") << QByteArray(R"({"category":"date","entry":"2026/12/18","count":4,
                                                  "from_start":1000,"from_end":"2000"})")
-                                            << 0 << QByteArray(R"({"from":1000,"start":0,"to":2000})");
+        << 0 << QByteArray(R"({"from":1000,"start":0,"to":2000})");
     QTest::newRow("a level group replaces the filter's level")
         << QByteArray(R"({"level":3})") << QByteArray(R"({"category":"log_type","entry":"2","count":1,"id":"2"})") << 0
         << QByteArray(R"({"level":2,"start":0})");
     QTest::newRow("all of a key adds nothing")
         << QByteArray(R"({"level":3})") << QByteArray(R"({"category":"log_type","entry":"-1","count":9})") << 1
         << QByteArray(R"({"level":3,"start":50})");
-    QTest::newRow("a server group sets hbId") << QByteArray(R"({"hbId":0})")
-                                              << QByteArray(R"({"category":"server","entry":"2","count":5,"id":"2"})")
-                                              << 0 << QByteArray(R"({"hbId":2,"start":0})");
+    QTest::newRow("a server group sets hbId")
+        << QByteArray(R"({"hbId":0})") << QByteArray(R"({"category":"server","entry":"2","count":5,"id":"2"})") << 0
+        << QByteArray(R"({"hbId":2,"start":0})");
     QTest::newRow("malformed entry adds no group params")
         << QByteArray("{}") << QByteArray(R"({"category":"date","entry":"2026/12/18","from_start":5,"from_end":9})")
         << 0 << QByteArray(R"({"start":0})");
@@ -82,22 +82,21 @@ void TestLogRules::recordInEntry_data()
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("inside");
     const QByteArray day = R"({"entry":"2026/12/18","from_start":100,"from_end":200})";
-    QTest::newRow("all matches everything") << "date" << QByteArray(R"({"entry":"-1"})")
-                                            << QByteArray(R"({"time":5})") << true;
+    QTest::newRow("all matches everything")
+        << "date" << QByteArray(R"({"entry":"-1"})") << QByteArray(R"({"time":5})") << true;
     QTest::newRow("day start is inside") << "date" << day << QByteArray(R"({"time":100})") << true;
     QTest::newRow("day end is outside") << "date" << day << QByteArray(R"({"time":200})") << false;
-    QTest::newRow("same level") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})")
-                                << QByteArray(R"({"type":3})") << true;
-    QTest::newRow("other level") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})")
-                                 << QByteArray(R"({"type":1})") << false;
-    QTest::newRow("same server") << "server" << QByteArray(R"({"entry":"2","id":"2"})")
-                                 << QByteArray(R"({"hbId":2})") << true;
-    QTest::newRow("a time beyond int reads as 0") << "date" << day << QByteArray(R"({"time":70000000000000})")
-                                                  << false;
-    QTest::newRow("a level beyond int matches nothing") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})")
-                                                        << QByteArray(R"({"type":4294967299})") << false;
-    QTest::newRow("unknown key") << "camera" << QByteArray(R"({"entry":"2","id":"2"})")
-                                 << QByteArray(R"({"hbId":2})") << false;
+    QTest::newRow("same level") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})") << QByteArray(R"({"type":3})")
+                                << true;
+    QTest::newRow("other level") << "log_type" << QByteArray(R"({"entry":"3","id":"3"})") << QByteArray(R"({"type":1})")
+                                 << false;
+    QTest::newRow("same server") << "server" << QByteArray(R"({"entry":"2","id":"2"})") << QByteArray(R"({"hbId":2})")
+                                 << true;
+    QTest::newRow("a time beyond int reads as 0") << "date" << day << QByteArray(R"({"time":70000000000000})") << false;
+    QTest::newRow("a level beyond int matches nothing")
+        << "log_type" << QByteArray(R"({"entry":"3","id":"3"})") << QByteArray(R"({"type":4294967299})") << false;
+    QTest::newRow("unknown key") << "camera" << QByteArray(R"({"entry":"2","id":"2"})") << QByteArray(R"({"hbId":2})")
+                                 << false;
 }
 
 void TestLogRules::recordInEntry()
@@ -118,7 +117,8 @@ void TestLogRules::updateDecision_data()
     const QByteArray levelThree = R"({"entry":"3","id":"3"})";
     const QByteArray noDeletes = R"("auInfo":{"timestamp":0,"deleteByRecordId":{"data":[]}})";
     QTest::newRow("newer record of the group reloads")
-        << QByteArray(R"({"log":[{"hbId":2,"type":3,"update_time":60}],)" + noDeletes + "}") << levelThree << true << 60;
+        << QByteArray(R"({"log":[{"hbId":2,"type":3,"update_time":60}],)" + noDeletes + "}") << levelThree << true
+        << 60;
     QTest::newRow("newer record of another group only moves the stamp")
         << QByteArray(R"({"log":[{"hbId":2,"type":1,"update_time":70}],)" + noDeletes + "}") << levelThree << false
         << 70;
@@ -159,7 +159,8 @@ void TestLogRules::countRule_data()
     QTest::addColumn<QByteArray>("counts");
     QTest::addColumn<bool>("valid");
     QTest::newRow("full reply") << QByteArray(R"({"date":{"-1":3,"2026/12/18":{"-1":3,"am":1,"pm":2}},
-        "log_type":{"-1":3,"1":2,"3":1},"server":{"-1":3,"0":3},"total":3})") << true;
+        "log_type":{"-1":3,"1":2,"3":1},"server":{"-1":3,"0":3},"total":3})")
+                                << true;
     QTest::newRow("defaults") << QByteArray(R"({"date":{"-1":0},"log_type":{"-1":0},"total":0})") << true;
     QTest::newRow("a day without its halves") << QByteArray(R"({"date":{"-1":3,"2026/12/18":{"-1":3}}})") << false;
     QTest::newRow("a level count as text") << QByteArray(R"({"log_type":{"-1":3,"1":"2"}})") << false;
@@ -195,17 +196,30 @@ void TestLogRules::segments_data()
     QTest::addColumn<QString>("segment");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("link");
-    QTest::newRow("small number is a link") << "Camera {^%}12{%^} lost" << true << "Camera " << "12" << " lost" << true;
-    QTest::newRow("1000 is no link") << "Saved {^%}1000{%^} MB" << true << "Saved " << "1000" << " MB" << false;
-    QTest::newRow("999 is a link") << "{^%}999{%^}" << true << "" << "999" << "" << true;
-    QTest::newRow("name is a link") << "Camera [{^%}Lobby{%^}] lost" << true << "Camera [" << "Lobby" << "] lost"
-                                    << true;
-    QTest::newRow("one marker is plain text") << "Camera {^%}12 lost" << false << "Camera {^%}12 lost" << "" << ""
-                                              << false;
-    QTest::newRow("reversed markers are plain text") << "a{%^}b{^%}c" << false << "a{%^}b{^%}c" << "" << "" << false;
-    QTest::newRow("closing marker before the pair") << "a{%^}b{^%}7{%^}c" << true << "a{%^}b" << "7" << "c" << true;
-    QTest::newRow("two pairs: the tail keeps its markers")
-        << "{^%}A{%^} and {^%}B{%^}" << true << "" << "A" << " and {^%}B{%^}" << true;
+    QTest::newRow("small number is a link") << "Camera {^%}12{%^} lost" << true << "Camera "
+                                            << "12"
+                                            << " lost" << true;
+    QTest::newRow("1000 is no link") << "Saved {^%}1000{%^} MB" << true << "Saved "
+                                     << "1000"
+                                     << " MB" << false;
+    QTest::newRow("999 is a link") << "{^%}999{%^}" << true << ""
+                                   << "999"
+                                   << "" << true;
+    QTest::newRow("name is a link") << "Camera [{^%}Lobby{%^}] lost" << true << "Camera ["
+                                    << "Lobby"
+                                    << "] lost" << true;
+    QTest::newRow("one marker is plain text") << "Camera {^%}12 lost" << false << "Camera {^%}12 lost"
+                                              << ""
+                                              << "" << false;
+    QTest::newRow("reversed markers are plain text") << "a{%^}b{^%}c" << false << "a{%^}b{^%}c"
+                                                     << ""
+                                                     << "" << false;
+    QTest::newRow("closing marker before the pair") << "a{%^}b{^%}7{%^}c" << true << "a{%^}b"
+                                                    << "7"
+                                                    << "c" << true;
+    QTest::newRow("two pairs: the tail keeps its markers") << "{^%}A{%^} and {^%}B{%^}" << true << ""
+                                                           << "A"
+                                                           << " and {^%}B{%^}" << true;
 }
 
 void TestLogRules::segments()
@@ -235,12 +249,12 @@ void TestLogRules::filterParams_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("nothing on") << -1 << -1 << QString() << false << 1
                                 << QByteArray(R"({"filterDev":"false","hbId":3,"srcType":1})");
-    QTest::newRow("error row sends level 3") << 0 << -1 << QString() << false << 1
-                                             << QByteArray(R"({"filterDev":"false","hbId":3,"level":3,"srcType":1})");
+    QTest::newRow("error row sends level 3")
+        << 0 << -1 << QString() << false << 1 << QByteArray(R"({"filterDev":"false","hbId":3,"level":3,"srcType":1})");
     QTest::newRow("information row sends level 1")
         << 2 << -1 << QString() << false << 1 << QByteArray(R"({"filterDev":"false","hbId":3,"level":1,"srcType":1})");
-    QTest::newRow("group 12 is never sent") << -1 << 12 << QString() << false << 1
-                                            << QByteArray(R"({"filterDev":"false","hbId":3,"srcType":1})");
+    QTest::newRow("group 12 is never sent")
+        << -1 << 12 << QString() << false << 1 << QByteArray(R"({"filterDev":"false","hbId":3,"srcType":1})");
     QTest::newRow("group 8") << -1 << 8 << QString() << false << 1
                              << QByteArray(R"({"categ":8,"filterDev":"false","hbId":3,"srcType":1})");
     QTest::newRow("keyword of the local host puts 0 first")
@@ -248,7 +262,8 @@ void TestLogRules::filterParams_data()
         << QByteArray(R"({"filterDev":"false","hbId":3,"keyword":"host","keywordHbId":"0,2,5","srcType":1})");
     QTest::newRow("camera group source lists its devices")
         << -1 << -1 << QString() << false << 4
-        << QByteArray(R"({"cameraIds":"4","filterDev":"true","hbId":-1,"ioModuleIds":"","srcType":4,"transactionIds":"9"})");
+        << QByteArray(
+               R"({"cameraIds":"4","filterDev":"true","hbId":-1,"ioModuleIds":"","srcType":4,"transactionIds":"9"})");
 }
 
 void TestLogRules::filterParams()

@@ -73,12 +73,11 @@ void TestLogSend::initTestCase()
 void TestLogSend::init()
 {
     QVERIFY(Server.Reset());
-    const QPair<const char*, const char*> handlers[] = {{"SetSendLogSetting", "log_set_send"},
-                                                        {"SendTestLog", "log_send_test"},
-                                                        {"UploadCrt", "log_upload_crt"}};
+    const QPair<const char*, const char*> handlers[] = {
+        {"SetSendLogSetting", "log_set_send"}, {"SendTestLog", "log_send_test"}, {"UploadCrt", "log_upload_crt"}};
     for (const auto& handler : handlers)
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
-                                              {"handler", handler.second}}));
+        QVERIFY(Server.AddFixture(
+            QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first}, {"handler", handler.second}}));
     Host.reset(new TestDesktopHost);
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
 }
@@ -137,8 +136,10 @@ void TestLogSend::paramsCarryEveryKey()
 
 LogSendWidget* TestLogSend::OpenPage(const QJsonObject& cfg)
 {
-    Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSendLogSetting"},
-                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"logSendCfg", cfg}}}}}});
+    Server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"},
+                    {"method", "GetSendLogSetting"},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"logSendCfg", cfg}}}}}});
     Page = new LogSendWidget(nullptr);
     Page->resize(800, 500);
     Page->show();
@@ -147,8 +148,12 @@ LogSendWidget* TestLogSend::OpenPage(const QJsonObject& cfg)
 
 void TestLogSend::loadsAndAppliesRules()
 {
-    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "syslog.local"}, {"port", 0},
-                                               {"protocol", "tcp"}, {"format", "IETF"}, {"enable_ssl", true}});
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true},
+                                               {"destination_ip", "syslog.local"},
+                                               {"port", 0},
+                                               {"protocol", "tcp"},
+                                               {"format", "IETF"},
+                                               {"enable_ssl", true}});
     QTRY_COMPARE_WITH_TIMEOUT(page->GetDestinationEdit()->text(), QStringLiteral("syslog.local"), 20000);
     QCOMPARE(page->GetPortEdit()->text(), QString());
     QCOMPARE(page->GetFormatCombo()->currentData().toString(), QStringLiteral("IETF"));
@@ -169,25 +174,40 @@ void TestLogSend::loadsAndAppliesRules()
 
 void TestLogSend::savesAllSixKeys()
 {
-    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false}, {"destination_ip", ""}, {"port", 514},
-                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false},
+                                               {"destination_ip", ""},
+                                               {"port", 514},
+                                               {"protocol", "udp"},
+                                               {"format", "BSD"},
+                                               {"enable_ssl", false}});
     QTRY_COMPARE_WITH_TIMEOUT(page->GetPortEdit()->text(), QStringLiteral("514"), 20000);
     page->GetEnableBox()->setChecked(true);
     page->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(
         Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).size(), 1, 20000);
     const QJsonObject cfg = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting"))
-                                .first().toObject()["params"].toObject()["logSendCfg"].toObject();
-    QCOMPARE(cfg, (QJsonObject{{"enable_send", true}, {"destination_ip", ""}, {"port", 514}, {"protocol", "udp"},
-                               {"format", "BSD"}, {"enable_ssl", false}}));
+                                .first()
+                                .toObject()["params"]
+                                .toObject()["logSendCfg"]
+                                .toObject();
+    QCOMPARE(cfg, (QJsonObject{{"enable_send", true},
+                               {"destination_ip", ""},
+                               {"port", 514},
+                               {"protocol", "udp"},
+                               {"format", "BSD"},
+                               {"enable_ssl", false}}));
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), 20000);
     QTRY_VERIFY(page->GetSendTestButton()->isEnabled());
 }
 
 void TestLogSend::invalidPortIsNotSent()
 {
-    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "a"}, {"port", 0},
-                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true},
+                                               {"destination_ip", "a"},
+                                               {"port", 0},
+                                               {"protocol", "udp"},
+                                               {"format", "BSD"},
+                                               {"enable_ssl", false}});
     QTRY_COMPARE_WITH_TIMEOUT(page->GetDestinationEdit()->text(), QStringLiteral("a"), 20000);
     page->GetDestinationEdit()->setText(QStringLiteral("b"));
     page->SlotSave();
@@ -198,8 +218,11 @@ void TestLogSend::invalidPortIsNotSent()
 void TestLogSend::unreadableSettingsAreNotSaved()
 {
     // Port 514 as text: shown as 0 and saved back after one edit, it would end the sending.
-    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true}, {"destination_ip", "logs.harbour.test"},
-                                               {"port", "514"}, {"protocol", "udp"}, {"format", "BSD"},
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true},
+                                               {"destination_ip", "logs.harbour.test"},
+                                               {"port", "514"},
+                                               {"protocol", "udp"},
+                                               {"format", "BSD"},
                                                {"enable_ssl", false}});
     QTRY_VERIFY_WITH_TIMEOUT(!SendMessageBoxes().isEmpty(), 20000);
     QVERIFY(page->GetDestinationEdit()->text() != QLatin1String("logs.harbour.test"));
@@ -214,8 +237,12 @@ void TestLogSend::unreadableSettingsAreNotSaved()
 
 void TestLogSend::disabledControlsAreNotDirty()
 {
-    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false}, {"destination_ip", ""}, {"port", 514},
-                                               {"protocol", "udp"}, {"format", "BSD"}, {"enable_ssl", false}});
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", false},
+                                               {"destination_ip", ""},
+                                               {"port", 514},
+                                               {"protocol", "udp"},
+                                               {"format", "BSD"},
+                                               {"enable_ssl", false}});
     QTRY_COMPARE_WITH_TIMEOUT(page->GetPortEdit()->text(), QStringLiteral("514"), 20000);
     page->GetEnableBox()->setChecked(true);
     page->GetPortEdit()->setText(QStringLiteral("601"));
@@ -296,8 +323,8 @@ void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate()
     QFETCH(bool, uploaded);
     UlvoTestServer https(UlvoTestServer::Scheme::Https);
     QVERIFY2(https.Start(), https.ErrorText());
-    QVERIFY(https.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"},
-                                         {"handler", "log_upload_crt"}}));
+    QVERIFY(https.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "UploadCrt"}, {"handler", "log_upload_crt"}}));
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), https.Port(), QStringLiteral("tester"), QString(), true);
     login->SetSessionId(QStringLiteral("log-send-session"));
@@ -315,7 +342,8 @@ void TestLogSend::uploadOverHttpsTrustsTheAcceptedCertificate()
     window->SlotUpload();
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
     QCOMPARE(finished.first().first().toBool(), uploaded);
-    QCOMPARE(https.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(), uploaded ? 1 : 0);
+    QCOMPARE(https.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("UploadCrt")).size(),
+             uploaded ? 1 : 0);
     // An accepted certificate closes the window; a refused upload leaves it open, not uploading.
     if (uploaded) {
         QTRY_VERIFY(guard.isNull() || !guard->isVisible());

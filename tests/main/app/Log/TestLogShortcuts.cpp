@@ -66,13 +66,14 @@ void TestLogShortcuts::initTestCase()
 void TestLogShortcuts::init()
 {
     QVERIFY(Server.Reset());
-    const QPair<const char*, const char*> handlers[] = {{"CountByCategory", "log_count"}, {"List", "log_list"},
+    const QPair<const char*, const char*> handlers[] = {{"CountByCategory", "log_count"},
+                                                        {"List", "log_list"},
                                                         {"CheckLogValid", "log_check"},
                                                         {"GetSetting", "log_get_setting"},
                                                         {"GetSendLogSetting", "log_get_send"}};
     for (const auto& handler : handlers)
-        QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first},
-                                              {"handler", handler.second}}));
+        QVERIFY(Server.AddFixture(
+            QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", handler.first}, {"handler", handler.second}}));
     Host.reset(new TestDesktopHost);
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
 }
@@ -100,7 +101,8 @@ void TestLogShortcuts::fillsServerOnlyInsideOneServer_data()
     QTest::addColumn<bool>("secondLevel");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("top level") << false << R"({"hbId":3,"srcType":1})" << R"({"param":{}})";
+    QTest::newRow("top level") << false << R"({"hbId":3,"srcType":1})"
+                               << R"({"param":{}})";
     QTest::newRow("one server") << true << R"({"hbId":3,"srcType":1})"
                                 << R"({"desc":"Dock","param":{"filterInfo":{"hbId":3,"srcType":1}}})";
     QTest::newRow("no source kind") << true << R"({"hbId":5})"
@@ -113,7 +115,8 @@ void TestLogShortcuts::fillsServerOnlyInsideOneServer()
     QFETCH(QString, filter);
     Json::Value shortcut(Json::objectValue);
     shortcut["param"] = Json::Value(Json::objectValue);
-    LogCreateDesktopShortcutDelegate::FillLogShortcut(shortcut, secondLevel, ShortcutJson(filter), QStringLiteral("Dock"));
+    LogCreateDesktopShortcutDelegate::FillLogShortcut(shortcut, secondLevel, ShortcutJson(filter),
+                                                      QStringLiteral("Dock"));
     QTEST(QString::fromStdString(JsonToString(shortcut, true)), "shortcut");
 }
 
@@ -121,19 +124,23 @@ void TestLogShortcuts::launchSwitchesGrouping_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("key");
-    QTest::newRow("log types") << "log_type" << "log_type";
-    QTest::newRow("the server level keeps the key") << "server" << "date";
+    QTest::newRow("log types") << "log_type"
+                               << "log_type";
+    QTest::newRow("the server level keeps the key") << "server"
+                                                    << "date";
 }
 
 void TestLogShortcuts::launchSwitchesGrouping()
 {
     LogWidget* window = OpenWindow();
     LogListWidget* list = window->GetList();
-    QTRY_VERIFY_WITH_TIMEOUT(!Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).isEmpty(),
+                             20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     QCOMPARE(list->GetCategoryKey(), QStringLiteral("date"));
     QFETCH(QString, type);
-    window->HandleLaunchParam(ShortcutJson(QStringLiteral(R"({"param":{"categInfo":{"type":"%1","entryVal":"-1"}}})").arg(type)));
+    window->HandleLaunchParam(
+        ShortcutJson(QStringLiteral(R"({"param":{"categInfo":{"type":"%1","entryVal":"-1"}}})").arg(type)));
     QTest::qWait(300);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     QTEST(list->GetCategoryKey(), "key");
@@ -149,10 +156,13 @@ void TestLogShortcuts::refusedServerStopsTheLaunch()
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     window->HandleLaunchParam(ShortcutJson(
         R"({"desc":"Dock","param":{"categInfo":{"type":"log_type","entryVal":"-1"},"filterInfo":{"hbId":3,"srcType":1}}})"));
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CheckLogValid")).size(), 1,
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CheckLogValid")).size(), 1, 20000);
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("CheckLogValid"))
-                 .first().toObject()["params"].toObject()["hbId"].toInt(),
+                 .first()
+                 .toObject()["params"]
+                 .toObject()["hbId"]
+                 .toInt(),
              3);
     QTRY_VERIFY_WITH_TIMEOUT(ShownMessages().contains(GetText(1252)), 20000);
     QCOMPARE(list->GetCategoryKey(), QStringLiteral("date"));

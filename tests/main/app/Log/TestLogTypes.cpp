@@ -84,8 +84,10 @@ void TestLogTypes::initTestCase()
 void TestLogTypes::init()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSetting"}, {"handler", "log_get_setting"}}));
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "SetSetting"}, {"handler", "log_set_setting"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSetting"}, {"handler", "log_get_setting"}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "SetSetting"}, {"handler", "log_set_setting"}}));
     Host.reset(new TestDesktopHost);
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
 }
@@ -100,10 +102,9 @@ void TestLogTypes::mapLogGroup_data()
 {
     QTest::addColumn<int>("logGrp");
     QTest::addColumn<int>("group");
-    const QList<QPair<int, int>> rows{{0, 1},  {6, 1},   {13, 1},  {2, 2},   {3, 2},   {16, 3},  {8, 4},
-                                      {4, 5},  {1, 6},   {20, 7},  {5, 8},   {18, 8},  {7, 9},   {11, 9},
-                                      {19, 10}, {21, 11}, {22, 12}, {23, 13}, {24, 14}, {15, 15}, {17, 15},
-                                      {25, 0}, {30, 0},  {-1, 0}};
+    const QList<QPair<int, int>> rows{{0, 1},   {6, 1},   {13, 1},  {2, 2},   {3, 2},   {16, 3}, {8, 4},   {4, 5},
+                                      {1, 6},   {20, 7},  {5, 8},   {18, 8},  {7, 9},   {11, 9}, {19, 10}, {21, 11},
+                                      {22, 12}, {23, 13}, {24, 14}, {15, 15}, {17, 15}, {25, 0}, {30, 0},  {-1, 0}};
     for (const auto& row : rows)
         QTest::newRow(qPrintable(QStringLiteral("log group %1").arg(row.first))) << row.first << row.second;
 }
@@ -127,10 +128,10 @@ void TestLogTypes::keyOrder()
 void TestLogTypes::readItems()
 {
     int skippedGroup = 0;
-    const LogTypeMap items = ReadLogTypeItems(
-        ParseTypesJson(R"([{"logGrp":2,"TQLogType":9,"enable":true,"n":1},{"TQLogType":5},
+    const LogTypeMap items =
+        ReadLogTypeItems(ParseTypesJson(R"([{"logGrp":2,"TQLogType":9,"enable":true,"n":1},{"TQLogType":5},
                            {"logGrp":3,"TQLogType":9,"enable":false,"n":2},{"logGrp":30,"TQLogType":4}])"),
-        [&](int logGrp) { skippedGroup = logGrp; });
+                         [&](int logGrp) { skippedGroup = logGrp; });
     QCOMPARE(skippedGroup, -1);
     QCOMPARE(int(items.size()), 2);
     // Both of the first items map to 2_9: the later one wins.
@@ -144,8 +145,8 @@ void TestLogTypes::saveData()
     const LogTypeMap stored = ReadLogTypeItems(ParseTypesJson(
         R"([{"logGrp":2,"TQLogType":5,"enable":true},{"logGrp":19,"TQLogType":3,"enable":false},
             {"logGrp":2,"TQLogType":"x","enable":false}])"));
-    const QMap<QString, bool> pending{{QStringLiteral("2_5"), false}, {QStringLiteral("10_3"), true},
-                                      {QStringLiteral("2_0"), true}};
+    const QMap<QString, bool> pending{
+        {QStringLiteral("2_5"), false}, {QStringLiteral("10_3"), true}, {QStringLiteral("2_0"), true}};
     QCOMPARE(QString::fromStdString(JsonToString(LogTypeSaveData(pending, stored), true)),
              QStringLiteral(R"([{"TQLogType":3,"enable":true},{"TQLogType":5,"enable":false}])"));
 }
@@ -163,8 +164,9 @@ LogAdvancedWidget* TestLogTypes::OpenPage(const QJsonArray& types, int server)
 void TestLogTypes::loadsGroupsAndNames()
 {
     UlvoTestLog log(DebugLogger::LOG, DebugLogger::LOG_NOTICE);
-    LogAdvancedWidget* page = OpenPage({LogType(1, 2, "msg_cam_conn_lost", true), LogType(2, 0, "nothing_here", false),
-                                        LogType(3, -1, "msg_cam_deleted", true), LogType(4, 30, "msg_cam_enabled", true)});
+    LogAdvancedWidget* page =
+        OpenPage({LogType(1, 2, "msg_cam_conn_lost", true), LogType(2, 0, "nothing_here", false),
+                  LogType(3, -1, "msg_cam_deleted", true), LogType(4, 30, "msg_cam_enabled", true)});
     QVERIFY(page);
     QAbstractItemModelTester tester(page->GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester proxyTester(page->GetProxy(), QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -183,7 +185,8 @@ void TestLogTypes::loadsGroupsAndNames()
 
 void TestLogTypes::savesChangedTypes()
 {
-    LogAdvancedWidget* page = OpenPage({LogType(7, 2, "msg_cam_conn_lost", true), LogType(8, 2, "msg_cam_deleted", false)});
+    LogAdvancedWidget* page =
+        OpenPage({LogType(7, 2, "msg_cam_conn_lost", true), LogType(8, 2, "msg_cam_deleted", false)});
     QVERIFY(page);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetModel()->rowCount(), 3, 20000);
     const int row = page->FindKeyRow(QStringLiteral("2_7"));
@@ -191,10 +194,12 @@ void TestLogTypes::savesChangedTypes()
     page->SlotChkBoxToggled(page->GetModel()->index(row, 1));
     QVERIFY(page->IsDirty());
     page->SlotSaveSetting();
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).size(), 1,
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).size(), 1, 20000);
     const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting"))
-                                   .first().toObject()["params"].toObject();
+                                   .first()
+                                   .toObject()["params"]
+                                   .toObject();
     QCOMPARE(params["data"].toArray(), (QJsonArray{QJsonObject{{"TQLogType", 7}, {"enable", false}}}));
     QTRY_VERIFY_WITH_TIMEOUT(page->GetPending().isEmpty(), 20000);
     QCOMPARE(page->GetStored().at(QStringLiteral("2_7"))["enable"].asBool(), false);
@@ -229,7 +234,8 @@ void TestLogTypes::unchangedSaveSaysSo()
     QVERIFY(!page->IsDirty());
     page->SlotSaveSetting();
     QTRY_COMPARE(TypeMessageBoxes().size(), 1);
-    QVERIFY(TypeMessageBoxes().first()->GetTextLabel()->text().contains(TranslateTextKey("tq_common_setting_nochange")));
+    QVERIFY(
+        TypeMessageBoxes().first()->GetTextLabel()->text().contains(TranslateTextKey("tq_common_setting_nochange")));
     QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).isEmpty());
 }
 
@@ -238,7 +244,9 @@ void TestLogTypes::recordingServerSavesThroughRedirect()
     LogAdvancedWidget* page = OpenPage({LogType(7, 2, "msg_cam_conn_lost", true)});
     QVERIFY(page);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetModel()->rowCount(), 2, 20000);
-    QVERIFY(Server.Control(QStringLiteral("log-types"), QJsonObject{{"server", 5}, {"types", QJsonArray{LogType(9, 3, "x", false)}}})
+    QVERIFY(Server
+                .Control(QStringLiteral("log-types"),
+                         QJsonObject{{"server", 5}, {"types", QJsonArray{LogType(9, 3, "x", false)}}})
                 .isObject());
     page->SwitchServer(5);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetCurrentServer(), 5, 20000);
@@ -247,16 +255,18 @@ void TestLogTypes::recordingServerSavesThroughRedirect()
     page->GetModel()->setData(cell, true);
     page->SlotChkBoxToggled(cell);
     page->SlotSaveSetting();
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).size(), 1,
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).size(), 1, 20000);
     // One request: the central server's redirect to server 5, not a call on the central server itself.
-    const QJsonObject call = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).first().toObject();
+    const QJsonObject call =
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).first().toObject();
     QCOMPARE(call["api"].toString(), QStringLiteral("ULVO.Tarnwatch.CMS"));
     QCOMPARE(call["api_method"].toString(), QStringLiteral("Redirect"));
     const QJsonObject inner = call["inner"].toObject();
     QCOMPARE(inner["hbId"].toInt(), 5);
     QCOMPARE(inner["version"].toInt(), 3);
-    QCOMPARE(inner["params"].toObject()["data"].toArray(), (QJsonArray{QJsonObject{{"TQLogType", 9}, {"enable", true}}}));
+    QCOMPARE(inner["params"].toObject()["data"].toArray(),
+             (QJsonArray{QJsonObject{{"TQLogType", 9}, {"enable", true}}}));
     QTRY_VERIFY_WITH_TIMEOUT(page->GetPending().isEmpty(), 20000);
 }
 
@@ -268,8 +278,8 @@ void TestLogTypes::failedSwitchKeepsServer()
     QVERIFY(Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Log"}, {"method", "GetSetting"}, {"error_code", 105}}));
     const int calls = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetSetting")).size();
     page->SwitchServer(5);
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetSetting")).size(),
-                              calls + 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("GetSetting")).size(), calls + 1, 20000);
     QTest::qWait(200);
     // The rows shown are still the logged-in server's, and so is the server a save goes to.
     QCOMPARE(page->GetCurrentServer(), 0);

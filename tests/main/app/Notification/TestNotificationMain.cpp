@@ -21,9 +21,12 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), filter(NewTestNotifyFilter()), batch(NewTestNotifyBatch()), advanced(NewTestNotifyAdvanced()),
-        email(NewTestNotifyEmail()),
-        gmail(NewTestNotifyGmail()),
+    std::unique_ptr<QObject> texts(NewTestNotifyTexts()), filter(NewTestNotifyFilter()), batch(NewTestNotifyBatch()),
+        advanced(NewTestNotifyAdvanced()), email(NewTestNotifyEmail()), gmail(NewTestNotifyGmail()),
         push(NewTestNotifyPush());
-    return RunTestObjects(argc, argv, {texts.get(), filter.get(), batch.get(), advanced.get(), email.get(), gmail.get(), push.get()}) == 0 ? 0 : 1;
+    return RunTestObjects(
+               argc, argv,
+               {texts.get(), filter.get(), batch.get(), advanced.get(), email.get(), gmail.get(), push.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -43,8 +43,10 @@ void TestNotifyAdvanced::initTestCase()
 void TestNotifyAdvanced::init()
 {
     QVERIFY(Server.Reset());
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Notification"}, {"method", "GetAdvSetting"}, {"handler", "notify_get_adv"}}));
-    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Notification"}, {"method", "SetAdvSetting"}, {"handler", "notify_set_adv"}}));
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", "ULVO.Tarnwatch.Notification"}, {"method", "GetAdvSetting"}, {"handler", "notify_get_adv"}}));
+    QVERIFY(Server.AddFixture(QJsonObject{
+        {"api", "ULVO.Tarnwatch.Notification"}, {"method", "SetAdvSetting"}, {"handler", "notify_set_adv"}}));
     Host.reset(new TestDesktopHost);
 }
 
@@ -88,9 +90,12 @@ void TestNotifyAdvanced::loadAnnouncesInOrder()
     NotifyAdvancedWidget* tab = OpenTab(QJsonObject{{"blSyncHollexNotify", true}, {"blHollexJoinCMS", true}});
     QVERIFY(tab);
     QStringList announced;
-    connect(tab, &NotifyAdvancedWidget::SigUpdateSyncHollex, this, [&](bool on) { announced << QStringLiteral("sync %1").arg(on); });
-    connect(tab, &NotifyAdvancedWidget::SigUpdateCompactMsg, this, [&](bool on) { announced << QStringLiteral("compact %1").arg(on); });
-    connect(tab, &NotifyAdvancedWidget::SigUpdateHollexJoinCms, this, [&](bool on) { announced << QStringLiteral("cms %1").arg(on); });
+    connect(tab, &NotifyAdvancedWidget::SigUpdateSyncHollex, this,
+            [&](bool on) { announced << QStringLiteral("sync %1").arg(on); });
+    connect(tab, &NotifyAdvancedWidget::SigUpdateCompactMsg, this,
+            [&](bool on) { announced << QStringLiteral("compact %1").arg(on); });
+    connect(tab, &NotifyAdvancedWidget::SigUpdateHollexJoinCms, this,
+            [&](bool on) { announced << QStringLiteral("cms %1").arg(on); });
     tab->SlotLoad();
     QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 3, 20000);
     QCOMPARE(announced, (QStringList{"sync 1", "compact 0", "cms 1"}));
@@ -108,9 +113,13 @@ void TestNotifyAdvanced::intervalShownInMinutesSentInSeconds()
     tab->GetCompanyEdit()->setText(QStringLiteral("Harbour Ltd"));
     tab->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(
-        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Notification"), QStringLiteral("SetAdvSetting")).size(), 1, 20000);
-    const QJsonObject params = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Notification"), QStringLiteral("SetAdvSetting"))
-                                   .first().toObject()["params"].toObject();
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Notification"), QStringLiteral("SetAdvSetting")).size(), 1,
+        20000);
+    const QJsonObject params =
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Notification"), QStringLiteral("SetAdvSetting"))
+            .first()
+            .toObject()["params"]
+            .toObject();
     QCOMPARE(params["CompactMsgInterval"].toInt(), 60);
     QCOMPARE(params["company_name"].toString(), QStringLiteral("Harbour Ltd"));
     QCOMPARE(params["blCompactMsg"].toBool(), true);

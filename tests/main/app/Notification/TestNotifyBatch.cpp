@@ -212,14 +212,14 @@ void TestNotifyBatch::eventRows_data()
 {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("groups in list order") << QStringList{"1:66", "2:0", "2:1", "3:15"}
-                                          << QStringList{"#1", "66", "#2", "0", "1", "#3", "15"};
+    QTest::newRow("groups in list order")
+        << QStringList{"1:66", "2:0", "2:1", "3:15"} << QStringList{"#1", "66", "#2", "0", "1", "#3", "15"};
     QTest::newRow("digital input not offered") << QStringList{"2:6", "2:0"} << QStringList{"#2", "0"};
     QTest::newRow("daily archive report not shown") << QStringList{"9:72", "9:56"} << QStringList{"#9", "56"};
     QTest::newRow("unknown type not shown") << QStringList{"1:90", "1:66"} << QStringList{"#1", "66"};
     QTest::newRow("group of hidden rows only is not shown") << QStringList{"9:72", "2:0"} << QStringList{"#2", "0"};
-    QTest::newRow("unsorted list repeats a group") << QStringList{"2:0", "3:15", "2:1"}
-                                                   << QStringList{"#2", "0", "#3", "15", "#2", "1"};
+    QTest::newRow("unsorted list repeats a group")
+        << QStringList{"2:0", "3:15", "2:1"} << QStringList{"#2", "0", "#3", "15", "#2", "1"};
     QTest::newRow("empty list") << QStringList{} << QStringList{};
 }
 
@@ -247,11 +247,11 @@ void TestNotifyBatch::pageFlow_data()
 {
     QTest::addColumn<QStringList>("ticked");
     QTest::addColumn<QList<int>>("path");
-    QTest::addColumn<QList<bool>>("fields");  // I/O module, door, transaction
+    QTest::addColumn<QList<bool>>("fields"); // I/O module, door, transaction
     QTest::newRow("camera events") << QStringList{"0"} << QList<int>{0, 1, 5} << QList<bool>{false, false, false};
     QTest::newRow("transaction events") << QStringList{"51"} << QList<int>{0, 4, 5} << QList<bool>{false, false, true};
-    QTest::newRow("I/O module and transaction events") << QStringList{"15", "51"} << QList<int>{0, 2, 4, 5}
-                                                        << QList<bool>{true, false, true};
+    QTest::newRow("I/O module and transaction events")
+        << QStringList{"15", "51"} << QList<int>{0, 2, 4, 5} << QList<bool>{true, false, true};
     QTest::newRow("door events") << QStringList{"38"} << QList<int>{0, 3, 5} << QList<bool>{false, true, false};
     QTest::newRow("server events only") << QStringList{"28"} << QList<int>{0, 5} << QList<bool>{false, false, false};
     QTest::newRow("every source group") << QStringList{"0", "15", "38", "51"} << QList<int>{0, 1, 2, 3, 4, 5}
@@ -263,8 +263,7 @@ void TestNotifyBatch::pageFlow()
     QFETCH(QStringList, ticked);
     QFETCH(QList<int>, path);
     QFETCH(QList<bool>, fields);
-    NotifySettingsBatchEdit* wizard =
-        OpenWizard(Events({"1:66", "2:0", "3:15", "5:28", "6:38", "8:51"}));
+    NotifySettingsBatchEdit* wizard = OpenWizard(Events({"1:66", "2:0", "3:15", "5:28", "6:38", "8:51"}));
     for (const QString& key : ticked)
         TickRow(wizard->GetEventPage()->GetGrid().model, key, false);
     // Every source page passes with its header box ticked.
@@ -308,7 +307,8 @@ void TestNotifyBatch::deviceRows_data()
     const QString all = TranslateTextKey("axis_access_controller_all_controllers");
     const QString allTrans = TranslateTextKey("transactions_transactions_device_all");
     QTest::newRow("controllers of servers 3, 0, 3")
-        << true << R"({"data":[{"id":7,"grp_id":3,"name":"C7"},{"id":1,"grp_id":0,"name":"C1"},{"id":8,"grp_id":3,"name":"C8"}]})"
+        << true
+        << R"({"data":[{"id":7,"grp_id":3,"name":"C7"},{"id":1,"grp_id":0,"name":"C1"},{"id":8,"grp_id":3,"name":"C8"}]})"
         << QStringList{"#0", all, "C1", "#3", all, "C7", "C8"};
     QTest::newRow("empty door list") << true << R"({"data":[]})" << QStringList{"#0", all};
     QTest::newRow("door list missing") << true << R"({})" << QStringList{"#0", all};
@@ -318,7 +318,8 @@ void TestNotifyBatch::deviceRows_data()
     // A device that cannot be read would be offered under an id it does not have.
     QTest::newRow("members of other types offer nothing")
         << true << R"({"data":[{"id":"x","grp_id":1e30,"name":5}]})" << QStringList();
-    QTest::newRow("elements no objects offer nothing") << true << R"({"data":[{"id":1,"name":"C1"},7]})" << QStringList();
+    QTest::newRow("elements no objects offer nothing")
+        << true << R"({"data":[{"id":1,"name":"C1"},7]})" << QStringList();
     QTest::newRow("list of another kind offers nothing") << false << R"({"data":{}})" << QStringList();
 }
 
@@ -356,14 +357,17 @@ void TestNotifyBatch::cameraRowsAndTexts()
         {"type":0,"objId":1,"groupingId":0,"objName":"Lobby","status":1,"deviceType":128},
         {"type":0,"objId":2,"groupingId":0,"objName":"Yard","status":1,"isFisheye":true},
         {"type":1,"objId":4,"groupingId":0,"objName":"Entrance"}])"));
-    QCOMPARE(Rows(page.GetGrid().model, true),
-             (QStringList{"#0", TranslateTextKey("tq_privilege_all_cameras"), "Lobby", "Yard", "Entrance", "#2", "Far"}));
+    QCOMPARE(Rows(page.GetGrid().model, true), (QStringList{"#0", TranslateTextKey("tq_privilege_all_cameras"), "Lobby",
+                                                            "Yard", "Entrance", "#2", "Far"}));
     QStandardItemModel* model = page.GetGrid().model;
     const QStringList intercom = model->index(2, 0).data(ROLE_CELL_TOOLTIPS).toStringList();
     QCOMPARE(intercom.size(), 2);
     QVERIFY(intercom[0].startsWith(TranslateTextKey("camera_intercom_camera")));
-    QVERIFY(model->index(3, 0).data(ROLE_CELL_TOOLTIPS).toStringList().value(0).startsWith(
-        TranslateTextKey("camera_categ_panoramic_camera")));
+    QVERIFY(model->index(3, 0)
+                .data(ROLE_CELL_TOOLTIPS)
+                .toStringList()
+                .value(0)
+                .startsWith(TranslateTextKey("camera_categ_panoramic_camera")));
     QVERIFY(model->index(3, 0).data(839).toBool());
     // A camera group counts apart and changes no camera.
     UserTick(&page, QStringLiteral("Entrance"));
@@ -378,7 +382,8 @@ void TestNotifyBatch::allRowTicksAndHidesMembers()
 {
     NotifyDoorPage page(0);
     page.LoadDevicesBack(true, BatchJson(R"({"data":[{"id":7,"grp_id":3,"name":"C7"},{"id":1,"grp_id":0,"name":"C1"},
-        {"id":8,"grp_id":3,"name":"C8"}]})"), Json::Value(), DestructiblePtr());
+        {"id":8,"grp_id":3,"name":"C8"}]})"),
+                         Json::Value(), DestructiblePtr());
     const QString all = TranslateTextKey("axis_access_controller_all_controllers");
     QStandardItemModel* model = page.GetGrid().model;
     // The "all" row of server 3 is row 4.
@@ -396,13 +401,14 @@ void TestNotifyBatch::allRowTicksAndHidesMembers()
 void TestNotifyBatch::headerBoxTicksAllAndValidates()
 {
     NotifyTransPage page(0);
-    page.LoadDevicesBack(true, BatchJson(R"({"data":[{"id":2,"hb_id":0,"name":"Till 1"},{"id":3,"hb_id":0,"name":"Till 2"}]})"),
-                         Json::Value(), DestructiblePtr());
+    page.LoadDevicesBack(
+        true, BatchJson(R"({"data":[{"id":2,"hb_id":0,"name":"Till 1"},{"id":3,"hb_id":0,"name":"Till 2"}]})"),
+        Json::Value(), DestructiblePtr());
     page.show();
     page.GetGrid().header->SlotToggleHeader(1);
     page.SlotHeaderClicked(1);
     QCOMPARE(page.GetTransDevIds(), QStringLiteral("2,3"));
-    QCOMPARE(Shown(page.GetGrid()).size(), 2);  // the group and its "all" row
+    QCOMPARE(Shown(page.GetGrid()).size(), 2); // the group and its "all" row
     int result = -1;
     page.ValidatePage(&result);
     QCOMPARE(result, int(UlvoWizardPage::VALID));
@@ -419,9 +425,9 @@ void TestNotifyBatch::foldedGroupKeepsOtherGroupHiding()
         {"type":8,"groupingId":5},{"type":7,"objId":4,"groupingId":5,"objName":"B"},{"type":7,"objId":6,"groupingId":5,"objName":"C"}])"));
     page.GetGrid().proxy->SlotSetGroupExpand(QStringLiteral("0"), false);
     QStandardItemModel* model = page.GetGrid().model;
-    model->setData(model->index(4, 1), true, Qt::DisplayRole);  // all I/O modules of server 5
+    model->setData(model->index(4, 1), true, Qt::DisplayRole); // all I/O modules of server 5
     page.SlotCheckBoxClicked(model->index(4, 1));
-    QCOMPARE(Shown(page.GetGrid()).size(), 3);  // folded server 0, server 5 and its "all" row
+    QCOMPARE(Shown(page.GetGrid()).size(), 3); // folded server 0, server 5 and its "all" row
     QCOMPARE(page.GetIoModuleIds(), QStringLiteral("4,6"));
     page.GetGrid().proxy->SlotSetGroupExpand(QStringLiteral("0"), true);
     QVERIFY(Shown(page.GetGrid()).contains(QStringLiteral("A")));
@@ -436,11 +442,16 @@ void TestNotifyBatch::sourceValidation_data()
     QTest::addColumn<QString>("message");
     const QString camera = TranslateTextKey("event_achieving_export_msg_no_select");
     const QString device = TranslateTextKey("tq_notification_msg_no_select_device");
-    QTest::newRow("camera page, nothing") << "camera" << "" << 2 << camera;
-    QTest::newRow("camera page, a group") << "camera" << "Entrance" << 0 << "";
-    QTest::newRow("camera page, header box") << "camera" << "header" << 0 << "";
-    QTest::newRow("I/O module page, nothing") << "io" << "" << 2 << device;
-    QTest::newRow("I/O module page, a module") << "io" << "Gate I/O" << 0 << "";
+    QTest::newRow("camera page, nothing") << "camera"
+                                          << "" << 2 << camera;
+    QTest::newRow("camera page, a group") << "camera"
+                                          << "Entrance" << 0 << "";
+    QTest::newRow("camera page, header box") << "camera"
+                                             << "header" << 0 << "";
+    QTest::newRow("I/O module page, nothing") << "io"
+                                              << "" << 2 << device;
+    QTest::newRow("I/O module page, a module") << "io"
+                                               << "Gate I/O" << 0 << "";
 }
 
 void TestNotifyBatch::sourceValidation()
@@ -449,7 +460,8 @@ void TestNotifyBatch::sourceValidation()
     QFETCH(QString, tick);
     QFETCH(int, result);
     QFETCH(QString, message);
-    const Json::Value sources = BatchJson(R"({"cam":[{"type":0,"objId":1,"objName":"Lobby"},{"type":1,"objId":4,"objName":"Entrance"}],
+    const Json::Value sources =
+        BatchJson(R"({"cam":[{"type":0,"objId":1,"objName":"Lobby"},{"type":1,"objId":4,"objName":"Entrance"}],
         "io":[{"type":7,"objId":3,"objName":"Gate I/O"}]})");
     std::unique_ptr<NotifySourcePage> source;
     if (page == QLatin1String("camera")) {
@@ -483,7 +495,9 @@ void TestNotifyBatch::batchDelegateTicks()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     const NotifyBatchGrid& grid = page.GetGrid();
     QSignalSpy clicks(grid.delegate, &NotifySettingsBatchDelegate::SigCheckBoxClicked);
-    const auto at = [&grid](int row, int column) { return grid.table->visualRect(grid.proxy->index(row, column)).center(); };
+    const auto at = [&grid](int row, int column) {
+        return grid.table->visualRect(grid.proxy->index(row, column)).center();
+    };
     // A double click on the name ticks the row.
     SendMouse(grid.table, QEvent::MouseButtonPress, at(1, 0));
     SendMouse(grid.table, QEvent::MouseButtonRelease, at(1, 0));
@@ -518,7 +532,7 @@ void TestNotifyBatch::scheduleParam()
             QCOMPARE(BatchCompact(params["schedule"][day][cell]), QStringLiteral(R"({"schedule":"1"})"));
     }
     ScheduleGrid grid = page.GetPicker()->GetSchedule();
-    grid[1][17] = 0;  // Monday 08:30 taken off
+    grid[1][17] = 0; // Monday 08:30 taken off
     page.GetPicker()->SetSchedule(grid);
     page.AddScheduleParam(params);
     QCOMPARE(BatchCompact(params["schedule"][1][17]), QStringLiteral(R"({"schedule":"0"})"));
@@ -532,7 +546,8 @@ void TestNotifyBatch::modelsUnderTester()
     events.GetGrid().proxy->SlotSetGroupExpand(QStringLiteral("2"), false);
     NotifyDoorPage doors(0);
     QAbstractItemModelTester sourceTester(doors.GetGrid().proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    doors.LoadDevicesBack(true, BatchJson(R"({"data":[{"id":7,"grp_id":3,"name":"C7"},{"id":1,"grp_id":0,"name":"C1"}]})"),
+    doors.LoadDevicesBack(true,
+                          BatchJson(R"({"data":[{"id":7,"grp_id":3,"name":"C7"},{"id":1,"grp_id":0,"name":"C1"}]})"),
                           Json::Value(), DestructiblePtr());
     QStandardItemModel* model = doors.GetGrid().model;
     model->setData(model->index(3, 1), true, Qt::DisplayRole);
@@ -558,7 +573,7 @@ void TestNotifyBatch::finishSendsStoredBody()
     wizard->SlotNext();
     QCOMPARE(wizard->History(), (QList<int>{0, 1, 3, 5}));
     wizard->SlotFinish();
-    QTRY_VERIFY_WITH_TIMEOUT(!Wizard, 20000);  // closed itself after the save
+    QTRY_VERIFY_WITH_TIMEOUT(!Wizard, 20000); // closed itself after the save
     const QJsonObject state = Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject();
     const QJsonArray batches = state["batches"].toArray();
     QCOMPARE(batches.size(), 1);
@@ -605,24 +620,29 @@ void TestNotifyBatch::pagesOffThePathSendNothing()
     QCOMPARE(wizard->GetDoorPage()->GetCtrlerIds(), QStringLiteral("1"));
     wizard->SlotFinish();
     QTRY_COMPARE_WITH_TIMEOUT(
-        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject()["batches"].toArray().size(), 1,
-        20000);
-    const QJsonObject batch =
-        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject()["batches"].toArray()[0].toObject();
+        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject()["batches"].toArray().size(),
+        1, 20000);
+    const QJsonObject batch = Server.Control(QStringLiteral("notification-schedule"), QJsonObject{})
+                                  .toObject()["batches"]
+                                  .toArray()[0]
+                                  .toObject();
     QCOMPARE(batch["ctrlerIds"].toString(), QString());
     QCOMPARE(batch["eventTypes"].toString(), QStringLiteral("0"));
 }
 
 void TestNotifyBatch::sourcesFromTargetServer()
 {
-    const QJsonObject server5{{"authCamList", QJsonArray{QJsonObject{{"type", 0}, {"objId", 51}, {"objName", "Five cam"}}}},
-                              {"doors", QJsonArray{QJsonObject{{"id", 52}, {"grp_id", 0}, {"name", "Five door"}}}}};
-    QVERIFY(Server.Control(QStringLiteral("notification-schedule"), QJsonObject{{"servers", QJsonObject{{"5", server5}}}})
-                .isObject());
+    const QJsonObject server5{
+        {"authCamList", QJsonArray{QJsonObject{{"type", 0}, {"objId", 51}, {"objName", "Five cam"}}}},
+        {"doors", QJsonArray{QJsonObject{{"id", 52}, {"grp_id", 0}, {"name", "Five door"}}}}};
+    QVERIFY(
+        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{{"servers", QJsonObject{{"5", server5}}}})
+            .isObject());
     NotifySettingsBatchEdit* wizard = OpenWizard(Events({"2:0", "6:38"}), 5);
     QTRY_COMPARE_WITH_TIMEOUT(Rows(wizard->GetCameraPage()->GetGrid().model, true).value(1), QStringLiteral("Five cam"),
                               20000);
-    QTRY_VERIFY_WITH_TIMEOUT(Rows(wizard->GetDoorPage()->GetGrid().model, true).contains(QStringLiteral("Five door")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(Rows(wizard->GetDoorPage()->GetGrid().model, true).contains(QStringLiteral("Five door")),
+                             20000);
     for (const QString& api : {kProfileApi, kDoorApi, kTransApi}) {
         const QJsonArray calls = Server.Requests(api);
         QCOMPARE(calls.size(), 1);
@@ -634,8 +654,10 @@ void TestNotifyBatch::sourcesFromTargetServer()
     wizard->SlotNext();
     wizard->SlotFinish();
     QTRY_VERIFY_WITH_TIMEOUT(!Wizard, 20000);
-    const QJsonObject batch =
-        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject()["batches"].toArray()[0].toObject();
+    const QJsonObject batch = Server.Control(QStringLiteral("notification-schedule"), QJsonObject{})
+                                  .toObject()["batches"]
+                                  .toArray()[0]
+                                  .toObject();
     QCOMPARE(batch["server"].toInt(), 5);
     QCOMPARE(batch["cameraIds"].toString(), QStringLiteral("51"));
 }
@@ -660,8 +682,10 @@ void TestNotifyBatch::failuresKeepWizardOpen()
     wizard->SlotFinish();
     QTRY_VERIFY_WITH_TIMEOUT(!Wizard, 20000);
     QCOMPARE(Server.Requests(kScheduleApi, QStringLiteral("SetBatchSchedule")).size(), 2);
-    const QJsonObject batch =
-        Server.Control(QStringLiteral("notification-schedule"), QJsonObject{}).toObject()["batches"].toArray()[0].toObject();
+    const QJsonObject batch = Server.Control(QStringLiteral("notification-schedule"), QJsonObject{})
+                                  .toObject()["batches"]
+                                  .toArray()[0]
+                                  .toObject();
     QCOMPARE(batch["eventTypes"].toString(), QStringLiteral("66"));
     QCOMPARE(batch["cameraIds"].toString(), QString());
 }

@@ -137,7 +137,8 @@ void TestNotifyEmail::detectsProvider_data()
     QTest::addColumn<int>("provider");
     QTest::newRow("no server is gmail") << "" << 25 << true << false << int(SMTP_GMAIL);
     QTest::newRow("gmail signed in") << "smtp.gmail.com" << 465 << true << true << int(SMTP_GMAIL);
-    QTest::newRow("gmail preset without sign-in is custom") << "smtp.gmail.com" << 465 << true << false << int(SMTP_CUSTOM);
+    QTest::newRow("gmail preset without sign-in is custom")
+        << "smtp.gmail.com" << 465 << true << false << int(SMTP_CUSTOM);
     QTest::newRow("gmail preset, mails off") << "smtp.gmail.com" << 465 << false << false << int(SMTP_GMAIL);
     QTest::newRow("yahoo") << "smtp.mail.yahoo.com" << 587 << true << false << int(SMTP_YAHOO);
     QTest::newRow("qq on another port is custom") << "smtp.qq.com" << 25 << true << false << int(SMTP_CUSTOM);
@@ -162,10 +163,18 @@ void TestNotifyEmail::splitsRecipients_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("primary");
     QTest::addColumn<QString>("secondary");
-    QTest::newRow("one") << "a@harbour.test" << "a@harbour.test" << "";
-    QTest::newRow("two with blanks") << " a@harbour.test ; b@harbour.test " << "a@harbour.test" << "b@harbour.test";
-    QTest::newRow("leading separator") << ";b@harbour.test" << "b@harbour.test" << "";
-    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("one") << "a@harbour.test"
+                         << "a@harbour.test"
+                         << "";
+    QTest::newRow("two with blanks") << " a@harbour.test ; b@harbour.test "
+                                     << "a@harbour.test"
+                                     << "b@harbour.test";
+    QTest::newRow("leading separator") << ";b@harbour.test"
+                                       << "b@harbour.test"
+                                       << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
 }
 
 void TestNotifyEmail::splitsRecipients()
@@ -213,18 +222,30 @@ void TestNotifyEmail::unreadableMemberIsNoSettings_data()
 {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("reply");
-    QTest::newRow("own port beyond int") << "own" << R"({"smtpServerPort":99999999999})";
-    QTest::newRow("own port as text") << "own" << R"({"smtpServerPort":"x"})";
-    QTest::newRow("own sign-in as a number") << "own" << R"({"oauthApply":1})";
-    QTest::newRow("own recipient as a number") << "own" << R"({"primaryEmail":7})";
-    QTest::newRow("own reply no object") << "own" << R"([])";
-    QTest::newRow("interval beyond int") << "extras" << R"({"msgInterval":99999999999})";
-    QTest::newRow("snapshot as text") << "extras" << R"({"attachSnapshot":"yes"})";
-    QTest::newRow("hollex second recipient a number") << "hollex" << R"({"mail":["a@h.test",7]})";
-    QTest::newRow("hollex recipients no list") << "hollex" << R"({"mail":"a@h.test"})";
-    QTest::newRow("hollex server block no object") << "hollex" << R"({"smtp_info":[]})";
-    QTest::newRow("hollex port beyond int") << "hollex" << R"({"smtp_info":{"port":4294967296}})";
-    QTest::newRow("hollex user a number") << "hollex" << R"({"smtp_auth":{"user":5}})";
+    QTest::newRow("own port beyond int") << "own"
+                                         << R"({"smtpServerPort":99999999999})";
+    QTest::newRow("own port as text") << "own"
+                                      << R"({"smtpServerPort":"x"})";
+    QTest::newRow("own sign-in as a number") << "own"
+                                             << R"({"oauthApply":1})";
+    QTest::newRow("own recipient as a number") << "own"
+                                               << R"({"primaryEmail":7})";
+    QTest::newRow("own reply no object") << "own"
+                                         << R"([])";
+    QTest::newRow("interval beyond int") << "extras"
+                                         << R"({"msgInterval":99999999999})";
+    QTest::newRow("snapshot as text") << "extras"
+                                      << R"({"attachSnapshot":"yes"})";
+    QTest::newRow("hollex second recipient a number") << "hollex"
+                                                      << R"({"mail":["a@h.test",7]})";
+    QTest::newRow("hollex recipients no list") << "hollex"
+                                               << R"({"mail":"a@h.test"})";
+    QTest::newRow("hollex server block no object") << "hollex"
+                                                   << R"({"smtp_info":[]})";
+    QTest::newRow("hollex port beyond int") << "hollex"
+                                            << R"({"smtp_info":{"port":4294967296}})";
+    QTest::newRow("hollex user a number") << "hollex"
+                                          << R"({"smtp_auth":{"user":5}})";
 }
 
 void TestNotifyEmail::unreadableMemberIsNoSettings()
@@ -248,23 +269,26 @@ void TestNotifyEmail::ownBody_data()
     QTest::addColumn<bool>("enable");
     QTest::addColumn<QString>("body");
     QTest::newRow("hollex mode keeps only the own options")
-        << false << int(SMTP_GMAIL) << true << QStringLiteral(R"({"attachSnapshot":false,"enableInterval":true,"msgInterval":5})");
-    QTest::newRow("own gmail") << true << int(SMTP_GMAIL) << true
-                               << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
-                                                 R"("enableInterval":true,"expiresIn":1900000000,"mailEnable":true,"mailMethod":2,)"
-                                                 R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":true,)"
-                                                 R"("primaryEmail":"a@h.test","refreshToken":"r1","secondaryEmail":"b@h.test",)"
-                                                 R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
-                                                 R"("smtpServerPort":465,"smtpServerProvider":"GMAIL","ssl":true,)"
-                                                 R"("subjectPrefix":"[Tarn]"})");
-    QTest::newRow("own custom, mails off") << true << int(SMTP_CUSTOM) << false
-                                           << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
-                                                             R"("enableInterval":true,"mailEnable":false,"mailMethod":0,)"
-                                                             R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":false,)"
-                                                             R"("primaryEmail":"a@h.test","secondaryEmail":"b@h.test",)"
-                                                             R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
-                                                             R"("smtpServerPort":465,"smtpServerProvider":"CUSTOM","ssl":true,)"
-                                                             R"("subjectPrefix":"[Tarn]"})");
+        << false << int(SMTP_GMAIL) << true
+        << QStringLiteral(R"({"attachSnapshot":false,"enableInterval":true,"msgInterval":5})");
+    QTest::newRow("own gmail")
+        << true << int(SMTP_GMAIL) << true
+        << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
+                          R"("enableInterval":true,"expiresIn":1900000000,"mailEnable":true,"mailMethod":2,)"
+                          R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":true,)"
+                          R"("primaryEmail":"a@h.test","refreshToken":"r1","secondaryEmail":"b@h.test",)"
+                          R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
+                          R"("smtpServerPort":465,"smtpServerProvider":"GMAIL","ssl":true,)"
+                          R"("subjectPrefix":"[Tarn]"})");
+    QTest::newRow("own custom, mails off")
+        << true << int(SMTP_CUSTOM) << false
+        << QStringLiteral(R"({"attachSnapshot":false,"auth":true,"authPassword":"tok","authUserName":"a@h.test",)"
+                          R"("enableInterval":true,"mailEnable":false,"mailMethod":0,)"
+                          R"("mail_recipient":"a@h.test; b@h.test","msgInterval":5,"oauthApply":false,)"
+                          R"("primaryEmail":"a@h.test","secondaryEmail":"b@h.test",)"
+                          R"("senderMail":"a@h.test","senderName":"","smtpServer":"smtp.gmail.com",)"
+                          R"("smtpServerPort":465,"smtpServerProvider":"CUSTOM","ssl":true,)"
+                          R"("subjectPrefix":"[Tarn]"})");
 }
 
 void TestNotifyEmail::ownBody()
@@ -309,7 +333,8 @@ void TestNotifyEmail::hollexAuthOnlyWhenChanged()
     conf.primary = QStringLiteral("a@h.test");
     conf.user = QStringLiteral("u@h.test");
     conf.password = passwordChanged ? QStringLiteral("secret") : kNotifyPasswordPlaceholder;
-    const Json::Value params = NotifyHollexMailParams(conf, SMTP_CUSTOM, true, authChanged, userChanged, passwordChanged);
+    const Json::Value params =
+        NotifyHollexMailParams(conf, SMTP_CUSTOM, true, authChanged, userChanged, passwordChanged);
     QCOMPARE(Compact(params["mail"]), QStringLiteral(R"(["a@h.test",""])"));
     QCOMPARE(params["smtp_info"]["oauth"].isBool(), true);
     QCOMPARE(params["send_welcome_mail"].asBool(), true);
@@ -322,10 +347,12 @@ void TestNotifyEmail::testMailDetail_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("text");
     const QString failed = TranslateTextKey("tq_notification_mail_test_failed");
-    QTest::newRow("507") << R"({"success":false,"error":{"code":507,"errors":{"param1":"x"}}})"
-                         << QStringLiteral("<span>%1<br>%2</span>").arg(failed, TranslateTextKey("tq_notification_google_auth_failed"));
-    QTest::newRow("server detail, escaped") << R"({"success":false,"error":{"code":400,"errors":{"param1":"535 <auth>"}}})"
-                                            << QStringLiteral("<span>%1<br>535 &lt;auth&gt;</span>").arg(failed);
+    QTest::newRow("507")
+        << R"({"success":false,"error":{"code":507,"errors":{"param1":"x"}}})"
+        << QStringLiteral("<span>%1<br>%2</span>").arg(failed, TranslateTextKey("tq_notification_google_auth_failed"));
+    QTest::newRow("server detail, escaped")
+        << R"({"success":false,"error":{"code":400,"errors":{"param1":"535 <auth>"}}})"
+        << QStringLiteral("<span>%1<br>535 &lt;auth&gt;</span>").arg(failed);
     QTest::newRow("no detail") << R"({"success":false,"error":{"code":400}})" << failed;
     QTest::newRow("not an object") << R"([1])" << failed;
 }
@@ -340,10 +367,14 @@ void TestNotifyEmail::testMailDetail()
 
 void TestNotifyEmail::savesOwnSet()
 {
-    NotifyEmailWidget* tab = OpenTab(QJsonObject{
-        {"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"}, {"smtpServer", "mail.harbour.test"},
-                            {"smtpServerPort", 2525}, {"authUserName", "ops"}, {"authPassword", "pw"},
-                            {"senderName", "Harbour"}, {"msgInterval", 3}}}});
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                                                     {"primaryEmail", "ops@harbour.test"},
+                                                                     {"smtpServer", "mail.harbour.test"},
+                                                                     {"smtpServerPort", 2525},
+                                                                     {"authUserName", "ops"},
+                                                                     {"authPassword", "pw"},
+                                                                     {"senderName", "Harbour"},
+                                                                     {"msgInterval", 3}}}});
     QVERIFY(tab);
     tab->SlotLoad();
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"), 20000);
@@ -371,9 +402,11 @@ void TestNotifyEmail::savesOwnSet()
 void TestNotifyEmail::savesHollexSetKeepingPassword()
 {
     NotifyEmailWidget* tab = OpenTab(QJsonObject{
-        {"hollex", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"ops@harbour.test"}},
-                               {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", 25}, {"ssl", false}}},
-                               {"smtp_auth", QJsonObject{{"enable", true}, {"user", "ops"}, {"pass", "stored"}}}}}});
+        {"hollex",
+         QJsonObject{{"enable_mail", true},
+                     {"mail", QJsonArray{"ops@harbour.test"}},
+                     {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", 25}, {"ssl", false}}},
+                     {"smtp_auth", QJsonObject{{"enable", true}, {"user", "ops"}, {"pass", "stored"}}}}}});
     QVERIFY(tab);
     tab->SlotUpdateSyncHollex(true);
     tab->SlotLoad();
@@ -396,8 +429,8 @@ void TestNotifyEmail::savesHollexSetKeepingPassword()
 void TestNotifyEmail::syncSwitchDuringLoadShowsHollex()
 {
     QVERIFY(Server.Script(QJsonObject{{"api", kHollexApi}, {"method", "get"}, {"delay_ms", 300}, {"count", 1}}));
-    NotifyEmailWidget* tab = OpenTab(QJsonObject{
-        {"own", QJsonObject{{"subjectPrefix", "own"}}}, {"hollex", QJsonObject{{"subject_prefix", "hollex"}}}});
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"subjectPrefix", "own"}}},
+                                                 {"hollex", QJsonObject{{"subject_prefix", "hollex"}}}});
     QVERIFY(tab);
     tab->SlotLoad();
     tab->SlotUpdateSyncHollex(true);
@@ -409,10 +442,14 @@ void TestNotifyEmail::syncSwitchDuringLoadShowsHollex()
 
 void TestNotifyEmail::signOutStopsMailsWithEmptyPassword()
 {
-    NotifyEmailWidget* tab = OpenTab(QJsonObject{
-        {"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"}, {"oauthApply", true},
-                            {"smtpServer", "smtp.gmail.com"}, {"smtpServerPort", 465}, {"authUserName", "ops@gmail.test"},
-                            {"authPassword", "access-token"}, {"refreshToken", "r"}}}});
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                                                     {"primaryEmail", "ops@harbour.test"},
+                                                                     {"oauthApply", true},
+                                                                     {"smtpServer", "smtp.gmail.com"},
+                                                                     {"smtpServerPort", 465},
+                                                                     {"authUserName", "ops@gmail.test"},
+                                                                     {"authPassword", "access-token"},
+                                                                     {"refreshToken", "r"}}}});
     QVERIFY(tab);
     tab->SlotLoad();
     QTRY_COMPARE_WITH_TIMEOUT(tab->CurrentProvider(), int(SMTP_GMAIL), 20000);
@@ -430,7 +467,8 @@ void TestNotifyEmail::testMailWaitsForSavedForm()
     NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", false}}}});
     QVERIFY(tab);
     tab->SlotLoad();
-    QTRY_VERIFY_WITH_TIMEOUT(Server.Requests(kHollexApi, QStringLiteral("get")).size() == 1 && !tab->GetRecipients()->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Server.Requests(kHollexApi, QStringLiteral("get")).size() == 1 && !tab->GetRecipients()->isEnabled(), 20000);
     QVERIFY(!tab->GetTestButton()->isEnabled());
     tab->GetEnableBox()->setChecked(true);
     QVERIFY(tab->IsDirty());
@@ -442,7 +480,8 @@ void TestNotifyEmail::testMailWaitsForSavedForm()
 void TestNotifyEmail::testMailTimeoutDropsLateReply()
 {
     QVERIFY(Server.Script(QJsonObject{{"api", kOwnApi}, {"method", "SendTestMail"}, {"delay_ms", 500}, {"count", 1}}));
-    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "a@h.test"}}}});
+    NotifyEmailWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "a@h.test"}}}});
     QVERIFY(tab);
     QCOMPARE(tab->GetTestTimer()->interval(), 120000);
     QVERIFY(tab->GetTestTimer()->isSingleShot());
@@ -476,13 +515,17 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled_data()
     QTest::addColumn<bool>("hollexMode");
     // The port and interval of the own set beyond int: shown as 25 and 1 they would be saved back.
     QTest::newRow("own port and interval beyond int")
-        << QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "ops@harbour.test"},
-                                           {"smtpServer", "mail.harbour.test"}, {"smtpServerPort", 99999999999.0},
+        << QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                           {"primaryEmail", "ops@harbour.test"},
+                                           {"smtpServer", "mail.harbour.test"},
+                                           {"smtpServerPort", 99999999999.0},
                                            {"msgInterval", 99999999999.0}}}}
         << false;
     QTest::newRow("hollex port of another kind")
-        << QJsonObject{{"hollex", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"ops@harbour.test", ""}},
-                                              {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", "2525"}}}}}}
+        << QJsonObject{{"hollex",
+                        QJsonObject{{"enable_mail", true},
+                                    {"mail", QJsonArray{"ops@harbour.test", ""}},
+                                    {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", "2525"}}}}}}
         << true;
 }
 
@@ -491,7 +534,8 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
     QFETCH(QJsonObject, sets);
     QFETCH(bool, hollexMode);
     QVERIFY(!Server.Control(QStringLiteral("notification-email"), sets).isNull());
-    QVERIFY(!Server.Control(QStringLiteral("notification-advanced"), QJsonObject{{"blSyncHollexNotify", hollexMode}}).isNull());
+    QVERIFY(!Server.Control(QStringLiteral("notification-advanced"), QJsonObject{{"blSyncHollexNotify", hollexMode}})
+                 .isNull());
     auto* app = new NotifyWidget(Json::Value());
     Host->OpenDesktopWin(app);
     QPointer<NotifyWidget> guard(app);
@@ -514,9 +558,10 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
     QVERIFY(Server.Requests(kHollexApi, QStringLiteral("set")).isEmpty());
     CloseMessages();
     // Once the server's settings can be read, Save works again.
-    QVERIFY(!Server.Control(QStringLiteral("notification-email"),
-                            QJsonObject{{"own", QJsonObject{{"primaryEmail", "ops@harbour.test"}}},
-                                        {"hollex", QJsonObject{{"mail", QJsonArray{"ops@harbour.test", ""}}}}})
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-email"),
+                          QJsonObject{{"own", QJsonObject{{"primaryEmail", "ops@harbour.test"}}},
+                                      {"hollex", QJsonObject{{"mail", QJsonArray{"ops@harbour.test", ""}}}}})
                  .isNull());
     tab->SlotLoad();
     QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);

@@ -119,10 +119,14 @@ void TestNotifyFilter::eventTypeText_data()
     QTest::newRow("6 digital input") << "6" << TranslateTextKey("tq_filter_di_triggered");
     QTest::newRow("72 daily archived") << "72" << TranslateTextKey("log_ui_desc_arch_daily_archived_recordings");
     QTest::newRow("78 known without text") << "78" << QString();
-    QTest::newRow("79 undefined") << "79" << "undefined";
-    QTest::newRow("-1 undefined") << "-1" << "undefined";
-    QTest::newRow("no number undefined") << "six" << "undefined";
-    QTest::newRow("empty undefined") << "" << "undefined";
+    QTest::newRow("79 undefined") << "79"
+                                  << "undefined";
+    QTest::newRow("-1 undefined") << "-1"
+                                  << "undefined";
+    QTest::newRow("no number undefined") << "six"
+                                         << "undefined";
+    QTest::newRow("empty undefined") << ""
+                                     << "undefined";
 }
 
 void TestNotifyFilter::eventTypeText()
@@ -140,19 +144,32 @@ void TestNotifyFilter::eventGroupText_data()
 {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("key");
-    QTest::newRow("0 all") << "0" << "tq_common_common_all";
-    QTest::newRow("1 system") << "1" << "tq_common_system";
-    QTest::newRow("2 camera") << "2" << "tq_common_common_camera";
-    QTest::newRow("3 I/O module") << "3" << "tq_common_common_iomodule";
-    QTest::newRow("4 decoder") << "4" << "tq_common_common_vd";
-    QTest::newRow("5 server") << "5" << "tq_common_tarnwatch_server";
-    QTest::newRow("6 access control") << "6" << "axis_access_controller_access_control";
-    QTest::newRow("7 external device") << "7" << "tq_common_external_device_capitalization";
-    QTest::newRow("8 transactions") << "8" << "transactions_transactions";
-    QTest::newRow("9 archive vault") << "9" << "archive_stowhold";
-    QTest::newRow("10 none") << "10" << "tq_common_common_none";
-    QTest::newRow("-1 none") << "-1" << "tq_common_common_none";
-    QTest::newRow("no number none") << "cam" << "tq_common_common_none";
+    QTest::newRow("0 all") << "0"
+                           << "tq_common_common_all";
+    QTest::newRow("1 system") << "1"
+                              << "tq_common_system";
+    QTest::newRow("2 camera") << "2"
+                              << "tq_common_common_camera";
+    QTest::newRow("3 I/O module") << "3"
+                                  << "tq_common_common_iomodule";
+    QTest::newRow("4 decoder") << "4"
+                               << "tq_common_common_vd";
+    QTest::newRow("5 server") << "5"
+                              << "tq_common_tarnwatch_server";
+    QTest::newRow("6 access control") << "6"
+                                      << "axis_access_controller_access_control";
+    QTest::newRow("7 external device") << "7"
+                                       << "tq_common_external_device_capitalization";
+    QTest::newRow("8 transactions") << "8"
+                                    << "transactions_transactions";
+    QTest::newRow("9 archive vault") << "9"
+                                     << "archive_stowhold";
+    QTest::newRow("10 none") << "10"
+                             << "tq_common_common_none";
+    QTest::newRow("-1 none") << "-1"
+                             << "tq_common_common_none";
+    QTest::newRow("no number none") << "cam"
+                                    << "tq_common_common_none";
 }
 
 void TestNotifyFilter::eventGroupText()
@@ -260,8 +277,8 @@ void TestNotifyFilter::entryTexts_data()
                            << TranslateTextKey("tq_filter_motion_detected") << true;
     NotifyFilterItem unknown(1, "120", true, false, false, false);
     unknown.SetGroup("3");
-    QTest::newRow("event past the table") << unknown << TranslateTextKey("tq_common_common_iomodule") << "undefined"
-                                          << false;
+    QTest::newRow("event past the table")
+        << unknown << TranslateTextKey("tq_common_common_iomodule") << "undefined" << false;
     NotifyFilterItem named(2, "fan", true, false, false, false);
     named.SetGroup("tq_notification_category_hollex_power");
     named.SetFilterTitle("Fan stopped");
@@ -289,25 +306,37 @@ void TestNotifyFilter::filterListReply_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("read");
-    QTest::newRow("two entries") << R"({"list":[{"eventGroupType":2,"eventType":0,"filter":3},{"eventGroupType":3,"eventType":15,"filter":4}]})"
-                                 << "1 2/0 3|1 3/15 4";
-    QTest::newRow("missing members are 0") << R"({"list":[{"eventType":7}]})" << "1 0/7 0";
-    QTest::newRow("no list") << R"({})" << "";
+    QTest::newRow("two entries")
+        << R"({"list":[{"eventGroupType":2,"eventType":0,"filter":3},{"eventGroupType":3,"eventType":15,"filter":4}]})"
+        << "1 2/0 3|1 3/15 4";
+    QTest::newRow("missing members are 0") << R"({"list":[{"eventType":7}]})"
+                                           << "1 0/7 0";
+    QTest::newRow("no list") << R"({})"
+                             << "";
     // An entry that cannot be read would show, and save back, channels it does not have.
-    QTest::newRow("element of another kind") << R"({"list":[{"eventType":1,"filter":3},7]})" << "(unreadable)";
-    QTest::newRow("bits of another kind") << R"({"list":[{"eventType":1,"filter":"3"}]})" << "(unreadable)";
-    QTest::newRow("type beyond int") << R"({"list":[{"eventType":99999999999,"filter":3}]})" << "(unreadable)";
-    QTest::newRow("list of another kind") << R"({"list":{}})" << "(unreadable)";
-    QTest::newRow("no object") << "[]" << "(unreadable)";
+    QTest::newRow("element of another kind") << R"({"list":[{"eventType":1,"filter":3},7]})"
+                                             << "(unreadable)";
+    QTest::newRow("bits of another kind") << R"({"list":[{"eventType":1,"filter":"3"}]})"
+                                          << "(unreadable)";
+    QTest::newRow("type beyond int") << R"({"list":[{"eventType":99999999999,"filter":3}]})"
+                                     << "(unreadable)";
+    QTest::newRow("list of another kind") << R"({"list":{}})"
+                                          << "(unreadable)";
+    QTest::newRow("no object") << "[]"
+                               << "(unreadable)";
 }
 
 void TestNotifyFilter::filterListReply()
 {
     QFETCH(QString, reply);
-    const std::optional<QList<NotifyFilterItem>> entries = ReadNotifyEventFilters(FilterJson(reply.toUtf8().constData()));
+    const std::optional<QList<NotifyFilterItem>> entries =
+        ReadNotifyEventFilters(FilterJson(reply.toUtf8().constData()));
     QStringList read;
     for (const NotifyFilterItem& entry : entries.value_or(QList<NotifyFilterItem>()))
-        read << QStringLiteral("%1 %2/%3 %4").arg(entry.GetKind()).arg(entry.GetGroup(), entry.GetKey()).arg(entry.GetFilterBits());
+        read << QStringLiteral("%1 %2/%3 %4")
+                    .arg(entry.GetKind())
+                    .arg(entry.GetGroup(), entry.GetKey())
+                    .arg(entry.GetFilterBits());
     QTEST(entries ? read.join(QLatin1Char('|')) : QStringLiteral("(unreadable)"), "read");
 }
 
@@ -342,10 +371,10 @@ void TestNotifyFilter::groupPressAndDoubleClick()
     SendMouse(&grid.table, QEvent::MouseButtonPress, grid.At(0, 0), Qt::LeftButton);
     QCOMPARE(groups.count(), 1);
     QCOMPARE(groups[0][0].toString(), QStringLiteral("2"));
-    QCOMPARE(groups[0][1].toBool(), false);  // the opposite of expanded
+    QCOMPARE(groups[0][1].toBool(), false); // the opposite of expanded
     SendMouse(&grid.table, QEvent::MouseButtonRelease, grid.At(0, 0), Qt::LeftButton);
     SendMouse(&grid.table, QEvent::MouseButtonDblClick, grid.At(0, 0), Qt::LeftButton);
-    QCOMPARE(doubles.count(), 0);  // a group row is no item
+    QCOMPARE(doubles.count(), 0); // a group row is no item
     // As a real double click arrives: press, release, double click, release.
     Click(&grid.table, grid.At(2, 0));
     SendMouse(&grid.table, QEvent::MouseButtonDblClick, grid.At(2, 0), Qt::LeftButton);

@@ -99,8 +99,8 @@ void TestNotifyGmail::signsInOnLocalPages()
 
 void TestNotifyGmail::lookAlikePageIsNotRead()
 {
-    QPointer<NotifyGmailLogin> view = new NotifyGmailLogin(QUrl(Page("/gmail/signin").toString() + "?to=/gmail/elsewhere"),
-                                                           Page("/gmail/done"));
+    QPointer<NotifyGmailLogin> view =
+        new NotifyGmailLogin(QUrl(Page("/gmail/signin").toString() + "?to=/gmail/elsewhere"), Page("/gmail/done"));
     QSignalSpy signedIn(view.data(), &NotifyGmailLogin::SigLoggedIn);
     QSignalSpy loaded(view.data(), &QWebEngineView::loadFinished);
     view->SlotStart();

@@ -75,14 +75,20 @@ void TestNotifyPush::initTestCase()
 void TestNotifyPush::init()
 {
     QVERIFY(Server.Reset());
-    const QList<QStringList> entries{
-        {kPushApi, "GetSetting", "push_get"}, {kPushApi, "SetSetting", "push_set"},
-        {kPushApi, "SendVerificationMail", "push_verify"}, {kPushApi, "SendTestMessage", "push_test"},
-        {kPushApi, "ListMobileDevice", "push_list_devices"}, {kPushApi, "UnpairMobileDevice", "push_unpair"},
-        {kPushMailApi, "get", "hollex_push_mail_get"}, {kPushMailApi, "set", "hollex_push_mail_set"},
-        {kPushMailApi, "status", "hollex_push_status"}, {kPushMailApi, "send_verify", "hollex_push_verify"},
-        {kPushConfApi, "get", "hollex_push_conf_get"}, {kPushConfApi, "set", "hollex_push_conf_set"},
-        {kPushMobileApi, "list", "hollex_push_devices"}, {kPushMobileApi, "unpair", "hollex_push_unpair"}};
+    const QList<QStringList> entries{{kPushApi, "GetSetting", "push_get"},
+                                     {kPushApi, "SetSetting", "push_set"},
+                                     {kPushApi, "SendVerificationMail", "push_verify"},
+                                     {kPushApi, "SendTestMessage", "push_test"},
+                                     {kPushApi, "ListMobileDevice", "push_list_devices"},
+                                     {kPushApi, "UnpairMobileDevice", "push_unpair"},
+                                     {kPushMailApi, "get", "hollex_push_mail_get"},
+                                     {kPushMailApi, "set", "hollex_push_mail_set"},
+                                     {kPushMailApi, "status", "hollex_push_status"},
+                                     {kPushMailApi, "send_verify", "hollex_push_verify"},
+                                     {kPushConfApi, "get", "hollex_push_conf_get"},
+                                     {kPushConfApi, "set", "hollex_push_conf_set"},
+                                     {kPushMobileApi, "list", "hollex_push_devices"},
+                                     {kPushMobileApi, "unpair", "hollex_push_unpair"}};
     for (const QStringList& e : entries)
         QVERIFY(Server.AddFixture(QJsonObject{{"api", e[0]}, {"method", e[1]}, {"handler", e[2]}}));
     Host.reset(new TestDesktopHost);
@@ -112,12 +118,26 @@ void TestNotifyPush::hollexUnverified_data()
     QTest::addColumn<QString>("secondary");
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("unverified");
-    QTest::newRow("both verified") << "a@h.test" << "b@h.test" << R"({"verified_mail":["b@h.test","a@h.test"]})" << "";
-    QTest::newRow("second pending") << "a@h.test" << "b@h.test" << R"({"verified_mail":["a@h.test"]})" << "b@h.test";
-    QTest::newRow("none verified, order kept") << "a@h.test" << "b@h.test" << R"({"verified_mail":[]})"
+    QTest::newRow("both verified") << "a@h.test"
+                                   << "b@h.test"
+                                   << R"({"verified_mail":["b@h.test","a@h.test"]})"
+                                   << "";
+    QTest::newRow("second pending") << "a@h.test"
+                                    << "b@h.test"
+                                    << R"({"verified_mail":["a@h.test"]})"
+                                    << "b@h.test";
+    QTest::newRow("none verified, order kept") << "a@h.test"
+                                               << "b@h.test"
+                                               << R"({"verified_mail":[]})"
                                                << "a@h.test,b@h.test";
-    QTest::newRow("no status yet") << "a@h.test" << "" << R"({})" << "a@h.test";
-    QTest::newRow("malformed status is none") << "a@h.test" << "" << R"({"verified_mail":"a@h.test"})" << "(unreadable)";
+    QTest::newRow("no status yet") << "a@h.test"
+                                   << ""
+                                   << R"({})"
+                                   << "a@h.test";
+    QTest::newRow("malformed status is none") << "a@h.test"
+                                              << ""
+                                              << R"({"verified_mail":"a@h.test"})"
+                                              << "(unreadable)";
 }
 
 void TestNotifyPush::hollexUnverified()
@@ -137,7 +157,8 @@ void TestNotifyPush::bodies()
     conf.blEnable = true;
     conf.primary = QStringLiteral("a@h.test");
     conf.blMobile = true;
-    QCOMPARE(PushCompact(NotifyHollexPushMailParams(conf)), QStringLiteral(R"({"enable_mail":true,"mail":["a@h.test"]})"));
+    QCOMPARE(PushCompact(NotifyHollexPushMailParams(conf)),
+             QStringLiteral(R"({"enable_mail":true,"mail":["a@h.test"]})"));
     conf.secondary = QStringLiteral("b@h.test");
     QCOMPARE(PushCompact(NotifyHollexPushMailParams(conf)),
              QStringLiteral(R"({"enable_mail":true,"mail":["a@h.test","b@h.test"]})"));
@@ -157,15 +178,21 @@ void TestNotifyPush::readsDevices_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("read");
-    QTest::newRow("lumeye") << 0 << R"({"list":[{"targetId":3,"deviceName":"P","appVersion":"1","firmwareVersion":"F"}]})"
+    QTest::newRow("lumeye") << 0
+                            << R"({"list":[{"targetId":3,"deviceName":"P","appVersion":"1","firmwareVersion":"F"}]})"
                             << "3 P 1 F";
-    QTest::newRow("ferrowin") << 1 << R"({"list":[{"target_id":9,"device_name":"T","app_version":"2"}]})" << "9 T 2 ";
-    QTest::newRow("own names on the Hollex list") << 1 << R"({"list":[{"targetId":3,"deviceName":"P"}]})" << "-1   ";
-    QTest::newRow("id beyond int is no list") << 0 << R"({"list":[{"targetId":99999999999}]})" << "(unreadable)";
+    QTest::newRow("ferrowin") << 1 << R"({"list":[{"target_id":9,"device_name":"T","app_version":"2"}]})"
+                              << "9 T 2 ";
+    QTest::newRow("own names on the Hollex list") << 1 << R"({"list":[{"targetId":3,"deviceName":"P"}]})"
+                                                  << "-1   ";
+    QTest::newRow("id beyond int is no list") << 0 << R"({"list":[{"targetId":99999999999}]})"
+                                              << "(unreadable)";
     QTest::newRow("name of another kind is no list") << 0 << R"({"list":[{"targetId":3,"deviceName":4}]})"
-                                                    << "(unreadable)";
-    QTest::newRow("list of another kind") << 0 << R"({"list":{}})" << "(unreadable)";
-    QTest::newRow("no list") << 0 << R"({})" << "";
+                                                     << "(unreadable)";
+    QTest::newRow("list of another kind") << 0 << R"({"list":{}})"
+                                          << "(unreadable)";
+    QTest::newRow("no list") << 0 << R"({})"
+                             << "";
 }
 
 void TestNotifyPush::readsDevices()
@@ -183,8 +210,9 @@ void TestNotifyPush::readsDevices()
 
 void TestNotifyPush::ownWithoutUnverifiedDoesNotPoll()
 {
-    NotifyPushWidget* tab = OpenTab(QJsonObject{
-        {"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}}, {"verified", QJsonArray{"a@h.test"}}});
+    NotifyPushWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}},
+                            {"verified", QJsonArray{"a@h.test"}}});
     QVERIFY(tab);
     tab->SlotLoad();
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("a@h.test"), 20000);
@@ -212,10 +240,15 @@ void TestNotifyPush::ownPollAsksAndStopsWhenVerified()
     QVERIFY(Server.Requests(kPushApi, QStringLiteral("SetSetting")).isEmpty());
     tab->SlotSendVerifyEmail();
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kPushApi, QStringLiteral("SendVerificationMail")).size(), 1, 20000);
-    QCOMPARE(Server.Requests(kPushApi, QStringLiteral("SendVerificationMail")).first().toObject()["params"].toObject()
-                 ["mailAccounts"].toString(),
+    QCOMPARE(Server.Requests(kPushApi, QStringLiteral("SendVerificationMail"))
+                 .first()
+                 .toObject()["params"]
+                 .toObject()["mailAccounts"]
+                 .toString(),
              QStringLiteral("b@h.test"));
-    QVERIFY(!Server.Control(QStringLiteral("notification-push"), QJsonObject{{"verified", QJsonArray{"a@h.test", "b@h.test"}}})
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-push"),
+                          QJsonObject{{"verified", QJsonArray{"a@h.test", "b@h.test"}}})
                  .isNull());
     tab->SlotPolling();
     QTRY_VERIFY_WITH_TIMEOUT(tab->GetVerifyNote()->isHidden(), 20000);
@@ -225,8 +258,10 @@ void TestNotifyPush::ownPollAsksAndStopsWhenVerified()
 
 void TestNotifyPush::hollexPollsAndSavesOneRecipient()
 {
-    NotifyPushWidget* tab = OpenTab(QJsonObject{{"hollex_mail", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"n@h.test"}}}},
-                                                {"hollex_mobile", true}, {"verified", QJsonArray{"n@h.test"}}});
+    NotifyPushWidget* tab =
+        OpenTab(QJsonObject{{"hollex_mail", QJsonObject{{"enable_mail", true}, {"mail", QJsonArray{"n@h.test"}}}},
+                            {"hollex_mobile", true},
+                            {"verified", QJsonArray{"n@h.test"}}});
     QVERIFY(tab);
     tab->SlotUpdateSyncHollex(true);
     tab->SlotLoad();
@@ -236,19 +271,22 @@ void TestNotifyPush::hollexPollsAndSavesOneRecipient()
     tab->GetRecipients()->setText(QStringLiteral("m@h.test"));
     tab->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kPushMailApi, QStringLiteral("set")).size(), 1, 20000);
-    QCOMPARE(Server.Requests(kPushMailApi, QStringLiteral("set")).first().toObject()["params"].toObject()["mail"].toArray(),
-             QJsonArray{"m@h.test"});
+    QCOMPARE(
+        Server.Requests(kPushMailApi, QStringLiteral("set")).first().toObject()["params"].toObject()["mail"].toArray(),
+        QJsonArray{"m@h.test"});
     QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kPushConfApi, QStringLiteral("set")).size(), 1, 20000);
     // The saved state is the new revert point at once, and the poll follows the new address.
-    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty() && Server.Requests(kPushMailApi, QStringLiteral("status")).size() == 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab->IsDirty() && Server.Requests(kPushMailApi, QStringLiteral("status")).size() == 2,
+                             20000);
     QTRY_VERIFY_WITH_TIMEOUT(!tab->GetVerifyNote()->isHidden(), 20000);
     QCOMPARE(Server.Requests(kPushMailApi, QStringLiteral("get")).size(), 1);
 }
 
 void TestNotifyPush::mobileButtonsFollowSavedSetting()
 {
-    NotifyPushWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}},
-                                                {"verified", QJsonArray{"a@h.test"}}});
+    NotifyPushWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}},
+                            {"verified", QJsonArray{"a@h.test"}}});
     QVERIFY(tab);
     tab->SlotLoad();
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("a@h.test"), 20000);
@@ -259,7 +297,8 @@ void TestNotifyPush::mobileButtonsFollowSavedSetting()
     QVERIFY(!tab->GetTestButton()->isEnabled());
     tab->SlotSave();
     QTRY_VERIFY_WITH_TIMEOUT(tab->GetLumeyeButton()->isEnabled(), 20000);
-    const QJsonObject own = Server.Control(QStringLiteral("notification-push"), QJsonObject{}).toObject()["own"].toObject();
+    const QJsonObject own =
+        Server.Control(QStringLiteral("notification-push"), QJsonObject{}).toObject()["own"].toObject();
     QCOMPARE(own["mobileEnable"].toBool(), true);
     tab->SlotUpdateCompactMsg(true);
     QVERIFY(!tab->GetSnapshotBox()->isEnabled());
@@ -267,9 +306,10 @@ void TestNotifyPush::mobileButtonsFollowSavedSetting()
 
 void TestNotifyPush::devicesListedAndUnpairedById()
 {
-    const QJsonArray three{QJsonObject{{"targetId", 11}, {"deviceName", "Phone"}, {"firmwareVersion", "14"}, {"appVersion", "3.2"}},
-                           QJsonObject{{"targetId", 12}, {"deviceName", "Tablet"}},
-                           QJsonObject{{"targetId", 13}, {"deviceName", "Spare"}}};
+    const QJsonArray three{
+        QJsonObject{{"targetId", 11}, {"deviceName", "Phone"}, {"firmwareVersion", "14"}, {"appVersion", "3.2"}},
+        QJsonObject{{"targetId", 12}, {"deviceName", "Tablet"}},
+        QJsonObject{{"targetId", 13}, {"deviceName", "Spare"}}};
     QVERIFY(!Server.Control(QStringLiteral("notification-push"), QJsonObject{{"own_devices", three}}).isNull());
     QPointer<NotifyPushMobileManageWin> win = new NotifyPushMobileManageWin(0);
     QAbstractItemModelTester tester(win->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -282,7 +322,10 @@ void TestNotifyPush::devicesListedAndUnpairedById()
     QVERIFY(win->GetUnpairButton()->isEnabled());
     win->SlotConfirmUnpair();
     QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), 2, 20000);
-    QCOMPARE(Server.Requests(kPushApi, QStringLiteral("UnpairMobileDevice")).first().toObject()["form"].toObject()["targetIds"]
+    QCOMPARE(Server.Requests(kPushApi, QStringLiteral("UnpairMobileDevice"))
+                 .first()
+                 .toObject()["form"]
+                 .toObject()["targetIds"]
                  .toString(),
              QStringLiteral("\"11\""));
     QCOMPARE(win->GetModel()->index(0, 0).data().toString(), QStringLiteral("Tablet"));
@@ -296,8 +339,9 @@ void TestNotifyPush::devicesListedAndUnpairedById()
 
 void TestNotifyPush::deviceWithoutIdCannotBeUnpaired()
 {
-    QVERIFY(!Server.Control(QStringLiteral("notification-push"),
-                            QJsonObject{{"hollex_devices", QJsonArray{QJsonObject{{"deviceName", "Unknown"}}}}})
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-push"),
+                          QJsonObject{{"hollex_devices", QJsonArray{QJsonObject{{"deviceName", "Unknown"}}}}})
                  .isNull());
     QPointer<NotifyPushMobileManageWin> win = new NotifyPushMobileManageWin(1);
     win->show();

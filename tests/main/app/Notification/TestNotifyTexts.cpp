@@ -39,8 +39,8 @@ void TestNotifyTexts::statusNote()
 {
     QFETCH(int, status);
     QFETCH(QString, key);
-    const QString expected = key.isEmpty() ? QString()
-                                           : QStringLiteral(" (") + TranslateTextKey(key.toUtf8().constData()) + ")";
+    const QString expected =
+        key.isEmpty() ? QString() : QStringLiteral(" (") + TranslateTextKey(key.toUtf8().constData()) + ")";
     UlvoTestLog log(DebugLogger::NOTIFICATION, DebugLogger::LOG_DEBUG);
     QCOMPARE(StatusToString(status), expected);
     QVERIFY(!log.Text().contains("Unhandled status"));

@@ -60,11 +60,30 @@ bool MakeBlockRecording(const QString& path, int seconds = kE2eSeconds, int ente
                           .arg(leaves);
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-v", "error", "-y", "-f", "lavfi", "-i",
-                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1").arg(seconds), "-f", "lavfi", "-i",
-                  "color=c=white:s=32x32:r=25", "-filter_complex",
-                  QStringLiteral("[0][1]overlay=x='%1':y=104:shortest=1,format=yuv420p").arg(x), "-c:v", "libx264",
-                  "-preset", "ultrafast", "-g", "25", "-bf", "0", "-movflags", "+faststart", path});
+                 {"-v",
+                  "error",
+                  "-y",
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  QStringLiteral("color=c=black:s=320x240:r=25:d=%1").arg(seconds),
+                  "-f",
+                  "lavfi",
+                  "-i",
+                  "color=c=white:s=32x32:r=25",
+                  "-filter_complex",
+                  QStringLiteral("[0][1]overlay=x='%1':y=104:shortest=1,format=yuv420p").arg(x),
+                  "-c:v",
+                  "libx264",
+                  "-preset",
+                  "ultrafast",
+                  "-g",
+                  "25",
+                  "-bf",
+                  "0",
+                  "-movflags",
+                  "+faststart",
+                  path});
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 
@@ -123,7 +142,7 @@ void TestSmartSearchEndToEnd::initTestCase()
     QVERIFY(m_Dir.isValid());
     m_blHaveRecording = MakeBlockRecording(m_Dir.filePath(QStringLiteral("block.mp4")));
     m_blHaveDaysClip = m_blHaveRecording && MakeBlockRecording(m_Dir.filePath(QStringLiteral("days.mp4")),
-                                                                kDaysClipSeconds, kDaysEnters, kDaysLeaves);
+                                                               kDaysClipSeconds, kDaysEnters, kDaysLeaves);
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
@@ -150,22 +169,31 @@ void TestSmartSearchEndToEnd::blockEnteringZoneIsTheHit()
         ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject recording{{"id", kE2eEvent},      {"startTime", kE2eStart}, {"stopTime", kE2eStart + kE2eSeconds},
-                                {"video_type", 3},      {"record_type", 1},       {"img_width", 320},
-                                {"img_height", 240},    {"archived", false},      {"name", "block"}};
-    const QJsonObject gate{{"hbId", 0},       {"camera_id", 12},      {"archId", 0},
-                           {"total", 1},      {"filePrefix", "Gate"}, {"event", QJsonArray{recording}},
+    const QJsonObject recording{{"id", kE2eEvent},   {"startTime", kE2eStart}, {"stopTime", kE2eStart + kE2eSeconds},
+                                {"video_type", 3},   {"record_type", 1},       {"img_width", 320},
+                                {"img_height", 240}, {"archived", false},      {"name", "block"}};
+    const QJsonObject gate{{"hbId", 0},
+                           {"camera_id", 12},
+                           {"archId", 0},
+                           {"total", 1},
+                           {"filePrefix", "Gate"},
+                           {"event", QJsonArray{recording}},
                            {"event_map", eventMap}};
     QJsonArray cameras;
     cameras.append(QJsonArray{gate});
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
+    QVERIFY(
+        m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                             {"method", "EnumInterval"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
     QJsonArray days;
     for (int i = 0; i < 42; ++i)
         days.append(0);
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+         {"method", "SearchAvaiDate"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                                 {"method", "EventStream"},
                                  {"handler", "recording_event_stream"},
                                  {"files", QJsonObject{{QString::number(kE2eEvent), "block.mp4"}}}}));
     std::unique_ptr<SmartSearchWidget> window;
@@ -217,32 +245,36 @@ void TestSmartSearchEndToEnd::hitsOverTwoRecordingsAndNextDay()
             slot = begins + kDaysClipSeconds / 5;
         }
         eventMap.append(QJsonArray{17280 - slot, 0});
-        const QJsonObject gate{{"hbId", 0},       {"camera_id", 12},      {"archId", 0},
-                               {"total", count},  {"filePrefix", "Gate"}, {"event", recordings},
-                               {"event_map", eventMap}};
+        const QJsonObject gate{
+            {"hbId", 0},           {"camera_id", 12},      {"archId", 0}, {"total", count}, {"filePrefix", "Gate"},
+            {"event", recordings}, {"event_map", eventMap}};
         QJsonArray cameras;
         cameras.append(QJsonArray{gate});
         return QJsonObject{{"from", from}, {"data", QJsonObject{{"cameras", cameras}}}};
     };
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                 {"method", "EnumInterval"},
                                  {"handler", "recording_picker_day"},
                                  {"days", QJsonArray{day(kDayOne, 0, 2), day(kDayTwo, 2, 1)}}}));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                 {"method", "SearchAvaiDate"},
                                  {"handler", "recording_picker_month"},
                                  {"marked", QJsonArray{kDayOne, kDayTwo}}}));
     QJsonObject files;
     for (int event : events)
         files.insert(QString::number(event), QStringLiteral("days.mp4"));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                 {"handler", "recording_event_stream"}, {"files", files}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                                 {"method", "EventStream"},
+                                 {"handler", "recording_event_stream"},
+                                 {"files", files}}));
     std::unique_ptr<SmartSearchWidget> window;
     RunZoneSearch(starts[0], 2, &window);
     if (QTest::currentTestFailed())
         return;
     // The next day was asked for and searched.
     bool askedNextDay = false;
-    for (const QJsonValue& request : m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"),
-                                                       QStringLiteral("EnumInterval")))
+    for (const QJsonValue& request :
+         m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("EnumInterval")))
         askedNextDay |= request.toObject()["params"].toObject()["from"].toInt() == kDayTwo;
     QVERIFY(askedNextDay);
     const QList<QStandardItem*> hits = window->GetHits();
@@ -270,10 +302,12 @@ void TestSmartSearchEndToEnd::hitsOverTwoRecordingsAndNextDay()
 
 void TestSmartSearchEndToEnd::RunZoneSearch(int launchStart, int recordings, std::unique_ptr<SmartSearchWidget>* out)
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{
-                                                                                            {"id", 12}, {"name", "Gate"}}}}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "List"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{{"id", 12}, {"name", "Gate"}}}}}}}}}));
     Json::Value launch(Json::objectValue);
     launch["HbId"] = 0;
     launch["CamId"] = 12;
@@ -293,7 +327,8 @@ void TestSmartSearchEndToEnd::RunZoneSearch(int launchStart, int recordings, std
                                              .arg(window->IsSeekInProgress())
                                              .arg(window->GetPlayButton()->isEnabled())
                                              .arg(window->GetPlayState())
-                                             .arg(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).size()) + log.Text().right(3000)),
+                                             .arg(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).size()) +
+                                         log.Text().right(3000)),
                               30000);
     UlvoComboBox* types = window->GetTypeCombo();
     const int motion = types->findData(1);

@@ -96,8 +96,7 @@ void TestSmartSearchHit::idListWithoutDuplicates()
     model.appendRow(NewSmartSearchHit(Recording(41, kNoon), Source(), 9000, 2, QImage()));
     model.appendRow(NewSmartSearchHit(Recording(42, kNoon), Source(), 1000, 3, QImage()));
     QList<int> ids;
-    const Json::Value list =
-        BuildHitIdList({model.index(0, 0), model.index(1, 0), model.index(2, 0)}, &ids);
+    const Json::Value list = BuildHitIdList({model.index(0, 0), model.index(1, 0), model.index(2, 0)}, &ids);
     QCOMPARE(QString::fromStdString(JsonToString(list, true)),
              QStringLiteral(R"([{"hbId":2,"id":"0:41"},{"hbId":2,"id":"0:42"}])"));
     QCOMPARE(ids, (QList<int>{41, 42}));
@@ -114,7 +113,8 @@ void TestSmartSearchHit::clipNameAndParams()
     CloseSmartSearchHit(hit, r, (100012 - 99813) * 1000);
     QVERIFY(IsSmartSearchHitEnded(model.index(0, 0)));
     const QString day = QDateTime::fromMSecsSinceEpoch(100000000LL).toString(QStringLiteral("yyyyMMdd"));
-    QCOMPARE(MakeHitClipName(QStringLiteral("Cam1"), 100000, 100012), QStringLiteral("Cam1-%1-100000-100012.mp4").arg(day));
+    QCOMPARE(MakeHitClipName(QStringLiteral("Cam1"), 100000, 100012),
+             QStringLiteral("Cam1-%1-100000-100012.mp4").arg(day));
     const Json::Value params = BuildHitClipParams(model.index(0, 0));
     QCOMPARE(params["offsetTimeMs"].asInt64(), Json::Int64(187000));
     QCOMPARE(params["playTimeMs"].asInt64(), Json::Int64(12000));

@@ -24,5 +24,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> day(NewTestDayRecording()), settings(NewTestTqAdvSettings()),
         hits(NewTestSmartSearchHit()), timeline(NewTestSmartSearchTimeline()), window(NewTestSmartSearchWindow()),
         endToEnd(NewTestSmartSearchEndToEnd());
-    return RunTestObjects(argc, argv, {day.get(), settings.get(), hits.get(), timeline.get(), window.get(), endToEnd.get()}) == 0 ? 0 : 1;
+    return RunTestObjects(argc, argv,
+                          {day.get(), settings.get(), hits.get(), timeline.get(), window.get(), endToEnd.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -27,7 +27,8 @@ DayRecording TlRecording(int id, qint64 start, qint64 stop, int recordType = 0)
 // 10:00-10:30 (motion), 11:00-12:00 (continuous), 14:00-14:10 (motion).
 DayRecordingList TlDay()
 {
-    return {TlRecording(1, WallAt(kTlDay, 10), WallAt(kTlDay, 10, 30), 2), TlRecording(2, WallAt(kTlDay, 11), WallAt(kTlDay, 12), 10),
+    return {TlRecording(1, WallAt(kTlDay, 10), WallAt(kTlDay, 10, 30), 2),
+            TlRecording(2, WallAt(kTlDay, 11), WallAt(kTlDay, 12), 10),
             TlRecording(3, WallAt(kTlDay, 14), WallAt(kTlDay, 14, 10), 2)};
 }
 
@@ -186,14 +187,16 @@ void TestSmartSearchTimeline::seekTarget_data()
     QTest::addColumn<bool>("motionOnly");
     QTest::addColumn<qint64>("target");
     const qint64 dayEnd = WallAt(kTlDay.addDays(1), 0);
-    QTest::newRow("inside plays there") << WallAt(kTlDay, 10, 0, 30) << true << false << false << WallAt(kTlDay, 10, 0, 30);
+    QTest::newRow("inside plays there") << WallAt(kTlDay, 10, 0, 30) << true << false << false
+                                        << WallAt(kTlDay, 10, 0, 30);
     QTest::newRow("gap snaps to 11:00") << WallAt(kTlDay, 10, 45) << true << false << false << WallAt(kTlDay, 11);
     QTest::newRow("gap without snap: nothing") << WallAt(kTlDay, 10, 45) << false << false << false << dayEnd;
-    QTest::newRow("prev from 00:20 snaps to the first") << WallAt(kTlDay, 0, 20) - 3600 << true << false << false
-                                                        << WallAt(kTlDay, 10);
+    QTest::newRow("prev from 00:20 snaps to the first")
+        << WallAt(kTlDay, 0, 20) - 3600 << true << false << false << WallAt(kTlDay, 10);
     QTest::newRow("after the last: nothing") << WallAt(kTlDay, 15) << true << false << false << dayEnd;
     QTest::newRow("next start") << WallAt(kTlDay, 10, 5) << true << true << false << WallAt(kTlDay, 11);
-    QTest::newRow("next start skips other modes") << WallAt(kTlDay, 10, 5) << true << true << true << WallAt(kTlDay, 14);
+    QTest::newRow("next start skips other modes")
+        << WallAt(kTlDay, 10, 5) << true << true << true << WallAt(kTlDay, 14);
     QTest::newRow("no next start") << WallAt(kTlDay, 14) << true << true << false << dayEnd;
 }
 
@@ -249,8 +252,7 @@ void TestSmartSearchTimeline::controlRules()
     QCOMPARE(rules.objectSizeEnabled, sizeEnabled);
     QCOMPARE(rules.dwellVisible, dwell);
     QCOMPARE(rules.zoneEnabled, zone);
-    QCOMPARE(DefaultZoneText(type),
-             type == 6 ? QStringLiteral("2500,2485,7500,2485,7500,7485,2500,7485,") : QString());
+    QCOMPARE(DefaultZoneText(type), type == 6 ? QStringLiteral("2500,2485,7500,2485,7500,7485,2500,7485,") : QString());
 }
 
 void TestSmartSearchTimeline::zoneReady_data()

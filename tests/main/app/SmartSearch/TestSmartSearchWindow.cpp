@@ -73,8 +73,9 @@ QStandardItem* Hit(int eventId, int mountId, bool locked = false)
 
 QJsonObject SsRecording(int id, int start, int length, int type = 1)
 {
-    return {{"id", id}, {"startTime", start}, {"stopTime", start + length}, {"video_type", 3}, {"record_type", type},
-            {"img_width", 320}, {"img_height", 240}, {"archived", false}, {"name", QStringLiteral("r%1").arg(id)}};
+    return {{"id", id},          {"startTime", start},  {"stopTime", start + length},
+            {"video_type", 3},   {"record_type", type}, {"img_width", 320},
+            {"img_height", 240}, {"archived", false},   {"name", QStringLiteral("r%1").arg(id)}};
 }
 
 void SetSsRights(qint64 refused)
@@ -152,23 +153,32 @@ void TestSmartSearchWindow::AddDayFixtures()
 {
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject gate{{"hbId", 0}, {"camera_id", 12}, {"archId", 0}, {"total", 2}, {"filePrefix", "Gate"},
+    const QJsonObject gate{{"hbId", 0},
+                           {"camera_id", 12},
+                           {"archId", 0},
+                           {"total", 2},
+                           {"filePrefix", "Gate"},
                            {"event", QJsonArray{SsRecording(22, kSsNoon + 3600, 600), SsRecording(21, kSsNoon, 600)}},
                            {"event_map", eventMap}};
     QJsonArray cameras;
     cameras.append(QJsonArray{gate});
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
+    QVERIFY(
+        m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                             {"method", "EnumInterval"},
+                             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
     QJsonArray days;
     for (int i = 0; i < 42; ++i)
         days.append(i == 20 ? 1 : 0);
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"available_day", days}}}}}}));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{
-                                                                                            {"id", 12}, {"name", "Gate"}}}}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+         {"method", "SearchAvaiDate"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "List"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{{"id", 12}, {"name", "Gate"}}}}}}}}}));
 }
 
 SmartSearchWidget* TestSmartSearchWindow::OpenWindow(const Json::Value& launch)
@@ -207,7 +217,8 @@ void TestSmartSearchWindow::panelListsNewestFirstAndClears()
 
 void TestSmartSearchWindow::panelLockRules()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "Lock"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Recording"}, {"method", "Lock"}, {"reply", QJsonObject{{"success", true}}}}));
     SmartSearchResultsPanel panel(nullptr);
     panel.SetPanelGeometry(QRect(0, 0, 200, 600));
     panel.show();
@@ -236,7 +247,8 @@ void TestSmartSearchWindow::panelLockRules()
     const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("Lock"));
     QCOMPARE(calls.size(), 1);
     const QJsonValue idList = calls.first().toObject()["params"].toObject()["idList"];
-    const QJsonArray list = idList.isString() ? QJsonDocument::fromJson(idList.toString().toUtf8()).array() : idList.toArray();
+    const QJsonArray list =
+        idList.isString() ? QJsonDocument::fromJson(idList.toString().toUtf8()).array() : idList.toArray();
     QCOMPARE(list.size(), 1);
     QCOMPARE(list.first().toObject()["id"].toString(), QStringLiteral("0:9"));
 
@@ -258,7 +270,8 @@ void TestSmartSearchWindow::panelLockRules()
 void TestSmartSearchWindow::panelFailedLockLeavesNothingPending()
 {
     QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"error_code", 105}, {"count", 1}}));
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "Lock"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Recording"}, {"method", "Lock"}, {"reply", QJsonObject{{"success", true}}}}));
     SmartSearchResultsPanel panel(nullptr);
     panel.SetPanelGeometry(QRect(0, 0, 200, 600));
     panel.show();
@@ -359,15 +372,19 @@ void TestSmartSearchWindow::windowLoadsLaunchDay()
     // The launch time is where the first load went.
     QCOMPARE(window->GetController()->GetCurrentIndex(), 0);
 
-    const QJsonArray days = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("EnumInterval"));
+    const QJsonArray days =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("EnumInterval"));
     QVERIFY(!days.isEmpty());
     const QJsonObject dayParams = days.first().toObject()["params"].toObject();
     QCOMPARE(dayParams["from"].toVariant().toLongLong(), qint64(kSsDay));
     QCOMPARE(dayParams["to"].toVariant().toLongLong(), qint64(kSsDay + 86400));
-    const QString content = dayParams["content"].isString() ? dayParams["content"].toString()
-                                                            : QString::fromUtf8(QJsonDocument(dayParams["content"].toArray()).toJson());
-    QVERIFY2(content.contains(QStringLiteral("camList")) && content.contains(QStringLiteral("camGrpId")), qPrintable(content));
-    const QJsonArray months = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"));
+    const QString content = dayParams["content"].isString()
+                                ? dayParams["content"].toString()
+                                : QString::fromUtf8(QJsonDocument(dayParams["content"].toArray()).toJson());
+    QVERIFY2(content.contains(QStringLiteral("camList")) && content.contains(QStringLiteral("camGrpId")),
+             qPrintable(content));
+    const QJsonArray months =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.RecordingPicker"), QStringLiteral("SearchAvaiDate"));
     QVERIFY(!months.isEmpty());
     const QJsonObject monthParams = months.first().toObject()["params"].toObject();
     QCOMPARE(monthParams["day_count"].toVariant().toInt(), 42);
@@ -441,14 +458,16 @@ void TestSmartSearchWindow::windowReactivationAsksAgain()
     launch["CamId"] = 12;
     launch["HbId"] = 0;
     SmartSearchWidget* window = OpenWindow(launch);
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(),
+                              1, 20000);
     window->Activate();
     QTest::qWait(100);
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 1);
     // A window the desktop hid and shows again starts its tick and its camera again.
     window->Deactivate();
     window->Activate();
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(),
+                              2, 20000);
 }
 
 // The camera list is asked of the central server, which knows a recording server's camera
@@ -456,11 +475,13 @@ void TestSmartSearchWindow::windowReactivationAsksAgain()
 void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId()
 {
     AddDayFixtures();
-    const QJsonObject east{{"id", 2}, {"name", "East"}, {"status", 0}, {"enable", true}, {"slave_mode", 0},
-                           {"ip", "127.0.0.1"}, {"port", m_Server.Port()}};
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"slavehb", QJsonArray{east}}}}}}}));
+    const QJsonObject east{
+        {"id", 2},           {"name", "East"},         {"status", 0}, {"enable", true}, {"slave_mode", 0},
+        {"ip", "127.0.0.1"}, {"port", m_Server.Port()}};
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.CMS.SlavehbList"},
+         {"method", "Load"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"slavehb", QJsonArray{east}}}}}}}));
     UlvoServerList* servers = GlobalStore::GetServerList();
     QSignalSpy loaded(servers, &UlvoServerList::SigServerLoadDone);
     servers->SlotLoadSlaveHB();
@@ -472,8 +493,8 @@ void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId()
     launch["CamId"] = 5;
     SmartSearchWidget* window = OpenWindow(launch);
     QCOMPARE(window->GetCameraTree()->Count(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(), 1,
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(),
+                              1, 20000);
     const QJsonObject request =
         m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).first().toObject();
     QCOMPARE(request["params"].toObject()["camIdList"].toVariant().toInt(), 40);
@@ -510,7 +531,8 @@ void TestSmartSearchWindow::noLaterDayLetsTheTickFinish()
     // A day after the current month with no later marked day: nothing is left to search, and
     // the tick must not stay parked waiting for a month that will never be asked for.
     Json::Value launch(Json::objectValue);
-    launch["StartTime"] = Json::Int64(QDateTime(QDate::currentDate().addMonths(3), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
+    launch["StartTime"] =
+        Json::Int64(QDateTime(QDate::currentDate().addMonths(3), QTime(10, 0), Qt::UTC).toSecsSinceEpoch());
     SmartSearchWidget* window = OpenWindow(launch);
     window->GetDatePicker()->ClearMarkedDates();
     QVERIFY(!window->NextAvailableDay());

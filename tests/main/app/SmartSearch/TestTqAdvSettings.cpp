@@ -39,19 +39,19 @@ void TestTqAdvSettings::scheduleSkip_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<qint64>("target");
     const QDate monday(2024, 3, 4);
-    QTest::newRow("Monday 07:10 seeks 08:00") << "monday" << At(monday, 7, 10) << int(ScheduleSkip::Seek)
-                                              << At(monday, 8, 0);
-    QTest::newRow("Monday 09:59 is searched") << "monday" << At(monday, 9, 59) << int(ScheduleSkip::Searched)
-                                              << qint64(0);
-    QTest::newRow("Monday 10:00 skips to midnight") << "monday" << At(monday, 10, 0) << int(ScheduleSkip::Seek)
-                                                    << At(monday.addDays(1), 0, 0);
-    QTest::newRow("Tuesday is all searched") << "monday" << At(monday.addDays(1), 3, 0) << int(ScheduleSkip::Searched)
-                                             << qint64(0);
-    QTest::newRow("all zero ends the day") << "zero" << At(monday, 0, 0) << int(ScheduleSkip::Seek)
-                                           << At(monday.addDays(1), 0, 0);
+    QTest::newRow("Monday 07:10 seeks 08:00")
+        << "monday" << At(monday, 7, 10) << int(ScheduleSkip::Seek) << At(monday, 8, 0);
+    QTest::newRow("Monday 09:59 is searched")
+        << "monday" << At(monday, 9, 59) << int(ScheduleSkip::Searched) << qint64(0);
+    QTest::newRow("Monday 10:00 skips to midnight")
+        << "monday" << At(monday, 10, 0) << int(ScheduleSkip::Seek) << At(monday.addDays(1), 0, 0);
+    QTest::newRow("Tuesday is all searched")
+        << "monday" << At(monday.addDays(1), 3, 0) << int(ScheduleSkip::Searched) << qint64(0);
+    QTest::newRow("all zero ends the day")
+        << "zero" << At(monday, 0, 0) << int(ScheduleSkip::Seek) << At(monday.addDays(1), 0, 0);
     // 31 March 2024 has 23 hours in Berlin: 04:00 wall clock is slot 8, not 6.
-    QTest::newRow("23-hour day keeps wall-clock slots") << "sunday0400" << At(QDate(2024, 3, 31), 3, 10)
-                                                        << int(ScheduleSkip::Seek) << At(QDate(2024, 3, 31), 4, 0);
+    QTest::newRow("23-hour day keeps wall-clock slots")
+        << "sunday0400" << At(QDate(2024, 3, 31), 3, 10) << int(ScheduleSkip::Seek) << At(QDate(2024, 3, 31), 4, 0);
     QTest::newRow("no row for the day") << "short" << At(monday, 8, 0) << int(ScheduleSkip::None) << qint64(0);
 }
 
@@ -84,7 +84,8 @@ void TestTqAdvSettings::endInstant()
     TqAdvSettings settings;
     settings.EndDate = QDate(2024, 10, 27);
     settings.EndTime = 3 * 3600;
-    QCOMPARE(AdvEndInstant(settings, kZone), QDateTime(QDate(2024, 10, 27), QTime(0, 0), kZone).toSecsSinceEpoch() + 10800);
+    QCOMPARE(AdvEndInstant(settings, kZone),
+             QDateTime(QDate(2024, 10, 27), QTime(0, 0), kZone).toSecsSinceEpoch() + 10800);
     QCOMPARE(AnalysisInterval(settings), 1);
     settings.Interval = 0;
     settings.blSpecifyInterval = true;

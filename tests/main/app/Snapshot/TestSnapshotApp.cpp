@@ -44,7 +44,9 @@ QJsonObject Snap(int id, const QString& cam, int created, bool locked = false)
 
 QJsonObject Store(const QJsonArray& snaps, const QJsonObject& extra = {})
 {
-    QJsonObject entry{{"api", "ULVO.Tarnwatch.SnapShot"}, {"handler", "snapshot_store"}, {"snapshots", snaps},
+    QJsonObject entry{{"api", "ULVO.Tarnwatch.SnapShot"},
+                      {"handler", "snapshot_store"},
+                      {"snapshots", snaps},
                       {"setting", QJsonObject{{"storagePath", "/volume1/snap"}}}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         entry[it.key()] = it.value();
@@ -223,12 +225,12 @@ void TestSnapshotApp::lockSelectedSendsObjList()
     list->GetListView()->selectionModel()->select(list->GetModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
     list->SlotCmdSelected(1);
     QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, 20000);
-    QCOMPARE(QJsonDocument(LastParams(Server, QStringLiteral("Lock"))["objList"].toArray()).toJson(QJsonDocument::Compact),
-             QByteArray(R"([{"id":"0:9"}])"));
+    QCOMPARE(
+        QJsonDocument(LastParams(Server, QStringLiteral("Lock"))["objList"].toArray()).toJson(QJsonDocument::Compact),
+        QByteArray(R"([{"id":"0:9"}])"));
     QCOMPARE(announced.first().at(0).value<SLW_CMD>(), SLW_CMD_LOCK);
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 2 &&
-                                 list->GetModel()->index(1, 0).data(SNAPSHOT_ROLE_LOCKED).toBool(),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        list->GetModel()->rowCount() == 2 && list->GetModel()->index(1, 0).data(SNAPSHOT_ROLE_LOCKED).toBool(), 20000);
 }
 
 void TestSnapshotApp::failedCommandShowsError()
@@ -262,26 +264,33 @@ void TestSnapshotApp::pushUpdates_data()
     QTest::addColumn<QString>("reply");
     QTest::addColumn<bool>("refresh");
     QTest::addColumn<bool>("firstLocked");
-    const QString tail = QStringLiteral(R"("recCntData":{"recCnt":{"date":{"-1":2}},"total":2},"timestamp":"1","total":2)");
+    const QString tail =
+        QStringLiteral(R"("recCntData":{"recCnt":{"date":{"-1":2}},"total":2},"timestamp":"1","total":2)");
     QTest::newRow("known record changes in place")
         << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
-            "data":[{"id":1,"recordId":"0_1","update_time":2000000000,"locked":true,"modifiedCnt":0}],%1})").arg(tail)
+            "data":[{"id":1,"recordId":"0_1","update_time":2000000000,"locked":true,"modifiedCnt":0}],%1})")
+               .arg(tail)
         << false << true;
     QTest::newRow("new record of the shown entry reloads")
         << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
-            "data":[{"id":7,"recordId":"0_7","update_time":2000000000,"createdTm":5}],%1})").arg(tail)
+            "data":[{"id":7,"recordId":"0_7","update_time":2000000000,"createdTm":5}],%1})")
+               .arg(tail)
         << true << false;
     QTest::newRow("deleted records reload")
-        << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":["0_2"]}},"sortInfo":"snapshot_time,asc",
-            "data":[],%1})").arg(tail)
+        << QStringLiteral(
+               R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":["0_2"]}},"sortInfo":"snapshot_time,asc",
+            "data":[],%1})")
+               .arg(tail)
         << true << false;
     QTest::newRow("another sort key reloads")
         << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"video_time,asc",
-            "data":[],%1})").arg(tail)
+            "data":[],%1})")
+               .arg(tail)
         << true << false;
     QTest::newRow("an old stamp changes nothing")
         << QStringLiteral(R"({"auInfo":{"timestamp":1,"deleteByRecordId":{"data":[]}},"sortInfo":"snapshot_time,asc",
-            "data":[{"id":1,"recordId":"0_1","update_time":1,"locked":true}],%1})").arg(tail)
+            "data":[{"id":1,"recordId":"0_1","update_time":1,"locked":true}],%1})")
+               .arg(tail)
         << false << false;
 }
 
@@ -623,8 +632,9 @@ void TestSnapshotApp::shortcutLaunchChecksTheSnapshot()
     shortcut["param"]["itemId"] = recordId.toStdString();
     shortcut["param"]["hbId"] = 0;
     App->HandleLaunchParam(shortcut);
-    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("ChkSnapshotValid")).size(),
-                              1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("ChkSnapshotValid")).size(), 1,
+        20000);
     QCOMPARE(LastParams(Server, QStringLiteral("ChkSnapshotValid"))["snapId"].toInt(), snapId);
     UlvoListView* view = list->GetListView();
     if (exists) {

@@ -69,12 +69,16 @@ void TestSnapshotRules::downloadName_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("tail");
-    QTest::newRow("plain jpg keeps -042.jpg") << "Gate-20240301-101500-042.jpg" << "-042.jpg";
+    QTest::newRow("plain jpg keeps -042.jpg") << "Gate-20240301-101500-042.jpg"
+                                              << "-042.jpg";
     QTest::newRow("modified keeps -042-Modified.jpg") << "Gate-20240301-101500-042-Modified.jpg"
                                                       << "-042-Modified.jpg";
-    QTest::newRow("no suffix: whole name") << "snapshot.png" << "snapshot.png";
-    QTest::newRow("suffix within first four characters") << "a.jpg" << "a.jpg";
-    QTest::newRow("last occurrence counts") << "x.jpg-ab12.jpg" << "ab12.jpg";
+    QTest::newRow("no suffix: whole name") << "snapshot.png"
+                                           << "snapshot.png";
+    QTest::newRow("suffix within first four characters") << "a.jpg"
+                                                         << "a.jpg";
+    QTest::newRow("last occurrence counts") << "x.jpg-ab12.jpg"
+                                            << "ab12.jpg";
 }
 
 void TestSnapshotRules::downloadName()
@@ -125,17 +129,24 @@ void TestSnapshotRules::cmdBody_data()
     QTest::addColumn<QString>("body");
     const QString list = R"([{"id":"0:5"}])";
     const QString filter = R"({"from":10,"limit":50,"locked":1,"sortInfo":"video_time,asc","start":50})";
-    QTest::newRow("delete selected") << 0 << list << false << "Delete" << R"({"objList":[{"id":"0:5"}]})";
-    QTest::newRow("lock selected") << 1 << list << false << "Lock" << R"({"objList":[{"id":"0:5"}]})";
-    QTest::newRow("unlock selected") << 2 << list << false << "Unlock" << R"({"objList":[{"id":"0:5"}]})";
+    QTest::newRow("delete selected") << 0 << list << false << "Delete"
+                                     << R"({"objList":[{"id":"0:5"}]})";
+    QTest::newRow("lock selected") << 1 << list << false << "Lock"
+                                   << R"({"objList":[{"id":"0:5"}]})";
+    QTest::newRow("unlock selected") << 2 << list << false << "Unlock"
+                                     << R"({"objList":[{"id":"0:5"}]})";
     QTest::newRow("delete all unfiltered") << 3 << filter << false << "DeleteFiltered"
                                            << R"({"deleteAllCommand":true,"from":10,"locked":1})";
     QTest::newRow("delete all filtered") << 3 << filter << true << "DeleteFiltered"
                                          << R"({"deleteAllCommand":false,"from":10,"locked":1})";
-    QTest::newRow("lock all") << 4 << filter << false << "LockFiltered" << R"({"from":10,"locked":1})";
-    QTest::newRow("unlock category") << 8 << filter << false << "UnlockFiltered" << R"({"from":10,"locked":1})";
-    QTest::newRow("delete category of null params") << 6 << "null" << false << "DeleteFiltered" << "{}";
-    QTest::newRow("silent refresh sends nothing") << 9 << "null" << false << "" << "{}";
+    QTest::newRow("lock all") << 4 << filter << false << "LockFiltered"
+                              << R"({"from":10,"locked":1})";
+    QTest::newRow("unlock category") << 8 << filter << false << "UnlockFiltered"
+                                     << R"({"from":10,"locked":1})";
+    QTest::newRow("delete category of null params") << 6 << "null" << false << "DeleteFiltered"
+                                                    << "{}";
+    QTest::newRow("silent refresh sends nothing") << 9 << "null" << false << ""
+                                                  << "{}";
 }
 
 void TestSnapshotRules::cmdBody()
@@ -162,8 +173,8 @@ void TestSnapshotRules::objListIds_data()
     QTest::addColumn<QList<int>>("ids");
     QTest::newRow("made by the list") << QString::fromStdString(JsonToString(MakeSnapshotObjList(3, {7, 12}), true))
                                       << QList<int>{7, 12};
-    QTest::newRow("malformed entries skipped") << R"([{"id":"7"},{"id":"0:x"},{"id":"0:9"},{"no":1},5])"
-                                               << QList<int>{9};
+    QTest::newRow("malformed entries skipped")
+        << R"([{"id":"7"},{"id":"0:x"},{"id":"0:9"},{"no":1},5])" << QList<int>{9};
     QTest::newRow("not an array") << R"({"id":"0:1"})" << QList<int>{};
 }
 
@@ -185,7 +196,9 @@ void TestSnapshotRules::dateRange_data()
     QTest::newRow("filter without to gets the day end") << R"({"from":1200})" << day << R"({"from":1200,"to":2000})";
     QTest::newRow("to before the day: nothing") << R"({"to":900})" << day << R"({"from":-1,"to":-1})";
     QTest::newRow("from after the day: nothing") << R"({"from":2500})" << day << R"({"from":-1,"to":-1})";
-    QTest::newRow("entry without bounds untouched") << R"({"from":5})" << R"({"id":"-1"})" << R"({"from":5})";
+    QTest::newRow("entry without bounds untouched") << R"({"from":5})"
+                                                    << R"({"id":"-1"})"
+                                                    << R"({"from":5})";
 }
 
 void TestSnapshotRules::dateRange()
@@ -205,7 +218,9 @@ void TestSnapshotRules::recordInEntry_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("inside");
     const QString day = R"({"entry":"2024/03/01","from_start":1000,"from_end":2000})";
-    QTest::newRow("all entry") << R"({"createdTm":1})" << R"({"entry":"-1"})" << "date" << true;
+    QTest::newRow("all entry") << R"({"createdTm":1})"
+                               << R"({"entry":"-1"})"
+                               << "date" << true;
     QTest::newRow("inside the day") << R"({"createdTm":1000})" << day << "date" << true;
     QTest::newRow("day end is outside") << R"({"createdTm":2000})" << day << "date" << false;
     QTest::newRow("other key") << R"({"createdTm":1500})" << day << "camera" << false;

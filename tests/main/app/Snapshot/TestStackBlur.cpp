@@ -53,7 +53,8 @@ QImage NoiseImage(int w, int h, bool alpha)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             seed = seed * 1103515245u + 12345u;
-            image.setPixel(x, y, qRgba(seed >> 24, (seed >> 16) & 0xFF, (seed >> 8) & 0xFF, alpha ? (seed & 0xFF) : 255));
+            image.setPixel(x, y,
+                           qRgba(seed >> 24, (seed >> 16) & 0xFF, (seed >> 8) & 0xFF, alpha ? (seed & 0xFF) : 255));
         }
     return image;
 }
@@ -125,7 +126,10 @@ void TestStackBlur::matchesReference()
     for (int y = 0; y < imageSize.height(); ++y)
         for (int x = 0; x < imageSize.width(); ++x) {
             if (ours.pixel(x, y) != reference.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 != %4").arg(x).arg(y).arg(ours.pixel(x, y), 8, 16)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 != %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(ours.pixel(x, y), 8, 16)
                                      .arg(reference.pixel(x, y), 8, 16)));
             if (region.contains(x, y))
                 QCOMPARE(qAlpha(ours.pixel(x, y)), 255);

@@ -68,8 +68,9 @@ private slots:
             QVERIFY(StoreTest::Server().AddFixture(QJsonObject{
                 {"api", "ULVO.Tarnwatch.System"}, {"method", QLatin1String(method)}, {"handler", "sys_firmware"}}));
         for (const char* method : {"install", "status", "cancel"})
-            QVERIFY(StoreTest::Server().AddFixture(QJsonObject{
-                {"api", "ULVO.Core.Package.Installation"}, {"method", QLatin1String(method)}, {"handler", "sys_package"}}));
+            QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Core.Package.Installation"},
+                                                               {"method", QLatin1String(method)},
+                                                               {"handler", "sys_package"}}));
         QVERIFY(StoreTest::Server().AddFixture(QJsonObject{
             {"api", "ULVO.Core.Package.Installation.Download"}, {"method", "check"}, {"handler", "sys_package"}}));
     }
@@ -123,8 +124,10 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("contains");
         QTest::addColumn<bool>("link");
-        QTest::newRow("unreachable") << R"({"basicInfo":{}})" << "Connection failed." << false;
-        QTest::newRow("up to date") << R"({"basicInfo":{},"upgradeInfo":{"blupgrade":false}})" << "up-to-date" << false;
+        QTest::newRow("unreachable") << R"({"basicInfo":{}})"
+                                     << "Connection failed." << false;
+        QTest::newRow("up to date") << R"({"basicInfo":{},"upgradeInfo":{"blupgrade":false}})"
+                                    << "up-to-date" << false;
         QTest::newRow("installing") << R"({"basicInfo":{},"upgradeInfo":{"installing":true,"blupgrade":true}})"
                                     << "Installing..." << false;
         QTest::newRow("beta") << R"({"basicInfo":{},"upgradeInfo":{"blupgrade":true,"beta":true,"version":"9.3"}})"

@@ -34,7 +34,8 @@ QString ValueOf(const QList<InfoRow>& rows, const QString& label)
 int InfoCalls()
 {
     int calls = 0;
-    for (const QJsonValue& request : StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")))
+    for (const QJsonValue& request :
+         StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")))
         if (!request.toObject()["params"].toObject().contains(QStringLiteral("type")))
             ++calls;
     return calls;
@@ -96,13 +97,19 @@ private slots:
         QTest::addColumn<QString>("upTime");
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("days") << "50:3:7" << "2 day(s) 2 hour(s) 3 minute(s) 7 second(s)";
-        QTest::newRow("seconds only") << "0:0:5" << "0 hour(s) 0 minute(s) 5 second(s)";
-        QTest::newRow("no day part") << "23:59:59" << "23 hour(s) 59 minute(s) 59 second(s)";
+        QTest::newRow("days") << "50:3:7"
+                              << "2 day(s) 2 hour(s) 3 minute(s) 7 second(s)";
+        QTest::newRow("seconds only") << "0:0:5"
+                                      << "0 hour(s) 0 minute(s) 5 second(s)";
+        QTest::newRow("no day part") << "23:59:59"
+                                     << "23 hour(s) 59 minute(s) 59 second(s)";
         // Parts the text does not have are left out, not read.
-        QTest::newRow("hours only") << "30" << "1 day(s) 6 hour(s)";
-        QTest::newRow("hours and minutes") << "5:4" << "5 hour(s) 4 minute(s)";
-        QTest::newRow("part no number") << "x:2:3" << "0 hour(s) 2 minute(s) 3 second(s)";
+        QTest::newRow("hours only") << "30"
+                                    << "1 day(s) 6 hour(s)";
+        QTest::newRow("hours and minutes") << "5:4"
+                                           << "5 hour(s) 4 minute(s)";
+        QTest::newRow("part no number") << "x:2:3"
+                                        << "0 hour(s) 2 minute(s) 3 second(s)";
     }
     void uptime()
     {
@@ -131,11 +138,21 @@ private slots:
         QTest::addColumn<QString>("model");
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("four channels") << "nvr216" << "18ANYN0001" << "nvr216 (4 CH)";
-        QTest::newRow("nine channels") << "NVR216" << "18angn0001" << "NVR216 (9 CH)";
-        QTest::newRow("both marks give four") << "NVR216" << "NGNNYN" << "NVR216 (4 CH)";
-        QTest::newRow("neither mark") << "NVR216" << "18A0001" << "NVR216";
-        QTest::newRow("other model") << "TW-1621" << "NYN" << "TW-1621";
+        QTest::newRow("four channels") << "nvr216"
+                                       << "18ANYN0001"
+                                       << "nvr216 (4 CH)";
+        QTest::newRow("nine channels") << "NVR216"
+                                       << "18angn0001"
+                                       << "NVR216 (9 CH)";
+        QTest::newRow("both marks give four") << "NVR216"
+                                              << "NGNNYN"
+                                              << "NVR216 (4 CH)";
+        QTest::newRow("neither mark") << "NVR216"
+                                      << "18A0001"
+                                      << "NVR216";
+        QTest::newRow("other model") << "TW-1621"
+                                     << "NYN"
+                                     << "TW-1621";
     }
     void channelSuffix()
     {
@@ -157,8 +174,7 @@ private slots:
             << QStringList{"DX517", "DX517", "Expansion unit", "Expansion unit"};
         QTest::newRow("no warning member no thermal row") << R"({"cpu_num":0,"ram_size":-1})" << QStringList{};
         QTest::newRow("mistyped members read as defaults")
-            << R"({"serial":5,"cpu_num":"2","eunit":"x","sys_tempwarn":"yes"})"
-            << QStringList{"Thermal status"};
+            << R"({"serial":5,"cpu_num":"2","eunit":"x","sys_tempwarn":"yes"})" << QStringList{"Thermal status"};
     }
     void basicRows()
     {
@@ -169,7 +185,8 @@ private slots:
 
     void powerRowsCarryTheirState()
     {
-        const QList<InfoRow> rows = BuildBasicInfoRows(StoreTest::J(R"({"support_rp":true,"rp1":1,"rp2":0})"), QString());
+        const QList<InfoRow> rows =
+            BuildBasicInfoRows(StoreTest::J(R"({"support_rp":true,"rp1":1,"rp2":0})"), QString());
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].value, QStringLiteral("Normal"));
         QVERIFY(rows[0].ok);
@@ -249,11 +266,14 @@ private slots:
         QCOMPARE(basic->index(thermal, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#1CA600"));
         QVERIFY(tab.GetRefreshTimer());
         QCOMPARE(tab.GetRefreshTimer()->interval(), SysInfoWidget::kRefreshMs);
-        QVERIFY(!StoreTest::Server().Control(QStringLiteral("system-store"),
-                                             QJsonObject{{"info", QJsonObject{{"sys_tempwarn", true}}}}).isNull());
+        QVERIFY(
+            !StoreTest::Server()
+                 .Control(QStringLiteral("system-store"), QJsonObject{{"info", QJsonObject{{"sys_tempwarn", true}}}})
+                 .isNull());
         tab.SlotLoadInfo();
         QTRY_COMPARE(basic->index(thermal, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor("#FF7F00"));
-        QCOMPARE(basic->index(thermal, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("45 Celsius / 113 Fahrenheit"));
+        QCOMPARE(basic->index(thermal, 2).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("45 Celsius / 113 Fahrenheit"));
         QCOMPARE(unmasks.size(), 1);
     }
 
@@ -283,9 +303,11 @@ private slots:
         QTRY_VERIFY(tab.GetPanel(0)->isVisible());
         UlvoFitContentHeightTable* basic = tab.GetTable(SysInfoWidget::PANEL_BASIC);
         UlvoFitContentHeightTable* version = tab.GetTable(SysInfoWidget::PANEL_VERSION);
-        QTest::mouseClick(basic->viewport(), Qt::LeftButton, {}, basic->visualRect(basic->model()->index(0, 1)).center());
+        QTest::mouseClick(basic->viewport(), Qt::LeftButton, {},
+                          basic->visualRect(basic->model()->index(0, 1)).center());
         QVERIFY(basic->selectionModel()->hasSelection());
-        QTest::mouseClick(version->viewport(), Qt::LeftButton, {}, version->visualRect(version->model()->index(0, 1)).center());
+        QTest::mouseClick(version->viewport(), Qt::LeftButton, {},
+                          version->visualRect(version->model()->index(0, 1)).center());
         QVERIFY(!basic->selectionModel()->hasSelection());
         QVERIFY(version->selectionModel()->hasSelection());
     }

@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> info(NewTestSystemInfo()), storage(NewTestSystemStorage()), time(NewTestSystemTime()),
         firmware(NewTestSystemFirmware()), network(NewTestSystemNetwork()), window(NewTestSystemWindow()),
         editor(NewTestSystemNetworkEditor());
-    return RunTestObjects(argc, argv, {info.get(), storage.get(), time.get(), firmware.get(),
-                                       network.get(), window.get(), editor.get()}) == 0 ? 0 : 1;
+    return RunTestObjects(
+               argc, argv,
+               {info.get(), storage.get(), time.get(), firmware.get(), network.get(), window.get(), editor.get()}) == 0
+               ? 0
+               : 1;
 }

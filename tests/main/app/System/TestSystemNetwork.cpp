@@ -65,14 +65,22 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("name");
-        QTest::newRow("single port") << "eth0" << "lan" << 1 << "LAN";
-        QTest::newRow("second of two") << "eth1" << "lan" << 2 << "LAN 2";
-        QTest::newRow("bond alone is numbered") << "bond0" << "bond" << 1 << "Bond 1";
-        QTest::newRow("vlan of the first") << "eth0.100" << "lan" << 2 << "LAN 1";
-        QTest::newRow("wan") << "wan0" << "wan" << 2 << "(unknown) wan0";
-        QTest::newRow("type from the name") << "eth3" << "" << 4 << "LAN 4";
-        QTest::newRow("bond from the name") << "bond1" << "" << 4 << "Bond 2";
-        QTest::newRow("no number") << "eth" << "lan" << 2 << "LAN 1";
+        QTest::newRow("single port") << "eth0"
+                                     << "lan" << 1 << "LAN";
+        QTest::newRow("second of two") << "eth1"
+                                       << "lan" << 2 << "LAN 2";
+        QTest::newRow("bond alone is numbered") << "bond0"
+                                                << "bond" << 1 << "Bond 1";
+        QTest::newRow("vlan of the first") << "eth0.100"
+                                           << "lan" << 2 << "LAN 1";
+        QTest::newRow("wan") << "wan0"
+                             << "wan" << 2 << "(unknown) wan0";
+        QTest::newRow("type from the name") << "eth3"
+                                            << "" << 4 << "LAN 4";
+        QTest::newRow("bond from the name") << "bond1"
+                                            << "" << 4 << "Bond 2";
+        QTest::newRow("no number") << "eth"
+                                   << "lan" << 2 << "LAN 1";
     }
     void interfaceNames()
     {
@@ -87,10 +95,14 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("gigabit") << R"({"speed":1000,"duplex":true,"mtu":1500})" << "1000 Mbps, Full duplex, MTU 1500";
-        QTest::newRow("no link") << R"({"speed":-1,"duplex":true,"mtu":1500})" << "--";
-        QTest::newRow("duplex as number") << R"({"speed":100,"duplex":1,"mtu":1500})" << "--";
-        QTest::newRow("speed as real") << R"({"speed":100.5,"duplex":false,"mtu":1500})" << "--";
+        QTest::newRow("gigabit") << R"({"speed":1000,"duplex":true,"mtu":1500})"
+                                 << "1000 Mbps, Full duplex, MTU 1500";
+        QTest::newRow("no link") << R"({"speed":-1,"duplex":true,"mtu":1500})"
+                                 << "--";
+        QTest::newRow("duplex as number") << R"({"speed":100,"duplex":1,"mtu":1500})"
+                                          << "--";
+        QTest::newRow("speed as real") << R"({"speed":100.5,"duplex":false,"mtu":1500})"
+                                       << "--";
         QTest::newRow("aggregation failed")
             << R"({"speed":100,"duplex":false,"mtu":1500,"error":true})"
             << "100 Mbps, Half duplex, MTU 1500, Failed to establish IEEE 802.3ad connection.";
@@ -123,13 +135,15 @@ private slots:
         model.item(1)->setData(true, NET_ROLE_EXPANDED);
         QStandardItem* kept = model.item(1);
         QCOMPARE(RefillInterfaceModel(&model, Json::Value(), StoreTest::J(R"([{"ifname":"eth0","type":"lan"},
-            {"ifname":"eth1","type":"lan"}])")), 2);
+            {"ifname":"eth1","type":"lan"}])")),
+                 2);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.item(1), kept);
         QVERIFY(model.item(1)->data(NET_ROLE_EXPANDED).toBool());
         QCOMPARE(model.item(0)->data(NET_ROLE_NAME).toString(), QStringLiteral("LAN 1"));
         // Replies without a LAN port leave the rows alone.
-        QCOMPARE(RefillInterfaceModel(&model, StoreTest::J("[]"), StoreTest::J(R"([{"ifname":"wan0","type":"wan"}])")), 0);
+        QCOMPARE(RefillInterfaceModel(&model, StoreTest::J("[]"), StoreTest::J(R"([{"ifname":"wan0","type":"wan"}])")),
+                 0);
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(RefillInterfaceModel(&model, Json::Value(), StoreTest::J(R"([{"ifname":"eth0","type":"lan"}])")), 1);
         QCOMPARE(model.rowCount(), 1);
@@ -143,12 +157,16 @@ private slots:
         QTest::addColumn<bool>("usable");
         QTest::addColumn<int>("port");
         QTest::newRow("no redirect") << R"({"redirect":false})" << false << false << 0;
-        QTest::newRow("port as text") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":"5001"})" << true << true << 5001;
-        QTest::newRow("port as number") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":5001})" << true << true << 5001;
+        QTest::newRow("port as text") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":"5001"})" << true << true
+                                      << 5001;
+        QTest::newRow("port as number") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":5001})" << true << true
+                                        << 5001;
         QTest::newRow("no address list") << R"({"redirect":true,"port":"5001"})" << true << false << 5001;
-        QTest::newRow("empty address list") << R"({"redirect":true,"ip_list":[],"port":"5001"})" << true << false << 5001;
+        QTest::newRow("empty address list")
+            << R"({"redirect":true,"ip_list":[],"port":"5001"})" << true << false << 5001;
         QTest::newRow("no port") << R"({"redirect":true,"ip_list":["10.0.0.5"]})" << true << false << 0;
-        QTest::newRow("port no number") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":"http"})" << true << false << 0;
+        QTest::newRow("port no number") << R"({"redirect":true,"ip_list":["10.0.0.5"],"port":"http"})" << true << false
+                                        << 0;
     }
     void saveReplies()
     {
@@ -208,7 +226,8 @@ private slots:
         QSignalSpy done(&helper, &NetSettingHelper::SigLoadNetworkDone);
         helper.SlotLoadNetWork();
         QVERIFY(done.wait(5000));
-        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", "ULVO.Core.Network.Ethernet"}, {"method", "list"},
+        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", "ULVO.Core.Network.Ethernet"},
+                                                       {"method", "list"},
                                                        {"grow", QJsonObject{{"member", ""}, {"rows", 100000}}}}));
         const auto boxShown = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -264,9 +283,9 @@ private slots:
     void redirectMovesTheLogin()
     {
         const QString port = QString::number(StoreTest::Server().Port());
-        QVERIFY(SetNetwork(QJsonObject{{"redirect", QJsonObject{{"ip_list", QJsonArray{"127.0.0.3", "127.0.0.1"}},
-                                                                {"port", port}}},
-                                       {"package", QJsonArray{"stopping", "starting", "running"}}}));
+        QVERIFY(SetNetwork(
+            QJsonObject{{"redirect", QJsonObject{{"ip_list", QJsonArray{"127.0.0.3", "127.0.0.1"}}, {"port", port}}},
+                        {"package", QJsonArray{"stopping", "starting", "running"}}}));
         QStandardItemModel model;
         HollexNetSettingHelper helper(nullptr, &model);
         helper.SetPollDelays(50, 50);
@@ -338,7 +357,10 @@ private slots:
         QCOMPARE(order.size(), 2);
         QCOMPARE(order[1].ifname, QStringLiteral("bond0"));
         QCOMPARE(order[1].gateway, QStringLiteral("10.10.0.1"));
-        QCOMPARE(NetCalls("ULVO.Core.Network.Router.Gateway.List", "get")[0].toObject()["params"].toObject()["type"].toString(),
+        QCOMPARE(NetCalls("ULVO.Core.Network.Router.Gateway.List", "get")[0]
+                     .toObject()["params"]
+                     .toObject()["type"]
+                     .toString(),
                  QStringLiteral("wan"));
         QVERIFY(SetNetwork(QJsonObject{{"fail", QJsonObject{{"get", 1}}}}));
         error = QStringLiteral("unset");

@@ -103,24 +103,48 @@ private slots:
         QTest::addColumn<bool>("vlan");
         QTest::addColumn<QString>("vlanId");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("plain manual") << true << "192.168.1.30" << "255.255.255.0" << "192.168.1.1" << false << "" << true;
-        QTest::newRow("broadcast address") << true << "192.168.1.255" << "255.255.255.0" << "192.168.1.1" << false << ""
-                                           << false;
-        QTest::newRow("broadcast of a wider mask is a host")
-            << true << "192.168.1.255" << "255.255.0.0" << "192.168.1.1" << false << "" << true;
-        QTest::newRow("gateway in another subnet") << true << "192.168.1.30" << "255.255.255.0" << "192.168.2.1" << false
-                                                   << "" << false;
-        QTest::newRow("blank gateway") << true << "192.168.1.30" << "255.255.255.0" << "" << false << "" << true;
-        QTest::newRow("blank address") << true << "" << "255.255.255.0" << "" << false << "" << false;
-        QTest::newRow("not a mask") << true << "192.168.1.30" << "255.0.255.0" << "" << false << "" << false;
-        QTest::newRow("dhcp ignores the fields") << false << "192.168.1.255" << "255.255.255.0" << "10.0.0.1" << false
-                                                 << "" << true;
-        QTest::newRow("vlan 1") << false << "" << "" << "" << true << "1" << true;
-        QTest::newRow("vlan 4094") << false << "" << "" << "" << true << "4094" << true;
-        QTest::newRow("vlan 4095") << false << "" << "" << "" << true << "4095" << false;
-        QTest::newRow("vlan 0") << false << "" << "" << "" << true << "0" << false;
-        QTest::newRow("vlan empty") << false << "" << "" << "" << true << "" << false;
-        QTest::newRow("vlan off ignores its id") << false << "" << "" << "" << false << "99999" << true;
+        QTest::newRow("plain manual") << true << "192.168.1.30"
+                                      << "255.255.255.0"
+                                      << "192.168.1.1" << false << "" << true;
+        QTest::newRow("broadcast address") << true << "192.168.1.255"
+                                           << "255.255.255.0"
+                                           << "192.168.1.1" << false << "" << false;
+        QTest::newRow("broadcast of a wider mask is a host") << true << "192.168.1.255"
+                                                             << "255.255.0.0"
+                                                             << "192.168.1.1" << false << "" << true;
+        QTest::newRow("gateway in another subnet") << true << "192.168.1.30"
+                                                   << "255.255.255.0"
+                                                   << "192.168.2.1" << false << "" << false;
+        QTest::newRow("blank gateway") << true << "192.168.1.30"
+                                       << "255.255.255.0"
+                                       << "" << false << "" << true;
+        QTest::newRow("blank address") << true << ""
+                                       << "255.255.255.0"
+                                       << "" << false << "" << false;
+        QTest::newRow("not a mask") << true << "192.168.1.30"
+                                    << "255.0.255.0"
+                                    << "" << false << "" << false;
+        QTest::newRow("dhcp ignores the fields") << false << "192.168.1.255"
+                                                 << "255.255.255.0"
+                                                 << "10.0.0.1" << false << "" << true;
+        QTest::newRow("vlan 1") << false << ""
+                                << ""
+                                << "" << true << "1" << true;
+        QTest::newRow("vlan 4094") << false << ""
+                                   << ""
+                                   << "" << true << "4094" << true;
+        QTest::newRow("vlan 4095") << false << ""
+                                   << ""
+                                   << "" << true << "4095" << false;
+        QTest::newRow("vlan 0") << false << ""
+                                << ""
+                                << "" << true << "0" << false;
+        QTest::newRow("vlan empty") << false << ""
+                                    << ""
+                                    << "" << true << "" << false;
+        QTest::newRow("vlan off ignores its id") << false << ""
+                                                 << ""
+                                                 << "" << false << "99999" << true;
     }
     void editorChecks()
     {
@@ -186,7 +210,8 @@ private slots:
         page->GetManualButton()->setChecked(true);
         page->GetIpEdit()->setText(QStringLiteral("10.255.255.255"));
         editor.GetButton(BOTTOM_BAR_SAVE)->click();
-        QCOMPARE(EditorStatusText(editor), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(EditorStatusText(editor),
+                 QStringLiteral("Some of your settings are invalid. Please enter them again."));
         StoreTest::Settle(100);
         QCOMPARE(EditorCalls("ULVO.Core.Network.Ethernet", "set").size(), 0);
     }
@@ -423,8 +448,9 @@ private slots:
     void neverSettlingPackageRestartsOnTheClock()
     {
         const QString port = QString::number(StoreTest::Server().Port());
-        QVERIFY(EditorSetNetwork(QJsonObject{{"redirect", QJsonObject{{"ip_list", QJsonArray{"127.0.0.1"}}, {"port", port}}},
-                                       {"package", QJsonArray{"stopping"}}}));
+        QVERIFY(EditorSetNetwork(
+            QJsonObject{{"redirect", QJsonObject{{"ip_list", QJsonArray{"127.0.0.1"}}, {"port", port}}},
+                        {"package", QJsonArray{"stopping"}}}));
         QStandardItemModel model;
         HollexNetSettingHelper helper(nullptr, &model);
         qint64 now = 1000;

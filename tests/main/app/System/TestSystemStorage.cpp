@@ -23,8 +23,8 @@ QJsonArray Volumes(const QStringList& names)
 {
     QJsonArray volumes;
     for (const QString& name : names)
-        volumes.append(QJsonObject{{"name", name}, {"status", "normal"}, {"desc", ""}, {"used_size", "37"},
-                                   {"total_size", "100"}});
+        volumes.append(QJsonObject{
+            {"name", name}, {"status", "normal"}, {"desc", ""}, {"used_size", "37"}, {"total_size", "100"}});
     return volumes;
 }
 
@@ -97,10 +97,14 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ring");
-        QTest::newRow("79 blue") << 79 << "#0079BC" << "#00AAFF";
-        QTest::newRow("80 orange") << 80 << "#FF7F00" << "#FFAA00";
-        QTest::newRow("89 orange") << 89 << "#FF7F00" << "#FFAA00";
-        QTest::newRow("90 red") << 90 << "#FA4B4B" << "#FF737E";
+        QTest::newRow("79 blue") << 79 << "#0079BC"
+                                 << "#00AAFF";
+        QTest::newRow("80 orange") << 80 << "#FF7F00"
+                                   << "#FFAA00";
+        QTest::newRow("89 orange") << 89 << "#FF7F00"
+                                   << "#FFAA00";
+        QTest::newRow("90 red") << 90 << "#FA4B4B"
+                                << "#FF737E";
     }
     void usageColours()
     {
@@ -116,12 +120,18 @@ private slots:
         QTest::addColumn<QString>("used");
         QTest::addColumn<QString>("total");
         QTest::addColumn<int>("percent");
-        QTest::newRow("one byte rounds up") << "1" << "8000000000000" << 1;
-        QTest::newRow("over the total clamps") << "300" << "100" << 100;
-        QTest::newRow("total zero") << "5" << "0" << 0;
-        QTest::newRow("total no number") << "5" << "x" << 0;
-        QTest::newRow("negative used") << "-5" << "100" << 0;
-        QTest::newRow("37") << "37" << "100" << 37;
+        QTest::newRow("one byte rounds up") << "1"
+                                            << "8000000000000" << 1;
+        QTest::newRow("over the total clamps") << "300"
+                                               << "100" << 100;
+        QTest::newRow("total zero") << "5"
+                                    << "0" << 0;
+        QTest::newRow("total no number") << "5"
+                                         << "x" << 0;
+        QTest::newRow("negative used") << "-5"
+                                       << "100" << 0;
+        QTest::newRow("37") << "37"
+                            << "100" << 37;
     }
     void usedPercent()
     {
@@ -136,12 +146,24 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("normal") << "normal" << "Normal" << "#1CA600";
-        QTest::newRow("bad sectors") << "unc_warning" << "Warning" << "#FF7F00";
-        QTest::newRow("life") << "life_warning" << "Warning" << "#FF7F00";
-        QTest::newRow("degraded") << "degrade" << "Degraded" << "#FA4B4B";
-        QTest::newRow("repairing") << "repairing" << "Repairing" << "#0079BC";
-        QTest::newRow("case matters") << "Normal" << "" << "";
+        QTest::newRow("normal") << "normal"
+                                << "Normal"
+                                << "#1CA600";
+        QTest::newRow("bad sectors") << "unc_warning"
+                                     << "Warning"
+                                     << "#FF7F00";
+        QTest::newRow("life") << "life_warning"
+                              << "Warning"
+                              << "#FF7F00";
+        QTest::newRow("degraded") << "degrade"
+                                  << "Degraded"
+                                  << "#FA4B4B";
+        QTest::newRow("repairing") << "repairing"
+                                   << "Repairing"
+                                   << "#0079BC";
+        QTest::newRow("case matters") << "Normal"
+                                      << ""
+                                      << "";
     }
     void statusWords()
     {
@@ -156,12 +178,18 @@ private slots:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("volume") << "volume_1" << "Volume 1";
-        QTest::newRow("pool") << "pool_2" << "Disk Group 2";
-        QTest::newRow("hot spare") << "hotspare" << "Hot Spare";
-        QTest::newRow("no underscore") << "volume" << "";
-        QTest::newRow("trailing underscore") << "volume_" << "Volume ";
-        QTest::newRow("extra parts ignored") << "volume_3_x" << "Volume 3";
+        QTest::newRow("volume") << "volume_1"
+                                << "Volume 1";
+        QTest::newRow("pool") << "pool_2"
+                              << "Disk Group 2";
+        QTest::newRow("hot spare") << "hotspare"
+                                   << "Hot Spare";
+        QTest::newRow("no underscore") << "volume"
+                                       << "";
+        QTest::newRow("trailing underscore") << "volume_"
+                                             << "Volume ";
+        QTest::newRow("extra parts ignored") << "volume_3_x"
+                                             << "Volume 3";
     }
     void volumeNames()
     {
@@ -184,14 +212,15 @@ private slots:
         QTest::addColumn<int>("drives");
         QTest::newRow("not an object") << "[1,2]" << QList<int>{} << 0;
         QTest::newRow("arrays of the wrong kind") << R"({"vol_info":"x","hdd_info":{"a":1}})" << QList<int>{} << 0;
-        QTest::newRow("sorted by number") << R"({"vol_info":[{"name":"volume_3"},{"name":"volume_1"},{"name":"volume_2"}]})"
-                                          << QList<int>{1, 2, 3} << 0;
-        QTest::newRow("duplicates keep the last") << R"({"vol_info":[{"name":"volume_1"},{"name":"pool_1"}]})"
-                                                  << QList<int>{1} << 0;
+        QTest::newRow("sorted by number")
+            << R"({"vol_info":[{"name":"volume_3"},{"name":"volume_1"},{"name":"volume_2"}]})" << QList<int>{1, 2, 3}
+            << 0;
+        QTest::newRow("duplicates keep the last")
+            << R"({"vol_info":[{"name":"volume_1"},{"name":"pool_1"}]})" << QList<int>{1} << 0;
         QTest::newRow("names without number") << R"({"vol_info":[{"name":"hotspare"},{}]})" << QList<int>{0} << 0;
         QTest::newRow("elements no objects") << R"({"vol_info":[3,null],"hdd_info":["a"]})" << QList<int>{} << 0;
-        QTest::newRow("drives with text numbers") << R"({"hdd_info":[{"order":"2","temp":"x"},{"order":[1]}]})"
-                                                  << QList<int>{} << 2;
+        QTest::newRow("drives with text numbers")
+            << R"({"hdd_info":[{"order":"2","temp":"x"},{"order":[1]}]})" << QList<int>{} << 2;
     }
     void malformedReplies()
     {
@@ -217,7 +246,8 @@ private slots:
     // Five volumes: cards three to a page, the buttons step through them.
     void fiveVolumesPageThroughCards()
     {
-        QVERIFY(SetStorage(QJsonObject{{"vol_info", Volumes({"volume_5", "volume_4", "volume_3", "volume_2", "volume_1"})}}));
+        QVERIFY(SetStorage(
+            QJsonObject{{"vol_info", Volumes({"volume_5", "volume_4", "volume_3", "volume_2", "volume_1"})}}));
         ShownStorage shown;
         QVERIFY(shown.Load());
         SysStorageWidget& tab = shown.tab;
@@ -261,10 +291,11 @@ private slots:
         odd["total_size"] = "0";
         odd["status"] = "crashed";
         volumes[5] = odd;
-        QVERIFY(SetStorage(QJsonObject{{"vol_info", volumes},
-                                       {"hdd_info", QJsonArray{QJsonObject{{"order", 2}, {"temp", 40}, {"capacity", "1024"}},
-                                                               QJsonObject{{"order", 10}, {"temp", "hot"}},
-                                                               QJsonObject{{"order", 1}, {"status", "normal"}}}}}));
+        QVERIFY(SetStorage(
+            QJsonObject{{"vol_info", volumes},
+                        {"hdd_info", QJsonArray{QJsonObject{{"order", 2}, {"temp", 40}, {"capacity", "1024"}},
+                                                QJsonObject{{"order", 10}, {"temp", "hot"}},
+                                                QJsonObject{{"order", 1}, {"status", "normal"}}}}}));
         ShownStorage shown;
         QVERIFY(shown.Load());
         SysStorageWidget& tab = shown.tab;
@@ -305,12 +336,14 @@ private slots:
         QSignalSpy unmasks(&tab, &SysStorageWidget::SigUnmask);
         tab.show();
         StoreTest::Settle(200);
-        QCOMPARE(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")).size(), 0);
+        QCOMPARE(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")).size(),
+                 0);
         tab.InitTab();
         QTRY_COMPARE(unmasks.size(), 1);
         QCOMPARE(tab.GetCards().size(), 2);
         QCOMPARE(tab.GetDriveModel()->rowCount(), 4);
-        const QJsonArray requests = StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info"));
+        const QJsonArray requests =
+            StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].toObject()["params"].toObject()["type"].toString(), QStringLiteral("storage"));
     }

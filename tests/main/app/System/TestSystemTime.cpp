@@ -92,7 +92,8 @@ private slots:
             const QString handler = name == QLatin1String("TimeGet")   ? QStringLiteral("sys_time_get")
                                     : name == QLatin1String("TimeSet") ? QStringLiteral("sys_time_set")
                                                                        : QStringLiteral("sys_sync_ntp");
-            QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", kSystemApi}, {"method", name}, {"handler", handler}}));
+            QVERIFY(StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kSystemApi}, {"method", name}, {"handler", handler}}));
         }
     }
     void cleanup() { CloseBoxes(); }
@@ -101,7 +102,8 @@ private slots:
     {
         QTest::addColumn<QDateTime>("clock");
         QTest::addColumn<QString>("text");
-        QTest::newRow("monday") << QDateTime(QDate(2026, 1, 5), QTime(13, 45, 12), Qt::UTC) << "Mon, Jan 5 2026 13:45:12";
+        QTest::newRow("monday") << QDateTime(QDate(2026, 1, 5), QTime(13, 45, 12), Qt::UTC)
+                                << "Mon, Jan 5 2026 13:45:12";
         QTest::newRow("sunday midnight") << QDateTime(QDate(2026, 3, 29), QTime(0, 0, 7), Qt::UTC)
                                          << "Sun, Mar 29 2026 00:00:07";
     }
@@ -215,12 +217,17 @@ private slots:
     // zone-only save does not send the clock back to the load.
     void leadingZeroDateIsNoChange()
     {
-        const QJsonArray data{QJsonObject{{"data", QJsonObject{{"zonedata", QJsonArray{
-                                  QJsonObject{{"display", "A"}, {"value", "Amsterdam"}},
-                                  QJsonObject{{"display", "T"}, {"value", "Taipei"}}}}}}},
-                              QJsonObject{{"data", QJsonObject{{"date", "2026/01/05"}, {"hour", 9}, {"minute", 5},
-                                                               {"second", 0}, {"timezone", "Amsterdam"},
-                                                               {"enable_ntp", "manual"}, {"server", "pool.ntp.org"}}}}};
+        const QJsonArray data{
+            QJsonObject{
+                {"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{{"display", "A"}, {"value", "Amsterdam"}},
+                                                             QJsonObject{{"display", "T"}, {"value", "Taipei"}}}}}}},
+            QJsonObject{{"data", QJsonObject{{"date", "2026/01/05"},
+                                             {"hour", 9},
+                                             {"minute", 5},
+                                             {"second", 0},
+                                             {"timezone", "Amsterdam"},
+                                             {"enable_ntp", "manual"},
+                                             {"server", "pool.ntp.org"}}}}};
         QVERIFY(SetTime(QJsonObject{{"shape", data}}));
         LoadedTime loaded;
         QVERIFY(loaded.Load());

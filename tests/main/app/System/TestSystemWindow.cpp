@@ -53,7 +53,8 @@ private slots:
         window.show();
         QVERIFY(window.IsMasked());
         QVERIFY(!window.GetStorageTab()->IsBuilt());
-        QCOMPARE(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")).size(), 0);
+        QCOMPARE(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")).size(),
+                 0);
         QTRY_VERIFY(!window.GetInfoTab()->IsFirstLoad());
         QTRY_VERIFY(!window.IsMasked());
         QTRY_VERIFY(window.GetStorageTab()->IsBuilt());
@@ -65,7 +66,8 @@ private slots:
         window.GetTabs()->setCurrentIndex(SystemWidget::TAB_STORAGE);
         StoreTest::Settle(100);
         int storageCalls = 0;
-        for (const QJsonValue& r : StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")))
+        for (const QJsonValue& r :
+             StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")))
             storageCalls += r.toObject()["params"].toObject().contains(QStringLiteral("type")) ? 1 : 0;
         QCOMPARE(storageCalls, 1);
     }

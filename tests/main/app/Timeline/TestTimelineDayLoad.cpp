@@ -61,7 +61,7 @@ QJsonObject DayReply(const QJsonArray& events)
     // A nested QJsonArray{QJsonArray{...}} would collapse into a copy: append instead.
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject camera{{"hbId", 0}, {"camera_id", 5}, {"archId", 0}, {"total", events.size()},
+    const QJsonObject camera{{"hbId", 0},       {"camera_id", 5},       {"archId", 0}, {"total", events.size()},
                              {"event", events}, {"event_map", eventMap}};
     QJsonArray cameras;
     cameras.append(QJsonArray{camera});
@@ -192,7 +192,7 @@ private slots:
 
         const DayCameraRecords& yard = records[1];
         QCOMPARE(yard.cells, QList<int>{2});
-        QCOMPARE(yard.sections.size(), 1);  // "total" claims more than the list holds
+        QCOMPARE(yard.sections.size(), 1); // "total" claims more than the list holds
         QCOMPARE(yard.sections[0].cameraId, 100);
         QCOMPARE(yard.sections[0].filePrefix, QStringLiteral("Rec"));
         QCOMPARE(yard.sections[0].size, qint64(10 * 1024));
@@ -216,8 +216,8 @@ private slots:
             events.append(Event(id, kDay + id * 3600, kDay + id * 3600 + 600));
         const QJsonObject reply = DayReply(events);
         QList<DayCameraRecords> records;
-        QVERIFY(ParseCameraFiveDay(QJsonDocument(reply.value("data").toObject()).toJson(QJsonDocument::Compact),
-                                   &records));
+        QVERIFY(
+            ParseCameraFiveDay(QJsonDocument(reply.value("data").toObject()).toJson(QJsonDocument::Compact), &records));
         QCOMPARE(records.size(), 1);
         QCOMPARE(RecordingIds(records[0].sections), (QList<int>{1, 2, 3}));
     }
@@ -229,16 +229,17 @@ private slots:
         QTest::addColumn<int>("sections");
         QTest::newRow("no camera list") << R"({"other": 1})" << false << 0;
         QTest::newRow("camera list not an array") << R"({"cameras": {"a": 1}})" << false << 0;
-        QTest::newRow("total not a number") << R"({"cameras": [[{"camera_id": 5, "total": "many", "event": []}]]})"
-                                            << false << 0;
+        QTest::newRow("total not a number")
+            << R"({"cameras": [[{"camera_id": 5, "total": "many", "event": []}]]})" << false << 0;
         QTest::newRow("start beyond int") << R"({"cameras": [[{"camera_id": 5, "total": 1,
-            "event": [{"startTime": 99999999999, "stopTime": 1718150400}]}]]})" << false << 0;
+            "event": [{"startTime": 99999999999, "stopTime": 1718150400}]}]]})"
+                                          << false << 0;
         QTest::newRow("event entries of other kinds give nothing")
             << R"({"cameras": [[{"camera_id": 5, "total": 3, "event": ["x", 4, null], "event_map": [7, "y"]}]]})"
             << true << 0;
-        QTest::newRow("huge total is bounded by the list")
-            << R"({"cameras": [[{"camera_id": 5, "total": 2147483647,
-                  "event": [{"id": 1, "startTime": 1718150400, "stopTime": 1718152200}]}]]})" << true << 1;
+        QTest::newRow("huge total is bounded by the list") << R"({"cameras": [[{"camera_id": 5, "total": 2147483647,
+                  "event": [{"id": 1, "startTime": 1718150400, "stopTime": 1718152200}]}]]})"
+                                                           << true << 1;
         QTest::newRow("huge event size is clamped") << R"({"cameras": [[{"camera_id": 5, "total": 1,
             "event": [{"id": 1, "startTime": 1718150400, "stopTime": 1718152200, "event_size": 9223372036854775807}]}]]})"
                                                     << true << 1;
@@ -363,12 +364,14 @@ private slots:
             << QStringLiteral(R"({"search_time": 500, "available_day": [%1]})").arg(days) << true << qint64(500)
             << QList<int>{0, 3, 41};
         QTest::newRow("without search time: the start sent")
-            << QStringLiteral(R"({"available_day": [%1, 1, 1]})").arg(days) << true << qint64(77) << QList<int>{0, 3, 41};
-        QTest::newRow("41 days change nothing") << R"({"available_day": [1,1,1]})" << false << qint64(0) << QList<int>{};
+            << QStringLiteral(R"({"available_day": [%1, 1, 1]})").arg(days) << true << qint64(77)
+            << QList<int>{0, 3, 41};
+        QTest::newRow("41 days change nothing")
+            << R"({"available_day": [1,1,1]})" << false << qint64(0) << QList<int>{};
         QTest::newRow("not a list") << R"({"available_day": "all"})" << false << qint64(0) << QList<int>{};
-        QTest::newRow("mistyped day") << QStringLiteral(R"({"available_day": [%1, {"a": 1}]})")
-                                             .arg(QStringLiteral("[],").repeated(41).chopped(1))
-                                      << false << qint64(0) << QList<int>{};
+        QTest::newRow("mistyped day")
+            << QStringLiteral(R"({"available_day": [%1, {"a": 1}]})").arg(QStringLiteral("[],").repeated(41).chopped(1))
+            << false << qint64(0) << QList<int>{};
     }
 
     void MonthReplies()
@@ -389,7 +392,7 @@ private slots:
     {
         m_host.cells[0].channel = Camera(5, "Lobby");
         m_host.cells[1].channel = Camera(5, "Lobby");
-        m_host.cells[2].sections = {Recording(9, 1, kDay)};  // no camera: emptied by the load
+        m_host.cells[2].sections = {Recording(9, 1, kDay)}; // no camera: emptied by the load
         m_day->LoadDay(m_day->AllCells(), TimelineDayLoader::ModeDate);
         QVERIFY(m_host.busy);
         QVERIFY(m_host.cells[0].loading);
@@ -449,7 +452,7 @@ private slots:
         LoadAndWait(TimelineDayLoader::ModeLayout);
         QCOMPARE(m_host.seeks.size(), 1);
         QCOMPARE(m_host.seeks[0].first, (SeekTargetMap{{4, {target, true}}}));
-        QCOMPARE(m_host.seeks[0].second, 0);  // a layout plays even from pause
+        QCOMPARE(m_host.seeks[0].second, 0); // a layout plays even from pause
     }
 
     void PendingSeeksWin()
@@ -460,7 +463,7 @@ private slots:
         m_host.pendingSeeks = {{1, {kDay + 999, false}}};
         LoadAndWait(TimelineDayLoader::ModeDate);
         QCOMPARE(m_host.seeks[0].first, (SeekTargetMap{{0, {kDay, true}}, {1, {kDay + 999, false}}}));
-        QCOMPARE(m_host.seeks[0].second, 1);  // paused before: pause after the seek
+        QCOMPARE(m_host.seeks[0].second, 1); // paused before: pause after the seek
         QVERIFY(m_host.pendingSeeks.isEmpty());
     }
 
@@ -521,7 +524,8 @@ private slots:
         else if (how == QLatin1String("malformed"))
             m_server.Script({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"malformed", true}, {"count", 1}});
         else
-            m_server.Script({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"count", 1},
+            m_server.Script({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                             {"count", 1},
                              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", "x"}}}}}});
         m_host.playState = 0;
         LoadAndWait(TimelineDayLoader::ModeRefresh);
@@ -536,11 +540,14 @@ private slots:
     {
         m_host.cells[0].channel = Camera(5);
         LoadAndWait(TimelineDayLoader::ModeDate);
-        m_host.cells[0].iterators = {0, 1};  // playing 11, then 12
+        m_host.cells[0].iterators = {0, 1}; // playing 11, then 12
         // Now the server also lists an older and a newer recording.
-        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"version", 1},
-                             {"reply", DayReply({Event(13, kDay + 20000, kDay + 21000), Event(12, kDay + 7200, kDay + 10800),
-                                                 Event(11, kDay + 3600, kDay + 5400), Event(10, kDay + 100, kDay + 200)})}}));
+        QVERIFY(m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "EnumInterval"},
+             {"version", 1},
+             {"reply", DayReply({Event(13, kDay + 20000, kDay + 21000), Event(12, kDay + 7200, kDay + 10800),
+                                 Event(11, kDay + 3600, kDay + 5400), Event(10, kDay + 100, kDay + 200)})}}));
         m_host.playState = 0;
         m_host.cells[0].currentTime = kDay + 4000;
         LoadAndWait(TimelineDayLoader::ModeRefresh);
@@ -557,7 +564,7 @@ private slots:
         LoadAndWait(TimelineDayLoader::ModeRefresh);
         QCOMPARE(m_host.cells[0].sections.size(), 2);
         QVERIFY(m_host.seeks.last().first.isEmpty());
-        QVERIFY(!m_host.busy);  // a refresh shows no spinner and holds nothing back
+        QVERIFY(!m_host.busy); // a refresh shows no spinner and holds nothing back
     }
 
     void OvertakenReplyIsIgnored()
@@ -619,9 +626,11 @@ private slots:
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 2 || i == 17 ? 1 : 0);
-        m_server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"}, {"version", 1},
-                             {"reply", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"available_day", days}}}}}});
+        m_server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "SearchAvaiDate"},
+             {"version", 1},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}});
         m_month->SlotLoadMonth();
         QTRY_COMPARE_WITH_TIMEOUT(m_month->GetPendingRequest(), 0, 15000);
 

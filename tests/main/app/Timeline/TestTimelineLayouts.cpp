@@ -23,7 +23,8 @@ QString ChannelIds(const Json::Value& layout)
 }
 } // namespace
 
-class TestTimelineLayouts : public QObject {
+class TestTimelineLayouts : public QObject
+{
     Q_OBJECT
 private slots:
     void Lookups()
@@ -49,7 +50,8 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("own recordings stay") << R"([{"id": 1, "mountId": 0}, {"id": 2, "mountId": -1}, {"id": 3}])"
                                              << "1,2,3";
-        QTest::newRow("usable mount stays") << R"([{"id": 1, "mountId": 5}])" << "1";
+        QTest::newRow("usable mount stays") << R"([{"id": 1, "mountId": 5}])"
+                                            << "1";
         QTest::newRow("unusable and unknown go") << R"([{"id": 1, "mountId": 6}, {"id": 2, "mountId": 5},
                                                         {"id": 3, "mountId": 77}])"
                                                  << "2";
@@ -105,5 +107,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineLayouts() { return new TestTimelineLayouts; }
+QObject* NewTestTimelineLayouts()
+{
+    return new TestTimelineLayouts;
+}
 #include "TestTimelineLayouts.moc"

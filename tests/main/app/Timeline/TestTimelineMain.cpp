@@ -24,9 +24,12 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> view(NewTestTimelineView()), seek(NewTestTimelineSeek()),
-        layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()),
-        transport(NewTestTimelineTransport()), scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad()),
-        windowUse(NewTestTimelineWindow()), sync(NewTestTimelineSync());
-    return RunTestObjects(argc, argv, {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
-                                       dayLoad.get(), windowUse.get(), sync.get()}) == 0 ? 0 : 1;
+        layouts(NewTestTimelineLayouts()), window(NewTestTimelineWidget()), transport(NewTestTimelineTransport()),
+        scale(NewTestTimelineScale()), dayLoad(NewTestTimelineDayLoad()), windowUse(NewTestTimelineWindow()),
+        sync(NewTestTimelineSync());
+    return RunTestObjects(argc, argv,
+                          {view.get(), seek.get(), layouts.get(), window.get(), transport.get(), scale.get(),
+                           dayLoad.get(), windowUse.get(), sync.get()}) == 0
+               ? 0
+               : 1;
 }

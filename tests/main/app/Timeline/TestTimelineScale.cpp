@@ -105,10 +105,10 @@ private slots:
         QTest::addColumn<int>("dstHour");
         QTest::addColumn<QString>("labels");
         QTest::newRow("ordinary day") << QDate(2024, 3, 30) << 24 << -1 << Range(0, 24);
-        QTest::newRow("clocks forward skip 2 o'clock") << QDate(2024, 3, 31) << 23 << 1
-                                                       << QStringLiteral("0 1 ") + Range(3, 24);
-        QTest::newRow("clocks back repeat 2 o'clock") << QDate(2024, 10, 27) << 25 << 2
-                                                      << QStringLiteral("0 1 2 ") + Range(2, 24);
+        QTest::newRow("clocks forward skip 2 o'clock")
+            << QDate(2024, 3, 31) << 23 << 1 << QStringLiteral("0 1 ") + Range(3, 24);
+        QTest::newRow("clocks back repeat 2 o'clock")
+            << QDate(2024, 10, 27) << 25 << 2 << QStringLiteral("0 1 2 ") + Range(2, 24);
     }
 
     void DayLengthAndLabels()
@@ -179,11 +179,12 @@ private slots:
         TimelineFakeHost::Cell& a = m_host.cells[0];
         a.channel.id = 5;
         // Started the day before, one second long, at noon for an hour.
-        a.sections = {ScaleSection(day - 600, day + 1000), ScaleSection(day + 20000, day + 20001), ScaleSection(day + 43200, day + 46800)};
+        a.sections = {ScaleSection(day - 600, day + 1000), ScaleSection(day + 20000, day + 20001),
+                      ScaleSection(day + 43200, day + 46800)};
         // Kind 1 over the noon recording; kind 2 in no recording; kind 3 across the start.
         a.runs = {{2, 3}, {8638, 0}, {720, 1}, {100, 0}, {100, 2}};
         TimelineFakeHost::Cell& empty = m_host.cells[1];
-        empty.sections = {ScaleSection(day, day + 86400)};  // stale: no camera any more
+        empty.sections = {ScaleSection(day, day + 86400)}; // stale: no camera any more
         m_scale->UpdateSegments();
 
         const QRegion bar = W().viewBars[0]->GetRegion(0);
@@ -191,7 +192,7 @@ private slots:
         // is 36 px, plus one.
         QCOMPARE(bar, QRegion(0, 0, 10, 11) + QRegion(0, 200, 10, 2) + QRegion(0, 432, 10, 37));
         QCOMPARE(W().viewBars[0]->GetRegion(1).boundingRect(), QRect(0, 432, 10, 36));
-        QVERIFY(W().viewBars[0]->GetRegion(2).isEmpty());  // overlaps no recording
+        QVERIFY(W().viewBars[0]->GetRegion(2).isEmpty()); // overlaps no recording
         QCOMPARE(W().viewBars[0]->GetRegion(3).boundingRect(), QRect(0, 0, 10, 1));
         QVERIFY(W().viewBars[1]->GetRegion(0).isEmpty());
         QCOMPARE(W().overallBar->GetRegion(0), bar);
@@ -203,8 +204,8 @@ private slots:
         const int day = m_scale->GetDayStart();
         TimelineFakeHost::Cell& a = m_host.cells[2];
         a.channel.id = 8;
-        a.sections = {ScaleSection(day + 1999, day + 3000), ScaleSection(day + 1000, day + 2000), ScaleSection(day + 5000, day + 5100),
-                      ScaleSection(day + 500, day + 1500)};
+        a.sections = {ScaleSection(day + 1999, day + 3000), ScaleSection(day + 1000, day + 2000),
+                      ScaleSection(day + 5000, day + 5100), ScaleSection(day + 500, day + 1500)};
         m_scale->UpdateSegments();
         // Rows 19-30, 10-21 and 5-16 run together; 50-52 stands alone.
         const QRegion expected = QRegion(0, 5, 10, 25) + QRegion(0, 50, 10, 2);
@@ -217,9 +218,10 @@ private slots:
         const int day = m_scale->GetDayStart();
         TimelineFakeHost::Cell& a = m_host.cells[3];
         a.channel.id = 9;
-        a.sections = {ScaleSection(day, day + 7000), ScaleSection(day + 9000, day + 30000), ScaleSection(day + 30000, day + 31000)};
-        m_scale->SetZoomLevel(3);  // 4 hours: 864 px over 14400 s
-        W().scrollBar->setValue(3);  // 02:00 to 06:00
+        a.sections = {ScaleSection(day, day + 7000), ScaleSection(day + 9000, day + 30000),
+                      ScaleSection(day + 30000, day + 31000)};
+        m_scale->SetZoomLevel(3);   // 4 hours: 864 px over 14400 s
+        W().scrollBar->setValue(3); // 02:00 to 06:00
         const QRegion bar = W().viewBars[3]->GetRegion(0);
         QCOMPARE(bar.rectCount(), 1);
         // The first section ends before the window, the third starts after it; the second
@@ -231,10 +233,10 @@ private slots:
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("scroll");
-        QTest::addColumn<int>("offset");  // seconds from the day start
+        QTest::addColumn<int>("offset"); // seconds from the day start
         QTest::addColumn<int>("sliderValue");
         QTest::addColumn<int>("row");
-        QTest::addColumn<int>("rowTime");  // seconds from the day start
+        QTest::addColumn<int>("rowTime"); // seconds from the day start
         // The scale is 866 rows long.
         QTest::newRow("whole day, noon") << 0 << 1 << 43200 << 43200 << 27 + 433 << 43200;
         QTest::newRow("whole day, row above the scale") << 0 << 1 << 0 << 0 << 3 << 0;
@@ -267,7 +269,7 @@ private slots:
         QCOMPARE(W().scrollBar->minimum(), 1);
         QCOMPARE(W().scrollBar->maximum(), 21);
         QCOMPARE(W().scrollBar->pageStep(), 4);
-        QCOMPARE(W().scrollBar->value(), 11);  // scrolled to the focused cell's hour
+        QCOMPARE(W().scrollBar->value(), 11); // scrolled to the focused cell's hour
         QCOMPARE(VisibleLabels(W()), QStringLiteral("10 11 12 13 14"));
         m_scale->SetZoomLevel(0);
         QVERIFY(W().scrollBar->isHidden());
@@ -313,7 +315,7 @@ private slots:
         W().scrollBar->setValue(5);
         m_scale->HandleWheel(QPoint(250, 300), delta);
         QCOMPARE(W().scrollBar->value(), value);
-        m_scale->HandleWheel(QPoint(700, 300), -120);  // outside the strip
+        m_scale->HandleWheel(QPoint(700, 300), -120); // outside the strip
         QCOMPARE(W().scrollBar->value(), value);
     }
 
@@ -338,9 +340,9 @@ private slots:
         QCOMPARE(W().timeTip->geometry().center().y(), row + 3);
         QCOMPARE(W().hoverLine->y(), row);
         QCOMPARE(m_host.cells[4].sliderTime, m_scale->PosToTime(row));
-        QCOMPARE(m_host.cells[0].sliderTime, 0);  // not in sync mode
+        QCOMPARE(m_host.cells[0].sliderTime, 0); // not in sync mode
 
-        m_scale->HandleStripMouseMove(QPoint(210, row + 3));  // left of the bars
+        m_scale->HandleStripMouseMove(QPoint(210, row + 3)); // left of the bars
         QVERIFY(!m_scale->IsHover());
         QVERIFY(W().timeTip->isHidden());
         QVERIFY(W().hoverLine->isHidden());
@@ -419,7 +421,7 @@ private slots:
         TimelineFakeHost::Cell& a = m_host.cells[0];
         a.playerStopped = false;
         a.playTimeMs = (day + 100) * 1000LL;
-        a.currentTime = day + 200;  // the player lags: the position never moves back
+        a.currentTime = day + 200; // the player lags: the position never moves back
         TimelineFakeHost::Cell& b = m_host.cells[1];
         b.playerStopped = false;
         b.playTimeMs = (day + 43200) * 1000LL;
@@ -496,7 +498,7 @@ private slots:
         m_strip->content->show();
         slider->show();
         QSignalSpy hits(slider, &UlvoTlSlider::SigSliderHitAtPoint);
-        slider->setValue(1000);  // not dragging: silent
+        slider->setValue(1000); // not dragging: silent
         QCOMPARE(hits.size(), 0);
         slider->SlotSliderPressed();
         slider->setValue(43200);
@@ -526,8 +528,9 @@ private slots:
         slider.setValue(43200);
         const QImage sliderImage = slider.grab().toImage();
         const int row = slider.PixelPosOf(43200) + 7;
-        QCOMPARE(QColor(sliderImage.pixel(20, row)), QColor("#0079BC"));  // the handle's line
-        QVERIFY(QColor(sliderImage.pixel(20, 2)).alpha() < 255 || QColor(sliderImage.pixel(20, 2)) != QColor("#0079BC"));
+        QCOMPARE(QColor(sliderImage.pixel(20, row)), QColor("#0079BC")); // the handle's line
+        QVERIFY(QColor(sliderImage.pixel(20, 2)).alpha() < 255 ||
+                QColor(sliderImage.pixel(20, 2)) != QColor("#0079BC"));
         qApp->setStyleSheet(before);
     }
 

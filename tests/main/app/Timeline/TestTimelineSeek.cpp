@@ -69,7 +69,8 @@ struct CellsFixture
 };
 } // namespace
 
-class TestTimelineSeek : public QObject {
+class TestTimelineSeek : public QObject
+{
     Q_OBJECT
 private slots:
     void LocateSection_data()
@@ -104,7 +105,7 @@ private slots:
         QTest::addColumn<bool>("snap");
         QTest::addColumn<int>("cell");
         QTest::addColumn<bool>("nextOnly");
-        QTest::addColumn<int>("expected");  // seconds into the day; -1 the day end
+        QTest::addColumn<int>("expected"); // seconds into the day; -1 the day end
         QTest::newRow("inside cell 0") << 150 << false << 0 << false << 150;
         QTest::newRow("gap without snap") << 250 << false << 0 << false << -1;
         QTest::newRow("gap with snap") << 250 << true << 0 << false << 300;
@@ -236,7 +237,7 @@ private slots:
     {
         QTest::addColumn<bool>("sync");
         QTest::addColumn<bool>("cell0Plays");
-        QTest::addColumn<QString>("expected");  // "cell:time:snap ..." in seconds into the day, E = day end
+        QTest::addColumn<QString>("expected"); // "cell:time:snap ..." in seconds into the day, E = day end
         QTest::newRow("sync, nothing plays: all snap to the focus") << true << false << "0:150:1 1:150:1";
         QTest::newRow("sync, cell 0 plays: the pending join") << true << true << "1:150:0";
         QTest::newRow("no sync: an active cell without section goes to the day end") << false << true << "1:86400:0";
@@ -280,7 +281,7 @@ private slots:
     {
         CellsFixture f;
         f.controllers[0]->SetSections({Section(100, 200)}, 0, -1);
-        QCOMPARE(GetPlayTimeMs(f.state, 0), qint64(0));  // stopped
+        QCOMPARE(GetPlayTimeMs(f.state, 0), qint64(0)); // stopped
         f.players[0]->SetState(1);
         f.players[0]->PlayTimeMs = 2500;
         QCOMPARE(GetPlayTimeMs(f.state, 0), qint64(kDay + 100) * 1000 + 2500);
@@ -334,5 +335,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineSeek() { return new TestTimelineSeek; }
+QObject* NewTestTimelineSeek()
+{
+    return new TestTimelineSeek;
+}
 #include "TestTimelineSeek.moc"

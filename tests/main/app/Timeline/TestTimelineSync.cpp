@@ -36,7 +36,7 @@ constexpr int kCellCount = 16;
 struct SyncRecording
 {
     int id;
-    int from;  // seconds after kStart
+    int from; // seconds after kStart
     int to;
 };
 
@@ -75,7 +75,9 @@ Json::Value LayoutList()
 {
     QJsonArray channels;
     for (int cell = 0; cell < kCellCount; ++cell)
-        channels.append(QJsonObject{{"location", cell}, {"id", CameraOfCell(cell).id}, {"itemType", 0},
+        channels.append(QJsonObject{{"location", cell},
+                                    {"id", CameraOfCell(cell).id},
+                                    {"itemType", 0},
                                     {"name", QStringLiteral("Cam %1").arg(CameraOfCell(cell).id)}});
     const QJsonArray layouts{QJsonObject{{"id", 7}, {"type", 16}, {"isDefault", true}, {"Channels", channels}}};
     Json::Value value;
@@ -93,10 +95,17 @@ QJsonObject SyncDayReply()
     for (const SyncCamera& camera : Cameras()) {
         QJsonArray events;
         for (const SyncRecording& r : camera.recordings)
-            events.prepend(QJsonObject{{"id", r.id}, {"startTime", kStart + r.from}, {"stopTime", kStart + r.to},
-                                       {"video_type", 3}, {"img_width", 160}, {"img_height", 120}});
-        entries.append(QJsonObject{{"hbId", 0}, {"camera_id", camera.id}, {"archId", 0},
-                                   {"total", events.size()}, {"event", events},
+            events.prepend(QJsonObject{{"id", r.id},
+                                       {"startTime", kStart + r.from},
+                                       {"stopTime", kStart + r.to},
+                                       {"video_type", 3},
+                                       {"img_width", 160},
+                                       {"img_height", 120}});
+        entries.append(QJsonObject{{"hbId", 0},
+                                   {"camera_id", camera.id},
+                                   {"archId", 0},
+                                   {"total", events.size()},
+                                   {"event", events},
                                    {"event_map", eventMap}});
     }
     QJsonArray cameras;
@@ -110,15 +119,31 @@ QJsonObject SyncDayReply()
 void StartRecording(QProcess* ffmpeg, const QString& path, const SyncRecording& recording)
 {
     const int seconds = recording.to - recording.from;
-    const QString luma = QStringLiteral("if(lt(X\\,W/2)\\,16+4*floor((N+%1)/25)\\,16+8*mod(N+%1\\,25))")
-                             .arg(recording.from * 25);
+    const QString luma =
+        QStringLiteral("if(lt(X\\,W/2)\\,16+4*floor((N+%1)/25)\\,16+8*mod(N+%1\\,25))").arg(recording.from * 25);
     ffmpeg->start(QStringLiteral("ffmpeg"),
-                  {"-v", "error", "-y", "-f", "lavfi", "-i",
+                  {"-v",
+                   "error",
+                   "-y",
+                   "-f",
+                   "lavfi",
+                   "-i",
                    QStringLiteral("color=c=black:s=160x120:r=25:d=%1,format=yuv420p,geq=lum='%2':cb=128:cr=128")
                        .arg(seconds)
                        .arg(luma),
-                   "-c:v", "libx264", "-preset", "ultrafast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
-                   "-movflags", "+faststart", path});
+                   "-c:v",
+                   "libx264",
+                   "-preset",
+                   "ultrafast",
+                   "-g",
+                   "25",
+                   "-bf",
+                   "0",
+                   "-pix_fmt",
+                   "yuv420p",
+                   "-movflags",
+                   "+faststart",
+                   path});
 }
 
 int LumaAt(const QImage& image, int x)
@@ -193,23 +218,27 @@ class TestTimelineSync : public QObject
     void AddFixtures()
     {
         QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+             {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                     {"reply", SyncDayReply()}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", SyncDayReply()}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"available_day", days}}}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "SearchAvaiDate"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
         QJsonObject files;
         for (const SyncCamera& camera : Cameras()) {
             for (const SyncRecording& r : camera.recordings)
                 files.insert(QString::number(r.id), FileOf(r));
         }
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                     {"handler", "recording_event_stream"}, {"files", files}}));
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                                     {"method", "EventStream"},
+                                     {"handler", "recording_event_stream"},
+                                     {"files", files}}));
     }
 
 private slots:
@@ -309,8 +338,8 @@ private slots:
                 const qint64 clock = ClockInstant(window->GetPlayClock());
                 int recording = -1;
                 const Expect expect = ExpectationAt(CameraOfCell(cell), clock, &recording);
-                const QString where = QStringLiteral("cell %1 (camera %2) at %3 ms: ")
-                                          .arg(cell).arg(CameraOfCell(cell).id).arg(clock);
+                const QString where =
+                    QStringLiteral("cell %1 (camera %2) at %3 ms: ").arg(cell).arg(CameraOfCell(cell).id).arg(clock);
                 if (expect == Expect::Playing) {
                     const qint64 shown = InstantOfPicture(image);
                     QVERIFY2(view->GetPlayer()->GetState() == 1 && !view->IsMasked(),
@@ -329,9 +358,9 @@ private slots:
                     late[cell] = 0;
                     // How long after its recording began a joining cell first shows the instant.
                     const qint64 from = recording >= 0 ? CameraOfCell(cell).recordings.at(recording).from * 1000 : 0;
-                    if (expect == Expect::Either && from > 0 && clock >= from && clock < from + 2000
-                        && !joinSeen.contains(cell * 10 + recording)
-                        && view->GetPlayer()->GetState() == 1 && qAbs(InstantOfPicture(image) - clock) <= kOnTime) {
+                    if (expect == Expect::Either && from > 0 && clock >= from && clock < from + 2000 &&
+                        !joinSeen.contains(cell * 10 + recording) && view->GetPlayer()->GetState() == 1 &&
+                        qAbs(InstantOfPicture(image) - clock) <= kOnTime) {
                         joinSeen.insert(cell * 10 + recording);
                         slowestJoin = qMax(slowestJoin, clock - from);
                     }
@@ -339,8 +368,8 @@ private slots:
                         // The stop comes with the tick after the recording's end; a starved
                         // event loop may deliver that tick late, so only a cell still playing
                         // over eight samples in a row into its gap has failed to stop.
-                        const bool idle = view->GetPlayer()->GetState() == 0 && view->IsMasked()
-                                          && view->GetTimeText() == QStringLiteral("--:--:--");
+                        const bool idle = view->GetPlayer()->GetState() == 0 && view->IsMasked() &&
+                                          view->GetTimeText() == QStringLiteral("--:--:--");
                         notIdle[cell] = idle ? 0 : notIdle[cell] + 1;
                         QVERIFY2(notIdle[cell] < kLateSamples, qPrintable(where + QStringLiteral("not idle in a gap")));
                         if (idle)
@@ -372,5 +401,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineSync() { return new TestTimelineSync; }
+QObject* NewTestTimelineSync()
+{
+    return new TestTimelineSync;
+}
 #include "TestTimelineSync.moc"

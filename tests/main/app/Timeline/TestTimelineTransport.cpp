@@ -36,14 +36,18 @@ struct WindowFixture
             window->GetView(i)->SetPlayer(window->GetPlayer(i));
         window.reset();
     }
-    bool WaitIdle() { return QTest::qWaitFor([this] { return !window->IsBusy(); }, 10000); }
+    bool WaitIdle()
+    {
+        return QTest::qWaitFor([this] { return !window->IsBusy(); }, 10000);
+    }
 
     std::unique_ptr<TimelineWidget> window;
     std::vector<std::unique_ptr<FakeTimelinePlayer>> players;
 };
 } // namespace
 
-class TestTimelineTransport : public QObject {
+class TestTimelineTransport : public QObject
+{
     Q_OBJECT
 private slots:
     void RatesStopAtBothEnds()
@@ -210,5 +214,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineTransport() { return new TestTimelineTransport; }
+QObject* NewTestTimelineTransport()
+{
+    return new TestTimelineTransport;
+}
 #include "TestTimelineTransport.moc"

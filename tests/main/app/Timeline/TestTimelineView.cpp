@@ -46,7 +46,8 @@ std::unique_ptr<VideoPic> MakePicture(uint8_t grey)
 }
 } // namespace
 
-class TestTimelineView : public QObject {
+class TestTimelineView : public QObject
+{
     Q_OBJECT
 private slots:
     void PlayFailureShown_data()
@@ -168,13 +169,13 @@ private slots:
     void PauseAndResumeFollowThePlayerState()
     {
         TileFixture f;
-        f.view->ResumeVideo();  // stopped: nothing
+        f.view->ResumeVideo(); // stopped: nothing
         QCOMPARE(f.player.GetState(), 0);
         f.view->Play(3);
         f.view->PauseVideo();
         QCOMPARE(f.player.GetState(), 2);
         QVERIFY(f.player.Muted);
-        f.view->PauseVideo();  // paused: nothing
+        f.view->PauseVideo(); // paused: nothing
         QCOMPARE(f.player.GetState(), 2);
         f.view->ResumeVideo();
         QCOMPARE(f.player.GetState(), 1);
@@ -474,5 +475,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineView() { return new TestTimelineView; }
+QObject* NewTestTimelineView()
+{
+    return new TestTimelineView;
+}
 #include "TestTimelineView.moc"

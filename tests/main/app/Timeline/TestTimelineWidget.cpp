@@ -79,7 +79,8 @@ QList<int> RecordingIds(const TimelineViewController* controller)
 }
 } // namespace
 
-class TestTimelineWidget : public QObject {
+class TestTimelineWidget : public QObject
+{
     Q_OBJECT
     UlvoTestServer m_Server;
     std::unique_ptr<TestDesktopHost> m_pHost;
@@ -117,8 +118,8 @@ private slots:
             reply.insert("data", QJsonObject{{"itemStatus", itemStatus}});
         else
             reply.insert("error", QJsonObject{{"code", 117}});
-        QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CheckLayoutValid"}, {"reply", reply}}));
+        QVERIFY(
+            m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Layout"}, {"method", "CheckLayoutValid"}, {"reply", reply}}));
         TimelineWidget window{Json::Value()};
         window.SetLayoutList(WidgetJson(kLayouts));
         QSignalSpy unmasked(&window, &UlvoBaseWindow::SigUnmask);
@@ -202,7 +203,7 @@ private slots:
         state.syncMode = false;
         QSemaphore release;
         QMutex mutex;
-        QList<QPair<int, int>> opened;  // (cell, offset ms)
+        QList<QPair<int, int>> opened; // (cell, offset ms)
         state.stopView = [](int) {};
         state.openSection = [&](int cell, int offsetMs) {
             release.acquire();
@@ -243,23 +244,33 @@ private slots:
         window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         // A failing check must not leave the job waiting while the window goes away.
-        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release,
+                                                                       [](QSemaphore* s) { s->release(100); });
         const int dayStart = TimelineDayLoader::DayStartOf(window.GetSelectedDate());
         // The refreshed day lists another recording of cell 0's camera.
         QJsonArray eventMap;
         eventMap.append(QJsonArray{17280, 0});
-        const QJsonObject camera{{"hbId", 0}, {"camera_id", 10}, {"archId", 0}, {"total", 1},
-                                 {"event", QJsonArray{QJsonObject{{"id", 57}, {"startTime", dayStart + 1000},
-                                                                  {"stopTime", dayStart + 2000}, {"video_type", 3}}}},
-                                 {"event_map", eventMap}};
+        const QJsonObject camera{
+            {"hbId", 0},
+            {"camera_id", 10},
+            {"archId", 0},
+            {"total", 1},
+            {"event",
+             QJsonArray{QJsonObject{
+                 {"id", 57}, {"startTime", dayStart + 1000}, {"stopTime", dayStart + 2000}, {"video_type", 3}}}},
+            {"event_map", eventMap}};
         QJsonArray cameras;
         cameras.append(QJsonArray{camera});
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"version", 1},
-                                     {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "EnumInterval"},
+             {"version", 1},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
         held.Start(window, dayStart);
         QVERIFY(window.IsSeekRunning());
 
-        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14), WidgetJson(R"({"event": [{"refresh": 1}]})"));
+        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14),
+                                                     WidgetJson(R"({"event": [{"refresh": 1}]})"));
         // Time enough for a load that did not wait to be answered and applied.
         QTest::qWait(1500);
         QCOMPARE(RecordingIds(window.GetController(0)), QList<int>{11});
@@ -279,7 +290,8 @@ private slots:
         window.SetLayoutList(WidgetJson(kLayouts));
         window.ChangeLayout(5);
         // A failing check must not leave the job waiting while the window goes away.
-        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release, [](QSemaphore* s) { s->release(100); });
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> letGo(&held.release,
+                                                                       [](QSemaphore* s) { s->release(100); });
         held.Start(window, TimelineDayLoader::DayStartOf(window.GetSelectedDate()));
         QVERIFY(window.IsSeekRunning());
 
@@ -316,7 +328,8 @@ private slots:
     void ActivationLoadsSettingsThenTheDefaultLayout()
     {
         QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+             {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true},
                                    {"data", QJsonObject{{"timeline_info", false}, {"timeline_fixed_ratio", true}}}}}}));
         TimelineWidget window{Json::Value()};
@@ -367,5 +380,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineWidget() { return new TestTimelineWidget; }
+QObject* NewTestTimelineWidget()
+{
+    return new TestTimelineWidget;
+}
 #include "TestTimelineWidget.moc"

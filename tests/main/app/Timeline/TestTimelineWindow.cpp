@@ -58,8 +58,8 @@ Json::Value J(const char* text)
 
 QJsonObject WindowRecording(int id, int start, int length = kLength)
 {
-    return {{"id", id}, {"startTime", start}, {"stopTime", start + length}, {"video_type", 3},
-            {"img_width", 320}, {"img_height", 240}};
+    return {{"id", id},        {"startTime", start}, {"stopTime", start + length},
+            {"video_type", 3}, {"img_width", 320},   {"img_height", 240}};
 }
 
 // The day of camera 10 (cell 0); camera 11 recorded nothing. The second recording is
@@ -68,7 +68,10 @@ QJsonObject WindowDayReply()
 {
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject gate{{"hbId", 0}, {"camera_id", 10}, {"archId", 0}, {"total", 2},
+    const QJsonObject gate{{"hbId", 0},
+                           {"camera_id", 10},
+                           {"archId", 0},
+                           {"total", 2},
                            {"event", QJsonArray{WindowRecording(13, kSecond, 3600), WindowRecording(12, kFirst)}},
                            {"event_map", eventMap}};
     QJsonArray cameras;
@@ -110,16 +113,18 @@ class TestTimelineWindow : public QObject
     void AddDayFixtures()
     {
         QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"},
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
+             {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"},
-                                     {"reply", WindowDayReply()}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", WindowDayReply()}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "SearchAvaiDate"},
-                                     {"reply", QJsonObject{{"success", true},
-                                                           {"data", QJsonObject{{"available_day", days}}}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"},
+             {"method", "SearchAvaiDate"},
+             {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
     }
 
     // A shown, active window on the default layout with the test day picked and loaded.
@@ -194,13 +199,17 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("eventNav");
-        QTest::addColumn<QString>("shown");    // buttons visible, by index
-        QTest::addColumn<QString>("enabled");  // of those, enabled
+        QTest::addColumn<QString>("shown");   // buttons visible, by index
+        QTest::addColumn<QString>("enabled"); // of those, enabled
         // The section steps keep what they had before.
-        QTest::newRow("playing") << 0 << true << "34567" << "34567";
-        QTest::newRow("paused with section steps") << 1 << true << "01237" << "01237";
-        QTest::newRow("paused in sync mode") << 1 << false << "01237" << "012";
-        QTest::newRow("stopped") << 2 << true << "01237" << "1";
+        QTest::newRow("playing") << 0 << true << "34567"
+                                 << "34567";
+        QTest::newRow("paused with section steps") << 1 << true << "01237"
+                                                   << "01237";
+        QTest::newRow("paused in sync mode") << 1 << false << "01237"
+                                             << "012";
+        QTest::newRow("stopped") << 2 << true << "01237"
+                                 << "1";
     }
     void PlayControlModes()
     {
@@ -214,7 +223,7 @@ private slots:
         controls.SetMode(0);
         controls.SetEventNavEnabled(eventNav);
         controls.SetMode(mode);
-        controls.SetMode(3);  // not a mode: changes nothing
+        controls.SetMode(3); // not a mode: changes nothing
         QString visible;
         QString active;
         for (int i = 0; i < PlaybackWidget::ButtonCount; ++i) {
@@ -519,8 +528,10 @@ private slots:
         if (!m_blHaveClip)
             ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
         AddDayFixtures();
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                                     {"handler", "recording_event_stream"}, {"file", "tl64.mp4"}}));
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                                     {"method", "EventStream"},
+                                     {"handler", "recording_event_stream"},
+                                     {"file", "tl64.mp4"}}));
         QFETCH(bool, sync);
         std::unique_ptr<TimelineWidget> window = OpenOnTestDay(sync);
         QVERIFY(!QTest::currentTestFailed());
@@ -588,25 +599,35 @@ private slots:
 
     void ButtonsShowTheirPictures_data()
     {
-        QTest::addColumn<QString>("name");  // object name, or the play row's index
+        QTest::addColumn<QString>("name"); // object name, or the play row's index
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("picture");
         const QString row = QStringLiteral(":/Timeline/images/%x/Playback/icon_btn_panel_");
         const QString action = QStringLiteral(":/Timeline/images/%x/Action/icon_btn_");
         const QString strip = QStringLiteral(":/Timeline/images/%x/Strip/");
         // Stopped with nothing to play: play and the frame steps are disabled.
-        QTest::newRow("play waiting") << "1" << "" << row + "play_disabled.png";
-        QTest::newRow("play") << "1" << "enable" << row + "play_normal.png";
-        QTest::newRow("previous event") << "3" << "enable" << row + "prev_xs_normal.png";
-        QTest::newRow("next frame waiting") << "2" << "" << row + "next_frame_xs_disabled.png";
-        QTest::newRow("info") << "ActionInfo" << "" << action + "info_normal.png";
-        QTest::newRow("info checked") << "ActionInfo" << "check" << action + "info_checked.png";
-        QTest::newRow("fixed ratio checked") << "ActionFixedRatio" << "check" << action + "fixed_ratio_checked.png";
-        QTest::newRow("zoom in") << "BtnTimespanPlus" << "" << strip + "icon_btn_timespan_plus_normal.png";
-        QTest::newRow("zoom out at the widest span")
-            << "BtnTimespanMinus" << "" << strip + "icon_btn_timespan_minus_disabled.png";
-        QTest::newRow("all cameras") << "IconCameraUnion" << "" << strip + "icon_camera_union.png";
-        QTest::newRow("focused camera") << "IconCameraFocus" << "" << strip + "icon_camera_focus.png";
+        QTest::newRow("play waiting") << "1"
+                                      << "" << row + "play_disabled.png";
+        QTest::newRow("play") << "1"
+                              << "enable" << row + "play_normal.png";
+        QTest::newRow("previous event") << "3"
+                                        << "enable" << row + "prev_xs_normal.png";
+        QTest::newRow("next frame waiting") << "2"
+                                            << "" << row + "next_frame_xs_disabled.png";
+        QTest::newRow("info") << "ActionInfo"
+                              << "" << action + "info_normal.png";
+        QTest::newRow("info checked") << "ActionInfo"
+                                      << "check" << action + "info_checked.png";
+        QTest::newRow("fixed ratio checked") << "ActionFixedRatio"
+                                             << "check" << action + "fixed_ratio_checked.png";
+        QTest::newRow("zoom in") << "BtnTimespanPlus"
+                                 << "" << strip + "icon_btn_timespan_plus_normal.png";
+        QTest::newRow("zoom out at the widest span") << "BtnTimespanMinus"
+                                                     << "" << strip + "icon_btn_timespan_minus_disabled.png";
+        QTest::newRow("all cameras") << "IconCameraUnion"
+                                     << "" << strip + "icon_camera_union.png";
+        QTest::newRow("focused camera") << "IconCameraFocus"
+                                        << "" << strip + "icon_camera_focus.png";
     }
 
     // Rendered with the application style sheet, each button and icon shows its picture for
@@ -632,5 +653,8 @@ private slots:
     }
 };
 
-QObject* NewTestTimelineWindow() { return new TestTimelineWindow; }
+QObject* NewTestTimelineWindow()
+{
+    return new TestTimelineWindow;
+}
 #include "TestTimelineWindow.moc"

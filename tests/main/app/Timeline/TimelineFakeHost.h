@@ -31,8 +31,14 @@ public:
     TimelineCellChannel GetCellChannel(int cell) const override { return cells[cell].channel; }
     const RecordingSectionList& GetCellSections(int cell) const override { return cells[cell].sections; }
     const EventSlotRunList& GetCellEventRuns(int cell) const override { return cells[cell].runs; }
-    RecordingSection GetCellCurrentSection(int cell) const override { return SectionAt(cell, cells[cell].iterators.first); }
-    RecordingSection GetCellNextSection(int cell) const override { return SectionAt(cell, cells[cell].iterators.second); }
+    RecordingSection GetCellCurrentSection(int cell) const override
+    {
+        return SectionAt(cell, cells[cell].iterators.first);
+    }
+    RecordingSection GetCellNextSection(int cell) const override
+    {
+        return SectionAt(cell, cells[cell].iterators.second);
+    }
     void ClearCellSections(int cell) override
     {
         cells[cell].sections.clear();
@@ -60,10 +66,7 @@ public:
     bool IsSeekRunning() const override { return seekRunning; }
     QDate GetSelectedDate() const override { return selectedDate; }
     void UpdateControlStates() override { ++controlUpdates; }
-    void SeekViews(const SeekTargetMap& targets, int seekBackMode) override
-    {
-        seeks.append({targets, seekBackMode});
-    }
+    void SeekViews(const SeekTargetMap& targets, int seekBackMode) override { seeks.append({targets, seekBackMode}); }
     void SeekAllViews(int time, int seekBackMode) override { seekAll.append({time, seekBackMode}); }
     void StopAll(bool resetHover) override
     {

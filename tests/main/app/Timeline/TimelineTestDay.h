@@ -3,7 +3,7 @@
 #include "main/app/Timeline/RecordingSection.h"
 
 namespace TimelineTestDay {
-constexpr int kDay = 1711843200;  // 2024-03-31 00:00 UTC
+constexpr int kDay = 1711843200; // 2024-03-31 00:00 UTC
 constexpr int kDayEnd = kDay + 86400;
 
 inline RecordingSection Section(int start, int stop)

@@ -52,7 +52,8 @@ void TestPosDeviceRecord::rolesFromRecord_data()
     QTest::newRow("enable false kept") << local << int(POS_ROLE_ENABLE) << QVariant(false);
     QTest::newRow("status") << local << int(POS_ROLE_STATUS) << QVariant(1);
     QTest::newRow("omit segments as text") << local << int(POS_ROLE_OMIT_SEGMENTS) << QVariant(QStringLiteral("6"));
-    QTest::newRow("clear trigger text") << local << int(POS_ROLE_OSD_CLEAR_TRIGGER_TEXT) << QVariant(QStringLiteral("CLR"));
+    QTest::newRow("clear trigger text") << local << int(POS_ROLE_OSD_CLEAR_TRIGGER_TEXT)
+                                        << QVariant(QStringLiteral("CLR"));
     QTest::newRow("rule as compact text") << local << int(POS_ROLE_PARSING_RULE)
                                           << QVariant(QStringLiteral(R"({"begin":{"match_type":1,"pattern":"B"}})"));
     QTest::newRow("port as string counts as absent") << R"({"port": "9100"})" << int(POS_ROLE_PORT) << QVariant(0);
@@ -74,7 +75,7 @@ void TestPosDeviceRecord::absentKeysFillFallbacks()
     QStandardItem item;
     FillPosDeviceItem(&item, RecordJson("{}"));
     QCOMPARE(item.data(POS_ROLE_BAUDRATE).toInt(), 9600);
-    QCOMPARE(item.data(POS_ROLE_DATABITS).toInt(), 0);  // no entry: the page leaves it unselected
+    QCOMPARE(item.data(POS_ROLE_DATABITS).toInt(), 0); // no entry: the page leaves it unselected
     QCOMPARE(item.data(POS_ROLE_STOPBITS).toInt(), 0);
     QCOMPARE(item.data(POS_ROLE_ENABLE).toBool(), true);
     QCOMPARE(item.data(POS_ROLE_OSD_ENABLE).toBool(), true);
@@ -111,10 +112,14 @@ void TestPosDeviceRecord::portTextAndField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("sent");
-    QTest::newRow("blank sends 0") << "" << "0";
-    QTest::newRow("digits") << "9100" << "9100";
-    QTest::newRow("spaces trimmed") << " 80 " << "80";
-    QTest::newRow("not a number") << "x1" << "0";
+    QTest::newRow("blank sends 0") << ""
+                                   << "0";
+    QTest::newRow("digits") << "9100"
+                            << "9100";
+    QTest::newRow("spaces trimmed") << " 80 "
+                                    << "80";
+    QTest::newRow("not a number") << "x1"
+                                  << "0";
 }
 
 void TestPosDeviceRecord::portTextAndField()
@@ -153,7 +158,7 @@ void TestPosDeviceRecord::storeEntryKeepsRuleAndSettings()
     QCOMPARE(device.parsingRule.GetBegin().pattern, QStringLiteral("B"));
     QCOMPARE(device.osdInfo.transparency, 30);
     QCOMPARE(device.osdInfo.omitSegments, 5);
-    QCOMPARE(device.osdInfo.fontColor, QStringLiteral("#FFFFFF"));  // absent: the reader's default
+    QCOMPARE(device.osdInfo.fontColor, QStringLiteral("#FFFFFF")); // absent: the reader's default
     QCOMPARE(TransOsdMsgInfo().fontColor, QStringLiteral("#00FF00"));
     QCOMPARE(TransOsdMsgInfo().transparency, 100);
     QCOMPARE(device.idOnRecServer, 4);

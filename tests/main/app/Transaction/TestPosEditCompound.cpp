@@ -87,8 +87,8 @@ void TestPosEditCompound::failedEntryFound_data()
     QTest::newRow("call failed") << false << R"({"error": {"code": 105}})" << 0 << "Save" << 105;
     QTest::newRow("no results read as applied") << true << R"({})" << -1 << "" << 0;
     QTest::newRow("result of another type") << true << R"({"result": "x"})" << -1 << "" << 0;
-    QTest::newRow("an entry without a result") << true << R"({"result": [{"success": true}]})" << 1 << "SetEventConf"
-                                               << 0;
+    QTest::newRow("an entry without a result")
+        << true << R"({"result": [{"success": true}]})" << 1 << "SetEventConf" << 0;
 }
 
 void TestPosEditCompound::failedEntryFound()
@@ -113,7 +113,8 @@ void TestPosEditCompound::serverRunsEntriesAndReportsTheFailedOne()
     login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(), false);
     login->SetSessionId(QStringLiteral("compound-session"));
     server.AddFixture(QJsonObject{{"api", kEntryApi}, {"method", "request"}, {"handler", "entry_request"}});
-    server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"}, {"method", "Save"},
+    server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                                  {"method", "Save"},
                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"id", 12}}}}}});
     server.Control(QStringLiteral("entry-request"), QJsonObject{{"fail", QJsonObject{{"SetEventConf", 117}}}});
     const Json::Value record = StoreTest::J(R"({"name": "Till", "status": 5})");
@@ -126,10 +127,12 @@ void TestPosEditCompound::serverRunsEntriesAndReportsTheFailedOne()
     QCOMPARE(receiver.failure.method, QStringLiteral("SetEventConf"));
     QCOMPARE(receiver.failure.code, 117);
     // Each entry ran as a call of its own.
-    const QJsonArray saves = server.Requests(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Save"));
+    const QJsonArray saves =
+        server.Requests(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Save"));
     QCOMPARE(saves.size(), 1);
-    QCOMPARE(saves.first().toObject().value("params").toObject().value("objectJson").toObject().value("name").toString(),
-             QStringLiteral("Till"));
+    QCOMPARE(
+        saves.first().toObject().value("params").toObject().value("objectJson").toObject().value("name").toString(),
+        QStringLiteral("Till"));
     const QJsonArray outer = server.Requests(kEntryApi, QStringLiteral("request"));
     QCOMPARE(outer.size(), 1);
     const QJsonObject params = outer.first().toObject().value("params").toObject();

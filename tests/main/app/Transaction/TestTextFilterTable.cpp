@@ -24,7 +24,8 @@ void TestTextFilterTable::loadAddDelete()
     TextFilterTable table(nullptr);
     QAbstractItemModelTester tester(table.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
-    table.SetRule(QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"},
+    table.SetRule(
+        QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"},
         "text_rule": [{"find": "#", "type": 2}]})"));
     QCOMPARE(table.GetModel()->rowCount(), 4);
     QVERIFY(!table.IsDirty());
@@ -46,7 +47,8 @@ void TestTextFilterTable::actionEditorTogglesMatchType()
     TextFilterTable table(nullptr);
     table.resize(800, 300);
     table.show();
-    table.SetRule(QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"));
+    table.SetRule(
+        QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"));
     QSignalSpy changed(&table, &TextFilterTable::SigRuleChanged);
     const QModelIndex action = table.GetModel()->index(0, 1);
     table.SlotChangeItemEditor(action);
@@ -56,7 +58,8 @@ void TestTextFilterTable::actionEditorTogglesMatchType()
     combo->setCurrentIndex(combo->findData(2));
     QCOMPARE(changed.count(), 1);
     QVERIFY(table.GetParsingRule().GetBegin().isRegExp);
-    QCOMPARE(table.GetModel()->item(0, 1)->text(), QStringLiteral("Regular Expression used as <b>Start of transaction</b>"));
+    QCOMPARE(table.GetModel()->item(0, 1)->text(),
+             QStringLiteral("Regular Expression used as <b>Start of transaction</b>"));
     // Another cell commits and closes the open editor.
     table.SlotChangeItemEditor(table.GetModel()->index(1, 0));
     QCOMPARE(table.GetEditorIndex(), table.GetModel()->index(1, 0));

@@ -42,17 +42,21 @@ void TestTransAdvancedPage::omitBitsRoundTrip_data()
 {
     QTest::addColumn<QString>("omit");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("5: start and canceled") << "5" << "Start of transaction,Canceled transaction";
-    QTest::newRow("0: none") << "0" << "None";
+    QTest::newRow("5: start and canceled") << "5"
+                                           << "Start of transaction,Canceled transaction";
+    QTest::newRow("0: none") << "0"
+                             << "None";
     QTest::newRow("7: all three, no all-selected text")
-        << "7" << "Start of transaction,End of transaction,Canceled transaction";
+        << "7"
+        << "Start of transaction,End of transaction,Canceled transaction";
 }
 
 void TestTransAdvancedPage::omitBitsRoundTrip()
 {
     QFETCH(QString, omit);
     QStandardItemModel model;
-    const QString record = QStringLiteral(R"({"omit_segments": "%1", "osd_keep_seconds": 30, "osd_clear_trigger": 1})").arg(omit);
+    const QString record =
+        QStringLiteral(R"({"omit_segments": "%1", "osd_keep_seconds": 30, "osd_clear_trigger": 1})").arg(omit);
     TransWizardAdvancedPage page;
     page.LoadFromDevice(AdvancedRow(model, record.toUtf8().constData()));
     QTEST(page.GetOmitField()->GetFullText(), "shown");

@@ -39,8 +39,10 @@ const char* kShareApi = "ULVO.Tarnwatch.Share";
 
 bool AppAddRoutes()
 {
-    const char* trans[][2] = {{"Enum", "pos_tr_enum"},          {"CountByCategory", "pos_tr_count"},
-                              {"GetArchiveConf", "pos_arch_get"}, {"SetArchiveConf", "pos_arch_set"},
+    const char* trans[][2] = {{"Enum", "pos_tr_enum"},
+                              {"CountByCategory", "pos_tr_count"},
+                              {"GetArchiveConf", "pos_arch_get"},
+                              {"SetArchiveConf", "pos_arch_set"},
                               {"MigratingStatus", "pos_arch_migrating"}};
     for (const auto& route : trans)
         if (!StoreTest::Server().AddFixture(
@@ -53,7 +55,8 @@ bool AppAddRoutes()
             return false;
     const char* share[][2] = {{"ListShareUsage", "pos_share_usage"}, {"ListRecShare", "pos_share_list"}};
     for (const auto& route : share)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kShareApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kShareApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
 }
@@ -114,9 +117,11 @@ void TestTransApp::init()
     QVERIFY(StoreTest::Server().Reset());
     QVERIFY(AppAddRoutes());
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"), QJsonObject{{"devices", QJsonArray()}, {"transactions", QJsonArray()},
-                                                                 {"archive", QJsonObject()}, {"usage", QJsonArray()},
-                                                                 {"migrate_polls", 2}})
+                 .Control(QStringLiteral("pos-site"), QJsonObject{{"devices", QJsonArray()},
+                                                                  {"transactions", QJsonArray()},
+                                                                  {"archive", QJsonObject()},
+                                                                  {"usage", QJsonArray()},
+                                                                  {"migrate_polls", 2}})
                  .isNull());
 }
 
@@ -154,7 +159,8 @@ void TestTransApp::windowTabs()
 
 void TestTransApp::archiveTabNeedsItsPrivilege()
 {
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 2}, {QStringLiteral("inaAdvancedPriv"), 1ll << 54}});
+    GlobalStore::GetTqInfo()->SetInfo(
+        {{QStringLiteral("userPriv"), 2}, {QStringLiteral("inaAdvancedPriv"), 1ll << 54}});
     Window.reset(new TransactionWidget(Json::Value(Json::objectValue)));
     QVERIFY(!Window->GetTabs()->isTabEnabled(2));
     Window->SlotRefresh();
@@ -215,7 +221,8 @@ void TestTransApp::videoDaysNotAboveLogDays()
 void TestTransApp::failedLoadRefusesSave()
 {
     // The server's settings could not be read: the page says so and writes nothing over them.
-    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kTransApi}, {"method", "GetArchiveConf"}, {"error_code", 400}}));
+    QVERIFY(
+        StoreTest::Server().Script(QJsonObject{{"api", kTransApi}, {"method", "GetArchiveConf"}, {"error_code", 400}}));
     Archive.reset(new TransArchivePage(nullptr));
     Archive->show();
     Archive->Refresh();
@@ -242,7 +249,8 @@ void TestTransApp::savesAndFollowsTheMigration()
     Archive->GetArchiveBox()->setChecked(false);
     Archive->SlotSetConf();
     QVERIFY(StoreTest::WaitFor([] { return AppRequests(kTransApi, "SetArchiveConf").size() == 1; }));
-    const QJsonObject cfg = AppRequests(kTransApi, "SetArchiveConf").first().toObject()["params"].toObject()["log_archive_cfg"].toObject();
+    const QJsonObject cfg =
+        AppRequests(kTransApi, "SetArchiveConf").first().toObject()["params"].toObject()["log_archive_cfg"].toObject();
     QCOMPARE(cfg["log_kept_days"].toInt(), 30);
     QCOMPARE(cfg["size_limit_gb"].toInt(), 500);
     QCOMPARE(cfg["limit_by_size"].toBool(), true);
@@ -266,8 +274,10 @@ void TestTransApp::sharePathIsShownAsText()
 {
     QVERIFY(!StoreTest::Server()
                  .Control(QStringLiteral("pos-site"),
-                          QJsonObject{{"shares", QJsonArray{QJsonObject{{"shareName", "odd"}, {"shareId", 1},
-                                                                        {"shareVolume", "/volume3"}, {"mountType", 0},
+                          QJsonObject{{"shares", QJsonArray{QJsonObject{{"shareName", "odd"},
+                                                                        {"shareId", 1},
+                                                                        {"shareVolume", "/volume3"},
+                                                                        {"mountType", 0},
                                                                         {"sharePath", "/volume3/<i>odd</i>"}}}}})
                  .isNull());
     QVERIFY(OpenArchive());

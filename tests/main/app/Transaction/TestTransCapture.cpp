@@ -71,7 +71,8 @@ void TestTransCapture::init()
 {
     QVERIFY(CaptureServer().Reset());
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), CaptureServer().Port(), QStringLiteral("tester"), QString(), false);
+    login->SetLoginData(QStringLiteral("127.0.0.1"), CaptureServer().Port(), QStringLiteral("tester"), QString(),
+                        false);
     login->SetSessionId(QStringLiteral("capture-session"));
     InstallCapture();
 }
@@ -151,14 +152,14 @@ void TestTransCapture::callsWithoutTokenSendNothing()
     StoreTest::Settle(300);
     QCOMPARE(CaptureServer().Requests(kDeviceApi).size(), 0);
     QCOMPARE(failed.count(), 0);
-    client.SlotDisconnect();  // nothing open: closed at once
+    client.SlotDisconnect(); // nothing open: closed at once
     QCOMPARE(disconnected.count(), 1);
 }
 
 void TestTransCapture::disconnectWhileConnectingClosesLateToken()
 {
-    CaptureServer().Script(QJsonObject{{"api", kDeviceApi}, {"method", "ConnectAnonymousDevice"}, {"delay_ms", 300},
-                                       {"count", 1}});
+    CaptureServer().Script(
+        QJsonObject{{"api", kDeviceApi}, {"method", "ConnectAnonymousDevice"}, {"delay_ms", 300}, {"count", 1}});
     TransInputStreamClient client(nullptr, 0);
     QSignalSpy connected(&client, &TransInputStreamClient::SigConnected);
     QSignalSpy disconnected(&client, &TransInputStreamClient::SigDisconnected);
@@ -180,7 +181,8 @@ void TestTransCapture::encodingErrors_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("suggestions");
     QTest::newRow("error 2 with suggestions")
-        << QJsonObject{{"encoding_error", 2}, {"suggested", QJsonArray{QJsonArray{"BIG5", "cht"}, QJsonArray{"GBK", "chs"}}}}
+        << QJsonObject{{"encoding_error", 2},
+                       {"suggested", QJsonArray{QJsonArray{"BIG5", "cht"}, QJsonArray{"GBK", "chs"}}}}
         << 2 << 2;
     QTest::newRow("error 1") << QJsonObject{{"encoding_error", 1}} << 1 << 0;
     QTest::newRow("suggestions as a string") << QJsonObject{{"encoding_error", 2}, {"suggested", "BIG5"}} << 2 << 0;
@@ -242,7 +244,7 @@ void TestTransCapture::secondPollAbortsFirst()
     client.SlotGetData();
     QVERIFY(client.IsPollInFlight());
     StoreTest::Settle(1200);
-    QCOMPARE(raw.count(), 2);  // only the second poll answered
+    QCOMPARE(raw.count(), 2); // only the second poll answered
 }
 
 QObject* NewTestTransCapture()

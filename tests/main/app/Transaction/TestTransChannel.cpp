@@ -63,7 +63,8 @@ void SendFrames(UlvoTestServer& server, const QJsonArray& frames)
 
 void SetRelay(bool on)
 {
-    CMSInfo::Instance()->SetInfo(ChannelJson(on ? R"({"enable_video_relay": true})" : R"({"enable_video_relay": false})"));
+    CMSInfo::Instance()->SetInfo(
+        ChannelJson(on ? R"({"enable_video_relay": true})" : R"({"enable_video_relay": false})"));
 }
 } // namespace
 
@@ -110,13 +111,16 @@ void TestTransChannel::target_data()
     QTest::newRow("login over https") << true << false << 0 << "wss://login.test:5000/tq_transaction_task/?hbId=0&id=7"
                                       << "sid-1" << 0;
     QTest::newRow("recording server direct")
-        << false << false << 2 << "wss://10.0.0.2:5001/tq_transaction_task/?hbId=0&id=7" << "token-2" << 2;
+        << false << false << 2 << "wss://10.0.0.2:5001/tq_transaction_task/?hbId=0&id=7"
+        << "token-2" << 2;
     QTest::newRow("recording server through relay")
-        << false << true << 2 << "ws://login.test:5000/tq_transaction_task/?hbId=2&id=7" << "sid-1" << 0;
+        << false << true << 2 << "ws://login.test:5000/tq_transaction_task/?hbId=2&id=7"
+        << "sid-1" << 0;
     QTest::newRow("relay over https") << true << true << 2 << "wss://login.test:5000/tq_transaction_task/?hbId=2&id=7"
                                       << "sid-1" << 0;
     QTest::newRow("relay leaves the local server alone")
-        << false << true << 0 << "ws://login.test:5000/tq_transaction_task/?hbId=0&id=7" << "sid-1" << 0;
+        << false << true << 0 << "ws://login.test:5000/tq_transaction_task/?hbId=0&id=7"
+        << "sid-1" << 0;
 }
 
 void TestTransChannel::target()
@@ -128,11 +132,20 @@ void TestTransChannel::target()
     login->SetLoginData(QStringLiteral("login.test"), 5000, QStringLiteral("tester"), QString(), https);
     login->SetSessionId(QStringLiteral("sid-1"));
     Server.Reset();
-    Server.Control(QStringLiteral("global-stores"),
-                   QJsonObject{{"seed", 1}, {"override", QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb",
-                       QJsonArray{QJsonObject{{"id", 2}, {"name", "North"}, {"ip", "10.0.0.2"}, {"port", 5001},
-                                              {"useHttps", true}, {"accessToken", "token-2"}, {"enable", true},
-                                              {"status", 0}}}}}}}}});
+    Server.Control(
+        QStringLiteral("global-stores"),
+        QJsonObject{
+            {"seed", 1},
+            {"override", QJsonObject{{"slavehb", QJsonObject{{"total", 1},
+                                                             {"slavehb", QJsonArray{
+                                                                             QJsonObject{{"id", 2},
+                                                                                         {"name", "North"},
+                                                                                         {"ip", "10.0.0.2"},
+                                                                                         {"port", 5001},
+                                                                                         {"useHttps", true},
+                                                                                         {"accessToken", "token-2"},
+                                                                                         {"enable", true},
+                                                                                         {"status", 0}}}}}}}}});
     // The list loads from the test server, reached through a login pointing at it.
     LoginTo(Server, QStringLiteral("sid-load"));
     UlvoServerList* servers = GlobalStore::GetServerList();
@@ -242,7 +255,8 @@ void TestTransChannel::keptCertificateOverTls()
         TransOsdMsgWidget overlay;
         overlay.SetPosDevice(Device(0, 9));
         QTRY_COMPARE_WITH_TIMEOUT(OpenSockets(secure), 1, 10000);
-        secure.Control(QStringLiteral("pos-channel"), QJsonObject{{"frames", QJsonArray{QJsonObject{{"content", "tls"}}}}});
+        secure.Control(QStringLiteral("pos-channel"),
+                       QJsonObject{{"frames", QJsonArray{QJsonObject{{"content", "tls"}}}}});
         QTRY_COMPARE_WITH_TIMEOUT(overlay.GetText(), QStringLiteral("tls"), 5000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(OpenSockets(secure), 0, 5000);

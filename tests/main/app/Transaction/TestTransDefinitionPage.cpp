@@ -29,8 +29,10 @@ void DefinitionServer(const QJsonArray& encodings)
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(), false);
     login->SetSessionId(QStringLiteral("definition-session"));
-    server.AddFixture(QJsonObject{{"api", kDefApi}, {"method", "GetEncodingList"},
-                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"encoding", encodings}}}}}});
+    server.AddFixture(
+        QJsonObject{{"api", kDefApi},
+                    {"method", "GetEncodingList"},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"encoding", encodings}}}}}});
     for (const char* method : {"ConnectAnonymousDevice", "GetAnonymousDeviceData", "PauseAnonymousDevice",
                                "ResumeAnonymousDevice", "ClearAnonymousDeviceData", "DisconnectAnonymousDevice"})
         server.AddFixture(QJsonObject{{"api", kDefApi}, {"method", method}, {"handler", "pos_capture"}});
@@ -70,8 +72,8 @@ void TestTransDefinitionPage::cleanup()
 
 void TestTransDefinitionPage::encodingListReplacesBuiltIns()
 {
-    DefinitionServer(QJsonArray{QJsonArray{"UTF-8", ""}, QJsonArray{"Shift_JIS", "LANG_JPN"}, QJsonArray{"GBK", "LANG_CHS"},
-                                QJsonArray{"UTF-8", "LANG_KRN"}});
+    DefinitionServer(QJsonArray{QJsonArray{"UTF-8", ""}, QJsonArray{"Shift_JIS", "LANG_JPN"},
+                                QJsonArray{"GBK", "LANG_CHS"}, QJsonArray{"UTF-8", "LANG_KRN"}});
     TransWizardDefinitionPage page;
     TransInputStreamClient client(nullptr, 0);
     page.SetInputStreamClient(&client);
@@ -102,7 +104,8 @@ void TestTransDefinitionPage::captureDrivesSwitchAndPreview()
         page.FillDevice(device);
         client.Connect(device);
     });
-    page.GetRuleTable()->SetRule(QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"));
+    page.GetRuleTable()->SetRule(
+        QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"));
     page.GetSwitch()->click();
     QTRY_COMPARE_WITH_TIMEOUT(page.GetSwitch()->GetState(), 1, 10000);
     QVERIFY(page.GetSwitch()->IsOn());
@@ -116,7 +119,7 @@ void TestTransDefinitionPage::captureDrivesSwitchAndPreview()
     TransRuleTableRows::ApplyTextEdit(page.GetRuleTable()->GetModel(), 0, QStringLiteral("y"));
     emit page.GetRuleTable()->SigRuleChanged();
     QCOMPARE(ruleChanged.count(), 1);
-    QCOMPARE(page.GetCounterLabel()->text(), QStringLiteral("2/2"));  // "yy" gives two transactions
+    QCOMPARE(page.GetCounterLabel()->text(), QStringLiteral("2/2")); // "yy" gives two transactions
     page.GetSwitch()->click();
     QTRY_COMPARE_WITH_TIMEOUT(page.GetSwitch()->GetState(), 2, 5000);
     page.StopCollecting();
@@ -129,8 +132,10 @@ void TestTransDefinitionPage::suggestionsMoveToTop()
     TransWizardDefinitionPage page;
     TransInputStreamClient client(nullptr, 0);
     page.SetInputStreamClient(&client);
-    QVERIFY(StoreTest::WaitFor([&] { return page.GetEncodingField()->count() == 2 &&
-                                            page.GetEncodingField()->itemData(1).toString() == QLatin1String("BIG-5"); }));
+    QVERIFY(StoreTest::WaitFor([&] {
+        return page.GetEncodingField()->count() == 2 &&
+               page.GetEncodingField()->itemData(1).toString() == QLatin1String("BIG-5");
+    }));
     Json::Value suggestions;
     Parse(R"([["BIG-5", "LANG_CHT"], ["EUC-KR", "LANG_KRN"]])", suggestions, false);
     page.SlotHandleInputError(2, suggestions);
@@ -143,7 +148,8 @@ void TestTransDefinitionPage::suggestionsMoveToTop()
 void TestTransDefinitionPage::failedCaptureCallTurnsSwitchBack()
 {
     DefinitionServer(QJsonArray{QJsonArray{"UTF-8", ""}});
-    StoreTest::Server().Script(QJsonObject{{"api", kDefApi}, {"method", "ConnectAnonymousDevice"}, {"error_code", 117}});
+    StoreTest::Server().Script(
+        QJsonObject{{"api", kDefApi}, {"method", "ConnectAnonymousDevice"}, {"error_code", 117}});
     TransWizardDefinitionPage page;
     TransInputStreamClient client(nullptr, 0);
     page.SetInputStreamClient(&client);

@@ -44,13 +44,14 @@
 namespace {
 const QString kDeviceApi = QStringLiteral("ULVO.Tarnwatch.Transactions.Device");
 const QString kEntryApi = QStringLiteral("ULVO.Entry.Request");
-const char* const kRule = R"({"begin": {"pattern": "BEGIN", "match_type": 1}, "complete": {"pattern": "END", "match_type": 1},
+const char* const kRule =
+    R"({"begin": {"pattern": "BEGIN", "match_type": 1}, "complete": {"pattern": "END", "match_type": 1},
     "cancel": {"pattern": "VOID", "match_type": 1}, "text_rule": [{"find": "\r\n", "type": 0, "replacement": ""}]})";
 
 QJsonObject RecServer(int id, const QString& name)
 {
-    return QJsonObject{{"id", id},     {"name", name},   {"ip", QString("127.0.0.%1").arg(20 + id)},
-                       {"port", 5000}, {"status", 0},    {"enable", true},
+    return QJsonObject{{"id", id},        {"name", name},        {"ip", QString("127.0.0.%1").arg(20 + id)},
+                       {"port", 5000},    {"status", 0},         {"enable", true},
                        {"slave_mode", 0}, {"failoverStatus", 0}, {"failover_pair_id", -1}};
 }
 
@@ -128,7 +129,8 @@ void SelectServer(ServerTable* table, int id)
     for (int row = 0; row < model->rowCount(); ++row)
         for (int column = 0; column < model->columnCount(); ++column) {
             const QModelIndex index = model->index(row, column);
-            if (index.data(ServerTable::ServerIdRole).isValid() && index.data(ServerTable::ServerIdRole).toInt() == id) {
+            if (index.data(ServerTable::ServerIdRole).isValid() &&
+                index.data(ServerTable::ServerIdRole).toInt() == id) {
                 table->SlotRowSelected(index);
                 return;
             }
@@ -200,8 +202,8 @@ private slots:
 void TestTransDeviceWindows::initTestCase()
 {
     QVERIFY(StoreTest::Start());
-    QVERIFY(StoreTest::ResetServer(10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{
-        RecServer(2, "North")}}}}}));
+    QVERIFY(StoreTest::ResetServer(
+        10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{RecServer(2, "North")}}}}}));
     UlvoServerList* servers = GlobalStore::GetServerList();
     QSignalSpy loaded(servers, &UlvoServerList::SigServerLoadDone);
     servers->SlotLoadSlaveHB();
@@ -210,12 +212,13 @@ void TestTransDeviceWindows::initTestCase()
 
 void TestTransDeviceWindows::init()
 {
-    QVERIFY(StoreTest::ResetServer(10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{
-        RecServer(2, "North")}}}}}));
+    QVERIFY(StoreTest::ResetServer(
+        10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{RecServer(2, "North")}}}}}));
     InstallRoutes();
     GlobalStore::GetSrcList()->UpdateCamList(StoreTest::J(R"({"cameras": [
         {"id": 1, "ownerHbId": 0, "camIdOnRecServer": 1, "name": "Lobby", "isStatusUnrecognized": false},
-        {"id": 5, "ownerHbId": 2, "camIdOnRecServer": 1, "name": "Gate", "isStatusUnrecognized": false}]})"), true);
+        {"id": 5, "ownerHbId": 2, "camIdOnRecServer": 1, "name": "Gate", "isStatusUnrecognized": false}]})"),
+                                             true);
     SetCms(0);
 }
 
@@ -257,7 +260,8 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
         QCOMPARE(wizard->CurrentPage(), static_cast<UlvoWizardPage*>(wizard->GetDefinePage()));
         // Entering the definition starts the capture with the device as defined so far.
         QVERIFY(StoreTest::WaitFor([&] { return wizard->GetInputClient()->IsConnected(); }));
-        const QJsonObject sent = ObjectParam(LastParams(kDeviceApi, QStringLiteral("ConnectAnonymousDevice")), "objectJson");
+        const QJsonObject sent =
+            ObjectParam(LastParams(kDeviceApi, QStringLiteral("ConnectAnonymousDevice")), "objectJson");
         QCOMPARE(sent.value("name").toString(), QStringLiteral("Till 9"));
         QCOMPARE(sent.value("encoding").toString(), QStringLiteral("UTF-8"));
         // A new device starts without a rule, which does not pass.
@@ -281,7 +285,7 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
     QCOMPARE(device.isMember("pos_parsing_rule"), definition);
     QCOMPARE(GetJsonInt(device, "hb_id", -1), 0);
     QCOMPARE(GetJsonInt(device, "status", -1), 5);
-    QVERIFY(!device.isMember("omit_segments"));  // the wizard has no transaction settings page
+    QVERIFY(!device.isMember("omit_segments")); // the wizard has no transaction settings page
     QVERIFY(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns")).isEmpty());
     wizard->close();
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap());
@@ -289,13 +293,13 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
 
 void TestTransDeviceWindows::wizardSavesWithActFromHost()
 {
-    SetCms(2, true);  // a recording server paired to a central host
+    SetCms(2, true); // a recording server paired to a central host
     QPointer<TransAddWizard> wizard = new TransAddWizard(nullptr);
     wizard->show();
     FillInfo(wizard->GetInfoPage()->GetContent(), QStringLiteral("Scanner"), 2);
     wizard->SlotNext();
     wizard->SlotFinish();
-    QVERIFY(StoreTest::WaitFor([&] { return Gone(wizard); }));  // saved: closed and gone
+    QVERIFY(StoreTest::WaitFor([&] { return Gone(wizard); })); // saved: closed and gone
     const QJsonObject params = LastParams(kDeviceApi, QStringLiteral("Save"));
     QCOMPARE(params.value("actFromHost").toBool(), true);
     const QJsonObject device = ObjectParam(params, "objectJson");
@@ -305,7 +309,7 @@ void TestTransDeviceWindows::wizardSavesWithActFromHost()
     QCOMPARE(device.value("pairedcam_id").toInt(), 1);
     QVERIFY(!device.contains("encoding"));
     const QJsonArray saves = StoreTest::Server().Requests(kDeviceApi, QStringLiteral("Save"));
-    QCOMPARE(saves.last().toObject().value("inner").isObject(), false);  // to the logged-in server
+    QCOMPARE(saves.last().toObject().value("inner").isObject(), false); // to the logged-in server
 
     // A refused save keeps the wizard open on its last page.
     SetCms(0);
@@ -353,21 +357,28 @@ void TestTransDeviceWindows::addOnQuestionAndEnable()
     CloseBoxes();
     wizard->SlotNext();
     QVERIFY(StoreTest::WaitFor([&] { return !OpenBoxes().isEmpty(); }));
-    const QJsonArray infos = StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("GetInfo"));
+    const QJsonArray infos =
+        StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("GetInfo"));
     QCOMPARE(infos.size(), 2);
     QCOMPARE(infos.last().toObject().value("inner").toObject().value("hbId").toInt(), 2);
     QCOMPARE(infos.last().toObject().value("inner").toObject().value("params").toObject().value("service").toInt(), 7);
 
     OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
     QVERIFY(StoreTest::WaitFor([&] {
-        return !StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Enable")).isEmpty();
+        return !StoreTest::Server()
+                    .Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Enable"))
+                    .isEmpty();
     }));
     const QJsonObject enable = StoreTest::Server()
                                    .Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Enable"))
-                                   .last().toObject().value("inner").toObject();
+                                   .last()
+                                   .toObject()
+                                   .value("inner")
+                                   .toObject();
     QCOMPARE(enable.value("hbId").toInt(), 2);
     QCOMPARE(enable.value("params").toObject().value("serviceName").toString(), QStringLiteral("Transactions"));
-    QCOMPARE(enable.value("params").toObject().value("description").toString(), QStringLiteral("addons:addons_enabled"));
+    QCOMPARE(enable.value("params").toObject().value("description").toString(),
+             QStringLiteral("addons:addons_enabled"));
     if (enableFail == 0) {
         QVERIFY(StoreTest::WaitFor([&] { return wizard->CurrentPage() == wizard->GetInfoPage(); }));
         QCOMPARE(wizard->Field(QStringLiteral("hb_id")).toInt(), 2);
@@ -392,11 +403,13 @@ void TestTransDeviceWindows::wizardRefusesPairingWithoutCamera()
     wizard->SlotFinish();
     StoreTest::Settle(200);
     QVERIFY(StoreTest::Server().Requests(kDeviceApi, QStringLiteral("Save")).isEmpty());
-    QCOMPARE(StatusText(wizard->GetBottomBar()), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(StatusText(wizard->GetBottomBar()),
+             QStringLiteral("Some of your settings are invalid. Please enter them again."));
     // Without pairing the device is saved.
     wizard->GetGeneralPage()->GetContent()->GetPairCheck()->setChecked(false);
     wizard->SlotFinish();
-    QVERIFY(StoreTest::WaitFor([&] { return !StoreTest::Server().Requests(kDeviceApi, QStringLiteral("Save")).isEmpty(); }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return !StoreTest::Server().Requests(kDeviceApi, QStringLiteral("Save")).isEmpty(); }));
     const QJsonObject device = ObjectParam(LastParams(kDeviceApi, QStringLiteral("Save")), "objectJson");
     QCOMPARE(device.value("pairedcam_enable").toBool(true), false);
     QCOMPARE(device.value("pairedcam_stream").toInt(), 1);
@@ -532,7 +545,8 @@ void TestTransDeviceWindows::editValidationOrder()
     window->SlotSave();
     QFETCH(int, tab);
     QCOMPARE(window->GetTabs()->currentIndex(), tab);
-    QCOMPARE(StatusText(window->GetBottomBar()), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(StatusText(window->GetBottomBar()),
+             QStringLiteral("Some of your settings are invalid. Please enter them again."));
     StoreTest::Settle(100);
     QCOMPARE(StoreTest::Server().Requests(kEntryApi).size(), before);
     window->close();
@@ -555,9 +569,14 @@ void TestTransDeviceWindows::editCompoundContents()
     QFETCH(bool, changeEvents);
     QFETCH(QStringList, methods);
     StoreTest::Server().AddFixture(QJsonObject{
-        {"api", kDeviceApi}, {"method", "GetEventConf"},
-        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray{QJsonObject{
-            {"define_id", 0}, {"pos_id", 4}, {"id", 21}, {"content", "NO SALE"}, {"is_regular", false}}}}}}}}});
+        {"api", kDeviceApi},
+        {"method", "GetEventConf"},
+        {"reply", QJsonObject{{"success", true},
+                              {"data", QJsonObject{{"data", QJsonArray{QJsonObject{{"define_id", 0},
+                                                                                   {"pos_id", 4},
+                                                                                   {"id", 21},
+                                                                                   {"content", "NO SALE"},
+                                                                                   {"is_regular", false}}}}}}}}});
     QStandardItemModel model;
     TransEditWindow* window = OpenEditor(model, StoreTest::J(kTill));
     QCOMPARE(window->GetEventPage()->GetTable()->GetModel()->rowCount(), 1);
@@ -566,7 +585,7 @@ void TestTransDeviceWindows::editCompoundContents()
         window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 2"));
     if (changeEvents)
         window->GetEventPage()->GetTable()->GetModel()->item(0, 2)->setData(QStringLiteral("REFUND"),
-                                                                             TransEventConfigTable::ROLE_VALUE);
+                                                                            TransEventConfigTable::ROLE_VALUE);
     window->SlotSave();
     if (methods.isEmpty()) {
         QCOMPARE(StatusText(window->GetBottomBar()), QStringLiteral("No settings were changed."));
@@ -600,22 +619,28 @@ void TestTransDeviceWindows::editCompoundContents()
             QJsonDocument::fromJson(entries.last().toObject().value("arrayJson").toString().toUtf8()).array();
         QCOMPARE(events.first().toObject().value("content").toString(), QStringLiteral("REFUND"));
     }
-    QVERIFY(!window->GetTabs()->IsDirty());  // committed
+    QVERIFY(!window->GetTabs()->IsDirty()); // committed
     window->close();
 }
 
 void TestTransDeviceWindows::editFailedEntryStaysDirty()
 {
-    StoreTest::Server().Control(QStringLiteral("entry-request"), QJsonObject{{"fail", QJsonObject{{"SetEventConf", 117}}}});
+    StoreTest::Server().Control(QStringLiteral("entry-request"),
+                                QJsonObject{{"fail", QJsonObject{{"SetEventConf", 117}}}});
     StoreTest::Server().AddFixture(QJsonObject{
-        {"api", kDeviceApi}, {"method", "GetEventConf"},
-        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray{QJsonObject{
-            {"define_id", 0}, {"pos_id", 4}, {"id", 21}, {"content", "NO SALE"}, {"is_regular", false}}}}}}}}});
+        {"api", kDeviceApi},
+        {"method", "GetEventConf"},
+        {"reply", QJsonObject{{"success", true},
+                              {"data", QJsonObject{{"data", QJsonArray{QJsonObject{{"define_id", 0},
+                                                                                   {"pos_id", 4},
+                                                                                   {"id", 21},
+                                                                                   {"content", "NO SALE"},
+                                                                                   {"is_regular", false}}}}}}}}});
     QStandardItemModel model;
     TransEditWindow* window = OpenEditor(model, StoreTest::J(kTill));
     window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 2"));
     window->GetEventPage()->GetTable()->GetModel()->item(0, 2)->setData(QStringLiteral("REFUND"),
-                                                                         TransEventConfigTable::ROLE_VALUE);
+                                                                        TransEventConfigTable::ROLE_VALUE);
     window->SlotSave();
     QVERIFY(StoreTest::WaitFor([&] { return window->GetMaskCount() == 0; }));
     // The call as a whole succeeded, one entry of it did not: not "Setting applied.".
@@ -627,7 +652,8 @@ void TestTransDeviceWindows::editFailedEntryStaysDirty()
     // Saving again sends it again.
     StoreTest::Server().Control(QStringLiteral("entry-request"), QJsonObject{{"fail", QJsonObject{}}});
     window->SlotSave();
-    QVERIFY(StoreTest::WaitFor([&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
+    QVERIFY(
+        StoreTest::WaitFor([&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
     QCOMPARE(StoreTest::Server().Requests(kEntryApi).size(), 2);
     QVERIFY(!window->GetTabs()->IsDirty());
     window->close();
@@ -651,8 +677,9 @@ void TestTransDeviceWindows::editRefusesPairingWithoutCamera()
 void TestTransDeviceWindows::addThenEditEndToEnd()
 {
     UlvoTestServer& server = StoreTest::Server();
-    server.Control(QStringLiteral("pos-capture"),
-                   QJsonObject{{"feed", QJsonArray{"noise\r\nBEGIN\r\nPen 40\r\nTotal 40\r\nEND\r\n"}}, {"repeat", true}});
+    server.Control(
+        QStringLiteral("pos-capture"),
+        QJsonObject{{"feed", QJsonArray{"noise\r\nBEGIN\r\nPen 40\r\nTotal 40\r\nEND\r\n"}}, {"repeat", true}});
     QPointer<TransAddWizard> wizard = new TransAddWizard(nullptr);
     wizard->show();
     FillInfo(wizard->GetInfoPage()->GetContent(), QStringLiteral("Till 7"), 0);
@@ -661,40 +688,43 @@ void TestTransDeviceWindows::addThenEditEndToEnd()
     wizard->GetInputClient()->SetPollInterval(50);
     QVERIFY(StoreTest::WaitFor([&] { return definition->GetRawLabel()->text().contains(QLatin1String("Pen 40")); }));
     definition->GetRuleTable()->SetRule(QString::fromUtf8(kRule));
-    QVERIFY(StoreTest::WaitFor([&] { return definition->GetFilteredLabel()->text().contains(QLatin1String("Total 40")); }));
+    QVERIFY(
+        StoreTest::WaitFor([&] { return definition->GetFilteredLabel()->text().contains(QLatin1String("Total 40")); }));
     wizard->SlotNext();
     wizard->SlotFinish();
     QVERIFY(StoreTest::WaitFor([&] { return Gone(wizard); }));
-    const QJsonArray devices = server.Control(QStringLiteral("pos-devices"), QJsonObject()).toObject().value("devices").toArray();
+    const QJsonArray devices =
+        server.Control(QStringLiteral("pos-devices"), QJsonObject()).toObject().value("devices").toArray();
     QCOMPARE(devices.size(), 1);
     const QJsonObject added = devices.first().toObject();
     QCOMPARE(added.value("name").toString(), QStringLiteral("Till 7"));
     QCOMPARE(added.value("pos_parsing_rule").toObject().value("begin").toObject().value("pattern").toString(),
              QStringLiteral("BEGIN"));
     // The capture was told of the device and closed with the wizard.
-    QVERIFY(StoreTest::WaitFor([&] {
-        return !server.Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty();
-    }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return !server.Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty(); }));
 
     // The device as the list would read it back, edited: name and a new event.
     QJsonObject listed = added;
     listed.insert("port", listed.value("port").toString().toInt());
     listed.insert("encoding", QStringLiteral("UTF-8"));
     Json::Value record = StoreTest::J(QString::fromUtf8(QJsonDocument(listed).toJson(QJsonDocument::Compact)));
-    record["pos_parsing_rule"] = StoreTest::J(QString::fromUtf8(
-        QJsonDocument(added.value("pos_parsing_rule").toObject()).toJson(QJsonDocument::Compact)));
+    record["pos_parsing_rule"] = StoreTest::J(
+        QString::fromUtf8(QJsonDocument(added.value("pos_parsing_rule").toObject()).toJson(QJsonDocument::Compact)));
     QStandardItemModel model;
     TransEditWindow* window = OpenEditor(model, record);
     QCOMPARE(window->GetInfoPage()->GetNameEdit()->text(), QStringLiteral("Till 7"));
     window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 7b"));
-    window->GetEventPage()->GetTable()->LoadEventConf(StoreTest::J(
-        R"([{"define_id": 0, "pos_id": 0, "id": 0, "content": "VOID", "is_regular": false}])"));
+    window->GetEventPage()->GetTable()->LoadEventConf(
+        StoreTest::J(R"([{"define_id": 0, "pos_id": 0, "id": 0, "content": "VOID", "is_regular": false}])"));
     window->GetEventPage()->GetTable()->SetDeviceId(added.value("id").toInt());
     window->SlotSave();
-    QVERIFY(StoreTest::WaitFor([&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
+    QVERIFY(
+        StoreTest::WaitFor([&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
     const QJsonArray compound = LastParams(kEntryApi, QStringLiteral("request")).value("compound").toArray();
     QCOMPARE(compound.size(), 2);
-    const QJsonObject saved = QJsonDocument::fromJson(compound.at(0).toObject().value("objectJson").toString().toUtf8()).object();
+    const QJsonObject saved =
+        QJsonDocument::fromJson(compound.at(0).toObject().value("objectJson").toString().toUtf8()).object();
     QCOMPARE(saved.value("id").toInt(), added.value("id").toInt());
     QCOMPARE(saved.value("name").toString(), QStringLiteral("Till 7b"));
     QCOMPARE(saved.value("pos_parsing_rule").toObject().value("complete").toObject().value("pattern").toString(),

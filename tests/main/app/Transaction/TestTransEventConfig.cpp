@@ -88,7 +88,7 @@ void TestTransEventConfig::editorsByColumn()
     auto* combo = qobject_cast<UlvoComboBox*>(table.indexWidget(type));
     QVERIFY(combo);
     QCOMPARE(combo->currentData().toBool(), true);
-    combo->setCurrentIndex(combo->findData(false));  // written at once
+    combo->setCurrentIndex(combo->findData(false)); // written at once
     QCOMPARE(table.GetModel()->item(1, 1)->data(TransEventConfigTable::ROLE_VALUE).toBool(), false);
     QCOMPARE(table.GetModel()->item(1, 1)->text(), QStringLiteral("Plain text"));
     combo->hidePopup();
@@ -103,8 +103,10 @@ void TestTransEventConfig::pageLoadsFromServer()
     login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(), false);
     login->SetSessionId(QStringLiteral("event-session"));
     QJsonArray events;
-    events.append(QJsonObject{{"define_id", 0}, {"pos_id", 9}, {"id", 21}, {"content", "NO SALE"}, {"is_regular", false}});
-    server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"}, {"method", "GetEventConf"},
+    events.append(
+        QJsonObject{{"define_id", 0}, {"pos_id", 9}, {"id", 21}, {"content", "NO SALE"}, {"is_regular", false}});
+    server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                                  {"method", "GetEventConf"},
                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", events}}}}}});
     TransWizardEventPage page;
     QSignalSpy unmask(&page, &TransWizardEventPage::SigUnmask);
@@ -117,7 +119,8 @@ void TestTransEventConfig::pageLoadsFromServer()
     Json::Value conf;
     page.FillEventConf(conf);
     QCOMPARE(GetJsonInt(conf[0], "pos_id", -1), 9);
-    const QJsonArray calls = server.Requests(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("GetEventConf"));
+    const QJsonArray calls =
+        server.Requests(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("GetEventConf"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().toObject().value("params").toObject().value("id").toInt(), 9);
 }
@@ -127,8 +130,8 @@ void TestTransEventConfig::failedLoadReleasesMask()
     QVERIFY(StoreTest::Start());
     UlvoTestServer& server = StoreTest::Server();
     QVERIFY(server.Reset());
-    server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"}, {"method", "GetEventConf"},
-                              {"error_code", 117}});
+    server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Transactions.Device"}, {"method", "GetEventConf"}, {"error_code", 117}});
     TransWizardEventPage page;
     QSignalSpy unmask(&page, &TransWizardEventPage::SigUnmask);
     page.LoadEventConf(9);

@@ -30,17 +30,21 @@ QJsonObject StreamReply(bool thirdStream)
     const QJsonArray streams{QJsonObject{{"type", 0}, {"resolution", "1920x1080"}, {"fps", 30}},
                              QJsonObject{{"type", 1}, {"resolution", "1280x720"}, {"fps", 15}},
                              QJsonObject{{"type", 2}, {"resolution", "640x360"}, {"fps", 10}}};
-    return QJsonObject{{"api", kCameraApi}, {"method", "GetInfo"}, {"version", 8},
-                       {"reply", QJsonObject{{"success", true},
-                                             {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{
-                                                                      {"id", 2}, {"stm_info", streams},
-                                                                      {"blThirdStream", thirdStream}}}}}}}}};
+    return QJsonObject{
+        {"api", kCameraApi},
+        {"method", "GetInfo"},
+        {"version", 8},
+        {"reply",
+         QJsonObject{{"success", true},
+                     {"data", QJsonObject{{"cameras",
+                                           QJsonArray{QJsonObject{
+                                               {"id", 2}, {"stm_info", streams}, {"blThirdStream", thirdStream}}}}}}}}};
 }
 
 QJsonObject RecServer(int id, const QString& name)
 {
-    return QJsonObject{{"id", id},     {"name", name},   {"ip", QString("127.0.0.%1").arg(20 + id)},
-                       {"port", 5000}, {"status", 0},    {"enable", true},
+    return QJsonObject{{"id", id},        {"name", name},        {"ip", QString("127.0.0.%1").arg(20 + id)},
+                       {"port", 5000},    {"status", 0},         {"enable", true},
                        {"slave_mode", 0}, {"failoverStatus", 0}, {"failover_pair_id", -1}};
 }
 
@@ -95,8 +99,8 @@ private slots:
 void TestTransGeneralPage::initTestCase()
 {
     QVERIFY(StoreTest::Start());
-    QVERIFY(StoreTest::ResetServer(10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{
-        RecServer(2, "North")}}}}}));
+    QVERIFY(StoreTest::ResetServer(
+        10, QJsonObject{{"slavehb", QJsonObject{{"total", 1}, {"slavehb", QJsonArray{RecServer(2, "North")}}}}}));
     UlvoServerList* servers = GlobalStore::GetServerList();
     QSignalSpy loaded(servers, &UlvoServerList::SigServerLoadDone);
     servers->SlotLoadSlaveHB();
@@ -142,7 +146,8 @@ void TestTransGeneralPage::streamChoice()
     QCOMPARE(params.value("streamInfo").toBool(), true);
     QCOMPARE(calls.last().toObject().value("version").toInt(), 8);
     // The list that came in is the revert point: it makes nothing dirty.
-    QCOMPARE(page.GetSavedStream(), page.GetStreamCombo()->currentIndex() < 0 ? 0 : page.GetStreamCombo()->currentData().toInt());
+    QCOMPARE(page.GetSavedStream(),
+             page.GetStreamCombo()->currentIndex() < 0 ? 0 : page.GetStreamCombo()->currentData().toInt());
 }
 
 void TestTransGeneralPage::failedStreamReplyKeepsTheList()
@@ -154,9 +159,8 @@ void TestTransGeneralPage::failedStreamReplyKeepsTheList()
     StoreTest::Server().Script(QJsonObject{{"api", kCameraApi}, {"method", "GetInfo"}, {"error_code", 117}});
     const int before = StoreTest::Server().Requests(kCameraApi, QStringLiteral("GetInfo")).size();
     page.SlotRequestStreamInfo(3);
-    QVERIFY(StoreTest::WaitFor([&] {
-        return StoreTest::Server().Requests(kCameraApi, QStringLiteral("GetInfo")).size() > before;
-    }));
+    QVERIFY(StoreTest::WaitFor(
+        [&] { return StoreTest::Server().Requests(kCameraApi, QStringLiteral("GetInfo")).size() > before; }));
     StoreTest::Settle(200);
     QCOMPARE(page.GetStreamCombo()->count(), 3);
 }
@@ -167,7 +171,7 @@ void TestTransGeneralPage::camerasByNameAndConversion()
     page.LoadServers(0, 0, 3);
     QCOMPARE(Texts(page.GetCameraCombo()), (QStringList{"Aisle", "Lobby"}));
     QCOMPARE(page.GetCameraCombo()->currentText(), QStringLiteral("Aisle"));
-    QVERIFY(page.GetServerCombo()->isVisibleTo(&page));  // a recording server besides: two servers
+    QVERIFY(page.GetServerCombo()->isVisibleTo(&page)); // a recording server besides: two servers
     // A device of a recording server saves the camera as the logged-in server numbers it.
     page.LoadServers(2, 1, 3);
     QCOMPARE(Texts(page.GetCameraCombo()), QStringList{"Gate"});
@@ -291,10 +295,11 @@ void TestTransGeneralPage::loadedDeviceIsClean()
     QCOMPARE(page.GetOverlay()->GetOsdInfo().transparency, 40);
     Json::Value device(Json::objectValue);
     page.FillDevice(device);
-    QCOMPARE(QString::fromStdString(JsonToString(device, true)),
-             QStringLiteral(R"({"osd_bg_color":"#112233","osd_bg_trans":40,"osd_fontcolor":"#FFFFFF","osd_fontsize":16,)"
-                            R"("osd_fontstyle":0,"osd_position":1,"osd_textalign":2,"pairedcam_enable":true,)"
-                            R"("pairedcam_id":1,"pairedcam_stream":1})"));
+    QCOMPARE(
+        QString::fromStdString(JsonToString(device, true)),
+        QStringLiteral(R"({"osd_bg_color":"#112233","osd_bg_trans":40,"osd_fontcolor":"#FFFFFF","osd_fontsize":16,)"
+                       R"("osd_fontstyle":0,"osd_position":1,"osd_textalign":2,"pairedcam_enable":true,)"
+                       R"("pairedcam_id":1,"pairedcam_stream":1})"));
     page.GetStreamCombo()->setCurrentIndex(0);
     QVERIFY(page.IsDirty());
     page.Commit();

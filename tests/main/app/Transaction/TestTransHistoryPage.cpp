@@ -72,11 +72,14 @@ bool HistStoreSite(const QJsonArray& transactions)
 
 bool HistAddRoutes()
 {
-    const char* routes[][2] = {{"Enum", "pos_tr_enum"},     {"CountByCategory", "pos_tr_count"},
-                               {"Lock", "pos_tr_command"},  {"Unlock", "pos_tr_command"},
+    const char* routes[][2] = {{"Enum", "pos_tr_enum"},
+                               {"CountByCategory", "pos_tr_count"},
+                               {"Lock", "pos_tr_command"},
+                               {"Unlock", "pos_tr_command"},
                                {"Delete", "pos_tr_command"}};
     for (const auto& route : routes)
-        if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kHistApi}, {"method", route[0]}, {"handler", route[1]}}))
+        if (!StoreTest::Server().AddFixture(
+                QJsonObject{{"api", kHistApi}, {"method", route[0]}, {"handler", route[1]}}))
             return false;
     return true;
 }
@@ -171,7 +174,8 @@ TransHistoryPage* TestTransHistoryPage::OpenPage(const QJsonArray& transactions)
     if (!HistStoreSite(transactions))
         return nullptr;
     Page.reset(new TransHistoryPage(nullptr));
-    Tester.reset(new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     Page->resize(900, 600);
     Page->show();
     const int expected = qMin(int(transactions.size()), 50);
@@ -226,7 +230,8 @@ void TestTransHistoryPage::keepsTheClickedTransactionAcrossReloads()
     QCOMPARE(Page->GetRememberedTransaction(), 102);
     // A newer transaction arrives above it: the same transaction is current after the reload.
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"), QJsonObject{{"transactions", QJsonArray{HistTransaction(9)}}, {"append", true}})
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"transactions", QJsonArray{HistTransaction(9)}}, {"append", true}})
                  .isNull());
     const int enums = HistRequestCount("Enum");
     Page->SlotRefreshPage();
@@ -234,7 +239,8 @@ void TestTransHistoryPage::keepsTheClickedTransactionAcrossReloads()
     QCOMPARE(Page->GetListView()->currentIndex().data(TRANS_ROLE_TRANSACTION_ID).toInt(), 102);
     // Gone: the first row takes over.
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"), QJsonObject{{"transactions", QJsonArray{HistTransaction(1), HistTransaction(3)}}})
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"transactions", QJsonArray{HistTransaction(1), HistTransaction(3)}}})
                  .isNull());
     Page->SlotRefreshPage();
     QVERIFY(StoreTest::WaitFor([&] { return Page->GetModel()->rowCount() == 2 && !Page->GetStore()->IsLoading(); }));
@@ -252,10 +258,10 @@ void TestTransHistoryPage::pushesReloadWhenRelevant_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("reloads");
-    QTest::newRow("record of this server") << R"({"transactionsLogUpdate": {"transactionslog": [{"hbId": 0, "status": 1}]}})"
-                                           << true;
-    QTest::newRow("record of another server") << R"({"transactionsLogUpdate": {"transactionslog": [{"hbId": 7}]}})"
-                                              << false;
+    QTest::newRow("record of this server")
+        << R"({"transactionsLogUpdate": {"transactionslog": [{"hbId": 0, "status": 1}]}})" << true;
+    QTest::newRow("record of another server")
+        << R"({"transactionsLogUpdate": {"transactionslog": [{"hbId": 7}]}})" << false;
     QTest::newRow("refresh") << R"({"transactionsLogUpdate": {"transactionslog": {"x": {"hbId": 7, "refresh": true}}}})"
                              << true;
     QTest::newRow("device push") << R"({"POSUpdate": {"transactionslog": [{"hbId": 0}]}})" << false;
@@ -291,7 +297,8 @@ void TestTransHistoryPage::menusFollowSelectionAndPrivileges_data()
     QTest::newRow("one unlocked") << QList<int>{101} << qint64(0) << true << true << true << true << false;
     QTest::newRow("only locked") << QList<int>{102} << qint64(0) << true << true << true << false << true;
     QTest::newRow("mixed") << QList<int>{101, 102} << qint64(0) << true << true << true << true << true;
-    QTest::newRow("no report privilege") << QList<int>{101} << HistRefused({57}) << true << true << false << true << false;
+    QTest::newRow("no report privilege") << QList<int>{101} << HistRefused({57}) << true << true << false << true
+                                         << false;
     QTest::newRow("no lock or delete privilege")
         << QList<int>{101} << HistRefused({55, 56}) << false << false << true << true << false;
 }
@@ -384,15 +391,18 @@ void TestTransHistoryPage::selectionOfTwoServersGoesToEach()
 void TestTransHistoryPage::actionTextsFollowTheConditionBar()
 {
     QVERIFY(OpenPage());
-    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(), GetTextByKey(QStringLiteral("event_archive_lock_all")));
+    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(),
+             GetTextByKey(QStringLiteral("event_archive_lock_all")));
     // A shown filter result switches the scope texts to the filtered ones.
     Page->GetConditionBar()->show();
     Page->RefreshActionTexts();
-    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(), GetTextByKey(QStringLiteral("event_archive_lock_filtered")));
+    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(),
+             GetTextByKey(QStringLiteral("event_archive_lock_filtered")));
     QCOMPARE(Page->GetActionItem(TransHistoryPage::DELETE_CATEG)->text(),
              GetTextByKey(QStringLiteral("event_delete_filtered_category")));
     Page->SlotClearFilterResult();
-    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(), GetTextByKey(QStringLiteral("event_archive_lock_all")));
+    QCOMPARE(Page->GetActionItem(TransHistoryPage::LOCK_ALL)->text(),
+             GetTextByKey(QStringLiteral("event_archive_lock_all")));
 }
 
 void TestTransHistoryPage::reportTask()
@@ -468,7 +478,8 @@ void TestTransHistoryPage::detailNavigation()
     QVERIFY(!detail->GetNextButton()->isEnabled());
     QVERIFY(detail->GetPreviousButton()->isEnabled());
     QVERIFY(detail->GetStatusLabel()->isVisibleTo(detail));
-    QVERIFY(detail->GetStatusLabel()->text().contains(GetTextByKey(QStringLiteral("transactions_transactions_canceled_desc"))));
+    QVERIFY(detail->GetStatusLabel()->text().contains(
+        GetTextByKey(QStringLiteral("transactions_transactions_canceled_desc"))));
     detail->SlotPrevious();
     QCOMPARE(detail->GetShownRow().row(), 1);
     QVERIFY(!detail->GetStatusLabel()->isVisibleTo(detail));
@@ -493,7 +504,8 @@ void TestTransHistoryPage::detailFollowsItsTransaction()
     QCOMPARE(detail->GetShownRow().row(), 1);
     // A reload puts a newer transaction on top: the window still shows 102, now one row down.
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"), QJsonObject{{"transactions", QJsonArray{HistTransaction(8)}}, {"append", true}})
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"transactions", QJsonArray{HistTransaction(8)}}, {"append", true}})
                  .isNull());
     Page->SlotRefreshPage();
     QVERIFY(StoreTest::WaitFor([this] { return Page->GetModel()->rowCount() == 4 && !Page->GetStore()->IsLoading(); }));
@@ -506,7 +518,8 @@ void TestTransHistoryPage::detailFollowsItsTransaction()
     QCOMPARE(plays.first().first().value<QModelIndex>().data(TRANS_ROLE_TRANSACTION_ID).toInt(), 102);
     // Deleted on the server: the window says so and neither steps nor plays from it.
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"), QJsonObject{{"transactions", QJsonArray{HistTransaction(1), HistTransaction(3)}}})
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"transactions", QJsonArray{HistTransaction(1), HistTransaction(3)}}})
                  .isNull());
     Page->SlotRefreshPage();
     QVERIFY(StoreTest::WaitFor([&] { return detail->IsTransactionGone(); }));

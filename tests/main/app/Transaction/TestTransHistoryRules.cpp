@@ -65,14 +65,16 @@ void TestTransHistoryRules::filterParamPerLevel_data()
     const QString day = QStringLiteral(R"({"entry": "2026-03-10", "id": "d", "from_start": %1, "from_end": %2})")
                             .arg(kDayStart)
                             .arg(kDayEnd);
-    QTest::newRow("whole date level")
-        << "{" + base + "}" << "date" << R"({"entry": "-1"})" << 0
-        << "{" + base + R"(, "start": 0, "all": false})";
-    QTest::newRow("a day, second page") << "{" + base + "}" << "date" << day << 2
-                                        << "{" + base +
-                                               QStringLiteral(R"(, "filterTimeFrom": %1, "filterTimeTo": %2, "start": 100, "all": false})")
-                                                   .arg(kDayStart)
-                                                   .arg(kDayEnd);
+    QTest::newRow("whole date level") << "{" + base + "}"
+                                      << "date"
+                                      << R"({"entry": "-1"})" << 0 << "{" + base + R"(, "start": 0, "all": false})";
+    QTest::newRow("a day, second page")
+        << "{" + base + "}"
+        << "date" << day << 2
+        << "{" + base +
+               QStringLiteral(R"(, "filterTimeFrom": %1, "filterTimeTo": %2, "start": 100, "all": false})")
+                   .arg(kDayStart)
+                   .arg(kDayEnd);
     QTest::newRow("filter from 10:00 narrows the day")
         << "{" + base + QStringLiteral(R"(, "filterTimeFrom": %1})").arg(kDayStart + 36000) << "date" << day << 0
         << "{" + base +
@@ -85,23 +87,36 @@ void TestTransHistoryRules::filterParamPerLevel_data()
                QStringLiteral(R"(, "filterTimeTo": %1, "filterTimeFrom": %2, "start": 0, "all": false})")
                    .arg(kDayStart - 100)
                    .arg(kDayStart);
-    QTest::newRow("status entry") << "{" + base + "}" << "trans_status" << R"({"entry": "2"})" << 0
+    QTest::newRow("status entry") << "{" + base + "}"
+                                  << "trans_status"
+                                  << R"({"entry": "2"})" << 0
                                   << "{" + base + R"(, "start": 0, "filterStatus": 2, "all": false})";
     QTest::newRow("filter status wins over the entry")
-        << "{" + base + R"(, "filterStatus": 1})" << "trans_status" << R"({"entry": "2"})" << 0
-        << "{" + base + R"(, "filterStatus": 1, "start": 0, "all": false})";
-    QTest::newRow("device entry") << "{" + base + "}" << "pos_device" << R"({"entry": "7-Till 7"})" << 0
+        << "{" + base + R"(, "filterStatus": 1})"
+        << "trans_status"
+        << R"({"entry": "2"})" << 0 << "{" + base + R"(, "filterStatus": 1, "start": 0, "all": false})";
+    QTest::newRow("device entry") << "{" + base + "}"
+                                  << "pos_device"
+                                  << R"({"entry": "7-Till 7"})" << 0
                                   << "{" + base + R"(, "start": 0, "filterIds": "[{\"pos_id\":7}]", "all": false})";
     QTest::newRow("filter devices win over the entry")
-        << "{" + base + R"(, "filterIds": "[{\"pos_id\":4}]"})" << "pos_device" << R"({"entry": "7-Till 7"})" << 0
+        << "{" + base + R"(, "filterIds": "[{\"pos_id\":4}]"})"
+        << "pos_device"
+        << R"({"entry": "7-Till 7"})" << 0
         << "{" + base + R"(, "filterIds": "[{\"pos_id\":4}]", "start": 0, "all": false})";
-    QTest::newRow("device entry without a number") << "{" + base + "}" << "pos_device" << R"({"entry": "x-Till"})" << 0
-                                                   << "{" + base + R"(, "start": 0, "all": false})";
-    QTest::newRow("server entry") << "{" + base + "}" << "server" << R"({"entry": "3", "id": "3"})" << 0
+    QTest::newRow("device entry without a number")
+        << "{" + base + "}"
+        << "pos_device"
+        << R"({"entry": "x-Till"})" << 0 << "{" + base + R"(, "start": 0, "all": false})";
+    QTest::newRow("server entry") << "{" + base + "}"
+                                  << "server"
+                                  << R"({"entry": "3", "id": "3"})" << 0
                                   << R"({"keywordHbId": "", "hbId": 3, "srcType": 1, "needMask": false,
                                         "blTotalCntOnly": true, "start": 0, "all": false})";
-    QTest::newRow("server level as a whole") << "{" + base + "}" << "server" << "null" << 0
-                                             << R"({"keywordHbId": "", "hbId": -1, "srcType": 1, "needMask": false,
+    QTest::newRow("server level as a whole")
+        << "{" + base + "}"
+        << "server"
+        << "null" << 0 << R"({"keywordHbId": "", "hbId": -1, "srcType": 1, "needMask": false,
                                                    "blTotalCntOnly": true, "start": 0, "all": false})";
 }
 
@@ -119,10 +134,14 @@ void TestTransHistoryRules::schemasPerLevel_data()
 {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("member");
-    QTest::newRow("server") << "server" << "server";
-    QTest::newRow("date") << "date" << "date";
-    QTest::newRow("status") << "trans_status" << "trans_status";
-    QTest::newRow("device") << "pos_device" << "pos_device";
+    QTest::newRow("server") << "server"
+                            << "server";
+    QTest::newRow("date") << "date"
+                          << "date";
+    QTest::newRow("status") << "trans_status"
+                            << "trans_status";
+    QTest::newRow("device") << "pos_device"
+                            << "pos_device";
 }
 
 void TestTransHistoryRules::schemasPerLevel()
@@ -155,29 +174,34 @@ void TestTransHistoryRules::relevantRecords_data()
     QTest::addColumn<bool>("serverLevel");
     QTest::addColumn<bool>("relevant");
     const QString to = QStringLiteral(R"({"hbId": 0, "filterTimeTo": %1})").arg(kDayStart);
-    QTest::newRow("plain") << R"({"hbId": 0, "status": 1})" << R"({"hbId": 0})" << false << true;
-    QTest::newRow("other server") << R"({"hbId": 2})" << R"({"hbId": 0})" << false << false;
-    QTest::newRow("other server at server level") << R"({"hbId": 2})" << R"({"hbId": -1})" << true << true;
-    QTest::newRow("status differs") << R"({"status": 2})" << R"({"filterStatus": 1})" << false << false;
+    QTest::newRow("plain") << R"({"hbId": 0, "status": 1})"
+                           << R"({"hbId": 0})" << false << true;
+    QTest::newRow("other server") << R"({"hbId": 2})"
+                                  << R"({"hbId": 0})" << false << false;
+    QTest::newRow("other server at server level") << R"({"hbId": 2})"
+                                                  << R"({"hbId": -1})" << true << true;
+    QTest::newRow("status differs") << R"({"status": 2})"
+                                    << R"({"filterStatus": 1})" << false << false;
     QTest::newRow("before from") << QStringLiteral(R"({"begin_tmstmp": %1})").arg(kDayStart - 1)
                                  << QStringLiteral(R"({"filterTimeFrom": %1})").arg(kDayStart) << false << false;
     QTest::newRow("to + 85999") << QStringLiteral(R"({"begin_tmstmp": %1})").arg(kDayStart + 85999) << to << false
                                 << true;
     QTest::newRow("to + 86000") << QStringLiteral(R"({"begin_tmstmp": %1})").arg(kDayStart + 86000) << to << false
                                 << false;
-    QTest::newRow("device listed") << R"({"pos_id": 9})" << R"({"filterIds": "[{\"pos_id\":4},{\"pos_id\":9}]"})"
-                                   << false << true;
-    QTest::newRow("device not listed") << R"({"pos_id": 7})" << R"({"filterIds": "[{\"pos_id\":4}]"})" << false
-                                       << false;
-    QTest::newRow("unparsable ids restrict nothing") << R"({"pos_id": 7})" << R"({"filterIds": "[{oops"})" << false
-                                                     << true;
+    QTest::newRow("device listed") << R"({"pos_id": 9})"
+                                   << R"({"filterIds": "[{\"pos_id\":4},{\"pos_id\":9}]"})" << false << true;
+    QTest::newRow("device not listed") << R"({"pos_id": 7})"
+                                       << R"({"filterIds": "[{\"pos_id\":4}]"})" << false << false;
+    QTest::newRow("unparsable ids restrict nothing") << R"({"pos_id": 7})"
+                                                     << R"({"filterIds": "[{oops"})" << false << true;
     QTest::newRow("keyword found") << R"({"content": [{"content": "x"}, {"content": "MILK 2L"}]})"
                                    << R"({"filterKeyword": "MILK"})" << false << true;
     QTest::newRow("keyword case differs") << R"({"content": [{"content": "milk 2L"}]})"
                                           << R"({"filterKeyword": "MILK"})" << false << false;
-    QTest::newRow("keyword without content") << R"({"content": "MILK"})" << R"({"filterKeyword": "MILK"})" << false
-                                             << false;
-    QTest::newRow("not an object") << R"("MILK")" << R"({})" << false << false;
+    QTest::newRow("keyword without content") << R"({"content": "MILK"})"
+                                             << R"({"filterKeyword": "MILK"})" << false << false;
+    QTest::newRow("not an object") << R"("MILK")"
+                                   << R"({})" << false << false;
 }
 
 void TestTransHistoryRules::relevantRecords()
@@ -217,8 +241,10 @@ void TestTransHistoryRules::selectedScopeSplitsByServer()
     Row(model, 0, 9, 13);
     const QModelIndexList rows{model.index(0, 0), model.index(1, 0), model.index(2, 0)};
     const Json::Value one = TransSelectedParams(rows);
-    QCOMPARE(QString::fromStdString(one["filterIds"].asString()),
-             QStringLiteral(R"([{"pos_id":4,"transaction_id":11},{"pos_id":4,"transaction_id":12},{"pos_id":9,"transaction_id":13}])"));
+    QCOMPARE(
+        QString::fromStdString(one["filterIds"].asString()),
+        QStringLiteral(
+            R"([{"pos_id":4,"transaction_id":11},{"pos_id":4,"transaction_id":12},{"pos_id":9,"transaction_id":13}])"));
     QCOMPARE(one["hbId"].asInt(), 0);
     QVERIFY(TransSelectedParams(QModelIndexList()).isNull());
     // Rows of two servers: one request for each, with that server's rows only.
@@ -236,15 +262,19 @@ void TestTransHistoryRules::rowTexts_data()
 {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("line");
-    QTest::newRow("line breaks") << R"([{"content": "A\r\n"}, {"content": "B\nC\rD"}])" << "A B C D";
+    QTest::newRow("line breaks") << R"([{"content": "A\r\n"}, {"content": "B\nC\rD"}])"
+                                 << "A B C D";
     QTest::newRow("lines ended by their linebreak member")
         << R"([{"content": "Receipt 00191", "linebreak": "1"}, {"content": "1 x Tea 2.20", "linebreak": "1"},
               {"content": "1 x Croissant", "linebreak": "1"}])"
         << "Receipt 00191 1 x Tea 2.20 1 x Croissant";
     QTest::newRow("pieces of one line stay together")
-        << R"([{"content": "TOT", "linebreak": ""}, {"content": "AL 4.50", "linebreak": "1"}])" << "TOTAL 4.50";
-    QTest::newRow("none") << R"([])" << "--";
-    QTest::newRow("mistyped") << R"([{"content": 5}, "x"])" << "--";
+        << R"([{"content": "TOT", "linebreak": ""}, {"content": "AL 4.50", "linebreak": "1"}])"
+        << "TOTAL 4.50";
+    QTest::newRow("none") << R"([])"
+                          << "--";
+    QTest::newRow("mistyped") << R"([{"content": 5}, "x"])"
+                              << "--";
 }
 
 void TestTransHistoryRules::rowTexts()
@@ -259,8 +289,10 @@ void TestTransHistoryRules::rowTexts()
     QVERIFY(TransPlayListDelegate::ThumbnailIconPath(item->index()).endsWith("icon_thumb_transaction_normal.png"));
     item->setData(2, TRANS_ROLE_STATUS);
     QVERIFY(TransPlayListDelegate::ThumbnailIconPath(item->index()).endsWith("icon_thumb_transaction_disconnect.png"));
-    QCOMPARE(TransPlayListDelegate::GetTransactionStatusText(2), GetTextByKey(QStringLiteral("transactions_transactions_canceled")));
-    QCOMPARE(TransPlayListDelegate::GetTransactionStatusText(7), GetTextByKey(QStringLiteral("transactions_transactions_incomplete")));
+    QCOMPARE(TransPlayListDelegate::GetTransactionStatusText(2),
+             GetTextByKey(QStringLiteral("transactions_transactions_canceled")));
+    QCOMPARE(TransPlayListDelegate::GetTransactionStatusText(7),
+             GetTextByKey(QStringLiteral("transactions_transactions_incomplete")));
 }
 
 void TestTransHistoryRules::moreLinksBelongToTheirView()

@@ -53,7 +53,7 @@ void TestTransInfoPage::barcodeReaderLocksWebApi()
     QVERIFY(connector.count() >= 1);
     page.GetSourceCombo()->setCurrentIndex(page.GetSourceCombo()->findData(1));
     QVERIFY(page.GetConnectorCombo()->isEnabled());
-    QCOMPARE(page.GetConnector(), int(POS_CONNECTOR_WEBAPI));  // unlocked, not changed
+    QCOMPARE(page.GetConnector(), int(POS_CONNECTOR_WEBAPI)); // unlocked, not changed
 }
 
 void TestTransInfoPage::baudRateLimitsFlowControl()
@@ -75,11 +75,16 @@ void TestTransInfoPage::validity_data()
     QTest::addColumn<QString>("host");
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("TCP with address") << 0 << "10.0.0.9" << "9100" << true;
-    QTest::newRow("TCP with a blank port") << 0 << "10.0.0.9" << "" << false;
-    QTest::newRow("TCP with a blank host") << 0 << "" << "9100" << false;
-    QTest::newRow("web API may be blank") << 2 << "" << "" << true;
-    QTest::newRow("serial without a serial model") << 1 << "" << "" << false;
+    QTest::newRow("TCP with address") << 0 << "10.0.0.9"
+                                      << "9100" << true;
+    QTest::newRow("TCP with a blank port") << 0 << "10.0.0.9"
+                                           << "" << false;
+    QTest::newRow("TCP with a blank host") << 0 << ""
+                                           << "9100" << false;
+    QTest::newRow("web API may be blank") << 2 << ""
+                                          << "" << true;
+    QTest::newRow("serial without a serial model") << 1 << ""
+                                                   << "" << false;
 }
 
 void TestTransInfoPage::validity()
@@ -103,12 +108,12 @@ void TestTransInfoPage::loadAndFill()
     TransWizardInfoPage page;
     page.LoadFromDevice(web);
     QVERIFY(!page.IsDirty());
-    QCOMPARE(page.GetPortEdit()->text(), QString());  // web API with port 0: blank
+    QCOMPARE(page.GetPortEdit()->text(), QString()); // web API with port 0: blank
     QCOMPARE(page.GetConnector(), int(POS_CONNECTOR_WEBAPI));
     Json::Value device(Json::objectValue);
     page.FillDevice(device);
     QCOMPARE(GetJsonString(device, "port", ""), std::string("0"));
-    QCOMPARE(GetJsonInt(device, "status", -1), 5);  // always sent as 5
+    QCOMPARE(GetJsonInt(device, "status", -1), 5); // always sent as 5
     QCOMPARE(GetJsonInt(device, "id", -1), 7);
     QCOMPARE(GetJsonBool(device, "enable", true), false);
     QCOMPARE(GetJsonInt(device, "flowcontrol", -1), 0);

@@ -50,8 +50,10 @@ bool StoreDevices(const QJsonArray& devices)
 
 bool AddDeviceRoutes()
 {
-    const char* routes[][2] = {{"Enum", "pos_dev_enum"},         {"CountByCategory", "pos_dev_count"},
-                               {"Enable", "pos_dev_command"},    {"Disable", "pos_dev_command"},
+    const char* routes[][2] = {{"Enum", "pos_dev_enum"},
+                               {"CountByCategory", "pos_dev_count"},
+                               {"Enable", "pos_dev_command"},
+                               {"Disable", "pos_dev_command"},
                                {"Delete", "pos_dev_command"}};
     for (const auto& route : routes)
         if (!StoreTest::Server().AddFixture(QJsonObject{{"api", kDevApi}, {"method", route[0]}, {"handler", route[1]}}))
@@ -70,7 +72,8 @@ QJsonObject DevLastParams(const char* method)
     return requests.isEmpty() ? QJsonObject() : requests.last().toObject()["params"].toObject();
 }
 
-template <typename T> T* FindTopLevel()
+template <typename T>
+T* FindTopLevel()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<T*>(w))
@@ -152,7 +155,8 @@ TransListPage* TestTransListPage::OpenPage(const QJsonArray& devices)
     if (!StoreDevices(devices))
         return nullptr;
     Page.reset(new TransListPage(nullptr));
-    Tester.reset(new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     Page->resize(900, 600);
     Page->show();
     const int expected = qMin(int(devices.size()), int(TransListPage::kPageSize));
@@ -360,7 +364,8 @@ void TestTransListPage::selectDeviceWaitsForTheNextLoad()
     QVERIFY(StoreTest::WaitFor([this] { return Page->GetModel()->rowCount() == 1 && !Page->GetStore()->IsLoading(); }));
     Page->SelectDevice(4);
     QCOMPARE(Page->GetPendingDeviceId(), 4);
-    QVERIFY(StoreTest::WaitFor([this] { return Page->GetModel()->rowCount() == 4 && Page->GetPendingDeviceId() == 0; }));
+    QVERIFY(
+        StoreTest::WaitFor([this] { return Page->GetModel()->rowCount() == 4 && Page->GetPendingDeviceId() == 0; }));
     QCOMPARE(Page->GetListView()->currentIndex().data(POS_ROLE_ID).toInt(), 4);
     QCOMPARE(Page->GetCategory()->GetSelectedEntryJson()["entry"].asString(), std::string("-1"));
 }
@@ -429,16 +434,19 @@ void TestTransListPage::rowTexts()
     const QModelIndex serial = add(R"({"id": 1, "name": "Till", "connector": 1, "status": 0, "trans_source": 1})");
     const QModelIndex webApi = add(R"({"id": 2, "name": "", "connector": 2, "host": "", "port": 0, "status": 9,
         "osd_fontsize": 13, "osd_position": 1, "osd_bg_trans": 40, "enable": true})");
-    const QModelIndex disabled = add(R"({"id": 3, "name": "Off", "enable": false, "pairedcam_enable": true, "status": 2})");
+    const QModelIndex disabled =
+        add(R"({"id": 3, "name": "Off", "enable": false, "pairedcam_enable": true, "status": 2})");
     QColor colour;
-    QCOMPARE(TransListDelegate::ConnectionText(serial), GetTextByKey(QStringLiteral("transactions_connection_type_serial")));
+    QCOMPARE(TransListDelegate::ConnectionText(serial),
+             GetTextByKey(QStringLiteral("transactions_connection_type_serial")));
     QCOMPARE(TransListDelegate::ConnectionText(webApi),
              GetTextByKey(QStringLiteral("transactions_connection_type_webAPI")) + QStringLiteral(" (--:--)"));
     QCOMPARE(TransListDelegate::NameText(serial, &colour),
              QStringLiteral("Till (%1)").arg(GetTextByKey(QStringLiteral("transactions_third_party"))));
     QCOMPARE(TransListDelegate::NameText(webApi, &colour), GetTextByKey(QStringLiteral("camera_conn_status_unknown")));
     QCOMPARE(colour.name(), QStringLiteral("#fa4b4b"));
-    QCOMPARE(TransListDelegate::StatusText(webApi, &colour), GetTextByKey(QStringLiteral("camera_conn_status_unknown")));
+    QCOMPARE(TransListDelegate::StatusText(webApi, &colour),
+             GetTextByKey(QStringLiteral("camera_conn_status_unknown")));
     QCOMPARE(TransListDelegate::StatusText(serial, &colour), QString());
     QVERIFY(TransListDelegate::IsOffline(9));
     QVERIFY(TransListDelegate::IconPath(webApi).endsWith("icon_thumb_transaction_disconnect.png"));
@@ -446,7 +454,7 @@ void TestTransListPage::rowTexts()
     QVERIFY(TransListDelegate::IconPath(serial).endsWith("icon_thumb_transaction_normal.png"));
     const QStringList osd = TransListDelegate::OsdValues(webApi);
     QCOMPARE(osd.value(0), GetTextByKey(QStringLiteral("transactions_position_right")));
-    QCOMPARE(osd.value(3), QString());  // 13 is no font size of the list
+    QCOMPARE(osd.value(3), QString()); // 13 is no font size of the list
     QCOMPARE(osd.value(6), QStringLiteral("40 %"));
     TransListDelegate delegate(nullptr);
     QVERIFY(!delegate.IsShowPlayButton(webApi));

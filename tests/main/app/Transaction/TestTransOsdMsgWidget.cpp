@@ -109,7 +109,7 @@ void TestTransOsdMsgWidget::messagesBuildText()
 void TestTransOsdMsgWidget::longLineWrapsAtHalfWidth()
 {
     TransOsdMsgWidget overlay;
-    overlay.resize(212, 300);  // limit (212 - 12) / 2 = 100 px
+    overlay.resize(212, 300); // limit (212 - 12) / 2 = 100 px
     overlay.SlotSetOsdInfo(Style(0));
     const QString line(60, QLatin1Char('W'));
     overlay.SlotWebSocketUpdate(Msg(line));
@@ -177,8 +177,8 @@ void TestTransOsdMsgWidget::transparencyPixels()
     const QImage image = Render(overlay);
     const QRect box(4, 4, 60, 10);
     QCOMPARE(AnyPixel(image, box, qRgb(0, 0, 255)), boxVisible);
-    QVERIFY(AnyPixel(image, QRect(4, 4, 100, 20), qRgb(255, 0, 0)));  // the text always shows
-    QCOMPARE(image.pixel(300, 100) & 0xFFFFFF, QRgb(0xFFFFFF));       // the right half stays clear
+    QVERIFY(AnyPixel(image, QRect(4, 4, 100, 20), qRgb(255, 0, 0))); // the text always shows
+    QCOMPARE(image.pixel(300, 100) & 0xFFFFFF, QRgb(0xFFFFFF));      // the right half stays clear
 }
 
 void TestTransOsdMsgWidget::newestLinesAndOtherHalf()
@@ -221,13 +221,13 @@ void TestTransOsdMsgWidget::disabledPaintsNothing()
 void TestTransOsdMsgWidget::settingsPushForThisDeviceOnly()
 {
     TransOsdMsgWidget overlay;
-    overlay.SetDeviceKey(-1, 5);  // invalid: never registers, but the key still selects pushes
+    overlay.SetDeviceKey(-1, 5); // invalid: never registers, but the key still selects pushes
     const QString push = R"({"POSStatus": [{"updateData": {"hb_id": 0, "id": 5, "osd_fontsize": 16}},
         {"updateData": {"hb_id": -1, "id": 9, "id_on_rec_server": 5, "osd_fontsize": 18}}, {"other": 1}]})";
     emit WebSocketNotifier::Instance()->SigWebsocketUpdate(WEBSOCKET_MSG_POS_UPDATE, J(push));
     QCOMPARE(overlay.GetOsdInfo().fontSize, 18);
     emit WebSocketNotifier::Instance()->SigWebsocketUpdate(WEBSOCKET_MSG_CAM_UPDATE,
-                                                             J(R"({"POSStatus": [{"updateData": {"hb_id": -1,
+                                                           J(R"({"POSStatus": [{"updateData": {"hb_id": -1,
         "id_on_rec_server": 5, "osd_fontsize": 12}}]})"));
     QCOMPARE(overlay.GetOsdInfo().fontSize, 18);
     emit WebSocketNotifier::Instance()->SigWebsocketUpdate(WEBSOCKET_MSG_POS_UPDATE, J(R"({"POSStatus": 3})"));
@@ -267,7 +267,7 @@ void TestTransOsdMsgWidget::twoOverlaysShareOneChannel()
     QVERIFY(registry->GetHandler(key));
     QCOMPARE(registry->GetListenerCount(key), 2);
     first->SlotWebSocketUpdate(Msg(QStringLiteral("x")));
-    delete first;  // the destructor lets go
+    delete first; // the destructor lets go
     QCOMPARE(registry->GetListenerCount(key), 1);
     QVERIFY(registry->GetHandler(key));
     second->Clear();

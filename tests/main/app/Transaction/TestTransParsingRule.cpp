@@ -41,11 +41,11 @@ void TestTransParsingRule::readersApplyDefaults()
         {"find": "c", "type": 2}, {"find": "d", "type": 1, "replacement": "D"}, {"find": "e", "type": "2"},
         {"find": "f", "type": 0}]})");
     QVERIFY(rule.GetBegin().isRegExp);
-    QCOMPARE(rule.GetComplete().pattern, QString());  // of another type: the default
-    QVERIFY(!rule.GetCancel().isRegExp);              // 0 reads as plain
+    QCOMPARE(rule.GetComplete().pattern, QString()); // of another type: the default
+    QVERIFY(!rule.GetCancel().isRegExp);             // 0 reads as plain
     QVERIFY(!rule.IsValid());
     QCOMPARE(rule.GetLineBreakTexts(), QStringList({"a", "f"}));
-    QCOMPARE(rule.GetIgnoredTexts(), QStringList({"c"}));  // no type or a text type: no step
+    QCOMPARE(rule.GetIgnoredTexts(), QStringList({"c"})); // no type or a text type: no step
     QCOMPARE(rule.GetReplacements().size(), 1);
     QCOMPARE(rule.GetReplacements().first(), qMakePair(QStringLiteral("d"), QStringLiteral("D")));
     QVERIFY(Rule(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})").IsValid());
@@ -61,25 +61,41 @@ void TestTransParsingRule::findPattern_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("pos");
     QTest::addColumn<int>("length");
-    QTest::newRow("plain first") << "xxBEGINyyBEGIN" << "BEGIN" << false << 0 << 2 << 5;
-    QTest::newRow("plain second") << "xxBEGINyyBEGIN" << "BEGIN" << false << 1 << 9 << 5;
-    QTest::newRow("plain third missing") << "xxBEGINyyBEGIN" << "BEGIN" << false << 2 << -1 << -1;
-    QTest::newRow("plain is case-sensitive") << "begin" << "BEGIN" << false << 0 << -1 << -1;
-    QTest::newRow("hits do not overlap") << "aaaa" << "aa" << false << 1 << 2 << 2;
-    QTest::newRow("empty pattern never matches") << "abc" << "" << false << 0 << -1 << -1;
-    QTest::newRow("empty regex never matches") << "abc" << "" << true << 0 << -1 << -1;
-    QTest::newRow("regex hit and length") << "id=42;id=7" << "id=\\d+" << true << 1 << 6 << 4;
-    QTest::newRow("regex is case-sensitive") << "TOTAL" << "total" << true << 0 << -1 << -1;
-    QTest::newRow("empty-match regex stays put") << "abc" << "x*" << true << 3 << 0 << 0;
-    QTest::newRow("bad regex finds nothing") << "a(b" << "(" << true << 0 << -1 << -1;
-    QTest::newRow("QRegExp dialect: caret at zero") << "ab\nab" << "^ab" << true << 1 << -1 << -1;
-    QTest::newRow("dot matches any character") << "axyc abc" << "a.c" << true << 0 << 5 << 3;
-    QTest::newRow("back-reference to its group") << "xabab" << "(ab)\\1" << true << 0 << 1 << 4;
-    QTest::newRow("escaped backslash is no back-reference") << "a\\9" << "a\\\\9" << true << 0 << 0 << 3;
+    QTest::newRow("plain first") << "xxBEGINyyBEGIN"
+                                 << "BEGIN" << false << 0 << 2 << 5;
+    QTest::newRow("plain second") << "xxBEGINyyBEGIN"
+                                  << "BEGIN" << false << 1 << 9 << 5;
+    QTest::newRow("plain third missing") << "xxBEGINyyBEGIN"
+                                         << "BEGIN" << false << 2 << -1 << -1;
+    QTest::newRow("plain is case-sensitive") << "begin"
+                                             << "BEGIN" << false << 0 << -1 << -1;
+    QTest::newRow("hits do not overlap") << "aaaa"
+                                         << "aa" << false << 1 << 2 << 2;
+    QTest::newRow("empty pattern never matches") << "abc"
+                                                 << "" << false << 0 << -1 << -1;
+    QTest::newRow("empty regex never matches") << "abc"
+                                               << "" << true << 0 << -1 << -1;
+    QTest::newRow("regex hit and length") << "id=42;id=7"
+                                          << "id=\\d+" << true << 1 << 6 << 4;
+    QTest::newRow("regex is case-sensitive") << "TOTAL"
+                                             << "total" << true << 0 << -1 << -1;
+    QTest::newRow("empty-match regex stays put") << "abc"
+                                                 << "x*" << true << 3 << 0 << 0;
+    QTest::newRow("bad regex finds nothing") << "a(b"
+                                             << "(" << true << 0 << -1 << -1;
+    QTest::newRow("QRegExp dialect: caret at zero") << "ab\nab"
+                                                    << "^ab" << true << 1 << -1 << -1;
+    QTest::newRow("dot matches any character") << "axyc abc"
+                                               << "a.c" << true << 0 << 5 << 3;
+    QTest::newRow("back-reference to its group") << "xabab"
+                                                 << "(ab)\\1" << true << 0 << 1 << 4;
+    QTest::newRow("escaped backslash is no back-reference") << "a\\9"
+                                                            << "a\\\\9" << true << 0 << 0 << 3;
     // Qt's engine wraps a large group number and reads outside its captures.
-    QTest::newRow("back-reference past the groups finds nothing")
-        << "-#1 a E-#1 a E #22 b E" << "#\\4294967296d+" << true << 0 << -1 << -1;
-    QTest::newRow("wrapped group number finds nothing") << "#1" << "(#)\\65537" << true << 0 << -1 << -1;
+    QTest::newRow("back-reference past the groups finds nothing") << "-#1 a E-#1 a E #22 b E"
+                                                                  << "#\\4294967296d+" << true << 0 << -1 << -1;
+    QTest::newRow("wrapped group number finds nothing") << "#1"
+                                                        << "(#)\\65537" << true << 0 << -1 << -1;
 }
 
 void TestTransParsingRule::findPattern()
@@ -99,28 +115,44 @@ void TestTransParsingRule::filterText_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("html");
-    QTest::newRow("no rules: markup escaped only") << "{}" << "a<b>&c\r\n" << "a&lt;b&gt;&c\r\n";
-    QTest::newRow("CR LF line break")
-        << R"({"text_rule": [{"find": "\r\n", "type": 0}]})" << "one\r\ntwo\r\n" << "one<br>two<br>";
-    QTest::newRow("three breaks: two empty pieces")
-        << R"({"text_rule": [{"find": "|", "type": 0}]})" << "a|||b" << "a<br><br><br>b";
+    QTest::newRow("no rules: markup escaped only") << "{}"
+                                                   << "a<b>&c\r\n"
+                                                   << "a&lt;b&gt;&c\r\n";
+    QTest::newRow("CR LF line break") << R"({"text_rule": [{"find": "\r\n", "type": 0}]})"
+                                      << "one\r\ntwo\r\n"
+                                      << "one<br>two<br>";
+    QTest::newRow("three breaks: two empty pieces") << R"({"text_rule": [{"find": "|", "type": 0}]})"
+                                                    << "a|||b"
+                                                    << "a<br><br><br>b";
     QTest::newRow("ignored text joins pieces")
-        << R"({"text_rule": [{"find": "#", "type": 0}, {"find": "-", "type": 2}]})" << "ab#-#cd" << "ab<br><br>cd";
+        << R"({"text_rule": [{"find": "#", "type": 0}, {"find": "-", "type": 2}]})"
+        << "ab#-#cd"
+        << "ab<br><br>cd";
     QTest::newRow("ignored before break joins across")
-        << R"({"text_rule": [{"find": "X", "type": 2}, {"find": "ab", "type": 0}]})" << "aXb c" << "<br> c";
+        << R"({"text_rule": [{"find": "X", "type": 2}, {"find": "ab", "type": 0}]})"
+        << "aXb c"
+        << "<br> c";
     QTest::newRow("replacement does not span a break")
         << R"({"text_rule": [{"find": "|", "type": 0}, {"find": "a|b", "type": 1, "replacement": "Z"}]})"
-        << "a|b" << "a<br>b";
+        << "a|b"
+        << "a<br>b";
     QTest::newRow("replacement with markup shown escaped")
-        << R"({"text_rule": [{"find": "*", "type": 1, "replacement": "<i>"}]})" << "x*y" << "x&lt;i&gt;y";
+        << R"({"text_rule": [{"find": "*", "type": 1, "replacement": "<i>"}]})"
+        << "x*y"
+        << "x&lt;i&gt;y";
     QTest::newRow("replacements in order")
         << R"({"text_rule": [{"find": "a", "type": 1, "replacement": "b"}, {"find": "b", "type": 1, "replacement": "c"}]})"
-        << "ab" << "cc";
-    QTest::newRow("empty ignored text changes nothing")
-        << R"({"text_rule": [{"find": "", "type": 2}]})" << "abc" << "abc";
-    QTest::newRow("rule without type takes no part")
-        << R"({"text_rule": [{"find": "b", "replacement": "X"}]})" << "abc" << "abc";
-    QTest::newRow("case-sensitive ignore") << R"({"text_rule": [{"find": "A", "type": 2}]})" << "aA" << "a";
+        << "ab"
+        << "cc";
+    QTest::newRow("empty ignored text changes nothing") << R"({"text_rule": [{"find": "", "type": 2}]})"
+                                                        << "abc"
+                                                        << "abc";
+    QTest::newRow("rule without type takes no part") << R"({"text_rule": [{"find": "b", "replacement": "X"}]})"
+                                                     << "abc"
+                                                     << "abc";
+    QTest::newRow("case-sensitive ignore") << R"({"text_rule": [{"find": "A", "type": 2}]})"
+                                           << "aA"
+                                           << "a";
 }
 
 void TestTransParsingRule::filterText()
@@ -142,11 +174,11 @@ void TestTransParsingRule::splitByBegin_data()
     QTest::newRow("no begin hit") << plain << "nothing here" << QStringList();
     QTest::newRow("one transaction") << plain << "B" << QStringList({"B"});
     QTest::newRow("adjacent begins") << plain << "BB" << QStringList({"B", "B"});
-    QTest::newRow("a pattern empty: nothing")
-        << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}})" << "B x B" << QStringList();
+    QTest::newRow("a pattern empty: nothing") << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}})"
+                                              << "B x B" << QStringList();
     QTest::newRow("overlapping begins")
-        << R"({"begin": {"pattern": "aa"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})" << "aaa"
-        << QStringList({"a", "aa"});
+        << R"({"begin": {"pattern": "aa"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"
+        << "aaa" << QStringList({"a", "aa"});
     QTest::newRow("regex begin")
         << R"({"begin": {"pattern": "#\\d+", "match_type": 2}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"
         << "-#1 a #22 b" << QStringList({"#1 a ", "#22 b"});
@@ -168,8 +200,7 @@ void TestTransParsingRule::labels_data()
     QTest::addColumn<int>("matchType");
     QTest::addColumn<bool>("plain");
     QTest::addColumn<QString>("label");
-    QTest::newRow("begin string tagged") << "begin" << 1 << false
-                                         << "String used as <b>Start of transaction</b>";
+    QTest::newRow("begin string tagged") << "begin" << 1 << false << "String used as <b>Start of transaction</b>";
     QTest::newRow("begin string plain") << "begin" << 1 << true << "String used as Start of transaction";
     QTest::newRow("complete regex") << "complete" << 2 << false
                                     << "Regular Expression used as <b>End of transaction</b>";
@@ -192,7 +223,8 @@ void TestTransParsingRule::absentMembersStayAbsent()
     const TransParsingRule rule = Rule(R"({"begin": {"pattern": "B"}})");
     rule.GetCancel();
     rule.GetIgnoredTexts();
-    QCOMPARE(QString::fromStdString(JsonToString(rule.GetJson(), true)), QStringLiteral(R"({"begin":{"pattern":"B"}})"));
+    QCOMPARE(QString::fromStdString(JsonToString(rule.GetJson(), true)),
+             QStringLiteral(R"({"begin":{"pattern":"B"}})"));
 }
 
 QObject* NewTestTransParsingRule()

@@ -8,7 +8,8 @@
 using namespace TransPreviewHtml;
 
 namespace {
-const QString kBEC = QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})");
+const QString kBEC =
+    QStringLiteral(R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})");
 
 QString F(const char* colour, const QString& inner)
 {
@@ -35,10 +36,13 @@ void TestTransPreview::visibleText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("visible");
-    QTest::newRow("tab and line feed") << "a\tb\nc" << "a<HT>b<LF>c";
-    QTest::newRow("CR LF") << "x\r\n" << "x<CR><LF>";
+    QTest::newRow("tab and line feed") << "a\tb\nc"
+                                       << "a<HT>b<LF>c";
+    QTest::newRow("CR LF") << "x\r\n"
+                           << "x<CR><LF>";
     QTest::newRow("NUL and DEL") << QString(QChar(0)) + QChar(127) << "<NUL><DEL>";
-    QTest::newRow("plain text unchanged") << "Total 4.20" << "Total 4.20";
+    QTest::newRow("plain text unchanged") << "Total 4.20"
+                                          << "Total 4.20";
 }
 
 void TestTransPreview::visibleText()
@@ -53,10 +57,14 @@ void TestTransPreview::typedNamesBack_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("CR") << "<CR>" << "\r";
-    QTest::newRow("lower case stays") << "<cr>" << "<cr>";
-    QTest::newRow("unknown name stays") << "<ABC>" << "<ABC>";
-    QTest::newRow("mixed") << "A<CR><LF>B<X>" << "A\r\nB<X>";
+    QTest::newRow("CR") << "<CR>"
+                        << "\r";
+    QTest::newRow("lower case stays") << "<cr>"
+                                      << "<cr>";
+    QTest::newRow("unknown name stays") << "<ABC>"
+                                        << "<ABC>";
+    QTest::newRow("mixed") << "A<CR><LF>B<X>"
+                           << "A\r\nB<X>";
 }
 
 void TestTransPreview::typedNamesBack()
@@ -84,10 +92,11 @@ void TestTransPreview::rawViewGoldens_data()
     QTest::newRow("cancel before complete")
         << kBEC << "BaCbE" << 0 << F(other, "") + F(hit, "B") + F(body, "a") + F(hit, "C") + F(other, "bE");
     QTest::newRow("complete wins a tie")
-        << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "EN"}, "cancel": {"pattern": "E"}})" << "BxEN" << 0
-        << F(other, "") + F(hit, "B") + F(body, "x") + F(hit, "EN") + F(other, "");
+        << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "EN"}, "cancel": {"pattern": "E"}})"
+        << "BxEN" << 0 << F(other, "") + F(hit, "B") + F(body, "x") + F(hit, "EN") + F(other, "");
     QTest::newRow("CR shown by name in the hit colour")
-        << R"({"begin": {"pattern": "B\r"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})" << "B\rE" << 0
+        << R"({"begin": {"pattern": "B\r"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"}})"
+        << "B\rE" << 0
         << F(other, "") + F(hit, F(hit, "&lt;CR&gt;").prepend("B")) + F(body, "") + F(hit, "E") + F(other, "");
     QTest::newRow("device markup escaped")
         << kBEC << "B<b>&E" << 0 << F(other, "") + F(hit, "B") + F(body, "&lt;b&gt;&amp;") + F(hit, "E") + F(other, "");
@@ -109,7 +118,8 @@ void TestTransPreview::filteredGoldens_data()
     QTest::addColumn<QString>("html");
     const char* body = kBodyColour;
     QTest::newRow("head, body, tail; after the end dropped")
-        << kBEC << "Babc\r\nEzz" << F(body, "Babc" + F(kOtherColour, "&lt;CR&gt;") + F(kOtherColour, "&lt;LF&gt;") + "E");
+        << kBEC << "Babc\r\nEzz"
+        << F(body, "Babc" + F(kOtherColour, "&lt;CR&gt;") + F(kOtherColour, "&lt;LF&gt;") + "E");
     QTest::newRow("line break rule")
         << R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}, "cancel": {"pattern": "C"},
               "text_rule": [{"find": "\r\n", "type": 0}]})"
@@ -136,8 +146,7 @@ void TestTransPreview::counter()
     QCOMPARE(CounterText(0, 0), QStringLiteral("--/--"));
     QCOMPARE(CounterText(0, 2), QStringLiteral("1/2"));
     QCOMPARE(CounterText(1, 2), QStringLiteral("2/2"));
-    QCOMPARE(RenderPlainRawView(QStringLiteral("a&\r")),
-             F(kBodyColour, "a&amp;" + F(kOtherColour, "&lt;CR&gt;")));
+    QCOMPARE(RenderPlainRawView(QStringLiteral("a&\r")), F(kBodyColour, "a&amp;" + F(kOtherColour, "&lt;CR&gt;")));
 }
 
 QObject* NewTestTransPreview()

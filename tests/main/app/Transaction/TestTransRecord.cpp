@@ -134,8 +134,8 @@ void TestTransRecord::snapshotDecoding_data()
     QTest::newRow("jpeg") << JpegBase64() << true << true;
     // The decoder passes over whatever is not base64, as it did the text's UTF-16 round trip.
     const QString jpeg = JpegBase64();
-    QTest::newRow("jpeg with stray characters") << jpeg.left(20) + QString::fromUtf8("\xc3\xa9 \n\xe2\x80\xa8") + jpeg.mid(20)
-                                                << true << true;
+    QTest::newRow("jpeg with stray characters")
+        << jpeg.left(20) + QString::fromUtf8("\xc3\xa9 \n\xe2\x80\xa8") + jpeg.mid(20) << true << true;
     QTest::newRow("not base64 of an image") << QStringLiteral("@@not-an-image@@") << true << false;
     QTest::newRow("none") << QString() << false << false;
 }
@@ -174,8 +174,8 @@ void TestTransRecord::timeText_data()
     QTest::addColumn<QString>("expected");
     const QDateTime now(QDate(2026, 3, 10), QTime(9, 30, 0));
     QTest::newRow("today") << QDateTime(QDate(2026, 3, 10), QTime(0, 0, 5)) << Text("common_today") + " 00:00:05";
-    QTest::newRow("yesterday's last second") << QDateTime(QDate(2026, 3, 9), QTime(23, 59, 59))
-                                             << Text("common_yesterday") + " 23:59:59";
+    QTest::newRow("yesterday's last second")
+        << QDateTime(QDate(2026, 3, 9), QTime(23, 59, 59)) << Text("common_yesterday") + " 23:59:59";
     QTest::newRow("two days ago") << QDateTime(QDate(2026, 3, 8), QTime(12, 0, 0)) << "2026/03/08 12:00:00";
     QTest::newRow("same day last year") << QDateTime(QDate(2025, 3, 10), QTime(9, 30, 0)) << "2025/03/10 09:30:00";
 }
@@ -212,15 +212,24 @@ void TestTransRecord::statusTexts_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<int>("camStatus");
-    QTest::newRow("normal") << 0 << "camera_conn_status_normal" << "#a8abad" << 1;
-    QTest::newRow("disconnected") << 1 << "camera_conn_status_failed" << "#fa4b4b" << 3;
-    QTest::newRow("disabled") << 2 << "camera_conn_status_disabled" << "#a8abad" << 7;
-    QTest::newRow("deleted") << 3 << "tq_common_status_deleted" << "#a8abad" << 2;
-    QTest::newRow("activating") << 6 << "camera_conn_status_setting" << "#a8abad" << 8;
-    QTest::newRow("stopping") << 7 << "camera_conn_status_stopping" << "#a8abad" << 8;
-    QTest::newRow("migrating") << 8 << "camera_conn_status_migrating" << "#a8abad" << 11;
-    QTest::newRow("unknown") << 9 << "camera_conn_status_unknown" << "#fa4b4b" << 10;
-    QTest::newRow("out of range") << 42 << "camera_conn_status_unknown" << "#fa4b4b" << 8;
+    QTest::newRow("normal") << 0 << "camera_conn_status_normal"
+                            << "#a8abad" << 1;
+    QTest::newRow("disconnected") << 1 << "camera_conn_status_failed"
+                                  << "#fa4b4b" << 3;
+    QTest::newRow("disabled") << 2 << "camera_conn_status_disabled"
+                              << "#a8abad" << 7;
+    QTest::newRow("deleted") << 3 << "tq_common_status_deleted"
+                             << "#a8abad" << 2;
+    QTest::newRow("activating") << 6 << "camera_conn_status_setting"
+                                << "#a8abad" << 8;
+    QTest::newRow("stopping") << 7 << "camera_conn_status_stopping"
+                              << "#a8abad" << 8;
+    QTest::newRow("migrating") << 8 << "camera_conn_status_migrating"
+                               << "#a8abad" << 11;
+    QTest::newRow("unknown") << 9 << "camera_conn_status_unknown"
+                             << "#fa4b4b" << 10;
+    QTest::newRow("out of range") << 42 << "camera_conn_status_unknown"
+                                  << "#fa4b4b" << 8;
 }
 
 void TestTransRecord::statusTexts()
@@ -248,12 +257,18 @@ void TestTransRecord::statusCategoryParams_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("params");
-    QTest::newRow("null entry") << "null" << "null";
-    QTest::newRow("all") << R"({"entry": "-1"})" << "null";
-    QTest::newRow("normal") << R"({"entry": "0"})" << R"({"filterStatus": 0})";
-    QTest::newRow("deleted") << R"({"entry": "3"})" << R"({"filterStatus": 3})";
-    QTest::newRow("others") << R"({"entry": "4"})" << R"({"filterStatus": [5, 6, 7, 8, 9]})";
-    QTest::newRow("no entry member") << R"({"id": "x"})" << R"({"filterStatus": 0})";
+    QTest::newRow("null entry") << "null"
+                                << "null";
+    QTest::newRow("all") << R"({"entry": "-1"})"
+                         << "null";
+    QTest::newRow("normal") << R"({"entry": "0"})"
+                            << R"({"filterStatus": 0})";
+    QTest::newRow("deleted") << R"({"entry": "3"})"
+                             << R"({"filterStatus": 3})";
+    QTest::newRow("others") << R"({"entry": "4"})"
+                            << R"({"filterStatus": [5, 6, 7, 8, 9]})";
+    QTest::newRow("no entry member") << R"({"id": "x"})"
+                                     << R"({"filterStatus": 0})";
 }
 
 void TestTransRecord::statusCategoryParams()
@@ -317,8 +332,7 @@ QByteArray RowDrawingEnvironment(qint64 nowSecs)
         }
     }
     QImage snapshot;
-    snapshot.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(RowSnapshot(QColor(30, 160, 90)))),
-                          "JPG");
+    snapshot.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(RowSnapshot(QColor(30, 160, 90)))), "JPG");
     snapshot = snapshot.scaled(96, 54, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCryptographicHash hash(QCryptographicHash::Md5);
@@ -442,6 +456,9 @@ void TestTransRecord::historyRowsLookAsRecorded()
             if (drawn.pixel(x, y) != recorded.pixel(x, y)) {
                 drawn.save(QDir::temp().filePath(QStringLiteral("history_rows_drawn.png")));
                 QFAIL(qPrintable(QStringLiteral("row %1 differs first at %2,%3 (drawn image in %4)")
-                                     .arg(y / kHeight).arg(x).arg(y % kHeight).arg(QDir::tempPath())));
+                                     .arg(y / kHeight)
+                                     .arg(x)
+                                     .arg(y % kHeight)
+                                     .arg(QDir::tempPath())));
             }
 }

@@ -46,14 +46,14 @@ void TestTransRuleTable::rowsFromRule()
     QCOMPARE(model.rowCount(), 5);
     QCOMPARE(model.item(0, 0)->text(), QStringLiteral("B<CR>"));
     QCOMPARE(model.item(0, 0)->data(ROLE_VALUE).toString(), QStringLiteral("B\r"));
-    QCOMPARE(model.item(0, 1)->data(ROLE_VALUE).toInt(), 1);  // 0 shown as plain
+    QCOMPARE(model.item(0, 1)->data(ROLE_VALUE).toInt(), 1); // 0 shown as plain
     QCOMPARE(model.item(1, 1)->text(), QStringLiteral("Regular Expression used as <b>End of transaction</b>"));
-    QCOMPARE(model.item(2, 0)->data(ROLE_KEY).toString(), QStringLiteral("cancel"));  // absent: still a row
+    QCOMPARE(model.item(2, 0)->data(ROLE_KEY).toString(), QStringLiteral("cancel")); // absent: still a row
     QCOMPARE(model.item(2, 0)->data(ROLE_VALUE).toString(), QString());
     QCOMPARE(model.item(2, 2)->data(ROLE_DELETABLE).toBool(), false);
     QCOMPARE(model.item(3, 0)->text(), QStringLiteral("<CR><LF>"));
     QCOMPARE(model.item(3, 1)->text(), QStringLiteral("Mark as line break"));
-    QCOMPARE(model.item(4, 1)->data(ROLE_VALUE).toInt(), 1);  // no type: shown as text
+    QCOMPARE(model.item(4, 1)->data(ROLE_VALUE).toInt(), 1); // no type: shown as text
     QCOMPARE(model.item(4, 1)->text(), QStringLiteral("Mark as text(\"y\")"));
     QCOMPARE(model.item(4, 2)->data(ROLE_DELETABLE).toBool(), true);
     model.appendRow(CreateNewTextRuleRow());
@@ -65,7 +65,8 @@ void TestTransRuleTable::roundTrip_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("json");
     QTest::newRow("empty rule")
-        << "" << R"({"begin":{"match_type":1,"pattern":""},"cancel":{"match_type":1,"pattern":""},"complete":{"match_type":1,"pattern":""},"text_rule":[]})";
+        << ""
+        << R"({"begin":{"match_type":1,"pattern":""},"cancel":{"match_type":1,"pattern":""},"complete":{"match_type":1,"pattern":""},"text_rule":[]})";
     QTest::newRow("patterns and rules")
         << R"({"begin": {"pattern": "S", "match_type": 2}, "complete": {"pattern": "E"}, "cancel": {"pattern": "V"},
               "text_rule": [{"find": "#", "type": 2}, {"find": "a", "type": 1, "replacement": "b"}]})"
@@ -91,7 +92,7 @@ void TestTransRuleTable::textEdits()
     QVERIFY(ApplyTextEdit(&model, 3, QStringLiteral("<CR><LF>")));
     QCOMPARE(model.item(3, 0)->data(ROLE_VALUE).toString(), QStringLiteral("\r\n"));
     QCOMPARE(model.item(3, 0)->text(), QStringLiteral("<CR><LF>"));
-    QVERIFY(!ApplyTextEdit(&model, 3, QString()));  // emptied: keeps its text
+    QVERIFY(!ApplyTextEdit(&model, 3, QString())); // emptied: keeps its text
     QCOMPARE(model.item(3, 0)->data(ROLE_VALUE).toString(), QStringLiteral("\r\n"));
     QVERIFY(!ApplyTextEdit(&model, 3, QStringLiteral("<CR><LF>")));
     QVERIFY(!ApplyTextEdit(&model, 99, QStringLiteral("y")));
@@ -120,11 +121,16 @@ void TestTransRuleTable::extractQuoted_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("quoted");
-    QTest::newRow("plain") << "Mark as text(\"abc\")" << "abc";
-    QTest::newRow("no quotes") << "Mark as text" << "";
-    QTest::newRow("runs of quotes collapse") << "Mark as text(\"a\"\"b\")" << "a\"b";
-    QTest::newRow("stops at the first parenthesis") << "(\"a)b\")" << "";
-    QTest::newRow("empty quotes") << "Mark as text(\"\")" << "";
+    QTest::newRow("plain") << "Mark as text(\"abc\")"
+                           << "abc";
+    QTest::newRow("no quotes") << "Mark as text"
+                               << "";
+    QTest::newRow("runs of quotes collapse") << "Mark as text(\"a\"\"b\")"
+                                             << "a\"b";
+    QTest::newRow("stops at the first parenthesis") << "(\"a)b\")"
+                                                    << "";
+    QTest::newRow("empty quotes") << "Mark as text(\"\")"
+                                  << "";
 }
 
 void TestTransRuleTable::extractQuoted()
@@ -138,7 +144,7 @@ void TestTransRuleTable::emptyTextsAndDelete()
     QStandardItemModel model(0, 3);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     LoadRule(model, R"({"begin": {"pattern": "B"}, "complete": {"pattern": "E"}})");
-    QCOMPARE(FirstEmptyRow(&model), 2);  // the cancel pattern is missing
+    QCOMPARE(FirstEmptyRow(&model), 2); // the cancel pattern is missing
     ApplyTextEdit(&model, 2, QStringLiteral("V"));
     QCOMPARE(FirstEmptyRow(&model), -1);
     model.appendRow(CreateNewTextRuleRow());

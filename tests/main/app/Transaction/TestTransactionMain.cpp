@@ -31,16 +31,20 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> rule(NewTestTransParsingRule()), record(NewTestPosDeviceRecord()),
-        overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()),
-        capture(NewTestTransCapture()), preview(NewTestTransPreview()),
-        compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
+        overlay(NewTestTransOsdMsgWidget()), channel(NewTestTransChannel()), capture(NewTestTransCapture()),
+        preview(NewTestTransPreview()), compound(NewTestPosEditCompound()), ruleTable(NewTestTransRuleTable()),
         infoPage(NewTestTransInfoPage()), advancedPage(NewTestTransAdvancedPage()),
         eventConfig(NewTestTransEventConfig()), slider(NewTestTransparentSlider()),
         filterTable(NewTestTextFilterTable()), definitionPage(NewTestTransDefinitionPage()),
         generalPage(NewTestTransGeneralPage()), deviceWindows(NewTestTransDeviceWindows()),
-        transRecord(NewTestTransRecord()), listPage(NewTestTransListPage()),
-        historyRules(NewTestTransHistoryRules()),
-        historyPage(NewTestTransHistoryPage()),
-        transApp(NewTestTransApp());
-    return RunTestObjects(argc, argv, {rule.get(), record.get(), overlay.get(), channel.get(), capture.get(), preview.get(), compound.get(), ruleTable.get(), infoPage.get(), advancedPage.get(), eventConfig.get(), slider.get(), filterTable.get(), definitionPage.get(), generalPage.get(), deviceWindows.get(), transRecord.get(), listPage.get(), historyRules.get(), historyPage.get(), transApp.get()}) == 0 ? 0 : 1;
+        transRecord(NewTestTransRecord()), listPage(NewTestTransListPage()), historyRules(NewTestTransHistoryRules()),
+        historyPage(NewTestTransHistoryPage()), transApp(NewTestTransApp());
+    return RunTestObjects(argc, argv, {rule.get(),        record.get(),         overlay.get(),      channel.get(),
+                                       capture.get(),     preview.get(),        compound.get(),     ruleTable.get(),
+                                       infoPage.get(),    advancedPage.get(),   eventConfig.get(),  slider.get(),
+                                       filterTable.get(), definitionPage.get(), generalPage.get(),  deviceWindows.get(),
+                                       transRecord.get(), listPage.get(),       historyRules.get(), historyPage.get(),
+                                       transApp.get()}) == 0
+               ? 0
+               : 1;
 }

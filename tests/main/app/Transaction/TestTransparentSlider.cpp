@@ -32,8 +32,12 @@ void TestTransparentSlider::handleIsInsideInAGridRow()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect handle = slider->HandleRect();
     QVERIFY2(slider->rect().contains(handle), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                              .arg(handle.x()).arg(handle.y()).arg(handle.width())
-                                                              .arg(handle.height()).arg(slider->width()).arg(slider->height())));
+                                                             .arg(handle.x())
+                                                             .arg(handle.y())
+                                                             .arg(handle.width())
+                                                             .arg(handle.height())
+                                                             .arg(slider->width())
+                                                             .arg(slider->height())));
     QCOMPARE(slider->height(), 36);
 }
 

@@ -135,9 +135,9 @@ void TestPrivilegeEditForm::ContentRoundTrip()
 void TestPrivilegeEditForm::DefaultsWhenSaving()
 {
     PrivilegeEditForm form(6, 0, nullptr);
-    form.SetContent({Obj(-1, 5, 6, {{"access", true}}), Obj(-1, 2, 6, {{"access", false}}),
-                     Obj(-1, 0, 6, {{"access", true}})},
-                    6, 2);
+    form.SetContent(
+        {Obj(-1, 5, 6, {{"access", true}}), Obj(-1, 2, 6, {{"access", false}}), Obj(-1, 0, 6, {{"access", true}})}, 6,
+        2);
     for (const QVariant& object : form.GetContent(true)) {
         const QVariantMap map = object.toMap();
         const int id = map.value("objId").toInt();
@@ -196,8 +196,8 @@ void TestPrivilegeEditForm::CameraColumns_data()
     QTest::addColumn<QVariantMap>("keys");
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("cells");
-    const QVariantMap liveAndPlay{{"liveview", true}, {"playback", true}, {"lens", true}, {"audio", true},
-                                  {"digitalOut", true}};
+    const QVariantMap liveAndPlay{
+        {"liveview", true}, {"playback", true}, {"lens", true}, {"audio", true}, {"digitalOut", true}};
     QTest::newRow("live view off keeps audio") << liveAndPlay << QList<int>{1} << "oX.X.";
     QTest::newRow("then playback off") << liveAndPlay << QList<int>{1, 2} << "oo...";
     QTest::newRow("playback back unlocks audio") << liveAndPlay << QList<int>{1, 2, 2} << "oX.o.";
@@ -225,15 +225,16 @@ void TestPrivilegeEditForm::DoorAndMapColumns_data()
     QTest::addColumn<QVariantMap>("object");
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QString>("cells");
-    const QVariantMap door = Obj(11, 1, 0, {{"name", "Door"}, {"authorize", true}, {"manualLock", true},
-                                             {"manualUnlock", true}, {"manualAccess", false}});
+    const QVariantMap door = Obj(
+        11, 1, 0,
+        {{"name", "Door"}, {"authorize", true}, {"manualLock", true}, {"manualUnlock", true}, {"manualAccess", false}});
     const QVariantMap plan = Obj(3, 1, 0, {{"name", "Plan"}, {"edit", false}, {"access", false}});
     QTest::newRow("door authorize off") << 3 << 2 << door << QList<int>{1} << "o...";
     QTest::newRow("door authorize back") << 3 << 2 << door << QList<int>{1, 1} << "Xooo";
     QTest::newRow("edit forces view") << 4 << 2 << plan << QList<int>{1} << "X#";
     QTest::newRow("edit off releases view") << 4 << 2 << plan << QList<int>{1, 1} << "oX";
-    QTest::newRow("layout edit loaded alone") << 5 << 2 << Obj(4, 1, 0, {{"name", "L"}, {"edit", true}})
-                                              << QList<int>{} << "X#";
+    QTest::newRow("layout edit loaded alone")
+        << 5 << 2 << Obj(4, 1, 0, {{"name", "L"}, {"edit", true}}) << QList<int>{} << "X#";
     QTest::newRow("manager e-map one column") << 4 << 1 << plan << QList<int>{1} << "X";
 }
 
@@ -338,9 +339,9 @@ void TestPrivilegeEditForm::HeaderTickOfAdvanced()
 void TestPrivilegeEditForm::ServerTicks()
 {
     PrivilegeEditForm form(0, 0, nullptr);
-    form.SetContent({Obj(10, 0, 0, {{"access", false}}), Obj(9, 1, 0, {{"access", false}}),
-                     Obj(9, 2, 0, {{"access", true}})},
-                    0, 1);
+    form.SetContent(
+        {Obj(10, 0, 0, {{"access", false}}), Obj(9, 1, 0, {{"access", false}}), Obj(9, 2, 0, {{"access", true}})}, 0,
+        1);
     QSignalSpy toggled(&form, &PrivilegeEditForm::SigServerToggled);
     form.ToggleCell(form.FindObjectRow(10, 0), 1);
     QCOMPARE(toggled.size(), 2);
@@ -457,10 +458,12 @@ struct CellPair
     {
         plainModel.appendRow(new QStandardItem);
         model.appendRow(new PrivilegeCheckItem);
-        QObject::connect(&plainModel, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { plainReports << roles; });
-        QObject::connect(&model, &QAbstractItemModel::dataChanged,
-                         [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { reports << roles; });
+        QObject::connect(
+            &plainModel, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { plainReports << roles; });
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) { reports << roles; });
         QObject::connect(&plainModel, &QStandardItemModel::itemChanged, [this] { ++plainItemChanges; });
         QObject::connect(&model, &QStandardItemModel::itemChanged, [this] { ++itemChanges; });
     }
@@ -478,7 +481,7 @@ struct CellPair
         const bool onItem = op.startsWith('*');
         const QString code = onItem ? op.mid(1) : op;
         const QChar kind = code.at(0);
-        const int role = kind == 'd' ? int(Qt::DisplayRole)
+        const int role = kind == 'd'   ? int(Qt::DisplayRole)
                          : kind == 'e' ? int(Qt::EditRole)
                          : kind == 'l' ? int(ROLE_CHECK_DISABLED)
                                        : Qt::UserRole + 44;
@@ -559,5 +562,8 @@ void TestPrivilegeEditForm::CheckCellsActLikePlainItems()
     QCOMPARE(cell->IsLocked(), pair.plainModel.item(0)->data(ROLE_CHECK_DISABLED).toBool());
 }
 
-QObject* NewTestPrivilegeEditForm() { return new TestPrivilegeEditForm; }
+QObject* NewTestPrivilegeEditForm()
+{
+    return new TestPrivilegeEditForm;
+}
 #include "TestPrivilegeEditForm.moc"

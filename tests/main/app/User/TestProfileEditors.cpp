@@ -213,7 +213,8 @@ void TestProfileEditors::EditorShowsTheRefusedDescription()
     editor->GetDescription()->setText("Entrance cameras and doors");
     editor->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 5000);
-    QCOMPARE(EditPrivilegeCalls(m_Server).first().params.value("desc").toString(), QString("Entrance cameras and doors"));
+    QCOMPARE(EditPrivilegeCalls(m_Server).first().params.value("desc").toString(),
+             QString("Entrance cameras and doors"));
 }
 
 void TestProfileEditors::NameValidators_data()
@@ -224,11 +225,13 @@ void TestProfileEditors::NameValidators_data()
     QTest::addColumn<bool>("legal");
     QTest::newRow("empty user") << false << QString() << QString() << false;
     QTest::newRow("taken user") << false << QString() << "ben" << false;
-    QTest::newRow("own user name") << false << "ben" << "ben" << true;
+    QTest::newRow("own user name") << false << "ben"
+                                   << "ben" << true;
     QTest::newRow("ADMIN reserved") << false << QString() << "ADMIN" << false;
     QTest::newRow("case matters") << false << QString() << "Ben" << true;
     QTest::newRow("taken profile") << true << QString() << "Night shift" << false;
-    QTest::newRow("own profile") << true << "Night shift" << "Night shift" << true;
+    QTest::newRow("own profile") << true << "Night shift"
+                                 << "Night shift" << true;
     QTest::newRow("admin profile allowed") << true << QString() << "admin" << true;
 }
 
@@ -253,5 +256,8 @@ void TestProfileEditors::NameValidators()
     QCOMPARE(error.isEmpty(), legal);
 }
 
-QObject* NewTestProfileEditors() { return new TestProfileEditors; }
+QObject* NewTestProfileEditors()
+{
+    return new TestProfileEditors;
+}
 #include "TestProfileEditors.moc"

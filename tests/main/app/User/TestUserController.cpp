@@ -176,9 +176,10 @@ void TestUserController::HostileRepliesReadAsDefaults_data()
     QTest::newRow("rows of any kind") << R"({"Account": [1, null, "x"], "ProfList": [{"id": "1", "authIOList": 3}]})"
                                       << 3 << 1;
     QTest::newRow("huge counts") << R"({"catogInfo": {"managerCnt": 2147483647, "spectatorCnt": 2147483647,
-                                       "normalCnt": 1e300, "sortInfo": 7}})" << 0 << 0;
-    QTest::newRow("built-in id as real") << R"({"ProfList": [{"id": 2.0, "authIOList": [1, {"access": false}]}]})"
-                                         << 0 << 1;
+                                       "normalCnt": 1e300, "sortInfo": 7}})"
+                                 << 0 << 0;
+    QTest::newRow("built-in id as real") << R"({"ProfList": [{"id": 2.0, "authIOList": [1, {"access": false}]}]})" << 0
+                                         << 1;
 }
 
 void TestUserController::HostileRepliesReadAsDefaults()
@@ -201,7 +202,8 @@ void TestUserController::HostileRepliesReadAsDefaults()
 void TestUserController::LoadFillsModels()
 {
     UserController controller(nullptr, 0);
-    QAbstractItemModelTester userTester(controller.GetUserModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester userTester(controller.GetUserModel(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester profileTester(controller.GetProfileModel(),
                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy started(&controller, &UserController::SigStartLoading);
@@ -264,14 +266,18 @@ void TestUserController::ListLongerThanAServerHoldsIsRefused()
     QSignalSpy failed(&controller, &UserController::SigFailLoading);
     controller.Load(true);
     QVERIFY(done.wait(10000));
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "Enum"}, {"count", 1},
+    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"},
+                                        {"method", "Enum"},
+                                        {"count", 1},
                                         {"grow", QJsonObject{{"member", "Account"}, {"rows", kMaxUsers + 1}}}}));
     controller.Load(false);
     QVERIFY(failed.wait(20000));
     QCOMPARE(done.size(), 1);
     QCOMPARE(controller.GetUserModel()->rowCount(), 4);
     // A list at the bound is read: its rows were built apart and only inserted here.
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "Enum"}, {"count", 1},
+    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"},
+                                        {"method", "Enum"},
+                                        {"count", 1},
                                         {"grow", QJsonObject{{"member", "Account"}, {"rows", 500}}}}));
     controller.Load(false);
     QVERIFY(done.wait(20000));
@@ -385,8 +391,8 @@ void TestUserController::ChangeRequests()
 void TestUserController::SectionTextRoundTrip()
 {
     ProfileData profile;
-    const QVariantMap camera{{"type", 0}, {"objId", 4}, {"liveview", true}, {"unknownMember", "kept"},
-                             {"nested", QVariantMap{{"a", 1}}}};
+    const QVariantMap camera{
+        {"type", 0}, {"objId", 4}, {"liveview", true}, {"unknownMember", "kept"}, {"nested", QVariantMap{{"a", 1}}}};
     profile.SetSection(SECTION_CAMERA, {camera});
     const std::string text = SectionParamText(profile, SECTION_CAMERA);
     QVERIFY2(text.find('\n') == std::string::npos, text.c_str());
@@ -542,5 +548,8 @@ void TestUserController::Lookups()
     QVERIFY(fresh.contains("authDoorList"));
 }
 
-QObject* NewTestUserController() { return new TestUserController; }
+QObject* NewTestUserController()
+{
+    return new TestUserController;
+}
 #include "TestUserController.moc"

@@ -198,10 +198,12 @@ void TestUserEditorWizards::EditUserMap_data()
     QTest::addColumn<QVariantMap>("expected");
     QTest::addColumn<bool>("nameChecked");
 
-    const QVariantMap annaBase{{"editInfo", true}, {"id", 2},          {"userName", "anna"},
-                               {"oriDisplayLang", "ger"}, {"newName", "anna"}, {"userDesc", "Operations"},
-                               {"displayLang", "ger"}, {"userPwd", "1"}, {"userConfirmPwd", "2"},
-                               {"status", 3},      {"expiredDate", "2027/03/31"}};
+    const QVariantMap annaBase{{"editInfo", true},           {"id", 2},
+                               {"userName", "anna"},         {"oriDisplayLang", "ger"},
+                               {"newName", "anna"},          {"userDesc", "Operations"},
+                               {"displayLang", "ger"},       {"userPwd", "1"},
+                               {"userConfirmPwd", "2"},      {"status", 3},
+                               {"expiredDate", "2027/03/31"}};
     auto with = [](QVariantMap map, const QVariantMap& more) {
         for (auto it = more.cbegin(); it != more.cend(); ++it)
             map.insert(it.key(), it.value());
@@ -209,28 +211,36 @@ void TestUserEditorWizards::EditUserMap_data()
     };
     QTest::newRow("description only") << "anna" << Change([](UserInfoForm* f) {
         f->GetDescriptionField()->setText("Shift lead");
-    }) << with(annaBase, {{"userDesc", "Shift lead"}}) << false;
-    QTest::newRow("new password") << "anna" << Change([](UserInfoForm* f) {
-        SetPasswords(f, kGoodPassword, kGoodPassword);
-    }) << with(annaBase, {{"userPwd", kGoodPassword}, {"userConfirmPwd", kGoodPassword}}) << false;
+    }) << with(annaBase, {{"userDesc", "Shift lead"}})
+                                      << false;
+    QTest::newRow("new password") << "anna"
+                                  << Change([](UserInfoForm* f) { SetPasswords(f, kGoodPassword, kGoodPassword); })
+                                  << with(annaBase, {{"userPwd", kGoodPassword}, {"userConfirmPwd", kGoodPassword}})
+                                  << false;
     QTest::newRow("renamed") << "anna" << Change([](UserInfoForm* f) { f->GetNameField()->setText("anna_k"); })
                              << with(annaBase, {{"newName", "anna_k"}}) << true;
     QTest::newRow("disabled at once") << "anna" << Change([](UserInfoForm* f) {
         f->GetStatusEditor()->GetImmediately()->setChecked(true);
-    }) << with(annaBase, {{"status", 2}}) << false;
+    }) << with(annaBase, {{"status", 2}})
+                                      << false;
     QTest::newRow("enabled again") << "anna" << Change([](UserInfoForm* f) {
         f->GetStatusEditor()->GetDisableBox()->setChecked(false);
-    }) << with(annaBase, {{"status", 1}}) << false;
+    }) << with(annaBase, {{"status", 1}})
+                                   << false;
     QTest::newRow("other date") << "anna" << Change([](UserInfoForm* f) {
         f->GetStatusEditor()->GetDateField()->SetDate(QDate(2027, 6, 1));
-    }) << with(annaBase, {{"expiredDate", "2027/06/01"}}) << false;
+    }) << with(annaBase, {{"expiredDate", "2027/06/01"}})
+                                << false;
     // A directory account keeps its expiry: an untouched status is sent as it was loaded.
     QTest::newRow("directory account") << "corp\\dan" << Change([](UserInfoForm* f) {
         f->GetLanguageBox()->SetCurrentLanguage("enu", 0);
-    }) << QVariantMap{{"editInfo", true}, {"id", 4}, {"userName", "corp\\dan"}, {"oriDisplayLang", "def"},
-                      {"newName", "corp\\dan"}, {"userDesc", ""}, {"displayLang", "enu"}, {"userPwd", "1"},
-                      {"userConfirmPwd", "2"}, {"status", 3}, {"expiredDate", "2026/11/30"}}
-                       << false;
+    }) << QVariantMap{{"editInfo", true},           {"id", 4},
+                      {"userName", "corp\\dan"},    {"oriDisplayLang", "def"},
+                      {"newName", "corp\\dan"},     {"userDesc", ""},
+                      {"displayLang", "enu"},       {"userPwd", "1"},
+                      {"userConfirmPwd", "2"},      {"status", 3},
+                      {"expiredDate", "2026/11/30"}}
+                                       << false;
 }
 
 void TestUserEditorWizards::EditUserMap()
@@ -323,7 +333,8 @@ void TestUserEditorWizards::NameTakenOnServerKeepsEditor()
     editor->GetForm()->GetNameField()->setText("newcomer");
     editor->SlotSave();
     QTRY_COMPARE(MethodCalls(m_Server, "CheckUsername").size(), 1);
-    QTRY_COMPARE(BottomText(editor->GetBottomBar()), QString("Some of your settings are invalid. Please enter them again."));
+    QTRY_COMPARE(BottomText(editor->GetBottomBar()),
+                 QString("Some of your settings are invalid. Please enter them again."));
     QVERIFY(editor);
     QVERIFY(MethodCalls(m_Server, "EditUser").isEmpty());
     // Leaving the field marks it taken until a free name is found.
@@ -610,7 +621,8 @@ void TestUserEditorWizards::UserWizardNewProfile()
     info->GetNameField()->setText("Night shift");
     wizard->SlotNext();
     QVERIFY(CurrentPageAs<CreateProfilePage>(wizard));
-    QCOMPARE(BottomText(wizard->GetBottomBar()), QString("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(BottomText(wizard->GetBottomBar()),
+             QString("Some of your settings are invalid. Please enter them again."));
     info->GetNameField()->setText("zoe-profile");
     info->GetTypeCombo()->setCurrentIndex(1);
     wizard->SlotNext();
@@ -823,5 +835,8 @@ void TestUserEditorWizards::ProfileWizardFlow()
     QTRY_VERIFY(!wizard);
 }
 
-QObject* NewTestUserEditorWizards() { return new TestUserEditorWizards; }
+QObject* NewTestUserEditorWizards()
+{
+    return new TestUserEditorWizards;
+}
 #include "TestUserEditorWizards.moc"

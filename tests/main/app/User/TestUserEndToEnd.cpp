@@ -42,7 +42,8 @@ using UserTest::Call;
 
 const QString kPassword = QStringLiteral("Secret12A");
 
-template <class T> T* VisibleTopLevel()
+template <class T>
+T* VisibleTopLevel()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* found = qobject_cast<T*>(w))
@@ -51,7 +52,8 @@ template <class T> T* VisibleTopLevel()
     return nullptr;
 }
 
-template <class Page> Page* CurrentPageAs(UlvoWizard* wizard)
+template <class Page>
+Page* CurrentPageAs(UlvoWizard* wizard)
 {
     return qobject_cast<Page*>(wizard->CurrentPage());
 }
@@ -159,9 +161,8 @@ void TestUserEndToEnd::AddUser(UserAppWidget* app)
     auto* infoPage = CurrentPageAs<UserInfoPage>(wizard);
     QVERIFY(infoPage);
     UserInfoForm* info = infoPage->GetForm();
-    QTRY_VERIFY_WITH_TIMEOUT(!UserTest::Calls(m_Server).isEmpty() &&
-                                 UserTest::Calls(m_Server).last().method == "CheckPwdrules",
-                             5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !UserTest::Calls(m_Server).isEmpty() && UserTest::Calls(m_Server).last().method == "CheckPwdrules", 5000);
     QTest::qWait(100);
     QImage picture(320, 240, QImage::Format_RGB32);
     picture.fill(QColor(200, 80, 40));
@@ -183,7 +184,7 @@ void TestUserEndToEnd::AddUser(UserAppWidget* app)
     wizard->GetBottomBar()->GetButton(BOTTOM_BAR_NEXT)->click();
     // The first section page: servers. On to the cameras, where the entrance is granted live view.
     for (int guard = 0; guard < 3 && !(CurrentPageAs<EditPrivilegeSectionPage>(wizard) &&
-                                         CurrentPageAs<EditPrivilegeSectionPage>(wizard)->GetSection() == 1);
+                                       CurrentPageAs<EditPrivilegeSectionPage>(wizard)->GetSection() == 1);
          ++guard)
         wizard->GetBottomBar()->GetButton(BOTTOM_BAR_NEXT)->click();
     auto* cameras = CurrentPageAs<EditPrivilegeSectionPage>(wizard);
@@ -216,8 +217,8 @@ void TestUserEndToEnd::EditUser(UserAppWidget* app)
     editor->GetForm()->GetDescriptionField()->setText("Day guard");
     editor->GetButton(BOTTOM_BAR_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(ListedUser(app->GetController(), "zoe").value("fullname").toString(), QString("Day guard"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ListedUser(app->GetController(), "zoe").value("fullname").toString(),
+                              QString("Day guard"), 10000);
 }
 
 void TestUserEndToEnd::AddEditDisableDelete_data()
@@ -348,5 +349,8 @@ void TestUserEndToEnd::AddEditDisableDelete()
     }
 }
 
-QObject* NewTestUserEndToEnd() { return new TestUserEndToEnd; }
+QObject* NewTestUserEndToEnd()
+{
+    return new TestUserEndToEnd;
+}
 #include "TestUserEndToEnd.moc"

@@ -47,8 +47,8 @@ QJsonArray ManyUsers(int count)
 {
     QJsonArray users;
     for (int i = 1; i <= count; ++i)
-        users.append(UserTest::User(i, qPrintable(QStringLiteral("user%1").arg(i, 3, 10, QLatin1Char('0'))),
-                                    i % 4 + 1, i % 2 ? 1 : 2));
+        users.append(UserTest::User(i, qPrintable(QStringLiteral("user%1").arg(i, 3, 10, QLatin1Char('0'))), i % 4 + 1,
+                                    i % 2 ? 1 : 2));
     return users;
 }
 
@@ -397,17 +397,15 @@ void TestUserList::ChangeOutlivedByItsWindow()
     auto owned = OpenApp();
     QSignalSpy done(owned->GetController(), &UserController::SigDoneLoading);
     QVERIFY(done.wait(10000));
-    QVERIFY(m_Server.Script(QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"},
-                                        {"method", method},
-                                        {"delay_ms", 400},
-                                        {"error_code", 400}}));
+    QVERIFY(m_Server.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", method}, {"delay_ms", 400}, {"error_code", 400}}));
     QPointer<UserAppWidget> app(owned.release());
     if (method == "DeleteProfile") {
         ProfileListWidget* list = app->GetProfileList();
         for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
             if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
                 list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
-                                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         list->SlotDeletePrompt();
         QTRY_VERIFY(OpenBox());
         CloseBoxes();
@@ -565,14 +563,14 @@ void TestUserList::DeletePrompt_data()
     QTest::addColumn<bool>("hollexEnabled");
     QTest::addColumn<bool>("acknowledge");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("directory only") << QStringList() << QStringList{"corp\\dan", "corp\\eve"} << false << false
-                                    << false << false << QStringList{"corp\\dan", "corp\\eve"};
+    QTest::newRow("directory only") << QStringList() << QStringList{"corp\\dan", "corp\\eve"} << false << false << false
+                                    << false << QStringList{"corp\\dan", "corp\\eve"};
     QTest::newRow("mixed from Tarnwatch") << QStringList{"ben"} << QStringList{"corp\\dan"} << true << false << true
                                           << false << QStringList{"ben", "corp\\dan"};
     QTest::newRow("mixed from Hollex") << QStringList{"ben"} << QStringList{"corp\\dan"} << false << true << true
                                        << false << QStringList{"ben"};
-    QTest::newRow("Hollex with home folders") << QStringList{"ben", "anna"} << QStringList() << true << true << true
-                                              << true << QStringList{"ben", "anna"};
+    QTest::newRow("Hollex with home folders")
+        << QStringList{"ben", "anna"} << QStringList() << true << true << true << true << QStringList{"ben", "anna"};
 }
 
 void TestUserList::DeletePrompt()
@@ -707,7 +705,7 @@ void TestUserList::ProfileDeleteKeepsIdsOfQuestion()
     for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
         if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
             list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
-                                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     list->SlotDeletePrompt();
     QTRY_VERIFY(OpenBox());
     // A reload while the question is open empties the selection.
@@ -723,5 +721,8 @@ void TestUserList::ProfileDeleteKeepsIdsOfQuestion()
     QCOMPARE(sent, QString("4"));
 }
 
-QObject* NewTestUserList() { return new TestUserList; }
+QObject* NewTestUserList()
+{
+    return new TestUserList;
+}
 #include "TestUserList.moc"

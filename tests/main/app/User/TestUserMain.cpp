@@ -21,8 +21,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> photos(NewTestUserPhotoManager()), records(NewTestUserRecords()),
         controller(NewTestUserController()), list(NewTestUserList()), form(NewTestPrivilegeEditForm()),
         editors(NewTestProfileEditors()), editorWizards(NewTestUserEditorWizards()), endToEnd(NewTestUserEndToEnd());
-    return RunTestObjects(argc, argv, {photos.get(), records.get(), controller.get(), list.get(), form.get(),
-                                       editors.get(), editorWizards.get(), endToEnd.get()}) == 0
+    return RunTestObjects(argc, argv,
+                          {photos.get(), records.get(), controller.get(), list.get(), form.get(), editors.get(),
+                           editorWizards.get(), endToEnd.get()}) == 0
                ? 0
                : 1;
 }

@@ -171,8 +171,8 @@ void TestUserPhotoManager::emptyNameAsksNothing()
 
 void TestUserPhotoManager::oneDownloadPerVersion()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"},
-                                 {"width", 160}, {"height", 120}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"}, {"width", 160}, {"height", 120}}));
     UserPhotoManager manager(nullptr);
     manager.SetServerId(0);
     QSignalSpy started(&manager, &UserPhotoManager::SigStartDownloading);
@@ -222,8 +222,8 @@ void TestUserPhotoManager::cachedAfterDownload()
 
 void TestUserPhotoManager::failedDownloadCachesNothing()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"},
-                                 {"photo_status", 500}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"}, {"photo_status", 500}}));
     UserPhotoManager manager(nullptr);
     QSignalSpy done(&manager, &UserPhotoManager::SigDoneDownloading);
     QFuture<QPixmap> future = manager.GetPhotoFuture(QStringLiteral("cat.png"), 1);
@@ -244,7 +244,7 @@ void TestUserPhotoManager::failedDownloadCachesNothing()
     QVERIFY(done.wait(10000));
     QCOMPARE(Loads(), 2);
     QTest::qWait(int(UserPhotoManager::kFirstRetryMs));
-    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out));  // asked anew
+    QVERIFY(!manager.GetPhoto(QStringLiteral("cat.png"), 1, out)); // asked anew
     QVERIFY(done.wait(10000));
     QCOMPARE(Loads(), 3);
     // The second failure doubles the delay.
@@ -287,8 +287,8 @@ void TestUserPhotoManager::refusedReplyIsNotFetchedAgain()
 
 void TestUserPhotoManager::askingAgainFromTheDoneSignal()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"},
-                                 {"photo_status", 404}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"}, {"photo_status", 404}}));
     UserPhotoManager manager(nullptr);
     int answers = 0;
     // A listener that asks again at once is not sent into a loop of failing downloads.
@@ -307,8 +307,8 @@ void TestUserPhotoManager::askingAgainFromTheDoneSignal()
 
 void TestUserPhotoManager::repaintAfterFailureFetchesNothing()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"},
-                                 {"photo_status", 500}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kPhotoApi}, {"method", "Load"}, {"handler", "user_photo"}, {"photo_status", 500}}));
     UserPhotoManager manager(nullptr);
     // A view that asks for its photos at each paint and repaints when a download ends.
     QWidget view;
@@ -336,6 +336,9 @@ void TestUserPhotoManager::repaintAfterFailureFetchesNothing()
     QCOMPARE(Loads(), 1);
 }
 
-QObject* NewTestUserPhotoManager() { return new TestUserPhotoManager; }
+QObject* NewTestUserPhotoManager()
+{
+    return new TestUserPhotoManager;
+}
 
 #include "TestUserPhotoManager.moc"

@@ -203,7 +203,8 @@ void TestUserRecords::GroupIdAndLogs_data()
     QTest::newRow("layout group 2") << Obj(4, 1, {{"groupId", 2}}) << 2 << "2"
                                     << "AuthObject: Invalid Group Id of Layout";
     QTest::newRow("timeline layout") << Obj(4, 1, {{"groupId", 1}}) << 1 << "Timeline" << QString();
-    QTest::newRow("type 13") << Obj(13, 1, {{"groupId", 0}}) << 0 << "0" << "AuthObject: Invalid Type";
+    QTest::newRow("type 13") << Obj(13, 1, {{"groupId", 0}}) << 0 << "0"
+                             << "AuthObject: Invalid Type";
     QTest::newRow("advanced group 7") << Obj(-1, 1, {{"groupId", 7}}) << 7 << QString("*")
                                       << "AuthObject: Invalid Adv Type";
     QTest::newRow("advanced snapshot") << Obj(-1, 9, {{"groupId", 3}}) << 3 << "Snapshot" << QString();
@@ -313,5 +314,8 @@ void TestUserRecords::UnnamedOperationsHaveNoName()
     QVERIFY(AuthObject(Obj(9, 7)).HasName());
 }
 
-QObject* NewTestUserRecords() { return new TestUserRecords; }
+QObject* NewTestUserRecords()
+{
+    return new TestUserRecords;
+}
 #include "TestUserRecords.moc"

@@ -19,17 +19,19 @@ bool Prepare(UlvoTestServer& server)
     GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("users-session"));
     if (!server.Reset())
         return false;
-    const char* methods[] = {"Enum",   "Detail",  "CreateUser", "EditUser",      "EditPrivilege",  "DeleteUser",
-                             "DeleteProfile", "Enable", "Disable", "UpdateDomain", "CheckPwdrules", "Cancel",
-                             "CheckUsername", "CheckHomeEnable", "Download"};
+    const char* methods[] = {"Enum",          "Detail",        "CreateUser",    "EditUser",        "EditPrivilege",
+                             "DeleteUser",    "DeleteProfile", "Enable",        "Disable",         "UpdateDomain",
+                             "CheckPwdrules", "Cancel",        "CheckUsername", "CheckHomeEnable", "Download"};
     for (const char* method : methods) {
-        if (!server.AddFixture(QJsonObject{
-                {"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", method}, {"handler", "up_call"}}))
+        if (!server.AddFixture(
+                QJsonObject{{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", method}, {"handler", "up_call"}}))
             return false;
     }
-    return server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Photo"}, {"method", "Upload"},
+    return server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.PersonalSettings.Photo"},
+                                         {"method", "Upload"},
                                          {"handler", "up_photo_upload"}}) &&
-           server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Sort"}, {"method", "Set"}, {"handler", "up_sort_set"}});
+           server.AddFixture(
+               QJsonObject{{"api", "ULVO.Tarnwatch.Sort"}, {"method", "Set"}, {"handler", "up_sort_set"}});
 }
 
 bool Store(UlvoTestServer& server, const QJsonObject& store)
@@ -73,26 +75,30 @@ QJsonObject SectionObj(int type, int objId, const QJsonObject& more)
 
 QJsonObject Profile(int id, const char* name, int privilege, const QJsonArray& io)
 {
-    return QJsonObject{{"id", id}, {"name", name}, {"privilege", privilege}, {"desc", ""}, {"authIOList", io},
-                       {"authCamList", QJsonArray{SectionObj(0, 1, {{"liveview", true}, {"groupId", 0}, {"name", "Entrance"}})}}};
+    return QJsonObject{
+        {"id", id},
+        {"name", name},
+        {"privilege", privilege},
+        {"desc", ""},
+        {"authIOList", io},
+        {"authCamList", QJsonArray{SectionObj(0, 1, {{"liveview", true}, {"groupId", 0}, {"name", "Entrance"}})}}};
 }
 
 QJsonObject User(int id, const char* name, int status, int profile, int authType)
 {
-    return QJsonObject{{"id", id}, {"user", name}, {"status", status}, {"privProfileId", profile},
-                       {"authType", authType}};
+    return QJsonObject{
+        {"id", id}, {"user", name}, {"status", status}, {"privProfileId", profile}, {"authType", authType}};
 }
 
 QJsonObject SiteStore()
 {
     const QJsonArray io{SectionObj(7, 1, {{"access", false}, {"groupId", 0}}), SectionObj(7, 2, {{"groupId", 0}})};
-    return QJsonObject{
-        {"profiles", QJsonArray{Profile(1, "srv-admin", 1, io), Profile(2, "srv-viewer", 2, io),
-                                Profile(3, "Night shift", 2, io)}},
-        {"users", QJsonArray{User(1, "admin", 1, 1), User(2, "anna", 4, 3), User(3, "ben", 2, 2),
-                             User(4, "corp\\dan", 3, 2, 2)}},
-        {"sortInfo", "name,ASC"},
-        {"privSortInfo", "privilege,desc"}};
+    return QJsonObject{{"profiles", QJsonArray{Profile(1, "srv-admin", 1, io), Profile(2, "srv-viewer", 2, io),
+                                               Profile(3, "Night shift", 2, io)}},
+                       {"users", QJsonArray{User(1, "admin", 1, 1), User(2, "anna", 4, 3), User(3, "ben", 2, 2),
+                                            User(4, "corp\\dan", 3, 2, 2)}},
+                       {"sortInfo", "name,ASC"},
+                       {"privSortInfo", "privilege,desc"}};
 }
 
 void SetCmsHost(bool host)

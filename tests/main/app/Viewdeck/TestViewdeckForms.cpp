@@ -42,8 +42,7 @@ VD_INFO FoundStore()
 void SetServerBuild(int build)
 {
     QVariantMap info = GlobalStore::GetTqInfo()->GetInfoMap();
-    info.insert(QStringLiteral("version"),
-                QVariantMap{{"major", 9}, {"minor", 2}, {"small", 0}, {"build", build}});
+    info.insert(QStringLiteral("version"), QVariantMap{{"major", 9}, {"minor", 2}, {"small", 0}, {"build", build}});
     GlobalStore::GetTqInfo()->SetInfo(info);
 }
 } // namespace
@@ -172,8 +171,10 @@ void TestViewdeckForms::connectionTestFillsTheInformation_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("dns");
-    QTest::newRow("firmware keeps its DNS server") << "1.3.0-2057" << "10.0.0.2";
-    QTest::newRow("older firmware drops it") << "1.3.0-2056" << "";
+    QTest::newRow("firmware keeps its DNS server") << "1.3.0-2057"
+                                                   << "10.0.0.2";
+    QTest::newRow("older firmware drops it") << "1.3.0-2056"
+                                             << "";
 }
 
 void TestViewdeckForms::connectionTestFillsTheInformation()
@@ -297,7 +298,8 @@ void TestViewdeckForms::wizardWithoutTestSendsDefaults()
 
 void TestViewdeckForms::failedAddKeepsTheWizardOpen()
 {
-    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Add"}, {"error_code", 105}, {"count", 1}}));
+    QVERIFY(
+        StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Add"}, {"error_code", 105}, {"count", 1}}));
     QVERIFY(OpenWizard());
     QSignalSpy finished(Wizard.data(), &UlvoWizard::SigFinished);
     Wizard->GetInfoPage()->GetForm()->SlotFillVdInfo(FoundStore());

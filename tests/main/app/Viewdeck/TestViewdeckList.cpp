@@ -161,10 +161,12 @@ void TestViewdeckList::entriesAndOrder()
     QCOMPARE(int(VdRecordsOfEntry(list, "vd_model", "rk620").size()), 0);
     QCOMPARE(int(VdRecordsOfEntry(list, "other", "0").size()), 0);
     QStringList status{"4", "-1", "10", "0"};
-    std::sort(status.begin(), status.end(), [](const QString& a, const QString& b) { return VdEntryLess("vd_status", a, b); });
+    std::sort(status.begin(), status.end(),
+              [](const QString& a, const QString& b) { return VdEntryLess("vd_status", a, b); });
     QCOMPARE(status, (QStringList{"-1", "0", "4", "10"}));
     QStringList models{"", "RK620", "-1", "RK410"};
-    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return VdEntryLess("vd_model", a, b); });
+    std::sort(models.begin(), models.end(),
+              [](const QString& a, const QString& b) { return VdEntryLess("vd_model", a, b); });
     QCOMPARE(models, (QStringList{"-1", "RK410", "RK620", ""}));
 }
 
@@ -216,11 +218,16 @@ void TestViewdeckList::commandIds_data()
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("vdlists");
     QTest::addColumn<QString>("name");
-    QTest::newRow("delete all") << int(VD_CMD_DELETE) << "3,7,9,11,13" << "Delete";
-    QTest::newRow("enable the disabled compatible one") << int(VD_CMD_ENABLE) << "13" << "Enable";
-    QTest::newRow("disable the enabled compatible ones") << int(VD_CMD_DISABLE) << "3,7,11" << "Disable";
-    QTest::newRow("lock normal unlocked") << int(VD_CMD_LOCK) << "3" << "Lock";
-    QTest::newRow("unlock normal locked") << int(VD_CMD_UNLOCK) << "11" << "Unlock";
+    QTest::newRow("delete all") << int(VD_CMD_DELETE) << "3,7,9,11,13"
+                                << "Delete";
+    QTest::newRow("enable the disabled compatible one") << int(VD_CMD_ENABLE) << "13"
+                                                        << "Enable";
+    QTest::newRow("disable the enabled compatible ones") << int(VD_CMD_DISABLE) << "3,7,11"
+                                                         << "Disable";
+    QTest::newRow("lock normal unlocked") << int(VD_CMD_LOCK) << "3"
+                                          << "Lock";
+    QTest::newRow("unlock normal locked") << int(VD_CMD_UNLOCK) << "11"
+                                          << "Unlock";
 }
 
 void TestViewdeckList::commandIds()
@@ -259,7 +266,8 @@ void TestViewdeckList::listAndTimeReplies()
     controller.LoadTimezoneCallback(true, J(R"([{"data": {"zonedata": []}}, {"x": 1}])"));
     controller.LoadTimezoneCallback(true, J(R"([{"data": {}}, {"data": {}}])"));
     QCOMPARE(timeDone.count(), 0);
-    controller.LoadTimezoneCallback(true, J(R"([{"data": {"zonedata": [{"display": "(GMT+01:00) Amsterdam", "value": "Amsterdam"},
+    controller.LoadTimezoneCallback(
+        true, J(R"([{"data": {"zonedata": [{"display": "(GMT+01:00) Amsterdam", "value": "Amsterdam"},
                                                                       {"display": 5}]}},
                                                 {"data": {"timezone": "Amsterdam"}}])"));
     QCOMPARE(timeDone.count(), 1);
@@ -309,7 +317,8 @@ void TestViewdeckList::refusalOrder_data()
     QTest::newRow("known address before the lock")
         << QByteArray(R"({"platform": "RK410", "version": "1.0-2000", "macAddr": "00:11:32:A0:10:41", "lock": true})")
         << "viewdeck_vd_has_been_added";
-    QTest::newRow("locked") << QByteArray(R"({"platform": "RK620", "version": "1.0-3000", "macAddr": "00:22", "lock": 1})")
+    QTest::newRow("locked") << QByteArray(
+                                   R"({"platform": "RK620", "version": "1.0-3000", "macAddr": "00:22", "lock": 1})")
                             << "viewdeck_vd_has_been_locked";
     QTest::newRow("addable") << QByteArray(R"({"platform": "RK620", "version": "1.0-3000", "macAddr": "00:22"})") << "";
 }
@@ -328,14 +337,22 @@ void TestViewdeckList::dnsRow_data()
     QTest::addColumn<QString>("server");
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("4083 x 2056") << "8.2-4083" << "1.0-2056" << false;
-    QTest::newRow("4083 x 2057") << "8.2-4083" << "1.0-2057" << false;
-    QTest::newRow("4083 x unknown") << "8.2-4083" << "" << true;
-    QTest::newRow("4084 x 2056") << "8.2-4084" << "1.0-2056" << false;
-    QTest::newRow("4084 x 2057") << "8.2-4084" << "1.0-2057" << true;
-    QTest::newRow("4084 x unknown") << "8.2-4084" << "" << true;
-    QTest::newRow("4084 x no build") << "8.2-4084" << "1.0" << false;
-    QTest::newRow("4084 x bare number") << "8.2-4084" << "3000" << true;
+    QTest::newRow("4083 x 2056") << "8.2-4083"
+                                 << "1.0-2056" << false;
+    QTest::newRow("4083 x 2057") << "8.2-4083"
+                                 << "1.0-2057" << false;
+    QTest::newRow("4083 x unknown") << "8.2-4083"
+                                    << "" << true;
+    QTest::newRow("4084 x 2056") << "8.2-4084"
+                                 << "1.0-2056" << false;
+    QTest::newRow("4084 x 2057") << "8.2-4084"
+                                 << "1.0-2057" << true;
+    QTest::newRow("4084 x unknown") << "8.2-4084"
+                                    << "" << true;
+    QTest::newRow("4084 x no build") << "8.2-4084"
+                                     << "1.0" << false;
+    QTest::newRow("4084 x bare number") << "8.2-4084"
+                                        << "3000" << true;
 }
 
 void TestViewdeckList::dnsRow()
@@ -350,8 +367,8 @@ void TestViewdeckList::exactAddData()
 {
     QVERIFY(!KeepsVdDns("1.0-2056"));
     QVERIFY(KeepsVdDns("1.0-2057"));
-    const Json::Value info = VdInfoFormParams("Lobby", "192.168.10.41", "RK410",
-                                              {{"id", 0}, {"mac", ""}, {"version", ""}, {"maxch", 16}, {"capFlags", 3}});
+    const Json::Value info = VdInfoFormParams(
+        "Lobby", "192.168.10.41", "RK410", {{"id", 0}, {"mac", ""}, {"version", ""}, {"maxch", 16}, {"capFlags", 3}});
     VdSystemValues system;
     system.ip = "192.168.10.41";
     system.subnet = "255.255.255.0";
@@ -376,7 +393,8 @@ void TestViewdeckList::shortcutJson()
     Json::Value decoder = J(R"({"type": 12, "param": {"entry": "-1"}})");
     FillVdDecoderShortcut(decoder, "Lobby Wall", 3, 0);
     QCOMPARE(QString::fromStdString(JsonToString(decoder, true)),
-             QStringLiteral(R"({"param":{"blCmsApp":true,"entry":"-1","hbId":0,"itemId":3},"title":"Lobby Wall","type":12})"));
+             QStringLiteral(
+                 R"({"param":{"blCmsApp":true,"entry":"-1","hbId":0,"itemId":3},"title":"Lobby Wall","type":12})"));
     Json::Value entry = J(R"({"param": {"category": "vd_model", "entry": "RK620"}})");
     FillVdCategoryShortcut(entry, 2);
     QCOMPARE(QString::fromStdString(JsonToString(entry, true)),
@@ -392,18 +410,31 @@ void TestViewdeckList::rowStatus_data()
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("icon");
     const QString normal = "icon_default_vd.png", error = "icon_default_vd_error.png";
-    QTest::newRow("normal") << 0 << false << 0 << "" << "#575D61" << normal;
-    QTest::newRow("locked") << 0 << true << 0 << "viewdeck_vd_locked" << "#575D61" << normal;
-    QTest::newRow("configuring") << 1 << false << 0 << "viewdeck_vd_status_configuring" << "#575D61" << "";
-    QTest::newRow("disconnected here") << 2 << false << 0 << "camera_conn_status_failed" << "#FA4B4B" << error;
-    QTest::newRow("disconnected elsewhere") << 2 << false << 3 << "camera_conn_status_unknown" << "#FA4B4B" << error;
-    QTest::newRow("unpaired") << 3 << false << 0 << "viewdeck_vd_unpaired" << "#FA4B4B" << error;
-    QTest::newRow("occupied") << 4 << false << 0 << "camera_conn_status_paired" << "#FA4B4B" << error;
-    QTest::newRow("disabled") << 5 << false << 0 << "camera_conn_status_disabled" << "#575D61"
+    QTest::newRow("normal") << 0 << false << 0 << ""
+                            << "#575D61" << normal;
+    QTest::newRow("locked") << 0 << true << 0 << "viewdeck_vd_locked"
+                            << "#575D61" << normal;
+    QTest::newRow("configuring") << 1 << false << 0 << "viewdeck_vd_status_configuring"
+                                 << "#575D61"
+                                 << "";
+    QTest::newRow("disconnected here") << 2 << false << 0 << "camera_conn_status_failed"
+                                       << "#FA4B4B" << error;
+    QTest::newRow("disconnected elsewhere") << 2 << false << 3 << "camera_conn_status_unknown"
+                                            << "#FA4B4B" << error;
+    QTest::newRow("unpaired") << 3 << false << 0 << "viewdeck_vd_unpaired"
+                              << "#FA4B4B" << error;
+    QTest::newRow("occupied") << 4 << false << 0 << "camera_conn_status_paired"
+                              << "#FA4B4B" << error;
+    QTest::newRow("disabled") << 5 << false << 0 << "camera_conn_status_disabled"
+                              << "#575D61"
                               << "icon_default_vd_disabled.png";
-    QTest::newRow("configuring too") << 6 << true << 0 << "viewdeck_vd_status_configuring" << "#575D61" << "";
-    QTest::newRow("incompatible") << 11 << false << 0 << "tq_common_incompatible" << "#FA4B4B" << error;
-    QTest::newRow("unknown") << 7 << false << 0 << "camera_conn_status_unknown" << "#575D61" << error;
+    QTest::newRow("configuring too") << 6 << true << 0 << "viewdeck_vd_status_configuring"
+                                     << "#575D61"
+                                     << "";
+    QTest::newRow("incompatible") << 11 << false << 0 << "tq_common_incompatible"
+                                  << "#FA4B4B" << error;
+    QTest::newRow("unknown") << 7 << false << 0 << "camera_conn_status_unknown"
+                             << "#575D61" << error;
 }
 
 void TestViewdeckList::rowStatus()

@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     InitGuiTest();
-    std::unique_ptr<QObject> rules(NewTestViewdeckRules()), list(NewTestViewdeckList()), window(NewTestViewdeckWindow()),
-        search(NewTestViewdeckSearch()), forms(NewTestViewdeckForms());
+    std::unique_ptr<QObject> rules(NewTestViewdeckRules()), list(NewTestViewdeckList()),
+        window(NewTestViewdeckWindow()), search(NewTestViewdeckSearch()), forms(NewTestViewdeckForms());
     return RunTestObjects(argc, argv, {rules.get(), list.get(), window.get(), search.get(), forms.get()}) == 0 ? 0 : 1;
 }

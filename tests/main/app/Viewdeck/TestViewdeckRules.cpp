@@ -69,14 +69,38 @@ void TestViewdeckRules::compatibility_data()
     QTest::addColumn<QString>("tqMinVer");
     QTest::addColumn<QString>("minimum");
     QTest::addColumn<bool>("compatible");
-    QTest::newRow("no minimum accepts any build") << "RK410" << "1.0-0000" << "" << "" << true;
-    QTest::newRow("no minimum, no build") << "RK620" << "1.0" << "" << "" << true;
-    QTest::newRow("equal build") << "RK410" << "1.1-2057" << "" << "1.1-2057" << true;
-    QTest::newRow("one build lower") << "RK410" << "1.1-2056" << "" << "1.1-2057" << false;
-    QTest::newRow("tqMinVer equal to the server") << "RK620" << "1.1-3000" << "8.2-4084" << "1.0-2000" << true;
-    QTest::newRow("tqMinVer above the server") << "RK620" << "1.1-3000" << "8.2-4085" << "1.0-2000" << false;
-    QTest::newRow("lower-case model") << "rk410" << "1.1-3000" << "" << "" << false;
-    QTest::newRow("unknown model") << "RK999" << "1.1-3000" << "" << "" << false;
+    QTest::newRow("no minimum accepts any build") << "RK410"
+                                                  << "1.0-0000"
+                                                  << ""
+                                                  << "" << true;
+    QTest::newRow("no minimum, no build") << "RK620"
+                                          << "1.0"
+                                          << ""
+                                          << "" << true;
+    QTest::newRow("equal build") << "RK410"
+                                 << "1.1-2057"
+                                 << ""
+                                 << "1.1-2057" << true;
+    QTest::newRow("one build lower") << "RK410"
+                                     << "1.1-2056"
+                                     << ""
+                                     << "1.1-2057" << false;
+    QTest::newRow("tqMinVer equal to the server") << "RK620"
+                                                  << "1.1-3000"
+                                                  << "8.2-4084"
+                                                  << "1.0-2000" << true;
+    QTest::newRow("tqMinVer above the server") << "RK620"
+                                               << "1.1-3000"
+                                               << "8.2-4085"
+                                               << "1.0-2000" << false;
+    QTest::newRow("lower-case model") << "rk410"
+                                      << "1.1-3000"
+                                      << ""
+                                      << "" << false;
+    QTest::newRow("unknown model") << "RK999"
+                                   << "1.1-3000"
+                                   << ""
+                                   << "" << false;
 }
 
 void TestViewdeckRules::compatibility()

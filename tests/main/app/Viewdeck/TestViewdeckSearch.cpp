@@ -81,7 +81,8 @@ VdSearchWindow* TestViewdeckSearch::Open(const QJsonArray& found)
     if (!ServeDecoders(SiteDecoders(), found))
         return nullptr;
     Window = new VdSearchWindow(Controller.get());
-    Tester.reset(new QAbstractItemModelTester(Window->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(Window->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     Window->show();
     return Window.data();
 }
@@ -122,8 +123,11 @@ void TestViewdeckSearch::refusalOrder_data()
     QTest::addColumn<QJsonObject>("found");
     QTest::addColumn<QString>("refusal");
     QTest::addColumn<bool>("grey");
-    const QJsonObject good{{"name", "Good"}, {"ip", "10.0.0.60"}, {"platform", "RK620"},
-                           {"version", "1.3.0-3120"}, {"macAddr", "00:11:32:00:09:60"}};
+    const QJsonObject good{{"name", "Good"},
+                           {"ip", "10.0.0.60"},
+                           {"platform", "RK620"},
+                           {"version", "1.3.0-3120"},
+                           {"macAddr", "00:11:32:00:09:60"}};
     auto with = [&good](std::initializer_list<QPair<QString, QJsonValue>> changes) {
         QJsonObject out = good;
         for (const auto& change : changes)
@@ -139,8 +143,8 @@ void TestViewdeckSearch::refusalOrder_data()
         << true;
     QTest::newRow("needs a newer server: not grey, still refused")
         << with({{"tqMinVer", "99.0.0-99999"}}) << Text("viewdeck_incompatible_version") << false;
-    QTest::newRow("registered and locked") << with({{"macAddr", "00:11:32:00:00:03"}, {"lock", true}})
-                                           << Text("viewdeck_vd_has_been_added") << true;
+    QTest::newRow("registered and locked")
+        << with({{"macAddr", "00:11:32:00:00:03"}, {"lock", true}}) << Text("viewdeck_vd_has_been_added") << true;
     QTest::newRow("locked") << with({{"lock", true}}) << Text("viewdeck_vd_has_been_locked") << true;
 }
 

@@ -101,7 +101,8 @@ ViewdeckListWidget* TestViewdeckWindow::Open(const QJsonArray& decoders, int set
     if (!ServeDecoders(decoders, LanDecoders(), settlePolls))
         return nullptr;
     List.reset(new ViewdeckListWidget(Json::Value(Json::objectValue)));
-    Tester.reset(new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    Tester.reset(
+        new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
     List->resize(1000, 600);
     List->show();
     const int expected = decoders.size();
@@ -178,11 +179,26 @@ void TestViewdeckWindow::commands_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("vdlists");
     QTest::addColumn<QString>("menu");
-    QTest::newRow("enable only the disabled one") << QList<int>{3, 13} << "enable" << "Enable" << "13" << "enableMenu";
-    QTest::newRow("disable only the enabled one") << QList<int>{13, 3} << "disable" << "Disable" << "3" << "enableMenu";
-    QTest::newRow("lock the unlocked normal one") << QList<int>{11, 3} << "lock" << "Lock" << "3" << "lockMenu";
-    QTest::newRow("unlock the locked one") << QList<int>{3, 11} << "unlock" << "Unlock" << "11" << "lockMenu";
-    QTest::newRow("delete all in selection order") << QList<int>{13, 3, 9} << "delete" << "Delete" << "13,3,9" << "";
+    QTest::newRow("enable only the disabled one") << QList<int>{3, 13} << "enable"
+                                                  << "Enable"
+                                                  << "13"
+                                                  << "enableMenu";
+    QTest::newRow("disable only the enabled one") << QList<int>{13, 3} << "disable"
+                                                  << "Disable"
+                                                  << "3"
+                                                  << "enableMenu";
+    QTest::newRow("lock the unlocked normal one") << QList<int>{11, 3} << "lock"
+                                                  << "Lock"
+                                                  << "3"
+                                                  << "lockMenu";
+    QTest::newRow("unlock the locked one") << QList<int>{3, 11} << "unlock"
+                                           << "Unlock"
+                                           << "11"
+                                           << "lockMenu";
+    QTest::newRow("delete all in selection order") << QList<int>{13, 3, 9} << "delete"
+                                                   << "Delete"
+                                                   << "13,3,9"
+                                                   << "";
 }
 
 void TestViewdeckWindow::commands()
@@ -339,7 +355,8 @@ void TestViewdeckWindow::failedCommandShowsTheServerError()
 void TestViewdeckWindow::failedListLoadLiftsTheMask()
 {
     QVERIFY(ServeDecoders());
-    QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Enum"}, {"error_code", 105}, {"count", 1}}));
+    QVERIFY(
+        StoreTest::Server().Script(QJsonObject{{"api", kApi}, {"method", "Enum"}, {"error_code", 105}, {"count", 1}}));
     List.reset(new ViewdeckListWidget(Json::Value(Json::objectValue)));
     List->show();
     QVERIFY(List->IsMasked());
@@ -366,9 +383,8 @@ void TestViewdeckWindow::shortcutOpensItsDecoder()
     QFETCH(bool, found);
     QVERIFY(Open());
     List->GetFilterBox()->setText(filter);
-    const QByteArray text = QStringLiteral(R"({"param": {"blCmsApp": true, "hbId": 0, "itemId": %1}})")
-                                .arg(decoder)
-                                .toUtf8();
+    const QByteArray text =
+        QStringLiteral(R"({"param": {"blCmsApp": true, "hbId": 0, "itemId": %1}})").arg(decoder).toUtf8();
     List->HandleLaunchParam(Shortcut(text.constData()));
     if (!found) {
         QCOMPARE(WaitForBoxes(), QStringList{GetTextByKey(QStringLiteral("desktop_msg_shortcut_not_exist"))});
@@ -382,10 +398,11 @@ void TestViewdeckWindow::shortcutOpensItsDecoder()
 void TestViewdeckWindow::shortcutSwitchesGrouping()
 {
     QVERIFY(Open());
-    List->HandleLaunchParam(
-        Shortcut(R"({"param": {"blCmsApp": true, "hbId": 0, "categInfo": {"type": "vd_model", "entryVal": "RK620"}}})"));
-    QVERIFY(StoreTest::WaitFor([&] { return List->GetCategoryKey() == QLatin1String("vd_model") &&
-                                            RowIds(List->GetModel()) == QList<int>{5, 11}; }));
+    List->HandleLaunchParam(Shortcut(
+        R"({"param": {"blCmsApp": true, "hbId": 0, "categInfo": {"type": "vd_model", "entryVal": "RK620"}}})"));
+    QVERIFY(StoreTest::WaitFor([&] {
+        return List->GetCategoryKey() == QLatin1String("vd_model") && RowIds(List->GetModel()) == QList<int>{5, 11};
+    }));
     QVERIFY(CloseBoxes().isEmpty());
 }
 
@@ -414,21 +431,28 @@ void TestViewdeckWindow::rowTexts_data()
     const QString unknown = GetTextByKey(QStringLiteral("camera_conn_status_unknown"));
     QTest::newRow("normal: no status text")
         << QJsonObject{{"name", "Lobby"}, {"platform", "RK410"}, {"ip", "10.0.0.31"}, {"version", "1.2.0-2100"}}
-        << "Lobby [RK410]" << "" << "10.0.0.31" << "1.2.0-2100" << true;
+        << "Lobby [RK410]"
+        << ""
+        << "10.0.0.31"
+        << "1.2.0-2100" << true;
     QTest::newRow("no name, no version")
         << QJsonObject{{"platform", "RK620"}, {"ip", "10.0.0.32"}, {"dhcp", true}, {"status", 0}, {"lock", true}}
-        << unknown + " [RK620]" << GetTextByKey(QStringLiteral("viewdeck_vd_locked")) << "10.0.0.32 (DHCP)" << "-"
-        << true;
+        << unknown + " [RK620]" << GetTextByKey(QStringLiteral("viewdeck_vd_locked")) << "10.0.0.32 (DHCP)"
+        << "-" << true;
     QTest::newRow("no address: no DHCP mark")
         << QJsonObject{{"name", "Gate"}, {"ip", "0.0.0.0"}, {"dhcp", true}, {"status", 2}} << "Gate []"
-        << GetTextByKey(QStringLiteral("camera_conn_status_failed")) << "Unknown" << "-" << true;
+        << GetTextByKey(QStringLiteral("camera_conn_status_failed")) << "Unknown"
+        << "-" << true;
     QTest::newRow("configuring: spinner, no icon")
         << QJsonObject{{"name", "Control"}, {"status", 6}} << "Control []"
-        << GetTextByKey(QStringLiteral("viewdeck_vd_status_configuring")) << "" << "-" << false;
+        << GetTextByKey(QStringLiteral("viewdeck_vd_status_configuring")) << ""
+        << "-" << false;
     QTest::newRow("disconnected elsewhere is unknown")
-        << QJsonObject{{"name", "Far"}, {"status", 2}, {"ownerHbId", 4}} << "Far []" << unknown << "" << "-" << true;
-    QTest::newRow("status outside the table") << QJsonObject{{"name", "Odd"}, {"status", 7}} << "Odd []" << unknown
-                                              << "" << "-" << true;
+        << QJsonObject{{"name", "Far"}, {"status", 2}, {"ownerHbId", 4}} << "Far []" << unknown << ""
+        << "-" << true;
+    QTest::newRow("status outside the table")
+        << QJsonObject{{"name", "Odd"}, {"status", 7}} << "Odd []" << unknown << ""
+        << "-" << true;
 }
 
 void TestViewdeckWindow::rowTexts()

@@ -60,24 +60,43 @@ QJsonArray SiteDecoders()
 
 QJsonArray LanDecoders()
 {
-    return QJsonArray{QJsonObject{{"name", "Store"}, {"ip", "10.0.0.51"}, {"platform", "RK620"},
-                                  {"version", "1.3.0-3120"}, {"macAddr", "00:11:32:00:01:51"}, {"maxch", 36},
-                                  {"mask", "255.255.255.0"}, {"gateway", "10.0.0.1"}, {"dns", "10.0.0.2"}},
-                      QJsonObject{{"name", "Dock"}, {"ip", "10.0.0.52"}, {"platform", "RK410"},
-                                  {"version", "1.3.0-2210"}, {"macAddr", "00:11:32:00:01:52"}, {"lock", true}},
-                      QJsonObject{{"name", "Basement"}, {"ip", "10.0.0.53"}, {"platform", "RK25"},
-                                  {"version", "0.9.0-0800"}, {"macAddr", "00:11:32:00:01:53"}}};
+    return QJsonArray{QJsonObject{{"name", "Store"},
+                                  {"ip", "10.0.0.51"},
+                                  {"platform", "RK620"},
+                                  {"version", "1.3.0-3120"},
+                                  {"macAddr", "00:11:32:00:01:51"},
+                                  {"maxch", 36},
+                                  {"mask", "255.255.255.0"},
+                                  {"gateway", "10.0.0.1"},
+                                  {"dns", "10.0.0.2"}},
+                      QJsonObject{{"name", "Dock"},
+                                  {"ip", "10.0.0.52"},
+                                  {"platform", "RK410"},
+                                  {"version", "1.3.0-2210"},
+                                  {"macAddr", "00:11:32:00:01:52"},
+                                  {"lock", true}},
+                      QJsonObject{{"name", "Basement"},
+                                  {"ip", "10.0.0.53"},
+                                  {"platform", "RK25"},
+                                  {"version", "0.9.0-0800"},
+                                  {"macAddr", "00:11:32:00:01:53"}}};
 }
 
 bool ServeDecoders(const QJsonArray& decoders, const QJsonArray& found, int settlePolls)
 {
     UlvoTestServer& server = StoreTest::Server();
-    const char* routes[][3] = {{kApi, "Enum", "vd_enum"},           {kApi, "Delete", "vd_command"},
-                               {kApi, "Enable", "vd_command"},      {kApi, "Disable", "vd_command"},
-                               {kApi, "Lock", "vd_command"},        {kApi, "Unlock", "vd_command"},
-                               {kApi, "Add", "vd_save"},            {kApi, "Edit", "vd_save"},
-                               {kSearchApi, "Start", "vd_search"},  {kSearchApi, "InfoGet", "vd_search"},
-                               {kSearchApi, "Stop", "vd_search"},   {kSearchApi, "SearchIP", "vd_search_ip"},
+    const char* routes[][3] = {{kApi, "Enum", "vd_enum"},
+                               {kApi, "Delete", "vd_command"},
+                               {kApi, "Enable", "vd_command"},
+                               {kApi, "Disable", "vd_command"},
+                               {kApi, "Lock", "vd_command"},
+                               {kApi, "Unlock", "vd_command"},
+                               {kApi, "Add", "vd_save"},
+                               {kApi, "Edit", "vd_save"},
+                               {kSearchApi, "Start", "vd_search"},
+                               {kSearchApi, "InfoGet", "vd_search"},
+                               {kSearchApi, "Stop", "vd_search"},
+                               {kSearchApi, "SearchIP", "vd_search_ip"},
                                {"ULVO.Tarnwatch.System", "TimeGet", "vd_time"}};
     for (const auto& route : routes)
         if (!server.AddFixture(QJsonObject{{"api", route[0]}, {"method", route[1]}, {"handler", route[2]}}))
@@ -100,7 +119,8 @@ void FillController(ViewdeckController& controller, const QJsonArray& decoders)
     reply["VD"] = ToJson(decoders);
     controller.LoadVdListCallback(true, reply);
     controller.LoadTimezoneCallback(
-        true, StoreTest::J(QStringLiteral(R"([{"data": {"zonedata": [{"display": "(GMT) Greenwich", "value": "Greenwich"},
+        true,
+        StoreTest::J(QStringLiteral(R"([{"data": {"zonedata": [{"display": "(GMT) Greenwich", "value": "Greenwich"},
             {"display": "(GMT+08:00) Taipei", "value": "Taipei"}]}}, {"data": {"timezone": "Greenwich"}}])")));
 }
 

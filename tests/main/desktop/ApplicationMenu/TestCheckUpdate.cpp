@@ -52,7 +52,8 @@ private:
     {
         return QJsonObject{
             {"version", QJsonObject{{"major", "1"}, {"minor", "2"}, {"hotfix", "0"}, {"build_number", build}}},
-            {"installer", QJsonObject{{"name", "tarnclient.deb"}, {"url", "https://127.0.0.1:1/file"},
+            {"installer", QJsonObject{{"name", "tarnclient.deb"},
+                                      {"url", "https://127.0.0.1:1/file"},
                                       {"checksum", "0123456789abcdef0123456789abcdef"}}}};
     }
     QString ShownText() const
@@ -101,7 +102,8 @@ void TestCheckUpdate::OfferDecidesTheState_data()
                                  << QList<int>{0, 7};
     QTest::newRow("reply not json")
         << QJsonObject{{"body", "<html>"}} << 3
-        << QStringLiteral("Connection failed. Please try to download the compatible version from Ulvomark official website.")
+        << QStringLiteral(
+               "Connection failed. Please try to download the compatible version from Ulvomark official website.")
         << QList<int>{7};
     QTest::newRow("service fails") << QJsonObject{{"status", 500}, {"body", "down"}} << 3
                                    << QStringLiteral("Connection failed. Please check your Internet connection.")

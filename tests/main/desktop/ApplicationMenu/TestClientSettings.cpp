@@ -81,8 +81,16 @@ std::unique_ptr<ClientSettingsDialog> OpenDialog()
 }
 
 enum Action {
-    ClearDownloadBox, AskLocationBox, FolderChosen, AutoDetectProxy, ManualPort, EmptyPort, ProxyAuth, AutoLoginBox,
-    GpuLabelBox, ResolutionItem
+    ClearDownloadBox,
+    AskLocationBox,
+    FolderChosen,
+    AutoDetectProxy,
+    ManualPort,
+    EmptyPort,
+    ProxyAuth,
+    AutoLoginBox,
+    GpuLabelBox,
+    ResolutionItem
 };
 } // namespace
 
@@ -110,7 +118,7 @@ private slots:
 void TestClientSettings::OpeningAndClosingWritesNothing()
 {
     ResetStore();
-    ClientSettingsStore().remove(QStringLiteral("ClearDownload"));  // any save writes it back
+    ClientSettingsStore().remove(QStringLiteral("ClearDownload")); // any save writes it back
     Hooks hooks;
     {
         auto dialog = OpenDialog();
@@ -155,22 +163,38 @@ void TestClientSettings::ControlsStoreTheirKeys()
     ProxyTab* proxy = dialog->GetProxyTab();
     HwAccTab* gpu = dialog->GetHwAccTab();
     switch (action) {
-    case ClearDownloadBox: download->GetClearDownload()->click(); break;
-    case AskLocationBox: download->GetAskLocation()->click(); break;
-    case FolderChosen: emit download->GetChangeButton()->SigPathSelected(QStringLiteral("/srv/downloads")); break;
-    case AutoDetectProxy: proxy->GetAutoDetect()->click(); break;
+    case ClearDownloadBox:
+        download->GetClearDownload()->click();
+        break;
+    case AskLocationBox:
+        download->GetAskLocation()->click();
+        break;
+    case FolderChosen:
+        emit download->GetChangeButton()->SigPathSelected(QStringLiteral("/srv/downloads"));
+        break;
+    case AutoDetectProxy:
+        proxy->GetAutoDetect()->click();
+        break;
     case ManualPort:
         proxy->GetManual()->click();
         proxy->GetPort()->setText(QStringLiteral("8080"));
         break;
-    case EmptyPort: proxy->GetPort()->clear(); break;
+    case EmptyPort:
+        proxy->GetPort()->clear();
+        break;
     case ProxyAuth:
         proxy->GetAutoDetect()->click();
         proxy->GetAuthEnabled()->click();
         break;
-    case AutoLoginBox: dialog->GetGeneralTab()->GetAutoLogin()->click(); break;
-    case GpuLabelBox: gpu->GetShowLabel()->setChecked(true); break;
-    case ResolutionItem: gpu->GetResolution()->setCurrentIndex(3); break;
+    case AutoLoginBox:
+        dialog->GetGeneralTab()->GetAutoLogin()->click();
+        break;
+    case GpuLabelBox:
+        gpu->GetShowLabel()->setChecked(true);
+        break;
+    case ResolutionItem:
+        gpu->GetResolution()->setCurrentIndex(3);
+        break;
     }
     const ClientSettingsStore store;
     QCOMPARE(ClientSettings() == dialog->GetSnapshot(), true);
@@ -256,14 +280,21 @@ void TestClientSettings::StoredLanguageCodesMatchTheList_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("deu") << "deu" << "ger";
-    QTest::newRow("fra") << "fra" << "fre";
-    QTest::newRow("esn") << "esn" << "spn";
-    QTest::newRow("ger") << "ger" << "ger";
-    QTest::newRow("jpn") << "jpn" << "jpn";
+    QTest::newRow("deu") << "deu"
+                         << "ger";
+    QTest::newRow("fra") << "fra"
+                         << "fre";
+    QTest::newRow("esn") << "esn"
+                         << "spn";
+    QTest::newRow("ger") << "ger"
+                         << "ger";
+    QTest::newRow("jpn") << "jpn"
+                         << "jpn";
     // Not in the list: the first item shows, and the stored code must survive a save.
-    QTest::newRow("def") << "def" << "dan";
-    QTest::newRow("unknown") << "xyz" << "dan";
+    QTest::newRow("def") << "def"
+                         << "dan";
+    QTest::newRow("unknown") << "xyz"
+                             << "dan";
 }
 
 void TestClientSettings::StoredLanguageCodesMatchTheList()

@@ -115,8 +115,10 @@ void TestTrayIcon::EntriesAct()
     UlvoSystemTrayIcon tray(nullptr);
     tray.SetHooks(recorder.Hooks(nullptr));
     tray.SetUserLoggedIn(true);
-    connect(&tray, &UlvoSystemTrayIcon::SigShowMainApp, this, [&recorder] { recorder.calls << QStringLiteral("show"); });
-    connect(&tray, &UlvoSystemTrayIcon::SigCloseMainApp, this, [&recorder] { recorder.calls << QStringLiteral("close"); });
+    connect(&tray, &UlvoSystemTrayIcon::SigShowMainApp, this,
+            [&recorder] { recorder.calls << QStringLiteral("show"); });
+    connect(&tray, &UlvoSystemTrayIcon::SigCloseMainApp, this,
+            [&recorder] { recorder.calls << QStringLiteral("close"); });
     tray.GetAction(UlvoSystemTrayIcon::Entry(entry))->trigger();
     QCOMPARE(recorder.calls, QStringList{call});
 }

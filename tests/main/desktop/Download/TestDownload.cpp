@@ -33,14 +33,11 @@ class TestDownload : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ClearAllClientSettings();
-    }
+    void init() { ClearAllClientSettings(); }
 
     void RepairSetsUnfinishedToCanceled_data()
     {
-        QTest::addColumn<QString>("status");  // JSON text of the record's "Status", empty: absent
+        QTest::addColumn<QString>("status"); // JSON text of the record's "Status", empty: absent
         QTest::addColumn<int>("expected");
 
         QTest::newRow("waiting becomes canceled") << "0" << 5;
@@ -60,8 +57,8 @@ private slots:
     {
         QFETCH(QString, status);
         QFETCH(int, expected);
-        const QString record = status.isEmpty() ? QStringLiteral("{\"Id\":1}")
-                                                : QStringLiteral("{\"Id\":1,\"Status\":%1}").arg(status);
+        const QString record =
+            status.isEmpty() ? QStringLiteral("{\"Id\":1}") : QStringLiteral("{\"Id\":1,\"Status\":%1}").arg(status);
         const QString before = QStringLiteral("{\"maximum_id\":1,\"record_list\":[%1]}").arg(record);
         StoreHistory(before);
 
@@ -98,7 +95,8 @@ private slots:
         QJsonObject first = expectedRoot.value(QStringLiteral("record_list")).toArray().at(0).toObject();
         first.insert(QStringLiteral("Status"), 5);
         QCOMPARE(records.at(0).toObject(), first);
-        QCOMPARE(records.at(1).toObject(), expectedRoot.value(QStringLiteral("record_list")).toArray().at(1).toObject());
+        QCOMPARE(records.at(1).toObject(),
+                 expectedRoot.value(QStringLiteral("record_list")).toArray().at(1).toObject());
         // Sizes past 32 bits survive as exact integers.
         QVERIFY(StoredHistory().contains(QLatin1String("\"FileSizeByte\":5000000000")));
         QVERIFY(!StoredHistory().contains(QLatin1Char('\n')));

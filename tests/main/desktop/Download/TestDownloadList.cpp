@@ -156,9 +156,9 @@ void TestDownloadList::ButtonsFollowTheSelection_data()
     QTest::addColumn<QList<int>>("statuses");
     QTest::addColumn<QStringList>("accounts");
     QTest::addColumn<bool>("loggedIn");
-    QTest::addColumn<QString>("enabled");  // P R O X C: pause resume open remove clear
-    QTest::newRow("waiting and another login's paused") << QList<int>{1, 4} << QStringList{"tester", "other"} << true
-                                                         << "P..XC";
+    QTest::addColumn<QString>("enabled"); // P R O X C: pause resume open remove clear
+    QTest::newRow("waiting and another login's paused")
+        << QList<int>{1, 4} << QStringList{"tester", "other"} << true << "P..XC";
     QTest::newRow("own paused") << QList<int>{4} << QStringList{"tester"} << true << ".ROXC";
     QTest::newRow("own canceled resumes, no folder") << QList<int>{5} << QStringList{"tester"} << true << ".R.XC";
     QTest::newRow("downloading shows its folder") << QList<int>{3} << QStringList{"tester"} << true << "P.OXC";
@@ -220,8 +220,12 @@ void TestDownloadList::PausedRowShowsItsPartialProgress()
 
 void TestDownloadList::ClearKeepsUnfinishedAndFailed()
 {
-    Prepare({{DOWNLOAD_FINISHED, "tester", 1}, {DOWNLOAD_CANCELED, "tester", 1}, {DOWNLOAD_FAILED, "tester", 1},
-             {DOWNLOAD_PAUSED, "tester", 1}, {DOWNLOAD_WAITING, "tester", 1}, {DOWNLOAD_DOWNLOADING, "tester", 1}});
+    Prepare({{DOWNLOAD_FINISHED, "tester", 1},
+             {DOWNLOAD_CANCELED, "tester", 1},
+             {DOWNLOAD_FAILED, "tester", 1},
+             {DOWNLOAD_PAUSED, "tester", 1},
+             {DOWNLOAD_WAITING, "tester", 1},
+             {DOWNLOAD_DOWNLOADING, "tester", 1}});
     DownloadHistory window;
     Button(window, "BtnClearCompleted")->click();
     QTRY_COMPARE(window.GetModel()->rowCount(), 4);
@@ -404,10 +408,10 @@ void TestDownloadList::ToolBarButtonsShowTheirPictures_data()
     QTest::addColumn<QPoint>("glyph");
     QTest::addColumn<QString>("colour");
     // Nothing selected: Pause is disabled; Clear is enabled while the list has a row.
-    QTest::newRow("pause, disabled: its left bar") << QStringLiteral("BtnPause") << QPoint(10, 14)
-                                                   << QStringLiteral("#C0C6CA");
-    QTest::newRow("clear, enabled: its top line") << QStringLiteral("BtnClearCompleted") << QPoint(8, 8)
-                                                  << QStringLiteral("#6E7A82");
+    QTest::newRow("pause, disabled: its left bar")
+        << QStringLiteral("BtnPause") << QPoint(10, 14) << QStringLiteral("#C0C6CA");
+    QTest::newRow("clear, enabled: its top line")
+        << QStringLiteral("BtnClearCompleted") << QPoint(8, 8) << QStringLiteral("#6E7A82");
 }
 
 void TestDownloadList::ToolBarButtonsShowTheirPictures()

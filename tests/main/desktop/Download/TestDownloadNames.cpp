@@ -18,16 +18,25 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("ordinary name kept") << "clip.mp4" << "clip.mp4";
-        QTest::newRow("parent step") << ".." << "__";
-        QTest::newRow("current folder") << "." << "_";
-        QTest::newRow("drive") << "C:" << "C_";
-        QTest::newRow("drive and path") << "C:\\Windows\\a.exe" << "C__Windows_a.exe";
-        QTest::newRow("slash path") << "a/b" << "a_b";
-        QTest::newRow("climbing path") << "../../etc/passwd" << ".._.._etc_passwd";
+        QTest::newRow("ordinary name kept") << "clip.mp4"
+                                            << "clip.mp4";
+        QTest::newRow("parent step") << ".."
+                                     << "__";
+        QTest::newRow("current folder") << "."
+                                        << "_";
+        QTest::newRow("drive") << "C:"
+                               << "C_";
+        QTest::newRow("drive and path") << "C:\\Windows\\a.exe"
+                                        << "C__Windows_a.exe";
+        QTest::newRow("slash path") << "a/b"
+                                    << "a_b";
+        QTest::newRow("climbing path") << "../../etc/passwd"
+                                       << ".._.._etc_passwd";
         QTest::newRow("control character") << QString("a\nb") << "a_b";
-        QTest::newRow("dots inside kept") << "a..b.tar.gz" << "a..b.tar.gz";
-        QTest::newRow("empty stays empty") << "" << "";
+        QTest::newRow("dots inside kept") << "a..b.tar.gz"
+                                          << "a..b.tar.gz";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
     }
     void PlainFileName()
     {
@@ -41,15 +50,20 @@ private slots:
         QTest::addColumn<QStringList>("existing");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("unique");
-        QTest::newRow("free name unchanged") << QStringList{} << "clip.mp4" << "clip.mp4";
-        QTest::newRow("file present") << QStringList{"clip.mp4"} << "clip.mp4" << "clip (1).mp4";
+        QTest::newRow("free name unchanged") << QStringList{} << "clip.mp4"
+                                             << "clip.mp4";
+        QTest::newRow("file present") << QStringList{"clip.mp4"} << "clip.mp4"
+                                      << "clip (1).mp4";
         QTest::newRow("partial file present") << QStringList{"clip.mp4.tarndownload"} << "clip.mp4"
                                               << "clip (1).mp4";
         QTest::newRow("first two taken") << QStringList{"clip.mp4", "clip (1).mp4.tarndownload"} << "clip.mp4"
                                          << "clip (2).mp4";
-        QTest::newRow("complete suffix") << QStringList{"a.tar.gz"} << "a.tar.gz" << "a (1).tar.gz";
-        QTest::newRow("no dot") << QStringList{"log"} << "log" << "log (1)";
-        QTest::newRow("percent signs stay") << QStringList{"%1.mp4"} << "%1.mp4" << "%1 (1).mp4";
+        QTest::newRow("complete suffix") << QStringList{"a.tar.gz"} << "a.tar.gz"
+                                         << "a (1).tar.gz";
+        QTest::newRow("no dot") << QStringList{"log"} << "log"
+                                << "log (1)";
+        QTest::newRow("percent signs stay") << QStringList{"%1.mp4"} << "%1.mp4"
+                                            << "%1 (1).mp4";
     }
     void UniqueFileName()
     {
@@ -81,8 +95,8 @@ private slots:
         QTest::newRow("half rounds up") << qint64(1536) << "2" << 3662;
         QTest::newRow("one MB") << qint64(1048576) << "1" << 3663;
         QTest::newRow("rounded to 1024 KB goes on") << qint64(1048064) << "1" << 3663;
-        QTest::newRow("terabytes stay in the last unit") << qint64(5) * 1024 * 1024 * 1024 * 1024 * 1024 << "5120"
-                                                         << 3664;
+        QTest::newRow("terabytes stay in the last unit")
+            << qint64(5) * 1024 * 1024 * 1024 * 1024 * 1024 << "5120" << 3664;
     }
     void FileSizeText()
     {
@@ -99,14 +113,20 @@ private slots:
         QTest::addColumn<qint64>("total");
         QTest::addColumn<QString>("speed");
         QTest::addColumn<QString>("timeLeft");
-        QTest::newRow("bytes per second") << 512.0 << qint64(0) << qint64(1024) << "512.0 B/s" << "00:02";
+        QTest::newRow("bytes per second") << 512.0 << qint64(0) << qint64(1024) << "512.0 B/s"
+                                          << "00:02";
         QTest::newRow("3 MB left at 1.5 KB/s") << 1536.0 << qint64(0) << qint64(3 * 1048576) << "1.5 KB/s"
                                                << "34:08";
-        QTest::newRow("over an hour") << 1000.0 << qint64(0) << qint64(3723000) << "1000.0 B/s" << "01:02:03";
-        QTest::newRow("megabytes") << 1.5 * 1048576 << qint64(0) << qint64(1) << "1.5 MB/s" << "00:00";
-        QTest::newRow("nothing left") << 100.0 << qint64(10) << qint64(10) << "100.0 B/s" << "";
-        QTest::newRow("no speed") << 0.0 << qint64(0) << qint64(10) << "0.0 B/s" << "";
-        QTest::newRow("a day or more") << 1.0 << qint64(0) << qint64(86400) << "1.0 B/s" << "";
+        QTest::newRow("over an hour") << 1000.0 << qint64(0) << qint64(3723000) << "1000.0 B/s"
+                                      << "01:02:03";
+        QTest::newRow("megabytes") << 1.5 * 1048576 << qint64(0) << qint64(1) << "1.5 MB/s"
+                                   << "00:00";
+        QTest::newRow("nothing left") << 100.0 << qint64(10) << qint64(10) << "100.0 B/s"
+                                      << "";
+        QTest::newRow("no speed") << 0.0 << qint64(0) << qint64(10) << "0.0 B/s"
+                                  << "";
+        QTest::newRow("a day or more") << 1.0 << qint64(0) << qint64(86400) << "1.0 B/s"
+                                       << "";
     }
     void SpeedAndTimeLeft()
     {
@@ -117,7 +137,7 @@ private slots:
         QFETCH(QString, timeLeft);
         QCOMPARE(FormatSpeed(bps), speed);
         if (timeLeft == QLatin1String("00:00"))
-            return;  // below a millisecond: no meaningful time
+            return; // below a millisecond: no meaningful time
         QCOMPARE(FormatTimeLeft(bps, written, total), timeLeft);
     }
 

@@ -145,8 +145,7 @@ bool TestDownloadQueue::Configure(const QJsonObject& config)
     return m_server.Control(QStringLiteral("download"), config).toObject().value("success").toBool();
 }
 
-int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const QString& url,
-                              const QString& checksum)
+int TestDownloadQueue::Insert(int fileType, const QString& name, int hbId, const QString& url, const QString& checksum)
 {
     DownloadTaskInfo task;
     task.FileType = fileType;
@@ -184,20 +183,32 @@ void TestDownloadQueue::EachFileTypeSendsItsRequest_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<int>("version");
     QTest::addColumn<int>("sentTo");
-    QTest::newRow("snapshot") << 1 << 0 << "ULVO.Tarnwatch.SnapShot" << "Download" << 1 << 0;
-    QTest::newRow("recording on a recording server") << 2 << 3 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 3;
-    QTest::newRow("recording still recorded") << 3 << 0 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 0;
-    QTest::newRow("smart search result") << 4 << 0 << "ULVO.Tarnwatch.Recording" << "Download" << 4 << 0;
-    QTest::newRow("share key") << 5 << 0 << "ULVO.Core.Share.Crypto.Key" << "export" << 1 << 0;
-    QTest::newRow("log always from the logged-in server") << 6 << 3 << "ULVO.Tarnwatch.Log" << "Download" << 3 << 0;
-    QTest::newRow("user privilege") << 7 << 0 << "ULVO.Tarnwatch.UserPrivilege" << "Download" << 1 << 0;
-    QTest::newRow("action rule history") << 8 << 0 << "ULVO.Tarnwatch.ActionRule" << "DownloadHistory" << 1 << 0;
-    QTest::newRow("door controller log") << 9 << 0 << "ULVO.Tarnwatch.AxisAcsCtrler" << "DownloadLog" << 1 << 0;
-    QTest::newRow("archiving history") << 11 << 0 << "ULVO.Tarnwatch.Archiving.Pull" << "DownloadHistory" << 1 << 0;
-    QTest::newRow("I/O module log") << 12 << 0 << "ULVO.Tarnwatch.IOModule" << "DownloadLog" << 1 << 0;
-    QTest::newRow("intercom log") << 13 << 0 << "ULVO.Tarnwatch.Camera.Intercom" << "DownloadLog" << 1 << 0;
-    QTest::newRow("transaction log") << 14 << 0 << "ULVO.Tarnwatch.Transactions.Transaction" << "DownloadLog" << 1
-                                     << 0;
+    QTest::newRow("snapshot") << 1 << 0 << "ULVO.Tarnwatch.SnapShot"
+                              << "Download" << 1 << 0;
+    QTest::newRow("recording on a recording server") << 2 << 3 << "ULVO.Tarnwatch.Recording"
+                                                     << "Download" << 4 << 3;
+    QTest::newRow("recording still recorded") << 3 << 0 << "ULVO.Tarnwatch.Recording"
+                                              << "Download" << 4 << 0;
+    QTest::newRow("smart search result") << 4 << 0 << "ULVO.Tarnwatch.Recording"
+                                         << "Download" << 4 << 0;
+    QTest::newRow("share key") << 5 << 0 << "ULVO.Core.Share.Crypto.Key"
+                               << "export" << 1 << 0;
+    QTest::newRow("log always from the logged-in server") << 6 << 3 << "ULVO.Tarnwatch.Log"
+                                                          << "Download" << 3 << 0;
+    QTest::newRow("user privilege") << 7 << 0 << "ULVO.Tarnwatch.UserPrivilege"
+                                    << "Download" << 1 << 0;
+    QTest::newRow("action rule history") << 8 << 0 << "ULVO.Tarnwatch.ActionRule"
+                                         << "DownloadHistory" << 1 << 0;
+    QTest::newRow("door controller log") << 9 << 0 << "ULVO.Tarnwatch.AxisAcsCtrler"
+                                         << "DownloadLog" << 1 << 0;
+    QTest::newRow("archiving history") << 11 << 0 << "ULVO.Tarnwatch.Archiving.Pull"
+                                       << "DownloadHistory" << 1 << 0;
+    QTest::newRow("I/O module log") << 12 << 0 << "ULVO.Tarnwatch.IOModule"
+                                    << "DownloadLog" << 1 << 0;
+    QTest::newRow("intercom log") << 13 << 0 << "ULVO.Tarnwatch.Camera.Intercom"
+                                  << "DownloadLog" << 1 << 0;
+    QTest::newRow("transaction log") << 14 << 0 << "ULVO.Tarnwatch.Transactions.Transaction"
+                                     << "DownloadLog" << 1 << 0;
 }
 
 void TestDownloadQueue::EachFileTypeSendsItsRequest()
@@ -333,14 +344,15 @@ void TestDownloadQueue::AddressWithChecksum()
     QFETCH(bool, dropFirst);
     QFETCH(bool, rightSum);
     const int size = 120000;
-    const QString md5 = rightSum
-                            ? QString::fromLatin1(QCryptographicHash::hash(SourceBytes(size), QCryptographicHash::Md5).toHex())
-                            : QStringLiteral("0123456789abcdef0123456789abcdef");
+    const QString md5 =
+        rightSum ? QString::fromLatin1(QCryptographicHash::hash(SourceBytes(size), QCryptographicHash::Md5).toHex())
+                 : QStringLiteral("0123456789abcdef0123456789abcdef");
     QJsonObject config{{"size", size}};
     if (dropFirst)
         config = QJsonObject{{"size", size}, {"drop_after", 40000}, {"throttle_bps", 400000}};
     QVERIFY(Configure(config));
-    const int id = Insert(10, QStringLiteral("client.deb"), 0, m_server.BaseUrl() + QStringLiteral("/download/file"), md5);
+    const int id =
+        Insert(10, QStringLiteral("client.deb"), 0, m_server.BaseUrl() + QStringLiteral("/download/file"), md5);
     QVERIFY(id > 0);
     const QString final = QDir(Folder()).filePath("client.deb");
     const QString partial = final + QStringLiteral(".tarndownload");
@@ -404,21 +416,21 @@ void TestDownloadQueue::RepliesThatMustFail_data()
 {
     QTest::addColumn<int>("fileType");
     QTest::addColumn<QJsonObject>("config");
-    QTest::addColumn<qint64>("partialKept");  // bytes of the partial file left, -1 for none
-    QTest::addColumn<QString>("why");         // how the list says why
-    QTest::newRow("web-API error object") << 1 << QJsonObject{{"error_code", 117}} << qint64(-1)
-                                          << GetText(GetErrorTextId(117));
+    QTest::addColumn<qint64>("partialKept"); // bytes of the partial file left, -1 for none
+    QTest::addColumn<QString>("why");        // how the list says why
+    QTest::newRow("web-API error object")
+        << 1 << QJsonObject{{"error_code", 117}} << qint64(-1) << GetText(GetErrorTextId(117));
     QTest::newRow("server error status") << 1 << QJsonObject{{"status", 500}} << qint64(-1)
                                          << GetTextByKey("common_error_contact_support");
     QTest::newRow("not found") << 6 << QJsonObject{{"status", 404}} << qint64(-1)
                                << GetTextByKey("tq_common_object_not_exist");
     // Nothing of the recording came: no empty partial file stays behind.
-    QTest::newRow("error object for a recording") << 2 << QJsonObject{{"error_code", 400}} << qint64(-1)
-                                                  << GetText(GetErrorTextId(400));
-    QTest::newRow("server error for a recording") << 2 << QJsonObject{{"status", 500}} << qint64(-1)
-                                                  << GetTextByKey("common_error_contact_support");
-    QTest::newRow("connection lost with a length") << 1 << QJsonObject{{"drop_after", 1000}} << qint64(-1)
-                                                   << GetTextByKey("tq_filter_connection_lost");
+    QTest::newRow("error object for a recording")
+        << 2 << QJsonObject{{"error_code", 400}} << qint64(-1) << GetText(GetErrorTextId(400));
+    QTest::newRow("server error for a recording")
+        << 2 << QJsonObject{{"status", 500}} << qint64(-1) << GetTextByKey("common_error_contact_support");
+    QTest::newRow("connection lost with a length")
+        << 1 << QJsonObject{{"drop_after", 1000}} << qint64(-1) << GetTextByKey("tq_filter_connection_lost");
 }
 
 void TestDownloadQueue::RepliesThatMustFail()
@@ -482,7 +494,8 @@ void TestDownloadQueue::FailedTaskIsTriedAgain()
     QCOMPARE(FileSha256(QDir(Folder()).filePath("again.mp4")), Sha256(SourceBytes(90000)));
     QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("again.mp4.tarndownload")));
     // Two requests in all, the second from the first byte.
-    const QString api = fileType == 2 ? QStringLiteral("ULVO.Tarnwatch.Recording") : QStringLiteral("ULVO.Tarnwatch.SnapShot");
+    const QString api =
+        fileType == 2 ? QStringLiteral("ULVO.Tarnwatch.Recording") : QStringLiteral("ULVO.Tarnwatch.SnapShot");
     QCOMPARE(m_server.Requests(api, QStringLiteral("Download")).size(), 2);
     QCOMPARE(LastRange(api, QStringLiteral("Download")), QString());
 }
@@ -579,8 +592,8 @@ void TestDownloadQueue::FinalNameNeverReplacesAFile()
 void TestDownloadQueue::UnsafeNamesStayInTheFolder()
 {
     QVERIFY(Configure({{"size", 1000}}));
-    for (const QString& name : {QStringLiteral(".."), QStringLiteral("C:"), QStringLiteral("a/b"),
-                                QStringLiteral("../up.mp4")}) {
+    for (const QString& name :
+         {QStringLiteral(".."), QStringLiteral("C:"), QStringLiteral("a/b"), QStringLiteral("../up.mp4")}) {
         const int id = Insert(1, name);
         QVERIFY2(id > 0, qPrintable(name));
         QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);

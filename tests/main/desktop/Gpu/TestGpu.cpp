@@ -332,8 +332,8 @@ void TestGpu::spsSize_data()
     // 00 00 03 01, and the reader must drop the 03 before reading on.
     QTest::newRow("emulation prevention removed") << EscapedSps() << QSize(32, 16);
     SpsFields raw = f;
-    QTest::newRow("byte five 0x67 without start code") << (QByteArray("\x01\x02\x03\x04\x05\x67", 6) + MakeSps(raw, false))
-                                                        << QSize(1920, 1080);
+    QTest::newRow("byte five 0x67 without start code")
+        << (QByteArray("\x01\x02\x03\x04\x05\x67", 6) + MakeSps(raw, false)) << QSize(1920, 1080);
     QTest::newRow("four bytes only") << QByteArray("\x00\x00\x00\x01", 4) << QSize(0, 0);
     QTest::newRow("not an sps") << QByteArray("\x00\x00\x00\x01\x68\x11\x22\x33", 8) << QSize(0, 0);
     QTest::newRow("empty") << QByteArray() << QSize(0, 0);
@@ -533,8 +533,8 @@ void TestGpu::paintRateCountsDistinctPictures()
     UlvoVideoOutBase first;
     UlvoVideoOutBase second;
     PaintedPicture a(1), b(2), c(3);
-    first.UpdateRenderPerformance(&a.pic); // starts the interval at 5000
-    first.UpdateRenderPerformance(&a.pic); // a repaint of the same picture
+    first.UpdateRenderPerformance(&a.pic);  // starts the interval at 5000
+    first.UpdateRenderPerformance(&a.pic);  // a repaint of the same picture
     second.UpdateRenderPerformance(&a.pic); // the same picture in another renderer counts
     g_PaintNowMs = 14999;
     first.UpdateRenderPerformance(&b.pic); // 9 whole seconds: no line yet

@@ -67,7 +67,8 @@ void TestJoystickPanels::panelsPlaceTheirKeys()
     // Every image the panel names is in the bundle, at both scales.
     for (const QString& state : {QStringLiteral("normal"), QStringLiteral("pressed"), QStringLiteral("hover")})
         for (int scale : {1, 2})
-            QVERIFY(QFile::exists(ScalePath(":/Joystick/images/%x/Panel/joystick_btn_" + name + "_" + state + ".png", scale)));
+            QVERIFY(QFile::exists(
+                ScalePath(":/Joystick/images/%x/Panel/joystick_btn_" + name + "_" + state + ".png", scale)));
     // The knob is drawn above the arrows.
     const QObjectList children = panel->children();
     QVERIFY(children.indexOf(panel->GetKnob()) > children.indexOf(panel->GetRightArrow()));

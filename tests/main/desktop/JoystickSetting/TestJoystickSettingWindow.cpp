@@ -127,10 +127,11 @@ void TestJoystickSettingWindow::LoadStored(const QString& options, int speed)
     QVERIFY(m_Server.AddFixture(
         {{"api", "ULVO.Tarnwatch.JoystickSetting"},
          {"method", "Get"},
-         {"reply", QJsonObject{{"success", true},
-                               {"data", QJsonObject{{"joystick", QJsonArray{QJsonObject{{"modelName", "CH Products - IPD-USB"},
-                                                                                        {"options", options},
-                                                                                        {"speedControl", speed}}}}}}}}}));
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"joystick", QJsonArray{QJsonObject{{"modelName", "CH Products - IPD-USB"},
+                                                                               {"options", options},
+                                                                               {"speedControl", speed}}}}}}}}}));
     QSignalSpy finished(m_Controller.get(), &JoystickController::SigLoadSettingFinished);
     m_Controller->SlotLoadSetting();
     QVERIFY(finished.wait(10000));
@@ -305,7 +306,8 @@ void TestJoystickSettingWindow::waitsForTheLoad()
     // Not loaded yet: the window waits masked, then shows what was stored as it is.
     const QJsonObject stored{{"modelName", "CH Products - IPD-USB"}, {"options", "[]"}, {"speedControl", 0}};
     const QJsonObject reply{{"success", true}, {"data", QJsonObject{{"joystick", QJsonArray{stored}}}}};
-    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Get"}, {"delay_ms", 500}, {"reply", reply}}));
+    QVERIFY(m_Server.Script(
+        {{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Get"}, {"delay_ms", 500}, {"reply", reply}}));
     m_Controller->SlotLoadSetting();
     JoystickSettingWidget* window = Open(2);
     QVERIFY(window->IsMasked());
@@ -391,11 +393,13 @@ void TestJoystickSettingWindow::exportWritesTheRowsAsShown()
     // Two named folders; "public" is preselected.
     QCOMPARE(dialog->GetDestination()->count(), 2);
     QCOMPARE(dialog->GetDestination()->currentText(), QStringLiteral("public"));
-    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.Share", "List")[0].toObject()["params"].toObject()["sharePriv"].toInt(), 2);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.Share", "List")[0].toObject()["params"].toObject()["sharePriv"].toInt(),
+             2);
     dialog->GetNameField()->setText(QStringLiteral("lobby"));
     dialog->GetBottomBar()->GetButton(BOTTOM_BAR_FINISH)->click();
     QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export").size(), 1);
-    const QJsonObject params = m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export")[0].toObject()["params"].toObject();
+    const QJsonObject params =
+        m_Server.Requests("ULVO.Tarnwatch.JoystickSetting", "Export")[0].toObject()["params"].toObject();
     QCOMPARE(params["name"].toString(), QStringLiteral("lobby.joystick"));
     QCOMPARE(params["share"].toString(), QStringLiteral("/volume1/public"));
     QCOMPARE(params["optList"].toString(), "CH Products - IPD-USB: " + window->BuildOptionsString());
@@ -415,7 +419,8 @@ void TestJoystickSettingWindow::exportAsksBeforeOverwriting()
     LoadStored(MakeJoystickOptionsString(GetDefaultJoystickSetting(2).options), 0);
     JoystickSettingWidget* window = Open(2);
     const QJsonObject conflict{{"success", true}, {"data", QJsonObject{{"conflict", 1}}}};
-    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Export"}, {"count", 2}, {"reply", conflict}}));
+    QVERIFY(m_Server.Script(
+        {{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Export"}, {"count", 2}, {"reply", conflict}}));
     QPointer<JoystickExportWidget> dialog = OpenDialog<JoystickExportWidget>(window, true);
     QTRY_VERIFY(!dialog->IsMasked());
     dialog->GetNameField()->setText(QStringLiteral("lobby"));
@@ -480,9 +485,10 @@ void TestJoystickSettingWindow::importFillsTheWindow()
 {
     QFETCH(bool, nested);
     if (!nested) {
-        const QJsonObject flat{{"success", true},
-                               {"data", QJsonObject{{"optList", "CH Products - IPD-USB: [[\"4\",\"0\"],[\"1\",\"0\"],[\"13\",\"0\"]]"},
-                                                    {"speedControl", 1}}}};
+        const QJsonObject flat{
+            {"success", true},
+            {"data", QJsonObject{{"optList", "CH Products - IPD-USB: [[\"4\",\"0\"],[\"1\",\"0\"],[\"13\",\"0\"]]"},
+                                 {"speedControl", 1}}}};
         QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.JoystickSetting"}, {"method", "Import"}, {"reply", flat}}));
     }
     LoadStored(MakeJoystickOptionsString(GetDefaultJoystickSetting(2).options), 0);

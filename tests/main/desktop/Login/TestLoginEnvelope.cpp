@@ -24,7 +24,10 @@
 
 namespace {
 
-struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
+struct PkeyFree
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 QString ModulusHex(EVP_PKEY* key)
@@ -40,8 +43,7 @@ QString ModulusHex(EVP_PKEY* key)
 
 QByteArray RsaOpen(EVP_PKEY* key, const QByteArray& block)
 {
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr),
-                                                                     &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr), &EVP_PKEY_CTX_free);
     size_t size = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(block.constData());
     if (EVP_PKEY_decrypt_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
@@ -142,12 +144,24 @@ void TestLoginEnvelope::credentials_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("otp");
     QTest::addColumn<QString>("text");
-    QTest::newRow("reserved characters travel encoded")
-        << "admin" << "a&b=c+d" << "" << "account=admin&passwd=a%26b%3Dc%2Bd";
-    QTest::newRow("unreserved stay") << "admin" << "Az09-._~" << "" << "account=admin&passwd=Az09-._~";
-    QTest::newRow("account cannot end the pair") << "a&x=1" << "p" << "" << "account=a%26x%3D1&passwd=p";
-    QTest::newRow("one-time code") << "admin" << "p w" << "123456" << "account=admin&passwd=p%20w&otp_code=123456";
-    QTest::newRow("UTF-8") << "admin" << QString::fromUtf8("\xc3\xa4") << "" << "account=admin&passwd=%C3%A4";
+    QTest::newRow("reserved characters travel encoded") << "admin"
+                                                        << "a&b=c+d"
+                                                        << ""
+                                                        << "account=admin&passwd=a%26b%3Dc%2Bd";
+    QTest::newRow("unreserved stay") << "admin"
+                                     << "Az09-._~"
+                                     << ""
+                                     << "account=admin&passwd=Az09-._~";
+    QTest::newRow("account cannot end the pair") << "a&x=1"
+                                                 << "p"
+                                                 << ""
+                                                 << "account=a%26x%3D1&passwd=p";
+    QTest::newRow("one-time code") << "admin"
+                                   << "p w"
+                                   << "123456"
+                                   << "account=admin&passwd=p%20w&otp_code=123456";
+    QTest::newRow("UTF-8") << "admin" << QString::fromUtf8("\xc3\xa4") << ""
+                           << "account=admin&passwd=%C3%A4";
 }
 
 void TestLoginEnvelope::credentials()
@@ -175,7 +189,8 @@ void TestLoginEnvelope::loginEnvelopeOpens()
     QVERIFY(one.value("aes") != two.value("aes"));
     QVERIFY(one.value("rsa") != two.value("rsa"));
 
-    const QByteArray passphrase = RsaOpen(m_key4096.get(), QByteArray::fromBase64(one.value("rsa").toString().toLatin1()));
+    const QByteArray passphrase =
+        RsaOpen(m_key4096.get(), QByteArray::fromBase64(one.value("rsa").toString().toLatin1()));
     QCOMPARE(passphrase.size(), 501);
     const QByteArray plain = AesOpen(QByteArray::fromBase64(one.value("aes").toString().toLatin1()), passphrase);
     QCOMPARE(plain, QByteArray("account=admin&passwd=p%26w&tok=1700000123"));

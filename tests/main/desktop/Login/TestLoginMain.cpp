@@ -26,8 +26,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> envelope(NewTestLoginEnvelope()), road(NewTestLoginRoad()), pieces(NewTestLoginPieces()),
         window(NewTestLoginWindow()), selection(NewTestServerSelection()), web(NewTestResetPwdWeb()),
         update(NewTestUpdateWizard());
-    return RunTestObjects(argc, argv,
-                          {pieces.get(), envelope.get(), road.get(), window.get(), selection.get(), web.get(), update.get()}) == 0
+    return RunTestObjects(
+               argc, argv,
+               {pieces.get(), envelope.get(), road.get(), window.get(), selection.get(), web.get(), update.get()}) == 0
                ? 0
                : 1;
 }

@@ -33,16 +33,24 @@ void TestLoginPieces::serverText_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("hasScheme");
     QTest::addColumn<bool>("https");
-    QTest::newRow("host and port") << "nvr.example:5001" << "nvr.example" << 5001 << "nvr.example:5001" << false << false;
-    QTest::newRow("plain host") << " 10.1.2.3 " << "10.1.2.3" << 0 << "10.1.2.3" << false << false;
-    QTest::newRow("URL sets HTTPS, path dropped")
-        << "https://host:5001/alias" << "host" << 5001 << "host:5001" << true << true;
-    QTest::newRow("URL sets HTTP") << "HTTP://host" << "host" << 0 << "host" << true << false;
-    QTest::newRow("bracketed IPv6 with port") << "[::1]:5001" << "::1" << 5001 << "[::1]:5001" << false << false;
-    QTest::newRow("bare IPv6") << "fe80::1" << "fe80::1" << 0 << "fe80::1" << false << false;
-    QTest::newRow("IPv6 URL") << "https://[fd00::5]:443/x" << "fd00::5" << 443 << "[fd00::5]:443" << true << true;
-    QTest::newRow("relay alias") << "my-nvr" << "my-nvr" << 0 << "my-nvr" << false << false;
-    QTest::newRow("bad port") << "host:99999" << "host" << 0 << "host" << false << false;
+    QTest::newRow("host and port") << "nvr.example:5001"
+                                   << "nvr.example" << 5001 << "nvr.example:5001" << false << false;
+    QTest::newRow("plain host") << " 10.1.2.3 "
+                                << "10.1.2.3" << 0 << "10.1.2.3" << false << false;
+    QTest::newRow("URL sets HTTPS, path dropped") << "https://host:5001/alias"
+                                                  << "host" << 5001 << "host:5001" << true << true;
+    QTest::newRow("URL sets HTTP") << "HTTP://host"
+                                   << "host" << 0 << "host" << true << false;
+    QTest::newRow("bracketed IPv6 with port") << "[::1]:5001"
+                                              << "::1" << 5001 << "[::1]:5001" << false << false;
+    QTest::newRow("bare IPv6") << "fe80::1"
+                               << "fe80::1" << 0 << "fe80::1" << false << false;
+    QTest::newRow("IPv6 URL") << "https://[fd00::5]:443/x"
+                              << "fd00::5" << 443 << "[fd00::5]:443" << true << true;
+    QTest::newRow("relay alias") << "my-nvr"
+                                 << "my-nvr" << 0 << "my-nvr" << false << false;
+    QTest::newRow("bad port") << "host:99999"
+                              << "host" << 0 << "host" << false << false;
 }
 
 void TestLoginPieces::serverText()
@@ -89,18 +97,17 @@ void TestLoginPieces::authReplyShapes_data()
     QTest::newRow("sid with NUL fails") << QByteArray(R"({"success":true,"data":{"sid":"s\u00001"}})") << false << ""
                                         << 0;
     QTest::newRow("empty sid fails") << QByteArray(R"({"success":true,"data":{"sid":""}})") << false << "" << 0;
-    QTest::newRow("sid of 16 MB fails")
-        << QByteArray(R"({"success":true,"data":{"sid":")") + QByteArray(16 << 20, 'a') + QByteArray(R"("}})") << false
-        << "" << 0;
+    QTest::newRow("sid of 16 MB fails") << QByteArray(R"({"success":true,"data":{"sid":")") +
+                                               QByteArray(16 << 20, 'a') + QByteArray(R"("}})")
+                                        << false << "" << 0;
     QTest::newRow("sid of 257 characters fails")
-        << QByteArray(R"({"success":true,"data":{"sid":")") + QByteArray(257, 'a') + QByteArray(R"("}})") << false
-        << "" << 0;
+        << QByteArray(R"({"success":true,"data":{"sid":")") + QByteArray(257, 'a') + QByteArray(R"("}})") << false << ""
+        << 0;
     QTest::newRow("did with line break fails")
         << QByteArray(R"({"success":true,"data":{"sid":"s1","did":"d\r\nX: 1"}})") << false << "" << 0;
-    QTest::newRow("did of 16 MB fails")
-        << QByteArray(R"({"success":true,"data":{"sid":"s1","did":")") + QByteArray(16 << 20, 'd') +
-               QByteArray(R"("}})")
-        << false << "" << 0;
+    QTest::newRow("did of 16 MB fails") << QByteArray(R"({"success":true,"data":{"sid":"s1","did":")") +
+                                               QByteArray(16 << 20, 'd') + QByteArray(R"("}})")
+                                        << false << "" << 0;
     QTest::newRow("empty did passes") << QByteArray(R"({"success":true,"data":{"sid":"s1","did":""}})") << true << "s1"
                                       << 0;
 }
@@ -127,14 +134,18 @@ void TestLoginPieces::authSession_data()
     QTest::addColumn<bool>("otpPage");
     QTest::addColumn<bool>("trust");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no device id") << "pc" << "" << false << false << "&session=Tarnwatch&format=sid&device_name=pc";
-    QTest::newRow("device id") << "pc" << "d1" << false << false
-                               << "&session=Tarnwatch&format=sid&device_name=pc&device_id=d1";
-    QTest::newRow("OTP page, not trusted") << "pc" << "" << true << false
-                                           << "&session=Tarnwatch&format=sid&device_name=pc&enable_device_token=no";
-    QTest::newRow("OTP page, trusted") << "pc" << "" << true << true
+    QTest::newRow("no device id") << "pc"
+                                  << "" << false << false << "&session=Tarnwatch&format=sid&device_name=pc";
+    QTest::newRow("device id") << "pc"
+                               << "d1" << false << false << "&session=Tarnwatch&format=sid&device_name=pc&device_id=d1";
+    QTest::newRow("OTP page, not trusted")
+        << "pc"
+        << "" << true << false << "&session=Tarnwatch&format=sid&device_name=pc&enable_device_token=no";
+    QTest::newRow("OTP page, trusted") << "pc"
+                                       << "" << true << true
                                        << "&session=Tarnwatch&format=sid&device_name=pc&enable_device_token=yes";
-    QTest::newRow("name encoded") << "Ann's PC&x=1" << "" << false << false
+    QTest::newRow("name encoded") << "Ann's PC&x=1"
+                                  << "" << false << false
                                   << "&session=Tarnwatch&format=sid&device_name=Ann%27s%20PC%26x%3D1";
 }
 
@@ -162,10 +173,14 @@ void TestLoginPieces::buildNumbers_data()
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<int>("order");
-    QTest::newRow("build decides over major") << "9.9.9-5447" << "8.1.2-5448" << -1;
-    QTest::newRow("equal builds") << "1.1.2-0384" << "1.0.0-384" << 0;
-    QTest::newRow("no dash reads whole") << "8.1.2" << "1.0.0-0" << 0;
-    QTest::newRow("higher") << "1.1.2-0385" << "1.1.2-0384" << 1;
+    QTest::newRow("build decides over major") << "9.9.9-5447"
+                                              << "8.1.2-5448" << -1;
+    QTest::newRow("equal builds") << "1.1.2-0384"
+                                  << "1.0.0-384" << 0;
+    QTest::newRow("no dash reads whole") << "8.1.2"
+                                         << "1.0.0-0" << 0;
+    QTest::newRow("higher") << "1.1.2-0385"
+                            << "1.1.2-0384" << 1;
 }
 
 void TestLoginPieces::buildNumbers()
@@ -187,7 +202,8 @@ void TestLoginPieces::scriptsKeepTextsInsideStrings()
     QVERIFY(!value.isError());
     QCOMPARE(value.toString(), nasty);
 
-    engine.evaluate(QStringLiteral("var ULVO_WebManager_Strings = {common: {}, forgot_pass: {}, login: {}, passwd: {}};"));
+    engine.evaluate(
+        QStringLiteral("var ULVO_WebManager_Strings = {common: {}, forgot_pass: {}, login: {}, passwd: {}};"));
     const QJSValue result = engine.evaluate(BuildStringOverrideScript());
     QVERIFY2(!result.isError(), qPrintable(result.toString()));
     QVERIFY(!engine.evaluate(QStringLiteral("ULVO_WebManager_Strings.passwd.min_length_default")).isUndefined());

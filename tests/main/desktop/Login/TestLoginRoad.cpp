@@ -44,15 +44,19 @@ QJsonObject ServerInfo(int build, const QJsonValue& clientMin)
 // Everything a login loads, with the server information given.
 bool PrepareServer(UlvoTestServer& server, const QJsonObject& info, const QJsonValue& did = QJsonValue())
 {
-    QJsonObject auth{{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
-                     {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", kPassword}}}};
+    QJsonObject auth{{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"},
+                     {"method", "Login"},          {"version", 6},
+                     {"handler", "auth_login"},    {"accounts", QJsonObject{{"admin", kPassword}}}};
     if (!did.isUndefined())
         auth.insert("did", did);
     return server.Reset() &&
-           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 10}, {"override", QJsonObject{{"info", info}}}})
+           !server
+                .Control(QStringLiteral("global-stores"),
+                         QJsonObject{{"seed", 10}, {"override", QJsonObject{{"info", info}}}})
                 .isNull() &&
            server.AddFixture(auth) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"},
+                              {"method", "GetInfo"},
                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
            server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}});
 }
@@ -181,7 +185,7 @@ void TestLoginRoad::httpLoginKeepsPasswordOutOfQueries()
     QSignalSpy finished(road.controller, &LoginController::SigFinished);
     QVERIFY(road.Attempt());
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(road.controller->GetState(), -1);  // the final state ends the machine
+    QCOMPARE(road.controller->GetState(), -1); // the final state ends the machine
     QVERIFY(road.view.Errors.isEmpty());
     QVERIFY(!GlobalStore::GetLoginInfo()->GetSessionId().isEmpty());
 
@@ -344,9 +348,14 @@ void TestLoginRoad::hostileTokensFailLogin()
 // code page, the right one with "trust" hands out the device id, which then skips it.
 void TestLoginRoad::serverSideSecondFactor()
 {
-    QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"},
-                                 {"version", 6}, {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", kPassword}}},
-                                 {"otp", "654321"}, {"did", "trusted-1"}}));
+    QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"},
+                                 {"api", "ULVO.API.Auth"},
+                                 {"method", "Login"},
+                                 {"version", 6},
+                                 {"handler", "auth_login"},
+                                 {"accounts", QJsonObject{{"admin", kPassword}}},
+                                 {"otp", "654321"},
+                                 {"did", "trusted-1"}}));
     Road road(m_server);
     QVERIFY(road.Attempt());
     QCOMPARE(road.controller->GetState(), int(LoginController::STATE_OTP_INPUT));
@@ -491,8 +500,11 @@ void TestLoginRoad::historyEntry()
     settings = ClientSettings();
     settings.RememberPassword = false;
     SaveClientSettings(settings);
-    QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"},
-                                 {"version", 6}, {"handler", "auth_login"}}));
+    QVERIFY(m_server.AddFixture({{"path", "/webapi/auth.cgi"},
+                                 {"api", "ULVO.API.Auth"},
+                                 {"method", "Login"},
+                                 {"version", 6},
+                                 {"handler", "auth_login"}}));
     Road again(m_server);
     again.view.User = QStringLiteral("ADMIN");
     QVERIFY(again.Attempt());

@@ -50,11 +50,18 @@ bool PrepareLogin(UlvoTestServer& server, const QString& password)
                            {"hostname", "window-host"},
                            {"TarnClientMinVersion", "1.1.2-0384"}};
     return server.Reset() &&
-           !server.Control(QStringLiteral("global-stores"), QJsonObject{{"seed", 3}, {"override", QJsonObject{{"info", info}}}})
+           !server
+                .Control(QStringLiteral("global-stores"),
+                         QJsonObject{{"seed", 3}, {"override", QJsonObject{{"info", info}}}})
                 .isNull() &&
-           server.AddFixture({{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"}, {"method", "Login"}, {"version", 6},
-                              {"handler", "auth_login"}, {"accounts", QJsonObject{{"admin", password}}}}) &&
-           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+           server.AddFixture({{"path", "/webapi/auth.cgi"},
+                              {"api", "ULVO.API.Auth"},
+                              {"method", "Login"},
+                              {"version", 6},
+                              {"handler", "auth_login"},
+                              {"accounts", QJsonObject{{"admin", password}}}}) &&
+           server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"},
+                              {"method", "GetInfo"},
                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
            server.AddFixture({{"api", "ULVO.Tarnwatch.Info"}, {"method", "SetLoginInfo"}});
 }
@@ -137,7 +144,8 @@ private slots:
                                         .translated(check->mapTo(panel, QPoint(0, 0)));
             const QRect label = panel->GetTrustLabel()->geometry();
             QVERIFY2(label.left() - indicator.right() >= 5,
-                     qPrintable(QStringLiteral("box ends at %1, words start at %2").arg(indicator.right()).arg(label.left())));
+                     qPrintable(
+                         QStringLiteral("box ends at %1, words start at %2").arg(indicator.right()).arg(label.left())));
             // The label's first line is 24 high, its words in the middle of it.
             QVERIFY(qAbs(indicator.center().y() - (label.top() + 12)) <= 3);
 
@@ -198,7 +206,7 @@ private slots:
     void LoginPicturesAreInTheResources()
     {
         InitGuiResources();
-        LoginWindow window;  // registers the bundle that holds the pictures
+        LoginWindow window; // registers the bundle that holds the pictures
         QFile file(QStringLiteral(":/gui/UlvoStyleSheet.qss"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sheet = QString::fromUtf8(file.readAll());
@@ -730,7 +738,8 @@ private slots:
         for (int y = 0; y < empty.height() && !grey; ++y)
             for (int x = 0; x < empty.width() && !grey; ++x)
                 grey = empty.pixelColor(x, y).name() == QStringLiteral("#828a91") ||
-                       qAbs(empty.pixelColor(x, y).red() - 0x82) < 12 && qAbs(empty.pixelColor(x, y).blue() - 0x91) < 12 &&
+                       qAbs(empty.pixelColor(x, y).red() - 0x82) < 12 &&
+                           qAbs(empty.pixelColor(x, y).blue() - 0x91) < 12 &&
                            empty.pixelColor(x, y).red() < empty.pixelColor(x, y).blue();
         QVERIFY(grey);
     }

@@ -73,8 +73,8 @@ private:
     {
         return QJsonObject{
             {"version", QJsonObject{{"major", "1"}, {"minor", "2"}, {"hotfix", "0"}, {"build_number", "0500"}}},
-            {"installer", QJsonObject{{"name", "tarnclient_1.2.0.deb"}, {"url", Url("/update/file")},
-                                      {"checksum", checksum}}}};
+            {"installer",
+             QJsonObject{{"name", "tarnclient_1.2.0.deb"}, {"url", Url("/update/file")}, {"checksum", checksum}}}};
     }
     UpdateTarnClientDialog* Open(const UpdateInfo& info);
     UpdateTqcWizard* Wizard() const { return m_dialog ? m_dialog->GetWizard() : nullptr; }

@@ -55,7 +55,11 @@ signals:
 public slots:
     bool SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, const QString& strMessage, bool blSaveWinState)
     {
-        Logouts << QStringLiteral("%1 %2 %3 %4").arg(blCheckDownload).arg(blShowLoginWindow).arg(strMessage).arg(blSaveWinState);
+        Logouts << QStringLiteral("%1 %2 %3 %4")
+                       .arg(blCheckDownload)
+                       .arg(blShowLoginWindow)
+                       .arg(strMessage)
+                       .arg(blSaveWinState);
         return true;
     }
 };

@@ -218,7 +218,8 @@ void TestOptionsPieces::ThumbnailFitsItsBox()
 
 void TestOptionsPieces::DirectoryAccountGetsPasswordLink()
 {
-    Server.AddFixture({{"api", "ULVO.Tarnwatch.UserPrivilege"}, {"method", "LoadOptions"},
+    Server.AddFixture({{"api", "ULVO.Tarnwatch.UserPrivilege"},
+                       {"method", "LoadOptions"},
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"username", "ann@corp"}}}}}});
     QSignalSpy loaded(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone);
     GlobalStore::GetUserInfo()->SlotLoadUserInfo();
@@ -256,7 +257,8 @@ void TestOptionsPieces::HistoryImagesFillRowsInOrder()
     QJsonArray list;
     for (const char* path : {"a.png", "/w/b.jpg", "/w/c.png", "/w/d.png", "/w/e.bmp"})
         list.append(QJsonObject{{"path", QString::fromLatin1(path)}});
-    Server.AddFixture({{"api", kImageApi}, {"method", "List"},
+    Server.AddFixture({{"api", kImageApi},
+                       {"method", "List"},
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"list", list}}}}}});
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
     QVERIFY(UlvoTestWait::Until([&] { return picker->GetHistoryModel()->rowCount() == 2; }));
@@ -290,7 +292,11 @@ void TestOptionsPieces::NoDefaultWallpapersAsksNothing()
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
     QVERIFY(UlvoTestWait::Until([&] { return !Server.Requests(kImageApi, QStringLiteral("List")).isEmpty(); }));
     QTest::qWait(200);
-    QCOMPARE(Server.Requests(QString(), QString(), QStringLiteral("/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/01.jpg")).size(), 0);
+    QCOMPARE(Server
+                 .Requests(QString(), QString(),
+                           QStringLiteral("/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/01.jpg"))
+                 .size(),
+             0);
     QCOMPARE(picker->GetDefaultModel()->rowCount(), 0);
     // The default page is current; an empty history shows its hint.
     QCOMPARE(picker->GetPageStack()->currentIndex(), 1);
@@ -302,7 +308,9 @@ void TestOptionsPieces::DefaultWallpapersSkipFailedOnes()
 {
     // 01 and 03 exist, 02 is a broken image: two items, numbered without a gap.
     Server.AddFixture({{"path", "/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/02.jpg"},
-                       {"http_method", "GET"}, {"body", "not an image"}, {"content_type", "image/jpeg"}});
+                       {"http_method", "GET"},
+                       {"body", "not an image"},
+                       {"content_type", "image/jpeg"}});
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("defaultWallpaperCount"), 3}});
     QPointer<ImageSelectorWidget> picker = new ImageSelectorWidget;
     QVERIFY(UlvoTestWait::Until([&] { return picker->GetDefaultModel()->columnCount() == 2; }));

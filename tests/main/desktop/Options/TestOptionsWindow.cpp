@@ -122,7 +122,8 @@ void TestOptionsWindow::init()
     QSignalSpy loaded(Mgr.get(), &UserSettingMgr::SigUserSettingLoaded);
     QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotLoadSettings, Qt::QueuedConnection);
     QVERIFY(UlvoTestWait::Until([&] { return loaded.size() == 1; }));
-    Server.AddFixture({{"api", kUserApi}, {"method", "LoadOptions"},
+    Server.AddFixture({{"api", kUserApi},
+                       {"method", "LoadOptions"},
                        {"reply", QJsonObject{{"success", true},
                                              {"data", QJsonObject{{"username", "tester"},
                                                                   {"fullname", "Night shift"},
@@ -245,7 +246,8 @@ void TestOptionsWindow::SaveSendsOnlyDirtyPages()
     const int savesBefore = Server.Requests(kSettingsApi, QStringLiteral("Save")).size();
 
     Window->SlotSave();
-    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    QVERIFY(
+        UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
     QTest::qWait(300);
     const QJsonArray options = Server.Requests(kUserApi, QStringLiteral("SaveOptions"));
     QCOMPARE(options.size(), saveOptions ? 1 : 0);
@@ -287,8 +289,11 @@ void TestOptionsWindow::PasswordPairTravelsOnlyWhenTyped()
     const QJsonObject params = Params(Server.Requests(kUserApi, QStringLiteral("SaveOptions"))[0]);
     QCOMPARE(params["userPwd"].toString(), QStringLiteral("Secret-12"));
     QCOMPARE(params["userConfirmPwd"].toString(), QStringLiteral("Secret-12"));
-    QVERIFY(UlvoTestWait::Until([&] { return Server.Control(QStringLiteral("user-options-state"), QJsonObject{})
-                                     .toObject()["password_changed"].toBool(); }));
+    QVERIFY(UlvoTestWait::Until([&] {
+        return Server.Control(QStringLiteral("user-options-state"), QJsonObject{})
+            .toObject()["password_changed"]
+            .toBool();
+    }));
 }
 
 void TestOptionsWindow::CompletionWaitsForBothReplies()
@@ -341,7 +346,8 @@ void TestOptionsWindow::FailedAccountSaveIsShownAndKept()
     QVERIFY(Window->GetAccountTab()->IsDirty());
     CloseBoxes();
     Window->SlotSave();
-    QVERIFY(UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
+    QVERIFY(
+        UlvoTestWait::Until([&] { return StatusText() == GetTextByKey(QStringLiteral("tq_common_setting_applied")); }));
     QCOMPARE(Server.Requests(kUserApi, QStringLiteral("SaveOptions")).size(), 2);
 }
 
@@ -384,10 +390,11 @@ void TestOptionsWindow::LocalDisplayTestAndRestart()
     Window->SlotSave();
     QVERIFY(UlvoTestWait::Until([] { return !OpenBoxes().isEmpty(); }));
     OpenBoxes().first()->GetButton(MSG_BTN_YES)->click();
-    QVERIFY(UlvoTestWait::Until(
-        [&] { return Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart")).size() == 1; }));
-    const QJsonObject restart = Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart"))[0]
-                                    .toObject();
+    QVERIFY(UlvoTestWait::Until([&] {
+        return Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart")).size() == 1;
+    }));
+    const QJsonObject restart =
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart"))[0].toObject();
     QCOMPARE(Params(restart)["service"].toInt(), 6);
     QVERIFY(!local->IsDirty());
 }
@@ -466,7 +473,8 @@ void TestOptionsWindow::OptionMenuOpensOneWindow()
 void TestOptionsWindow::OptionMenuElidesLongNames()
 {
     const QString longName = QString(60, QLatin1Char('w'));
-    Server.AddFixture({{"api", kUserApi}, {"method", "LoadOptions"},
+    Server.AddFixture({{"api", kUserApi},
+                       {"method", "LoadOptions"},
                        {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"username", longName}}}}}});
     QSignalSpy loaded(GlobalStore::GetUserInfo(), &UlvoUserInfo::SigLoadUserInfoDone);
     GlobalStore::GetUserInfo()->SlotLoadUserInfo();

@@ -31,8 +31,8 @@ protected:
     {
         ++Drags;
         SetContentVisible(false);
-        ContentVisibleDuringDrag = GetImageBox()->isVisible() || GetTitleLabel()->isVisible() ||
-                                   (GetBadge() && GetBadge()->isVisible());
+        ContentVisibleDuringDrag =
+            GetImageBox()->isVisible() || GetTitleLabel()->isVisible() || (GetBadge() && GetBadge()->isVisible());
         SetContentVisible(true);
     }
 };
@@ -92,14 +92,29 @@ QByteArray PngOf(int w, int h)
 void TestAppIcon::WrapLayouts_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("fitting");  // the text that just fits a line
+    QTest::addColumn<QString>("fitting"); // the text that just fits a line
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
-    QTest::newRow("fits one line") << "Live" << "Live View" << "Live" << "";
-    QTest::newRow("split at the blank") << "Live View" << "Views" << "Live" << "View";
-    QTest::newRow("blanks folded") << "  Live \t  View " << "Views" << "Live" << "View";
-    QTest::newRow("long word hyphenated") << "Surveillance" << "Surv-" << "Surv-" << "eillance";
-    QTest::newRow("empty") << "" << "x" << "" << "";
+    QTest::newRow("fits one line") << "Live"
+                                   << "Live View"
+                                   << "Live"
+                                   << "";
+    QTest::newRow("split at the blank") << "Live View"
+                                        << "Views"
+                                        << "Live"
+                                        << "View";
+    QTest::newRow("blanks folded") << "  Live \t  View "
+                                   << "Views"
+                                   << "Live"
+                                   << "View";
+    QTest::newRow("long word hyphenated") << "Surveillance"
+                                          << "Surv-"
+                                          << "Surv-"
+                                          << "eillance";
+    QTest::newRow("empty") << ""
+                           << "x"
+                           << ""
+                           << "";
 }
 
 void TestAppIcon::WrapLayouts()
@@ -125,9 +140,12 @@ void TestAppIcon::WrapAtCharsNeverBeforeStart_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
-    QTest::newRow("first character too wide") << "Camera" << 1 << "-" << "Camera";
-    QTest::newRow("leading blank too wide") << " Camera" << 1 << "" << "Camera";
-    QTest::newRow("one character") << "C" << 1 << "-" << "C";
+    QTest::newRow("first character too wide") << "Camera" << 1 << "-"
+                                              << "Camera";
+    QTest::newRow("leading blank too wide") << " Camera" << 1 << ""
+                                            << "Camera";
+    QTest::newRow("one character") << "C" << 1 << "-"
+                                   << "C";
 }
 
 void TestAppIcon::WrapAtCharsNeverBeforeStart()
@@ -151,7 +169,7 @@ void TestAppIcon::DivBlocks()
     label.SetText(QStringLiteral("<div>Front</div><div>Door</div>"));
     QCOMPARE(label.GetLine1()->text(), QStringLiteral("Front"));
     QCOMPARE(label.GetLine2()->text(), QStringLiteral("Door"));
-    label.SetText(QStringLiteral("<div>Only</div>"));  // logged; the lines stay
+    label.SetText(QStringLiteral("<div>Only</div>")); // logged; the lines stay
     QCOMPARE(label.GetLine1()->text(), QStringLiteral("Front"));
     QCOMPARE(label.GetText(), QStringLiteral("<div>Only</div>"));
 }
@@ -206,7 +224,8 @@ void TestAppIcon::HoverShowsTheClickableArea()
     TestDesktopHost host;
     AppIconBase* icon = mainMenu ? static_cast<AppIconBase*>(new AppViewIcon(host.m_pArea, PW_LIVEVIEW))
                                  : new ShortcutIcon(host.m_pArea, PW_LIVEVIEW, Record(R"({"className":
-                                       "ULVO.TQ.App.Liveview.Instance"})"), 136, 116, false);
+                                       "ULVO.TQ.App.Liveview.Instance"})"),
+                                                    136, 116, false);
     icon->move(100, 100);
     icon->show();
     QVERIFY(QTest::qWaitForWindowExposed(host.m_pMain));
@@ -301,15 +320,17 @@ void TestAppIcon::ShortcutTitles_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("title");
-    QTest::newRow("app shortcut: the app's name") << R"({"className": "ULVO.TQ.App.Camera.Instance"})" << "IP Camera";
+    QTest::newRow("app shortcut: the app's name") << R"({"className": "ULVO.TQ.App.Camera.Instance"})"
+                                                  << "IP Camera";
     QTest::newRow("item title kept") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Lobby"})"
-                                      << "Lobby";
+                                     << "Lobby";
     QTest::newRow("category entry") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0}",
-        "param": {"blCategItem": true, "categInfo": {"entryValLocalStr": "a:b"}}})" << "a_b";
-    QTest::newRow("category with type")
-        << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0} - {1}",
+        "param": {"blCategItem": true, "categInfo": {"entryValLocalStr": "a:b"}}})"
+                                    << "a_b";
+    QTest::newRow("category with type") << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "{0} - {1}",
         "param": {"blCategItem": true, "categInfo": {"typeLocalStr": "c:d"}}})"
-        << GetTextByKey(QStringLiteral("tq_common_category")) + QStringLiteral(" - c_d");
+                                        << GetTextByKey(QStringLiteral("tq_common_category")) +
+                                               QStringLiteral(" - c_d");
 }
 
 void TestAppIcon::ShortcutTitles()
@@ -319,7 +340,7 @@ void TestAppIcon::ShortcutTitles()
     TestDesktopHost host;
     ShortcutIcon icon(host.m_pArea, PW_CAMERA, Record(record.toUtf8().constData()), 136, 116, false);
     QCOMPARE(icon.GetTitle(), title);
-    icon.Retranslate();  // a language change keeps a titled icon's title
+    icon.Retranslate(); // a language change keeps a titled icon's title
     QCOMPARE(icon.GetTitle(), title);
     QCOMPARE(icon.GetDragSourceName(), QStringLiteral("DragShortcutFromDesktop"));
     QCOMPARE(icon.GetLaunchParamText().toStdString().find('\n'), std::string::npos);
@@ -380,13 +401,20 @@ void TestAppIcon::ItemIconStaysOnTheServer_data()
 {
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("url");
-    QTest::newRow("server path") << "/webapi/thumb.png?id=3" << "http://127.0.0.1:5000/webapi/thumb.png?id=3";
-    QTest::newRow("relative path") << "images/x.png" << "http://127.0.0.1:5000/images/x.png";
-    QTest::newRow("other host") << "//203.0.113.9/x.png" << "";
-    QTest::newRow("absolute address") << "http://203.0.113.9/x.png" << "";
-    QTest::newRow("local file") << "file:///etc/passwd" << "";
-    QTest::newRow("user info trick") << "@203.0.113.9/x.png" << "http://127.0.0.1:5000/@203.0.113.9/x.png";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("server path") << "/webapi/thumb.png?id=3"
+                                 << "http://127.0.0.1:5000/webapi/thumb.png?id=3";
+    QTest::newRow("relative path") << "images/x.png"
+                                   << "http://127.0.0.1:5000/images/x.png";
+    QTest::newRow("other host") << "//203.0.113.9/x.png"
+                                << "";
+    QTest::newRow("absolute address") << "http://203.0.113.9/x.png"
+                                      << "";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("user info trick") << "@203.0.113.9/x.png"
+                                     << "http://127.0.0.1:5000/@203.0.113.9/x.png";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestAppIcon::ItemIconStaysOnTheServer()

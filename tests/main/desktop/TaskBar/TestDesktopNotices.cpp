@@ -77,8 +77,8 @@ void TestDesktopNotices::MaskReasons()
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, true);
     const QString recServerText = mask.GetContentLabel()->text();
     QVERIFY(recServerText != failoverText);
-    QVERIFY(recServerText.startsWith(GetTextByKey(QStringLiteral("tq_centralized_service_locked")).section(
-        QStringLiteral("{0}"), 0, 0)));
+    QVERIFY(recServerText.startsWith(
+        GetTextByKey(QStringLiteral("tq_centralized_service_locked")).section(QStringLiteral("{0}"), 0, 0)));
     QVERIFY(recServerText.contains(QStringLiteral("<a href=\"CMS\"")));
     QVERIFY(!mask.isHidden());
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, false);
@@ -111,8 +111,7 @@ void TestDesktopNotices::NonAdminSeesNoCmsLink()
     QWidget parent;
     InfoMaskWidget mask(&parent);
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, true);
-    QCOMPARE(mask.GetContentLabel()->text(),
-             GetTextByKey(QStringLiteral("tq_centralized_recording_server_info_desc")));
+    QCOMPARE(mask.GetContentLabel()->text(), GetTextByKey(QStringLiteral("tq_centralized_recording_server_info_desc")));
     mask.SetReason(InfoMaskWidget::REASON_REC_SERVER, false);
 }
 
@@ -120,9 +119,12 @@ void TestDesktopNotices::StripsTags_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("link") << "Go to <a href=\"CMS\" style=\"color: #FFFFFF\">CMS</a> now" << "Go to CMS now";
-    QTest::newRow("unclosed tag stays") << "a < b" << "a < b";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("link") << "Go to <a href=\"CMS\" style=\"color: #FFFFFF\">CMS</a> now"
+                          << "Go to CMS now";
+    QTest::newRow("unclosed tag stays") << "a < b"
+                                        << "a < b";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDesktopNotices::StripsTags()

@@ -50,12 +50,12 @@ void TestDesktopPieces::DragItemHeldReplacedAndDeleted()
     QPointer<QWidget> first = mgr.GetDragItem();
     QVERIFY(qobject_cast<UlvoDragLabel*>(first));
     QCOMPARE(first->parentWidget(), &main);
-    mgr.SetDragItem(first);  // the same item: kept
+    mgr.SetDragItem(first); // the same item: kept
     QCOMPARE(beforeDelete.size(), 0);
 
     QWidget other;
     auto* icon = new UlvoDragIcon(&other);
-    mgr.SetDragItem(icon);  // replaces and deletes the held one; takes the new one over
+    mgr.SetDragItem(icon); // replaces and deletes the held one; takes the new one over
     QCOMPARE(beforeDelete.size(), 1);
     QCOMPARE(icon->parentWidget(), &main);
     QTRY_VERIFY(first.isNull());
@@ -113,7 +113,7 @@ void TestDesktopPieces::DragFromOtherAppWithoutFiles()
     QVERIFY(mgr.GetDragItem()->isVisible());
     QDragLeaveEvent leave;
     mgr.DragLeave(&leave);
-    QVERIFY(mgr.GetDragItem());  // hidden, not deleted
+    QVERIFY(mgr.GetDragItem()); // hidden, not deleted
     QVERIFY(!mgr.GetDragItem()->isVisible());
     mgr.DragEnter(&enter);
     QVERIFY(mgr.GetDragItem()->isVisible());
@@ -138,13 +138,20 @@ void TestDesktopPieces::ReportUrlOnlyWeb_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("https page") << "https://127.0.0.1:5001/report?v=1" << "https://127.0.0.1:5001/report?v=1";
-    QTest::newRow("http page") << "http://127.0.0.1/feedback" << "http://127.0.0.1/feedback";
-    QTest::newRow("host without scheme") << " 127.0.0.1/report " << "http://127.0.0.1/report";
-    QTest::newRow("local file") << "file:///etc/passwd" << "";
-    QTest::newRow("script") << "javascript:alert(1)" << "";
-    QTest::newRow("program path") << "/usr/bin/xterm" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("https page") << "https://127.0.0.1:5001/report?v=1"
+                                << "https://127.0.0.1:5001/report?v=1";
+    QTest::newRow("http page") << "http://127.0.0.1/feedback"
+                               << "http://127.0.0.1/feedback";
+    QTest::newRow("host without scheme") << " 127.0.0.1/report "
+                                         << "http://127.0.0.1/report";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
+    QTest::newRow("program path") << "/usr/bin/xterm"
+                                  << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestDesktopPieces::ReportUrlOnlyWeb()
@@ -186,8 +193,8 @@ void TestDesktopPieces::WallpaperPixels_data()
     QTest::newRow("fit x2") << true << true << 2 << 2 << "0,29=#00ff00 100,30=red 199,129=red 0,130=#00ff00";
     QTest::newRow("stretch x2") << false << true << 3 << 2 << "100,80=red 199,159=red";
     QTest::newRow("tile x1") << true << true << 4 << 1 << "0,0=blue 40,0=blue 0,20=blue 80,60=blue 1,0=red";
-    QTest::newRow("tile x2 every 20 logical") << true << true << 4 << 2
-                                              << "0,0=blue 40,0=blue 0,20=blue 160,140=blue 20,0=red 1,1=red";
+    QTest::newRow("tile x2 every 20 logical")
+        << true << true << 4 << 2 << "0,0=blue 40,0=blue 0,20=blue 160,140=blue 20,0=red 1,1=red";
     QTest::newRow("colour without picture") << true << false << 0 << 2 << "0,0=#00ff00 100,80=#00ff00";
     QTest::newRow("custom picture on default colour") << false << true << 0 << 1 << "0,0=#0079bc 31,30=red";
     QTest::newRow("server default picture") << false << false << 0 << 2 << "0,0=#c03040 199,159=#c03040";
@@ -219,8 +226,7 @@ void TestDesktopPieces::WallpaperPixels()
         const QStringList xy = parts[0].split(',');
         const QColor expected(parts[1]);
         const QColor actual = canvas.pixelColor(xy[0].toInt(), xy[1].toInt());
-        QVERIFY2(actual.rgb() == expected.rgb(),
-                 qPrintable(QStringLiteral("%1 is %2").arg(sample, actual.name())));
+        QVERIFY2(actual.rgb() == expected.rgb(), qPrintable(QStringLiteral("%1 is %2").arg(sample, actual.name())));
     }
     // The task bar and the desktop get their own parts of the canvas.
     const QImage bar = CutWallpaper(canvas, QRect(0, 0, 100, 40));
@@ -277,8 +283,7 @@ void TestDesktopPieces::DragOverIcon()
     QFETCH(QPoint, point);
     QFETCH(int, kind);
     QFETCH(int, target);
-    const ShortcutGrid::DropAction action =
-        ShortcutGrid::ActionAt(dragged, over, 6, QRect(146, 125, 136, 116), point);
+    const ShortcutGrid::DropAction action = ShortcutGrid::ActionAt(dragged, over, 6, QRect(146, 125, 136, 116), point);
     QCOMPARE(int(action.kind), kind);
     QCOMPARE(action.target, target);
     QCOMPARE(ShortcutGrid::MergeZone(QRect(146, 125, 136, 116)), QRect(146, 141, 136, 68));

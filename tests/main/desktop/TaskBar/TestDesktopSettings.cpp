@@ -40,14 +40,22 @@ Json::Value FullDesktop()
 
 int ValueOf(const DesktopSettingValues& v, const QString& key)
 {
-    if (key == "rememberWindowState") return v.rememberWindowState;
-    if (key == "enableDefApp") return v.enableDefApp;
-    if (key == "displayTimeFromClient") return v.displayTimeFromClient;
-    if (key == "videoBgColor") return v.videoBgColor;
-    if (key == "dispDuration") return v.dispDuration;
-    if (key == "dispSnapshot") return v.dispSnapshot;
-    if (key == "autoLogoutIdleDuration") return v.autoLogoutIdleDuration;
-    if (key == "preservePlayRate") return v.preservePlayRate;
+    if (key == "rememberWindowState")
+        return v.rememberWindowState;
+    if (key == "enableDefApp")
+        return v.enableDefApp;
+    if (key == "displayTimeFromClient")
+        return v.displayTimeFromClient;
+    if (key == "videoBgColor")
+        return v.videoBgColor;
+    if (key == "dispDuration")
+        return v.dispDuration;
+    if (key == "dispSnapshot")
+        return v.dispSnapshot;
+    if (key == "autoLogoutIdleDuration")
+        return v.autoLogoutIdleDuration;
+    if (key == "preservePlayRate")
+        return v.preservePlayRate;
     return -1000;
 }
 } // namespace
@@ -110,19 +118,32 @@ void TestDesktopSettings::MemberTypeRules_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("json");
     QTest::addColumn<int>("expected");
-    QTest::newRow("bool from integer 1") << "rememberWindowState" << "1" << 1;
-    QTest::newRow("bool from string is default") << "rememberWindowState" << "\"yes\"" << 0;
-    QTest::newRow("bool true") << "enableDefApp" << "true" << 1;
-    QTest::newRow("bool from real is default") << "displayTimeFromClient" << "0.0" << 1;
-    QTest::newRow("bool from integer 0") << "displayTimeFromClient" << "0" << 0;
-    QTest::newRow("int 2") << "videoBgColor" << "2" << 2;
-    QTest::newRow("int from real is default") << "videoBgColor" << "2.0" << 0;
-    QTest::newRow("int from string is default") << "videoBgColor" << "\"2\"" << 0;
-    QTest::newRow("int beyond 32 bits is default") << "videoBgColor" << "4294967296" << 0;
-    QTest::newRow("int negative") << "dispDuration" << "-1" << -1;
-    QTest::newRow("int null is default") << "autoLogoutIdleDuration" << "null" << 10;
-    QTest::newRow("int from bool is default") << "dispDuration" << "true" << 3;
-    QTest::newRow("bool missing is default") << "preservePlayRate" << "" << 1;
+    QTest::newRow("bool from integer 1") << "rememberWindowState"
+                                         << "1" << 1;
+    QTest::newRow("bool from string is default") << "rememberWindowState"
+                                                 << "\"yes\"" << 0;
+    QTest::newRow("bool true") << "enableDefApp"
+                               << "true" << 1;
+    QTest::newRow("bool from real is default") << "displayTimeFromClient"
+                                               << "0.0" << 1;
+    QTest::newRow("bool from integer 0") << "displayTimeFromClient"
+                                         << "0" << 0;
+    QTest::newRow("int 2") << "videoBgColor"
+                           << "2" << 2;
+    QTest::newRow("int from real is default") << "videoBgColor"
+                                              << "2.0" << 0;
+    QTest::newRow("int from string is default") << "videoBgColor"
+                                                << "\"2\"" << 0;
+    QTest::newRow("int beyond 32 bits is default") << "videoBgColor"
+                                                   << "4294967296" << 0;
+    QTest::newRow("int negative") << "dispDuration"
+                                  << "-1" << -1;
+    QTest::newRow("int null is default") << "autoLogoutIdleDuration"
+                                         << "null" << 10;
+    QTest::newRow("int from bool is default") << "dispDuration"
+                                              << "true" << 3;
+    QTest::newRow("bool missing is default") << "preservePlayRate"
+                                             << "" << 1;
 }
 
 void TestDesktopSettings::MemberTypeRules()
@@ -135,7 +156,7 @@ void TestDesktopSettings::MemberTypeRules()
     if (!json.isEmpty())
         doc["Desktop"][key.toStdString()] = SettingsJson(json.toUtf8().constData());
     DesktopSettingValues values;
-    values.videoBgColor = 5;  // a held value is replaced by the default, not kept
+    values.videoBgColor = 5; // a held value is replaced by the default, not kept
     DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
     QCOMPARE(ValueOf(values, key), expected);
 }
@@ -284,11 +305,16 @@ void TestDesktopSettings::WallpaperValues_data()
     QTest::addColumn<int>("expectedPos");
     QTest::addColumn<int>("expectedType");
     QTest::addColumn<QString>("writtenPos");
-    QTest::newRow("tile history") << "tile" << "history" << 4 << 1 << "tile";
-    QTest::newRow("fill default") << "fill" << "default" << 1 << 0 << "fill";
-    QTest::newRow("fit") << "fit" << "" << 2 << 0 << "fit";
-    QTest::newRow("stretch") << "stretch" << "x" << 3 << 0 << "stretch";
-    QTest::newRow("unknown position is center") << "TILE" << "History" << 0 << 0 << "center";
+    QTest::newRow("tile history") << "tile"
+                                  << "history" << 4 << 1 << "tile";
+    QTest::newRow("fill default") << "fill"
+                                  << "default" << 1 << 0 << "fill";
+    QTest::newRow("fit") << "fit"
+                         << "" << 2 << 0 << "fit";
+    QTest::newRow("stretch") << "stretch"
+                             << "x" << 3 << 0 << "stretch";
+    QTest::newRow("unknown position is center") << "TILE"
+                                                << "History" << 0 << 0 << "center";
 }
 
 void TestDesktopSettings::WallpaperValues()
@@ -303,7 +329,7 @@ void TestDesktopSettings::WallpaperValues()
     Json::Value& wp = doc["Desktop"]["wallpaper"];
     wp["wallpaper_position"] = position.toStdString();
     wp["wallpaper_type"] = type.toStdString();
-    wp["text_color"] = 12;  // wrong type: default
+    wp["text_color"] = 12; // wrong type: default
     DesktopSettingValues values;
     values.wallpaper.textColor = "#123456";
     DesktopSettingsDocument::Read(doc, values, AllowAllBut({}));
@@ -346,8 +372,8 @@ void TestDesktopSettings::MiniWidgetOnlyPresentValues()
     QCOMPARE(s.minimized, false);
     QCOMPARE(s.height, 200);
     QCOMPARE(s.dockPos, -1);
-    QCOMPARE(s.pageX, 5);    // missing: unchanged
-    QCOMPARE(s.pageY, 631);  // present with the wrong type: default
+    QCOMPARE(s.pageX, 5);   // missing: unchanged
+    QCOMPARE(s.pageY, 631); // present with the wrong type: default
 
     // A missing block leaves everything; "modulelist": null empties the list.
     DesktopSettingsDocument::Read(SettingsJson("{}"), values, AllowAllBut({}));
@@ -441,10 +467,10 @@ void TestDesktopSettings::DesktopBlockKeepsUnknownMembers()
     const Json::Value block = DesktopSettingsDocument::DesktopBlock(doc, values);
     QCOMPARE(block["webOnlyOption"]["keep"].asString(), std::string("me"));
     QCOMPARE(block["videoBgColor"].asInt(), 0);
-    for (const char* key : {"ShortcutItems", "appview_order", "rememberWindowState", "enableDefApp", "defaultApp",
-                            "defaultAppFullScreen", "displayTimeFromClient", "videoBgColor", "dispDuration",
-                            "dispSnapshot", "useFFmpegScale", "preservePlayRate", "restoreParams", "wallpaper",
-                            "autoLogoutEnable", "autoLogoutIdleDuration", "autoLogoutRefreshTimer"})
+    for (const char* key :
+         {"ShortcutItems", "appview_order", "rememberWindowState", "enableDefApp", "defaultApp", "defaultAppFullScreen",
+          "displayTimeFromClient", "videoBgColor", "dispDuration", "dispSnapshot", "useFFmpegScale", "preservePlayRate",
+          "restoreParams", "wallpaper", "autoLogoutEnable", "autoLogoutIdleDuration", "autoLogoutRefreshTimer"})
         QVERIFY2(block.isMember(key), key);
     QCOMPARE(block["restoreParams"].type(), Json::arrayValue);
     QCOMPARE(block["defaultApp"].asString(), std::string("ULVO.TQ.App.Liveview.Instance"));
@@ -526,7 +552,7 @@ void TestDesktopSettings::ResetKeepsFullScreenAndAutoLogout()
     QVERIFY(values.wallpaper.path.isEmpty());
     QCOMPARE(values.miniWidget.docked, false);
     QVERIFY(!values.appViewOrder.contains(11));
-    QCOMPARE(values.shortcutItems.size(), 5);  // the System shortcut is not allowed
+    QCOMPARE(values.shortcutItems.size(), 5); // the System shortcut is not allowed
 }
 
 void TestDesktopSettings::AnyDocumentReadsWithoutHarm_data()

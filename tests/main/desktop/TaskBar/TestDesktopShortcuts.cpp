@@ -273,8 +273,8 @@ void TestDesktopShortcuts::ContextMenuEntries_data()
     QTest::newRow("item shortcut allowed alone")
         << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate", "allowStandalone": true})"
         << QStringList{"desktop_open_in_new_window", "desktop_remove_shortcut"};
-    QTest::newRow("help app shortcut never alone") << R"({"className": "ULVO.TQ.App.Help.Instance"})"
-                                                   << QStringList{"desktop_remove_shortcut"};
+    QTest::newRow("help app shortcut never alone")
+        << R"({"className": "ULVO.TQ.App.Help.Instance"})" << QStringList{"desktop_remove_shortcut"};
     QTest::newRow("group") << R"({"className": "ULVO.UXB.VirtualGroup", "title": "G", "subItems": []})"
                            << QStringList{"desktop_remove_shortcut"};
 }
@@ -290,8 +290,8 @@ void TestDesktopShortcuts::ContextMenuEntries()
     SetDesktopLaunchHooks(hooks);
     Load({ShortcutRecord(record.toUtf8().constData())});
     Desk->SlotShortcutRightClicked(Desk->GetIcons().at(0), QPoint(20, 20));
-    const char* const all[] = {"camera_camera_preview", "menu_menu_recording", "event_event_player",
-                               "emap_emap_viewer", "snapshot_snapshot_editor", "desktop_open_in_new_window",
+    const char* const all[] = {"camera_camera_preview",  "menu_menu_recording",      "event_event_player",
+                               "emap_emap_viewer",       "snapshot_snapshot_editor", "desktop_open_in_new_window",
                                "desktop_remove_shortcut"};
     for (const char* key : all)
         QVERIFY2(MenuEntryShown(Desk->GetContextMenu(), key) == shown.contains(QLatin1String(key)), key);
@@ -314,11 +314,11 @@ void TestDesktopShortcuts::BadgeAlertReachesAppShortcutsAndGroups()
 
 void TestDesktopShortcuts::GroupBadgeSumsAndAlertWins()
 {
-    ShortcutGroupIcon group(Host->m_pArea,
-                            Group("G", {App(PW_ADDONS), App(PW_ADDONS),
-                                        ShortcutRecord(R"({"className": "ULVO.TQ.App.AddOns.Instance", "param": {}})")}));
+    ShortcutGroupIcon group(
+        Host->m_pArea, Group("G", {App(PW_ADDONS), App(PW_ADDONS),
+                                   ShortcutRecord(R"({"className": "ULVO.TQ.App.AddOns.Instance", "param": {}})")}));
     group.SetMemberCount(PW_ADDONS, 3);
-    group.SetMemberCount(PW_CAMERA, 7);  // not a member: ignored
+    group.SetMemberCount(PW_CAMERA, 7); // not a member: ignored
     group.RefreshBadges();
     QCOMPARE(group.GetBadge()->styleSheet(), AppIconBase::BadgeNumStyleSheet(6));
     QCOMPARE(group.GetMemberCount(PW_CAMERA), 0);

@@ -224,7 +224,7 @@ void TestDesktopWinMgr::FactoryPoolRules()
     AppFactory<TestLiveWindow> factory(5);
     QPointer<UlvoAppWindow> first = factory.Create(Json::Value());
     QCOMPARE(g_calls[first].preload, 1);
-    factory.Recycle(first);  // capacity 0: closed and deleted
+    factory.Recycle(first); // capacity 0: closed and deleted
     Flush();
     QVERIFY(first.isNull());
 
@@ -241,7 +241,7 @@ void TestDesktopWinMgr::FactoryPoolRules()
 
     UlvoAppWindow* taken = factory.Create(Json::Value());
     QCOMPARE(taken, pooled.data());
-    QCOMPARE(g_calls[taken].preload, 1);  // not loaded again
+    QCOMPARE(g_calls[taken].preload, 1); // not loaded again
     QCOMPARE(factory.PoolSize(), 0);
     QCOMPARE(factory.ReinitPool(), 0);
     QPointer<UlvoAppWindow> second = factory.Create(Json::Value());
@@ -249,7 +249,7 @@ void TestDesktopWinMgr::FactoryPoolRules()
     QCOMPARE(factory.PoolSize(), 1);
     QCOMPARE(g_calls[taken].deactivate, 1);
     QCOMPARE(g_calls[taken].reset, 1);
-    factory.Recycle(second);  // the pool is full
+    factory.Recycle(second); // the pool is full
     Flush();
     QVERIFY(second.isNull());
     factory.Preallocate(0);
@@ -302,14 +302,14 @@ void TestDesktopWinMgr::LimitsAndServerReuse()
     QList<UlvoAppWindow*> lives;
     for (int i = 0; i < 5; ++i)
         lives.append(Open(PW_LIVEVIEW));
-    QCOMPARE(QSet<UlvoAppWindow*>(lives.begin(), lives.end()).size(), 5);  // never reused
+    QCOMPARE(QSet<UlvoAppWindow*>(lives.begin(), lives.end()).size(), 5); // never reused
     QVERIFY(!Open(PW_LIVEVIEW));
     QCOMPARE(limit.size(), 1);
     QCOMPARE(Mgr->GetOpenCount(PW_LIVEVIEW), 5);
 
     UlvoAppWindow* rec = Open(PW_RECORDING);
     Mgr->BringToFront(lives.first());
-    QVERIFY(!Open(PW_RECORDING));  // limit 1: the open one comes forward, no message
+    QVERIFY(!Open(PW_RECORDING)); // limit 1: the open one comes forward, no message
     QCOMPARE(Mgr->GetTopWindow(), rec);
     QCOMPARE(limit.size(), 1);
 
@@ -338,14 +338,13 @@ void TestDesktopWinMgr::CascadeSteps_data()
     const QSize desktop(1000, 600);
     Q_UNUSED(desktop)
     QTest::newRow("first window") << QPoint(10, 10) << QSize(400, 300) << QPoint(10, 10) << QPoint(40, 40);
-    QTest::newRow("ends exactly at both edges") << QPoint(600, 300) << QSize(400, 300) << QPoint(600, 300)
-                                                 << QPoint(630, 330);
-    QTest::newRow("below the bottom: new column") << QPoint(70, 320) << QSize(400, 300) << QPoint(100, 10)
-                                                   << QPoint(130, 40);
-    QTest::newRow("past the right: back to the left") << QPoint(610, 70) << QSize(400, 300) << QPoint(10, 70)
-                                                       << QPoint(40, 100);
-    QTest::newRow("past both: start again") << QPoint(700, 400) << QSize(400, 300) << QPoint(10, 10)
-                                             << QPoint(40, 40);
+    QTest::newRow("ends exactly at both edges")
+        << QPoint(600, 300) << QSize(400, 300) << QPoint(600, 300) << QPoint(630, 330);
+    QTest::newRow("below the bottom: new column")
+        << QPoint(70, 320) << QSize(400, 300) << QPoint(100, 10) << QPoint(130, 40);
+    QTest::newRow("past the right: back to the left")
+        << QPoint(610, 70) << QSize(400, 300) << QPoint(10, 70) << QPoint(40, 100);
+    QTest::newRow("past both: start again") << QPoint(700, 400) << QSize(400, 300) << QPoint(10, 10) << QPoint(40, 40);
 }
 
 void TestDesktopWinMgr::CascadeSteps()
@@ -378,13 +377,13 @@ void TestDesktopWinMgr::RememberedGeometryOnlyForFirstWindow()
     UlvoAppWindow* first = Open(PW_LIVEVIEW);
     QCOMPARE(first->geometry(), QRect(0, 20, 1000, 600));
     UlvoAppWindow* second = Open(PW_LIVEVIEW);
-    QCOMPARE(second->pos(), QPoint(10, 10));  // the type is open already: cascade
+    QCOMPARE(second->pos(), QPoint(10, 10)); // the type is open already: cascade
 
     Mgr->GetUserSettingMgr()->UpdateWindowGeometry(PW_RECORDING, QRect(900, 50, -1, -1), true);
     UlvoAppWindow* rec = Open(PW_RECORDING);
     QVERIFY(rec->IsMaximized());
-    QCOMPARE(rec->GetNormalGeometry().size(), QSize(940, 515));  // its own size
-    QCOMPARE(rec->GetNormalGeometry().right() + 1, 1280);        // pulled inside
+    QCOMPARE(rec->GetNormalGeometry().size(), QSize(940, 515)); // its own size
+    QCOMPARE(rec->GetNormalGeometry().right() + 1, 1280);       // pulled inside
 }
 
 void TestDesktopWinMgr::StickWindowsStepAside()
@@ -409,8 +408,7 @@ void TestDesktopWinMgr::StickWindowsStepAside()
     // Near the right edge: pulled left to end at the desktop's edge, never left of 20.
     const QPoint kept = WindowPlacement::KeepNearStickInside(QPoint(1200, 700), QSize(300, 200), QSize(1280, 800));
     QCOMPARE(kept, QPoint(980, 540));
-    QCOMPARE(WindowPlacement::KeepNearStickInside(QPoint(5, -40), QSize(1400, 200), QSize(1280, 800)),
-             QPoint(20, 0));
+    QCOMPARE(WindowPlacement::KeepNearStickInside(QPoint(5, -40), QSize(1400, 200), QSize(1280, 800)), QPoint(20, 0));
     CheckInvariant();
 }
 
@@ -755,7 +753,7 @@ void TestDesktopWinMgr::PrepareCloseSavesStatesAndEmpties()
     QCOMPARE(states[1].appType, int(PW_RECORDING));
     QCOMPARE(states[1].maximized, true);
     QTRY_COMPARE(flushed.size(), 1);
-    Flush();  // the closed windows' buttons go
+    Flush(); // the closed windows' buttons go
     QVERIFY(Bar->GetAppButtons().isEmpty());
     // The next login starts the cascade again.
     QCOMPARE(Open(PW_LIVEVIEW)->pos(), QPoint(10, 10));
@@ -767,8 +765,7 @@ void TestDesktopWinMgr::AnimationTravelLimited_data()
     QTest::addColumn<QRect>("to");
     QTest::addColumn<QRect>("end");
     QTest::newRow("short travel kept") << QRect(0, 0, 100, 100) << QRect(300, 400, 62, 0) << QRect(300, 400, 62, 0);
-    QTest::newRow("2000 px cut to 900") << QRect(0, 0, 100, 100) << QRect(2000, 100, 100, 0)
-                                         << QRect(899, 45, 100, 55);
+    QTest::newRow("2000 px cut to 900") << QRect(0, 0, 100, 100) << QRect(2000, 100, 100, 0) << QRect(899, 45, 100, 55);
 }
 
 void TestDesktopWinMgr::AnimationTravelLimited()
@@ -781,7 +778,7 @@ void TestDesktopWinMgr::AnimationTravelLimited()
     widget.Start(nullptr, from, to, 0);
     QCOMPARE(widget.geometry(), from);
     QCOMPARE(widget.GetEndRect(), end);
-    widget.Start(nullptr, to, from, 1);  // ignored: each widget animates once
+    widget.Start(nullptr, to, from, 1); // ignored: each widget animates once
     QCOMPARE(widget.GetEndRect(), end);
 }
 
@@ -891,7 +888,7 @@ void TestDesktopWinMgr::RefreshedRightsCloseWindows()
 void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce_data()
 {
     QTest::addColumn<QString>("firmware");
-    QTest::addColumn<int>("systemBadge");  // -1: no badge set
+    QTest::addColumn<int>("systemBadge"); // -1: no badge set
     QTest::newRow("upgrade offered") << R"({"basicInfo": {}, "upgradeInfo": {"blupgrade": true}})" << 1;
     QTest::newRow("no upgrade") << R"({"basicInfo": {}, "upgradeInfo": {"blupgrade": false}})" << 0;
     QTest::newRow("without upgradeInfo") << R"({"basicInfo": {}})" << -1;
@@ -907,13 +904,16 @@ void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce()
     GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"),
                                               QString(), false);
     GlobalStore::GetLoginInfo()->SetSessionId(QStringLiteral("test-sid"));
-    QVERIFY(server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"}, {"method", "GetUpdateInfo"},
+    QVERIFY(server.AddFixture({{"api", "ULVO.Tarnwatch.AddOns"},
+                               {"method", "GetUpdateInfo"},
                                {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"newUpdateCnt", 3}}}}}}));
-    QVERIFY(server.AddFixture({{"api", "ULVO.Tarnwatch.System"}, {"method", "GetFirmwareInfo"},
-                               {"reply", QJsonObject{{"success", true},
-                                                     {"data", QJsonDocument::fromJson(firmware.toUtf8()).isArray()
-                                                                  ? QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).array())
-                                                                  : QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).object())}}}}));
+    QVERIFY(server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.System"},
+         {"method", "GetFirmwareInfo"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonDocument::fromJson(firmware.toUtf8()).isArray()
+                                            ? QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).array())
+                                            : QJsonValue(QJsonDocument::fromJson(firmware.toUtf8()).object())}}}}));
     QSignalSpy badges(Mgr, &DesktopWinMgr::SigBadgeNumChanged);
     Mgr->SlotInitDesktop();
     QTRY_VERIFY(!server.Requests("ULVO.Tarnwatch.System", "GetFirmwareInfo").isEmpty());
@@ -924,7 +924,8 @@ void TestDesktopWinMgr::UpdateCheckSetsBadgesOnce()
         byType.insert(call.at(0).value<PINNABLE_WINDOW>(), call.at(1).toInt());
     QCOMPARE(byType.value(PW_ADDONS, -1), 3);
     QCOMPARE(byType.value(PW_SYSTEM, -1), systemBadge);
-    const QJsonObject params = server.Requests("ULVO.Tarnwatch.AddOns", "GetUpdateInfo")[0].toObject()["params"].toObject();
+    const QJsonObject params =
+        server.Requests("ULVO.Tarnwatch.AddOns", "GetUpdateInfo")[0].toObject()["params"].toObject();
     QCOMPARE(params["blRefresh"].toBool(true), false);
 
     // Logging out stops the daily check; nothing is asked any more.

@@ -91,7 +91,7 @@ void TestMainMenu::IconsInUserOrderAndFiltered()
     QCOMPARE(types, Mgr->GetUserSettingMgr()->GetAppViewOrder());
     QCOMPARE(Menu->GetGridContainer()->width(), 8 * 152);
 
-    Menu->ApplyFilter(QStringLiteral("LINE"));  // case ignored
+    Menu->ApplyFilter(QStringLiteral("LINE")); // case ignored
     QVERIFY(!IconOf(PW_TIMELINE)->isHidden());
     QVERIFY(IconOf(PW_LIVEVIEW)->isHidden());
     Menu->ApplyFilter(QStringLiteral("no such app"));
@@ -129,7 +129,7 @@ void TestMainMenu::ContextMenuAndClicks()
     Menu->SlotOpenStandaloneApp();
     QCOMPARE(standalone.size(), 1);
     QCOMPARE(standalone.at(0).at(0).value<PINNABLE_WINDOW>(), PW_LIVEVIEW);
-    Menu->SlotCreateAppShortCut();  // forgotten after the first action
+    Menu->SlotCreateAppShortCut(); // forgotten after the first action
     QCOMPARE(shortcut.size(), 0);
     Menu->SlotAppIconRightClicked(IconOf(PW_CAMERA), QPoint(10, 10));
     Menu->SlotCreateAppShortCut();
@@ -148,17 +148,21 @@ void TestMainMenu::IndexesAndOutside()
     auto at = [grid, this](int x, int y) { return grid->mapTo(Menu, QPoint(x, y)); };
     QCOMPARE(Menu->IndexAt(at(160, 140)), 9);
     QCOMPARE(Menu->IndexAt(at(5, 5)), 0);
-    const int count = Menu->GetIcons().size();  // 24 icons: 3 full rows of 8
+    const int count = Menu->GetIcons().size(); // 24 icons: 3 full rows of 8
     QCOMPARE(count, 24);
     QVERIFY(!Menu->IsOutsideIcons(at(160, 140)));
-    QVERIFY(Menu->IsOutsideIcons(at(160, 3 * 136 + 5)));  // below the last row
+    QVERIFY(Menu->IsOutsideIcons(at(160, 3 * 136 + 5))); // below the last row
     QVERIFY(Menu->IsOutsideIcons(grid->mapTo(Menu, QPoint(-5, 10))));
-    Menu->ApplyFilter(QStringLiteral("e"));  // fewer visible icons: fewer rows
+    Menu->ApplyFilter(QStringLiteral("e")); // fewer visible icons: fewer rows
     int visible = 0;
     for (AppViewIcon* icon : Menu->GetIcons())
         visible += icon->isHidden() ? 0 : 1;
-    QCOMPARE(Menu->VisibleToLayoutIndex(0), Menu->GetGridLayout()->indexOf(
-                 [&] { for (AppViewIcon* i : Menu->GetIcons()) if (!i->isHidden()) return i; return (AppViewIcon*)nullptr; }()));
+    QCOMPARE(Menu->VisibleToLayoutIndex(0), Menu->GetGridLayout()->indexOf([&] {
+        for (AppViewIcon* i : Menu->GetIcons())
+            if (!i->isHidden())
+                return i;
+        return (AppViewIcon*)nullptr;
+    }()));
     QCOMPARE(Menu->VisibleToLayoutIndex(visible), count);
 }
 

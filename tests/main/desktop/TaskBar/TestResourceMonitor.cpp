@@ -78,14 +78,24 @@ void TestResourceMonitor::DisplayRange()
 void TestResourceMonitor::ReadoutShowsDigits_data()
 {
     QTest::addColumn<double>("bytes");
-    QTest::addColumn<QString>("digits");  // hundreds, tens, ones, tenths; "-" hidden
+    QTest::addColumn<QString>("digits"); // hundreds, tens, ones, tenths; "-" hidden
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("value");
-    QTest::newRow("zero") << 0.0 << "--00" << "kbps" << "0.0";
-    QTest::newRow("two megabytes") << 2048000.0 << "--20" << "mbps" << "2.0";
-    QTest::newRow("tens shown") << 12.3 * 1024 << "-123" << "kbps" << "12.3";
-    QTest::newRow("hundreds with a zero ten") << 405.5 * 1024 << "4055" << "kbps" << "405.5";
-    QTest::newRow("rounds up to a thousand: held") << 999.97 * 1024 << "9999" << "kbps" << "999.9";
+    QTest::newRow("zero") << 0.0 << "--00"
+                          << "kbps"
+                          << "0.0";
+    QTest::newRow("two megabytes") << 2048000.0 << "--20"
+                                   << "mbps"
+                                   << "2.0";
+    QTest::newRow("tens shown") << 12.3 * 1024 << "-123"
+                                << "kbps"
+                                << "12.3";
+    QTest::newRow("hundreds with a zero ten") << 405.5 * 1024 << "4055"
+                                              << "kbps"
+                                              << "405.5";
+    QTest::newRow("rounds up to a thousand: held") << 999.97 * 1024 << "9999"
+                                                   << "kbps"
+                                                   << "999.9";
 }
 
 void TestResourceMonitor::ReadoutShowsDigits()
@@ -105,8 +115,8 @@ void TestResourceMonitor::ReadoutShowsDigits()
                      qPrintable(digit->styleSheet()));
     }
     QVERIFY(readout.GetUnitWidget()->styleSheet().contains(QStringLiteral("network_upload_unit_%1.png").arg(unit)));
-    QVERIFY2(readout.toolTip().startsWith(GetTextByKey(QStringLiteral("tq_common_common_upload")) + QStringLiteral(": ") +
-                                          value),
+    QVERIFY2(readout.toolTip().startsWith(GetTextByKey(QStringLiteral("tq_common_common_upload")) +
+                                          QStringLiteral(": ") + value),
              qPrintable(readout.toolTip()));
     QVERIFY(readout.toolTip().endsWith(QStringLiteral("/s")));
     // A negative rate changes nothing.
@@ -156,8 +166,8 @@ void TestResourceMonitor::ReplyValues()
     QCOMPARE(info.downloadRate, 300.0f);
     QCOMPARE(info.uploadRate, 100.0f);
     // No "total": the rates stay, the loads follow.
-    QVERIFY(ApplyUtilization(Reply(R"({"cpu": {"system_load": 1}, "memory": {}, "network": [{"device": "eth0"}]})"),
-                             info));
+    QVERIFY(
+        ApplyUtilization(Reply(R"({"cpu": {"system_load": 1}, "memory": {}, "network": [{"device": "eth0"}]})"), info));
     QCOMPARE(info.cpuLoad, 1);
     QCOMPARE(info.memoryUsage, 0);
     QCOMPARE(info.downloadRate, 300.0f);

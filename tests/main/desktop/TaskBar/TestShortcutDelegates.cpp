@@ -210,14 +210,21 @@ void TestShortcutDelegates::appInfoByType_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("desc");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("live view") << 1 << "ULVO.TQ.App.Liveview.Instance" << "tq_common:common_liveview"
+    QTest::newRow("live view") << 1 << "ULVO.TQ.App.Liveview.Instance"
+                               << "tq_common:common_liveview"
                                << "images/{0}/liveview_{1}.png";
-    QTest::newRow("camera") << 5 << "ULVO.TQ.App.Camera.Instance" << "camera:ip_camera"
+    QTest::newRow("camera") << 5 << "ULVO.TQ.App.Camera.Instance"
+                            << "camera:ip_camera"
                             << "images/{0}/Camera_{1}.png";
-    QTest::newRow("central management") << 19 << "ULVO.TQ.App.CMS.Instance" << "tq_common:common_central_management"
+    QTest::newRow("central management") << 19 << "ULVO.TQ.App.CMS.Instance"
+                                        << "tq_common:common_central_management"
                                         << "images/{0}/cms_{1}.png";
-    QTest::newRow("type without a picture") << 8 << "" << "" << "";
-    QTest::newRow("no app") << 0 << "" << "" << "";
+    QTest::newRow("type without a picture") << 8 << ""
+                                            << ""
+                                            << "";
+    QTest::newRow("no app") << 0 << ""
+                            << ""
+                            << "";
 }
 
 void TestShortcutDelegates::appInfoByType()
@@ -273,8 +280,7 @@ void TestShortcutDelegates::rowAcrossColumnsIsOneShortcut()
     RowShortcutDelegate delegate(&view);
     delegate.SetListView(&view);
     view.selectRow(1);
-    view.selectionModel()->select(model.index(3, 0),
-                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    view.selectionModel()->select(model.index(3, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(view.selectionModel()->selectedIndexes().size(), 6);
     delegate.SlotAddListItemShortcut();
     QCOMPARE(m_added.size(), 2);
@@ -320,22 +326,34 @@ void TestShortcutDelegates::categoryBase_data()
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("categInfo");
-    QTest::newRow("all entries") << "cam_status" << R"({"entry": "-1"})" << "[{0}-{1}]"
+    QTest::newRow("all entries") << "cam_status"
+                                 << R"({"entry": "-1"})"
+                                 << "[{0}-{1}]"
                                  << R"({"entryVal":-1,"entryValLocalStr":"tq_common:categ_all_status",)"
                                     R"("type":"cam_status","typeLocalStr":"tq_common:status"})";
-    QTest::newRow("integer entry") << "cam_status" << R"({"entry": "12"})" << "[{0}]"
+    QTest::newRow("integer entry") << "cam_status"
+                                   << R"({"entry": "12"})"
+                                   << "[{0}]"
                                    << R"({"entryVal":12,"entryValLocalStr":"camera:conn_status_others",)"
                                       R"("type":"cam_status","typeLocalStr":"tq_common:status"})";
-    QTest::newRow("date entry") << "date" << R"({"entry": "2017/05/04", "time_duration": "am"})" << "[{0}]"
+    QTest::newRow("date entry") << "date"
+                                << R"({"entry": "2017/05/04", "time_duration": "am"})"
+                                << "[{0}]"
                                 << R"({"entryVal":"2017/05/04","entryValLocalStr":"2017/05/04",)"
                                    R"("type":"date","typeLocalStr":"event:date"})";
-    QTest::newRow("missing entry is 0") << "cam_brand" << R"({})" << "[{0}]"
+    QTest::newRow("missing entry is 0") << "cam_brand"
+                                        << R"({})"
+                                        << "[{0}]"
                                         << R"({"entryVal":0,"entryValLocalStr":"0",)"
                                            R"("type":"cam_brand","typeLocalStr":"camera:camera_attr_vendor"})";
-    QTest::newRow("number entry is 0") << "model" << R"({"entry": 5})" << "[{0}]"
+    QTest::newRow("number entry is 0") << "model"
+                                       << R"({"entry": 5})"
+                                       << "[{0}]"
                                        << R"({"entryVal":0,"entryValLocalStr":"0",)"
                                           R"("type":"model","typeLocalStr":"tq_common:hb_model"})";
-    QTest::newRow("unknown key kept") << "shoe_size" << R"({"entry": "x7"})" << "[{0}]"
+    QTest::newRow("unknown key kept") << "shoe_size"
+                                      << R"({"entry": "x7"})"
+                                      << "[{0}]"
                                       << R"({"entryVal":"x7","entryValLocalStr":"x7",)"
                                          R"("type":"shoe_size","typeLocalStr":"shoe_size"})";
 }
@@ -364,15 +382,24 @@ void TestShortcutDelegates::dateParam_data()
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("localStr");
     QTest::addColumn<QString>("value");
-    QTest::newRow("all") << R"({"entry": "-1", "time_duration": "am"})" << "-1" << "-1";
-    QTest::newRow("morning") << R"({"entry": "2017/05/04", "time_duration": "am"})" << "2017/05/04 AM"
+    QTest::newRow("all") << R"({"entry": "-1", "time_duration": "am"})"
+                         << "-1"
+                         << "-1";
+    QTest::newRow("morning") << R"({"entry": "2017/05/04", "time_duration": "am"})"
+                             << "2017/05/04 AM"
                              << "2017/05/04 00:00 - 12:00";
-    QTest::newRow("afternoon") << R"({"entry": "2017/05/04", "time_duration": "pm"})" << "2017/05/04 PM"
+    QTest::newRow("afternoon") << R"({"entry": "2017/05/04", "time_duration": "pm"})"
+                               << "2017/05/04 PM"
                                << "2017/05/04 12:00 - 24:00";
     QTest::newRow("capital AM is the whole day") << R"({"entry": "2017/05/04", "time_duration": "AM"})"
-                                                 << "2017/05/04" << "2017/05/04 00:00 - 24:00";
-    QTest::newRow("no duration") << R"({"entry": "2017/05/04"})" << "2017/05/04" << "2017/05/04 00:00 - 24:00";
-    QTest::newRow("nothing") << R"({"time_duration": 3})" << "0" << "0 00:00 - 24:00";
+                                                 << "2017/05/04"
+                                                 << "2017/05/04 00:00 - 24:00";
+    QTest::newRow("no duration") << R"({"entry": "2017/05/04"})"
+                                 << "2017/05/04"
+                                 << "2017/05/04 00:00 - 24:00";
+    QTest::newRow("nothing") << R"({"time_duration": 3})"
+                             << "0"
+                             << "0 00:00 - 24:00";
 }
 
 void TestShortcutDelegates::dateParam()
@@ -393,12 +420,30 @@ void TestShortcutDelegates::dateEntryRoundTrip_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("half");
-    QTest::newRow("morning") << "am" << "" << "2017/05/04" << "am";
-    QTest::newRow("afternoon") << "pm" << "" << "2017/05/04" << "pm";
-    QTest::newRow("whole day") << "" << "" << "2017/05/04" << "";
-    QTest::newRow("three parts") << "" << "2017/05/04 00:00 12:00" << "" << "";
-    QTest::newRow("five parts") << "" << "2017/05/04 00:00 - 12:00 x" << "" << "";
-    QTest::newRow("odd half") << "" << "2017/05/04 01:00 - 12:00" << "2017/05/04" << "";
+    QTest::newRow("morning") << "am"
+                             << ""
+                             << "2017/05/04"
+                             << "am";
+    QTest::newRow("afternoon") << "pm"
+                               << ""
+                               << "2017/05/04"
+                               << "pm";
+    QTest::newRow("whole day") << ""
+                               << ""
+                               << "2017/05/04"
+                               << "";
+    QTest::newRow("three parts") << ""
+                                 << "2017/05/04 00:00 12:00"
+                                 << ""
+                                 << "";
+    QTest::newRow("five parts") << ""
+                                << "2017/05/04 00:00 - 12:00 x"
+                                << ""
+                                << "";
+    QTest::newRow("odd half") << ""
+                              << "2017/05/04 01:00 - 12:00"
+                              << "2017/05/04"
+                              << "";
 }
 
 void TestShortcutDelegates::dateEntryRoundTrip()
@@ -440,14 +485,14 @@ void TestShortcutDelegates::helpers()
              QStringLiteral("data:image/jpeg;base64,QUJD"));
 
     const QString url = CreateDesktopShortcutDelegate::MakeImageUrl(QStringLiteral("ULVO.Tarnwatch.Emap.Image"), 0,
-                                                                     QStringLiteral("map 1.png"));
+                                                                    QStringLiteral("map 1.png"));
     QVERIFY2(url.startsWith(QStringLiteral("/webapi/entry.cgi?")), qPrintable(url));
     QVERIFY2(url.endsWith(QStringLiteral("&UlvoToken=--------")), qPrintable(url));
     QVERIFY2(url.contains(QStringLiteral("method=%22Load%22")), qPrintable(url));
     QVERIFY2(url.contains(QStringLiteral("map%201.png")), qPrintable(url));
     QVERIFY2(!url.contains(QStringLiteral("Redirect")), qPrintable(url));
-    const QString redirected = CreateDesktopShortcutDelegate::MakeImageUrl(
-        QStringLiteral("ULVO.Tarnwatch.Emap.Image"), 3, QStringLiteral("map.png"));
+    const QString redirected = CreateDesktopShortcutDelegate::MakeImageUrl(QStringLiteral("ULVO.Tarnwatch.Emap.Image"),
+                                                                           3, QStringLiteral("map.png"));
     // Through the central management server, with the outer isImage parameter.
     QVERIFY2(redirected.contains(QStringLiteral("Redirect")), qPrintable(redirected));
     QVERIFY2(redirected.contains(QStringLiteral("isImage=true")), qPrintable(redirected));
@@ -467,19 +512,35 @@ void TestShortcutDelegates::readTarget_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QVariant>("itemId");
     QTest::newRow("int entry") << R"({"param": {"categInfo": {"type": "cam_status", "entryVal": -1}}})"
-                               << "cam_status" << "-1" << QVariant();
+                               << "cam_status"
+                               << "-1" << QVariant();
     QTest::newRow("string entry") << R"({"param": {"categInfo": {"type": "date", "entryVal": "2017/05/04 x"}}})"
-                                  << "date" << "2017/05/04 x" << QVariant();
-    QTest::newRow("bool entry") << R"({"param": {"categInfo": {"type": "x", "entryVal": true}}})" << "x" << "-1"
-                                << QVariant();
-    QTest::newRow("type not a string") << R"({"param": {"categInfo": {"type": 4, "entryVal": 7}}})" << "" << "7"
-                                       << QVariant();
-    QTest::newRow("int id") << R"({"param": {"itemId": 12}})" << "" << "-1" << QVariant(12);
-    QTest::newRow("string id") << R"({"param": {"itemId": "ab"}})" << "" << "-1" << QVariant(QStringLiteral("ab"));
-    QTest::newRow("real id is no id") << R"({"param": {"itemId": 3.0}})" << "" << "-1" << QVariant();
-    QTest::newRow("no param") << R"({"title": "x"})" << "" << "-1" << QVariant();
-    QTest::newRow("param not an object") << R"({"param": 5})" << "" << "-1" << QVariant();
-    QTest::newRow("categInfo not an object") << R"({"param": {"categInfo": "date"}})" << "" << "-1" << QVariant();
+                                  << "date"
+                                  << "2017/05/04 x" << QVariant();
+    QTest::newRow("bool entry") << R"({"param": {"categInfo": {"type": "x", "entryVal": true}}})"
+                                << "x"
+                                << "-1" << QVariant();
+    QTest::newRow("type not a string") << R"({"param": {"categInfo": {"type": 4, "entryVal": 7}}})"
+                                       << ""
+                                       << "7" << QVariant();
+    QTest::newRow("int id") << R"({"param": {"itemId": 12}})"
+                            << ""
+                            << "-1" << QVariant(12);
+    QTest::newRow("string id") << R"({"param": {"itemId": "ab"}})"
+                               << ""
+                               << "-1" << QVariant(QStringLiteral("ab"));
+    QTest::newRow("real id is no id") << R"({"param": {"itemId": 3.0}})"
+                                      << ""
+                                      << "-1" << QVariant();
+    QTest::newRow("no param") << R"({"title": "x"})"
+                              << ""
+                              << "-1" << QVariant();
+    QTest::newRow("param not an object") << R"({"param": 5})"
+                                         << ""
+                                         << "-1" << QVariant();
+    QTest::newRow("categInfo not an object") << R"({"param": {"categInfo": "date"}})"
+                                             << ""
+                                             << "-1" << QVariant();
 }
 
 void TestShortcutDelegates::readTarget()

@@ -32,10 +32,10 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> tray(CreateTaskBarTrayTests());
     QScopedPointer<QObject> monitor(CreateResourceMonitorTests());
     QScopedPointer<QObject> delegates(CreateShortcutDelegatesTests());
-    const int failed = RunTestObjects(
-        argc, argv, {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data(),
-                     shortcuts.data(), notices.data(), tray.data(),
-                     monitor.data(), delegates.data()});
+    const int failed =
+        RunTestObjects(argc, argv,
+                       {settings.data(), manager.data(), windows.data(), pieces.data(), icons.data(), menu.data(),
+                        shortcuts.data(), notices.data(), tray.data(), monitor.data(), delegates.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

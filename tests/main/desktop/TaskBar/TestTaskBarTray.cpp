@@ -102,8 +102,8 @@ void TestTaskBarTray::BadgePicture()
         return;
     QVERIFY(badge->styleSheet().contains(QStringLiteral("/Notification/%1.png").arg(picture)));
     for (int scale : {1, 2})
-        QVERIFY(QFile::exists(
-            ScalePath(QStringLiteral(":/TaskBar/images/%x/Notification/%1.png").arg(picture), scale)));
+        QVERIFY(
+            QFile::exists(ScalePath(QStringLiteral(":/TaskBar/images/%x/Notification/%1.png").arg(picture), scale)));
     QCOMPARE(badge->pos(), Bar->GetTrayButton(TaskBar::TRAY_MESSAGE)->pos() + QPoint(16, 17));
 }
 
@@ -251,7 +251,7 @@ void TestTaskBarTray::JoystickPlugLoggedOnServer()
     QSignalSpy done(Bar, &TaskBar::SigUpdateJoystickTaskQueueDone);
     Bar->SlotUpdateJoystickList(true, JOYSTICK_CH_IPD);
     QVERIFY(done.wait(5000));
-    Bar->SlotUpdateJoystickList(false, 7);  // an unknown model is not reported
+    Bar->SlotUpdateJoystickList(false, 7); // an unknown model is not reported
     QTest::qWait(100);
     const QJsonArray logs = server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("AddLogFromPlugin"));
     QCOMPARE(logs.size(), 1);
@@ -280,9 +280,9 @@ void TestTaskBarTray::TrayPicturesAreInTheResources()
           << Bar->GetNonRecButton()->objectName() << Bar->GetDownloadButton()->objectName();
     names.removeDuplicates();
     for (const QString& name : qAsConst(names)) {
-        const QRegularExpression rule(QStringLiteral("^TaskBar QPushButton#%1[ :\\[][^{]*\\{[^}]*url\\(([^)]+)\\)")
-                                          .arg(name),
-                                      QRegularExpression::MultilineOption);
+        const QRegularExpression rule(
+            QStringLiteral("^TaskBar QPushButton#%1[ :\\[][^{]*\\{[^}]*url\\(([^)]+)\\)").arg(name),
+            QRegularExpression::MultilineOption);
         auto match = rule.globalMatch(sheet);
         QVERIFY2(match.hasNext(), qPrintable(name));
         while (match.hasNext()) {

@@ -141,8 +141,8 @@ void TestUserSettingMgr::LoadReadsDocumentAndWallpapers()
     QCOMPARE(Mgr->GetCustomWallpaper().size(), QSize(16, 12));
     QCOMPARE(Mgr->GetCustomWallpaper().pixelColor(3, 3), QColor("#10a020"));
     QCOMPARE(Mgr->GetDefaultWallpaper().size(), QSize(20, 10));
-    const QJsonArray defaults =
-        Server.Requests(QString(), QString(), "/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/02.jpg");
+    const QJsonArray defaults = Server.Requests(
+        QString(), QString(), "/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/02.jpg");
     QCOMPARE(defaults.size(), 1);
     QCOMPARE(defaults[0].toObject()["cookies"].toObject()["id"].toString(), QStringLiteral("test-sid"));
 
@@ -195,7 +195,7 @@ void TestUserSettingMgr::FailedSaveResendsEveryBlock()
 {
     QVERIFY(Load(*Mgr));
     Mgr->UpdateWindowGeometry(5, QRect(1, 2, 300, 200), false);
-    Mgr->ApplySettings();  // leaves the geometry
+    Mgr->ApplySettings(); // leaves the geometry
     QVERIFY(WaitFor([&] { return Mgr->GetPendingDocument().type() == Json::nullValue && Saves().size() == 2; }));
 
     QVERIFY(Server.Script({{"api", kApi}, {"method", "Save"}, {"error_code", 401}, {"count", 1}}));
@@ -254,7 +254,7 @@ void TestUserSettingMgr::AbortedSaveMergesUnderTheNext()
     Mgr->ApplySettings();
     QVERIFY(WaitFor([&] { return Saves().size() == before + 1; }));
     Mgr->SetUseFFmpegScale(true);
-    Mgr->ApplySettings();  // the first Save is still on its way: it is aborted
+    Mgr->ApplySettings(); // the first Save is still on its way: it is aborted
     QVERIFY(WaitFor([&] { return Saves().size() == before + 2; }));
     const QJsonObject data = SaveData(Saves().last());
     QVERIFY(data.contains("taskbar"));
@@ -312,8 +312,8 @@ void TestUserSettingMgr::VideoColorWithoutSave()
     QCOMPARE(color.size(), 1);
     QCOMPARE(Mgr->GetPendingDocument().type(), Json::nullValue);
     Mgr->SetVideoBgColor(2, false);
-    QCOMPARE(color.size(), 1);  // no change, no signal
-    Mgr->SetSnapshotDisplay(false, 5);  // written with the next desktop block only
+    QCOMPARE(color.size(), 1);         // no change, no signal
+    Mgr->SetSnapshotDisplay(false, 5); // written with the next desktop block only
     QCOMPARE(Mgr->GetPendingDocument().type(), Json::nullValue);
     Mgr->SetUseFFmpegScale(true);
     const Json::Value desk = Mgr->GetPendingDocument()["Desktop"];
@@ -324,7 +324,7 @@ void TestUserSettingMgr::VideoColorWithoutSave()
 void TestUserSettingMgr::PinTwiceWritesOnce()
 {
     QVERIFY(Load(*Mgr));
-    Mgr->PinApp(1);  // pinned already
+    Mgr->PinApp(1); // pinned already
     QCOMPARE(Mgr->GetPendingDocument().type(), Json::nullValue);
     Mgr->PinApp(6);
     Mgr->PinApp(6);
@@ -355,8 +355,8 @@ void TestUserSettingMgr::ResetKeepsAutoLogoutAndAsksServer()
 void TestUserSettingMgr::WallpaperFailuresFallBack()
 {
     QVERIFY(Server.Script({{"api", kApi}, {"method", "GetWallpaper"}, {"http_status", 500}}));
-    QVERIFY(Server.Script({{"path", "/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/02.jpg"},
-                           {"http_status", 404}}));
+    QVERIFY(Server.Script(
+        {{"path", "/webman/3rdparty/Tarnwatch/resources/images/1x/default_wallpaper/02.jpg"}, {"http_status", 404}}));
     QVERIFY(Load(*Mgr, false));
     QVERIFY(Mgr->GetCustomWallpaper().isNull());
     // The built-in wallpaper replaces the server's default one.
@@ -379,7 +379,7 @@ void TestUserSettingMgr::SavedSettingsComeBack()
     QCOMPARE(second.GetPinnedApps(), (QList<int>{1, 4, 7}));
     QCOMPARE(second.GetWindowGeometry(3), QRect(5, 6, 700, 500));
     QCOMPARE(second.IsWindowMaximized(3), true);
-    QCOMPARE(second.GetPendingDocument().type(), Json::nullValue);  // the menu order was completed before
+    QCOMPARE(second.GetPendingDocument().type(), Json::nullValue); // the menu order was completed before
 }
 
 QObject* CreateUserSettingMgrTests()

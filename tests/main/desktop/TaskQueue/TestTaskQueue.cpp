@@ -21,9 +21,10 @@ const QString kList = QStringLiteral("List");
 
 QJsonObject ListReply(const QJsonArray& tasks)
 {
-    return {{"success", true},
-            {"data", QJsonObject{{"taskqueue", tasks}, {"msgqueue", QJsonArray()}, {"nonRecMode", false},
-                                 {"camNonRecCnt", 0}}}};
+    return {
+        {"success", true},
+        {"data",
+         QJsonObject{{"taskqueue", tasks}, {"msgqueue", QJsonArray()}, {"nonRecMode", false}, {"camNonRecCnt", 0}}}};
 }
 
 QJsonObject Task(int id, int type, const QString& param1 = QString(), const QString& from = QString())
@@ -171,15 +172,15 @@ void TestTaskQueue::EventTasksAfterTheFirstReply_data()
                              QJsonArray{Task(2, 6, QString(), QStringLiteral("NVR"))},
                              QJsonArray{Task(2, 6), Task(3, 7)}}
         << QList<int>{7};
-    QTest::newRow("ids as text of digits") << QList<QJsonArray>{ParseArray(R"([{"id":"8","type":"1"}])"),
-                                                                ParseArray(R"([{"id":"9","type":"19"}])")}
-                                           << QList<int>{19};
+    QTest::newRow("ids as text of digits")
+        << QList<QJsonArray>{ParseArray(R"([{"id":"8","type":"1"}])"), ParseArray(R"([{"id":"9","type":"19"}])")}
+        << QList<int>{19};
     QTest::newRow("malformed id skips only that task")
         << QList<QJsonArray>{ParseArray(R"([{"id":1,"type":1}])"),
                              ParseArray(R"([{"id":"x","type":6},{"id":{"a":1},"type":7},{"id":2,"type":10}])")}
         << QList<int>{10};
-    QTest::newRow("empty first reply, then any id") << QList<QJsonArray>{QJsonArray(), ParseArray(R"([{"id":0,"type":22}])")}
-                                                    << QList<int>{22};
+    QTest::newRow("empty first reply, then any id")
+        << QList<QJsonArray>{QJsonArray(), ParseArray(R"([{"id":0,"type":22}])")} << QList<int>{22};
 }
 
 void TestTaskQueue::EventTasksAfterTheFirstReply()
@@ -212,19 +213,17 @@ void TestTaskQueue::EventTypesBecomeTypedSignals_data()
     QTest::addColumn<QStringList>("params");
     QTest::addColumn<QString>("signal");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::newRow("camera model changed") << 12 << QStringList{"5", "", ""} << "SigCamModelChanged"
-                                          << QVariantList{"CamModelChanged", 5};
-    QTest::newRow("service switched off") << 8 << QStringList{"3", "2", "7"} << "SigServiceComplete"
-                                          << QVariantList{3, false, 7};
+    QTest::newRow("camera model changed")
+        << 12 << QStringList{"5", "", ""} << "SigCamModelChanged" << QVariantList{"CamModelChanged", 5};
+    QTest::newRow("service switched off")
+        << 8 << QStringList{"3", "2", "7"} << "SigServiceComplete" << QVariantList{3, false, 7};
     QTest::newRow("service switched on") << 8 << QStringList{"3", "1", "0"} << "SigServiceComplete"
                                          << QVariantList{3, true, 0};
-    QTest::newRow("cameras changed") << 1 << QStringList{"1,2", "", ""} << "SigUpdateCamera"
-                                     << QVariantList{"1,2", 0};
-    QTest::newRow("password changed, time as number") << 16 << QStringList{"4", "1700000000", ""}
-                                                      << "SigUserPasswordChanged"
-                                                      << QVariantList{4, qint64(1700000000)};
-    QTest::newRow("layout parameter not a number") << 5 << QStringList{"add", "3,4", "soon"}
-                                                   << "SigLiveviewLayoutUpdated" << QVariantList{"add", "3,4", 0};
+    QTest::newRow("cameras changed") << 1 << QStringList{"1,2", "", ""} << "SigUpdateCamera" << QVariantList{"1,2", 0};
+    QTest::newRow("password changed, time as number")
+        << 16 << QStringList{"4", "1700000000", ""} << "SigUserPasswordChanged" << QVariantList{4, qint64(1700000000)};
+    QTest::newRow("layout parameter not a number")
+        << 5 << QStringList{"add", "3,4", "soon"} << "SigLiveviewLayoutUpdated" << QVariantList{"add", "3,4", 0};
     QTest::newRow("type 20 carries nothing") << 20 << QStringList{"1", "", ""} << QString() << QVariantList{};
     QTest::newRow("unknown type carries nothing") << 99 << QStringList{"1", "", ""} << QString() << QVariantList{};
 }
@@ -267,8 +266,7 @@ void TestTaskQueue::MalformedListReplyKeepsPolling_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("handledAsSuccess");
     QTest::newRow("data is a number") << QByteArray(R"({"success":true,"data":5})") << true;
-    QTest::newRow("task list is an object") << QByteArray(R"({"success":true,"data":{"taskqueue":{"id":1}}})")
-                                            << true;
+    QTest::newRow("task list is an object") << QByteArray(R"({"success":true,"data":{"taskqueue":{"id":1}}})") << true;
     QTest::newRow("task is a number") << QByteArray(R"({"success":true,"data":{"taskqueue":[5,"x"]}})") << true;
     QTest::newRow("error code out of int range")
         << QByteArray(R"({"success":false,"error":{"code":-99999999999}})") << false;
@@ -278,8 +276,8 @@ void TestTaskQueue::MalformedListReplyKeepsPolling()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, handledAsSuccess);
-    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonDocument::fromJson(reply).object()},
-                           {"count", 2}}));
+    QVERIFY(Server.Script(
+        {{"api", kApi}, {"method", kList}, {"reply", QJsonDocument::fromJson(reply).object()}, {"count", 2}}));
     TaskWorker worker;
     worker.SetRunning(true);
     QSignalSpy logout(&worker, &TaskWorker::SigLogoutRequired);
@@ -364,7 +362,9 @@ void TestTaskQueue::NonRecordingStateReportedOnChange()
     QSignalSpy changed(&worker, &TaskWorker::SigNonRecModeChanged);
     QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
     for (const QJsonObject& data : replies) {
-        QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonObject{{"success", true}, {"data", data}}},
+        QVERIFY(Server.Script({{"api", kApi},
+                               {"method", kList},
+                               {"reply", QJsonObject{{"success", true}, {"data", data}}},
                                {"count", 1}}));
         const int before = messages.size();
         worker.SlotQueryTaskQueueList();
@@ -403,8 +403,8 @@ void TestTaskQueue::CmsModeRestartsOnlyWhenStated()
     QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
     QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
     worker.SetRunning(true);
-    QVERIFY(Server.Script({{"api", kApi}, {"method", kList}, {"reply", QJsonObject{{"success", true}, {"data", data}}},
-                           {"count", 1}}));
+    QVERIFY(Server.Script(
+        {{"api", kApi}, {"method", kList}, {"reply", QJsonObject{{"success", true}, {"data", data}}}, {"count", 1}}));
     worker.SlotQueryTaskQueueList();
     QTRY_COMPARE_WITH_TIMEOUT(startTimer.size(), 1, 10000);
     // A restart the server pushed masks the client first.
@@ -414,7 +414,8 @@ void TestTaskQueue::CmsModeRestartsOnlyWhenStated()
 
 void TestTaskQueue::CmsInfoRefreshedByMinuteQuery()
 {
-    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.CMS"}, {"method", "GetInfo"},
+    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.CMS"},
+                           {"method", "GetInfo"},
                            {"reply", QJsonObject{{"success", true},
                                                  {"data", QJsonObject{{"central_enable", true}, {"central_mode", 3}}}}},
                            {"delay_ms", 300}}));
@@ -452,7 +453,8 @@ void TestTaskQueue::TransactionsFolderBadge()
 {
     QFETCH(QJsonValue, usage);
     QFETCH(bool, alert);
-    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.Share"}, {"method", "ListShareUsage"},
+    QVERIFY(Server.Script({{"api", "ULVO.Tarnwatch.Share"},
+                           {"method", "ListShareUsage"},
                            {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"usage", usage}}}}}}));
     QList<QPair<int, bool>> badges;
     TaskWorker worker;

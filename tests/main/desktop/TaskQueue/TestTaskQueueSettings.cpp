@@ -120,7 +120,7 @@ void TestTaskQueueSettings::CategoryOfLogGroup_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("category");
-    const QList<QPair<int, int>> rows = {{0, 1},  {9, 1},  {1, 5},  {2, 2},  {4, 4},  {15, 11}, {16, 3},
+    const QList<QPair<int, int>> rows = {{0, 1},  {9, 1},  {1, 5},  {2, 2},  {4, 4},   {15, 11}, {16, 3},
                                          {19, 7}, {20, 6}, {21, 8}, {23, 9}, {24, 10}, {3, 13},  {-1, 13}};
     for (const auto& row : rows)
         QTest::addRow("log group %d", row.first) << row.first << row.second;
@@ -205,7 +205,7 @@ void TestTaskQueueSettings::LeavingDirtyCategoryAsks()
     host.show();
     QVERIFY(page->ReloadTable(Parsed(kSettings), false));
     QStandardItemModel* model = page->GetModel();
-    model->setData(model->index(1, 1), false);  // the system setting, unchecked
+    model->setData(model->index(1, 1), false); // the system setting, unchecked
     QVERIFY(page->IsDirty());
     UlvoComboBox* box = page->GetCategoryBox();
     box->setCurrentIndex(box->findData(4));

@@ -153,12 +153,12 @@ void TestTaskQueueWindow::NewestOnTop_data()
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("later time on top") << MessageList{{1700000100, 1}, {1700000000, 2}}
                                        << QStringList{Key(1700000100, 1), Key(1700000000, 2)};
-    QTest::newRow("later time on top, reversed input") << MessageList{{1700000000, 2}, {1700000100, 1}}
-                                                       << QStringList{Key(1700000100, 1), Key(1700000000, 2)};
-    QTest::newRow("same second by id as a number") << MessageList{{1700000000, 9}, {1700000000, 10}}
-                                                   << QStringList{Key(1700000000, 10), Key(1700000000, 9)};
-    QTest::newRow("shorter time text is older") << MessageList{{99, 12}, {100, 1}}
-                                                << QStringList{Key(100, 1), Key(99, 12)};
+    QTest::newRow("later time on top, reversed input")
+        << MessageList{{1700000000, 2}, {1700000100, 1}} << QStringList{Key(1700000100, 1), Key(1700000000, 2)};
+    QTest::newRow("same second by id as a number")
+        << MessageList{{1700000000, 9}, {1700000000, 10}} << QStringList{Key(1700000000, 10), Key(1700000000, 9)};
+    QTest::newRow("shorter time text is older")
+        << MessageList{{99, 12}, {100, 1}} << QStringList{Key(100, 1), Key(99, 12)};
 }
 
 void TestTaskQueueWindow::NewestOnTop()
@@ -296,8 +296,8 @@ void TestTaskQueueWindow::OutsideClickCloses()
     m_button->click();
     QVERIFY(window->isVisible());
     // A release on the button itself is no outside click.
-    QMouseEvent onButton(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(-500, -500), Qt::LeftButton,
-                         Qt::NoButton, Qt::NoModifier);
+    QMouseEvent onButton(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(-500, -500), Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
     window->HandleGlobalEvent(m_button, &onButton);
     QVERIFY(window->isVisible());
     const QPoint inside = window->mapToGlobal(QPoint(10, 10));
@@ -305,8 +305,8 @@ void TestTaskQueueWindow::OutsideClickCloses()
                               Qt::NoModifier);
     window->HandleGlobalEvent(window, &insideRelease);
     QVERIFY(window->isVisible());
-    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(1, 1), window->mapToGlobal(QPoint(-50, 10)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent outside(QEvent::MouseButtonRelease, QPointF(1, 1), window->mapToGlobal(QPoint(-50, 10)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     window->HandleGlobalEvent(&m_desktop, &outside);
     QVERIFY(!window->isVisible());
     QVERIFY(!m_button->isChecked());
@@ -317,8 +317,10 @@ void TestTaskQueueWindow::ParametersResolveThroughKeys_data()
     QTest::addColumn<QString>("param");
     QTest::addColumn<QString>("shown");
     QTest::newRow("key with a colon") << "taskqueue:clear_all" << GetText(GetTextIdByKey("taskqueue_clear_all"));
-    QTest::newRow("time is no key") << "10:30" << "10:30";
-    QTest::newRow("plain text") << "Camera 1" << "Camera 1";
+    QTest::newRow("time is no key") << "10:30"
+                                    << "10:30";
+    QTest::newRow("plain text") << "Camera 1"
+                                << "Camera 1";
 }
 
 void TestTaskQueueWindow::ParametersResolveThroughKeys()
@@ -433,8 +435,8 @@ void TestTaskQueueWindow::IntercomLinksSendDoorOperations()
 {
     QFETCH(QString, link);
     QFETCH(int, operation);
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.Camera.Intercom"}, {"method", "DoorControl"},
-                             {"error_code", 117}}));
+    QVERIFY(
+        m_server.Script({{"api", "ULVO.Tarnwatch.Camera.Intercom"}, {"method", "DoorControl"}, {"error_code", 117}}));
     QPointer<IntercomAnimatedPanel> panel = new IntercomAnimatedPanel(0, 5, QStringLiteral("{0} calls"), 60000);
     QVERIFY(panel->GetMessageLabel()->text().endsWith(QStringLiteral(" calls")));
     const bool highlight = panel->IsHighlight();
@@ -455,11 +457,16 @@ void TestTaskQueueWindow::AllMessagesInPagesOf50()
 {
     QJsonArray messages;
     for (int i = 0; i < 50; ++i)
-        messages.append(QJsonObject{{"id", i}, {"level", i % 2 ? 2 : 7}, {"time", 1700000000 + i}, {"hbId", 0},
-                                    {"logKey", "no_such"}, {"param1", "p"}});
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
-                             {"reply", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"msgqueue", messages}, {"total", 500}}}}}}));
+        messages.append(QJsonObject{{"id", i},
+                                    {"level", i % 2 ? 2 : 7},
+                                    {"time", 1700000000 + i},
+                                    {"hbId", 0},
+                                    {"logKey", "no_such"},
+                                    {"param1", "p"}});
+    QVERIFY(m_server.Script(
+        {{"api", "ULVO.Tarnwatch.TaskQueue"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"msgqueue", messages}, {"total", 500}}}}}}));
     TaskQueueMessageWidget widget(nullptr);
     QAbstractItemModelTester tester(widget.GetModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy mask(&widget, &TaskQueueMessageWidget::SigMask);
@@ -475,7 +482,7 @@ void TestTaskQueueWindow::AllMessagesInPagesOf50()
     QVERIFY(!widget.GetClearAllButton()->isEnabled() == !m_access.admin);
 
     widget.GetPage()->SetCurrentPage(3);
-    widget.SlotGotNewTask();  // not on the first page: nothing is sent
+    widget.SlotGotNewTask(); // not on the first page: nothing is sent
     QTest::qWait(200);
     QCOMPARE(m_server.Requests("ULVO.Tarnwatch.TaskQueue", "List").size(), 1);
     widget.Reload(false);
@@ -486,14 +493,15 @@ void TestTaskQueueWindow::AllMessagesInPagesOf50()
     QCOMPARE(params.value("limit").toInt(), 50);
     QCOMPARE(params.value("hbId").toInt(), 0);
     QTest::qWait(300);
-    QCOMPARE(unmask.size(), 1);  // an unmasked load leaves the mask alone
+    QCOMPARE(unmask.size(), 1); // an unmasked load leaves the mask alone
 }
 
 void TestTaskQueueWindow::NoMessagesShowTheHint()
 {
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
-                             {"reply", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"msgqueue", QJsonArray()}, {"total", 0}}}}}}));
+    QVERIFY(m_server.Script(
+        {{"api", "ULVO.Tarnwatch.TaskQueue"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"msgqueue", QJsonArray()}, {"total", 0}}}}}}));
     m_access.admin = false;
     TaskQueueMessageWidget widget(nullptr);
     QVERIFY(!widget.GetClearAllButton()->isEnabled());
@@ -516,11 +524,16 @@ void TestTaskQueueWindow::ServerColumnBesideTheMessageOnTheCmsHost()
 {
     QJsonArray messages;
     for (int i = 0; i < 2; ++i)
-        messages.append(QJsonObject{{"id", i}, {"level", 1}, {"time", 1700000000 + i}, {"hbId", 0},
-                                    {"logKey", "msg_cam_conn_lost"}, {"param1", "Gate"}});
-    QVERIFY(m_server.Script({{"api", "ULVO.Tarnwatch.TaskQueue"}, {"method", "List"},
-                             {"reply", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"msgqueue", messages}, {"total", 2}}}}}}));
+        messages.append(QJsonObject{{"id", i},
+                                    {"level", 1},
+                                    {"time", 1700000000 + i},
+                                    {"hbId", 0},
+                                    {"logKey", "msg_cam_conn_lost"},
+                                    {"param1", "Gate"}});
+    QVERIFY(m_server.Script(
+        {{"api", "ULVO.Tarnwatch.TaskQueue"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"msgqueue", messages}, {"total", 2}}}}}}));
     QFETCH(bool, hostBefore);
     Json::Value host(Json::objectValue);
     host["central_enable"] = true;

@@ -138,20 +138,26 @@ void TestMiniWidgets::HomeModeInfoShown_data()
     QTest::addColumn<QString>("devices");
     QTest::newRow("on by hand, no schedule")
         << R"({"on": true, "reason": 1, "mode_schedule_on": false, "mode_schedule_next_time": -1})"
-        << "home_mode_enable_reason" << "home_mode_next_disable_time" << GetTextByKey("tq_common_manual") << "--"
+        << "home_mode_enable_reason"
+        << "home_mode_next_disable_time" << GetTextByKey("tq_common_manual") << "--"
         << "--";
     QTest::newRow("off, scheduled, one device")
         << QStringLiteral("{\"on\": false, \"reason\": 4, \"mode_schedule_on\": true, "
                           "\"mode_schedule_next_time\": %1, \"geo_mobiles\": [{\"name\": \"Anna & Bo\"}]}")
                .arg(may1)
-        << "home_mode_disable_reason" << "home_mode_next_enable_time" << GetTextByKey("tq_common_schedule")
-        << "2024-05-01 08:30" << "Anna &amp; Bo";
+        << "home_mode_disable_reason"
+        << "home_mode_next_enable_time" << GetTextByKey("tq_common_schedule") << "2024-05-01 08:30"
+        << "Anna &amp; Bo";
     QTest::newRow("three devices, unknown reason")
         << R"({"on": true, "reason": 9, "geo_mobiles": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})"
-        << "home_mode_enable_reason" << "home_mode_next_disable_time" << "" << "--"
-        << QStringLiteral("3 ") + GetTextByKey("home_mode_devices");
-    QTest::newRow("nothing known") << "{}" << "home_mode_disable_reason" << "home_mode_next_enable_time"
-                                   << GetTextByKey("tq_common_common_none") << "--" << "--";
+        << "home_mode_enable_reason"
+        << "home_mode_next_disable_time"
+        << ""
+        << "--" << QStringLiteral("3 ") + GetTextByKey("home_mode_devices");
+    QTest::newRow("nothing known") << "{}"
+                                   << "home_mode_disable_reason"
+                                   << "home_mode_next_enable_time" << GetTextByKey("tq_common_common_none") << "--"
+                                   << "--";
 }
 
 void TestMiniWidgets::HomeModeInfoShown()
@@ -314,10 +320,10 @@ bool TestMiniWidgets::LoadSessions(ClientStatusMiniWidget& widget, int count)
                                 {"ip", "127.0.0.1"},
                                 {"client_type", 1},
                                 {"client_login_time", double(QDateTime::currentSecsSinceEpoch() - 60) * 1000000}});
-    m_server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Info"},
-                                    {"method", "GetLoginInfo"},
-                                    {"reply", QJsonObject{{"success", true},
-                                                          {"data", QJsonObject{{"loginList", list}}}}}});
+    m_server.AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Info"},
+                    {"method", "GetLoginInfo"},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"loginList", list}}}}}});
     QSignalSpy loaded(ClientStatusStore::Instance(), &ClientStatusStore::SigLoad);
     widget.RefreshData();
     return loaded.wait(5000) && widget.GetRows().size() == count;

@@ -116,7 +116,7 @@ int RunChild(const QByteArray& mode)
     }
     return 2;
 }
-}  // namespace
+} // namespace
 
 class TestDebug : public QObject
 {
@@ -223,18 +223,22 @@ private slots:
         QTest::addColumn<QString>("tags");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("with milliseconds") << true << int(DebugLogger::UI) << int(DebugLogger::LOG_ERROR)
-                                           << "[UI][LOG_ERROR]" << "WSAStartup failed";
-        QTest::newRow("without milliseconds") << false << int(DebugLogger::UI) << int(DebugLogger::LOG_ERROR)
-                                              << "[UI][LOG_ERROR]" << "WSAStartup failed";
-        QTest::newRow("uncategorised line has no tags")
-            << false << -1 << -1 << "" << "Memory Usage: [512.25 MB]";
+        QTest::newRow("with milliseconds")
+            << true << int(DebugLogger::UI) << int(DebugLogger::LOG_ERROR) << "[UI][LOG_ERROR]"
+            << "WSAStartup failed";
+        QTest::newRow("without milliseconds")
+            << false << int(DebugLogger::UI) << int(DebugLogger::LOG_ERROR) << "[UI][LOG_ERROR]"
+            << "WSAStartup failed";
+        QTest::newRow("uncategorised line has no tags") << false << -1 << -1 << ""
+                                                        << "Memory Usage: [512.25 MB]";
         QTest::newRow("unknown category keeps level") << true << 52 << int(DebugLogger::LOG_WARN) << "[LOG_WARN]"
                                                       << "x";
-        QTest::newRow("count level is no level") << true << int(DebugLogger::LAYOUT) << int(DebugLogger::LEVEL_COUNT)
-                                                 << "[LAYOUT]" << "x";
+        QTest::newRow("count level is no level")
+            << true << int(DebugLogger::LAYOUT) << int(DebugLogger::LEVEL_COUNT) << "[LAYOUT]"
+            << "x";
         QTest::newRow("format characters stay unchanged")
-            << false << int(DebugLogger::QT) << int(DebugLogger::LOG_WARN) << "[QT][LOG_WARN]" << "Warning: %s %20 %d";
+            << false << int(DebugLogger::QT) << int(DebugLogger::LOG_WARN) << "[QT][LOG_WARN]"
+            << "Warning: %s %20 %d";
     }
 
     void LineFormat()
@@ -368,8 +372,7 @@ private slots:
         QTest::addColumn<int>("uiLevel");
 
         QTest::newRow("known names apply") << R"({"Levels":{"LOGIN":"LOG_DEBUG","UI":"LOG_ERROR"}})" << 6 << 2;
-        QTest::newRow("unknown category skipped")
-            << R"({"Levels":{"NOPE":"LOG_DEBUG","UI":"LOG_ERROR"}})" << 4 << 2;
+        QTest::newRow("unknown category skipped") << R"({"Levels":{"NOPE":"LOG_DEBUG","UI":"LOG_ERROR"}})" << 4 << 2;
         QTest::newRow("unknown level skipped") << R"({"Levels":{"LOGIN":"LOG_LOUD","UI":"LOG_ERROR"}})" << 4 << 2;
         QTest::newRow("non-string level skipped") << R"({"Levels":{"LOGIN":6,"UI":"LOG_ERROR"}})" << 4 << 2;
         QTest::newRow("level count skipped") << R"({"Levels":{"LOGIN":"LEVEL_COUNT","UI":"LOG_ERROR"}})" << 4 << 2;
@@ -408,8 +411,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("typed members apply")
             << R"({"Enable":true,"Buffered":false,"Path":"/tmp/elsewhere"})" << true << false << "/tmp/elsewhere";
-        QTest::newRow("string flags keep current") << R"({"Enable":"yes","Buffered":"no","Path":7})" << false << true
-                                                   << "/tmp/start";
+        QTest::newRow("string flags keep current")
+            << R"({"Enable":"yes","Buffered":"no","Path":7})" << false << true << "/tmp/start";
         QTest::newRow("malformed text keeps current") << R"({"Enable":tru)" << false << true << "/tmp/start";
         QTest::newRow("array keeps current") << R"([true])" << false << true << "/tmp/start";
     }

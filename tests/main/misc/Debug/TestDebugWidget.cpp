@@ -134,7 +134,7 @@ void TestDebugWidget::ValidConfigIsNotWrittenBack()
 {
     for (const QString& config : {QStringLiteral("{\"FpsInterval\":5}"), QStringLiteral("not json")}) {
         StoreDebugConfig(config);
-        ClientSettingsStore().remove(QStringLiteral("ClearDownload"));  // any save writes it back
+        ClientSettingsStore().remove(QStringLiteral("ClearDownload")); // any save writes it back
         UlvoDebugWidget widget;
         QVERIFY2(!ClientSettingsStore().contains(QStringLiteral("ClearDownload")), qPrintable(config));
         QCOMPARE(ClientSettings().DebugConfig, config);

@@ -38,8 +38,8 @@ const char* const kVdApi = "ULVO.Tarnwatch.Viewdeck.Layout";
 
 QJsonObject Layout(int id, const QString& name, bool isDefault = false, int type = 4)
 {
-    return {{"id", id}, {"name", name}, {"type", type}, {"camGrpId", -1}, {"isDefault", isDefault},
-            {"privilege", 1}, {"interval", 10}, {"emapid", 0}, {"Channels", QJsonArray()}};
+    return {{"id", id},       {"name", name},   {"type", type}, {"camGrpId", -1},          {"isDefault", isDefault},
+            {"privilege", 1}, {"interval", 10}, {"emapid", 0},  {"Channels", QJsonArray()}};
 }
 
 QJsonArray LiveLayouts()
@@ -125,11 +125,16 @@ void TestLayoutEditorWindow::cleanup()
 void TestLayoutEditorWindow::SeedLive(const QJsonArray& layouts)
 {
     const QJsonObject seed{{"0", layouts}};
-    QVERIFY(m_server.AddFixture({{"api", kLayoutApi}, {"method", "List"}, {"handler", "layout_list"}, {"layouts", seed}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", kLayoutApi}, {"method", "List"}, {"handler", "layout_list"}, {"layouts", seed}}));
     QVERIFY(m_server.AddFixture({{"api", kLayoutApi}, {"method", "LayoutSave"}, {"handler", "layout_save"}}));
     QVERIFY(m_server.AddFixture({{"api", kLayoutApi}, {"method", "LayoutDelete"}, {"handler", "layout_delete"}}));
-    QVERIFY(m_server.AddFixture({{"api", kLayoutApi}, {"method", "LayoutLoadDefault"}, {"handler", "layout_sort_info"}}));
-    QVERIFY(m_server.AddFixture({{"api", kLayoutApi}, {"method", "LayoutLoad"}, {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray()}}}}}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", kLayoutApi}, {"method", "LayoutLoadDefault"}, {"handler", "layout_sort_info"}}));
+    QVERIFY(m_server.AddFixture(
+        {{"api", kLayoutApi},
+         {"method", "LayoutLoad"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"layout", QJsonArray()}}}}}}));
     UlvoLayoutInfo* store = GlobalStore::GetLayoutInfo();
     QSignalSpy fetched(store, &UlvoLayoutInfo::SigLoadLayoutFinished);
     store->FetchLayoutList({0, 1}, FETCH_REASON_LOGIN, {}, 0);
@@ -266,9 +271,12 @@ void TestLayoutEditorWindow::SaveRefusals_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("textKey");
-    QTest::newRow("nothing changed") << "Lobby" << "tq_common_setting_nochange";
-    QTest::newRow("name of another layout") << "gate" << "tq_common_forminvalid";
-    QTest::newRow("empty name") << "" << "tq_common_forminvalid";
+    QTest::newRow("nothing changed") << "Lobby"
+                                     << "tq_common_setting_nochange";
+    QTest::newRow("name of another layout") << "gate"
+                                            << "tq_common_forminvalid";
+    QTest::newRow("empty name") << ""
+                                << "tq_common_forminvalid";
 }
 
 void TestLayoutEditorWindow::SaveRefusals()
@@ -316,10 +324,10 @@ void TestLayoutEditorWindow::SaveAnsweredWithAWideActionTime()
     QFETCH(double, actionTime);
     QFETCH(int, kept);
     SeedLive(LiveLayouts());
-    QVERIFY(m_server.Script({{"api", kLayoutApi},
-                             {"method", "LayoutSave"},
-                             {"reply", QJsonObject{{"success", true},
-                                                   {"data", QJsonObject{{"id", 12}, {"actionTime", actionTime}}}}}}));
+    QVERIFY(m_server.Script(
+        {{"api", kLayoutApi},
+         {"method", "LayoutSave"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"id", 12}, {"actionTime", actionTime}}}}}}));
     LayoutEditorLT* editor = OpenLive(12);
     QVERIFY(WaitLoaded(editor));
     const int lists = m_server.Requests(kLayoutApi, "List").size();
@@ -391,9 +399,15 @@ void TestLayoutEditorWindow::DecoderEditor()
 {
     const QJsonObject channel{{"type", 1}, {"hbId", 0}, {"id", 4}, {"location", 0}, {"name", "Cam 4"}};
     const QJsonArray layouts{QJsonObject{{"id", 1}, {"name", "Wall A"}, {"layoutType", 4}, {"camGrpId", -1}},
-                             QJsonObject{{"id", 2}, {"name", "Wall B"}, {"layoutType", 9}, {"camGrpId", -1},
-                                         {"isDefault", true}, {"channelList", QJsonArray{channel}}}};
-    QVERIFY(m_server.AddFixture({{"api", kVdApi}, {"method", "Enum"}, {"handler", "vd_layout_enum"},
+                             QJsonObject{{"id", 2},
+                                         {"name", "Wall B"},
+                                         {"layoutType", 9},
+                                         {"camGrpId", -1},
+                                         {"isDefault", true},
+                                         {"channelList", QJsonArray{channel}}}};
+    QVERIFY(m_server.AddFixture({{"api", kVdApi},
+                                 {"method", "Enum"},
+                                 {"handler", "vd_layout_enum"},
                                  {"decoders", QJsonObject{{"5", layouts}}}}));
     QVERIFY(m_server.AddFixture({{"api", kVdApi}, {"method", "Save"}, {"handler", "vd_layout_save"}}));
     QStandardItemModel decoders;
@@ -446,11 +460,15 @@ void TestLayoutEditorWindow::CameraGroupPreviewGrid()
     QFETCH(int, cells);
     QJsonArray members;
     for (int i = 1; i <= cameras; ++i)
-        members.append(QJsonObject{{"id", i}, {"hbId", 0}, {"camIdOnRecServer", i}, {"name", QString("Cam %1").arg(i)}});
-    const QJsonObject groups{{"camGroup", QJsonObject{{"total", 1}, {"data", QJsonArray{QJsonObject{
-                                 {"id", 3}, {"hbId", 0}, {"name", "Yard"}, {"camList", members}}}}}},
-                             {"eventmount", QJsonArray()}};
-    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Preload"}, {"method", "GblStorePreload"},
+        members.append(
+            QJsonObject{{"id", i}, {"hbId", 0}, {"camIdOnRecServer", i}, {"name", QString("Cam %1").arg(i)}});
+    const QJsonObject groups{
+        {"camGroup", QJsonObject{{"total", 1},
+                                 {"data", QJsonArray{QJsonObject{
+                                              {"id", 3}, {"hbId", 0}, {"name", "Yard"}, {"camList", members}}}}}},
+        {"eventmount", QJsonArray()}};
+    QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Preload"},
+                                 {"method", "GblStorePreload"},
                                  {"reply", QJsonObject{{"success", true}, {"data", groups}}}}));
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     QSignalSpy loaded(sources, &UlvoSrcList::SigGrpMntListLoaded);

@@ -210,11 +210,11 @@ void TestLayoutForm::EditRules_data()
     QTest::newRow("new layout always editable") << 0 << -1 << 4 << qint64(0) << 0 << true << QString();
     QTest::newRow("auto layout") << 0 << 0 << 1 << qint64(0) << 1 << false << "liveview_auto_layout_hint";
     QTest::newRow("manager with privilege 25") << 1 << 3 << 2 << qint64(0) << 0 << true << QString();
-    QTest::newRow("manager without privilege 25") << 1 << 3 << 2 << no25 << 1 << false
-                                                   << "liveview_no_privilege_edit_layout_hint";
+    QTest::newRow("manager without privilege 25")
+        << 1 << 3 << 2 << no25 << 1 << false << "liveview_no_privilege_edit_layout_hint";
     QTest::newRow("viewer, layout bit 0 set") << 0 << 3 << 4 << qint64(0) << 1 << true << QString();
-    QTest::newRow("viewer, layout bit 0 clear") << 0 << 3 << 4 << qint64(0) << 2 << false
-                                                << "liveview_no_privilege_edit_layout_hint";
+    QTest::newRow("viewer, layout bit 0 clear")
+        << 0 << 3 << 4 << qint64(0) << 2 << false << "liveview_no_privilege_edit_layout_hint";
     QTest::newRow("video wall always editable") << 2 << 3 << 4 << no25 << 0 << true << QString();
 }
 
@@ -317,10 +317,18 @@ void TestLayoutForm::ChangeTests()
     f.form->SetEditedLayout(saved);
     f.form->LoadRecordIntoUi();
     switch (edit) {
-    case 1: f.form->GetNameEdit()->setText(QStringLiteral("Hall 2")); break;
-    case 2: f.layout().channels[0].location = 3; break;
-    case 3: f.layout().channels[0].name = QStringLiteral("Other"); break;
-    case 4: f.form->GetDefaultBox()->setChecked(true); break;
+    case 1:
+        f.form->GetNameEdit()->setText(QStringLiteral("Hall 2"));
+        break;
+    case 2:
+        f.layout().channels[0].location = 3;
+        break;
+    case 3:
+        f.layout().channels[0].name = QStringLiteral("Other");
+        break;
+    case 4:
+        f.form->GetDefaultBox()->setChecked(true);
+        break;
     }
     QCOMPARE(f.form->IsModified(saved), modified);
 }
@@ -397,7 +405,8 @@ void TestLayoutForm::DropPlacements_data()
     QTest::addColumn<QList<int>>("cells");
     QTest::addColumn<int>("collapsed");
     // Cell 6 holds a camera before each drop.
-    QTest::newRow("three cameras on a free cell skip the taken one") << 5 << QList<int>{0, 0, 0} << QList<int>{5, 7, 8} << 0;
+    QTest::newRow("three cameras on a free cell skip the taken one")
+        << 5 << QList<int>{0, 0, 0} << QList<int>{5, 7, 8} << 0;
     QTest::newRow("three cameras on the taken cell replace it") << 6 << QList<int>{0, 0, 0} << QList<int>{6, 7, 8} << 0;
     QTest::newRow("door and two cameras on cell 0") << 0 << QList<int>{2, 0, 0} << QList<int>{0, 2, 3} << 3;
     QTest::newRow("door on the last cell") << 15 << QList<int>{2} << QList<int>{10} << 3;
@@ -514,7 +523,8 @@ void TestLayoutForm::BigItemWithoutBlockKeepsItsCell()
 void TestLayoutForm::CellTextIsEscapedAndWrapped()
 {
     QFont font;
-    const QString text = WrapCellText(QStringLiteral("<b>Lobby</b> & a very long camera name that wraps"), font, 60, 40);
+    const QString text =
+        WrapCellText(QStringLiteral("<b>Lobby</b> & a very long camera name that wraps"), font, 60, 40);
     QVERIFY(!text.contains(QStringLiteral("<b>")));
     QVERIFY(text.contains(QStringLiteral("&lt;b&gt;")));
     QVERIFY(!text.endsWith(QStringLiteral("<br>")));
@@ -587,7 +597,8 @@ void FillSequence(Form& f, int rows)
 QList<int> SequenceOrder(const Form& f)
 {
     QList<ChnElement> channels = f.layout().channels;
-    std::sort(channels.begin(), channels.end(), [](const ChnElement& a, const ChnElement& b) { return a.location < b.location; });
+    std::sort(channels.begin(), channels.end(),
+              [](const ChnElement& a, const ChnElement& b) { return a.location < b.location; });
     QList<int> order;
     for (int i = 0; i < channels.size(); ++i) {
         if (channels[i].location != i)
@@ -638,7 +649,8 @@ void TestLayoutForm::SequenceReorder()
     Form f(0, 0);
     FillSequence(f, 5);
     SequenceLayoutDisplayWidget* sequence = f.form->GetSequenceDisplay();
-    QAbstractItemModelTester tester(sequence->GetList()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(sequence->GetList()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(sequence->GetRowLocations().size(), 5);
     SelectSequenceRows(sequence, dragged);
     sequence->SetDragSourceLocation(dragged.first());

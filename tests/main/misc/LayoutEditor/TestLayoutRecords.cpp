@@ -193,8 +193,9 @@ void TestLayoutRecords::SaveBodies_data()
     QTest::addColumn<QString>("body");
     const QString liveCell = R"({"archId":0,"camId":7,"camName":"Gate","hbId":0,"hbName":"","itemId":7,"itemType":0,)"
                              R"("location":1,"mountId":0,"regionId":0,"regionName":"","regionType":0,"resolution":""})";
-    const QString vdCell = R"({"archId":0,"camId":7,"hbId":0,"hbName":"","id":7,"location":1,"mountId":0,"name":"Gate",)"
-                           R"("regionId":0,"regionName":"","regionType":0,"resolution":"","type":1})";
+    const QString vdCell =
+        R"({"archId":0,"camId":7,"hbId":0,"hbName":"","id":7,"location":1,"mountId":0,"name":"Gate",)"
+        R"("regionId":0,"regionName":"","regionType":0,"resolution":"","type":1})";
     QTest::newRow("live view")
         << 0 << 0 << 4
         << R"({"camGrpId":-1,"camList":[)" + liveCell +
@@ -255,8 +256,10 @@ void TestLayoutRecords::JsonChange_data()
     QTest::addColumn<QString>("other");
     QTest::addColumn<bool>("changed");
     QTest::newRow("same") << R"({"id":1,"name":"A","Channels":[{"id":3,"camId":5,"hbName":"x"}]})" << false;
-    QTest::newRow("camId and hbName do not count") << R"({"id":1,"name":"A","Channels":[{"id":3,"camId":6,"hbName":"y"}]})" << false;
-    QTest::newRow("fisheye parameters count") << R"({"id":1,"name":"A","Channels":[{"id":3,"camId":5,"hbName":"x","fisheyeParam":1}]})" << true;
+    QTest::newRow("camId and hbName do not count")
+        << R"({"id":1,"name":"A","Channels":[{"id":3,"camId":6,"hbName":"y"}]})" << false;
+    QTest::newRow("fisheye parameters count")
+        << R"({"id":1,"name":"A","Channels":[{"id":3,"camId":5,"hbName":"x","fisheyeParam":1}]})" << true;
     QTest::newRow("renamed") << R"({"id":1,"name":"B","Channels":[{"id":3,"camId":5,"hbName":"x"}]})" << true;
     QTest::newRow("cell added") << R"({"id":1,"name":"A","Channels":[{"id":3},{"id":4}]})" << true;
     QTest::newRow("no channels") << R"({"id":1,"name":"A"})" << true;
@@ -345,11 +348,21 @@ void TestLayoutRecords::LayoutChanged()
     QList<ChnElement> channels = status.GetLayout().channels;
     QList<QRect> rects = status.GetLayout().customRects;
     switch (edit) {
-    case 0: channels[0].name = QStringLiteral("New name"); break;
-    case 1: channels[0].location = 5; break;
-    case 2: channels[0].regionId = 2; break;
-    case 3: rects.swapItemsAt(0, 1); break;
-    case 4: channels[0].deviceType = 8; break;
+    case 0:
+        channels[0].name = QStringLiteral("New name");
+        break;
+    case 1:
+        channels[0].location = 5;
+        break;
+    case 2:
+        channels[0].regionId = 2;
+        break;
+    case 3:
+        rects.swapItemsAt(0, 1);
+        break;
+    case 4:
+        channels[0].deviceType = 8;
+        break;
     }
     QCOMPARE(status.IsLayoutChanged(channels, rects), changed);
 }

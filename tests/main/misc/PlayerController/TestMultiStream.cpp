@@ -111,7 +111,8 @@ void TestMultiStream::cleanup()
 
 void TestMultiStream::LoadHomeMode(const QJsonObject& data)
 {
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.HomeMode"},
+                         {"method", "GetInfo"},
                          {"reply", QJsonObject{{"success", true}, {"data", data}}}});
     QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
     GlobalStore::GetHomeModeInfo()->Load(0);
@@ -123,7 +124,7 @@ void TestMultiStream::disabledPlaysDefault()
     MediaInfo info = Camera(false, false);
     MultiStreamController controller;
     controller.InitMultiStreamParam(m_pTile, nullptr, &info);
-    QCOMPARE(controller.GetStreamPath(1), PathOf(20));  // not enabled: entry 0 whatever the key
+    QCOMPARE(controller.GetStreamPath(1), PathOf(20)); // not enabled: entry 0 whatever the key
     controller.EnableStreamSwitch(true);
     QCOMPARE(controller.GetStreamPath(0), PathOf(20));
     QCOMPARE(controller.GetStreamPath(1), PathOf(10));
@@ -169,11 +170,11 @@ void TestMultiStream::eventHoldsThenReturns()
     QCOMPARE(controller.GetEventBits(), kMotion);
     QCOMPARE(controller.GetStreamPath(0), PathOf(10));
     QCOMPARE(info.StmInfo.profiles[0].resolution, QSize(1920, 1080));
-    QCOMPARE(loading.count(), 1);  // no main player: the switch ends at once
+    QCOMPARE(loading.count(), 1); // no main player: the switch ends at once
     QCOMPARE(loading.at(0).at(0).toBool(), false);
     controller.UpdateStreamByEvt(0);
     QVERIFY(controller.IsSwitchBackPending());
-    controller.UpdateStreamByEvt(kMotion);             // a new event stops the timer
+    controller.UpdateStreamByEvt(kMotion); // a new event stops the timer
     QVERIFY(!controller.IsSwitchBackPending());
     controller.UpdateStreamByEvt(0);
     QTRY_VERIFY_WITH_TIMEOUT(!controller.IsSwitchBackPending(), 3000);

@@ -84,8 +84,10 @@ void TestPreviewImage::snapshotRequest()
 
 void TestPreviewImage::bodyThatIsNoPicture()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetSnapshot"},
-                                 {"handler", "camera_snapshot"}, {"not_image", true}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"},
+                                 {"method", "GetSnapshot"},
+                                 {"handler", "camera_snapshot"},
+                                 {"not_image", true}}));
     PreviewImageFetcher fetcher;
     QSignalSpy loaded(&fetcher, &PreviewImageFetcher::SigCamLoaded);
     fetcher.LoadCamPreview(0, 5);

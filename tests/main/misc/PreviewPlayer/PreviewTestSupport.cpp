@@ -21,15 +21,15 @@ bool StartServer(UlvoTestServer& server)
 
 QJsonObject Camera(int id, const QString& name, int ptzCap, int ptzDirection)
 {
-    return QJsonObject{{"id", id},
-                       {"ownerHbId", 0},
-                       {"name", name},
-                       {"camStatus", 1},
-                       {"isStatusUnrecognized", false},
-                       {"ptzCap", ptzCap},
-                       {"ptzDirection", ptzDirection},
-                       {"additional", QJsonObject{{"video", QJsonObject{{"videoCodec", "H.264"},
-                                                                         {"liveResolution", "64x48"}}}}}};
+    return QJsonObject{
+        {"id", id},
+        {"ownerHbId", 0},
+        {"name", name},
+        {"camStatus", 1},
+        {"isStatusUnrecognized", false},
+        {"ptzCap", ptzCap},
+        {"ptzDirection", ptzDirection},
+        {"additional", QJsonObject{{"video", QJsonObject{{"videoCodec", "H.264"}, {"liveResolution", "64x48"}}}}}};
 }
 
 void LoadCameras(UlvoTestServer& server, const QList<QJsonObject>& cameras)

@@ -117,7 +117,7 @@ void TestPreviewPtz::panTiltThrottle()
     g_NowMs += 200;
     Axis(0, -100, 0);
     QCOMPARE(m_pWindow->GetLastPtzType(), kRight);
-    g_NowMs += 200;  // 400 ms after the accepted one
+    g_NowMs += 200; // 400 ms after the accepted one
     Axis(0, -100, 0);
     QCOMPARE(m_pWindow->GetLastPtzType(), kUp);
     QCOMPARE(m_pWindow->GetLastDirection(), kUp);
@@ -130,7 +130,7 @@ void TestPreviewPtz::panTiltThrottle()
 void TestPreviewPtz::diagonalOnFourDirections()
 {
     PtzWindow(3, 4);
-    Axis(100, -100, 0);  // up-right: direction 4
+    Axis(100, -100, 0); // up-right: direction 4
     QCOMPARE(m_pWindow->GetPtzMode(), 0);
     QCOMPARE(m_pWindow->GetLastDirection(), 32);
     Axis(100, 0, 0);
@@ -208,8 +208,8 @@ void TestPreviewPtz::patrolRound()
     QPushButton* button = window->GetPatrolButton();
     button->click();
     QVERIFY(button->isChecked());
-    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset")).size(),
-                              4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset")).size(), 4, 10000);
     QTRY_VERIFY(!button->isChecked());
     QVERIFY(!window->IsPatrolRunning());
     const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset"));
@@ -223,8 +223,9 @@ void TestPreviewPtz::patrolRound()
         QCOMPARE(params.value(QStringLiteral("speed")).toInt(), 4);
         QCOMPARE(params.value(QStringLiteral("isPreview")).toInt(), 1);
     }
-    QCOMPARE(calls.at(1).toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("type")).toInt(), 1);
-    QTest::qWait(1200);  // the round has ended: nothing more is sent
+    QCOMPARE(calls.at(1).toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("type")).toInt(),
+             1);
+    QTest::qWait(1200); // the round has ended: nothing more is sent
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"), QStringLiteral("GoPreset")).size(), 4);
 }
 

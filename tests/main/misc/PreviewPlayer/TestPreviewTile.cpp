@@ -71,11 +71,11 @@ void TestPreviewTile::masking()
     tile.SetMask(true, QStringLiteral("Busy"));
     QVERIFY(!tile.GetLoadingAnimation()->isVisible());
     QCOMPARE(tile.GetMessageLabel()->text(), QStringLiteral("Busy"));
-    QCOMPARE(masked.count(), 0);  // still masked: nothing to announce
+    QCOMPARE(masked.count(), 0); // still masked: nothing to announce
     tile.SetMask(false, QString());
     QVERIFY(!tile.IsMasked());
     QVERIFY(!tile.GetMessageLabel()->isVisible());
-    QCOMPARE(tile.GetMessageLabel()->text(), QStringLiteral("Busy"));  // the text stays
+    QCOMPARE(tile.GetMessageLabel()->text(), QStringLiteral("Busy")); // the text stays
     QCOMPARE(masked.count(), 1);
     QCOMPARE(masked.last().at(0).toBool(), false);
     tile.ShowNoCamera();
@@ -102,7 +102,7 @@ void TestPreviewTile::unplayableStreams()
     info.VideoType = videoType;
     if (multicastElsewhere) {
         info.blEnableMulticast = true;
-        info.strHost = QStringLiteral("203.0.113.9");  // documentation range: never reached
+        info.strHost = QStringLiteral("203.0.113.9"); // documentation range: never reached
     }
     UlvoPreviewPlayer tile;
     tile.resize(320, 240);
@@ -126,7 +126,8 @@ void TestPreviewTile::playTwiceStartsOnePlayer()
     tile.Play(LiveCamera(7));
     QCOMPARE(tile.GetPlayer(), first);
     QTRY_VERIFY_WITH_TIMEOUT(tile.GetPlayer()->IsPlaying(), 10000);
-    const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Player.LiveviewSrc"), QStringLiteral("Play"));
+    const QJsonArray calls =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Player.LiveviewSrc"), QStringLiteral("Play"));
     QCOMPARE(calls.size(), 1);
     // The tile follows its camera's status.
     QVERIFY(tile.GetSubscription());
@@ -136,7 +137,7 @@ void TestPreviewTile::cameraStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("masked");
-    QTest::addColumn<int>("textId");  // -1: no text
+    QTest::addColumn<int>("textId"); // -1: no text
     QTest::addColumn<bool>("icon");
     QTest::addColumn<bool>("recording");
     QTest::addColumn<bool>("plays");

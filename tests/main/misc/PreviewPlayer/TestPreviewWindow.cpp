@@ -110,10 +110,14 @@ void TestPreviewWindow::keys_data()
 {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("key");
-    QTest::newRow("camera") << "camera" << "12";
-    QTest::newRow("POS device") << "pos" << "3_7";
-    QTest::newRow("second POS device of the server") << "pos2" << "3_8";
-    QTest::newRow("door") << "door" << "0-9";
+    QTest::newRow("camera") << "camera"
+                            << "12";
+    QTest::newRow("POS device") << "pos"
+                                << "3_7";
+    QTest::newRow("second POS device of the server") << "pos2"
+                                                     << "3_8";
+    QTest::newRow("door") << "door"
+                          << "0-9";
 }
 
 void TestPreviewWindow::keys()

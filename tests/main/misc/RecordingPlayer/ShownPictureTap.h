@@ -36,8 +36,7 @@ public:
     // (a section that changed players already took the hook off the old one).
     ~ShownPictureTap()
     {
-        if (m_pPlayer && m_pSection && m_pSection->GetPlayer() == m_pPlayer &&
-            m_pPlayer->GetMediaDataProcess() == this)
+        if (m_pPlayer && m_pSection && m_pSection->GetPlayer() == m_pPlayer && m_pPlayer->GetMediaDataProcess() == this)
             m_pPlayer->SetMediaDataProcess(m_pSection.data());
     }
     ShownPictureTap(const ShownPictureTap&) = delete;
@@ -72,10 +71,7 @@ public:
         }
         return visible;
     }
-    void OnPictureShown(VideoPic* picture) override
-    {
-        m_pNext->OnPictureShown(picture);
-    }
+    void OnPictureShown(VideoPic* picture) override { m_pNext->OnPictureShown(picture); }
 
 private:
     static constexpr int kMaxLog = 200000;
@@ -84,8 +80,8 @@ private:
     {
         if (!picture.m_pBuffer || picture.m_Width <= 0 || picture.m_Height <= 0 || picture.m_BytesPerPixel < 3)
             return -1;
-        const qint64 offset = qint64(picture.m_Height / 2) * picture.m_Stride +
-                              qint64(picture.m_Width / 2) * picture.m_BytesPerPixel + 2;
+        const qint64 offset =
+            qint64(picture.m_Height / 2) * picture.m_Stride + qint64(picture.m_Width / 2) * picture.m_BytesPerPixel + 2;
         if (picture.m_BufferSize > 0 && offset >= picture.m_BufferSize)
             return -1;
         return picture.m_pBuffer[offset];

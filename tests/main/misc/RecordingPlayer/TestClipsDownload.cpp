@@ -179,7 +179,7 @@ private slots:
                               .isNull(),
                          side);
         ClipIntervalWidget bar;
-        bar.resize(620, 25);  // 10 px per tick from x = 10
+        bar.resize(620, 25); // 10 px per tick from x = 10
         bar.SetClip(0, 600, 120, 90);
         const QImage image = bar.grab().toImage();
         // The grips are dark blue; the shaded clip between them is a light blue-grey.
@@ -187,8 +187,8 @@ private slots:
             const QColor c = image.pixelColor(x, y);
             return c.blue() > c.red() + 60 && c.red() < 100;
         };
-        QVERIFY(isGrip(132, 3));  // tick 12: left handle from x = 129
-        QVERIFY(isGrip(222, 3));  // tick 21: right handle from x = 219
+        QVERIFY(isGrip(132, 3)); // tick 12: left handle from x = 129
+        QVERIFY(isGrip(222, 3)); // tick 21: right handle from x = 219
         QVERIFY(!isGrip(175, 3));
     }
 

@@ -69,11 +69,16 @@ private slots:
         QTest::addColumn<bool>("editStop");
         QTest::addColumn<bool>("legal");
         QTest::addColumn<QString>("toolTip");
-        QTest::newRow("10 s apart") << "00" << "10" << true << true << QString();
-        QTest::newRow("9 s apart") << "00" << "09" << true << false << DistanceText();
-        QTest::newRow("start after stop") << "20" << "00" << false << false << GetText(1625);
-        QTest::newRow("equal times break the order") << "00" << "00" << false << false << GetText(1625);
-        QTest::newRow("stop incomplete") << "00" << "" << false << true << QString();
+        QTest::newRow("10 s apart") << "00"
+                                    << "10" << true << true << QString();
+        QTest::newRow("9 s apart") << "00"
+                                   << "09" << true << false << DistanceText();
+        QTest::newRow("start after stop") << "20"
+                                          << "00" << false << false << GetText(1625);
+        QTest::newRow("equal times break the order") << "00"
+                                                     << "00" << false << false << GetText(1625);
+        QTest::newRow("stop incomplete") << "00"
+                                         << "" << false << true << QString();
     }
 
     void pairKeepsOrderAndDistance()

@@ -20,8 +20,11 @@ int main(int argc, char** argv)
     InstallFrameExtractorFactory();
     InstallVideoOutFactory();
     std::unique_ptr<QObject> widgets(NewTestRecPlayerWidgets()), section(NewTestSectionView()),
-        window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback()),
-        dateTime(NewTestDateTimeField()),
+        window(NewTestRecPlayerWin()), playback(NewTestRecPlayerPlayback()), dateTime(NewTestDateTimeField()),
         clips(NewTestClipsDownload());
-    return RunTestObjects(argc, argv, {widgets.get(), section.get(), window.get(), playback.get(), dateTime.get(), clips.get()}) == 0 ? 0 : 1;
+    return RunTestObjects(argc, argv,
+                          {widgets.get(), section.get(), window.get(), playback.get(), dateTime.get(), clips.get()}) ==
+                   0
+               ? 0
+               : 1;
 }

@@ -70,9 +70,12 @@ void TestRecPlayerPlayback::cleanupTestCase()
 
 RecPlayerMainWin* TestRecPlayerPlayback::OpenRecording(QObject* owner)
 {
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"files", QJsonObject{{"12", "rec64.mp4"}}}});
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"files", QJsonObject{{"12", "rec64.mp4"}}}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
     QStandardItemModel* rows = MakeRecordingModel({RecordingRecord(12, kPlaybackStart, kLength)}, owner);
     auto* window = new RecPlayerMainWin(0, false);
@@ -174,10 +177,10 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
         int level;
         const char* suffix;
     };
-    const Step steps[] = {{RecPlayerCtrlPanel::BTN_FAST, 1, "x2"},       {RecPlayerCtrlPanel::BTN_FAST, 2, "x4"},
-                          {RecPlayerCtrlPanel::BTN_FAST, 3, "x8"},       {RecPlayerCtrlPanel::BTN_SLOW, 2, "x4"},
-                          {RecPlayerCtrlPanel::BTN_SLOW, 1, "x2"},       {RecPlayerCtrlPanel::BTN_SLOW, 0, nullptr},
-                          {RecPlayerCtrlPanel::BTN_SLOW, -1, "x1/2"},    {RecPlayerCtrlPanel::BTN_SLOW, -2, "x1/4"},
+    const Step steps[] = {{RecPlayerCtrlPanel::BTN_FAST, 1, "x2"},    {RecPlayerCtrlPanel::BTN_FAST, 2, "x4"},
+                          {RecPlayerCtrlPanel::BTN_FAST, 3, "x8"},    {RecPlayerCtrlPanel::BTN_SLOW, 2, "x4"},
+                          {RecPlayerCtrlPanel::BTN_SLOW, 1, "x2"},    {RecPlayerCtrlPanel::BTN_SLOW, 0, nullptr},
+                          {RecPlayerCtrlPanel::BTN_SLOW, -1, "x1/2"}, {RecPlayerCtrlPanel::BTN_SLOW, -2, "x1/4"},
                           {RecPlayerCtrlPanel::BTN_SLOW, -3, "x1/8"}};
     for (const Step& step : steps) {
         window->GetCtrlPanel()->GetButton(step.button)->click();

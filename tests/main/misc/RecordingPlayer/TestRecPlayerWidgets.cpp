@@ -149,7 +149,7 @@ void TestRecPlayerWidgets::playingPositionNeverMovesBack()
 void TestRecPlayerWidgets::disabledSliderIsThin()
 {
     RecPlayerSlider slider(14);
-    slider.SlotUpdateHoverStyle(4);  // as if hovered
+    slider.SlotUpdateHoverStyle(4); // as if hovered
     slider.setEnabled(false);
     QVERIFY(!slider.IsThick());
     QCOMPARE(slider.property("Hover").toBool(), false);
@@ -277,19 +277,32 @@ void TestRecPlayerWidgets::buttonsShowTheirPictures_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("picture");
     const QString bar = QStringLiteral(":/RecordingPlayer/images/%x/CtrlPanel/btn_");
-    QTest::newRow("play") << "BtnPlay" << "" << bar + "play_normal.png";
-    QTest::newRow("previous record") << "BtnPrevRec" << "" << bar + "prev_rec_normal.png";
-    QTest::newRow("next frame") << "BtnNextFrame" << "" << bar + "next_frame_normal.png";
-    QTest::newRow("sound on") << "BtnVolumeOn" << "" << bar + "volume_on_normal.png";
-    QTest::newRow("download disabled") << "BtnDownload" << "disabled" << bar + "download_disabled.png";
-    QTest::newRow("settings checked") << "BtnSetting" << "checked" << bar + "setting_pressed.png";
-    QTest::newRow("playlist checked") << "BtnShowList" << "checked" << bar + "show_list_pressed.png";
-    QTest::newRow("no repeat") << "BtnLoop" << "" << bar + "repeat_none_normal.png";
-    QTest::newRow("repeat all") << "BtnLoop" << "loop" << bar + "repeat_all_normal.png";
-    QTest::newRow("repeat one") << "BtnLoop" << "loop loop" << bar + "repeat_one_normal.png";
-    QTest::newRow("image enhancement arrow")
-        << "BtnImgEnhance" << "" << ":/RecordingPlayer/images/%x/Setting/btn_arrow_right_normal.png";
-    QTest::newRow("stop overlay play") << "ButtonPlay" << "" << ":/RecordingPlayer/images/%x/Overlay/btn_play_normal.png";
+    QTest::newRow("play") << "BtnPlay"
+                          << "" << bar + "play_normal.png";
+    QTest::newRow("previous record") << "BtnPrevRec"
+                                     << "" << bar + "prev_rec_normal.png";
+    QTest::newRow("next frame") << "BtnNextFrame"
+                                << "" << bar + "next_frame_normal.png";
+    QTest::newRow("sound on") << "BtnVolumeOn"
+                              << "" << bar + "volume_on_normal.png";
+    QTest::newRow("download disabled") << "BtnDownload"
+                                       << "disabled" << bar + "download_disabled.png";
+    QTest::newRow("settings checked") << "BtnSetting"
+                                      << "checked" << bar + "setting_pressed.png";
+    QTest::newRow("playlist checked") << "BtnShowList"
+                                      << "checked" << bar + "show_list_pressed.png";
+    QTest::newRow("no repeat") << "BtnLoop"
+                               << "" << bar + "repeat_none_normal.png";
+    QTest::newRow("repeat all") << "BtnLoop"
+                                << "loop" << bar + "repeat_all_normal.png";
+    QTest::newRow("repeat one") << "BtnLoop"
+                                << "loop loop" << bar + "repeat_one_normal.png";
+    QTest::newRow("image enhancement arrow") << "BtnImgEnhance"
+                                             << ""
+                                             << ":/RecordingPlayer/images/%x/Setting/btn_arrow_right_normal.png";
+    QTest::newRow("stop overlay play") << "ButtonPlay"
+                                       << ""
+                                       << ":/RecordingPlayer/images/%x/Overlay/btn_play_normal.png";
 }
 
 // Rendered with the application style sheet, each button shows its own picture for its state,

@@ -60,9 +60,12 @@ struct Player
     // The row starts once the camera's sound settings have come.
     bool WaitStarted() const
     {
-        return QTest::qWaitFor([this] { return window->GetState() == RecPlayerMainWin::STATE_OPENING ||
-                                               window->GetState() == RecPlayerMainWin::STATE_PLAYING; },
-                               5000);
+        return QTest::qWaitFor(
+            [this] {
+                return window->GetState() == RecPlayerMainWin::STATE_OPENING ||
+                       window->GetState() == RecPlayerMainWin::STATE_PLAYING;
+            },
+            5000);
     }
     void Click(int type) { window->GetCtrlPanel()->GetButton(type)->click(); }
 };
@@ -127,17 +130,21 @@ void TestRecPlayerWin::initTestCase()
 void TestRecPlayerWin::init()
 {
     m_Server.Reset();
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 0}}}}}});
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
-                         {"reply", QJsonObject{{"success", true},
-                                               {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{{"volume", 60}}}}}}}}});
+    m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "GetInfo"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"cameras", QJsonArray{QJsonObject{{"volume", 60}}}}}}}}});
 }
 
 void TestRecPlayerWin::modelStaysSound()
 {
     Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart + 60, 60), RecordingRecord(3, kStart, 60)}, 0);
-    QAbstractItemModelTester tester(p.window->GetPlaylistModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(p.window->GetPlaylistModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     p.Click(RecPlayerCtrlPanel::BTN_NEXT_REC);
     p.window->GetPlaylistModel()->removeRow(0);
     QCOMPARE(p.window->GetPlaylistModel()->rowCount(), 2);
@@ -145,7 +152,8 @@ void TestRecPlayerWin::modelStaysSound()
 
 void TestRecPlayerWin::modeOneFindsTheEvent()
 {
-    Player p({RecordingRecord(120, kStart, 60), RecordingRecord(12, kStart, 60), RecordingRecord(1, kStart, 60)}, 1, 12);
+    Player p({RecordingRecord(120, kStart, 60), RecordingRecord(12, kStart, 60), RecordingRecord(1, kStart, 60)}, 1,
+             12);
     QCOMPARE(p.CurrentId(), 12);
     QVERIFY(p.WaitStarted());
     QVERIFY(p.window->GetPlaylistPanel()->isHidden());
@@ -212,10 +220,15 @@ void TestRecPlayerWin::playlistRowsShowTheirWholeTime()
         const QString start = index.data(ROLE_REC_START_TEXT).toString();
         QVERIFY(start.startsWith(QStringLiteral("20")));
         QVERIFY2(metrics.horizontalAdvance(start) <= delegate->LeftBottomRect(width).width(),
-                 qPrintable(QStringLiteral("%1 (%3 px, font %4) in %2 px").arg(start).arg(delegate->LeftBottomRect(width).width()).arg(metrics.horizontalAdvance(start)).arg(list->font().toString())));
+                 qPrintable(QStringLiteral("%1 (%3 px, font %4) in %2 px")
+                                .arg(start)
+                                .arg(delegate->LeftBottomRect(width).width())
+                                .arg(metrics.horizontalAdvance(start))
+                                .arg(list->font().toString())));
         const QString length = index.data(ROLE_REC_DURATION_TEXT).toString();
         const int nameRoom = delegate->LeftTopRect(width).width() - metrics.horizontalAdvance(length) - 8;
-        QVERIFY2(nameRoom >= metrics.horizontalAdvance(QStringLiteral("Main ent")), qPrintable(QString::number(nameRoom)));
+        QVERIFY2(nameRoom >= metrics.horizontalAdvance(QStringLiteral("Main ent")),
+                 qPrintable(QString::number(nameRoom)));
     }
 }
 
@@ -257,7 +270,8 @@ void TestRecPlayerWin::neighbours()
 
 void TestRecPlayerWin::deletingPlayingLastRowPlaysNewLast()
 {
-    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60), RecordingRecord(3, kStart, 60)}, 0, -1, 2);
+    Player p({RecordingRecord(1, kStart, 60), RecordingRecord(2, kStart, 60), RecordingRecord(3, kStart, 60)}, 0, -1,
+             2);
     QCOMPARE(p.CurrentId(), 3);
     QMetaObject::invokeMethod(p.window, "SlotHandleItemDeleted", Q_ARG(QModelIndex, p.window->GetCurrentRow()));
     QCOMPARE(p.window->GetPlaylistModel()->rowCount(), 2);
@@ -286,7 +300,8 @@ void TestRecPlayerWin::flushReplyStopTime()
 {
     QFETCH(int, replyStop);
     QFETCH(int, expectedStop);
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "EventFlushHeader"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"stopTime", replyStop}}}}}});
     Json::Value writing = RecordingRecord(7, kStart, 600);
     writing["is_complete"] = false;
@@ -303,9 +318,12 @@ void TestRecPlayerWin::flushReplyStopTime()
     QVERIFY(p.window->GetState() == RecPlayerMainWin::STATE_OPENING ||
             p.window->GetState() == RecPlayerMainWin::STATE_PLAYING ||
             p.window->GetState() == RecPlayerMainWin::STATE_STOPPED);
-    const QJsonArray requests = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader"));
+    const QJsonArray requests =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader"));
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.at(0).toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("eventId")).toInt(), 7);
+    QCOMPARE(
+        requests.at(0).toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("eventId")).toInt(),
+        7);
 }
 
 void TestRecPlayerWin::failedFlushIsClearedAndShown()
@@ -322,12 +340,14 @@ void TestRecPlayerWin::failedFlushIsClearedAndShown()
     // Selecting it again asks again.
     p.window->SlotPlayItemOnPlaylist(row->index());
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader")).size(), 2, 5000);
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("EventFlushHeader")).size(), 2,
+        5000);
 }
 
 void TestRecPlayerWin::flushReplyForAnotherRowDoesNotStartIt()
 {
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "EventFlushHeader"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"stopTime", kStart + 30}}}}}});
     m_Server.Script({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "EventFlushHeader"}, {"delay_ms", 800}});
     Json::Value writing = RecordingRecord(7, kStart, 600);
@@ -344,19 +364,26 @@ void TestRecPlayerWin::flushReplyForAnotherRowDoesNotStartIt()
 void TestRecPlayerWin::invalidRowEndsPlayback()
 {
     m_Server.Reset();
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "CheckEventValid"},
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "CheckEventValid"},
                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"itemStatus", 2}}}}}});
     // The stream stays in its opening, so only the validity answer ends the row.
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"file", "clip_boxstream.mp4"}});
     m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 8000}});
     Player p({RecordingRecord(1, kStart, 60)}, 3);
     QVERIFY(p.WaitStarted());
     QVERIFY(p.window->IsCheckTimerRunning());
     QTRY_COMPARE_WITH_TIMEOUT(p.window->GetState(), int(RecPlayerMainWin::STATE_HINT), 8000);
     QCOMPARE(p.window->GetHintLabel()->text(), GetText(1613));
-    const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("CheckEventValid"))
-                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+    const QJsonObject sent =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("CheckEventValid"))
+            .at(0)
+            .toObject()
+            .value(QStringLiteral("params"))
+            .toObject();
     QCOMPARE(sent.value(QStringLiteral("eventId")).toInt(), 1);
     QVERIFY(!p.window->IsCheckTimerRunning());
 }
@@ -382,10 +409,14 @@ void TestRecPlayerWin::trimLeadingZeros_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
-    QTest::newRow("minutes") << "00:01:05" << "1:05";
-    QTest::newRow("seconds") << "00:00:05" << "0:05";
-    QTest::newRow("hours") << "01:02:03" << "1:02:03";
-    QTest::newRow("ten hours") << "10:00:00" << "10:00:00";
+    QTest::newRow("minutes") << "00:01:05"
+                             << "1:05";
+    QTest::newRow("seconds") << "00:00:05"
+                             << "0:05";
+    QTest::newRow("hours") << "01:02:03"
+                           << "1:02:03";
+    QTest::newRow("ten hours") << "10:00:00"
+                               << "10:00:00";
 }
 
 void TestRecPlayerWin::trimLeadingZeros()
@@ -430,7 +461,7 @@ void TestRecPlayerWin::wideWindow()
 void TestRecPlayerWin::gridGeometry()
 {
     RecPlayerMainWin window(0, false);
-    window.resize(804, 590);  // video area 800 x 500
+    window.resize(804, 590); // video area 800 x 500
     QCOMPARE(window.GetVideoArea(), QRect(2, 38, 800, 500));
     QCOMPARE(window.SectionGeometry(0, 1), QRect(2, 38, 399, 248));
     QCOMPARE(window.SectionGeometry(1, 1), QRect(403, 38, 399, 248));
@@ -488,18 +519,24 @@ void TestRecPlayerWin::cameraVolumeFromServer()
     QFETCH(QJsonObject, camera);
     QFETCH(int, volume);
     QFETCH(bool, muted);
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "GetInfo"},
-                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}});
+    m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Camera"},
+         {"method", "GetInfo"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}});
     Player p({RecordingRecord(1, kStart, 60)}, 3);
     QVERIFY(p.WaitStarted());
-    PlayerAudioSetting* state = p.window->GetAudioState(RecPlayerMainWin::MakeAudioKey(p.window->GetCurrentMediaInfo()));
+    PlayerAudioSetting* state =
+        p.window->GetAudioState(RecPlayerMainWin::MakeAudioKey(p.window->GetCurrentMediaInfo()));
     QVERIFY(state);
     QCOMPARE(state->GetVolume(), volume);
     QCOMPARE(state->IsMuted(), muted);
     QCOMPARE(p.window->GetSection(0)->GetVolume(), volume);
     QCOMPARE(p.window->GetSection(0)->IsAudioEnabled(), !muted);
     const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetInfo"))
-                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("params"))
+                                 .toObject();
     QCOMPARE(sent.value(QStringLiteral("cameraIds")).toInt(), 1);
     // The next row of the same camera asks no more.
     p.window->SlotPlayItemOnPlaylist(p.window->GetCurrentRow());
@@ -538,7 +575,10 @@ void TestRecPlayerWin::volumeChangeSaved()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 1, 5000);
     const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter"))
-                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("params"))
+                                 .toObject();
     QCOMPARE(sent.value(QStringLiteral("camId")).toInt(), 1);
     QVERIFY(sent.contains(QStringLiteral("mute")));
     QCOMPARE(sent.contains(QStringLiteral("volume")), hasVolume);
@@ -570,7 +610,8 @@ void TestRecPlayerWin::oddListReplyGivesRowsOrNothing()
         "eventSize": 9223372036854775807, "fisheyeParam": {"r0": 1}, "camera_name": ["a"],
         "snapshot_medium": "not base64 %%%"}, 7, null, {"id": 12, "startTime": 100, "stopTime": 40,
         "video_type": "H.265"}, {"id": 13, "startTime": 100, "stopTime": -9223372036854775807},
-        {"id": 14, "startTime": 1711846800, "stopTime": -1372036854}]})", reply, false);
+        {"id": 14, "startTime": 1711846800, "stopTime": -1372036854}]})",
+          reply, false);
     // A stop time below what an int holds reads as none (0), as a member of another kind
     // does; a stop far below the start gives an empty length, not an overflow.
     window.FillPlaylist(reply);
@@ -648,10 +689,16 @@ void TestRecPlayerWin::failedInstantListEndsTheWindow()
 
 void TestRecPlayerWin::instantPlaybackOpensFromTheReply()
 {
-    QJsonObject record{{"id", 12}, {"cameraId", 5}, {"camera_name", "Gate"}, {"startTime", kStart},
-                       {"stopTime", kStart + 60}, {"video_type", "H.264"}};
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"}, {"method", "List"},
-                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"events", QJsonArray{record}}}}}}});
+    QJsonObject record{{"id", 12},
+                       {"cameraId", 5},
+                       {"camera_name", "Gate"},
+                       {"startTime", kStart},
+                       {"stopTime", kStart + 60},
+                       {"video_type", "H.264"}};
+    m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Recording"},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"events", QJsonArray{record}}}}}}});
     QWidget parent;
     QPointer<RecPlayerMainWin> window = OpenInstantPlayback(&parent, 5, 0);
     QVERIFY(window);
@@ -660,7 +707,10 @@ void TestRecPlayerWin::instantPlaybackOpensFromTheReply()
     QCOMPARE(window->GetPlaylistMode(), 2);
     QVERIFY(!window->GetPlaylistPanel()->isHidden());
     const QJsonObject sent = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Recording"), QStringLiteral("List"))
-                                 .at(0).toObject().value(QStringLiteral("params")).toObject();
+                                 .at(0)
+                                 .toObject()
+                                 .value(QStringLiteral("params"))
+                                 .toObject();
     QCOMPARE(sent.value(QStringLiteral("cameraIds")).toInt(), 5);
     QCOMPARE(sent.value(QStringLiteral("evtSrcType")).toInt(), 1);
     QCOMPARE(sent.value(QStringLiteral("limit")).toInt(), 50);

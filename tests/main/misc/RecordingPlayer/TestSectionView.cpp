@@ -201,8 +201,8 @@ void TestSectionView::hwBudget_data()
     QTest::newRow("balance: one pixel short") << true << load1080 * 2 - 1 << load1080 << 0 << 0 << 0 << false;
     QTest::newRow("count: one more allowed") << false << qint64(0) << qint64(0) << 4 << 3 << 0 << true;
     QTest::newRow("count: limit reached") << false << qint64(0) << qint64(0) << 4 << 4 << 0 << false;
-    QTest::newRow("count: below the lowest resolution") << false << qint64(0) << qint64(0) << 4 << 0 << 1920 * 1081
-                                                       << false;
+    QTest::newRow("count: below the lowest resolution")
+        << false << qint64(0) << qint64(0) << 4 << 0 << 1920 * 1081 << false;
 }
 
 void TestSectionView::hwBudget()
@@ -252,8 +252,10 @@ void TestSectionView::hwAllowed()
 void TestSectionView::stopDuringSlowOpenDoesNotWait()
 {
     m_Server.Reset();
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"file", "clip_boxstream.mp4"}});
     m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 2500}});
     QWidget parent;
     parent.resize(800, 600);
@@ -265,7 +267,7 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
     row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
     section->SetMediaInfo(row, SectionParam());
     section->StartPlay();
-    QTest::qWait(300);  // the pool task is inside the opening now
+    QTest::qWait(300); // the pool task is inside the opening now
     QElapsedTimer clock;
     clock.start();
     section->Stop();
@@ -281,8 +283,10 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
 void TestSectionView::deletedWhileOpening()
 {
     m_Server.Reset();
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"file", "clip_boxstream.mp4"}});
     m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 1500}});
     auto* parent = new QWidget;
     parent->resize(800, 600);
@@ -309,8 +313,10 @@ void TestSectionView::deletedWhileOpening()
 void TestSectionView::deletedWithItsStartQueued()
 {
     m_Server.Reset();
-    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"}, {"method", "EventStream"},
-                         {"handler", "recording_event_stream"}, {"file", "clip_boxstream.mp4"}});
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"file", "clip_boxstream.mp4"}});
     // Every pool thread is taken, so the section's start waits in the pool's queue.
     QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore busy;

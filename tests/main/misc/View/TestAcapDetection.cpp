@@ -61,9 +61,9 @@ private slots:
 
 void TestAcapDetection::parseAreas()
 {
-    const AcapDetectInfoVecType infos = ParseAcapDetectInfo(
-        QStringLiteral("status=1&appIdx=2&showAreaFlag=1&x=0.1,y=0.2&x=0.9,y=0.2&x=0.5,y=0.8&"
-                       "appIdx=0&showAreaFlag=3&x=-.5,y=-0.25"));
+    const AcapDetectInfoVecType infos =
+        ParseAcapDetectInfo(QStringLiteral("status=1&appIdx=2&showAreaFlag=1&x=0.1,y=0.2&x=0.9,y=0.2&x=0.5,y=0.8&"
+                                           "appIdx=0&showAreaFlag=3&x=-.5,y=-0.25"));
     QCOMPARE(infos.size(), 2);
     QCOMPARE(infos[0], Region(2, 1, false, {QPointF(0.1, 0.2), QPointF(0.9, 0.2), QPointF(0.5, 0.8)}));
     QCOMPARE(infos[1], Region(0, 3, false, {QPointF(-0.5, -0.25)}));
@@ -72,7 +72,8 @@ void TestAcapDetection::parseAreas()
 void TestAcapDetection::integerVertexEndsArea()
 {
     QVERIFY(ParseAcapDetectInfo(QStringLiteral("appIdx=2&showAreaFlag=1&x=1,y=2")).isEmpty());
-    const AcapDetectInfoVecType cut = ParseAcapDetectInfo(QStringLiteral("appIdx=2&showAreaFlag=1&x=0.5,y=0.5&x=1,y=2"));
+    const AcapDetectInfoVecType cut =
+        ParseAcapDetectInfo(QStringLiteral("appIdx=2&showAreaFlag=1&x=0.5,y=0.5&x=1,y=2"));
     QCOMPARE(cut.size(), 1);
     QCOMPARE(cut[0].Points.size(), 1);
 }

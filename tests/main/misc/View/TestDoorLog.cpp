@@ -165,12 +165,15 @@ void TestDoorLog::eventText_data()
     QTest::newRow("door alarm with its status") << R"({"evt_type": 30, "owner_info": {"status": 4096}})"
                                                 << "Door Alarm (Forced Open)";
     QTest::newRow("logger dropped 12 events") << R"({"evt_type": 36, "owner_info": {"log_num": 12}})"
-                                               << "Logger Dropped 12 Events";
+                                              << "Logger Dropped 12 Events";
     QTest::newRow("logger dropped alarms") << R"({"evt_type": 37, "owner_info": {"log_num": 3}})"
-                                            << "Logger Dropped 3 Alarms";
-    QTest::newRow("access point disabled") << R"({"evt_type": 7})" << "Access Point Disabled";
-    QTest::newRow("type 0 is unknown") << R"({"evt_type": 0})" << "Unknown";
-    QTest::newRow("type 59 is unknown") << R"({"evt_type": 59})" << "Unknown";
+                                           << "Logger Dropped 3 Alarms";
+    QTest::newRow("access point disabled") << R"({"evt_type": 7})"
+                                           << "Access Point Disabled";
+    QTest::newRow("type 0 is unknown") << R"({"evt_type": 0})"
+                                       << "Unknown";
+    QTest::newRow("type 59 is unknown") << R"({"evt_type": 59})"
+                                        << "Unknown";
     QTest::newRow("no status suffix outside 30 to 34") << R"({"evt_type": 1, "owner_info": {"status": 8}})"
                                                        << "Access Granted";
 }
@@ -190,15 +193,26 @@ void TestDoorLog::ownerAndSourceText_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("person");
     QTest::newRow("door owner leaving") << R"({"owner_name": "Front", "owner_type": 7, "owner_direct": 1,
-        "src_name": "Main", "src_type": 5})" << "Front - Exit" << "Main" << "Front";
+        "src_name": "Main", "src_type": 5})"
+                                        << "Front - Exit"
+                                        << "Main"
+                                        << "Front";
     QTest::newRow("empty name: no direction") << R"({"owner_type": 7, "owner_direct": 1, "src_type": 3})"
-                                              << "Unknown Door" << "Unknown Schedule" << "Anonymous";
+                                              << "Unknown Door"
+                                              << "Unknown Schedule"
+                                              << "Anonymous";
     QTest::newRow("identification point") << R"({"owner_name": "R1", "owner_type": 8, "owner_direct": 0,
         "owner_idpt_type": 1, "src_name": "Reader 2", "src_type": 8})"
-                                           << "R1 - Enter REX" << "Reader 2 - Enter REX" << "R1";
-    QTest::newRow("person without name") << R"({"owner_type": 1, "src_type": 0})" << "Anonymous" << "Unknown"
+                                          << "R1 - Enter REX"
+                                          << "Reader 2 - Enter REX"
+                                          << "R1";
+    QTest::newRow("person without name") << R"({"owner_type": 1, "src_type": 0})"
+                                         << "Anonymous"
+                                         << "Unknown"
                                          << "Anonymous";
-    QTest::newRow("other type without name is empty") << R"({"owner_type": 9, "src_type": 9})" << "" << ""
+    QTest::newRow("other type without name is empty") << R"({"owner_type": 9, "src_type": 9})"
+                                                      << ""
+                                                      << ""
                                                       << "Anonymous";
 }
 
@@ -218,15 +232,24 @@ void TestDoorLog::thumbnailName_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("compact");
     QTest::addColumn<QString>("full");
-    QTest::newRow("controller") << R"({"owner_type": 5})" << "icon_thumb_door" << "icon_thumb_access_controller";
-    QTest::newRow("no owner type") << R"({})" << "icon_thumb_door" << "icon_thumb_access_controller";
-    QTest::newRow("door") << R"({"owner_type": 7})" << "icon_thumb_door" << "icon_thumb_door";
-    QTest::newRow("person without photo") << R"({"owner_type": 1})" << "icon_thumb_default_photo"
+    QTest::newRow("controller") << R"({"owner_type": 5})"
+                                << "icon_thumb_door"
+                                << "icon_thumb_access_controller";
+    QTest::newRow("no owner type") << R"({})"
+                                   << "icon_thumb_door"
+                                   << "icon_thumb_access_controller";
+    QTest::newRow("door") << R"({"owner_type": 7})"
+                          << "icon_thumb_door"
+                          << "icon_thumb_door";
+    QTest::newRow("person without photo") << R"({"owner_type": 1})"
+                                          << "icon_thumb_default_photo"
                                           << "icon_thumb_default_photo";
     QTest::newRow("anonymous") << R"({"owner_type": 2, "photo_name": "Anonymous"})"
-                               << "icon_thumb_default_anonymous" << "icon_thumb_default_anonymous";
+                               << "icon_thumb_default_anonymous"
+                               << "icon_thumb_default_anonymous";
     QTest::newRow("a photo called anonymous is a photo") << R"({"owner_type": 1, "photo_name": "anonymous"})"
-                                                         << "" << "";
+                                                         << ""
+                                                         << "";
 }
 
 void TestDoorLog::thumbnailName()
@@ -359,13 +382,15 @@ void TestDoorLog::windowLoadsCountsAndPages()
     const QJsonObject counts{{"date", QJsonObject{{"-1", 120}, {"2026/12/17", 120}}},
                              {"log_level", QJsonObject{{"-1", 120}}},
                              {"total", 120}};
-    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "CountByCategoryLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi},
+                                 {"method", "CountByCategoryLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
     const QJsonArray records{QJsonObject{{"id", 1}, {"evt_type", 1}, {"tmstmp", 1000}, {"playback", true}},
                              QJsonObject{{"id", 2}, {"evt_type", 30}, {"tmstmp", 900}, {"log_level", 2}}};
-    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "ListLog"},
-                                 {"reply", QJsonObject{{"success", true},
-                                                       {"data", QJsonObject{{"data", records}, {"total", 120}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kDoorLogApi},
+         {"method", "ListLog"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", records}, {"total", 120}}}}}}));
     TestDesktopHost host;
     DoorViewLogWin* window = OpenDoorLogWindow(nullptr, QStringLiteral("Front"), 0, 7);
     DoorViewLogWinListWidget* list = window->GetListWidget();
@@ -412,9 +437,11 @@ void TestDoorLog::windowLoadsCountsAndPages()
 void TestDoorLog::failedPageReleasesMask()
 {
     const QJsonObject counts{{"date", QJsonObject{{"-1", 3}}}, {"log_level", QJsonObject{{"-1", 3}}}, {"total", 3}};
-    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "CountByCategoryLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi},
+                                 {"method", "CountByCategoryLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", counts}}}}));
-    QVERIFY(m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "ListLog"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(
+        m_Server.AddFixture({{"api", kDoorLogApi}, {"method", "ListLog"}, {"reply", QJsonObject{{"success", true}}}}));
     QVERIFY(m_Server.Script({{"api", kDoorLogApi}, {"method", "ListLog"}, {"error_code", 117}, {"count", 1}}));
     TestDesktopHost host;
     DoorViewLogWin* window = OpenDoorLogWindow(nullptr, QStringLiteral("Front"), 0, 8);
@@ -444,8 +471,8 @@ void TestDoorLog::playRow()
     SetDoorLogPlayer([&calls](QWidget*, int serverId, const QModelIndex& row) { calls.append({serverId, row.row()}); });
     DoorViewLogWinListWidget list(4, nullptr);
     list.SetDoorId(2);
-    for (const char* record : {R"({"id": 1, "playback": true})", R"({"id": 2, "playback": false})",
-                               R"({"id": 3, "playback": true})"})
+    for (const char* record :
+         {R"({"id": 1, "playback": true})", R"({"id": 2, "playback": false})", R"({"id": 3, "playback": true})"})
         list.GetModel()->appendRow(Row(record));
     for (int row : selected)
         list.GetListView()->selectionModel()->select(list.GetModel()->index(row, 0), QItemSelectionModel::Select);

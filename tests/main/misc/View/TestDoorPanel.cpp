@@ -174,7 +174,10 @@ void TestDoorPanel::monitorHeldAndReleased()
     QCOMPARE(Calls("Monitor"), 1);
 
     const QJsonArray log{QJsonObject{{"id", 3}, {"update_time", 100}, {"tmstmp", 1000}, {"evt_type", 1}},
-                         QJsonObject{{"id", 9}, {"update_time", 90}, {"tmstmp", 3000}, {"evt_type", 30},
+                         QJsonObject{{"id", 9},
+                                     {"update_time", 90},
+                                     {"tmstmp", 3000},
+                                     {"evt_type", 30},
                                      {"owner_info", QJsonObject{{"status", 4096}}}}};
     QVERIFY(Release({{"name", "Back door"}, {"status", 0x41}, {"log", log}, {"operation_priv", 2}}));
     QVERIFY(WaitMonitors(2));
@@ -248,8 +251,8 @@ void TestDoorPanel::commandSerials()
 
 void TestDoorPanel::failedCommandResumesLastStatus()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kApi}, {"method", "DoorControl"}, {"handler", "door_control"},
-                                 {"error_code", 400}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kApi}, {"method", "DoorControl"}, {"handler", "door_control"}, {"error_code", 400}}));
     DoorViewLogPanel panel(nullptr, 0);
     panel.show();
     panel.SetDoor(0, 5);

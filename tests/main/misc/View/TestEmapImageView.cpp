@@ -97,15 +97,15 @@ void TestEmapImageView::mapSpace_data()
         << QSize(940, 720) << QSize(470, 360) << QPoint(235, 180) << QPoint(235, 180);
     QTest::newRow("940x720 map, centre item, larger view")
         << QSize(940, 720) << QSize(800, 600) << QPoint(235, 180) << QPoint(400, 300);
-    QTest::newRow("940x720 map, centre item, odd view") << QSize(940, 720) << QSize(301, 199) << QPoint(235, 180)
-                                                        << QPoint(150, 99);
+    QTest::newRow("940x720 map, centre item, odd view")
+        << QSize(940, 720) << QSize(301, 199) << QPoint(235, 180) << QPoint(150, 99);
     // In float the scale 470 / 1600 makes a map of 469 x 234.
-    QTest::newRow("1600x800 map is 469x234 in float") << QSize(1600, 800) << QSize(938, 468) << QPoint(469, 234)
-                                                      << QPoint(938 - 10, 468 - 10);
-    QTest::newRow("1600x800 map, centre item") << QSize(1600, 800) << QSize(469, 234) << QPoint(234, 117)
-                                               << QPoint(234, 117);
-    QTest::newRow("small map keeps its size") << QSize(200, 100) << QSize(400, 200) << QPoint(50, 50)
-                                              << QPoint(100, 100);
+    QTest::newRow("1600x800 map is 469x234 in float")
+        << QSize(1600, 800) << QSize(938, 468) << QPoint(469, 234) << QPoint(938 - 10, 468 - 10);
+    QTest::newRow("1600x800 map, centre item")
+        << QSize(1600, 800) << QSize(469, 234) << QPoint(234, 117) << QPoint(234, 117);
+    QTest::newRow("small map keeps its size")
+        << QSize(200, 100) << QSize(400, 200) << QPoint(50, 50) << QPoint(100, 100);
     QTest::newRow("item past the right edge is clamped inside")
         << QSize(940, 720) << QSize(470, 360) << QPoint(469, 180) << QPoint(470 - 10, 180);
     QTest::newRow("item past the bottom is clamped inside")
@@ -175,14 +175,14 @@ void TestEmapImageView::iconChoice_data()
     const int N = EMAP_STATE_NORMAL, D = EMAP_STATE_DISABLED, S = EMAP_STATE_SELECTED, A = EMAP_STATE_ALERT;
     QTest::newRow("camera normal") << 0 << 3 << -1 << false << false << 1 << 0 << N << 0 << false;
     QTest::newRow("camera status 0: normal with overlay") << 0 << 3 << -1 << false << false << 0 << 0 << N << 0 << true;
-    QTest::newRow("camera no status yet: disabled, no overlay") << 0 << 3 << -1 << false << false << -1 << 0 << D << 0
-                                                                << false;
-    QTest::newRow("camera of e-map video type: disabled") << 0 << 4 << -1 << false << false << 1 << 0 << D << 0
-                                                          << false;
-    QTest::newRow("camera of unknown video type: disabled") << 0 << 0 << -1 << false << false << 2 << 0 << D << 0
-                                                            << false;
-    QTest::newRow("camera storage unavailable is normal") << 0 << 6 << -1 << false << false << 7 << 0 << N << 0
-                                                          << false;
+    QTest::newRow("camera no status yet: disabled, no overlay")
+        << 0 << 3 << -1 << false << false << -1 << 0 << D << 0 << false;
+    QTest::newRow("camera of e-map video type: disabled")
+        << 0 << 4 << -1 << false << false << 1 << 0 << D << 0 << false;
+    QTest::newRow("camera of unknown video type: disabled")
+        << 0 << 0 << -1 << false << false << 2 << 0 << D << 0 << false;
+    QTest::newRow("camera storage unavailable is normal")
+        << 0 << 6 << -1 << false << false << 7 << 0 << N << 0 << false;
     QTest::newRow("camera alert beats selection") << 0 << 3 << -1 << true << true << 5 << 0 << A << 0 << false;
     QTest::newRow("camera selected though disabled") << 0 << 3 << -1 << false << true << 5 << 0 << S << 0 << false;
     QTest::newRow("camera digital input port") << 0 << 3 << 1 << false << false << 1 << 3 << N << 3 << false;
@@ -192,8 +192,7 @@ void TestEmapImageView::iconChoice_data()
     QTest::newRow("door class 7: disabled, no overlay") << 2 << 0 << -1 << false << false << 7 << 0 << D << 0 << false;
     QTest::newRow("door class 3: overlay") << 2 << 0 << -1 << false << false << 3 << 0 << N << 0 << true;
     QTest::newRow("door selected class 3: overlay") << 2 << 0 << -1 << false << true << 3 << 0 << S << 0 << true;
-    QTest::newRow("I/O module 7: disabled, no overlay") << 3 << 0 << -1 << false << false << 7 << 0 << D << 0
-                                                        << false;
+    QTest::newRow("I/O module 7: disabled, no overlay") << 3 << 0 << -1 << false << false << 7 << 0 << D << 0 << false;
     QTest::newRow("I/O module 3: overlay") << 3 << 0 << -1 << false << false << 3 << 0 << N << 0 << true;
     QTest::newRow("I/O module port alert") << 3 << 0 << 2 << true << false << 3 << 3 << A << 3 << true;
     QTest::newRow("POS 2: disabled") << 4 << 0 << -1 << false << false << 2 << 0 << D << 0 << false;
@@ -232,8 +231,8 @@ void TestEmapImageView::iconPaths_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("camera west") << 0 << 0 << 0 << 0 << 0 << 0 << "A/icon_emap_cam_west_normal.png";
-    QTest::newRow("camera west-south alert large") << 0 << 7 << 4 << 1 << 0 << 0
-                                                   << "B/icon_emap_cam_west_south_alert.png";
+    QTest::newRow("camera west-south alert large")
+        << 0 << 7 << 4 << 1 << 0 << 0 << "B/icon_emap_cam_west_south_alert.png";
     QTest::newRow("fisheye has no direction") << 0 << 3 << 3 << 0 << 8 << 0 << "A/icon_emap_fisheye_selected.png";
     QTest::newRow("intercom") << 0 << 3 << 1 << 0 << 128 << 0 << "A/icon_emap_intercom_disabled.png";
     QTest::newRow("camera input port") << 0 << 2 << 0 << 0 << 0 << 3 << "A/icon_emap_di_port_normal.png";
@@ -256,7 +255,8 @@ void TestEmapImageView::iconPaths()
     const QString path = GetItemIconPath(kind, direction, state, set, deviceType, portKind);
     QCOMPARE(path, ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/") + name));
     QVERIFY2(!QImage(path).isNull(), qPrintable(path));
-    QCOMPARE(GetDisconnectedIconPath(1), ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/B/icon_emap_disconnected.png")));
+    QCOMPARE(GetDisconnectedIconPath(1),
+             ScalePath(QStringLiteral(":/Emap/images/%x/ItemIcon/B/icon_emap_disconnected.png")));
 }
 
 void TestEmapImageView::paintedStates()

@@ -83,10 +83,12 @@ private:
 
 void TestIntercomTile::startLoadsStateAndLog()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "GetDoorSts"},
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi},
+                                 {"method", "GetDoorSts"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"status", 1}}}}}}));
     const QJsonArray log{Entry(1, 100, 4), Entry(3, 300, 5), Entry(2, 300, 4), Entry(4, 200, 4)};
-    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "EnumLog"},
+    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi},
+                                 {"method", "EnumLog"},
                                  {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", log}}}}}}));
     QWidget parent;
     parent.resize(700, 400);
@@ -130,8 +132,10 @@ void TestIntercomTile::noCameraAsksNothing()
 
 void TestIntercomTile::failedLogRetriedAtOnce()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "EnumLog"},
-                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray{Entry(1, 5, 4)}}}}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kIntercomApi},
+         {"method", "EnumLog"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray{Entry(1, 5, 4)}}}}}}}));
     QVERIFY(m_Server.Script({{"api", kIntercomApi}, {"method", "EnumLog"}, {"error_code", 117}, {"count", 1}}));
     IntercomLogPanel panel(nullptr, 0);
     panel.SetCamera(0, 7, QStringLiteral("Gate"));
@@ -174,10 +178,10 @@ void TestIntercomTile::pushedEntries()
 
     // Another camera, the same camera id on another server, an entry older than every row
     // (added at the end and removed again), then the newest: a manual lock.
-    const QJsonArray pushed{Entry(5000, 5000, 1, 8), Entry(5001, 5001, 1, 7, 3), Entry(1, 1, 2),
-                            Entry(2000, 2000, 1)};
-    panel.SlotWebSocketUpdate(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE,
-                              NetworkTestSupport::ParseJson(QJsonDocument(QJsonObject{{"intercomlog", pushed}}).toJson()));
+    const QJsonArray pushed{Entry(5000, 5000, 1, 8), Entry(5001, 5001, 1, 7, 3), Entry(1, 1, 2), Entry(2000, 2000, 1)};
+    panel.SlotWebSocketUpdate(
+        WEBSOCKET_MSG_INTERCOM_LOG_UPDATE,
+        NetworkTestSupport::ParseJson(QJsonDocument(QJsonObject{{"intercomlog", pushed}}).toJson()));
     QCOMPARE(panel.GetModel()->rowCount(), 100);
     const QList<int> ids = Ids(panel.GetModel());
     QCOMPARE(ids.first(), 2000);
@@ -190,7 +194,8 @@ void TestIntercomTile::pushedEntries()
 
 void TestIntercomTile::operationCheckedBeforeAnswer()
 {
-    QVERIFY(m_Server.AddFixture({{"api", kIntercomApi}, {"method", "DoorControl"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", kIntercomApi}, {"method", "DoorControl"}, {"reply", QJsonObject{{"success", true}}}}));
     QVERIFY(m_Server.Script({{"api", kIntercomApi}, {"method", "DoorControl"}, {"delay_ms", 500}, {"count", 1}}));
     IntercomLogPanel panel(nullptr, 0);
     panel.show();

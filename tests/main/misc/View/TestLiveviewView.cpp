@@ -63,7 +63,8 @@ private:
 };
 
 // What the recording player was asked to open, in place of the desktop's opener.
-struct PlaybackRequest {
+struct PlaybackRequest
+{
     QObject* owner;
     int camIdOnHost;
     int serverId;
@@ -75,7 +76,8 @@ void RecordPlaybackRequest(QObject* owner, int camIdOnHost, int serverId)
 }
 
 // What the camera app was asked to show, in place of the desktop's opener.
-struct CameraAppRequest {
+struct CameraAppRequest
+{
     QObject* owner;
     QString categoryKey;
     QString entry;
@@ -437,8 +439,8 @@ void TestLiveviewView::releaseWaitsForSlowStop()
 void TestLiveviewView::playsTestServerStream()
 {
     QVERIFY(m_Server.Reset());
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
     QWidget parent;
     parent.resize(340, 260);
     auto* tile = new LiveviewView(&parent, true, false);
@@ -455,9 +457,11 @@ void TestLiveviewView::playsTestServerStream()
     QVERIFY(engine);
     QTRY_COMPARE_WITH_TIMEOUT(engine->GetVideoSize(), QSize(64, 48), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!playing.isEmpty() && playing.last().at(0).toBool(), 5000);
-    const QJsonArray calls = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Player.LiveviewSrc"), QStringLiteral("Play"));
+    const QJsonArray calls =
+        m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Player.LiveviewSrc"), QStringLiteral("Play"));
     QVERIFY(!calls.isEmpty());
-    QCOMPARE(calls.first().toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("camera")).toInt(), 7);
+    QCOMPARE(
+        calls.first().toObject().value(QStringLiteral("params")).toObject().value(QStringLiteral("camera")).toInt(), 7);
     // Focused and playing, the overlay runs.
     tile->SetFocused(true);
     QTRY_VERIFY_WITH_TIMEOUT(tile->GetOsdPanel()->IsMouseAreaEnabled(), 5000);
@@ -468,7 +472,9 @@ void TestLiveviewView::playsEmapOfTheTestServer()
 {
     QVERIFY(m_Server.Reset());
     QVERIFY(m_Server.AddFixture(
-        {{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Load"}, {"handler", "emap_load"},
+        {{"api", "ULVO.Tarnwatch.Emap"},
+         {"method", "Load"},
+         {"handler", "emap_load"},
          {"items", QJsonArray{QJsonObject{{"id", 1}, {"type", 2}, {"x", 100}, {"y", 100}, {"name", "Door"}}}}}));
     QWidget parent;
     parent.resize(340, 260);
@@ -489,7 +495,12 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     QCOMPARE(tile->GetImgView()->GetItems().size(), 1);
     QVERIFY(tile->GetImgView()->isVisible());
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("Load"))
-                 .at(0).toObject()["params"].toObject()["emapIds"].toVariant().toInt(), 7);
+                 .at(0)
+                 .toObject()["params"]
+                 .toObject()["emapIds"]
+                 .toVariant()
+                 .toInt(),
+             7);
     // Devices off the map have no live status here.
     QCOMPARE(tile->GetEmapCamStatus(0, 99), -1);
     QCOMPARE(tile->GetEmapDoorStatus(0, 99), 0);
@@ -538,7 +549,6 @@ void TestLiveviewView::playsEmapOfTheTestServer()
     tile->Release();
 }
 
-
 void TestLiveviewView::instantPlaybackButtonOpensThePlayer_data()
 {
     QTest::addColumn<int>("camId");
@@ -563,8 +573,8 @@ void TestLiveviewView::instantPlaybackButtonOpensThePlayer()
     QFETCH(int, status);
     QFETCH(bool, opens);
     QVERIFY(m_Server.Reset());
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"},
-                                 {"handler", "liveview_play"}}));
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
     g_PlaybackRequests.clear();
     SetInstantPlaybackOpener(&RecordPlaybackRequest);
     QWidget window;
@@ -607,8 +617,10 @@ void TestLiveviewView::cameraEditButtonOpensTheCameraApp_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("entry");
     // The brand comes from the device list, empty in this test.
-    QTest::newRow("by brand off a central host") << false << "cam_brand" << "";
-    QTest::newRow("by server on a central host") << true << "server" << "3";
+    QTest::newRow("by brand off a central host") << false << "cam_brand"
+                                                 << "";
+    QTest::newRow("by server on a central host") << true << "server"
+                                                 << "3";
 }
 
 // The tile's camera edit button asks for the camera app on the tile's camera, in the

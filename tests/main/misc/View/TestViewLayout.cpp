@@ -59,17 +59,18 @@ void TestViewLayout::layoutRecords_data()
     QTest::addColumn<int>("interval");
     QTest::addColumn<int>("videoType");
     QTest::newRow("duplicate location: later wins")
-        << QByteArray("{\"type\":4,\"interval\":5,\"Channels\":[{\"location\":1,\"id\":10},{\"location\":1,\"id\":11}]}")
+        << QByteArray(
+               "{\"type\":4,\"interval\":5,\"Channels\":[{\"location\":1,\"id\":10},{\"location\":1,\"id\":11}]}")
         << 4 << 4 << 1 << 11 << 5 << 3;
-    QTest::newRow("location 120 kept")
-        << QByteArray("{\"type\":4,\"Channels\":[{\"location\":120,\"id\":7,\"videoType\":6}]}") << 4 << 4 << 120 << 7
-        << 10 << 6;
+    QTest::newRow("location 120 kept") << QByteArray(
+                                              "{\"type\":4,\"Channels\":[{\"location\":120,\"id\":7,\"videoType\":6}]}")
+                                       << 4 << 4 << 120 << 7 << 10 << 6;
     QTest::newRow("type 14 has 13 views")
         << QByteArray("{\"type\":14,\"Channels\":[{\"location\":12,\"id\":2}]}") << 14 << 13 << 12 << 2 << 10 << 3;
     QTest::newRow("interval as text reads 10")
         << QByteArray("{\"type\":1,\"interval\":\"30\",\"Channels\":[{\"id\":4}]}") << 1 << 1 << 0 << 4 << 10 << 3;
-    QTest::newRow("type as text")
-        << QByteArray("{\"type\":\"9\",\"Channels\":[{\"location\":\"8\",\"id\":4}]}") << 9 << 9 << 8 << 4 << 10 << 3;
+    QTest::newRow("type as text") << QByteArray("{\"type\":\"9\",\"Channels\":[{\"location\":\"8\",\"id\":4}]}") << 9
+                                  << 9 << 8 << 4 << 10 << 3;
     QTest::newRow("invalid type reads no channels")
         << QByteArray("{\"type\":7,\"Channels\":[{\"location\":0,\"id\":4}]}") << 7 << 1 << 0 << 0 << 0 << 0;
     QTest::newRow("null layout") << QByteArray("null") << 2552 << 1 << 0 << 0 << 0 << 0;
@@ -104,13 +105,14 @@ void TestViewLayout::layoutRecords()
 void TestViewLayout::channelKeys()
 {
     ChannelInfo c;
-    FillChannelInfoByJson(c, ParseJson("{\"hbId\":0,\"itemType\":2,\"itemId\":31,\"operationPriv\":3,\"id\":5,"
-                                  "\"resolution\":\"1280x720\",\"video_rotation\":3,\"alertEvents\":17,"
-                                  "\"analyticsType\":2,\"keepAlive\":2,\"manualRecOn\":0,\"deviceType\":128,"
-                                  "\"presetNum\":1,\"preset\":[{\"id\":1,\"name\":\"Door\"},{\"id\":\"2\"}],"
-                                  "\"patrol\":[{\"id\":4,\"name\":9}],\"digitalOut\":2,\"digitalOutAccess\":true,"
-                                  "\"digitalOutList\":[{\"idx\":1,\"name\":\"Siren\",\"keep_setting\":1},{\"idx\":2}],"
-                                  "\"liveviewFromCam\":true,\"camPath\":\"cnRzcDovL3U6cEBjYW0=\"}"));
+    FillChannelInfoByJson(
+        c, ParseJson("{\"hbId\":0,\"itemType\":2,\"itemId\":31,\"operationPriv\":3,\"id\":5,"
+                     "\"resolution\":\"1280x720\",\"video_rotation\":3,\"alertEvents\":17,"
+                     "\"analyticsType\":2,\"keepAlive\":2,\"manualRecOn\":0,\"deviceType\":128,"
+                     "\"presetNum\":1,\"preset\":[{\"id\":1,\"name\":\"Door\"},{\"id\":\"2\"}],"
+                     "\"patrol\":[{\"id\":4,\"name\":9}],\"digitalOut\":2,\"digitalOutAccess\":true,"
+                     "\"digitalOutList\":[{\"idx\":1,\"name\":\"Siren\",\"keep_setting\":1},{\"idx\":2}],"
+                     "\"liveviewFromCam\":true,\"camPath\":\"cnRzcDovL3U6cEBjYW0=\"}"));
     QCOMPARE(c.ItemType, 2);
     QCOMPARE(c.ItemId, 31);
     QCOMPARE(c.OperationPriv, 3);
@@ -134,7 +136,7 @@ void TestViewLayout::channelKeys()
 
     ChannelInfo camera;
     FillChannelInfoByJson(camera, ParseJson("{\"itemType\":0,\"itemId\":31,\"digitalOut\":2,\"presetNum\":0,"
-                                       "\"preset\":[{\"id\":1}]}"));
+                                            "\"preset\":[{\"id\":1}]}"));
     QCOMPARE(camera.ItemId, 0);
     QVERIFY(!camera.blDigitalOut);
     QVERIFY(camera.PresetList.isEmpty());
@@ -145,8 +147,10 @@ void TestViewLayout::channelKeys()
 void TestViewLayout::groupMembers()
 {
     const LayoutConf conf = ViewLayout::CreateLayoutConf(
-        ParseJson("{\"type\":4,\"interval\":7,\"Channels\":[{\"location\":0,\"itemType\":3,\"videoType\":0,\"grpCamList\":"
-             "[{\"id\":1,\"name\":\"A\",\"itemName\":\"x\",\"videoType\":0},{\"id\":2,\"name\":\"B\",\"videoType\":3}]}]}"),
+        ParseJson(
+            "{\"type\":4,\"interval\":7,\"Channels\":[{\"location\":0,\"itemType\":3,\"videoType\":0,\"grpCamList\":"
+            "[{\"id\":1,\"name\":\"A\",\"itemName\":\"x\",\"videoType\":0},{\"id\":2,\"name\":\"B\",\"videoType\":3}]}]"
+            "}"),
         false);
     const ChannelInfo& group = conf.channels[0];
     QCOMPARE(group.GroupCamList.size(), 2);
@@ -268,8 +272,8 @@ void TestViewLayout::videoSizes()
 {
     ViewLayout model;
     model.LoadLayout(ParseJson("{\"type\":4,\"Channels\":[{\"location\":1,\"id\":3,\"resolution\":\"640x480\"},"
-                          "{\"location\":2,\"id\":0,\"resolution\":\"640x480\"},"
-                          "{\"location\":120,\"id\":5,\"resolution\":\"640x480\"}]}"),
+                               "{\"location\":2,\"id\":0,\"resolution\":\"640x480\"},"
+                               "{\"location\":120,\"id\":5,\"resolution\":\"640x480\"}]}"),
                      false);
     QCOMPARE(model.GetVideoSize(1), QSize(640, 480));
     QCOMPARE(model.GetVideoSize(2), QSize(0, 0));

@@ -33,5 +33,7 @@ int main(int argc, char** argv)
     return RunTestObjects(argc, argv,
                           {analytics.get(), layout.get(), container.get(), live.get(), sequence.get(), emap.get(),
                            acap.get(), door.get(), doorLog.get(), doorTile.get(), intercomTile.get(), manualRec.get(),
-                           volume.get()}) == 0 ? 0 : 1;
+                           volume.get()}) == 0
+               ? 0
+               : 1;
 }

@@ -98,7 +98,8 @@ private slots:
         QVERIFY(tile.osd->IsMouseAreaEnabled());
         emit tile.osd->SigEnableAudio(false);
         QVERIFY(tile.IsMuted());
-        QTRY_COMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 1);
+        QTRY_COMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(),
+                     1);
         const QJsonObject call =
             m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).at(0).toObject();
         QCOMPARE(call["version"].toVariant().toInt(), 8);
@@ -127,9 +128,13 @@ private slots:
         emit slider->sliderReleased();
         QCOMPARE(tile.GetVolume(), 45);
         QCOMPARE(tile.player.volumes.last(), 45);
-        QTRY_COMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(), 1);
-        const QJsonObject params = m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter"))
-                                       .at(0).toObject()["params"].toObject();
+        QTRY_COMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter")).size(),
+                     1);
+        const QJsonObject params =
+            m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("SetParameter"))
+                .at(0)
+                .toObject()["params"]
+                .toObject();
         QCOMPARE(params["volume"].toInt(), 45);
         QVERIFY(!params.contains("mute"));
     }
@@ -171,8 +176,8 @@ private slots:
         QFETCH(int, answered);
         UlvoTestLog log(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG2);
         QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "SetParameter"}, {"delay_ms", 400}}));
-        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "SetParameter"},
-                                     {"reply", QJsonObject{{"success", true}}}}));
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.Camera"}, {"method", "SetParameter"}, {"reply", QJsonObject{{"success", true}}}}));
         AudioTile tile;
         tile.SubscribeVolumeCamStatus(0, 7, true);
         tile.SetFocused(true);

@@ -21,9 +21,15 @@ namespace {
 QJsonObject Server(int id, const QString& name, int status = 0, int failover = 0, int slaveMode = 0,
                    const QString& model = QStringLiteral("TW-800"))
 {
-    return QJsonObject{{"id", id},           {"name", name},          {"ip", QString("127.0.0.%1").arg(20 + id)},
-                       {"port", 5000 + id},  {"status", status},      {"enable", true},
-                       {"hb_model", model},  {"slave_mode", slaveMode}, {"failoverStatus", failover},
+    return QJsonObject{{"id", id},
+                       {"name", name},
+                       {"ip", QString("127.0.0.%1").arg(20 + id)},
+                       {"port", 5000 + id},
+                       {"status", status},
+                       {"enable", true},
+                       {"hb_model", model},
+                       {"slave_mode", slaveMode},
+                       {"failoverStatus", failover},
                        {"failover_pair_id", -1}};
 }
 
@@ -110,8 +116,7 @@ void TestServerTable::rowsOfTheGroup()
     QVERIFY(Refresh(table, &state));
     QCOMPARE(state, SERVER_TABLE_REFRESH_SUCCESS);
     // Local first, then status-0 servers of slave mode 0 in the list's (id) order.
-    QCOMPARE(Column(table, 1),
-             (QStringList{GetText(2342) + " [TW-E100]", "Rec D [TW-800]", "Rec E [--]"}));
+    QCOMPARE(Column(table, 1), (QStringList{GetText(2342) + " [TW-E100]", "Rec D [TW-800]", "Rec E [--]"}));
     QCOMPARE(Column(table, 2), (QStringList{"127.0.0.1", "127.0.0.24", "127.0.0.25"}));
     QCOMPARE(Column(table, 0, ServerTable::ServerIdRole), (QStringList{"0", "4", "5"}));
     QCOMPARE(Column(table, 1, Qt::UserRole), Column(table, 1));
@@ -132,8 +137,8 @@ void TestServerTable::onlyLocalServer()
 
 void TestServerTable::failedOverRowsCannotBeChosen()
 {
-    QVERIFY(UseServers({Server(1, "Rec A", 0, 1), Server(2, "Rec B", 0, 2), Server(3, "Rec C", 0, 3),
-                        Server(4, "Rec D", 0, 4)}));
+    QVERIFY(UseServers(
+        {Server(1, "Rec A", 0, 1), Server(2, "Rec B", 0, 2), Server(3, "Rec C", 0, 3), Server(4, "Rec D", 0, 4)}));
     ServerTable table(nullptr, ServerTable::ModeAddDevice);
     QVERIFY(Refresh(table));
     const QStringList tips = Column(table, 0, Qt::ToolTipRole);
@@ -155,10 +160,10 @@ void TestServerTable::migrationRows_data()
     QTest::addColumn<QStringList>("tips");
     QTest::addColumn<QStringList>("blocked");
     QVariantMap two{{"1", 1}, {"2", 4}};
-    QTest::newRow("one camera and several") << two << QStringList{"", GetText(1084), GetText(1083), ""}
-                                            << QStringList{"false", "true", "true", "false"};
-    QTest::newRow("cameras from several servers: every server") << QVariantMap() << QStringList{"", "", "", ""}
-                                                                  << QStringList{"false", "false", "false", "false"};
+    QTest::newRow("one camera and several")
+        << two << QStringList{"", GetText(1084), GetText(1083), ""} << QStringList{"false", "true", "true", "false"};
+    QTest::newRow("cameras from several servers: every server")
+        << QVariantMap() << QStringList{"", "", "", ""} << QStringList{"false", "false", "false", "false"};
 }
 
 void TestServerTable::migrationRows()

@@ -186,7 +186,7 @@ void TestWizardFlow::validateResults_data()
 {
     QTest::addColumn<int>("verdict");
     QTest::addColumn<bool>("finish");
-    QTest::addColumn<QString>("status");  // style left in the bar
+    QTest::addColumn<QString>("status"); // style left in the bar
     QTest::addColumn<bool>("moved");
     QTest::newRow("next valid moves") << 0 << false << QString() << true;
     QTest::newRow("next invalid warns") << 1 << false << "Warning" << false;
@@ -225,7 +225,7 @@ void TestWizardFlow::nextOnLastPageFinishes()
     TestDesktopHost host;
     TestWizard wizard;
     wizard.show();
-    wizard.first->m_nNext = -1;  // the answer changed after the buttons were arranged
+    wizard.first->m_nNext = -1; // the answer changed after the buttons were arranged
     wizard.SlotNext();
     QCOMPARE(wizard.finishes, 1);
     QCOMPARE(wizard.CurrentPage(), wizard.first);
@@ -264,7 +264,7 @@ void TestWizardFlow::missingStartPageIsReported()
 {
     TestDesktopHost host;
     TestWizard wizard;
-    wizard.SetStartId(42);  // nothing provides page 42
+    wizard.SetStartId(42); // nothing provides page 42
     wizard.show();
     QVERIFY(wizard.IsStartPageMissing());
     QVERIFY(wizard.History().isEmpty());
@@ -277,7 +277,7 @@ void TestWizardFlow::startPageProvidedAtShow()
 {
     TestDesktopHost host;
     TestWizard wizard;
-    wizard.SetStartId(2);  // logged: not registered yet, CreatePage provides it at show
+    wizard.SetStartId(2); // logged: not registered yet, CreatePage provides it at show
     wizard.show();
     QVERIFY(!wizard.IsStartPageMissing());
     QCOMPARE(wizard.CurrentPage(), wizard.second);

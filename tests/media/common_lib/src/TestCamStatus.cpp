@@ -26,31 +26,53 @@ public:
     {
         using W = CamStatusWorker;
         const auto d = Qt::DirectConnection;
-        connect(w, qOverload<QSet<DeviceIdentifier>>(&W::SigDeviceStatusChanged), this,
-                [this](QSet<DeviceIdentifier> set) {
-                    QList<DeviceIdentifier> items = set.values();
-                    std::sort(items.begin(), items.end());
-                    QStringList ids;
-                    for (const DeviceIdentifier& i : items)
-                        ids.append(QStringLiteral("%1/%2/%3").arg(i.ViewType).arg(i.ItemId).arg(i.DIPortIdx));
-                    log.append(QStringLiteral("set:") + ids.join(QLatin1Char(',')));
-                }, d);
-        connect(w, qOverload<DeviceIdentifier, int>(&W::SigDeviceStatusChanged), this,
-                [this](DeviceIdentifier i, int s) { log.append(QStringLiteral("status:%1/%2=%3").arg(i.ViewType).arg(i.ItemId).arg(s)); }, d);
-        connect(w, &W::SigDeviceAlertChanged, this, [this](DeviceIdentifier i, int a, int t) {
-            log.append(QStringLiteral("alert:%1/%2/%3=%4,%5").arg(i.ViewType).arg(i.ItemId).arg(i.DIPortIdx).arg(a).arg(t));
-        }, d);
-        connect(w, &W::SigNeedToReloadAlert, this, [this](bool high) { log.append(QStringLiteral("reload:%1").arg(high)); }, d);
-        connect(w, &W::SigAcapInfoChanged, this, [this](DeviceIdentifier i, AcapDetectInfoVecType v) {
-            acap = v;
-            log.append(QStringLiteral("acap:%1=%2").arg(i.ItemId).arg(v.size()));
-        }, d);
-        connect(w, &W::SigDeviceTriggeredEvent, this, [this](DeviceIdentifier i, int e) {
-            log.append(QStringLiteral("trigger:%1=%2").arg(i.ItemId).arg(e));
-        }, d);
-        connect(w, &W::SigDeviceAudioChanged, this, [this](DeviceIdentifier i, bool m, int v) {
-            log.append(QStringLiteral("audio:%1=%2,%3").arg(i.ItemId).arg(m).arg(v));
-        }, d);
+        connect(
+            w, qOverload<QSet<DeviceIdentifier>>(&W::SigDeviceStatusChanged), this,
+            [this](QSet<DeviceIdentifier> set) {
+                QList<DeviceIdentifier> items = set.values();
+                std::sort(items.begin(), items.end());
+                QStringList ids;
+                for (const DeviceIdentifier& i : items)
+                    ids.append(QStringLiteral("%1/%2/%3").arg(i.ViewType).arg(i.ItemId).arg(i.DIPortIdx));
+                log.append(QStringLiteral("set:") + ids.join(QLatin1Char(',')));
+            },
+            d);
+        connect(
+            w, qOverload<DeviceIdentifier, int>(&W::SigDeviceStatusChanged), this,
+            [this](DeviceIdentifier i, int s) {
+                log.append(QStringLiteral("status:%1/%2=%3").arg(i.ViewType).arg(i.ItemId).arg(s));
+            },
+            d);
+        connect(
+            w, &W::SigDeviceAlertChanged, this,
+            [this](DeviceIdentifier i, int a, int t) {
+                log.append(QStringLiteral("alert:%1/%2/%3=%4,%5")
+                               .arg(i.ViewType)
+                               .arg(i.ItemId)
+                               .arg(i.DIPortIdx)
+                               .arg(a)
+                               .arg(t));
+            },
+            d);
+        connect(
+            w, &W::SigNeedToReloadAlert, this, [this](bool high) { log.append(QStringLiteral("reload:%1").arg(high)); },
+            d);
+        connect(
+            w, &W::SigAcapInfoChanged, this,
+            [this](DeviceIdentifier i, AcapDetectInfoVecType v) {
+                acap = v;
+                log.append(QStringLiteral("acap:%1=%2").arg(i.ItemId).arg(v.size()));
+            },
+            d);
+        connect(
+            w, &W::SigDeviceTriggeredEvent, this,
+            [this](DeviceIdentifier i, int e) { log.append(QStringLiteral("trigger:%1=%2").arg(i.ItemId).arg(e)); }, d);
+        connect(
+            w, &W::SigDeviceAudioChanged, this,
+            [this](DeviceIdentifier i, bool m, int v) {
+                log.append(QStringLiteral("audio:%1=%2,%3").arg(i.ItemId).arg(m).arg(v));
+            },
+            d);
     }
     QStringList Take()
     {
@@ -135,8 +157,8 @@ void TestCamStatus::identifierIgnoresPort()
 
 void TestCamStatus::regionOrderMatters()
 {
-    const AcapDetectInfoVecType a = ParseAcapDetectInfo(
-        QStringLiteral("appIdx=1&showAreaFlag=1&x=0.1,y=0.2&appIdx=2&showAreaFlag=0&x=-.5,y=0.5&"));
+    const AcapDetectInfoVecType a =
+        ParseAcapDetectInfo(QStringLiteral("appIdx=1&showAreaFlag=1&x=0.1,y=0.2&appIdx=2&showAreaFlag=0&x=-.5,y=0.5&"));
     QCOMPARE(a.size(), 2);
     QCOMPARE(a[1].Points.value(0), QPointF(-0.5, 0.5));
     const AcapDetectInfoVecType b{a[1], a[0]};
@@ -277,8 +299,8 @@ void TestCamStatus::serverStatusHidesCameras()
 
 void TestCamStatus::streamRequestAndMessages()
 {
-    Script({{"messages", QJsonArray{Message(QStringLiteral("1 1 0 0 50 0 0 0")),
-                                    Message(QStringLiteral("1 2 0 0 50 0 0 0"))}},
+    Script({{"messages",
+             QJsonArray{Message(QStringLiteral("1 1 0 0 50 0 0 0")), Message(QStringLiteral("1 2 0 0 50 0 0 0"))}},
             {"interval_ms", 50}});
     std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus({DeviceIdentifier(0, 1, 0)}));
     QSignalSpy status(sub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged));
@@ -289,7 +311,8 @@ void TestCamStatus::streamRequestAndMessages()
     const QJsonArray streams = m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray();
     QVERIFY(!streams.isEmpty());
     const QString path = streams.at(0).toObject().value("path").toString();
-    QVERIFY2(path.startsWith("/webapi/" + UNDERSCORES + "entry.cgi?api=ULVO.Tarnwatch.Camera.Status"), qPrintable(path));
+    QVERIFY2(path.startsWith("/webapi/" + UNDERSCORES + "entry.cgi?api=ULVO.Tarnwatch.Camera.Status"),
+             qPrintable(path));
     QVERIFY2(path.contains("id_list=%221%22&iomoduleIds=%22%22&doorIds=%22%22&posIds=%22%22&cycle_time=0.250000"),
              qPrintable(path));
 }
@@ -297,8 +320,8 @@ void TestCamStatus::streamRequestAndMessages()
 void TestCamStatus::threeFailedReads()
 {
     Script({{"status", 500}});
-    std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus(
-        {DeviceIdentifier(0, 1, 0), DeviceIdentifier(0, 4, 3), DeviceIdentifier(0, 2, 4)}));
+    std::unique_ptr<CamStatusSubscription> sub(
+        SubscribeCamStatus({DeviceIdentifier(0, 1, 0), DeviceIdentifier(0, 4, 3), DeviceIdentifier(0, 2, 4)}));
     QSignalSpy status(sub.get(), qOverload<DeviceIdentifier, int>(&CamStatusSubscription::SigDeviceStatusChanged));
     QSignalSpy changed(sub.get(), qOverload<>(&CamStatusSubscription::SigDeviceStatusChanged));
     QElapsedTimer t;
@@ -319,8 +342,7 @@ void TestCamStatus::malformedPartLoggedCut()
 {
     UlvoTestLog log(DebugLogger::CAM_STATUS, DebugLogger::LOG_ERROR);
     const QString garbage = QStringLiteral("garbage") + QString(2000000, QLatin1Char('x'));
-    Script({{"messages", QJsonArray{garbage}},
-            {"interval_ms", 50}});
+    Script({{"messages", QJsonArray{garbage}}, {"interval_ms", 50}});
     std::unique_ptr<CamStatusSubscription> sub(SubscribeCamStatus({DeviceIdentifier(0, 1, 0)}));
     QTRY_VERIFY_WITH_TIMEOUT(log.Text().contains(QLatin1String("Incorrect multipart data")), 20000);
     sub.reset();

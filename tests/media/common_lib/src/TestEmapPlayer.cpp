@@ -228,8 +228,8 @@ void TestEmapPlayer::itemTotal_data()
     QTest::addColumn<int>("lastId");
 
     QTest::newRow("total 0 reads no item") << QByteArray(R"({"itemTotal": 0, "item": [{"id": 1}]})") << 0 << -1;
-    QTest::newRow("total below the list") << QByteArray(R"({"itemTotal": 1, "item": [{"id": 1}, {"id": 2}]})") << 1
-                                          << 1;
+    QTest::newRow("total below the list")
+        << QByteArray(R"({"itemTotal": 1, "item": [{"id": 1}, {"id": 2}]})") << 1 << 1;
     QTest::newRow("total past the list gives default items")
         << QByteArray(R"({"itemTotal": 3, "item": [{"id": 1}]})") << 3 << 0;
     QTest::newRow("total as text reads 0") << QByteArray(R"({"itemTotal": "2", "item": [{"id": 1}]})") << 0 << -1;
@@ -305,8 +305,11 @@ void TestEmapPlayer::loadsMapAndDetails()
 
 void TestEmapPlayer::mapWithoutItems()
 {
-    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Load"}, {"handler", "emap_load"},
-                                 {"items", QJsonArray{QJsonObject{{"id", 1}}}}, {"itemTotal", 0}}));
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"},
+                                 {"method", "Load"},
+                                 {"handler", "emap_load"},
+                                 {"items", QJsonArray{QJsonObject{{"id", 1}}}},
+                                 {"itemTotal", 0}}));
     auto player = MakePlayer();
     QCOMPARE(player->Play(), 1);
     QVERIFY(WaitForLoads(1));

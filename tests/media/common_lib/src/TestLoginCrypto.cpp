@@ -14,7 +14,10 @@
 
 namespace {
 
-struct PkeyFree { void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); } };
+struct PkeyFree
+{
+    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
+};
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 
 QString ModulusHex(EVP_PKEY* key)
@@ -30,8 +33,7 @@ QString ModulusHex(EVP_PKEY* key)
 
 QByteArray RsaDecrypt(EVP_PKEY* key, const QByteArray& block)
 {
-    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr),
-                                                                     &EVP_PKEY_CTX_free);
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr), &EVP_PKEY_CTX_free);
     size_t size = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(block.constData());
     if (EVP_PKEY_decrypt_init(ctx.get()) != 1 || EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
@@ -145,7 +147,7 @@ void TestLoginCrypto::rsaOpensWithPrivateKey()
     const QByteArray second = RsaEncrypt(passphrase, modulus.toLower());
     QCOMPARE(first.size(), 512);
     QCOMPARE(second.size(), 512);
-    QVERIFY(first != second);  // random padding
+    QVERIFY(first != second); // random padding
     QCOMPARE(RsaDecrypt(m_key4096.get(), first), passphrase.toUtf8());
     QCOMPARE(RsaDecrypt(m_key4096.get(), second), passphrase.toUtf8());
     // Non-ASCII text goes as UTF-8.
@@ -197,7 +199,7 @@ void TestLoginCrypto::aesSaltedFormat()
     const QByteArray second = AesEncrypt(plain, passphrase);
     QCOMPARE(first.size(), size);
     QVERIFY(first.startsWith("Salted__"));
-    QVERIFY(first.mid(8, 8) != second.mid(8, 8));  // fresh salt each time
+    QVERIFY(first.mid(8, 8) != second.mid(8, 8)); // fresh salt each time
     QCOMPARE(OpenSalted(first, passphrase), plain);
     QCOMPARE(OpenSalted(second, passphrase), plain);
     QVERIFY(OpenSalted(first, RandomPassphrase(501)) != plain);
@@ -259,8 +261,8 @@ void TestLoginCrypto::md5_data()
     QTest::addColumn<QByteArray>("digest");
     QTest::newRow("empty") << QByteArray() << QByteArray("d41d8cd98f00b204e9800998ecf8427e");
     QTest::newRow("abc") << QByteArray("abc") << QByteArray("900150983cd24fb0d6963f7d28e17f72");
-    QTest::newRow("alphabet")
-        << QByteArray("abcdefghijklmnopqrstuvwxyz") << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
+    QTest::newRow("alphabet") << QByteArray("abcdefghijklmnopqrstuvwxyz")
+                              << QByteArray("c3fcd3d76192e4007dfb496cca67e13b");
 }
 
 void TestLoginCrypto::md5()

@@ -358,13 +358,17 @@ void TestMediaLib::encodeQueryValues_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("encoded");
-    QTest::newRow("no query stays") << "webapi/___entry.cgi" << "webapi/___entry.cgi";
-    QTest::newRow("values only") << "webapi/___entry.cgi?api=x&a=b c" << "webapi/___entry.cgi?api=x&a=b%20c";
-    QTest::newRow("ampersand in value") << "p?v=a b&c" << "p?v=a%20b&c";
-    QTest::newRow("reserved kept") << "p?v=(a)-._~" << "p?v=(a)-._~";
+    QTest::newRow("no query stays") << "webapi/___entry.cgi"
+                                    << "webapi/___entry.cgi";
+    QTest::newRow("values only") << "webapi/___entry.cgi?api=x&a=b c"
+                                 << "webapi/___entry.cgi?api=x&a=b%20c";
+    QTest::newRow("ampersand in value") << "p?v=a b&c"
+                                        << "p?v=a%20b&c";
+    QTest::newRow("reserved kept") << "p?v=(a)-._~"
+                                   << "p?v=(a)-._~";
     QTest::newRow("non latin1 as utf-8 bytes") << QString::fromUtf8("p?v=\xe2\x82\xac") << "p?v=%e2%82%ac";
-    QTest::newRow("surrogate pair as one character") << QString::fromUtf8("p?v=\xf0\x9f\x98\x80x")
-                                                     << "p?v=%f0%9f%98%80x";
+    QTest::newRow("surrogate pair as one character")
+        << QString::fromUtf8("p?v=\xf0\x9f\x98\x80x") << "p?v=%f0%9f%98%80x";
 }
 
 void TestMediaLib::encodeQueryValues()
@@ -503,8 +507,9 @@ void TestMediaLib::digestRetryAnswersFirstQop()
     const QList<QByteArray> requests = server.Requests();
     QCOMPARE(requests.size(), 2);
     QVERIFY(requests[0].contains("Authorization: Basic YWRtaW46cHc=\r\n"));
-    QVERIFY2(requests[1].contains("Authorization: Digest username=\"admin\", realm=\"cam\", nonce=\"xyz\", uri=\"/stream\""),
-             requests[1].constData());
+    QVERIFY2(
+        requests[1].contains("Authorization: Digest username=\"admin\", realm=\"cam\", nonce=\"xyz\", uri=\"/stream\""),
+        requests[1].constData());
     QVERIFY(requests[1].contains(", qop=auth, nc=00000001, cnonce=\""));
     int status = 0;
     QCOMPARE(client.GetResponseStatus(&status), 4);
@@ -528,9 +533,10 @@ void TestMediaLib::headerBlockStopsAfterThirtyLines()
 
 void TestMediaLib::chunkedBody()
 {
-    ScriptedHttpServer server({"HTTP/1.1 200 OK\r\nContent-Type: a\r\nContent-Type: b\r\nTransfer-Encoding: chunked\r\n\r\n"
-                               "5\r\nhello\r\n0\r\n\r\n",
-                               "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello"});
+    ScriptedHttpServer server(
+        {"HTTP/1.1 200 OK\r\nContent-Type: a\r\nContent-Type: b\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "5\r\nhello\r\n0\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\n\r\n5\r\nhello"});
     TqHttpClient client(LocalUrl(server.Port(), QStringLiteral("x")), 2, false);
     client.SendRequestByGet();
     QByteArray type;
@@ -554,10 +560,11 @@ void TestMediaLib::boundaryFromContentType_data()
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QByteArray>("boundary");
     QTest::newRow("plain word") << QByteArray("multipart/x-mixed-replace; boundary=abc") << QByteArray("--abc");
-    QTest::newRow("leading dashes skipped") << QByteArray("multipart/x-mixed-replace;boundary=--abc") << QByteArray("--abc");
+    QTest::newRow("leading dashes skipped")
+        << QByteArray("multipart/x-mixed-replace;boundary=--abc") << QByteArray("--abc");
     QTest::newRow("quoted word") << QByteArray("multipart/mixed; boundary=\"frame\"") << QByteArray("--frame");
-    QTest::newRow("word with dash cut at dash") << QByteArray("multipart/x-mixed-replace; boundary=my-boundary")
-                                                << QByteArray("--my");
+    QTest::newRow("word with dash cut at dash")
+        << QByteArray("multipart/x-mixed-replace; boundary=my-boundary") << QByteArray("--my");
     QTest::newRow("spaced mixed") << QByteArray("multipart/ mixed; boundary=zz") << QByteArray("--zz");
     QTest::newRow("not multipart") << QByteArray("image/jpeg; boundary=abc") << QByteArray();
     QTest::newRow("no boundary parameter") << QByteArray("multipart/x-mixed-replace; charset=x") << QByteArray();
@@ -574,10 +581,11 @@ void TestMediaLib::boundaryFromContentType()
 
 void TestMediaLib::partsWithAndWithoutLength()
 {
-    const QByteArray body = MultipartHead("boundary=my-boundary") +
-                            "--my-boundary\r\nContent-Type: image/jpeg\r\nContent-Length: 4\r\ntimestamp: 77\r\n\r\nABCD\r\n"
-                            "--my-boundary\r\nContent-Type: text/plain\r\n\r\nhello world\r\n--my-boundary\r\n"
-                            "Content-Type: x\r\nContent-Length: 2\r\n\r\nZZ\r\n--my-boundary\r\n";
+    const QByteArray body =
+        MultipartHead("boundary=my-boundary") +
+        "--my-boundary\r\nContent-Type: image/jpeg\r\nContent-Length: 4\r\ntimestamp: 77\r\n\r\nABCD\r\n"
+        "--my-boundary\r\nContent-Type: text/plain\r\n\r\nhello world\r\n--my-boundary\r\n"
+        "Content-Type: x\r\nContent-Length: 2\r\n\r\nZZ\r\n--my-boundary\r\n";
     ScriptedHttpServer server({body});
     MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
     QCOMPARE(fetch.TestConnect(), 0);
@@ -611,7 +619,8 @@ void TestMediaLib::lastPartAtClose_data()
     QTest::newRow("closed right after the body")
         << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part") << QByteArray("last part");
     QTest::newRow("closed after the line end")
-        << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part\r\n") << QByteArray("last part");
+        << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nlast part\r\n")
+        << QByteArray("last part");
     QTest::newRow("body shorter than the boundary")
         << (MultipartHead() + first + "--tarn\r\nContent-Type: image/jpeg\r\n\r\nab") << QByteArray("ab");
     QTest::newRow("chunked, ended by the last chunk")
@@ -689,12 +698,15 @@ void TestMediaLib::hostileSizes_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("result");
-    QTest::newRow("content length beyond limit") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 4294967295\r\n\r\nAB") << 11;
-    QTest::newRow("content length huge digits") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 99999999999999999999999\r\n\r\nAB") << 11;
+    QTest::newRow("content length beyond limit")
+        << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 4294967295\r\n\r\nAB") << 11;
+    QTest::newRow("content length huge digits")
+        << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 99999999999999999999999\r\n\r\nAB") << 11;
     QByteArray big = "--tarn\r\nContent-Type: image/jpeg\r\nvdo-extrasize: 2000\r\n" + QByteArray(2000, 'E') +
                      "Content-Length: 1\r\n\r\nX\r\n";
     QTest::newRow("extra data larger than its buffer is skipped") << big << 0;
-    QTest::newRow("extra size beyond the part buffer") << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nvdo-extrasize: 99999999\r\n\r\n") << 4;
+    QTest::newRow("extra size beyond the part buffer")
+        << QByteArray("--tarn\r\nContent-Type: image/jpeg\r\nvdo-extrasize: 99999999\r\n\r\n") << 4;
     QTest::newRow("body without length over 2 MiB")
         << ("--tarn\r\nContent-Type: image/jpeg\r\n\r\n" + QByteArray(2097152 + 10, 'B') + "\r\n--tarn\r\n") << 11;
 }
@@ -718,7 +730,8 @@ void TestMediaLib::hostileSizes()
 
 void TestMediaLib::truncatedBodyDisconnects()
 {
-    ScriptedHttpServer server({MultipartHead() + "--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 100\r\n\r\nshort"});
+    ScriptedHttpServer server(
+        {MultipartHead() + "--tarn\r\nContent-Type: image/jpeg\r\nContent-Length: 100\r\n\r\nshort"});
     MultipartFetch fetch(LocalUrl(server.Port(), QStringLiteral("live")), 2);
     uint32_t length = 0;
     char type[64];

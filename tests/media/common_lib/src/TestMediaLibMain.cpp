@@ -37,5 +37,7 @@ int main(int argc, char** argv)
         mixer(NewTestAudioMixer()), emap(NewTestEmapPlayer());
     return RunTestObjects(argc, argv,
                           {lib.get(), view.get(), player.get(), status.get(), utils.get(), channel.get(), drawing.get(),
-                           crypto.get(), windows.get(), mixer.get(), emap.get()}) == 0 ? 0 : 1;
+                           crypto.get(), windows.get(), mixer.get(), emap.get()}) == 0
+               ? 0
+               : 1;
 }

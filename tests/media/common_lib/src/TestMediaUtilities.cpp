@@ -81,15 +81,24 @@ void TestMediaUtilities::paddedAddress_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
-    QTest::newRow("dotted address") << "10.0.0.1" << "010000000001";
-    QTest::newRow("empty parts dropped") << "a..b" << "ab";
-    QTest::newRow("part above 255") << "10.0.0.256" << "1000256";
-    QTest::newRow("widest address") << "255.255.255.255" << "255255255255";
-    QTest::newRow("four digits in a part") << "1234.1.1.1" << "1234111";
-    QTest::newRow("three parts") << "10.0.1" << "1001";
-    QTest::newRow("five parts") << "1.2.3.4.5" << "12345";
-    QTest::newRow("trailing dot") << "1.2.3.4." << "1234";
-    QTest::newRow("a final line break") << "1.2.3.4\n" << "001002003004";
+    QTest::newRow("dotted address") << "10.0.0.1"
+                                    << "010000000001";
+    QTest::newRow("empty parts dropped") << "a..b"
+                                         << "ab";
+    QTest::newRow("part above 255") << "10.0.0.256"
+                                    << "1000256";
+    QTest::newRow("widest address") << "255.255.255.255"
+                                    << "255255255255";
+    QTest::newRow("four digits in a part") << "1234.1.1.1"
+                                           << "1234111";
+    QTest::newRow("three parts") << "10.0.1"
+                                 << "1001";
+    QTest::newRow("five parts") << "1.2.3.4.5"
+                                << "12345";
+    QTest::newRow("trailing dot") << "1.2.3.4."
+                                  << "1234";
+    QTest::newRow("a final line break") << "1.2.3.4\n"
+                                        << "001002003004";
 }
 
 void TestMediaUtilities::paddedAddress()

@@ -156,8 +156,7 @@ void TestPlayer::dragZoom_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("level");
     QTest::addColumn<double>("factor");
-    QTest::newRow("narrow drag is a fifteenth") << QPoint(900, 500) << QPoint(904, 520) << QSize(128, 72) << 57
-                                                << 15.0;
+    QTest::newRow("narrow drag is a fifteenth") << QPoint(900, 500) << QPoint(904, 520) << QSize(128, 72) << 57 << 15.0;
     QTest::newRow("odd sizes made even") << QPoint(100, 100) << QPoint(580, 370) << QSize(482, 272) << 13 << 4.0;
 }
 

@@ -264,12 +264,12 @@ void TestVideoView::overlayPart_data()
     QTest::addColumn<bool>("half");
     QTest::addColumn<QRect>("show");
     QTest::addColumn<QRect>("part");
-    QTest::newRow("quarter size overlay") << QSize(640, 360) << false << QRect(480, 270, 960, 540)
-                                          << QRect(160, 90, 320, 180);
-    QTest::newRow("upper half of a taller overlay") << QSize(640, 720) << true << QRect(480, 270, 960, 540)
-                                                    << QRect(160, 90, 320, 180);
-    QTest::newRow("show rect past the picture is clipped") << QSize(640, 360) << false
-                                                           << QRect(1440, 810, 960, 540) << QRect(480, 270, 160, 90);
+    QTest::newRow("quarter size overlay")
+        << QSize(640, 360) << false << QRect(480, 270, 960, 540) << QRect(160, 90, 320, 180);
+    QTest::newRow("upper half of a taller overlay")
+        << QSize(640, 720) << true << QRect(480, 270, 960, 540) << QRect(160, 90, 320, 180);
+    QTest::newRow("show rect past the picture is clipped")
+        << QSize(640, 360) << false << QRect(1440, 810, 960, 540) << QRect(480, 270, 160, 90);
 }
 
 void TestVideoView::overlayPart()

@@ -51,7 +51,8 @@ void TestWindowUtilities::maskBeforeMainWidget()
     QVERIFY(!GetMainWidget());
     UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_WARN);
     ScreenMask(QStringLiteral("loading cameras"), true);
-    QVERIFY2(log.Text().contains(QStringLiteral("Trying to mask before init: loading cameras")), qPrintable(log.Text()));
+    QVERIFY2(log.Text().contains(QStringLiteral("Trying to mask before init: loading cameras")),
+             qPrintable(log.Text()));
     QVERIFY(!IsScreenMaskVisible());
     QCOMPARE(GetMainWidgetSize(), QSize());
 }
@@ -121,12 +122,14 @@ void TestWindowUtilities::privileges_data()
     QTest::addColumn<QVariant>("denied");
     QTest::addColumn<QString>("roles");   // admin, manager, viewer as 0/1
     QTest::addColumn<QString>("allowed"); // HasAdvancedPriv of bits 0 to 5, then 64 and 65
-    QTest::newRow("administrator, no mask: 58 denies 1, 3, 4, 5")
-        << 1 << QVariant() << "110" << "10100010";
-    QTest::newRow("manager, nothing denied") << 2 << QVariant(qint64(0)) << "010" << "11111111";
-    QTest::newRow("restricted user, bit 2 and 63 denied")
-        << 4 << QVariant(qint64(4) | (qint64(1) << 63)) << "001" << "11011111";
-    QTest::newRow("no privileges known") << 0 << QVariant(qint64(58)) << "000" << "10100010";
+    QTest::newRow("administrator, no mask: 58 denies 1, 3, 4, 5") << 1 << QVariant() << "110"
+                                                                  << "10100010";
+    QTest::newRow("manager, nothing denied") << 2 << QVariant(qint64(0)) << "010"
+                                             << "11111111";
+    QTest::newRow("restricted user, bit 2 and 63 denied") << 4 << QVariant(qint64(4) | (qint64(1) << 63)) << "001"
+                                                          << "11011111";
+    QTest::newRow("no privileges known") << 0 << QVariant(qint64(58)) << "000"
+                                         << "10100010";
 }
 
 void TestWindowUtilities::privileges()
@@ -186,13 +189,18 @@ void TestWindowUtilities::links_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("html");
-    QTest::newRow("no markers") << "plain text" << "" << "plain text";
-    QTest::newRow("one link") << "see {0}help{1}." << ""
+    QTest::newRow("no markers") << "plain text"
+                                << ""
+                                << "plain text";
+    QTest::newRow("one link") << "see {0}help{1}."
+                              << ""
                               << "see <a href=\"http://h/x\" style=\"color: #0079BC\">help</a>.";
-    QTest::newRow("two openings") << "{0}{0}" << ""
+    QTest::newRow("two openings") << "{0}{0}"
+                                  << ""
                                   << "<a href=\"http://h/x\" style=\"color: #0079BC\"><a href=\"http://h/x\" "
                                      "style=\"color: #0079BC\">";
-    QTest::newRow("own colour") << "{0}go{1}" << "#FF0000"
+    QTest::newRow("own colour") << "{0}go{1}"
+                                << "#FF0000"
                                 << "<a href=\"http://h/x\" style=\"color: #FF0000\">go</a>";
 }
 
@@ -207,8 +215,7 @@ void TestWindowUtilities::links()
 
 void TestWindowUtilities::textByKeys()
 {
-    QCOMPARE(GetTextByKeys(QStringLiteral("no_such"), QStringLiteral("key_here")),
-             QStringLiteral("no_such_key_here"));
+    QCOMPARE(GetTextByKeys(QStringLiteral("no_such"), QStringLiteral("key_here")), QStringLiteral("no_such_key_here"));
     InitTextKeyTable();
     const int id = GetTextIdByKey(QStringLiteral("tq_common_common_ok"));
     QVERIFY(id >= 0);

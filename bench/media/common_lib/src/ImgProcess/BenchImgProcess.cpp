@@ -85,9 +85,9 @@ void PlainRemap(const std::vector<float>& table, int w, int h, const VideoPic& s
             const uint8_t* p = source.m_pBuffer + static_cast<ptrdiff_t>(y0) * source.m_Stride + x0 * 4;
             const float fx = sx - x0, fy = sy - y0;
             for (int c = 0; c < 3; ++c)
-                out[c] = static_cast<uint8_t>((1 - fx) * (1 - fy) * p[c] + fx * (1 - fy) * p[4 + c] +
-                                              fy * (1 - fx) * p[source.m_Stride + c] +
-                                              fy * fx * p[source.m_Stride + 4 + c]);
+                out[c] =
+                    static_cast<uint8_t>((1 - fx) * (1 - fy) * p[c] + fx * (1 - fy) * p[4 + c] +
+                                         fy * (1 - fx) * p[source.m_Stride + c] + fy * fx * p[source.m_Stride + 4 + c]);
             out[3] = 255;
         }
     }
@@ -175,18 +175,16 @@ void BenchDewarp()
         g_sink += out.m_pBuffer[0] + plain.m_pBuffer[0];
     }
     std::vector<float> table(static_cast<size_t>(1280) * 720 * 2);
-    const double regionBuild = BestMs(3, [&] {
-        BuildMappingTable(table.data(), 1280, 720, W, H, 700, 400, 30, FisheyeParameter(), 0, 0);
-    });
+    const double regionBuild =
+        BestMs(3, [&] { BuildMappingTable(table.data(), 1280, 720, W, H, 700, 400, 30, FisheyeParameter(), 0, 0); });
     const double quadBuild = BestMs(3, [&] {
         for (int i = 0; i < 4; ++i)
             BuildMappingTable(table.data(), 640, 360, W, H, 300 + 400 * (i % 2), 300 + 400 * (i / 2), 30,
                               FisheyeParameter(), 0, 5);
     });
     std::vector<float> turn(static_cast<size_t>(2 * 1280 - 2) * 360 * 2);
-    const double panoramaBuild = BestMs(3, [&] {
-        BuildMappingTable(turn.data(), 1280, 360, W, H, 500, 1000, 30, FisheyeParameter(), 0, 6);
-    });
+    const double panoramaBuild =
+        BestMs(3, [&] { BuildMappingTable(turn.data(), 1280, 360, W, H, 500, 1000, 30, FisheyeParameter(), 0, 6); });
     std::printf("Table builds: region 1280 x 720 %.1f ms, quad 4 x 640 x 360 %.1f ms, "
                 "360-degree panorama for 1280 x 360 %.1f ms\n\n",
                 regionBuild, quadBuild, panoramaBuild);
@@ -219,10 +217,12 @@ double BenchDetectors()
         DrawScene(frames.back().get(), i);
     }
     std::vector<uint8_t> previous(320 * 240 * 3), current(320 * 240 * 3);
-    const double plain = BestMs(1, [&] {
-        for (const auto& frame : frames)
-            g_sink += PlainDownscaleDifference(*frame, previous, current);
-    }) / kFrames;
+    const double plain = BestMs(1,
+                                [&] {
+                                    for (const auto& frame : frames)
+                                        g_sink += PlainDownscaleDifference(*frame, previous, current);
+                                }) /
+                         kFrames;
 
     struct Entry
     {
@@ -242,19 +242,21 @@ double BenchDetectors()
     std::printf("Analytics detectors per analysed 1080p frame (%d frames of a walking square):\n", kFrames);
     double worst = 0;
     for (const Entry& entry : entries) {
-        const double ours = BestMs(1, [&] {
-            std::unique_ptr<Detection> detector = entry.make();
-            detector->Init(1920, 1080, 1, 0);
-            detector->CalcScale();
-            detector->SetRegion(RegionMask(321, std::vector<int>(241, 1)));
-            detector->SetMinObjectSize(270, 150);
-            if (auto* line = dynamic_cast<LineCrossingDetection*>(detector.get()))
-                line->SetLine(QPoint(160, 20), QPoint(160, 220));
-            DetectResult result;
-            for (const auto& frame : frames)
-                detector->ProcessFrame(frame.get(), &result);
-            g_sink += result.m_listAlarmRects.size();
-        }) / kFrames;
+        const double ours = BestMs(1,
+                                   [&] {
+                                       std::unique_ptr<Detection> detector = entry.make();
+                                       detector->Init(1920, 1080, 1, 0);
+                                       detector->CalcScale();
+                                       detector->SetRegion(RegionMask(321, std::vector<int>(241, 1)));
+                                       detector->SetMinObjectSize(270, 150);
+                                       if (auto* line = dynamic_cast<LineCrossingDetection*>(detector.get()))
+                                           line->SetLine(QPoint(160, 20), QPoint(160, 220));
+                                       DetectResult result;
+                                       for (const auto& frame : frames)
+                                           detector->ProcessFrame(frame.get(), &result);
+                                       g_sink += result.m_listAlarmRects.size();
+                                   }) /
+                            kFrames;
         Report(entry.name, ours, "plain downscale and difference", plain);
         worst = std::max(worst, ours);
     }
@@ -280,7 +282,7 @@ void BenchEnhancement()
     for (int step = 0; step < 4; ++step) {
         ImgEnhanceParam param;
         void (ImgEnhanceParam::*setters[])(int) = {&ImgEnhanceParam::SetBrightness, &ImgEnhanceParam::SetContrast,
-                                                    &ImgEnhanceParam::SetSaturation, &ImgEnhanceParam::SetSharpness};
+                                                   &ImgEnhanceParam::SetSaturation, &ImgEnhanceParam::SetSharpness};
         (param.*setters[step])(2);
         const double ours = BestMs(3, [&] { param.Apply(&frame); });
         Report(names[step], ours, "plain per-pixel loop", plain);

@@ -165,8 +165,8 @@ enum class Phase { Alone, Analytics, Plain };
 struct Measure
 {
     double process = 0;
-    double gui = 0;   // the GUI thread, where the view is painted and the overlay drawn
-    double hook = 0;  // inside the picture hook, on the display thread
+    double gui = 0;  // the GUI thread, where the view is painted and the overlay drawn
+    double hook = 0; // inside the picture hook, on the display thread
     double runsPerSecond = 0;
     double decoder = 0; // the decoder thread: decoding and the conversion to BGRA
     double display = 0; // the whole display thread, the hook's calls among them
@@ -358,9 +358,10 @@ int main(int argc, char** argv)
                 oursShare, ours.hook * 100, ours.runsPerSecond, oursGui);
     std::printf("  plain hook at 10 Hz:  %6.2f %% of one core = hook %.2f %% (%.1f runs/s) + GUI thread %.2f %%\n",
                 plainShare, plain.hook * 100, plain.runsPerSecond, plainGui);
-    std::printf("  ratio %.2f (hooks alone %.2f); whole process beyond the tile alone: analytics %.1f %%, plain %.1f %%\n",
-                plainShare > 0 ? oursShare / plainShare : 0.0, plain.hook > 0 ? ours.hook / plain.hook : 0.0,
-                (ours.process - alone.process) * 100, (plain.process - alone.process) * 100);
+    std::printf(
+        "  ratio %.2f (hooks alone %.2f); whole process beyond the tile alone: analytics %.1f %%, plain %.1f %%\n",
+        plainShare > 0 ? oursShare / plainShare : 0.0, plain.hook > 0 ? ours.hook / plain.hook : 0.0,
+        (ours.process - alone.process) * 100, (plain.process - alone.process) * 100);
     std::printf("  decoder thread (least of the rounds): alone %.2f %%, analytics %.2f %%, plain %.2f %% of one core\n",
                 alone.decoder * 100, ours.decoder * 100, plain.decoder * 100);
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());

@@ -109,12 +109,15 @@ QString CardholderAttributeTable::ValueTextOf(int role) const
 {
     using namespace DoorCardholder;
     switch (role) {
-    case ROLE_VALID_FROM: return FormatValidDate(m_sourceData.value(ROLE_VALID_FROM), m_sourceData.value(ROLE_ENABLE_VALID_FROM));
+    case ROLE_VALID_FROM:
+        return FormatValidDate(m_sourceData.value(ROLE_VALID_FROM), m_sourceData.value(ROLE_ENABLE_VALID_FROM));
     case ROLE_VALID_UNTIL:
         return FormatValidDate(m_sourceData.value(ROLE_VALID_UNTIL), m_sourceData.value(ROLE_ENABLE_VALID_UNTIL));
     case ROLE_ENABLE_LONG_ACCESS_TIME:
-        return m_sourceData.value(role).toBool() ? HolderAttrText("camera_cam_param_enable") : HolderAttrText("camera_cam_param_disable");
-    default: return m_sourceData.value(role).toString();
+        return m_sourceData.value(role).toBool() ? HolderAttrText("camera_cam_param_enable")
+                                                 : HolderAttrText("camera_cam_param_disable");
+    default:
+        return m_sourceData.value(role).toString();
     }
 }
 
@@ -156,8 +159,10 @@ void CardholderAttributeTable::UpdateMode()
         return;
     }
     const bool preview = mode == 1;
-    SetColumnCheckIcon(kAttributeApplyColumn, preview ? m_previewIcon : m_editIcon, preview ? QSize(28, 28) : QSize(22, 22));
-    m_sourceModel->setHeaderData(kAttributeApplyColumn, Qt::Horizontal, preview ? QIcon() : m_editIcon, Qt::DecorationRole);
+    SetColumnCheckIcon(kAttributeApplyColumn, preview ? m_previewIcon : m_editIcon,
+                       preview ? QSize(28, 28) : QSize(22, 22));
+    m_sourceModel->setHeaderData(kAttributeApplyColumn, Qt::Horizontal, preview ? QIcon() : m_editIcon,
+                                 Qt::DecorationRole);
     GetProxyModel()->SetShowCheckedOnly(preview, kAttributeApplyColumn);
     UpdateHintPanel();
 }

@@ -59,7 +59,12 @@ void CardholderBatchEditFilter::SetupFilterOption(const QList<CardholderRoleMap>
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "can't init more than once");
         return;
     }
-    const struct { UlvoMultiSelectField* field; int role; bool split; } fields[] = {
+    const struct
+    {
+        UlvoMultiSelectField* field;
+        int role;
+        bool split;
+    } fields[] = {
         {m_pDepartment, DoorCardholder::ROLE_DEPARTMENT, false},
         {m_pTitle, DoorCardholder::ROLE_TITLE, false},
         {m_pAccessRule, DoorCardholder::ROLE_ACSRULE_NAME_LIST, true},
@@ -136,9 +141,14 @@ void CardholderBatchEditFilter::SlotUpdateCommittedParams()
 void CardholderBatchEditFilter::SetCommittedParams(const CardholderBatchFilterParams& params)
 {
     m_committed = params;
-    const struct { QWidget* field; bool on; } captions[] = {
-        {m_pDepartment, params.blDepartmentOn}, {m_pTitle, params.blTitleOn},
-        {m_pAccessRule, params.blAccessRuleOn}, {m_pKeyword, params.blKeywordOn}};
+    const struct
+    {
+        QWidget* field;
+        bool on;
+    } captions[] = {{m_pDepartment, params.blDepartmentOn},
+                    {m_pTitle, params.blTitleOn},
+                    {m_pAccessRule, params.blAccessRuleOn},
+                    {m_pKeyword, params.blKeywordOn}};
     for (const auto& entry : captions)
         if (UlvoCheckBox* caption = GetItemCheckBox(entry.field))
             caption->setChecked(entry.on);

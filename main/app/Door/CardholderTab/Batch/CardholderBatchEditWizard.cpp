@@ -53,7 +53,9 @@ void CardholderBatchEditWizard::CreatePage(int id)
             SetPage(1, m_pCardholderPage);
         }
         break;
-    default: ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Create page with unhandled id = '%d'", id); break;
+    default:
+        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Create page with unhandled id = '%d'", id);
+        break;
     }
 }
 

@@ -42,8 +42,10 @@ CardholderSelectPage::CardholderSelectPage(const QMap<int, QVariant>& sourceData
     ConnectBatchModeBar(m_modeBar, m_pTable);
     connect(m_pFilter, &CardholderBatchEditFilter::SigFilterParamChanged, this,
             &CardholderSelectPage::SlotFilterUpdateParams);
-    connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this, &CardholderSelectPage::SlotConditionBarClosed);
-    connect(m_pConditionBar, &UlvoConditionBar::SigButtonClosed, this, &CardholderSelectPage::SlotConditionButtonClosed);
+    connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this,
+            &CardholderSelectPage::SlotConditionBarClosed);
+    connect(m_pConditionBar, &UlvoConditionBar::SigButtonClosed, this,
+            &CardholderSelectPage::SlotConditionButtonClosed);
 
     layout->addWidget(m_modeBar.bar);
     layout->addWidget(m_pConditionBar);

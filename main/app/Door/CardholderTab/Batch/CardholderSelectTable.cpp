@@ -54,12 +54,11 @@ bool SelectContainsText(const QModelIndex& index, int role, const QString& keywo
 }
 
 // The roles the keyword is looked for in.
-const int kKeywordRoles[] = {DoorCardholder::ROLE_NAME,       DoorCardholder::ROLE_FACILITY_CODE,
-                             DoorCardholder::ROLE_CARD_NUM,   DoorCardholder::ROLE_CARD_RAW,
-                             DoorCardholder::ROLE_PIN,        DoorCardholder::ROLE_DESCRIPTION,
-                             DoorCardholder::ROLE_EMPLOY_NO,  DoorCardholder::ROLE_DEPARTMENT,
-                             DoorCardholder::ROLE_TITLE,      DoorCardholder::ROLE_EXTENSION,
-                             DoorCardholder::ROLE_EMAIL,      DoorCardholder::ROLE_ACSRULE_NAME_LIST};
+const int kKeywordRoles[] = {
+    DoorCardholder::ROLE_NAME,      DoorCardholder::ROLE_FACILITY_CODE, DoorCardholder::ROLE_CARD_NUM,
+    DoorCardholder::ROLE_CARD_RAW,  DoorCardholder::ROLE_PIN,           DoorCardholder::ROLE_DESCRIPTION,
+    DoorCardholder::ROLE_EMPLOY_NO, DoorCardholder::ROLE_DEPARTMENT,    DoorCardholder::ROLE_TITLE,
+    DoorCardholder::ROLE_EXTENSION, DoorCardholder::ROLE_EMAIL,         DoorCardholder::ROLE_ACSRULE_NAME_LIST};
 
 // Stands between the folded texts: a keyword without it cannot match across two of them.
 const QChar kKeywordSeparator(0);
@@ -149,8 +148,10 @@ bool CardholderSelectProxyModel::FilterAcceptsCheckedRow(const int& sourceRow, c
     if (!type.isValid())
         return accepted;
     switch (type.toInt()) {
-    case ROW_CARDHOLDER: return accepted && FilterAcceptsCardholder(index);
-    case ROW_ALL_CARDHOLDERS: return false;
+    case ROW_CARDHOLDER:
+        return accepted && FilterAcceptsCardholder(index);
+    case ROW_ALL_CARDHOLDERS:
+        return false;
     default:
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Unhandled row type '%d'", type.toInt());
         return accepted;
@@ -245,8 +246,10 @@ void CardholderSelectTable::showEvent(QShowEvent* event)
 QPixmap CardholderSelectTable::GetCardholderIcon(int rowType)
 {
     switch (rowType) {
-    case ROW_CARDHOLDER: return QPixmap(ScalePath(QStringLiteral(":/Door/images/%x/Icon/icon_cardholder.png")));
-    case ROW_ALL_CARDHOLDERS: return GetSrcItemIcon(2, 1, 0, 0);
+    case ROW_CARDHOLDER:
+        return QPixmap(ScalePath(QStringLiteral(":/Door/images/%x/Icon/icon_cardholder.png")));
+    case ROW_ALL_CARDHOLDERS:
+        return GetSrcItemIcon(2, 1, 0, 0);
     default:
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_WARN, "Profile type '%d' not handled, returning empty pixmap",
                  rowType);
@@ -285,8 +288,8 @@ void CardholderSelectTable::SetCardholders(const QMap<int, QList<CardholderRoleM
     m_blFlattened = false;
     m_blKeywordTexts = false;
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        const QString title = group.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host"))
-                                               : GetRecServerName(group.key());
+        const QString title =
+            group.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host")) : GetRecServerName(group.key());
         QStandardItem* serverRow = m_sourceModel->itemFromIndex(AddGroupRow(title));
         if (!serverRow)
             continue;
@@ -393,7 +396,8 @@ int CardholderSelectTable::UpdateOwnCheckState(QStandardItem* row)
     int state = Qt::Checked;
     for (int child = 0; child < row->rowCount(); ++child) {
         const QStandardItem* cell = row->child(child, kApplyColumn);
-        if (cell && (cell->flags() & Qt::ItemIsUserCheckable) && cell->data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
+        if (cell && (cell->flags() & Qt::ItemIsUserCheckable) &&
+            cell->data(Qt::CheckStateRole).toInt() == Qt::Unchecked)
             state = Qt::Unchecked;
     }
     if (QStandardItem* own = SelectApplyCellOf(row)) {
@@ -485,7 +489,8 @@ void CardholderSelectTable::UpdateBatchFilterParams(const CardholderBatchFilterP
 {
     auto* proxy = qobject_cast<CardholderSelectProxyModel*>(GetProxyModel());
     if (!proxy) {
-        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_WARN, "The cardholder tree's proxy is not a cardholder select proxy");
+        ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_WARN,
+                 "The cardholder tree's proxy is not a cardholder select proxy");
         return;
     }
     if (params.IsEmpty()) {

@@ -16,7 +16,8 @@
 using namespace CmdTest;
 
 namespace {
-const QStringList kRtsp{"CmdRtspProtocolClear", "CmdRtspProtocolLoad", "CmdRtspProtocolSelect:%1", "CmdRtspProtocolEnable"};
+const QStringList kRtsp{"CmdRtspProtocolClear", "CmdRtspProtocolLoad", "CmdRtspProtocolSelect:%1",
+                        "CmdRtspProtocolEnable"};
 const QStringList kCodec{"CmdCodecOptimizationClear", "CmdCodecOptimizationLoad", "CmdCodecOptimizationSelect:%1",
                          "CmdCodecOptimizationShow"};
 
@@ -145,9 +146,12 @@ void TestCodecCmds::storedKeepAliveByPosition_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<QString>("transport");
     QTest::addColumn<int>("keepAlive");
-    QTest::newRow("absent: off") << R"({"camRtspProtocol": 2})" << "TCP" << 0;
-    QTest::newRow("default one, decorated") << R"({"camRtspProtocol": 1, "camRtspKeepAlive": 1})" << "UDP" << 1;
-    QTest::newRow("third") << R"({"camRtspProtocol": 3, "camRtspKeepAlive": 2})" << "HTTP" << 2;
+    QTest::newRow("absent: off") << R"({"camRtspProtocol": 2})"
+                                 << "TCP" << 0;
+    QTest::newRow("default one, decorated") << R"({"camRtspProtocol": 1, "camRtspKeepAlive": 1})"
+                                            << "UDP" << 1;
+    QTest::newRow("third") << R"({"camRtspProtocol": 3, "camRtspKeepAlive": 2})"
+                           << "HTTP" << 2;
     QTest::newRow("out of range: off") << R"({"camRtspProtocol": 4, "camRtspKeepAlive": 7})" << kAuto << 0;
 }
 
@@ -184,7 +188,7 @@ void TestCodecCmds::rtspCombosOnlyForRtspStreams()
 
 void TestCodecCmds::missingComboIsNamed()
 {
-    FakeCameraEdit edit;  // no advanced tab built
+    FakeCameraEdit edit; // no advanced tab built
     edit.LoadCap(CameraTest::Cap(QStringLiteral("h264-three-streams")));
     UlvoTestLog log(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG);
     Run(edit, With(kRtsp, 0) + With(kCodec, 0), Params(2, 0));
@@ -201,10 +205,12 @@ void TestCodecCmds::defaultIntervalWaitsBehindTheBox_data()
     // The balanced stream is stream 2 at 25 FPS.
     QTest::newRow("frames: one second of the balanced stream")
         << R"({"keyFrameType": 0, "keyFrameList": {"blKeyFrameList": false, "keyFrameMin": 1, "keyFrameMax": 150}})"
-        << "Customize keyframe interval (frame)" << "25";
+        << "Customize keyframe interval (frame)"
+        << "25";
     QTest::newRow("seconds: the minimum")
         << R"({"keyFrameType": 1, "keyFrameList": {"blKeyFrameList": false, "keyFrameMin": 2, "keyFrameMax": 10}})"
-        << "Customize keyframe interval (sec.)" << "2";
+        << "Customize keyframe interval (sec.)"
+        << "2";
 }
 
 void TestCodecCmds::defaultIntervalWaitsBehindTheBox()
@@ -229,8 +235,9 @@ void TestCodecCmds::defaultIntervalWaitsBehindTheBox()
 void TestCodecCmds::storedIntervalComesBackWhenTicked()
 {
     AdvEdit edit;
-    edit.LoadCap(CapWith(QStringLiteral("h264-three-streams"),
-                         R"({"keyFrameType": 0, "keyFrameList": {"blKeyFrameList": true, "keyFrameMin": 1, "keyFrameMax": 120,
+    edit.LoadCap(
+        CapWith(QStringLiteral("h264-three-streams"),
+                R"({"keyFrameType": 0, "keyFrameList": {"blKeyFrameList": true, "keyFrameMin": 1, "keyFrameMax": 120,
                               "list": [[30], [50], [60]]}})"));
     edit.LoadCamInfo(CameraWith(QStringLiteral("edit-vivex"), QString(),
                                 R"({"camApplyKeyFrameInterval": false, "camKeyFrameInterval": 50,
@@ -255,13 +262,16 @@ void TestCodecCmds::shownParts_data()
 {
     QTest::addColumn<QString>("video");
     QTest::addColumn<QString>("overrides");
-    QTest::addColumn<QList<int>>("asked");  // field set, codec, gov box, typed, picked, dynamic gop, dynamic fps
-    QTest::newRow("mjpeg hides the set") << "MJPEG" << "{}" << QList<int>{0, 0, 1, 0, 1, 0, 0};
+    QTest::addColumn<QList<int>>("asked"); // field set, codec, gov box, typed, picked, dynamic gop, dynamic fps
+    QTest::newRow("mjpeg hides the set") << "MJPEG"
+                                         << "{}" << QList<int>{0, 0, 1, 0, 1, 0, 0};
     QTest::newRow("h.265+ with only dynamic fps")
-        << "H.265+" << R"({"codecOptimizationCap": [], "keyFrameList": {}, "hasDynamicFps": true, "hasDynamicGop": false})"
+        << "H.265+"
+        << R"({"codecOptimizationCap": [], "keyFrameList": {}, "hasDynamicFps": true, "hasDynamicGop": false})"
         << QList<int>{1, 0, 0, 0, 0, 0, 1};
     QTest::newRow("h.264 typed interval")
-        << "H.264" << R"({"keyFrameList": {"blKeyFrameList": false, "keyFrameMin": 1, "keyFrameMax": 60}, "hasDynamicGop": true})"
+        << "H.264"
+        << R"({"keyFrameList": {"blKeyFrameList": false, "keyFrameMin": 1, "keyFrameMax": 60}, "hasDynamicGop": true})"
         << QList<int>{1, 1, 1, 1, 0, 1, 0};
 }
 

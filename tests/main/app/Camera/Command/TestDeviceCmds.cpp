@@ -28,8 +28,8 @@ QStringList WithSource(const QStringList& commands, int source)
     return out;
 }
 
-const QStringList kModels{"Axan/Q1",     "AXIS/P1",  "AXIS/Generic_AXIS", "AXIS/P2",
-                          "ONVIF/Generic_ONVIF", "User/Define", "Axan/Virtual Camera"};
+const QStringList kModels{
+    "Axan/Q1", "AXIS/P1", "AXIS/Generic_AXIS", "AXIS/P2", "ONVIF/Generic_ONVIF", "User/Define", "Axan/Virtual Camera"};
 } // namespace
 
 class TestDeviceCmds : public QObject
@@ -64,8 +64,8 @@ void TestDeviceCmds::vendorAndModel_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("source");
-    QTest::addColumn<QString>("stored");  // "vendor/model" of the camera record
-    QTest::addColumn<QString>("pick");    // vendor key the user picks before the model set runs
+    QTest::addColumn<QString>("stored"); // "vendor/model" of the camera record
+    QTest::addColumn<QString>("pick");   // vendor key the user picks before the model set runs
     QTest::addColumn<QStringList>("vendors");
     QTest::addColumn<QString>("vendorText");
     QTest::addColumn<bool>("vendorCommitted");
@@ -76,30 +76,35 @@ void TestDeviceCmds::vendorAndModel_data()
     QTest::addColumn<bool>("testEnabled");
     QTest::addColumn<QString>("log");
     const QStringList all{"[ONVIF]", MapVendor("User"), "Axan", "AXIS"};
-    QTest::newRow("add takes the ONVIF entry")
-        << int(Kind::KIND_ADD) << 0 << "" << "" << all << "[ONVIF]" << true << QStringList{"[Generic_ONVIF]"}
-        << "[Generic_ONVIF]" << false << true << true << "";
+    QTest::newRow("add takes the ONVIF entry") << int(Kind::KIND_ADD) << 0 << ""
+                                               << "" << all << "[ONVIF]" << true << QStringList{"[Generic_ONVIF]"}
+                                               << "[Generic_ONVIF]" << false << true << true << "";
     QTest::newRow("add, generic model of another vendor")
-        << int(Kind::KIND_ADD) << 0 << "" << "AXIS" << all << "AXIS" << false
-        << QStringList{"[Generic_AXIS]", "P1", "P2"} << "[Generic_AXIS]" << false << true << true << "";
+        << int(Kind::KIND_ADD) << 0 << ""
+        << "AXIS" << all << "AXIS" << false << QStringList{"[Generic_AXIS]", "P1", "P2"} << "[Generic_AXIS]" << false
+        << true << true << "";
     QTest::newRow("edit takes and commits the stored pair")
-        << int(Kind::KIND_EDIT) << 1 << "AXIS/P2" << "" << all << "AXIS" << true
-        << QStringList{"[Generic_AXIS]", "P1", "P2"} << "P2" << true << true << true << "";
-    QTest::newRow("stored vendor no longer listed")
-        << int(Kind::KIND_EDIT) << 1 << "Gone/X" << "" << all << "" << false << QStringList{} << "" << false << true
-        << true << "camera vendor 'Gone' not found in combobox";
+        << int(Kind::KIND_EDIT) << 1 << "AXIS/P2"
+        << "" << all << "AXIS" << true << QStringList{"[Generic_AXIS]", "P1", "P2"} << "P2" << true << true << true
+        << "";
+    QTest::newRow("stored vendor no longer listed") << int(Kind::KIND_EDIT) << 1 << "Gone/X"
+                                                    << "" << all << "" << false << QStringList{} << "" << false << true
+                                                    << true << "camera vendor 'Gone' not found in combobox";
     QTest::newRow("model filter: no probe, no hand-made, no generic")
-        << int(Kind::KIND_MODEL_FILTER) << 0 << "" << "AXIS" << QStringList{"Axan", "AXIS"} << "AXIS" << false
-        << QStringList{"P1", "P2"} << "P1" << false << true << true << "";
+        << int(Kind::KIND_MODEL_FILTER) << 0 << ""
+        << "AXIS" << QStringList{"Axan", "AXIS"} << "AXIS" << false << QStringList{"P1", "P2"} << "P1" << false << true
+        << true << "";
     QTest::newRow("user-defined camera has no model")
-        << int(Kind::KIND_ADD) << 0 << "" << "User" << all << MapVendor("User") << false << QStringList{"Define"}
-        << "Define" << false << false << true << "";
+        << int(Kind::KIND_ADD) << 0 << ""
+        << "User" << all << MapVendor("User") << false << QStringList{"Define"} << "Define" << false << false << true
+        << "";
     QTest::newRow("virtual camera cannot be tested")
-        << int(Kind::KIND_EDIT) << 1 << "Axan/Virtual Camera" << "" << all << "Axan" << true
-        << QStringList{"Q1", "Virtual Camera"} << "Virtual Camera" << true << true << false << "";
+        << int(Kind::KIND_EDIT) << 1 << "Axan/Virtual Camera"
+        << "" << all << "Axan" << true << QStringList{"Q1", "Virtual Camera"} << "Virtual Camera" << true << true
+        << false << "";
     QTest::newRow("batch add takes the handed-over vendor")
-        << int(Kind::KIND_BATCH_ADD) << 0 << "" << "" << all << "Axan" << true << QStringList{"Q1", "Virtual Camera"}
-        << "Q1" << false << true << true << "";
+        << int(Kind::KIND_BATCH_ADD) << 0 << ""
+        << "" << all << "Axan" << true << QStringList{"Q1", "Virtual Camera"} << "Q1" << false << true << true << "";
 }
 
 void TestDeviceCmds::vendorAndModel()
@@ -112,8 +117,9 @@ void TestDeviceCmds::vendorAndModel()
     edit.BuildDeviceEditors();
     edit.LoadVendorInfo(VendorReply(kModels));
     if (!stored.isEmpty())
-        edit.LoadCamInfo(CameraWith("edit-axan", QString(R"({"vendor": "%1", "model": "%2"})")
-                                                     .arg(stored.section('/', 0, 0), stored.section('/', 1))));
+        edit.LoadCamInfo(CameraWith(
+            "edit-axan",
+            QString(R"({"vendor": "%1", "model": "%2"})").arg(stored.section('/', 0, 0), stored.section('/', 1))));
     UlvoComboBox* vendor = edit.ComboAt(Edit::EDITOR_VENDOR);
     UlvoComboBox* model = edit.ComboAt(Edit::EDITOR_MODEL);
     PrimeCommit(vendor);
@@ -143,36 +149,37 @@ void TestDeviceCmds::vendorAndModel()
 
 void TestDeviceCmds::channel_data()
 {
-    QTest::addColumn<QString>("cap");       // members replacing the fixture's
-    QTest::addColumn<QString>("mount");     // mount combo text
+    QTest::addColumn<QString>("cap");   // members replacing the fixture's
+    QTest::addColumn<QString>("mount"); // mount combo text
     QTest::addColumn<int>("source");
-    QTest::addColumn<QString>("previous");  // channel shown before the run ("": empty combo)
+    QTest::addColumn<QString>("previous"); // channel shown before the run ("": empty combo)
     QTest::addColumn<QString>("storedChannel");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QString>("current");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("log");
     const QString three = R"("ChanlList": [{"channel": "1"}, {"channel": "2"}, {"channel": "3"}])";
-    const QString onlyTwoOnCeiling = three + R"(, "camMntTypeDispMode": {"0": {"2": true, "3": false}, "1": {"3": true}})";
+    const QString onlyTwoOnCeiling =
+        three + R"(, "camMntTypeDispMode": {"0": {"2": true, "3": false}, "1": {"3": true}})";
     const QString ceiling = MapMountType(0);
     const QString wall = MapMountType(1);
-    QTest::newRow("mount display mode narrows the channels")
-        << onlyTwoOnCeiling << ceiling << 0 << "" << "1" << QStringList{"1", "2"} << "1" << true << "";
-    QTest::newRow("other mount, other channels")
-        << onlyTwoOnCeiling << wall << 0 << "" << "1" << QStringList{"1", "3"} << "1" << true << "";
-    QTest::newRow("unknown mount text counts as ceiling")
-        << onlyTwoOnCeiling << "Sideways" << 0 << "" << "1" << QStringList{"1", "2"} << "1" << true << "";
-    QTest::newRow("no display mode offers every channel")
-        << three << ceiling << 0 << "" << "1" << QStringList{"1", "2", "3"} << "1" << true << "";
-    QTest::newRow("a single channel hides the combo")
-        << R"("ChanlList": [{"channel": "1"}])" << ceiling << 0 << "" << "1" << QStringList{"1"} << "1" << false << "";
-    QTest::newRow("first fill takes the stored channel")
-        << three << ceiling << 1 << "" << "3" << QStringList{"1", "2", "3"} << "3" << true << "";
-    QTest::newRow("mount change keeps the user's channel")
-        << onlyTwoOnCeiling << ceiling << 1 << "2" << "3" << QStringList{"1", "2"} << "2" << true << "";
+    QTest::newRow("mount display mode narrows the channels") << onlyTwoOnCeiling << ceiling << 0 << ""
+                                                             << "1" << QStringList{"1", "2"} << "1" << true << "";
+    QTest::newRow("other mount, other channels") << onlyTwoOnCeiling << wall << 0 << ""
+                                                 << "1" << QStringList{"1", "3"} << "1" << true << "";
+    QTest::newRow("unknown mount text counts as ceiling") << onlyTwoOnCeiling << "Sideways" << 0 << ""
+                                                          << "1" << QStringList{"1", "2"} << "1" << true << "";
+    QTest::newRow("no display mode offers every channel") << three << ceiling << 0 << ""
+                                                          << "1" << QStringList{"1", "2", "3"} << "1" << true << "";
+    QTest::newRow("a single channel hides the combo") << R"("ChanlList": [{"channel": "1"}])" << ceiling << 0 << ""
+                                                      << "1" << QStringList{"1"} << "1" << false << "";
+    QTest::newRow("first fill takes the stored channel") << three << ceiling << 1 << ""
+                                                         << "3" << QStringList{"1", "2", "3"} << "3" << true << "";
+    QTest::newRow("mount change keeps the user's channel") << onlyTwoOnCeiling << ceiling << 1 << "2"
+                                                           << "3" << QStringList{"1", "2"} << "2" << true << "";
     QTest::newRow("mount change drops the user's channel")
-        << onlyTwoOnCeiling << ceiling << 1 << "3" << "3" << QStringList{"1", "2"} << "1" << true
-        << "Orignal channel '3' is not in channel combo box";
+        << onlyTwoOnCeiling << ceiling << 1 << "3"
+        << "3" << QStringList{"1", "2"} << "1" << true << "Orignal channel '3' is not in channel combo box";
 }
 
 void TestDeviceCmds::channel()
@@ -190,7 +197,8 @@ void TestDeviceCmds::channel()
     if (!previous.isEmpty())
         edit.Combo(Edit::EDITOR_CHANNEL, QStringList{"1", "2", "3"}, previous.toInt() - 1);
     UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_NOTICE);
-    Run(edit, {"CmdChannelShow", "CmdChannelSelect", "CmdChannelLoad", "CmdChannelClear"}, Params(Kind::KIND_EDIT, source));
+    Run(edit, {"CmdChannelShow", "CmdChannelSelect", "CmdChannelLoad", "CmdChannelClear"},
+        Params(Kind::KIND_EDIT, source));
     QTEST(edit.Items(Edit::EDITOR_CHANNEL), "items");
     QTEST(edit.ComboAt(Edit::EDITOR_CHANNEL)->currentText(), "current");
     QTEST(IsShown(edit.GetEditor(Edit::EDITOR_CHANNEL)), "shown");
@@ -217,8 +225,8 @@ void TestDeviceCmds::firmware_data()
     QTest::newRow("edit finds the stored firmware")
         << R"(["1.0", "2.0"])" << int(Kind::KIND_EDIT) << 1 << "2.0" << two << ">= FW 2.0" << true << true;
     QTest::newRow("edit appends an unlisted stored firmware")
-        << R"(["1.0", "2.0"])" << int(Kind::KIND_EDIT) << 1 << "1.5" << (two + QStringList{">= FW 1.5"})
-        << "< FW 1.0" << true << true;
+        << R"(["1.0", "2.0"])" << int(Kind::KIND_EDIT) << 1 << "1.5" << (two + QStringList{">= FW 1.5"}) << "< FW 1.0"
+        << true << true;
     QTest::newRow("edit, empty stored firmware, first range")
         << R"(["1.0", "2.0"])" << int(Kind::KIND_EDIT) << 1 << "" << two << "< FW 1.0" << true << true;
     QTest::newRow("no firmware list, empty stored firmware")
@@ -255,7 +263,7 @@ void TestDeviceCmds::tvAndMount_data()
 {
     QTest::addColumn<QString>("cap");
     QTest::addColumn<int>("source");
-    QTest::addColumn<QString>("stored");  // top-level and detail members of the camera
+    QTest::addColumn<QString>("stored"); // top-level and detail members of the camera
     QTest::addColumn<QStringList>("tvItems");
     QTest::addColumn<QString>("tvCurrent");
     QTest::addColumn<bool>("tvShown");
@@ -265,15 +273,14 @@ void TestDeviceCmds::tvAndMount_data()
     const QStringList tv{"NTSC", "PAL"};
     const QStringList ceilingFloor{MapMountType(0), MapMountType(2)};
     QTest::newRow("no tv standard, not fisheye")
-        << R"({"hasTvStd": false, "camMountTypeList": [0, 2], "stmFisheyeType": 0})" << 0 << "{}" << QStringList{}
-        << "" << false << ceilingFloor << MapMountType(0) << false;
+        << R"({"hasTvStd": false, "camMountTypeList": [0, 2], "stmFisheyeType": 0})" << 0 << "{}" << QStringList{} << ""
+        << false << ceilingFloor << MapMountType(0) << false;
     QTest::newRow("add defaults on a fisheye camera")
-        << R"({"hasTvStd": true, "camMountTypeList": [0, 2], "stmFisheyeType": 1})" << 0 << "{}" << tv << "NTSC"
-        << true << ceilingFloor << MapMountType(0) << true;
-    QTest::newRow("stored PAL and floor")
-        << R"({"hasTvStd": true, "camMountTypeList": [0, 2], "stmFisheyeType": 2})" << 1
-        << R"({"camMountType": 2, "detailInfo": {"camTvStandard": 2}})" << tv << "PAL" << true << ceilingFloor
-        << MapMountType(2) << true;
+        << R"({"hasTvStd": true, "camMountTypeList": [0, 2], "stmFisheyeType": 1})" << 0 << "{}" << tv << "NTSC" << true
+        << ceilingFloor << MapMountType(0) << true;
+    QTest::newRow("stored PAL and floor") << R"({"hasTvStd": true, "camMountTypeList": [0, 2], "stmFisheyeType": 2})"
+                                          << 1 << R"({"camMountType": 2, "detailInfo": {"camTvStandard": 2}})" << tv
+                                          << "PAL" << true << ceilingFloor << MapMountType(2) << true;
     QTest::newRow("stored mount not offered")
         << R"({"hasTvStd": true, "camMountTypeList": [0, 2, 7], "stmFisheyeType": 1})" << 1
         << R"({"camMountType": 1, "detailInfo": {"camTvStandard": 9}})" << tv << "" << true << ceilingFloor << ""
@@ -296,8 +303,9 @@ void TestDeviceCmds::tvAndMount()
     if (extra.isMember("detailInfo"))
         camera["detailInfo"]["camTvStandard"] = extra["detailInfo"]["camTvStandard"];
     edit.LoadCamInfo(camera);
-    Run(edit, {"CmdTvClear", "CmdTvLoad", "CmdTvSelect", "CmdTvShow", "CmdMountClear", "CmdMountLoad", "CmdMountSelect",
-               "CmdMountShow"},
+    Run(edit,
+        {"CmdTvClear", "CmdTvLoad", "CmdTvSelect", "CmdTvShow", "CmdMountClear", "CmdMountLoad", "CmdMountSelect",
+         "CmdMountShow"},
         Params(source == 1 ? Kind::KIND_EDIT : Kind::KIND_ADD, source));
     QTEST(edit.Items(Edit::EDITOR_TV_STANDARD), "tvItems");
     QTEST(edit.ComboAt(Edit::EDITOR_TV_STANDARD)->currentText(), "tvCurrent");
@@ -317,10 +325,10 @@ void TestDeviceCmds::videoFormat_data()
     QTest::newRow("H.264 preferred") << R"(["MJPEG", "H.264"])" << 0 << "" << QStringList{"MJPEG", "H.264"} << "H.264";
     QTest::newRow("MJPEG before H.265") << R"(["H.265", "MJPEG"])" << 0 << "" << QStringList{"H.265", "MJPEG"}
                                         << "MJPEG";
-    QTest::newRow("stored format appended") << R"(["H.264", "MJPEG"])" << 1 << "MPEG4"
-                                            << QStringList{"H.264", "MJPEG", "MPEG4"} << "MPEG4";
-    QTest::newRow("stored format offered") << R"(["H.264", "MJPEG"])" << 1 << "MJPEG" << QStringList{"H.264", "MJPEG"}
-                                           << "MJPEG";
+    QTest::newRow("stored format appended")
+        << R"(["H.264", "MJPEG"])" << 1 << "MPEG4" << QStringList{"H.264", "MJPEG", "MPEG4"} << "MPEG4";
+    QTest::newRow("stored format offered")
+        << R"(["H.264", "MJPEG"])" << 1 << "MJPEG" << QStringList{"H.264", "MJPEG"} << "MJPEG";
 }
 
 void TestDeviceCmds::videoFormat()
@@ -354,17 +362,16 @@ void TestDeviceCmds::audio_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("log");
     const QString off = MapAudioType(0);
-    QTest::newRow("AAC and PCM, AAC by default")
-        << R"({"audioCap": true, "AudioList": 9, "defAudio": 4})" << 0 << 0 << QStringList{off, "AAC", "PCM"} << "AAC"
-        << true << "";
+    QTest::newRow("AAC and PCM, AAC by default") << R"({"audioCap": true, "AudioList": 9, "defAudio": 4})" << 0 << 0
+                                                 << QStringList{off, "AAC", "PCM"} << "AAC" << true << "";
     QTest::newRow("default not offered falls back along the preference")
         << R"({"audioCap": true, "AudioList": 2, "defAudio": 1})" << 0 << 0 << QStringList{off, "G711"} << "G711"
         << true << "Default audio format 'PCM' from cam info is not in audio combo box";
     QTest::newRow("nothing but disable is hidden")
         << R"({"audioCap": true, "AudioList": 0, "defAudio": 0})" << 0 << 0 << QStringList{off} << off << false << "";
-    QTest::newRow("no audio at all")
-        << R"({"audioCap": false, "AudioList": 4, "defAudio": 3})" << 0 << 0 << QStringList{off, "G726"} << off
-        << false << "No audio cap for this camera, abort";
+    QTest::newRow("no audio at all") << R"({"audioCap": false, "AudioList": 4, "defAudio": 3})" << 0 << 0
+                                     << QStringList{off, "G726"} << off << false
+                                     << "No audio cap for this camera, abort";
     QTest::newRow("stored format not offered is appended")
         << R"({"audioCap": true, "AudioList": 8, "defAudio": 4})" << 1 << 5 << QStringList{off, "AAC", "AMR"} << "AMR"
         << true << "";
@@ -394,16 +401,38 @@ void TestDeviceCmds::nameComplete_data()
 {
     QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("model");
-    QTest::addColumn<QString>("name");      // before the run
-    QTest::addColumn<QString>("proposed");  // the last proposal ("": none)
+    QTest::addColumn<QString>("name");     // before the run
+    QTest::addColumn<QString>("proposed"); // the last proposal ("": none)
     QTest::addColumn<QString>("result");
-    QTest::newRow("empty name takes vendor and model keys") << "AXIS" << "Generic_AXIS" << "" << ""
+    QTest::newRow("empty name takes vendor and model keys") << "AXIS"
+                                                            << "Generic_AXIS"
+                                                            << ""
+                                                            << ""
                                                             << "AXIS - Generic_AXIS";
-    QTest::newRow("kept proposal follows the model") << "Axan" << "Q2" << "Axan - Q1" << "Axan - Q1" << "Axan - Q2";
-    QTest::newRow("the user's own name stays") << "Axan" << "Q2" << "Gate" << "Axan - Q1" << "Gate";
-    QTest::newRow("ONVIF whatever the model") << "ONVIF" << "Generic_ONVIF" << "" << "" << "ONVIF";
-    QTest::newRow("hand-made camera") << "User" << "Define" << "" << "" << TranslateTextKey("camera_camera_model_u_define");
-    QTest::newRow("nothing chosen") << "" << "" << "" << "" << " - ";
+    QTest::newRow("kept proposal follows the model") << "Axan"
+                                                     << "Q2"
+                                                     << "Axan - Q1"
+                                                     << "Axan - Q1"
+                                                     << "Axan - Q2";
+    QTest::newRow("the user's own name stays") << "Axan"
+                                               << "Q2"
+                                               << "Gate"
+                                               << "Axan - Q1"
+                                               << "Gate";
+    QTest::newRow("ONVIF whatever the model") << "ONVIF"
+                                              << "Generic_ONVIF"
+                                              << ""
+                                              << ""
+                                              << "ONVIF";
+    QTest::newRow("hand-made camera") << "User"
+                                      << "Define"
+                                      << ""
+                                      << "" << TranslateTextKey("camera_camera_model_u_define");
+    QTest::newRow("nothing chosen") << ""
+                                    << ""
+                                    << ""
+                                    << ""
+                                    << " - ";
 }
 
 void TestDeviceCmds::nameComplete()
@@ -414,7 +443,8 @@ void TestDeviceCmds::nameComplete()
     QFETCH(QString, proposed);
     FakeCameraEdit edit;
     edit.BuildDeviceEditors();
-    edit.Combo(Edit::EDITOR_VENDOR, QList<QPair<QString, QString>>{{MapVendor(vendor), vendor}}, vendor.isEmpty() ? -1 : 0);
+    edit.Combo(Edit::EDITOR_VENDOR, QList<QPair<QString, QString>>{{MapVendor(vendor), vendor}},
+               vendor.isEmpty() ? -1 : 0);
     edit.Combo(Edit::EDITOR_MODEL, QList<QPair<QString, QString>>{{model, model}}, model.isEmpty() ? -1 : 0);
     UlvoLineEdit* line = edit.LineAt(Edit::EDITOR_NAME);
     line->setText(name);
@@ -442,7 +472,7 @@ void TestDeviceCmds::port()
     QFETCH(QString, cap);
     QFETCH(int, source);
     FakeCameraEdit edit;
-    edit.Build(Edit::EDITOR_PORT);  // vendor and model combos missing: the port is set anyway
+    edit.Build(Edit::EDITOR_PORT); // vendor and model combos missing: the port is set anyway
     Json::Value capJson = CapWith("h264-three-streams", cap);
     if (capJson["defPort"].isNull())
         capJson.removeMember("defPort");
@@ -460,14 +490,23 @@ void TestDeviceCmds::login_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("log");
-    QTest::newRow("capability defaults") << R"({"defUser": "root", "defPass": "factory-pw-1"})" << 0 << "{}" << "root"
-                                         << "factory-pw-1" << "";
+    QTest::newRow("capability defaults") << R"({"defUser": "root", "defPass": "factory-pw-1"})" << 0 << "{}"
+                                         << "root"
+                                         << "factory-pw-1"
+                                         << "";
     QTest::newRow("no default user, no default password")
-        << R"({"defUser": "", "defPass": "factory-pw-1"})" << 0 << "{}" << "" << "" << "";
-    QTest::newRow("stored login") << "{}" << 1 << R"({"camUserName": "ops", "camPassWord": "fixture-pw-7Q"})" << "ops"
-                                  << "fixture-pw-7Q" << "";
-    QTest::newRow("stored empty password")
-        << "{}" << 1 << R"({"camUserName": "ops", "camPassWord": ""})" << "ops" << "" << "Password is empty";
+        << R"({"defUser": "", "defPass": "factory-pw-1"})" << 0 << "{}"
+        << ""
+        << ""
+        << "";
+    QTest::newRow("stored login") << "{}" << 1 << R"({"camUserName": "ops", "camPassWord": "fixture-pw-7Q"})"
+                                  << "ops"
+                                  << "fixture-pw-7Q"
+                                  << "";
+    QTest::newRow("stored empty password") << "{}" << 1 << R"({"camUserName": "ops", "camPassWord": ""})"
+                                           << "ops"
+                                           << ""
+                                           << "Password is empty";
 }
 
 void TestDeviceCmds::login()
@@ -550,14 +589,15 @@ void TestDeviceCmds::editFillsEveryDeviceFieldWithoutLoggingThePassword()
     QSignalSpy vendorChanged(edit.ComboAt(Edit::EDITOR_VENDOR), qOverload<int>(&QComboBox::currentIndexChanged));
     UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG3);
     Run(edit,
-        {"CmdNameClear", "CmdNameSelect", "CmdIpClear", "CmdIpSelect", "CmdPortClear", "CmdPortSelect", "CmdVendorClear",
-         "CmdVendorLoad", "CmdVendorSelect:1", "CmdModelClear", "CmdModelLoad", "CmdModelSelect:1", "CmdModelShow",
-         "CmdFirmwareClear", "CmdFirmwareLoad", "CmdFirmwareSelect", "CmdFirmwareShow", "CmdTvClear", "CmdTvLoad",
-         "CmdTvSelect", "CmdTvShow", "CmdMountClear", "CmdMountLoad", "CmdMountSelect", "CmdMountShow",
-         "CmdChannelClear", "CmdChannelLoad", "CmdChannelSelect", "CmdChannelShow", "CmdVideoClear", "CmdVideoLoad",
-         "CmdVideoSelect", "CmdAudioClear", "CmdAudioLoad:0", "CmdAudioSelect:1", "CmdAudioShow", "CmdUserClear",
-         "CmdUserSelect:1", "CmdPasswordClear", "CmdPasswordSelect:1", "CmdSourcePathClear", "CmdSourcePathSelect:1",
-         "CmdSourcePathShow"},
+        {"CmdNameClear",       "CmdNameSelect",         "CmdIpClear",       "CmdIpSelect",       "CmdPortClear",
+         "CmdPortSelect",      "CmdVendorClear",        "CmdVendorLoad",    "CmdVendorSelect:1", "CmdModelClear",
+         "CmdModelLoad",       "CmdModelSelect:1",      "CmdModelShow",     "CmdFirmwareClear",  "CmdFirmwareLoad",
+         "CmdFirmwareSelect",  "CmdFirmwareShow",       "CmdTvClear",       "CmdTvLoad",         "CmdTvSelect",
+         "CmdTvShow",          "CmdMountClear",         "CmdMountLoad",     "CmdMountSelect",    "CmdMountShow",
+         "CmdChannelClear",    "CmdChannelLoad",        "CmdChannelSelect", "CmdChannelShow",    "CmdVideoClear",
+         "CmdVideoLoad",       "CmdVideoSelect",        "CmdAudioClear",    "CmdAudioLoad:0",    "CmdAudioSelect:1",
+         "CmdAudioShow",       "CmdUserClear",          "CmdUserSelect:1",  "CmdPasswordClear",  "CmdPasswordSelect:1",
+         "CmdSourcePathClear", "CmdSourcePathSelect:1", "CmdSourcePathShow"},
         Params(Kind::KIND_EDIT, 1));
     QCOMPARE(edit.LineAt(Edit::EDITOR_NAME)->text(), QStringLiteral("Gate"));
     QCOMPARE(edit.LineAt(Edit::EDITOR_HOST)->text(), QStringLiteral("127.0.0.2"));

@@ -36,11 +36,16 @@ public:
     QWidget* GetEditor(int index, const QVariantList& options = QVariantList()) override
     {
         switch (index) {
-        case 94: return unlock;
-        case 95: return notify;
-        case 96: return pattern;
-        case 97: return duration;
-        default: return FakeCameraEdit::GetEditor(index, options);
+        case 94:
+            return unlock;
+        case 95:
+            return notify;
+        case 96:
+            return pattern;
+        case 97:
+            return duration;
+        default:
+            return FakeCameraEdit::GetEditor(index, options);
         }
     }
     QWidget* host;
@@ -50,7 +55,8 @@ public:
     UlvoLineEdit* duration;
 };
 
-const QString kIntercomCap = QStringLiteral(R"({"deviceType": 128, "relayPortList": [1, 2], "doorbellNum": %1, "DINum": %2})");
+const QString kIntercomCap =
+    QStringLiteral(R"({"deviceType": 128, "relayPortList": [1, 2], "doorbellNum": %1, "DINum": %2})");
 
 QString Doorbell(int n)
 {
@@ -82,8 +88,8 @@ void TestIntercomCmds::choicesFromTheCapability_data()
     QTest::addColumn<bool>("doorbellEnabled");
     QTest::addColumn<QStringList>("buttonItems");
     QTest::newRow("one doorbell, no inputs") << 1 << 0 << QStringList{Doorbell(1)} << false << QStringList{NoneItem()};
-    QTest::newRow("two doorbells, two inputs") << 2 << 2 << QStringList{Doorbell(1), Doorbell(2)} << true
-                                               << QStringList{NoneItem(), "DI 1", "DI 2"};
+    QTest::newRow("two doorbells, two inputs")
+        << 2 << 2 << QStringList{Doorbell(1), Doorbell(2)} << true << QStringList{NoneItem(), "DI 1", "DI 2"};
 }
 
 void TestIntercomCmds::choicesFromTheCapability()

@@ -96,21 +96,23 @@ void TestStreamCmds::storedAllocation_data()
 {
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("detail");
-    QTest::addColumn<QStringList>("selected");  // record, live, mobile
+    QTest::addColumn<QStringList>("selected"); // record, live, mobile
     QTest::addColumn<QStringList>("mobileItems");
     QTest::addColumn<QString>("log");
     const QStringList three{S(1), S(2), S(3)};
-    QTest::newRow("listed allocation") << R"({"uiStmNoList": "1,1,2"})" << "{}" << QStringList{S(1), S(1), S(2)}
-                                       << three << "";
+    QTest::newRow("listed allocation") << R"({"uiStmNoList": "1,1,2"})"
+                                       << "{}" << QStringList{S(1), S(1), S(2)} << three << "";
     QTest::newRow("stream no longer offered is appended")
-        << R"({"uiStmNoList": "1,2,4"})" << "{}" << QStringList{S(1), S(2), S(4)} << (three + QStringList{S(4)}) << "";
+        << R"({"uiStmNoList": "1,2,4"})"
+        << "{}" << QStringList{S(1), S(2), S(4)} << (three + QStringList{S(4)}) << "";
     QTest::newRow("two entries select nothing")
-        << R"({"uiStmNoList": "1,2"})" << "{}" << QStringList{S(1), S(1), S(1)} << three
-        << QString("Stream list is invalid [%1,%2]").arg(S(1), S(2));
+        << R"({"uiStmNoList": "1,2"})"
+        << "{}" << QStringList{S(1), S(1), S(1)} << three << QString("Stream list is invalid [%1,%2]").arg(S(1), S(2));
     // Without a listed allocation every role keeps its own stream.
     QTest::newRow("roles from their own keys")
-        << R"({"uiStmNoList": "3"})" << R"({"camRecStreamNo": 3, "camLiveStreamNo": 1, "camMobileStreamNo": 2})"
-        << QStringList{S(3), S(1), S(2)} << three << "";
+        << R"({"uiStmNoList": "3"})"
+        << R"({"camRecStreamNo": 3, "camLiveStreamNo": 1, "camMobileStreamNo": 2})" << QStringList{S(3), S(1), S(2)}
+        << three << "";
 }
 
 void TestStreamCmds::storedAllocation()
@@ -139,7 +141,7 @@ void TestStreamCmds::activeStreamsAndShownPanels()
     VideoRun run;
     for (int index : {19, 20, 21})
         run.edit.Combo(index, QStringList{S(1), S(2), S(3)});
-    run.edit.ComboAt(21)->setCurrentIndex(1);  // 1, 1, 2
+    run.edit.ComboAt(21)->setCurrentIndex(1); // 1, 1, 2
     Run(run.edit, With(kProfile, 0), Params(1, 0));
     auto panelShown = [&](int stmNo) { return !run.edit.GetEditor(22, {stmNo})->isHidden(); };
     QVERIFY(panelShown(1) && panelShown(2));
@@ -197,7 +199,8 @@ void TestStreamCmds::profileFromTheRuleEngine()
     UlvoTestLog capture(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG);
     Run(run.edit, {"CmdStmProfileSelect:0"}, Params(1, 0));
     QCOMPARE(run.edit.ComboAt(23, stmNo)->currentIndex(), -1);
-    QVERIFY(capture.Text().contains(QString("Reso '%1' not in reso combo box").arg(run.selector.GetCurrentReso(stmNo))));
+    QVERIFY(
+        capture.Text().contains(QString("Reso '%1' not in reso combo box").arg(run.selector.GetCurrentReso(stmNo))));
 }
 
 void TestStreamCmds::storedProfilesGoToTheirRoles()
@@ -205,9 +208,8 @@ void TestStreamCmds::storedProfilesGoToTheirRoles()
     FakeCameraEdit edit;
     edit.BuildVideoEditors(4);
     // No listed allocation: record 1, live 2, mobile 3 by their own keys.
-    edit.LoadCamInfo(CameraWith(
-        "edit-vivex", R"({"uiStmNoList": ""})",
-        R"({"camRecStreamNo": 1, "camLiveStreamNo": 2, "camMobileStreamNo": 3,
+    edit.LoadCamInfo(CameraWith("edit-vivex", R"({"uiStmNoList": ""})",
+                                R"({"camRecStreamNo": 1, "camLiveStreamNo": 2, "camMobileStreamNo": 3,
             "camResolution": "2560x1440", "camLiveResolution": "1280x720", "camMobileResolution": "",
             "camRecBitrateCtrl": 4, "camRecSmartBitrateCtrl": 2, "camRecCbrBitrate": 4096, "camQuality": "5",
             "camLiveBitrateCtrl": 1, "camLiveQuality": "1", "camMobileBitrateCtrl": 0})"));
@@ -227,7 +229,7 @@ void TestStreamCmds::storedProfilesGoToTheirRoles()
     QCOMPARE(edit.ComboAt(23, 2)->currentText(), QStringLiteral("1280x720"));
     QCOMPARE(edit.ComboAt(25, 2)->currentText(), TranslateTextKey("camera_vbr"));
     QCOMPARE(edit.ComboAt(26, 2)->currentText(), MapQuality("1"));
-    QCOMPARE(edit.ComboAt(23, 3)->currentText(), QStringLiteral("1920x1080"));  // empty: the last item
+    QCOMPARE(edit.ComboAt(23, 3)->currentText(), QStringLiteral("1920x1080")); // empty: the last item
     QCOMPARE(edit.ComboAt(25, 3)->count(), 0);
     QCOMPARE(edit.ComboAt(24, 3)->currentText(), QStringLiteral("10"));
 }

@@ -37,8 +37,7 @@ void DrawFisheye(VideoPic* picture, int width, int height)
     }
 }
 
-void DrawFlat(VideoPic* picture, int width, int height, const QColor& colour, const QRect& box,
-              const QColor& boxColour)
+void DrawFlat(VideoPic* picture, int width, int height, const QColor& colour, const QRect& box, const QColor& boxColour)
 {
     picture->SetFormat(width, height, 4, true, true);
     for (int y = 0; y < height; ++y) {

@@ -174,10 +174,13 @@ void TestAnalyticsZone::DragSelection_data()
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QRect>("pixels");
     QTest::addColumn<int>("cells");
-    QTest::newRow("columns 1 to 2 of row 1") << QPoint(10, 10) << QPoint(30, 20) << QRect(QPoint(10, 10), QPoint(30, 20)) << 2;
+    QTest::newRow("columns 1 to 2 of row 1")
+        << QPoint(10, 10) << QPoint(30, 20) << QRect(QPoint(10, 10), QPoint(30, 20)) << 2;
     QTest::newRow("backwards drag") << QPoint(30, 20) << QPoint(10, 10) << QRect(QPoint(10, 10), QPoint(30, 20)) << 2;
-    QTest::newRow("click on a boundary") << QPoint(10, 10) << QPoint(10, 10) << QRect(QPoint(10, 10), QPoint(10, 10)) << 0;
-    QTest::newRow("to the far corner") << QPoint(385, 285) << QPoint(500, 500) << QRect(QPoint(380, 280), QPoint(399, 299)) << 4;
+    QTest::newRow("click on a boundary") << QPoint(10, 10) << QPoint(10, 10) << QRect(QPoint(10, 10), QPoint(10, 10))
+                                         << 0;
+    QTest::newRow("to the far corner") << QPoint(385, 285) << QPoint(500, 500)
+                                       << QRect(QPoint(380, 280), QPoint(399, 299)) << 4;
 }
 
 void TestAnalyticsZone::DragSelection()
@@ -203,7 +206,10 @@ void TestAnalyticsZone::DragSelection()
         QCOMPARE(CountCells(zone), 0);
     }
     QVERIFY(log.Text().contains(QStringLiteral("AreaSelection method: (%1, %2)-(%3, %4).")
-                                    .arg(pixels.left()).arg(pixels.top()).arg(pixels.right()).arg(pixels.bottom())));
+                                    .arg(pixels.left())
+                                    .arg(pixels.top())
+                                    .arg(pixels.right())
+                                    .arg(pixels.bottom())));
 }
 
 void TestAnalyticsZone::ObjectBox_data()
@@ -313,9 +319,9 @@ void TestAnalyticsZone::OverlayZone()
     AnalyticsOverlay::DrawZoneGrid(picture.get(), zone.GetViewRect(), zone.GetRegion(), true, true,
                                    QRect(QPoint(100, 100), QPoint(140, 130)));
     const QColor zoneColour(0, 153, 230, 80);
-    QCOMPARE(PixelAt(picture.get(), 10, 55), zoneColour);  // grid column at x = 10
-    QCOMPARE(PixelAt(picture.get(), 5, 5), zoneColour);    // zone cell
-    QCOMPARE(PixelAt(picture.get(), 55, 55).alpha(), 0);   // outside
+    QCOMPARE(PixelAt(picture.get(), 10, 55), zoneColour);   // grid column at x = 10
+    QCOMPARE(PixelAt(picture.get(), 5, 5), zoneColour);     // zone cell
+    QCOMPARE(PixelAt(picture.get(), 55, 55).alpha(), 0);    // outside
     QCOMPARE(PixelAt(picture.get(), 399, 150), zoneColour); // the last column stays inside
     QCOMPARE(PixelAt(picture.get(), 121, 102), QColor(0, 153, 230, 255));
     QCOMPARE(PixelAt(picture.get(), 138, 115), QColor(0, 153, 230, 255));
@@ -358,8 +364,8 @@ void TestAnalyticsZone::CounterLine()
     DetectResult result;
     result.m_nInCount = 3;
     result.m_nCrossFlags = 1;
-    const AnalyticsOverlay::CounterLinePanels panels = AnalyticsOverlay::DrawCounterLine(
-        &image, 7, QPoint(100, 150), QPoint(300, 150), 1, &result, 0, images);
+    const AnalyticsOverlay::CounterLinePanels panels =
+        AnalyticsOverlay::DrawCounterLine(&image, 7, QPoint(100, 150), QPoint(300, 150), 1, &result, 0, images);
     QCOMPARE(image.pixelColor(150, 150), QColor(0, 212, 255)); // the line
     QCOMPARE(image.pixelColor(233, 150), QColor(255, 0, 0));   // the In arrow turned red
     QCOMPARE(image.pixelColor(167, 150), QColor(0, 255, 0));
@@ -369,8 +375,8 @@ void TestAnalyticsZone::CounterLine()
     // Without a result: labels only, no panels stored.
     QImage plain(400, 300, QImage::Format_ARGB32);
     plain.fill(Qt::transparent);
-    const auto none = AnalyticsOverlay::DrawCounterLine(&plain, 7, QPoint(100, 150), QPoint(300, 150), 0, nullptr, 1,
-                                                        images);
+    const auto none =
+        AnalyticsOverlay::DrawCounterLine(&plain, 7, QPoint(100, 150), QPoint(300, 150), 0, nullptr, 1, images);
     QVERIFY(none.in.isNull());
     QCOMPARE(plain.pixelColor(150, 150), QColor(255, 239, 64));
     // A line of no length draws without dividing by it.

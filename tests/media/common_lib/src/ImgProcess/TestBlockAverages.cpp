@@ -81,10 +81,9 @@ struct Frame
         const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
         for (int plane = 0; plane < 4 && frame->data[plane]; ++plane) {
             const bool palette = (desc->flags & AV_PIX_FMT_FLAG_PAL) && plane == 1;
-            const int rows = palette ? 1
-                             : (plane == 1 || plane == 2)
-                                 ? AV_CEIL_RSHIFT(height, desc->log2_chroma_h)
-                                 : height;
+            const int rows = palette                      ? 1
+                             : (plane == 1 || plane == 2) ? AV_CEIL_RSHIFT(height, desc->log2_chroma_h)
+                                                          : height;
             const int bytes = palette ? 1024 : frame->linesize[plane];
             for (int y = 0; y < rows; ++y)
                 for (int i = 0; i < bytes; ++i)
@@ -142,7 +141,8 @@ void DrawScene(VideoPic* picture, int width, int height, int step)
         uint8_t* row = picture->m_pBuffer + static_cast<ptrdiff_t>(y) * picture->m_Stride;
         for (int x = 0; x < width; ++x) {
             const bool inSquare = x >= 40 + step * 23 && x < 200 + step * 23 && y >= 60 && y < 220;
-            const uint8_t grey = inSquare ? static_cast<uint8_t>(200 + (random() >> 28)) : static_cast<uint8_t>(30 + ((x + y) & 7));
+            const uint8_t grey =
+                inSquare ? static_cast<uint8_t>(200 + (random() >> 28)) : static_cast<uint8_t>(30 + ((x + y) & 7));
             row[x * 4] = grey;
             row[x * 4 + 1] = static_cast<uint8_t>(grey / 2);
             row[x * 4 + 2] = static_cast<uint8_t>(255 - grey);
@@ -430,8 +430,8 @@ void TestBlockAverages::RequestSaysWhichPicturesGetAverages_data()
     QTest::addColumn<bool>("made");
     // Asked at 1000 for pictures shown from 1100 on.
     QTest::newRow("well before the due time") << QSize(1920, 1080) << qint64(0) << qint64(1050) << false;
-    QTest::newRow("just inside the lead") << QSize(1920, 1080) << qint64(0) << qint64(1100 - BlockAverageRequest::kLeadMs)
-                                          << true;
+    QTest::newRow("just inside the lead")
+        << QSize(1920, 1080) << qint64(0) << qint64(1100 - BlockAverageRequest::kLeadMs) << true;
     QTest::newRow("after the due time") << QSize(1920, 1080) << qint64(0) << qint64(1180) << true;
     // Pictures reach the screen 60 ms after being filled: those filled from 1030 on.
     QTest::newRow("early by the delay to the screen") << QSize(1920, 1080) << qint64(60) << qint64(1035) << true;

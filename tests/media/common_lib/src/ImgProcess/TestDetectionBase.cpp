@@ -35,8 +35,7 @@ public:
 // The straightforward box average the detectors have always used: every block's
 // pixels summed in int, one division per channel. The working picture must match it
 // byte for byte, whatever loop computes it.
-std::vector<uint8_t> ReferenceDownscale(const VideoPic& frame, int workWidth, int workHeight, int scaleX,
-                                        int scaleY)
+std::vector<uint8_t> ReferenceDownscale(const VideoPic& frame, int workWidth, int workHeight, int scaleX, int scaleY)
 {
     const int stride = VideoPic::StrideFor(workWidth, 4);
     std::vector<uint8_t> out(static_cast<size_t>(stride) * workHeight, 0);
@@ -195,9 +194,8 @@ void TestDetectionBase::DownscaleMatchesPlainAverage()
     std::unique_ptr<VideoPic> work(detector.Downscale(&picture));
     QVERIFY(work);
     QCOMPARE(QSize(work->m_Width, work->m_Height), QSize(detector.GetWorkWidth(), detector.GetWorkHeight()));
-    const std::vector<uint8_t> expected = ReferenceDownscale(picture, detector.GetWorkWidth(),
-                                                             detector.GetWorkHeight(), detector.GetScaleX(),
-                                                             detector.GetScaleY());
+    const std::vector<uint8_t> expected = ReferenceDownscale(picture, detector.GetWorkWidth(), detector.GetWorkHeight(),
+                                                             detector.GetScaleX(), detector.GetScaleY());
     QCOMPARE(static_cast<size_t>(work->m_Stride) * work->m_Height, expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         if (work->m_pBuffer[i] != expected[i]) {

@@ -479,7 +479,8 @@ void TestDetectors::NullInputs()
     VideoPic frame;
     DrawFlat(&frame, 32, 24, kGround);
     DetectResult result;
-    for (Detection* detector : std::initializer_list<Detection*>{&motion, &occlusion, &focus, &foreign, &missing, &loitering}) {
+    for (Detection* detector :
+         std::initializer_list<Detection*>{&motion, &occlusion, &focus, &foreign, &missing, &loitering}) {
         detector->Init(32, 24, 1, 0);
         detector->CalcScale();
         QVERIFY(!detector->ProcessFrame(nullptr, &result));

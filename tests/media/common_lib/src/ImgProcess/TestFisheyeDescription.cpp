@@ -190,8 +190,7 @@ void TestFisheyeDescription::LimitShapes_data()
     QTest::newRow("oval inside unchanged") << oval << 2.5 << 300.0 << 100.0 << 300.0 << 100.0;
     QTest::newRow("square clamps x") << square << 2.5 << 300.0 << -250.0 << 202.5 << -250.0;
     QTest::newRow("square clamps negative x") << square << 2.5 << -300.0 << 0.0 << -202.5 << 0.0;
-    QTest::newRow("no shape") << QStringLiteral(R"({"limit_shape":"round"})") << 2.5 << 450.0 << 10.0 << 450.0
-                              << 10.0;
+    QTest::newRow("no shape") << QStringLiteral(R"({"limit_shape":"round"})") << 2.5 << 450.0 << 10.0 << 450.0 << 10.0;
 }
 
 void TestFisheyeDescription::LimitShapes()
@@ -247,8 +246,8 @@ void TestFisheyeDescription::LayoutRectangles_data()
                                                  QRect(0, 300, 801, 300)}
                                  << QList<int>{5, 5, 6};
     QTest::newRow("quad view") << 4
-                               << QList<QRect>{QRect(0, 0, 400, 300), QRect(400, 0, 400, 300),
-                                               QRect(0, 300, 400, 300), QRect(400, 300, 400, 300)}
+                               << QList<QRect>{QRect(0, 0, 400, 300), QRect(400, 0, 400, 300), QRect(0, 300, 400, 300),
+                                               QRect(400, 300, 400, 300)}
                                << QList<int>{5, 5, 5, 5};
 }
 
@@ -347,8 +346,7 @@ void TestFisheyeDescription::RegionJson_data()
     QTest::newRow("numbers as strings") << R"({"mountType":"1","regionId":1,"regionType":"2"})" << 1 << 2 << 2;
     QTest::newRow("region id as string is default") << R"({"regionId":"1","regionType":4})" << 0 << -1 << 0;
     QTest::newRow("unreadable type keeps default") << R"({"regionId":1,"regionType":"abc"})" << 0 << -1 << 0;
-    QTest::newRow("out of range mount") << R"({"mountType":99999999999,"regionId":1,"regionType":0})" << 0 << 0
-                                        << 1;
+    QTest::newRow("out of range mount") << R"({"mountType":99999999999,"regionId":1,"regionType":0})" << 0 << 0 << 1;
     QTest::newRow("huge region id") << R"({"regionId":-99999999999,"regionType":0})" << 0 << -1 << 0;
     QTest::newRow("not an object") << R"([1,2,3])" << 0 << -1 << 0;
 }
@@ -391,8 +389,8 @@ void TestFisheyeDescription::RegionsSkipped_data()
     QTest::newRow("region of undewarped stream") << R"({"regionId":2,"stmFisheyeType":0})" << true;
     QTest::newRow("region without stream type") << R"({"regionId":2})" << true;
     QTest::newRow("dewarped stream region") << R"({"regionId":2,"stmFisheyeType":1,"regionType":0})" << false;
-    QTest::newRow("wall double panorama") << R"({"regionId":2,"stmFisheyeType":1,"mountType":1,"regionType":2})"
-                                          << true;
+    QTest::newRow("wall double panorama")
+        << R"({"regionId":2,"stmFisheyeType":1,"mountType":1,"regionType":2})" << true;
     QTest::newRow("wall triple view") << R"({"regionId":2,"stmFisheyeType":1,"mountType":1,"regionType":3})" << true;
     QTest::newRow("ceiling double panorama")
         << R"({"regionId":2,"stmFisheyeType":1,"mountType":0,"regionType":2})" << false;

@@ -147,7 +147,8 @@ void TestFisheyeDewarp::FloorIsCeilingTurnedOver()
         QCOMPARE(floor.size(), ceiling.size());
         const size_t row = ceiling.size() / 40;
         for (size_t k = 0; k < 40; ++k)
-            QVERIFY(std::equal(floor.begin() + k * row, floor.begin() + (k + 1) * row, ceiling.begin() + (39 - k) * row));
+            QVERIFY(
+                std::equal(floor.begin() + k * row, floor.begin() + (k + 1) * row, ceiling.begin() + (39 - k) * row));
     }
 }
 
@@ -175,7 +176,10 @@ void TestFisheyeDewarp::PanoramaFollowsAzimuthAndRings()
     QVERIFY(PixelAt(&out, 90, 39).green() <= 40);
     for (int row = 3; row < 40; ++row)
         QVERIFY2(PixelAt(&out, 90, row).green() <= PixelAt(&out, 90, row - 1).green() + 2, // ring edges blend
-                 qPrintable(QStringLiteral("row %1: %2 after %3").arg(row).arg(PixelAt(&out, 90, row).green()).arg(PixelAt(&out, 90, row - 1).green())));
+                 qPrintable(QStringLiteral("row %1: %2 after %3")
+                                .arg(row)
+                                .arg(PixelAt(&out, 90, row).green())
+                                .arg(PixelAt(&out, 90, row - 1).green())));
 }
 
 void TestFisheyeDewarp::ColumnShift_data()

@@ -101,7 +101,8 @@ public:
             own.AddRows(frame->m_pBuffer, frame->m_Stride, 0, frame->m_Height);
             const VideoPic* a = made->Picture();
             const VideoPic* b = own.Picture();
-            if (!b || a->m_BufferSize != b->m_BufferSize || std::memcmp(a->m_pBuffer, b->m_pBuffer, a->m_BufferSize) != 0)
+            if (!b || a->m_BufferSize != b->m_BufferSize ||
+                std::memcmp(a->m_pBuffer, b->m_pBuffer, a->m_BufferSize) != 0)
                 ++m_pChecks->mismatched;
         }
         return MotionDetection::ProcessFrame(frame, result);
@@ -252,16 +253,34 @@ bool MakeMovingSquareClip(const QString& path, const QSize& size = QSize(160, 12
 {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-f"),
-                  QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("color=c=black:s=%1x%2:r=25").arg(size.width()).arg(size.height()),
-                  QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                  QStringLiteral("color=c=white:s=24x24:r=25"), QStringLiteral("-filter_complex"),
-                  QStringLiteral("[0][1]overlay=x='mod(n*7,%1)':y=48").arg(size.width() - 24), QStringLiteral("-frames:v"),
-                  QStringLiteral("50"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                  QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-bf"), QStringLiteral("0"),
-                  QStringLiteral("-g"), QStringLiteral("25"), QStringLiteral("-x264-params"),
-                  QStringLiteral("aud=1:keyint=25:min-keyint=25:scenecut=0"), QStringLiteral("-f"),
-                  QStringLiteral("h264"), path});
+                 {QStringLiteral("-loglevel"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("color=c=black:s=%1x%2:r=25").arg(size.width()).arg(size.height()),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("color=c=white:s=24x24:r=25"),
+                  QStringLiteral("-filter_complex"),
+                  QStringLiteral("[0][1]overlay=x='mod(n*7,%1)':y=48").arg(size.width() - 24),
+                  QStringLiteral("-frames:v"),
+                  QStringLiteral("50"),
+                  QStringLiteral("-pix_fmt"),
+                  QStringLiteral("yuv420p"),
+                  QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"),
+                  QStringLiteral("-bf"),
+                  QStringLiteral("0"),
+                  QStringLiteral("-g"),
+                  QStringLiteral("25"),
+                  QStringLiteral("-x264-params"),
+                  QStringLiteral("aud=1:keyint=25:min-keyint=25:scenecut=0"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("h264"),
+                  path});
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0;
 }
 } // namespace
@@ -319,7 +338,8 @@ void TestImgAnalytics::initTestCase()
 {
     QVERIFY(m_Clips.isValid());
     m_HaveClip = MakeMovingSquareClip(m_Clips.filePath(QStringLiteral("moving_square.h264")));
-    m_HaveLargeClip = MakeMovingSquareClip(m_Clips.filePath(QStringLiteral("moving_square_large.h264")), QSize(962, 726));
+    m_HaveLargeClip =
+        MakeMovingSquareClip(m_Clips.filePath(QStringLiteral("moving_square_large.h264")), QSize(962, 726));
     qputenv("ULVO_MEDIA_DIRS", m_Clips.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
 }
@@ -517,12 +537,11 @@ void TestImgAnalytics::SmartSearchAlarms_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("clipSeconds");
-    QTest::addColumn<QList<int>>("times");  // play time of each picture, ms
+    QTest::addColumn<QList<int>>("times"); // play time of each picture, ms
     QTest::addColumn<QList<int>>("detected");
     QTest::addColumn<QStringList>("alarms");
-    QTest::newRow("motion at 30 s and 35 s")
-        << 1 << 60 << QList<int>{30000, 35000, 45000, 45001} << QList<int>{1, 1, 0, 0}
-        << QStringList{"start 20000", "end 45000"};
+    QTest::newRow("motion at 30 s and 35 s") << 1 << 60 << QList<int>{30000, 35000, 45000, 45001}
+                                             << QList<int>{1, 1, 0, 0} << QStringList{"start 20000", "end 45000"};
     QTest::newRow("foreign object margins of 15 s")
         << 3 << 60 << QList<int>{30000, 35000, 50000, 50001} << QList<int>{1, 1, 0, 0}
         << QStringList{"start 15000", "end 50000"};
@@ -530,8 +549,8 @@ void TestImgAnalytics::SmartSearchAlarms_data()
                                        << QStringList{"start 0", "end 11000"};
     QTest::newRow("end within the clip") << 1 << 40 << QList<int>{35000, 45001} << QList<int>{1, 0}
                                          << QStringList{"start 25000", "end 40000"};
-    QTest::newRow("no clip length, no margin") << 1 << 0 << QList<int>{5000, 5000, 5001} << QList<int>{1, 0, 0}
-                                               << QStringList{"start 5000", "end 5000"};
+    QTest::newRow("no clip length, no margin")
+        << 1 << 0 << QList<int>{5000, 5000, 5001} << QList<int>{1, 0, 0} << QStringList{"start 5000", "end 5000"};
 }
 
 void TestImgAnalytics::SmartSearchAlarms()
@@ -760,8 +779,8 @@ void TestImgAnalytics::OverlayHandedToView()
     b.analytics.Draw();
     QImage overlay = b.view()->GetOverlayImage();
     QCOMPARE(overlay.size(), VIEW_SIZE);
-    QCOMPARE(overlay.pixelColor(4, 4), AnalyticsOverlay::ZoneColour()); // the zone cell
-    QCOMPARE(overlay.pixelColor(55, 4).alpha(), 0);                      // outside, off the grid lines
+    QCOMPARE(overlay.pixelColor(4, 4), AnalyticsOverlay::ZoneColour());   // the zone cell
+    QCOMPARE(overlay.pixelColor(55, 4).alpha(), 0);                       // outside, off the grid lines
     QCOMPARE(overlay.pixelColor(10, 50), AnalyticsOverlay::ZoneColour()); // a grid line
     // Without a camera the picture is not handed over.
     b.view()->SetOverlayPicture(nullptr, false);

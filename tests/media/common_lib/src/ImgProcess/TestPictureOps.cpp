@@ -83,7 +83,7 @@ void TestPictureOps::LaplacianBorders()
 {
     VideoPic grey;
     DrawFlat(&grey, 6, 5, QColor(80, 80, 80)); // grey level 240 / 4 = 60
-    grey.m_pBuffer[3] = 9; // the fourth byte is copied, not computed
+    grey.m_pBuffer[3] = 9;                     // the fourth byte is copied, not computed
     std::unique_ptr<VideoPic> edges(LaplacianPicture(&grey));
     QVERIFY(edges);
     QCOMPARE(PixelAt(edges.get(), 2, 2).blue(), 0);
@@ -168,8 +168,8 @@ void TestPictureOps::Enhancement_data()
     QTest::newRow("contrast on uniform grey") << QList<int>{0, 5, 0, 0} << QColor(90, 90, 90) << QColor(90, 90, 90);
     QTest::newRow("saturation on pure red") << QList<int>{0, 0, 5, 0} << QColor(255, 0, 0) << QColor(85, 85, 85);
     QTest::newRow("saturation on grey 11") << QList<int>{0, 0, 5, 0} << QColor(11, 11, 11) << QColor(10, 10, 10);
-    QTest::newRow("saturation on grey 100") << QList<int>{0, 0, -3, 0} << QColor(100, 100, 100)
-                                            << QColor(100, 100, 100);
+    QTest::newRow("saturation on grey 100")
+        << QList<int>{0, 0, -3, 0} << QColor(100, 100, 100) << QColor(100, 100, 100);
     QTest::newRow("sharpness on uniform inside") << QList<int>{0, 0, 0, 5} << QColor(80, 80, 80) << QColor(80, 80, 80);
 }
 
@@ -225,7 +225,8 @@ void TestPictureOps::SharpnessLevels()
         param.SetSharpness(level);
         param.Apply(&picture);
         const int bright = PixelAt(&picture, 4, 4).red();
-        QVERIFY2(level > 0 ? bright > 180 : bright < 180, qPrintable(QStringLiteral("level %1: %2").arg(level).arg(bright)));
+        QVERIFY2(level > 0 ? bright > 180 : bright < 180,
+                 qPrintable(QStringLiteral("level %1: %2").arg(level).arg(bright)));
         QCOMPARE(PixelAt(&picture, 6, 4).red(), 180); // uniform inside
     }
     VideoPic uniform;
