@@ -96,6 +96,8 @@ public:
     // The time-server choices after "Tarnwatch": two public NTP hosts.
     static QStringList NtpHosts();
 
+    // The zone list is asked for once, from the event loop after construction.
+    bool AreZonesRequested() const { return m_blZonesRequested; }
     void SetDoorData(const QVariantList& doors, const QVariantList& idPoints);
     void SetDoorDataFromIndex(const QModelIndex& controller);
     void Reset();

@@ -215,6 +215,14 @@ TransWizardDefinitionPage::TransWizardDefinitionPage(QWidget* parent, int server
     ShowTransaction(0);
 }
 
+TransWizardDefinitionPage::~TransWizardDefinitionPage()
+{
+    // The encoding box ends its editing when it loses the focus while the page is torn down;
+    // by then this is no longer a page, so the box must not reach its slot.
+    if (m_pEncoding && m_pEncoding->lineEdit())
+        disconnect(m_pEncoding->lineEdit(), nullptr, this, nullptr);
+}
+
 QString TransWizardDefinitionPage::GetLangSuffix(const QString& tag)
 {
     static const QMap<QString, const char*> names{{QStringLiteral("LANG_JPN"), "watermark_LANG_JPN"},

@@ -44,6 +44,7 @@ class TransWizardDefinitionPage : public QWidget, public UlvoRevertable
     Q_OBJECT
 public:
     explicit TransWizardDefinitionPage(QWidget* parent = nullptr, int serverId = 0);
+    ~TransWizardDefinitionPage() override;
 
     void SetInputStreamClient(TransInputStreamClient* client);
     void StartCollecting();

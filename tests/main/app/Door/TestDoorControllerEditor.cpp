@@ -545,8 +545,9 @@ void TestDoorControllerEditor::advancedTimeZones()
     if (!shape.isNull())
         QVERIFY(DE::Control("system-time", QJsonObject{{"shape", shape}}));
     DoorControllerEditAdv panel(nullptr);
-    // Sent once the panel is in its window, not from the constructor.
-    QCOMPARE(DE::Requests("TimeGet", "ULVO.Tarnwatch.System").size(), 0);
+    // Sent once the panel is in its window, not from the constructor. (Asked before the event
+    // loop runs: reading the server's request log spins it, which would send the request.)
+    QVERIFY(!panel.AreZonesRequested());
     QVERIFY(StoreTest::WaitFor([&] { return DE::Requests("TimeGet", "ULVO.Tarnwatch.System").size() == 1; }));
     StoreTest::Settle(200);
     QTEST(panel.GetTimeZone(), "zone");
