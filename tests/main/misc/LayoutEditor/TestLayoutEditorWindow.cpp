@@ -6,6 +6,7 @@
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
