@@ -38,8 +38,11 @@ ctest --output-on-failure -j "${ULVO_JOBS:-$jobs}" "$@" || failed+=("tests")
 tsan_suites=(test_recplayer test_timeline test_network)
 if "$top/scripts/build.sh" tsan "${tsan_suites[@]}"; then
   cd "$top/build/tsan"
-  pattern="^($(IFS='|'; echo "${tsan_suites[*]}"))\$"
-  ctest --output-on-failure -j "${ULVO_JOBS:-$jobs}" -R "$pattern" || failed+=("ThreadSanitizer suites")
+  # Each suite has an entry per test class ("test_timeline.TestSectionView"), or one under its
+  # own name; finding none is a failure, not a pass.
+  pattern="^($(IFS='|'; echo "${tsan_suites[*]}"))(\\..*)?\$"
+  ctest --output-on-failure --no-tests=error -j "${ULVO_JOBS:-$jobs}" -R "$pattern" ||
+    failed+=("ThreadSanitizer suites")
 else
   failed+=("ThreadSanitizer build")
 fi
