@@ -34,7 +34,13 @@ def find_base(argv):
     if branch != "main" and subprocess.run(["git", "rev-parse", "-q", "--verify", "main"], cwd=TOP,
                                            capture_output=True).returncode == 0:
         return git("merge-base", "main", "HEAD").strip()
-    return None
+    # On main: the last reformat, as the format check compares with.
+    try:
+        with open(os.path.join(TOP, ".git-blame-ignore-revs")) as revs:
+            listed = [line.strip() for line in revs if re.fullmatch(r"[0-9a-f]{40}", line.strip())]
+    except OSError:
+        listed = []
+    return listed[-1] if listed else None
 
 
 def changed_lines(base):
