@@ -36,26 +36,6 @@ CmsAppLauncher& AppLauncher()
     return launcher;
 }
 
-// The app an add-on service stands for; 0 for a service without one.
-int AddOnAppType(int service)
-{
-    switch (service) {
-    case 2:
-        return 19;
-    case 3:
-        return 12;
-    case 4:
-        return 29;
-    case 5:
-        return 17;
-    case 7:
-        return 26;
-    case 9:
-        return 24;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes)
@@ -69,7 +49,7 @@ QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QLis
         if (!entry.isObject() || !entry.isMember("service"))
             continue;
         const Json::Value info = entry.isMember("info") ? entry["info"] : Json::Value();
-        const int type = AddOnAppType(GetJsonIntInRange(entry, "service", 0));
+        const int type = ServiceToAppType(GetJsonIntInRange(entry, "service", 0));
         if (GetJsonBool(info, "blEnabled", false) && stripTypes.contains(type) && !types.contains(type))
             types.append(type);
     }
