@@ -6,6 +6,7 @@
 #include "gui/ConditionBar/UlvoConditionButton.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoFilterTimeField.h"
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -26,13 +27,6 @@ int TextId(const char* key)
     return GetTextIdByKey(QLatin1String(key));
 }
 
-UlvoDateTimeField* NewTimeField(QWidget* parent)
-{
-    auto* field = new UlvoDateTimeField(parent, false);
-    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    field->setMinimumHeight(32);
-    return field;
-}
 } // namespace
 
 IOModuleHistoryFilter::IOModuleHistoryFilter(QWidget* parent, QAbstractButton* filterButton)
@@ -56,8 +50,8 @@ IOModuleHistoryFilter::IOModuleHistoryFilter(QWidget* parent, QAbstractButton* f
     m_pEvent->AddOptionById(1, TextId("iomodule_port_deactivate"), TextId("iomodule_port_deactivate"));
     m_pEvent->EndAddOptions();
     m_pEvent->ResetToDefault();
-    m_pFrom = NewTimeField(this);
-    m_pTo = NewTimeField(this);
+    m_pFrom = NewFilterTimeField(this);
+    m_pTo = NewFilterTimeField(this);
     m_pFrom->ResetToDefault();
     m_pTo->GetDateField()->SetDate(GetServerClockNow().date().addDays(1));
     m_pTo->Commit();

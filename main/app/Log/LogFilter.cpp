@@ -6,6 +6,7 @@
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoFilterTimeField.h"
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -31,14 +32,6 @@ constexpr int kGroupSourceType = 4;
 int FilterTextId(const char* key)
 {
     return GetTextIdByKey(QString::fromLatin1(key));
-}
-
-UlvoDateTimeField* NewTimeField(QWidget* parent)
-{
-    auto* field = new UlvoDateTimeField(parent, false);
-    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    field->setMinimumHeight(32);
-    return field;
 }
 
 RecServerSrc SourceOf(const QVariant& data)
@@ -83,8 +76,8 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     FillTypes();
     AddFilterItem(0, FilterTextId("tq_log_log_type"), m_pType, true, 0);
 
-    m_pFrom = NewTimeField(this);
-    m_pTo = NewTimeField(this);
+    m_pFrom = NewFilterTimeField(this);
+    m_pTo = NewFilterTimeField(this);
     m_pFrom->ResetToDefault();
     m_pTo->GetDateField()->SetDate(GetServerClockNow().date().addDays(1));
     m_pTo->Commit();

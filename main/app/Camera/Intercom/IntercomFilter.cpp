@@ -2,6 +2,7 @@
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoFilterTimeField.h"
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Text/TextLookup.h"
@@ -13,20 +14,12 @@ namespace {
 const char* const kEventKeys[] = {"camera_door_access", "camera_intercom_doorbell", "axis_access_controller_rex",
                                   "tq_common_common_lock", "tq_common_common_unlock"};
 constexpr int kEventTypeOffset = 2;
-
-UlvoDateTimeField* NewTimeField(QWidget* parent)
-{
-    auto* field = new UlvoDateTimeField(parent, false);
-    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    field->setMinimumHeight(32);
-    return field;
-}
 } // namespace
 
 IntercomFilter::IntercomFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilterWidget(parent, false)
 {
-    m_pFrom = NewTimeField(this);
-    m_pTo = NewTimeField(this);
+    m_pFrom = NewFilterTimeField(this);
+    m_pTo = NewFilterTimeField(this);
     auto* restrict = new UlvoDateRestrict(this);
     restrict->SetDateFields(m_pFrom->GetDateField(), m_pTo->GetDateField());
     restrict->SetTimeFields(m_pFrom->GetTimeField(), m_pTo->GetTimeField());

@@ -8,6 +8,7 @@
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateRestrict.h"
+#include "gui/Field/UlvoFilterTimeField.h"
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -27,14 +28,6 @@ constexpr int kPosRowKind = 256;
 int FiltTextId(const char* key)
 {
     return GetTextIdByKey(QLatin1String(key));
-}
-
-UlvoDateTimeField* NewTimeField(QWidget* parent)
-{
-    auto* field = new UlvoDateTimeField(parent, false);
-    field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    field->setMinimumHeight(32);
-    return field;
 }
 
 RecServerSrc SourceOf(const QVariant& data)
@@ -60,8 +53,8 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
     // On a central host the server is always a condition: no source counts as the default.
     m_pSource->SetNeverDefault(IsCmsHostMode());
 
-    m_pFrom = NewTimeField(this);
-    m_pTo = NewTimeField(this);
+    m_pFrom = NewFilterTimeField(this);
+    m_pTo = NewFilterTimeField(this);
     auto* restrict = new UlvoDateRestrict(this);
     restrict->SetDateFields(m_pFrom->GetDateField(), m_pTo->GetDateField());
     restrict->SetTimeFields(m_pFrom->GetTimeField(), m_pTo->GetTimeField());
