@@ -31,6 +31,16 @@ if [ "$cores" -lt 4 ]; then
   jobs=$((cores * 2))
 fi
 ctest --output-on-failure -j "${ULVO_JOBS:-$jobs}" "$@" || failed+=("tests")
+# CI's disk may be shared and nearly full: in CI each tree is emptied once its stage has run
+# (its test logs stay), so that the three trees never take the disk at once (about 13 GB).
+free_tree() {
+  if [ "${CI:-}" = "true" ]; then
+    find "$1" -mindepth 1 -maxdepth 1 ! -name Testing -exec rm -rf {} +
+    echo "freed $1; disk now: $(df -h "$top" | awk 'NR == 2 { print $4 " free" }')"
+  fi
+}
+cd "$top"
+free_tree "$top/build/test"
 # The playback suites race a section's release, a slow open's stop and a timeline seek
 # against pool threads, the network suite its reply threads; AddressSanitizer sees none of
 # those races, so these three run once more in the ThreadSanitizer tree (on two cores about
@@ -43,6 +53,8 @@ if "$top/scripts/build.sh" tsan "${tsan_suites[@]}"; then
   pattern="^($(IFS='|'; echo "${tsan_suites[*]}"))(\\..*)?\$"
   ctest --output-on-failure --no-tests=error -j "${ULVO_JOBS:-$jobs}" -R "$pattern" ||
     failed+=("ThreadSanitizer suites")
+  cd "$top"
+  free_tree "$top/build/tsan"
 else
   failed+=("ThreadSanitizer build")
 fi
