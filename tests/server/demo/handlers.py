@@ -788,7 +788,8 @@ async def demo_liveview(ctx):
         return {"success": False, "error": {"code": 400}}
     demo.say("live stream of camera %d on server %d" % (key[1], key[0]))
     query = {"file": clips.live_file(clip, demo.short), "fps": str(clip.fps)}
-    if clip.audio:
+    # Without the audio right the stream carries the picture alone.
+    if clip.audio and _rights(ctx).may(_site_camera(*key), rights.AUDIO):
         query["codec"] = "%s;PCMU" % ("H264" if clip.codec == "h264" else "H265")
     else:
         query["codec"] = "H264" if clip.codec == "h264" else "H265"

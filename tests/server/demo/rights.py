@@ -79,7 +79,7 @@ class Rights:
         return self._all_cams | self._cams.get(_int(cam.get("id"), -1), 0)
 
     def may(self, cam, bit):
-        return cam is not None and bool(self.camera(cam) & bit)
+        return self.full or (cam is not None and bool(self.camera(cam) & bit))
 
     def listed(self, cam, kind=3):
         """Whether a camera list shows the camera: "privCamType" 1 the cameras it may watch
