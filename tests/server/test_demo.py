@@ -371,7 +371,14 @@ class TestDemoSite(unittest.TestCase):
                     self.assertEqual(reply, refused)
                 else:
                     self.assertTrue(reply.get("success"), reply)
-        # Recordings: only of the cameras it may play back, and played but not downloaded.
+        # Straight to the recording server, with the access token the guard's session was given.
+        tokens = {x["id"]: x["accessToken"] for x in self.session_call(guard, "ULVO.Tarnwatch.CMS.SlavehbList",
+                                                                      "Load")["data"]["slavehb"]}
+        self.assertNotIn(tokens[ptz["hbId"]], {x["accessToken"] for x in self.servers()})
+        direct = call(self.base, "ULVO.Tarnwatch.PTZ", "Move", 1, cameraId=ptz["id"], direction="up",
+                      _sid=tokens[ptz["hbId"]])
+        self.assertEqual(direct, refused)
+        # Recordings: only of the cameras it may play back.
         played = [c["id"] for c in every[:4] if c is every[0] or c is every[2]]
         listed = self.session_call(guard, "ULVO.Tarnwatch.Recording", "List", 4, fromTime=-86400, toTime=0,
                                    start=0, limit=0)["data"]["events"]

@@ -60,7 +60,7 @@ def _entries(demo):
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script"
                and e.get("reply_of") not in ("user", "info", "layouts", "layout_details", "grpmnt", "archtasks",
-                                             "homemode", "homemode_switch")]
+                                             "homemode", "homemode_switch", "slavehb")]
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
@@ -70,6 +70,7 @@ def _entries(demo):
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
         {"api": "ULVO.Tarnwatch.Info", "method": "GetInfo", "handler": "demo_info"},
+        {"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": "Load", "handler": "demo_slavehb"},
         {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
         # The connected clients of the desktop's client-status widget and the client app.
         {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
@@ -287,9 +288,13 @@ async def demo_preload_groups(ctx):
 
 
 def _rights(ctx):
-    """What the account of the call's session may see and do."""
-    return rights.of_session(ctx.state, ctx.record.get("cookies"), _demo(), _user_store,
-                             route_module("user_privilege"))
+    """What the account of the call's session may see and do: the session of its cookie, or
+    the one a recording server's access token was handed to."""
+    cookies = dict(ctx.record.get("cookies") or {})
+    for token in (ctx.params.get("_sid"), cookies.get("id")):
+        if isinstance(token, str) and token in _SESSION_TOKENS:
+            cookies["id"] = _SESSION_TOKENS[token][1]
+    return rights.of_session(ctx.state, cookies, _demo(), _user_store, route_module("user_privilege"))
 
 
 def _site_camera(hb_id, cam_id):
@@ -324,7 +329,10 @@ def _cms_entries(demo):
          "sambaEnabled": False},
     ]
     cms = route_module("cms")
-    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
+    # The server list hands a limited user's session access tokens of its own.
+    listing = [dict(e, handler="demo_slavehb", inner=e["handler"]) if e["method"] == "Load" else dict(e)
+               for e in cms.LIST_ENTRIES]
+    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + listing
             + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES]
             + [dict(e) for e in cms.WIZARD_ENTRIES] + [dict(e) for e in cms.ROLE_ENTRIES]
             + [dict(e, tasks=_migration_tasks(demo), step=10) for e in cms.MIGRATION_ENTRIES]
@@ -489,10 +497,36 @@ def _server_of(ctx):
     if inner is not None:
         return _int(inner.get("hbId"))
     servers = _demo().servers
-    token = ctx.params.get("_sid")
-    if isinstance(token, str) and token in servers:
-        return servers[token]
-    return servers.get(ctx.request.cookies.get("id"), 0)
+    for token in (ctx.params.get("_sid"), ctx.request.cookies.get("id")):
+        if isinstance(token, str) and token in servers:
+            return servers[token]
+        if isinstance(token, str) and token in _SESSION_TOKENS:
+            return _SESSION_TOKENS[token][0]
+    return 0
+
+
+# The recording servers' access tokens handed to limited users' sessions: token -> (server id,
+# session id). A call that reaches a recording server directly carries one, so the server
+# still knows whose rights apply.
+_SESSION_TOKENS = {}
+
+
+@registry.handler("demo_slavehb")
+async def demo_slavehb(ctx):
+    """The recording servers; a limited user's session gets access tokens of its own."""
+    if "inner" in ctx.entry:
+        reply = await registry.HANDLERS[ctx.entry["inner"]](ctx)
+    else:
+        reply = {"success": True, "data": _demo().stores["slavehb"]}
+    sid = ctx.record["cookies"].get("id", "")
+    if not reply.get("success") or _rights(ctx).full:
+        return reply
+    servers = []
+    for server in reply["data"].get("slavehb", []):
+        token = "%s.%s" % (server.get("accessToken", ""), sid[:12])
+        _SESSION_TOKENS[token] = (server.get("id", 0), sid)
+        servers.append(dict(server, accessToken=token))
+    return dict(reply, data=dict(reply["data"], slavehb=servers))
 
 
 @registry.stream_claim(lambda ctx: "site" in _DEMO)
