@@ -93,7 +93,12 @@ bool UlvoBaseWindow::HasHelp()
 
 QString UlvoBaseWindow::GetHelpPage()
 {
-    return GetHelpPageId(m_nAppType, QString());
+    return GetAppHelpPage(QString());
+}
+
+QString UlvoBaseWindow::GetAppHelpPage(const QString& page) const
+{
+    return GetHelpPageId(m_nAppType, page);
 }
 
 void UlvoBaseWindow::HandleLaunchParam(const Json::Value&) {}

@@ -27,6 +27,9 @@ public:
     virtual bool HasHelp();
     // The help page id of the window: its app's front page.
     virtual QString GetHelpPage();
+    // The help page id of one page of the window's app ("options_desktop.html"); the front
+    // page when empty.
+    QString GetAppHelpPage(const QString& page) const;
     virtual void HandleLaunchParam(const Json::Value& param);
 
     QWidget* GetContentWidget() const { return m_pContent; }

@@ -12,6 +12,11 @@ UlvoDesktopShell::~UlvoDesktopShell()
         g_pShell = nullptr;
 }
 
+JoystickController* UlvoDesktopShell::GetJoystickController() const
+{
+    return nullptr;
+}
+
 ULVO_REGISTER_HOOK("SetDesktopShell", [] { return g_pShell != nullptr; });
 
 void SetDesktopShell(UlvoDesktopShell* shell)
@@ -45,6 +50,11 @@ void ResetShellDesktop()
 QWidget* GetShellTopWindow()
 {
     return g_pShell ? g_pShell->GetTopDesktopWin() : nullptr;
+}
+
+JoystickController* GetShellJoystick()
+{
+    return g_pShell ? g_pShell->GetJoystickController() : nullptr;
 }
 
 void ShowShellLoadingMask(const QString& key, bool show)

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class JoystickController;
 class QWidget;
 class UlvoAppWindow;
 class UlvoBaseWindow;
@@ -29,6 +30,9 @@ public:
     // Opens (or brings up) a window of the app type with its launch parameters; `opener` is
     // the window it opens from, or null. Null when the app cannot open.
     virtual UlvoAppWindow* OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener) = 0;
+    // The joystick actions of the client, which act on the window on top; null while no
+    // joystick runs (the default).
+    virtual JoystickController* GetJoystickController() const;
 };
 
 void SetDesktopShell(UlvoDesktopShell* shell);
@@ -38,5 +42,6 @@ void RestartShellClient(bool withMask);
 void LogoutShellClient();
 void ResetShellDesktop();
 QWidget* GetShellTopWindow();
+JoystickController* GetShellJoystick();
 void ShowShellLoadingMask(const QString& key, bool show);
 UlvoAppWindow* OpenShellApp(int appType, const Json::Value& params, UlvoBaseWindow* opener = nullptr);

@@ -49,6 +49,4 @@ struct DesktopShellHooks
     std::function<void(bool blOn)> fullScreenChanged;
     // At login, the download records that are neither finished nor failed are paused.
     std::function<void()> markUnfinishedDownloads;
-    // Opens help through the help launcher.
-    std::function<void(const QString& launchParam)> openHelp;
 };

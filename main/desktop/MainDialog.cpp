@@ -1,5 +1,4 @@
 #include "main/desktop/MainDialog.h"
-#include "main/app/Help/HelpInstanceMgr.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -19,9 +18,10 @@
 #include "main/desktop/StandaloneApp.h"
 #include "lib/Tools/StandaloneAppTypes.h"
 #include "lib/Tools/UlvoAppCursor.h"
+#include "lib/Tools/UlvoHelpOpener.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Login/LoginWindow.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
@@ -95,8 +95,6 @@ MainDialog::~MainDialog()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
     m_hooks = DesktopShellHooks();
-    // Ends the help process over its connection, while the stores it reads still exist.
-    m_pHelpMgr.reset();
     RemoveProcessHooks();
     delete m_pSessionServices;
     m_pSessionServices = nullptr;
@@ -158,7 +156,7 @@ void MainDialog::InitUi()
     m_geometryTimer.setInterval(100);
     connect(&m_geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry);
 
-    connect(CMSInfo::Instance(), &CMSInfo::SigRecServerMaskChanged, this, &MainDialog::SlotRecServerMaskChanged);
+    connect(GetCmsRole(), &UlvoCmsRole::SigRecServerMaskChanged, this, &MainDialog::SlotRecServerMaskChanged);
     // The certificate alarm comes from the network thread and arrives queued.
     connect(UlvoSslChangeWatch::Instance(), &UlvoSslChangeWatch::SigLogoutRequired, this,
             &MainDialog::SlotLogoutForSslError);
@@ -209,8 +207,7 @@ Json::Value MainDialog::GetLaunchParamJson() const
 void MainDialog::LaunchStandaloneApp(int appType, const QString& launchParam)
 {
     if (appType == 10) {
-        if (m_hooks.openHelp)
-            m_hooks.openHelp(launchParam);
+        OpenHelpAt(launchParam);
         return;
     }
     OpenStandaloneApp(appType, false, launchParam);

@@ -19,7 +19,6 @@
 #include <memory>
 
 class DesktopWinMgr;
-class HelpInstanceMgr;
 class DragDropManager;
 class IdleTaskScheduler;
 class LanguageTranslator;
@@ -62,7 +61,7 @@ public:
     // The joystick polling worker (null before the window is built) and controller, and
     // the worker's published state.
     JoystickWorker* GetJoystickThread() const;
-    JoystickController* GetJoystickController() const;
+    JoystickController* GetJoystickController() const override;
     bool IsJoystickMouseMode() const;
     bool IsJoystickPlugged() const;
 
@@ -252,5 +251,4 @@ private:
     QTimer m_geometryTimer;
     DesktopShellHooks m_hooks;
     // The help process's manager; none in a standalone process.
-    std::unique_ptr<HelpInstanceMgr> m_pHelpMgr;
 };

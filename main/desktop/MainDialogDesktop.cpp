@@ -2,8 +2,7 @@
 // window manager with the user's desktop settings, the Messages column and the
 // download queue, and the process-wide hooks through which lower libraries reach them.
 #include "main/desktop/MainDialog.h"
-#include "main/app/Help/HelpInstanceMgr.h"
-#include "main/desktop/HelpOpeners.h"
+#include "lib/Tools/UlvoHelpOpener.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -19,8 +18,6 @@
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
-#include "main/app/Liveview/LiveviewAlertWidget.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppModules.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
@@ -44,6 +41,7 @@
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/desktop/PreviewHooks.h"
+#include "main/desktop/StandaloneApp.h"
 #include "main/desktop/TileHooks.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
@@ -87,21 +85,6 @@ public:
 
 MainDragLabels g_dragLabels;
 
-// The live view's alert management window, stuck to the live-view window that asked for it.
-UlvoBaseWindow* OpenAlertManagement(QWidget* owner, const Json::Value& layout)
-{
-    auto* liveview = qobject_cast<UlvoBaseWindow*>(owner);
-    auto* window = new LiveviewAlertWidget(liveview);
-    window->setMinimumSize(905, 503);
-    window->SetStickToWin(owner);
-    window->SetLayout(layout);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(window);
-    else
-        window->show();
-    return window;
-}
-
 // Whether the running main window (if any) has that shell hook.
 template <class Hook>
 bool IsShellHookSet(Hook DesktopShellHooks::*member)
@@ -138,10 +121,9 @@ ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.fullScreenChanged",
                    [] { return IsShellHookSet(&DesktopShellHooks::fullScreenChanged); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.markUnfinishedDownloads",
                    [] { return IsShellHookSet(&DesktopShellHooks::markUnfinishedDownloads); });
-ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.openHelp", [] { return IsShellHookSet(&DesktopShellHooks::openHelp); });
 ULVO_REGISTER_HOOK("MainDialog::SetShellHooks.releaseWallpaper",
                    [] { return IsShellHookSet(&DesktopShellHooks::releaseWallpaper); });
-ULVO_HOOK_SET_SIZE(DesktopShellHooks, 16);
+ULVO_HOOK_SET_SIZE(DesktopShellHooks, 15);
 
 namespace {
 // Calls back after each resize of the watched widget; owned by it.
@@ -188,12 +170,9 @@ void MainDialog::InitDesktop()
     // The settings' arrival shows the desktop before the window manager builds it.
     connect(m_pWinMgr, &DesktopWinMgr::SigHideLoginWindow, this, &MainDialog::SlotHideLoginWindow);
     connect(m_pWinMgr, &DesktopWinMgr::SigShowAppCountLimitMsg, this, [this] { ShowAppCountLimitMsg(this); });
-    connect(m_pWinMgr, &DesktopWinMgr::SigOpenHelp, this, [this](const QString& page) {
-        if (m_hooks.openHelp)
-            m_hooks.openHelp(page);
-    });
+    connect(m_pWinMgr, &DesktopWinMgr::SigOpenHelp, this, [](const QString& page) { OpenHelpAt(page); });
     // Until help can open, app windows carry no help button.
-    m_pWinMgr->SetHelpAvailable([this] { return bool(m_hooks.openHelp); });
+    m_pWinMgr->SetHelpAvailable(&IsHelpOpenerSet);
     connect(m_pWinMgr, &DesktopWinMgr::SigOpenStandaloneApp, this,
             [this](PINNABLE_WINDOW type, const QString& param) { LaunchStandaloneApp(type, param); });
     // The logout link of the desktop's mask over a managed or failed-over server.
@@ -245,7 +224,7 @@ void MainDialog::InitTrayIcon()
     hooks.openStandaloneApp = [this](int appType) { LaunchStandaloneApp(appType, QString()); };
     // A process of one app needs the app's window; help needs its opener.
     hooks.canOpen = [this](int appType) {
-        return appType == 10 ? bool(m_hooks.openHelp) : m_pWinMgr && m_pWinMgr->HasAppFactory(appType);
+        return appType == 10 ? IsHelpOpenerSet() : m_pWinMgr && m_pWinMgr->HasAppFactory(appType);
     };
     tray->SetHooks(hooks);
     tray->setVisible(!IsStandaloneApp());
@@ -268,19 +247,6 @@ void MainDialog::InstallShellHooks()
     hooks.activeDownloadCount = [] { return FileDownloadMgr::Instance()->GetUnfinishedTaskCount(); };
     hooks.stopAllDownloads = [] { FileDownloadMgr::Instance()->CancelAllTasks(); };
     hooks.markUnfinishedDownloads = &MarkUnfinishedRecordsPaused;
-    // The help runs in a process of its own, which the client finds or starts; the help
-    // process itself shows its window through its window manager instead.
-    if (!IsStandaloneApp()) {
-        if (!m_pHelpMgr)
-            m_pHelpMgr = MakeHelpInstanceMgr();
-        HelpInstanceMgr* help = m_pHelpMgr.get();
-        hooks.openHelp = [help](const QString& page) {
-            if (page.isEmpty())
-                help->OpenHelp();
-            else
-                help->OpenHelpPage(page);
-        };
-    }
     TaskBar* taskBar = m_pTaskBar;
     // Stored while the panel still shows as the operator left it, before the windows close.
     hooks.closeDesktopWidgetPanel = [taskBar](bool store) { taskBar->CloseDesktopWidgetPanel(!store); };
@@ -344,10 +310,6 @@ void MainDialog::InstallProcessHooks()
             emit winMgr->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
     });
     QPointer<MainDialog> self = this;
-    mainHooks.showMaskLoading = [self](const QString& text, bool show) {
-        if (self)
-            self->ShowMaskLoading(text, show);
-    };
     mainHooks.openDesktopWin = [self](UlvoBaseWindow* window, UlvoBaseWindow* modalParent, UlvoAppWindow* app,
                                       bool centre, QWidget* stickTo) {
         if (self)
@@ -366,27 +328,14 @@ void MainDialog::InstallProcessHooks()
     });
     SetAppFactoryCheck([winMgr](int appType) { return winMgr && winMgr->HasAppFactory(appType); });
     SetDragLabels(&g_dragLabels);
-    LiveviewShellHooks liveview;
-    liveview.isFullScreen = [self] { return self && self->IsFullScreen(); };
-    liveview.showFullScreen = [self](bool on) {
-        if (self)
-            self->ShowAppFullScreen(on);
-    };
-    liveview.topWindow = [winMgr]() -> QWidget* { return winMgr ? winMgr->GetTopWindow() : nullptr; };
-    liveview.joystick = [self]() -> JoystickController* { return self ? self->GetJoystickController() : nullptr; };
-    liveview.openAlertManagement = &OpenAlertManagement;
-    liveview.setAlertManagementLayout = [](UlvoBaseWindow* window, const Json::Value& layout) {
-        if (auto* alerts = qobject_cast<LiveviewAlertWidget*>(window))
-            alerts->SetLayout(layout);
-    };
-    SetLiveviewShellHooks(liveview);
     InstallWindowHbIdResolver();
     InstallTileHooks(&m_nonRecState, m_pWinMgr ? m_pWinMgr->GetUserSettingMgr() : nullptr);
-    InstallPreviewHooks(this, m_pWinMgr);
+    InstallPreviewHooks(this);
     // Every app installs its own hooks: its openers and what it lends the lower libraries.
     AppModuleContext apps;
     apps.winMgr = m_pWinMgr;
     apps.nonRecState = &m_nonRecState;
+    apps.standaloneArguments = &GetStandaloneArguments;
     InstallAppModules(apps);
     InstallAppIcons(m_pWinMgr);
     OptionsHooks options;
@@ -429,7 +378,6 @@ void MainDialog::RemoveProcessHooks()
     RemovePreviewHooks();
     SetOptionsHooks({});
     ShortcutGroupWidget::SetBackdropHook({});
-    SetLiveviewShellHooks({});
     SetClientSettingsHooks({});
     CreateDesktopShortcutDelegate::SetAddShortcutHook({});
 }

@@ -2,7 +2,6 @@
 // start-up, the login and the arrival of the desktop settings, the logout with its
 // checks, the forced logouts, the privilege re-check and the restarts.
 #include "main/desktop/MainDialog.h"
-#include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/SessionServices.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -19,7 +18,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/DownloadRecords.h"
 #include "main/desktop/FreedMemory.h"
@@ -158,8 +157,6 @@ void MainDialog::SlotUserLogin()
         m_hooks.markUnfinishedDownloads();
     GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
     TaskQueueMgr::Instance()->Start();
-    // The snapshot settings that lists, editors and the app badge read.
-    SnapshotSetting::Instance()->SlotUpdateInfo();
     WebSocketNotifier::Instance()->Connect();
     if (m_pSessionServices)
         m_pSessionServices->StartSession();
@@ -238,7 +235,7 @@ bool MainDialog::SlotUserLogout(bool blCheckDownload, bool blShowLoginWindow, co
     login->SetUserLoggedIn(false);
     // Nothing of this login's server state may answer the next one.
     GlobalStore::ClearAll();
-    CMSInfo::Instance()->Clear();
+    GetCmsRole()->Clear();
     UpdateWindowTitle();
     // The session's players and windows end on their own threads and in later events:
     // once they have, what they freed goes back to the system while the login window waits.

@@ -3,12 +3,9 @@
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
-#include "main/app/CMS/CMSInfo.h"
-#include "main/app/Log/LogListWidget.h"
-#include "main/app/Liveview/OsdActionHelper.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
-#include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
@@ -38,7 +35,7 @@ bool IsPreservePlayRateSet()
 
 bool IsVideoRelayEnabled()
 {
-    return CMSInfo::Instance()->IsVideoRelayEnabled();
+    return GetCmsRole()->IsVideoRelayEnabled();
 }
 
 // The player lists the camera's recordings on the server that holds it, and tells the user
@@ -46,16 +43,6 @@ bool IsVideoRelayEnabled()
 void OpenTilePlayback(QObject* owner, int camIdOnHost, int serverId)
 {
     OpenInstantPlayback(qobject_cast<QWidget*>(owner), camIdOnHost, serverId);
-}
-
-// A tile's Download button: the clip download window of the tile's stream, centred over the
-// window that holds the tile, as a window of its app; it goes when closed.
-void OpenTileClipDownload(const sMediaInfo& info, QWidget* tile)
-{
-    auto* window = new ClipsDownloadWidget;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->SetMediaInfo(info, 0);
-    OpenDesktopWin(window, tile);
 }
 
 // The operator's player background (0 grey, 1 black) and scaling choice, read by every
@@ -75,7 +62,6 @@ void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
 {
     g_NonRecState = state;
     SetOsdNonRecModeHook(&IsNonRecMode);
-    SetLogNonRecModeSource(&IsNonRecMode);
     SetVideoRelaySource(&IsVideoRelayEnabled);
     SetEmapChannelReader(&FillChannelInfoByJson);
     OsdSnapshotHooks snapshot;
@@ -86,7 +72,6 @@ void InstallTileHooks(const NonRecordingState* state, UserSettingMgr* settings)
     g_Settings = settings;
     SetPreservePlayRateSource(&IsPreservePlayRateSet);
     SetInstantPlaybackOpener(&OpenTilePlayback);
-    OsdActionHelper::SetClipDownloadOpener(&OpenTileClipDownload);
     SetVideoBgColorSource(&VideoBgColor);
     UlvoVideoOutQt::SetFFmpegScaleSource(&UseFFmpegScale);
 }
@@ -95,14 +80,12 @@ void RemoveTileHooks()
 {
     UlvoVideoOutQt::SetFFmpegScaleSource({});
     SetVideoBgColorSource({});
-    OsdActionHelper::SetClipDownloadOpener({});
     SetInstantPlaybackOpener(nullptr);
     SetPreservePlayRateSource(nullptr);
     g_Settings = nullptr;
     SetOsdSnapshotHooks(OsdSnapshotHooks());
     SetEmapChannelReader(nullptr);
     SetVideoRelaySource(nullptr);
-    SetLogNonRecModeSource(nullptr);
     SetOsdNonRecModeHook(nullptr);
     g_NonRecState = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Tools/UlvoCmsRole.h"
 
 #include <QObject>
 #include <QRecursiveMutex>
@@ -14,35 +15,36 @@
 // Threads: written on the GUI thread (login, task-queue poll, CMS pages, logout). The
 // recursive mutex guards the mode reads, the host test and the recording-server mask;
 // the mask signal is emitted under it, so a directly connected slot may read again.
-class CMSInfo : public QObject
+// The CMS module registers it as the desktop's role of the server (SetCmsRole).
+class CMSInfo : public UlvoCmsRole
 {
     Q_OBJECT
 public:
     static CMSInfo* Instance();
 
-    int GetCmsMode() const;
-    bool IsHost() const;
-    bool IsPaired() const { return m_paired; }
-    bool IsVideoRelayEnabled() const { return m_videoRelay; }
+    int GetCmsMode() const override;
+    bool IsHost() const override;
+    bool IsPaired() const override { return m_paired; }
+    bool IsVideoRelayEnabled() const override { return m_videoRelay; }
     bool IsEnabled() const { return m_enabled; }
-    bool IsLocked() const;
-    bool IsRecServerMasked() const;
+    bool IsLocked() const override;
+    bool IsRecServerMasked() const override;
     bool IsFailedOver() const;
     int GetRecStatus() const { return m_recStatus; }
-    int GetFailoverStatus() const { return m_failoverStatus; }
-    int GetFailoverReason() const { return m_failoverReason; }
+    int GetFailoverStatus() const override { return m_failoverStatus; }
+    int GetFailoverReason() const override { return m_failoverReason; }
     QString GetHostIp() const;
     int GetHostPort() const;
     QString GetPairedHostName() const { return m_pairedHostName; }
     QString GetPairedHostDisplayName() const;
 
     // Applies a GetInfo data object; an object equal to the stored one changes nothing.
-    void SetInfo(const Json::Value& info);
-    void SetRecServerMask(bool blMask);
+    void SetInfo(const Json::Value& info) override;
+    void SetRecServerMask(bool blMask) override;
     // Sends GetInfo again, aborting one under way.
     void Refresh();
     // Forgets the role at logout and aborts a refresh under way.
-    void Clear();
+    void Clear() override;
 
     // What resets the desktop when a later reply reports another failover state; the
     // main window installs it.
@@ -53,9 +55,8 @@ public:
     void RefreshCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 
 signals:
+    // SigCmsInfoLoaded and SigRecServerMaskChanged come with the role.
     void SigCmsStatusChanged();
-    void SigCmsInfoLoaded();
-    void SigRecServerMaskChanged(bool blMask);
     void SigRefreshDone();
     void SigPairedStatusChanged(bool);
 

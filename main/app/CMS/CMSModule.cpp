@@ -1,6 +1,7 @@
 #include "main/app/CMS/CMSModule.h"
 
 #include "gui/Window/UlvoDesktopShell.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSOpeners.h"
 #include "main/app/CMS/CMSWidget.h"
@@ -12,6 +13,8 @@ class CMSAppModule final : public WindowAppModule<CMSWidget>
 {
 public:
     CMSAppModule() : WindowAppModule<CMSWidget>(PW_CMS, "CMS") {}
+    // The desktop reads the server's role from the store from the first login on.
+    void InstallForRun() const override { SetCmsRole(CMSInfo::Instance()); }
     void Install(const AppModuleContext& context) const override
     {
         InstallCmsOpeners(context.winMgr);

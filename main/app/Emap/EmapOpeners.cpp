@@ -3,6 +3,7 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
+#include "main/app/Emap/EmapShortcutDelegates.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -38,7 +39,9 @@ void InstallEmapOpeners(DesktopWinMgr* winMgr)
     EmapWinMgr() = winMgr;
     SetEmapAppOpener(&OpenEmapAppOn);
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
-    launch.openEmapViewer = [](const Json::Value& params) { OpenEmapViewer(GetHostMainWidget(), params); };
+    launch.openEmapViewer = [](const Json::Value& shortcut) {
+        OpenEmapViewer(GetHostMainWidget(), EmapViewerParamsOfShortcut(shortcut));
+    };
     SetDesktopLaunchHooks(launch);
     LiveviewShellHooks liveview = GetLiveviewShellHooks();
     liveview.openEmapViewer = [](QWidget* owner, const Json::Value& params) { OpenEmapViewer(owner, params); };

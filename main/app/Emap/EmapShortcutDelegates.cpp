@@ -2,6 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Emap/EmapListDelegate.h"
 
@@ -62,4 +63,15 @@ void EmapLaunchDesktopShortcutDelegate::SelectListItem()
         hbId = window->GetHbId();
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("CheckEmapValid"), 1, hbId, params,
                GetCheckCallback());
+}
+
+Json::Value EmapViewerParamsOfShortcut(const Json::Value& shortcut)
+{
+    const Json::Value& viewer =
+        ShortcutRecordMember(ShortcutRecordMember(shortcut, "launchParams"), "emap:emap_viewer");
+    Json::Value params(Json::objectValue);
+    SetHbIdAndName(CreateDesktopShortcutDelegate::ReadRecordInt(ShortcutRecordMember(viewer, "ownerHbId"), 0), params);
+    params["EmapId"] = ShortcutRecordMember(viewer, "emapId");
+    params["EmapName"] = ShortcutRecordMember(shortcut, "title");
+    return params;
 }

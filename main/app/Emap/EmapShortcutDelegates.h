@@ -35,3 +35,8 @@ protected:
 private:
     QWidget* m_pWindow;
 };
+
+// The e-map viewer's launch parameters ("HbId", "HbName", "EmapId", "EmapName") of a
+// desktop shortcut record this app made: its "title" and its "launchParams"
+// "emap:emap_viewer" ("ownerHbId", "emapId").
+Json::Value EmapViewerParamsOfShortcut(const Json::Value& shortcut);

@@ -12,7 +12,8 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Joystick/JoystickController.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
@@ -130,8 +131,7 @@ bool LiveviewWidget::IsInputMasked() const
 
 void LiveviewWidget::LeaveFullScreen()
 {
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    if (!hooks.isFullScreen || !hooks.isFullScreen())
+    if (!IsHostAppFullScreen())
         return;
     m_pLeftPanel->show();
     SetFullScreen(false);
@@ -278,8 +278,7 @@ void LiveviewWidget::OnJoyMoveFocus(int ValueX, int ValueY)
 
 bool LiveviewWidget::IsTopWindow() const
 {
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    return hooks.topWindow && hooks.topWindow() == this;
+    return GetShellTopWindow() == this;
 }
 
 void LiveviewWidget::SlotAxisAction(QList<int> Axis, int Speed)
@@ -362,8 +361,7 @@ void LiveviewWidget::ConnectJoystick(bool connect)
     for (const QMetaObject::Connection& c : m_JoystickConnections)
         disconnect(c);
     m_JoystickConnections.clear();
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    JoystickController* joystick = connect && hooks.joystick ? hooks.joystick() : nullptr;
+    JoystickController* joystick = connect ? GetShellJoystick() : nullptr;
     if (!joystick)
         return;
     m_JoystickConnections << QObject::connect(joystick, &JoystickController::SigButtonAction, this,

@@ -4,6 +4,7 @@
 #include "main/app/Liveview/AlertTypeText.h"
 #include "main/app/Liveview/LayoutEditorOpeners.h"
 #include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/LiveviewWindowOpeners.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 
@@ -17,9 +18,11 @@ public:
         // Alert cards and lists name each alert's reason from its row.
         InstallAlertTypeText();
         InstallLayoutEditorOpeners();
+        InstallLiveviewWindowOpeners();
     }
     void Remove() const override
     {
+        RemoveLiveviewWindowOpeners();
         RemoveLayoutEditorOpeners();
         SetAlertTypeTextProvider({});
     }

@@ -9,16 +9,12 @@ LiveviewShellHooks& Hooks()
 }
 } // namespace
 
-ULVO_REGISTER_HOOK("SetLiveviewShellHooks.isFullScreen", [] { return bool(Hooks().isFullScreen); });
-ULVO_REGISTER_HOOK("SetLiveviewShellHooks.showFullScreen", [] { return bool(Hooks().showFullScreen); });
-ULVO_REGISTER_HOOK("SetLiveviewShellHooks.topWindow", [] { return bool(Hooks().topWindow); });
-ULVO_REGISTER_HOOK("SetLiveviewShellHooks.joystick", [] { return bool(Hooks().joystick); });
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.openEmapViewer", [] { return bool(Hooks().openEmapViewer); });
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.openLayoutEditor", [] { return bool(Hooks().openLayoutEditor); });
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.openAlertManagement", [] { return bool(Hooks().openAlertManagement); });
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.setAlertManagementLayout",
                    [] { return bool(Hooks().setAlertManagementLayout); });
-ULVO_HOOK_SET_SIZE(LiveviewShellHooks, 8);
+ULVO_HOOK_SET_SIZE(LiveviewShellHooks, 4);
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks)
 {

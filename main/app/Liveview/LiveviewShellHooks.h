@@ -2,22 +2,14 @@
 #include "lib/Json/JsonValue.h"
 #include <functional>
 
-class JoystickController;
 class QWidget;
 class UlvoBaseWindow;
 
-// What the live-view window needs of the main window, installed by the application core
-// at start-up (the app may not include the main window). Unset hooks read as "not in
-// full screen" and do nothing. GUI thread.
+// The windows the live view opens from other apps and from its own window libraries,
+// installed by the modules that have them (full screen, the top window and the joystick
+// come through the shell). Unset hooks do nothing. GUI thread.
 struct LiveviewShellHooks
 {
-    std::function<bool()> isFullScreen;
-    // The main window enters or leaves full screen because an app asked for it.
-    std::function<void(bool)> showFullScreen;
-    // The desktop's topmost app window: only that window takes joystick input.
-    std::function<QWidget*()> topWindow;
-    // The joystick actions of the main window; null while none runs.
-    std::function<JoystickController*()> joystick;
     // The apps the layout panel opens, installed by those apps; the layout editor's button
     // stays hidden without its opener.
     std::function<void(QWidget* owner, const Json::Value& params)> openEmapViewer;

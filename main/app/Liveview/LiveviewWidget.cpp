@@ -401,8 +401,7 @@ void LiveviewWidget::SlotCollapsePanel()
 
 void LiveviewWidget::SetFullScreen(bool on)
 {
-    if (GetLiveviewShellHooks().showFullScreen)
-        GetLiveviewShellHooks().showFullScreen(on);
+    ShowHostAppFullScreen(on);
     if (!ApplyFullScreenFrame(on)) {
         QCoreApplication::processEvents();
         UpdateLayoutArea();
@@ -414,8 +413,7 @@ void LiveviewWidget::SetFullScreen(bool on)
 
 void LiveviewWidget::SlotToggleFullScreen()
 {
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    const bool fullScreen = hooks.isFullScreen && hooks.isFullScreen();
+    const bool fullScreen = IsHostAppFullScreen();
     m_pLeftPanel->setVisible(fullScreen);
     SetFullScreen(!fullScreen);
 }
@@ -530,8 +528,7 @@ void LiveviewWidget::Deactivate()
     for (UlvoTreeComboBox* combo :
          {static_cast<UlvoTreeComboBox*>(m_pLayoutCombo), m_pPatrolCombo, m_pPresetCombo, m_pDoCombo, m_pAudioCombo})
         combo->HidePopup();
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    if (hooks.isFullScreen && hooks.isFullScreen()) {
+    if (IsHostAppFullScreen()) {
         m_pLeftPanel->show();
         SetFullScreen(false);
     }
@@ -587,8 +584,7 @@ void LiveviewWidget::HandleLaunchParam(const Json::Value& params)
 
 void LiveviewWidget::Abort()
 {
-    const LiveviewShellHooks& hooks = GetLiveviewShellHooks();
-    if (hooks.isFullScreen && hooks.isFullScreen()) {
+    if (IsHostAppFullScreen()) {
         m_pLeftPanel->show();
         SetFullScreen(false);
     }

@@ -32,7 +32,7 @@ class UlvoWebApiStore;
 enum LogListRole { LOG_ROLE_ID = 257, LOG_ROLE_SERVER = 258, LOG_ROLE_TIME_TEXT = 259 };
 
 // Where the list asks whether the server records nothing (its storage is gone); installed
-// by the desktop, which keeps that state. Without it the list is always shown.
+// by the Log module from the state the desktop keeps. Without it the list is always shown.
 using LogNonRecModeSource = std::function<bool()>;
 void SetLogNonRecModeSource(LogNonRecModeSource source);
 

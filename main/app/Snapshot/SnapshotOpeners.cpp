@@ -4,9 +4,12 @@
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoLaunchParams.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
+#include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/Desktop.h"
@@ -17,6 +20,9 @@
 #include <QStandardItemModel>
 
 namespace {
+// Each login reads the snapshot settings that lists, editors and the app badge show.
+QMetaObject::Connection g_loginUpdate;
+
 // A one-row item that carries only the snapshot id: the editor fetches the rest.
 void OpenSingleSnapshot(QWidget* owner, int snapshotId, const Json::Value& launch)
 {
@@ -52,10 +58,9 @@ void InstallSnapshotOpeners(DesktopWinMgr* winMgr)
             emit manager->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
     });
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
-    launch.openSnapshotEditor = [](const QModelIndex& item, const Json::Value& params) {
-        const int id = item.data(Qt::UserRole + 8).isValid() ? item.data(Qt::UserRole + 8).toInt()
-                                                             : GetJsonIntInRange(params, "SnapshotId", -1);
-        OpenSingleSnapshot(GetHostMainWidget(), id, params);
+    launch.openSnapshotEditor = [](const Json::Value& shortcut) {
+        const Json::Value params = SnapshotEditorParamsOfShortcut(shortcut);
+        OpenSingleSnapshot(GetHostMainWidget(), GetJsonIntInRange(params, "SnapshotId", 0), params);
     };
     SetDesktopLaunchHooks(launch);
     OsdSnapshotHooks tile = GetOsdSnapshotHooks();
@@ -68,10 +73,17 @@ void InstallSnapshotOpeners(DesktopWinMgr* winMgr)
     tile.listChanged = [] { emit SnapshotSetting::Instance()->SigUpdateList(); };
     SetOsdSnapshotHooks(tile);
     SnapshotSetting::Instance()->UpdateBadge();
+    SnapshotSetting* setting = SnapshotSetting::Instance();
+    g_loginUpdate = QObject::connect(GlobalStore::GetLoginInfo(), &UlvoLoginInfo::SigUserLoggedInChanged, setting,
+                                     [setting](bool loggedIn) {
+                                         if (loggedIn)
+                                             setting->SlotUpdateInfo();
+                                     });
 }
 
 void RemoveSnapshotOpeners()
 {
+    QObject::disconnect(g_loginUpdate);
     SnapshotSetting::SetBadgeHook(nullptr);
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
     launch.openSnapshotEditor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoLaunchParams.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
@@ -96,4 +97,18 @@ void SnapshotLaunchDesktopShortcutDelegate::OnParamParsed()
 {
     if (GetCategoryType() == QLatin1String("date") && !IsEntryAll())
         ParseTimeParam();
+}
+
+Json::Value SnapshotEditorParamsOfShortcut(const Json::Value& shortcut)
+{
+    const Json::Value& editor =
+        ShortcutRecordMember(ShortcutRecordMember(shortcut, "launchParams"), "snapshot:snapshot_editor");
+    Json::Value params(Json::objectValue);
+    const int hbId = CreateDesktopShortcutDelegate::ReadRecordInt(
+        ShortcutRecordMember(ShortcutRecordMember(shortcut, "param"), "hbId"), 0);
+    SetHbIdAndName(hbId, params);
+    params["SnapshotId"] = CreateDesktopShortcutDelegate::ReadRecordInt(
+        ShortcutRecordMember(ShortcutRecordMember(editor, "filter"), "idList"), 0);
+    params["blNoNavigate"] = true;
+    return params;
 }

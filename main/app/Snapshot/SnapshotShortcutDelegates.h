@@ -47,3 +47,8 @@ protected:
 private:
     SnapshotListWidget* m_pList;
 };
+
+// The snapshot editor's launch parameters ("HbId", "HbName", "SnapshotId", "blNoNavigate")
+// of a desktop shortcut record this app made: its "param" "hbId" and its "launchParams"
+// "snapshot:snapshot_editor" "filter" "idList".
+Json::Value SnapshotEditorParamsOfShortcut(const Json::Value& shortcut);

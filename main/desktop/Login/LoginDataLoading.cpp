@@ -25,7 +25,7 @@
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/LoginHistory.h"
 #include "lib/Utils/PasswordCrypt.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Login/LoginVersion.h"
 #include "main/desktop/Login/LoginView.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -96,7 +96,7 @@ void LoginController::QueryCMSCallback(bool ok, const Json::Value& data, Destruc
     if (!IsCurrent(custom))
         return;
     if (ok) {
-        CMSInfo::Instance()->SetInfo(data);
+        GetCmsRole()->SetInfo(data);
     } else {
         m_loadError = GetErrorCode(data);
         LOGIN_LOG(LOG_NOTICE, "QueryCMSCallback failed. Json response [%s]",

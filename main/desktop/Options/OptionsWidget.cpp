@@ -13,7 +13,6 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Help/HelpPageLocator.h"
 #include "main/desktop/Options/AccountTab.h"
 #include "main/desktop/Options/AdvancedTab.h"
 #include "main/desktop/Options/DesktopTab.h"
@@ -336,7 +335,7 @@ QString OptionsWidget::GetHelpPage()
 {
     static const QStringList pages{QStringLiteral("options_account.html"), QStringLiteral("options_desktop.html"),
                                    QStringLiteral("options_others.html")};
-    return GetHelpPageId(kAppType, pages.value(m_pTabWidget->currentIndex()));
+    return GetAppHelpPage(pages.value(m_pTabWidget->currentIndex()));
 }
 
 void OptionsWidget::Abort()

@@ -2,15 +2,21 @@
 #include "main/desktop/TaskBar/AppFactory.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class DesktopWinMgr;
 class NonRecordingState;
 
-// What the main window hands every app module when it installs them; both outlive Remove.
+// What the main window hands every app module when it installs them; all outlive Remove.
 struct AppModuleContext
 {
     DesktopWinMgr* winMgr = nullptr;
     const NonRecordingState* nonRecState = nullptr;
+    // The command line of a process of this program that runs one app alone, logged in as
+    // this one: (app type, offline, launch parameter).
+    std::function<QStringList(int appType, bool offline, const QString& launchParam)> standaloneArguments;
 };
 
 // One app as the desktop sees it: its type, the folder of its icons, its window factory and

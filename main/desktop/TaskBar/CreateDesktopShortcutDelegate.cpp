@@ -6,9 +6,11 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "lib/Json/JsonGuard.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/desktop/TaskBar/DesktopShortcutTables.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QAbstractItemView>
@@ -100,6 +102,20 @@ void CreateDesktopShortcutDelegate::SlotAddCategItemShortcut()
     FillCategItemBase(description);
     FillCategItemShortcut(description);
     AddToDesktop(description);
+}
+
+const Json::Value& ShortcutRecordMember(const Json::Value& value, const char* key)
+{
+    static const Json::Value null;
+    return value.type() == Json::objectValue ? value[key] : null;
+}
+
+int CreateDesktopShortcutDelegate::ReadRecordInt(const Json::Value& value, int fallback)
+{
+    int result = fallback;
+    if (value.type() != Json::nullValue)
+        JsonTryConvert(DebugLogger::TASKBAR, "shortcut launch parameter", [&] { result = value.asInt(); });
+    return result;
 }
 
 void CreateDesktopShortcutDelegate::FillAppInfo(int appType, Json::Value& description)

@@ -30,6 +30,10 @@ public:
     using AddShortcutHook = std::function<void(const Json::Value& description)>;
     static void SetAddShortcutHook(AddShortcutHook hook);
 
+    // A number of a stored shortcut record: the member's value as an int, or fallback when
+    // it is absent or no number (logged). Records come back from the user's settings.
+    static int ReadRecordInt(const Json::Value& value, int fallback);
+
     static void FillAppInfo(int appType, Json::Value& description);
     static void FillListItemBase(Json::Value& description);
     void FillCategItemBase(Json::Value& description) const;
@@ -67,3 +71,6 @@ private:
     QPointer<QAbstractItemView> m_pListView;
     QPointer<UlvoCategory> m_pCategory;
 };
+
+// A member of a stored shortcut record (or of one of its objects); null when it is no object.
+const Json::Value& ShortcutRecordMember(const Json::Value& value, const char* key);

@@ -6,7 +6,6 @@
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoLaunchParams.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -14,14 +13,13 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Utils/WebApiUrl.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
 #include "main/desktop/TaskBar/DragDropManager.h"
 #include "main/desktop/TaskBar/InfoBottomWidget.h"
 #include "main/desktop/TaskBar/InfoMaskWidget.h"
@@ -37,7 +35,6 @@
 #include <QMimeData>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,10 +56,7 @@ const Json::Value& Member(const Json::Value& v, const char* key)
 
 int LenientInt(const Json::Value& v, int fallback)
 {
-    int result = fallback;
-    if (v.type() != Json::nullValue)
-        JsonTryConvert(DebugLogger::TASKBAR, "shortcut launch parameter", [&] { result = v.asInt(); });
-    return result;
+    return CreateDesktopShortcutDelegate::ReadRecordInt(v, fallback);
 }
 
 bool BoolMember(const Json::Value& v, const char* key)
@@ -421,12 +415,8 @@ void Desktop::SlotOpenEmapViewer()
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut || !LaunchHooks().openEmapViewer)
         return;
-    const Json::Value& emap = Member(shortcut->GetLaunchParams(), "emap:emap_viewer");
-    Json::Value param(Json::objectValue);
-    SetHbIdAndName(LenientInt(Member(emap, "ownerHbId"), 0), param);
-    param["EmapId"] = Member(emap, "emapId");
-    param["EmapName"] = Member(shortcut->GetShortcutData(), "title");
-    LaunchHooks().openEmapViewer(param);
+    // The app reads its own launch parameters from the record it made.
+    LaunchHooks().openEmapViewer(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenSnapshotEditor()
@@ -434,17 +424,7 @@ void Desktop::SlotOpenSnapshotEditor()
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut || !LaunchHooks().openSnapshotEditor)
         return;
-    const int id = LenientInt(
-        Member(Member(Member(shortcut->GetLaunchParams(), "snapshot:snapshot_editor"), "filter"), "idList"), 0);
-    auto* model = new QStandardItemModel(1, 1, this);
-    model->setItem(0, 0, new QStandardItem);
-    model->item(0, 0)->setData(id, Qt::UserRole + 8);
-    Json::Value param(Json::objectValue);
-    SetHbIdAndName(LenientInt(Member(Member(shortcut->GetShortcutData(), "param"), "hbId"), 0), param);
-    param["SnapshotId"] = id;
-    param["blNoNavigate"] = true;
-    LaunchHooks().openSnapshotEditor(model->index(0, 0), param);
-    model->deleteLater();
+    LaunchHooks().openSnapshotEditor(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenStandaloneApp()

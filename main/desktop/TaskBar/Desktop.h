@@ -16,7 +16,6 @@
 class AppIconBase;
 class InfoBottomWidget;
 class InfoMaskWidget;
-class QModelIndex;
 class QNetworkReply;
 class ReportBugWidget;
 class ShortcutGroupIcon;
@@ -33,11 +32,10 @@ struct DesktopLaunchHooks
     // The preview player of a camera of the logged-in server (raised when already open).
     std::function<void(int camId, const QString& name)> openCamPreview;
     std::function<void(const Json::Value& params)> openEventPlayer;
-    // Launch parameters with "HbId", "HbName", "EmapId", "EmapName".
-    std::function<void(const Json::Value& params)> openEmapViewer;
-    // The item's snapshot id under Qt::UserRole + 8; launch parameters with "HbId",
-    // "HbName", "SnapshotId", "blNoNavigate".
-    std::function<void(const QModelIndex& item, const Json::Value& params)> openSnapshotEditor;
+    // A shortcut to an e-map or a snapshot, its record as the app made it: the app reads
+    // its own launch parameters from it.
+    std::function<void(const Json::Value& shortcut)> openEmapViewer;
+    std::function<void(const Json::Value& shortcut)> openSnapshotEditor;
 };
 void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks);
 const DesktopLaunchHooks& GetDesktopLaunchHooks();

@@ -13,7 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Utils/WebApiUrl.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskBar/InfoBottomWidget.h"
 #include "main/desktop/TaskBar/InfoMaskWidget.h"
 #include "main/desktop/TaskBar/ReportBugWidget.h"
@@ -46,7 +46,7 @@ void Desktop::SlotUpdateFailoverAlertText()
 void Desktop::UpdateFailoverNotice(bool show)
 {
     m_pFailoverBar->SetText(GetFailoverAlertText());
-    EnsureInfoMask()->SetReason(InfoMaskWidget::REASON_FAILOVER, GetCmsMode() == 2 && show);
+    EnsureInfoMask()->SetReason(InfoMaskWidget::REASON_FAILOVER, GetCmsRole()->GetCmsMode() == 2 && show);
     UlvoScreenMask* mask = UlvoScreenMask::Existing();
     if (mask && mask->isVisible() && !mask->Contains(m_pInfoMask))
         return;

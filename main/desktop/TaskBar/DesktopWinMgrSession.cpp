@@ -11,7 +11,7 @@
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
@@ -119,7 +119,7 @@ void DesktopWinMgr::SetupStandaloneLayout(const Json::Value& launchParam)
         m_pDesktop->setGeometry(QRect(QPoint(0, 0), size));
     connect(m_pDesktop, &Desktop::SigInfoMaskHidden, this, &DesktopWinMgr::SlotCreateStandaloneApp,
             Qt::UniqueConnection);
-    if (!CMSInfo::Instance()->IsRecServerMasked())
+    if (!GetCmsRole()->IsRecServerMasked())
         SlotCreateStandaloneApp();
 }
 
@@ -164,7 +164,7 @@ void DesktopWinMgr::LoadPinnedIcons()
 
 void DesktopWinMgr::SlotInitDesktop()
 {
-    const bool masked = CMSInfo::Instance()->IsRecServerMasked();
+    const bool masked = GetCmsRole()->IsRecServerMasked();
     UserSettingMgr* s = m_pSettings.get();
     // Client or server time, as the operator chose: every time shown and every zone offset
     // sent in this session follow it.

@@ -18,7 +18,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
@@ -150,7 +150,7 @@ void DesktopWinMgr::SlotUpdateFailoverStatus()
 {
     const auto active = [](int status) { return status == 1 || status == 4; };
     const int count = GlobalStore::GetServerList()->CountFailoverActive();
-    const bool self = active(CMSInfo::Instance()->GetFailoverStatus()) && CMSInfo::Instance()->GetCmsMode() == 2;
+    const bool self = active(GetCmsRole()->GetFailoverStatus()) && GetCmsRole()->GetCmsMode() == 2;
     if (!m_blDesktopInited)
         return;
     SlotSetBadgeNum(PW_CMS, count);

@@ -6,7 +6,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -112,7 +112,7 @@ void InfoMaskWidget::ApplyTexts(int reason)
             content = GetTextByKey(QStringLiteral("tq_centralized_recording_server_info_desc"));
     } else {
         content = GetTextByKey(QStringLiteral("failover_failover_mask_reason_info"))
-                      .replace(QStringLiteral("{0}"), GetFailoverReasonText(CMSInfo::Instance()->GetFailoverReason()));
+                      .replace(QStringLiteral("{0}"), GetFailoverReasonText(GetCmsRole()->GetFailoverReason()));
     }
     m_pContent->setText(content);
 }

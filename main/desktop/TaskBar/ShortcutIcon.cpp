@@ -26,12 +26,6 @@ bool BoolOf(const Json::Value& v, bool fallback)
 }
 } // namespace
 
-const Json::Value& ShortcutRecordMember(const Json::Value& v, const char* key)
-{
-    static const Json::Value null;
-    return v.type() == Json::objectValue ? v[key] : null;
-}
-
 ShortcutIcon::ShortcutIcon(QWidget* parent, int appType, const Json::Value& record, int width, int height,
                            bool forceAppIcon)
     : AppIconBase(parent, appType, record, true, true), m_nWidth(width), m_nHeight(height)

@@ -1,11 +1,9 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
 
 class QNetworkReply;
-
-// A member of a shortcut record; null when the record is no object.
-const Json::Value& ShortcutRecordMember(const Json::Value& v, const char* key);
 
 // The icon of one desktop shortcut (136 x 116) or of a member in a group pop-up
 // (64 x 128): an app shortcut shows the app's icon and name, an item shortcut (a camera,

@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -116,7 +116,7 @@ void TaskBar::BuildTray()
         if (m_pApplicationMenu)
             m_pApplicationMenu->setVisible(on);
     });
-    m_pCmsLockBtn = MakeTrayButton(CMSInfo::Instance()->IsLocked() ? "CmsLock" : "CmsUnlock", true);
+    m_pCmsLockBtn = MakeTrayButton(GetCmsRole()->IsLocked() ? "CmsLock" : "CmsUnlock", true);
     m_pCmsLockBtn->setEnabled(false);
     connect(m_pCmsLockBtn, &QAbstractButton::clicked, this, &TaskBar::SlotCreateCmsApp);
     m_pDesktopWidgetBtn = MakeTrayButton("DesktopWidget", true);
@@ -154,7 +154,7 @@ void TaskBar::BuildTray()
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigNonRecModeChanged, this, &TaskBar::SlotUpdateNonRecMode);
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigHasNewClientUpdate, this,
             &TaskBar::SlotSetAdvanceMenuHasUpdate);
-    connect(CMSInfo::Instance(), &CMSInfo::SigCmsInfoLoaded, this, &TaskBar::SlotUpdateLockBtn);
+    connect(GetCmsRole(), &UlvoCmsRole::SigCmsInfoLoaded, this, &TaskBar::SlotUpdateLockBtn);
     connect(this, &TaskBar::SigUpdateJoystickTaskQueueDone, TaskQueueMgr::Instance(),
             &TaskQueueMgr::SigForceToQueryTaskQueueList);
     connect(GlobalStore::GetTqInfo(), &UlvoTqInfo::SigLoadTqInfoDone, this, &TaskBar::SlotUpdateLockBtn);
@@ -392,7 +392,7 @@ void TaskBar::SlotSetAdvanceMenuHasUpdate(bool blHasUpdate)
 
 void TaskBar::SlotUpdateLockBtn()
 {
-    CMSInfo* cms = CMSInfo::Instance();
+    UlvoCmsRole* cms = GetCmsRole();
     RelayoutTray(m_pCmsLockBtn, cms->IsPaired());
     m_pCmsLockBtn->setObjectName(cms->IsLocked() ? QStringLiteral("CmsLock") : QStringLiteral("CmsUnlock"));
     m_pCmsLockBtn->setEnabled(IsAdminUser());

@@ -17,7 +17,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCreationLock.h"
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
@@ -244,7 +244,7 @@ bool TaskQueue::IsAdmin() const
 QString TaskQueue::MessageText(const Json::Value& message) const
 {
     QString text;
-    if (IsCmsHost()) {
+    if (GetCmsRole()->IsHost()) {
         int hbId = 0;
         JsonTryConvert(DebugLogger::TASKQUEUE, "message server", [&] { hbId = message["hbId"].asInt(); });
         text = QStringLiteral("[%1] ").arg(GetRecServerName(hbId));

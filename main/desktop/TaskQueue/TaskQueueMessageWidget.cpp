@@ -14,7 +14,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -107,7 +107,7 @@ TaskQueueMessageWidget::TaskQueueMessageWidget(QWidget* parent) : QWidget(parent
 
 void TaskQueueMessageWidget::ApplyServerColumn()
 {
-    const bool cmsHost = IsCmsHost();
+    const bool cmsHost = GetCmsRole()->IsHost();
     // Its share first: a column shown without one makes every stretch column equal, which
     // left the messages a sliver beside a 125-to-1 server column.
     if (cmsHost)
@@ -139,7 +139,7 @@ void TaskQueueMessageWidget::Reload(bool blMask)
         emit SigMask();
     Json::Value params(Json::objectValue);
     params["start"] = m_page->GetCurrentPage() * kPageSize;
-    params["hbId"] = IsCmsHost() ? -1 : 0;
+    params["hbId"] = GetCmsRole()->IsHost() ? -1 : 0;
     auto* callback = new DataCallback(Json::Value(blMask));
     connect(callback, &UlvoWebApiStoreCallback::SigCallback, this, &TaskQueueMessageWidget::SlotLoadCallback);
     m_store->Load(params, callback);

@@ -10,7 +10,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCreationLock.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -230,7 +230,7 @@ void TaskWorker::ApplyCmsState(const Json::Value& data)
             cmsMode = GetJsonIntInRange(data, "CmsMode", 1);
         }))
         return;
-    CMSInfo* cms = CMSInfo::Instance();
+    UlvoCmsRole* cms = GetCmsRole();
     cms->SetRecServerMask(recServerMask && !cms->IsHost());
     // Only a mode the reply states counts: a reply without it (or with a mode that is
     // no number) must not restart the client.
@@ -261,7 +261,7 @@ void TaskWorker::QueryCMSDone(bool success, const Json::Value& data, const Json:
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "QueryCMSDone failed");
         return;
     }
-    CMSInfo::Instance()->SetInfo(data);
+    GetCmsRole()->SetInfo(data);
 }
 
 void TaskWorker::SlotCheckTransSharedFolder()

@@ -6,8 +6,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/desktop/Widgets/ClientStatusMiniWidget.h"
-#include "main/desktop/Widgets/HomeModeMiniWidget.h"
+#include "main/desktop/Widgets/MiniWidgetUtils.h"
 #include "main/desktop/Widgets/WidgetPanelHeader.h"
 #include "resources/desktop/UlvoDesktopResources.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -128,7 +127,10 @@ bool DesktopWidgetPanel::IsEmptyPageShown() const
 void DesktopWidgetPanel::SlotToggleHomeMode(bool checked)
 {
     if (checked) {
-        auto* widget = new HomeModeMiniWidget(this);
+        DesktopMiniWidget* widget = MakeMiniWidget(GetMiniWidgetMakers().homeMode, MINI_WIDGET_HOME_MODE);
+        // The stored list keeps a card that cannot show now.
+        if (!widget)
+            return;
         connect(widget, &DesktopMiniWidget::SigBtnClosed, this, &DesktopWidgetPanel::SlotCloseHomeMode);
         AddMiniWidget(widget);
     } else {
@@ -140,13 +142,25 @@ void DesktopWidgetPanel::SlotToggleHomeMode(bool checked)
 void DesktopWidgetPanel::SlotToggleClientStatus(bool checked)
 {
     if (checked) {
-        auto* widget = new ClientStatusMiniWidget(this);
+        DesktopMiniWidget* widget = MakeMiniWidget(GetMiniWidgetMakers().clientStatus, MINI_WIDGET_CLIENT_STATUS);
+        if (!widget)
+            return;
         connect(widget, &DesktopMiniWidget::SigBtnClosed, this, &DesktopWidgetPanel::SlotCloseClientStatus);
         AddMiniWidget(widget);
     } else {
         RemoveMiniWidget(MINI_WIDGET_CLIENT_STATUS);
     }
     CheckMiniWidgetListDirty();
+}
+
+DesktopMiniWidget* DesktopWidgetPanel::MakeMiniWidget(const std::function<DesktopMiniWidget*(QWidget*)>& maker,
+                                                      int index)
+{
+    DesktopMiniWidget* widget = maker ? maker(this) : nullptr;
+    if (!widget)
+        ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "No card of mini widget [%s]",
+                 qUtf8Printable(MapIndexToKey(index)));
+    return widget;
 }
 
 void DesktopWidgetPanel::AddMiniWidget(DesktopMiniWidget* widget)

@@ -67,6 +67,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The card its app makes, or null (logged) while that app installed no maker.
+    DesktopMiniWidget* MakeMiniWidget(const std::function<DesktopMiniWidget*(QWidget*)>& maker, int index);
     void AddMiniWidget(DesktopMiniWidget* widget);
     void RemoveMiniWidget(int index);
     void AfterListChange();

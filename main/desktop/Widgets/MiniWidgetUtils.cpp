@@ -41,6 +41,28 @@ MINI_WIDGET_INDEX MapKeyToIndex(const QString& key)
 
 ULVO_REGISTER_HOOK("SetMiniWidgetAppOpener", [] { return bool(Opener()); });
 
+namespace {
+MiniWidgetMakers& Makers()
+{
+    static MiniWidgetMakers makers;
+    return makers;
+}
+} // namespace
+
+ULVO_REGISTER_HOOK("SetMiniWidgetMakers.homeMode", [] { return bool(Makers().homeMode); });
+ULVO_REGISTER_HOOK("SetMiniWidgetMakers.clientStatus", [] { return bool(Makers().clientStatus); });
+ULVO_HOOK_SET_SIZE(MiniWidgetMakers, 2);
+
+void SetMiniWidgetMakers(const MiniWidgetMakers& makers)
+{
+    Makers() = makers;
+}
+
+const MiniWidgetMakers& GetMiniWidgetMakers()
+{
+    return Makers();
+}
+
 void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener)
 {
     Opener() = std::move(opener);

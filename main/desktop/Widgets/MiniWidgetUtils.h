@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 
+class DesktopMiniWidget;
 class QWidget;
 
 // The kinds of desktop mini widget.
@@ -17,3 +18,13 @@ MINI_WIDGET_INDEX MapKeyToIndex(const QString& key);
 using MiniWidgetAppOpener = std::function<QWidget*(int appType)>;
 void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener);
 QWidget* OpenMiniWidgetApp(int appType);
+
+// The cards of the panel, each made by the app it shows (installed by its module with the
+// main window). A kind without its maker shows no card. GUI thread.
+struct MiniWidgetMakers
+{
+    std::function<DesktopMiniWidget*(QWidget* parent)> homeMode;
+    std::function<DesktopMiniWidget*(QWidget* parent)> clientStatus;
+};
+void SetMiniWidgetMakers(const MiniWidgetMakers& makers);
+const MiniWidgetMakers& GetMiniWidgetMakers();

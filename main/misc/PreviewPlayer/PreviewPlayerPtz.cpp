@@ -1,5 +1,6 @@
 // The joystick steering and the patrol preview of the preview window.
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickWorker.h"
@@ -78,8 +79,7 @@ void PreviewPlayerWidget::OnPTZEnd()
 
 bool PreviewPlayerWidget::IsTopWindow() const
 {
-    const PreviewShellHooks& hooks = GetPreviewShellHooks();
-    return hooks.topWindow && hooks.topWindow() == this;
+    return GetShellTopWindow() == this;
 }
 
 void PreviewPlayerWidget::ConnectJoystick()
@@ -87,7 +87,7 @@ void PreviewPlayerWidget::ConnectJoystick()
     if (m_blJoystickConnected)
         return;
     const PreviewShellHooks& hooks = GetPreviewShellHooks();
-    JoystickController* controller = hooks.joystick ? hooks.joystick() : nullptr;
+    JoystickController* controller = GetShellJoystick();
     if (controller) {
         connect(controller, &JoystickController::SigAxisAction, this, &PreviewPlayerWidget::SlotAxisAction);
         connect(controller, &JoystickController::SigButtonAction, this, &PreviewPlayerWidget::SlotButtonAction);

@@ -9,11 +9,9 @@ PreviewShellHooks& Hooks()
 }
 } // namespace
 
-ULVO_REGISTER_HOOK("SetPreviewShellHooks.topWindow", [] { return bool(Hooks().topWindow); });
-ULVO_REGISTER_HOOK("SetPreviewShellHooks.joystick", [] { return bool(Hooks().joystick); });
 ULVO_REGISTER_HOOK("SetPreviewShellHooks.joystickWorker", [] { return bool(Hooks().joystickWorker); });
 ULVO_REGISTER_HOOK("SetPreviewShellHooks.isJoystickPlugged", [] { return bool(Hooks().isJoystickPlugged); });
-ULVO_HOOK_SET_SIZE(PreviewShellHooks, 4);
+ULVO_HOOK_SET_SIZE(PreviewShellHooks, 2);
 
 void SetPreviewShellHooks(const PreviewShellHooks& hooks)
 {

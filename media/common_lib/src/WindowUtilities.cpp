@@ -2,6 +2,7 @@
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -34,10 +35,9 @@ constexpr int TEXT_NO_PERMISSION_PLAY_VIDEO = 4411;
 } // namespace
 
 ULVO_REGISTER_HOOK("SetMainDialogHooks.contentSize", [] { return bool(Hooks().contentSize); });
-ULVO_REGISTER_HOOK("SetMainDialogHooks.showMaskLoading", [] { return bool(Hooks().showMaskLoading); });
 ULVO_REGISTER_HOOK("SetMainDialogHooks.openDesktopWin", [] { return bool(Hooks().openDesktopWin); });
 ULVO_REGISTER_HOOK("SetMainDialogHooks.translator", [] { return bool(Hooks().translator); });
-ULVO_HOOK_SET_SIZE(MainDialogHooks, 4);
+ULVO_HOOK_SET_SIZE(MainDialogHooks, 3);
 ULVO_REGISTER_HOOK("SetMainWidget", [] { return !MainWidgetSlot().isNull(); });
 
 void SetMainDialogHooks(const MainDialogHooks& hooks)
@@ -105,11 +105,11 @@ void OpenDesktopWin(UlvoBaseWindow* window, QWidget* widget)
 
 void ScreenMask(const QString& text, bool show)
 {
-    if (!GetMainWidget() || !Hooks().showMaskLoading) {
+    if (!GetDesktopShell()) {
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_WARN, "Trying to mask before init: %s", qUtf8Printable(text));
         return;
     }
-    Hooks().showMaskLoading(text, show);
+    ShowShellLoadingMask(text, show);
 }
 
 void ScreenUnmaskAll()

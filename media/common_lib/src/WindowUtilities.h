@@ -24,8 +24,6 @@ struct MainDialogHooks
 {
     // The size of the main dialog's content widget.
     std::function<QSize()> contentSize;
-    // Shows (or hides) the loading mask over the whole client with the text.
-    std::function<void(const QString& text, bool show)> showMaskLoading;
     // Opens the window on the desktop as a modal child of modalParent in the app window.
     std::function<void(UlvoBaseWindow* window, UlvoBaseWindow* modalParent, UlvoAppWindow* appWindow, bool centre,
                        QWidget* stickTo)>
@@ -50,7 +48,8 @@ UlvoBaseWindow* GetTopBaseWin(QObject* object);
 // Opens the window over the base window that holds the widget, centred on it.
 void OpenDesktopWin(UlvoBaseWindow* window, QWidget* widget);
 
-// The loading mask over the whole client (before the main dialog registers, only a log line).
+// The loading mask over the whole client, through the desktop shell (before the shell
+// registers, only a log line).
 void ScreenMask(const QString& text, bool show);
 void ScreenUnmaskAll();
 bool IsScreenMaskVisible();

@@ -31,6 +31,7 @@
 #include "main/desktop/Restart.h"
 #include "lib/Tools/RunInThread.h"
 #include "main/desktop/StandaloneApp.h"
+#include "lib/Tools/UlvoHelpOpener.h"
 #include "main/desktop/StartupMode.h"
 #include "main/desktop/StartupOptions.h"
 #include "main/desktop/TarnClient.h"
@@ -550,10 +551,9 @@ private slots:
     {
         MainDialog* dialog = new MainDialog(false);
         QStringList opened;
-        DesktopShellHooks hooks;
-        hooks.openHelp = [&opened](const QString& param) { opened << param; };
-        dialog->SetShellHooks(hooks);
+        SetHelpOpener([&opened](const QString& param) { opened << param; });
         dialog->LaunchStandaloneApp(10, QStringLiteral("topic"));
+        SetHelpOpener({});
         QCOMPARE(opened, QStringList{"topic"});
         delete dialog;
     }

@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/MediaInfo/MediaInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
@@ -86,6 +87,8 @@ private slots:
     {
         InitTextKeyTable();
         QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+        // The tiles read the server's role through the store, as in the program.
+        SetCmsRole(CMSInfo::Instance());
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(),
                                                   QStringLiteral("tester"), QString(), false);
     }

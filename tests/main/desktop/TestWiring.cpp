@@ -21,6 +21,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Text/TextKeyTable.h"
+#include "lib/Tools/UlvoHelpOpener.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/UlvoAppTypes.h"
@@ -610,23 +611,39 @@ private slots:
         QVERIFY(!fullScreen->isChecked());
     }
 
+    // Each login reads the snapshot settings that lists, editors and the app badge show; once
+    // the main window has gone, a login state change reads nothing.
+    void EachLoginReadsTheSnapshotSettings()
+    {
+        const auto reads = [this] {
+            return m_server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("GetSetting")).size();
+        };
+        QCOMPARE(reads(), 0);
+        QVERIFY(LoggedInDialog());
+        QTRY_VERIFY(reads() >= 1);
+        LogOutAndClose();
+        QTest::qWait(200);
+        const int afterClose = reads();
+        GlobalStore::GetLoginInfo()->SetUserLoggedIn(true);
+        GlobalStore::GetLoginInfo()->SetUserLoggedIn(false);
+        QTest::qWait(300);
+        QCOMPARE(reads(), afterClose);
+    }
+
     // Help opens from the start: app windows carry a "?" button that opens the window's page;
     // without a help opener they carry none.
     void HelpButtonOnlyWhereHelpOpens()
     {
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
-        QVERIFY(dialog->GetShellHooks().openHelp);
-        DesktopShellHooks hooks = dialog->GetShellHooks();
-        hooks.openHelp = nullptr;
-        dialog->SetShellHooks(hooks);
+        QVERIFY(IsHelpOpenerSet());
+        SetHelpOpener({});
         UlvoAppWindow* plain = dialog->GetWinMgr()->CreateApp(PW_LOG, Json::Value());
         QVERIFY(plain);
         QVERIFY(plain->GetHeader()->GetHelpButton()->isHidden());
 
         QStringList opened;
-        hooks.openHelp = [&opened](const QString& page) { opened << page; };
-        dialog->SetShellHooks(hooks);
+        SetHelpOpener([&opened](const QString& page) { opened << page; });
         UlvoAppWindow* timeline = dialog->GetWinMgr()->CreateApp(PW_TIMELINE, Json::Value());
         QVERIFY(timeline);
         QVERIFY(!timeline->GetHeader()->GetHelpButton()->isHidden());

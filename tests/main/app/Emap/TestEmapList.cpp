@@ -122,6 +122,8 @@ private slots:
     void editorSaveWaitsForTheMap();
     void shortcutRecord_data();
     void shortcutRecord();
+    void shortcutRecordMalformed_data();
+    void shortcutRecordMalformed();
     void shortcutLaunchChecksTheMap_data();
     void shortcutLaunchChecksTheMap();
 
@@ -631,6 +633,32 @@ void TestEmapList::shortcutRecord()
     QCOMPARE(GetJsonInt(viewer, "emapId", 0), 12);
     QCOMPARE(GetJsonInt(viewer, "ownerHbId", -1), hbId);
     QVERIFY(QString::fromStdString(shortcut["icon"].asString()).contains(QStringLiteral("Emap.Image")));
+    // The desktop hands the stored record back; the viewer opens from what the app wrote.
+    const Json::Value params = EmapViewerParamsOfShortcut(shortcut);
+    QCOMPARE(GetJsonInt(params, "EmapId", 0), 12);
+    QCOMPARE(GetJsonInt(params, "HbId", -1), hbId);
+    QCOMPARE(QString::fromStdString(params["EmapName"].asString()), QStringLiteral("Hall"));
+}
+
+// A stored record that is not as the app wrote it opens the viewer on the logged-in server
+// with no map rather than failing.
+void TestEmapList::shortcutRecordMalformed_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("no object") << QByteArray("[1, 2]");
+    QTest::newRow("launch parameters no object") << QByteArray(R"({"launchParams": 5})");
+    QTest::newRow("server id no number") << QByteArray(
+        R"({"launchParams": {"emap:emap_viewer": {"ownerHbId": "x", "emapId": null}}})");
+}
+
+void TestEmapList::shortcutRecordMalformed()
+{
+    QFETCH(QByteArray, record);
+    Json::Value shortcut;
+    QCOMPARE(Parse(record.toStdString(), shortcut, false), 0);
+    const Json::Value params = EmapViewerParamsOfShortcut(shortcut);
+    QCOMPARE(GetJsonInt(params, "HbId", -1), 0);
+    QVERIFY(params["EmapId"].isNull());
 }
 
 // A map's desktop shortcut asks the server whether the map still exists before its row is

@@ -3,6 +3,7 @@
 #include "lib/Network/JsonRpcAddressFile.h"
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
+#include "main/app/Help/HelpProcess.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -89,6 +90,8 @@ class TestHelpInstance : public QObject
 {
     Q_OBJECT
 private slots:
+    void helpProcessNeverGetsThePassword_data();
+    void helpProcessNeverGetsThePassword();
     void firstStartShowsPage();
     void openConnectionIsUsedAtOnce();
     void closedHelpStartsAnotherAndEndsTheSilentOne_data();
@@ -98,6 +101,25 @@ private slots:
     void onlineRequestsAnswered();
     void realHelpProcessShowsPageAndEndsAtExit();
 };
+
+void TestHelpInstance::helpProcessNeverGetsThePassword_data()
+{
+    QTest::addColumn<QStringList>("standalone");
+    QTest::addColumn<QStringList>("help");
+    const QStringList tail{"--standalone", "10", "--offline"};
+    QTest::newRow("password and its value dropped")
+        << (QStringList{"--host", "h", "--password", "cHc="} + tail) << (QStringList{"--host", "h"} + tail);
+    QTest::newRow("no password kept as given")
+        << (QStringList{"--host", "h"} + tail) << (QStringList{"--host", "h"} + tail);
+    QTest::newRow("password last without a value") << (tail + QStringList{"--password"}) << tail;
+}
+
+void TestHelpInstance::helpProcessNeverGetsThePassword()
+{
+    QFETCH(QStringList, standalone);
+    QFETCH(QStringList, help);
+    QCOMPARE(GetHelpProcessArguments(standalone), help);
+}
 
 void TestHelpInstance::firstStartShowsPage()
 {

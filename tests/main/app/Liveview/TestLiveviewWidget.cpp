@@ -20,7 +20,6 @@
 #include "main/app/Liveview/AlertRows.h"
 #include "main/app/Liveview/LayoutCells.h"
 #include "main/app/Liveview/LiveviewPanelFit.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/app/Liveview/StreamInfoText.h"
 #include "lib/MediaInfo/AudioDeviceUtils.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
@@ -54,6 +53,7 @@
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -1029,15 +1029,7 @@ void TestLiveviewWidget::comboChoosesLayout()
 
 void TestLiveviewWidget::fullScreenToggle()
 {
-    bool fullScreen = false;
-    QList<bool> asked;
-    LiveviewShellHooks hooks;
-    hooks.isFullScreen = [&fullScreen] { return fullScreen; };
-    hooks.showFullScreen = [&](bool on) {
-        asked << on;
-        fullScreen = on;
-    };
-    SetLiveviewShellHooks(hooks);
+    const QList<bool>& asked = m_pHost->m_fullScreenAsked;
     auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
     window->DoChangeLayout(4, false);
     window->GetActionButton(3)->click();
@@ -1053,7 +1045,6 @@ void TestLiveviewWidget::fullScreenToggle()
     QVERIFY(!window->GetLeftPanel()->isHidden());
     QCoreApplication::processEvents();
     QVERIFY(window->GetViews().at(0)->GetWidget()->geometry().left() >= 200);
-    SetLiveviewShellHooks({});
 }
 
 // A 2 x 2 layout whose first camera has presets, patrols and three digital outputs.
@@ -1267,17 +1258,13 @@ void TestLiveviewWidget::joystickWrapsAndTopWindowOnly()
 
     QSignalSpy moves(window.get(), &LiveviewWidget::SigJoyMoveFocus);
     QWidget other;
-    LiveviewShellHooks hooks;
-    hooks.topWindow = [&other]() -> QWidget* { return &other; };
-    SetLiveviewShellHooks(hooks);
+    TestDesktopShell shell;
+    shell.m_pTop = &other;
     window->SlotAxisAction({8, 0, 0}, 1);
     QCOMPARE(moves.count(), 0);
-    LiveviewWidget* self = window.get();
-    hooks.topWindow = [self]() -> QWidget* { return self; };
-    SetLiveviewShellHooks(hooks);
+    shell.m_pTop = window.get();
     window->SlotAxisAction({8, 0, 0}, 1);
     QCOMPARE(moves.count(), 1);
-    SetLiveviewShellHooks({});
 }
 
 void TestLiveviewWidget::streamInfoText_data()

@@ -21,6 +21,7 @@
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Snapshot/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
+#include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -102,6 +103,8 @@ class TestSnapshotApp : public QObject
 {
     Q_OBJECT
 private slots:
+    void shortcutOpensItsSnapshot_data();
+    void shortcutOpensItsSnapshot();
     void initTestCase();
     void init();
     void cleanup();
@@ -652,6 +655,33 @@ void TestSnapshotApp::shortcutLaunchChecksTheSnapshot()
 QObject* NewTestSnapshotApp()
 {
     return new TestSnapshotApp;
+}
+
+// The desktop hands a snapshot's stored shortcut back as it is; the editor opens on the
+// snapshot and server the app wrote into it, alone.
+void TestSnapshotApp::shortcutOpensItsSnapshot_data()
+{
+    QTest::addColumn<int>("hbId");
+    QTest::newRow("logged-in server") << 0;
+    QTest::newRow("recording server") << 4;
+}
+
+void TestSnapshotApp::shortcutOpensItsSnapshot()
+{
+    QFETCH(int, hbId);
+    QStandardItemModel model;
+    auto* row = new QStandardItem;
+    row->setData(31, SNAPSHOT_ROLE_ID);
+    row->setData(QStringLiteral("Gate"), SNAPSHOT_ROLE_CAM_NAME);
+    model.appendRow(row);
+    Json::Value shortcut(Json::objectValue);
+    SnapshotCreateDesktopShortcutDelegate::FillSnapshotShortcut(shortcut, model.index(0, 0), hbId);
+    const Json::Value params = SnapshotEditorParamsOfShortcut(shortcut);
+    QCOMPARE(GetJsonInt(params, "SnapshotId", 0), 31);
+    QCOMPARE(GetJsonInt(params, "HbId", -1), hbId);
+    QVERIFY(GetJsonBool(params, "blNoNavigate", false));
+    // A record that is no object opens nothing in particular and does not fail.
+    QCOMPARE(GetJsonInt(SnapshotEditorParamsOfShortcut(Json::Value(7)), "SnapshotId", -1), 0);
 }
 
 #include "TestSnapshotApp.moc"

@@ -12,6 +12,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include <QJsonArray>
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "resources/TaskBar/UlvoTaskBarResources.h"
@@ -23,6 +24,35 @@
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
+
+namespace {
+// A server's role as a test sets it.
+class FakeCmsRole final : public UlvoCmsRole
+{
+public:
+    int GetCmsMode() const override { return paired ? 2 : 0; }
+    bool IsHost() const override { return false; }
+    bool IsPaired() const override { return paired; }
+    bool IsLocked() const override { return locked; }
+    bool IsVideoRelayEnabled() const override { return false; }
+    bool IsRecServerMasked() const override { return false; }
+    int GetFailoverStatus() const override { return 0; }
+    int GetFailoverReason() const override { return 0; }
+    void SetInfo(const Json::Value&) override {}
+    void SetRecServerMask(bool) override {}
+    void Clear() override {}
+    bool paired = false;
+    bool locked = false;
+};
+
+// Installs a fake role for one test and takes it out again, whatever the test's end.
+struct InstalledRole
+{
+    InstalledRole() { SetCmsRole(&role); }
+    ~InstalledRole() { SetCmsRole(nullptr); }
+    FakeCmsRole role;
+};
+} // namespace
 
 class TestTaskBarTray : public QObject
 {
@@ -43,6 +73,8 @@ private slots:
     void JoystickButtonByPluggedModels();
     void JoystickPlugLoggedOnServer();
     void TrayPicturesAreInTheResources();
+    void CmsLockFollowsTheInstalledRole_data();
+    void CmsLockFollowsTheInstalledRole();
 
 private:
     std::unique_ptr<TestDesktopHost> Host;
@@ -300,6 +332,39 @@ void TestTaskBarTray::TrayPicturesAreInTheResources()
 QObject* CreateTaskBarTrayTests()
 {
     return new TestTaskBarTray;
+}
+
+// The lock button shows on a paired recording server only and pictures the lock, as the
+// role installed for the run reports it, and follows each report of the role.
+void TestTaskBarTray::CmsLockFollowsTheInstalledRole_data()
+{
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("plain server has no lock") << false << false;
+    QTest::newRow("paired and locked") << true << true;
+    QTest::newRow("paired and unlocked") << true << false;
+}
+
+void TestTaskBarTray::CmsLockFollowsTheInstalledRole()
+{
+    QFETCH(bool, paired);
+    QFETCH(bool, locked);
+    InstalledRole installed;
+    FakeCmsRole& role = installed.role;
+    std::unique_ptr<TaskBar> bar(new TaskBar(Host->m_pMain));
+    bar->show();
+    QWidget* lock = bar->GetTrayButton(TaskBar::TRAY_CMS_LOCK);
+    QVERIFY(lock);
+    role.paired = paired;
+    role.locked = locked;
+    emit role.SigCmsInfoLoaded();
+    QCOMPARE(!lock->isHidden(), paired);
+    if (paired)
+        QCOMPARE(lock->objectName(), locked ? QStringLiteral("CmsLock") : QStringLiteral("CmsUnlock"));
+    // The next report of the role is followed too.
+    role.paired = !paired;
+    emit role.SigCmsInfoLoaded();
+    QCOMPARE(!lock->isHidden(), !paired);
 }
 
 #include "TestTaskBarTray.moc"

@@ -11,6 +11,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/Widgets/DesktopMiniWidget.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -221,6 +222,17 @@ void TestUserSettingMgr::WidgetPanelChoicesOutliveTheSession()
     // An administrator, whom the saved client-status widget is for.
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
     auto plainUser = qScopeGuard([] { GlobalStore::GetTqInfo()->SetInfo({}); });
+    // A card of the client-status kind, as the client app's module installs one.
+    struct ClientCard : DesktopMiniWidget
+    {
+        using DesktopMiniWidget::DesktopMiniWidget;
+        MINI_WIDGET_INDEX GetWidgetIndex() const override { return MINI_WIDGET_CLIENT_STATUS; }
+        void RefreshData() override {}
+    };
+    MiniWidgetMakers makers;
+    makers.clientStatus = [](QWidget* parent) -> DesktopMiniWidget* { return new ClientCard(parent, QString()); };
+    SetMiniWidgetMakers(makers);
+    auto noCards = qScopeGuard([] { SetMiniWidgetMakers({}); });
     QVERIFY(Load(*Mgr));
     const QStringList saved{QStringLiteral("ULVO.TQ.App.Client.Widget")};
     QCOMPARE(Mgr->GetMiniWidgetState().moduleList, saved);

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -87,6 +88,8 @@ void TestTaskQueue::initTestCase()
 {
     qRegisterMetaType<TQ_WEBAPI_ERR_CODE>("TQ_WEBAPI_ERR_CODE");
     QVERIFY2(Server.Start(), Server.ErrorText());
+    // The poll reads and writes the server's role through the store, as in the program.
+    SetCmsRole(CMSInfo::Instance());
 }
 
 void TestTaskQueue::init()

@@ -9,6 +9,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Button/UlvoButtons.h"
@@ -122,6 +123,8 @@ void TestTaskQueueWindow::initTestCase()
 {
     QVERIFY2(m_server.Start(), m_server.ErrorText());
     SetStoreAccess(&m_access);
+    // The window reads the server's role through the store, as in the program.
+    SetCmsRole(CMSInfo::Instance());
     m_desktop.resize(1200, 800);
     m_button = new QPushButton(&m_desktop);
     m_button->setCheckable(true);

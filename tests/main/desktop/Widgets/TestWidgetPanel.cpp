@@ -5,6 +5,8 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/Client/ClientStatusMiniWidget.h"
+#include "main/app/HomeMode/HomeModeMiniWidget.h"
 #include "main/desktop/Widgets/DesktopMiniWidget.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "main/desktop/Widgets/MiniWidgetHeader.h"
@@ -36,6 +38,7 @@ private slots:
     void ClosingCardUnchecksAndSaves();
     void NonAdministratorOnlyHomeMode();
     void NewHeightKeepsWindowsAbove();
+    void CardWithoutItsAppIsLeftOut();
 
 private:
     DesktopWidgetPanel* MakePanel();
@@ -51,10 +54,16 @@ void TestWidgetPanel::init()
     Stored = MiniWidgetPanelState();
     Saves = 0;
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
+    // The cards, as their apps' modules install them.
+    MiniWidgetMakers makers;
+    makers.homeMode = [](QWidget* parent) -> DesktopMiniWidget* { return new HomeModeMiniWidget(parent); };
+    makers.clientStatus = [](QWidget* parent) -> DesktopMiniWidget* { return new ClientStatusMiniWidget(parent); };
+    SetMiniWidgetMakers(makers);
 }
 
 void TestWidgetPanel::cleanup()
 {
+    SetMiniWidgetMakers({});
     Host.reset();
     GlobalStore::GetTqInfo()->SetInfo({});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -87,6 +96,20 @@ void TestWidgetPanel::NewHeightKeepsWindowsAbove()
     panel->hide();
     panel->show();
     QVERIFY(!windowAbove());
+}
+
+void TestWidgetPanel::CardWithoutItsAppIsLeftOut()
+{
+    // Only the client app installed its card: the home-mode card is not shown, and the
+    // operator's stored list still has it.
+    MiniWidgetMakers makers = GetMiniWidgetMakers();
+    makers.homeMode = nullptr;
+    SetMiniWidgetMakers(makers);
+    Stored.moduleList = QStringList{kHome, kClient};
+    DesktopWidgetPanel* panel = MakePanel();
+    QCOMPARE(panel->CurrentKeys(), QStringList{kClient});
+    QCOMPARE(Saves, 0);
+    QCOMPARE(Stored.moduleList, (QStringList{kHome, kClient}));
 }
 
 DesktopWidgetPanel* TestWidgetPanel::MakePanel()

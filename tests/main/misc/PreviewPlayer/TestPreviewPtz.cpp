@@ -4,8 +4,8 @@
 #include "lib/Joystick/JoystickController.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
-#include "main/misc/PreviewPlayer/PreviewShellHooks.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 #include <QJsonArray>
 #include <QPointer>
 #include <QPushButton>
@@ -41,22 +41,19 @@ private:
 
     UlvoTestServer m_Server;
     QPointer<PreviewPlayerWidget> m_pWindow;
-    QWidget* m_pTop = nullptr;
+    // The shell's top window decides which window takes joystick input.
+    TestDesktopShell m_shell;
 };
 
 void TestPreviewPtz::initTestCase()
 {
     QVERIFY2(PreviewTest::StartServer(m_Server), m_Server.ErrorText());
     PreviewPlayerWidget::SetClockForTest([] { return g_NowMs; });
-    PreviewShellHooks hooks;
-    hooks.topWindow = [this] { return m_pTop; };
-    SetPreviewShellHooks(hooks);
 }
 
 void TestPreviewPtz::cleanupTestCase()
 {
     PreviewPlayerWidget::SetClockForTest({});
-    SetPreviewShellHooks({});
 }
 
 void TestPreviewPtz::init()
@@ -67,7 +64,7 @@ void TestPreviewPtz::init()
 
 void TestPreviewPtz::cleanup()
 {
-    m_pTop = nullptr;
+    m_shell.m_pTop = nullptr;
     PreviewTest::CloseAllPreviews();
 }
 
@@ -79,7 +76,7 @@ PreviewPlayerWidget* TestPreviewPtz::PtzWindow(int ptzCap, int directions)
     info.PtzCap = ptzCap;
     info.PTZDirection = directions;
     m_pWindow->GetTile()->SetMediaInfo(info);
-    m_pTop = m_pWindow;
+    m_shell.m_pTop = m_pWindow;
     return m_pWindow;
 }
 
@@ -181,11 +178,11 @@ void TestPreviewPtz::onlyTopmostWindow()
 {
     PtzWindow(3, 8);
     QWidget other;
-    m_pTop = &other;
+    m_shell.m_pTop = &other;
     Axis(100, 0, 0);
     QCOMPARE(m_pWindow->GetPtzMode(), 0);
     QCOMPARE(m_pWindow->GetLastPtzType(), 32);
-    m_pTop = m_pWindow;
+    m_shell.m_pTop = m_pWindow;
     Axis(100, 0, 0);
     QCOMPARE(m_pWindow->GetPtzMode(), 1);
 }

@@ -10,6 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,11 +62,10 @@ void TestWindowUtilities::mainDialogHooks()
 {
     QWidget main;
     SetMainWidget(&main);
-    QStringList masks;
+    TestDesktopShell shell;
     QList<QObject*> opened;
     MainDialogHooks hooks;
     hooks.contentSize = [] { return QSize(800, 600); };
-    hooks.showMaskLoading = [&](const QString& text, bool show) { masks << text + (show ? "+" : "-"); };
     hooks.openDesktopWin = [&](UlvoBaseWindow* window, UlvoBaseWindow* modal, UlvoAppWindow* app, bool centre,
                                QWidget* stick) {
         opened << window << modal << reinterpret_cast<QObject*>(app);
@@ -77,7 +77,7 @@ void TestWindowUtilities::mainDialogHooks()
     QCOMPARE(GetMainWidgetSize(), QSize(800, 600));
     ScreenMask(QStringLiteral("x"), true);
     ScreenMask(QStringLiteral("x"), false);
-    QCOMPARE(masks, QStringList({"x+", "x-"}));
+    QCOMPARE(shell.m_masks, (QList<QPair<QString, bool>>{{"x", true}, {"x", false}}));
     QVERIFY(!GetUiLanguage().isEmpty());
     QVERIFY(GetScreenSize(nullptr).isValid());
 

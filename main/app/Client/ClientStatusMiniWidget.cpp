@@ -1,4 +1,4 @@
-#include "main/desktop/Widgets/ClientStatusMiniWidget.h"
+#include "main/app/Client/ClientStatusMiniWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"

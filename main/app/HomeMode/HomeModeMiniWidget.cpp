@@ -1,4 +1,4 @@
-#include "main/desktop/Widgets/HomeModeMiniWidget.h"
+#include "main/app/HomeMode/HomeModeMiniWidget.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"

@@ -1,7 +1,6 @@
-#include "main/desktop/HelpOpeners.h"
+#include "main/app/Help/HelpProcess.h"
 
 #include "main/app/Help/HelpInstanceMgr.h"
-#include "main/desktop/StandaloneApp.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
@@ -10,8 +9,6 @@
 #include <QProcess>
 
 namespace {
-const int kHelpAppType = 10;
-
 // The help processes this client started, by id, so that one is only ever ended when it
 // is still this client's own child.
 QMap<qint64, QPointer<QProcess>>& StartedHelpProcesses()
@@ -20,7 +17,7 @@ QMap<qint64, QPointer<QProcess>>& StartedHelpProcesses()
     return processes;
 }
 
-qint64 StartHelpProcess()
+qint64 StartHelpProcess(const QStringList& arguments)
 {
     auto* process = new QProcess;
     QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
@@ -30,7 +27,7 @@ qint64 StartHelpProcess()
             process->deleteLater();
     });
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-    process->start(QCoreApplication::applicationFilePath(), GetHelpProcessArguments(), QIODevice::ReadOnly);
+    process->start(QCoreApplication::applicationFilePath(), arguments, QIODevice::ReadOnly);
     const qint64 id = process->processId();
     if (id > 0)
         StartedHelpProcesses().insert(id, process);
@@ -47,16 +44,18 @@ void EndHelpProcess(qint64 id)
 }
 } // namespace
 
-QStringList GetHelpProcessArguments()
+QStringList GetHelpProcessArguments(const QStringList& standaloneArguments)
 {
-    QStringList arguments = GetStandaloneArguments(kHelpAppType, true, QString());
+    QStringList arguments = standaloneArguments;
     const int at = arguments.indexOf(QStringLiteral("--password"));
     if (at >= 0)
         arguments.erase(arguments.begin() + at, arguments.begin() + qMin(at + 2, arguments.size()));
     return arguments;
 }
 
-std::unique_ptr<HelpInstanceMgr> MakeHelpInstanceMgr()
+std::unique_ptr<HelpInstanceMgr> MakeHelpInstanceMgr(std::function<QStringList()> arguments)
 {
-    return std::make_unique<HelpInstanceMgr>(&StartHelpProcess, &EndHelpProcess);
+    return std::make_unique<HelpInstanceMgr>(
+        [arguments] { return StartHelpProcess(GetHelpProcessArguments(arguments ? arguments() : QStringList())); },
+        &EndHelpProcess);
 }
