@@ -10,8 +10,6 @@
 #if defined(__GLIBC__)
 namespace {
 constexpr int kOwnMappingFromBytes = 1024 * 1024;
-// The main arena and three more: the live cells' threads allocate little per picture.
-constexpr int kArenas = 4;
 
 // glibc takes its allocator settings from a variable of their own or from GLIBC_TUNABLES;
 // either one is the user's choice and stands. Returns whether it set the value.
@@ -46,15 +44,6 @@ bool KeepLargeBlocksOutOfTheArenas()
 #if defined(__GLIBC__)
     return SetUnlessGiven("MALLOC_MMAP_THRESHOLD_", "glibc.malloc.mmap_threshold=", M_MMAP_THRESHOLD,
                           kOwnMappingFromBytes);
-#else
-    return false;
-#endif
-}
-
-bool KeepFewArenas()
-{
-#if defined(__GLIBC__)
-    return SetUnlessGiven("MALLOC_ARENA_MAX", "glibc.malloc.arena_max=", M_ARENA_MAX, kArenas);
 #else
     return false;
 #endif

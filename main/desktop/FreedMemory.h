@@ -2,12 +2,12 @@
 
 // Hands the pages the C library's allocator keeps free back to the system. A session of
 // many live cells runs over a hundred threads, and glibc gives busy threads arenas of
-// their own (up to eight per core, unless KeepFewArenas limits them); what a logout frees
-// stays in those arenas, resident, until something asks for it back. The same holds for
-// what closed app windows free: the next windows reuse only part of it, and a desktop whose
-// windows come and go grows its resident memory window by window. Runs on a pool thread:
-// walking the arenas takes a while and must not hold the GUI. `after` names the occasion in
-// the log. Without glibc it does nothing.
+// their own (up to eight per core); what a logout frees stays in those arenas, resident,
+// until something asks for it back. The same holds for what closed app windows free: the
+// next windows reuse only part of it, and a desktop whose windows come and go grows its
+// resident memory window by window. Runs on a pool thread: walking the arenas takes a
+// while and must not hold the GUI. `after` names the occasion in the log. Without glibc it
+// does nothing.
 void ReleaseFreedMemory(const char* after);
 
 // Serves blocks of 1 MB and more (decoded pictures, their conversions) from mappings of
@@ -17,14 +17,3 @@ void ReleaseFreedMemory(const char* after);
 // at the program's start; a limit given in MALLOC_MMAP_THRESHOLD_ or GLIBC_TUNABLES is left
 // as it is. Returns whether it set the limit.
 bool KeepLargeBlocksOutOfTheArenas();
-
-// Caps glibc's arenas at a few. Each thread that allocates while the others hold theirs
-// otherwise gets an arena of its own, and the hundred threads of 16 live cells keep as many:
-// what one window frees stays in one arena, resident, while the next window's blocks come
-// from another, so a desktop whose windows come and go grows its resident memory cycle after
-// cycle though the memory in use stays flat. The cells' threads allocate little per picture
-// (the pictures themselves come from mappings of their own), so a few shared arenas cost
-// them no waiting of note. Called once at the program's start, before any thread runs: an
-// arena limit given in MALLOC_ARENA_MAX or GLIBC_TUNABLES is left as it is. Returns whether
-// it set the limit.
-bool KeepFewArenas();

@@ -3,8 +3,6 @@
 
 int main(int argc, char** argv)
 {
-    // Before any thread starts: glibc fixes its arena limit when it first needs a second arena.
-    KeepFewArenas();
     KeepLargeBlocksOutOfTheArenas();
     TarnClient client;
     return client.Exec(argc, argv);

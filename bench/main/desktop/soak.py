@@ -660,6 +660,11 @@ def main():
             print("RSS by kind, first floor to last floor (MB): " + ", ".join(
                 "%s %.0f to %.0f" % (k, first[k], last[k]) for k in KINDS)
                   + " (arena heaps: %d to %d)" % (first["arena heaps"], last["arena heaps"]))
+        # File-backed pages go when the machine runs short and come back when used: the
+        # anonymous part is what the session itself holds.
+        anonymous = [(p[0], r["kinds"].get(p[0])) for p in low if r["kinds"].get(p[0])]
+        print("anonymous at each floor (minute: main heap + thread arenas + other anonymous MB): " + " ".join(
+            "%.1f:%.0f+%.0f+%.0f" % (m, k["main heap"], k["thread arenas"], k["other anonymous"]) for m, k in anonymous))
     diff = r["after"] - r["before"]
     print("RSS after logout (login window, %d s): %.1f MB, %+.1f MB against before login  goal: within %.0f MB  %s"
           % (AFTER_LOGOUT_SECONDS, r["after"], diff, LOGOUT_GOAL_MB, "met" if diff <= LOGOUT_GOAL_MB else "not met"))
