@@ -226,6 +226,9 @@ soak = text("soak")
 growth = number(soak, r"RSS growth after the first minute: ([\d.-]+) MB per minute")
 row("soak, 16 live cells: RSS growth after the first minute", growth, None, "MB/min", None, "under 1 MB/min",
     None if growth is None else growth < 1)
+floor = re.search(r"RSS floor between window cycles: ([\d.]+) MB .*?: ([\d.-]+) MB per minute", soak or "")
+row("soak: RSS floor between window cycles, growth",
+    float(floor.group(2)) if floor else None, None, "MB/min", None, "-", None)
 logged_out = re.search(r"RSS after logout[^:]*: ([\d.]+) MB, ([\d.+-]+) MB against", soak or "")
 before = number(soak, r"RSS before login[^:]*: ([\d.]+) MB")
 after = float(logged_out.group(1)) if logged_out else None

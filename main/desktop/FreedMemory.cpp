@@ -2,13 +2,27 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include <QThreadPool>
 #include <cstdlib>
+#include <cstring>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
+#if defined(__GLIBC__)
 namespace {
 constexpr int kOwnMappingFromBytes = 1024 * 1024;
+
+// glibc takes its allocator settings from a variable of their own or from GLIBC_TUNABLES;
+// either one is the user's choice and stands. Returns whether it set the value.
+bool SetUnlessGiven(const char* variable, const char* tunable, int parameter, int value)
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (std::getenv(variable) || (tunables && std::strstr(tunables, tunable)))
+        return false;
+    mallopt(parameter, value);
+    return true;
+}
 } // namespace
+#endif
 
 void ReleaseFreedMemory(const char* after)
 {
@@ -25,10 +39,12 @@ void ReleaseFreedMemory(const char* after)
 #endif
 }
 
-void KeepLargeBlocksOutOfTheArenas()
+bool KeepLargeBlocksOutOfTheArenas()
 {
 #if defined(__GLIBC__)
-    if (!std::getenv("MALLOC_MMAP_THRESHOLD_"))
-        mallopt(M_MMAP_THRESHOLD, kOwnMappingFromBytes);
+    return SetUnlessGiven("MALLOC_MMAP_THRESHOLD_", "glibc.malloc.mmap_threshold=", M_MMAP_THRESHOLD,
+                          kOwnMappingFromBytes);
+#else
+    return false;
 #endif
 }

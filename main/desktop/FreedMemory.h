@@ -14,5 +14,6 @@ void ReleaseFreedMemory(const char* after);
 // their own, which go back to the system when freed. glibc otherwise raises that limit to
 // the largest block freed so far, after which pictures come from the arenas, and what the
 // cells of a closed layout or a logged-out session leave there stays resident. Called once
-// at the program's start; a limit given in MALLOC_MMAP_THRESHOLD_ is left as it is.
-void KeepLargeBlocksOutOfTheArenas();
+// at the program's start; a limit given in MALLOC_MMAP_THRESHOLD_ or GLIBC_TUNABLES is left
+// as it is. Returns whether it set the limit.
+bool KeepLargeBlocksOutOfTheArenas();

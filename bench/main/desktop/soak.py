@@ -10,7 +10,9 @@ menu (--apps, found through its search box as an operator would), leaves them op
 while and closes them through their task bar buttons' menus. Then it logs out through the
 user menu and reads the resident memory again 30 s later, with the login window back.
 Prints the memory before login, after the first minute and at the end, the growth per
-minute after the first minute (a least-squares slope of the samples), the memory after
+minute after the first minute (a least-squares slope of the samples), the floor between
+window cycles (the lowest sample of each stretch without management windows) and its slope,
+the memory after
 logout beside the figure before login, and the process CPU per shown picture (pictures
 handed to display, counted from the client's debug log) beside the headless player's: the
 media engine alone (bench_media_player --url) playing the same 16 demo streams in 16
@@ -46,6 +48,12 @@ AFTER_LOGOUT_SECONDS = 30
 GROWTH_GOAL_MB_PER_MINUTE = 1.0
 LOGOUT_GOAL_MB = 100.0
 CELLS = 16
+# The floor between window cycles is read from this long after a cycle's windows closed: the
+# client hands back what they freed five seconds after the last of them went.
+FLOOR_SETTLE_MINUTES = 0.25
+# The floor's slope over the session's last minutes, beside the whole session's: whether it
+# levels off.
+FLOOR_TAIL_MINUTES = 6
 # Management windows of the demo site, by the names the main menu's search box finds.
 APPS = ("IP Camera", "User", "System", "Stowhold", "I/O Module")
 # How long the windows of a cycle stay open, in seconds.
@@ -133,6 +141,48 @@ def rss_parts(pid):
                 parts[key] = int(line.split()[1]) / 1024.0
     return "anonymous %.0f, file %.0f, shared %.0f MB" % (parts.get("RssAnon", 0), parts.get("RssFile", 0),
                                                          parts.get("RssShmem", 0))
+
+
+ARENA_HEAP_BYTES = 64 << 20
+KINDS = ("main heap", "thread arenas", "thread stacks", "other anonymous", "files", "shared")
+
+
+def rss_kinds(pid):
+    """Resident memory by kind, in MB, from /proc/PID/smaps: glibc's main heap, the heaps of
+    its thread arenas (anonymous mappings that start on their 64 MB boundary), thread stacks
+    (8 MB anonymous), other anonymous mappings (blocks of their own, such as pictures, and
+    the libraries' buffers), file-backed mappings and shared memory."""
+    kinds = dict.fromkeys(KINDS, 0.0)
+    arenas = 0
+    kind = None
+    try:
+        with open("/proc/%d/smaps" % pid) as f:
+            for line in f:
+                head = line.split(None, 5)
+                if "-" in head[0] and len(head) >= 5 and not head[0].endswith(":"):
+                    begin, end = (int(v, 16) for v in head[0].split("-"))
+                    name = head[5].strip() if len(head) > 5 else ""
+                    if name == "[heap]":
+                        kind = "main heap"
+                    elif name.startswith("/dev/shm") or name.startswith("/SYSV") or "(deleted)" in name and "memfd" in name:
+                        kind = "shared"
+                    elif name and not name.startswith("["):
+                        kind = "files"
+                    elif name:
+                        kind = "other anonymous"
+                    elif begin % ARENA_HEAP_BYTES == 0 and "w" in head[1]:
+                        kind = "thread arenas"
+                        arenas += 1
+                    elif end - begin == 8 << 20:
+                        kind = "thread stacks"
+                    else:
+                        kind = "other anonymous"
+                elif line.startswith("Rss:") and kind:
+                    kinds[kind] += int(line.split()[1]) / 1024.0
+    except OSError:
+        return None
+    kinds["arena heaps"] = arenas
+    return kinds
 
 
 def cpu_seconds(pid):
@@ -256,6 +306,21 @@ def slope(points):
     return sum((p[0] - mx) * (p[1] - my) for p in points) / den if den else None
 
 
+def floors(samples, spans, settle):
+    """The lowest sample of each stretch between window cycles (from `settle` minutes after a
+    cycle's windows closed, while the freed memory goes back, to the next cycle's opening), as
+    (minute, MB): what the session holds without the management windows, cycle after cycle."""
+    bounds = [(1.0, spans[0][0])] if spans else []
+    for n, (_, closed) in enumerate(spans):
+        bounds.append((closed + settle, spans[n + 1][0] if n + 1 < len(spans) else float("inf")))
+    result = []
+    for begin, end in bounds:
+        inside = [s for s in samples if begin <= s[0] < end]
+        if inside:
+            result.append(min(inside, key=lambda s: s[1]))
+    return result
+
+
 def start_reference(player, port, seconds):
     """The engine alone on the 16 cells' streams: the demo gives the 16-cell layout's
     cameras its live clips in turn; each stream plays in its own process, all at once, as
@@ -377,6 +442,8 @@ class WindowCycles(threading.Thread):
         self.period, self.start_time, self.end = period, start, end
         self.done = 0
         self.closed = 0
+        # (opened, closed) of each cycle, in minutes of the session.
+        self.spans = []
 
     def run(self):
         if not self.apps or self.period <= 0:
@@ -385,6 +452,7 @@ class WindowCycles(threading.Thread):
         at = self.start_time + self.period
         while at + length < self.end:
             time.sleep(max(0.0, at - time.monotonic()))
+            opened = (time.monotonic() - self.start_time) / 60.0
             for name in self.apps:
                 self.screen.open_app(self.geometry, name)
                 time.sleep(4)
@@ -396,6 +464,7 @@ class WindowCycles(threading.Thread):
                 closed += self.screen.close_app(self.geometry, place)
                 time.sleep(2)
             self.closed += closed
+            self.spans.append((opened, (time.monotonic() - self.start_time) / 60.0))
             # The pointer goes back over the live view's side, off the task bar.
             x, y, _, h = self.geometry
             self.screen.xdotool("mousemove", x + 60, y + h - 40)
@@ -443,6 +512,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     counter = PictureCounter(log_path)
     start = time.monotonic()
     samples = []
+    kinds = {}
     marks = {}
     end = start + args.minutes * 60
     next_sample = start
@@ -456,6 +526,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
         if now >= next_sample:
             minute = (now - start) / 60.0
             samples.append((minute, rss_mb(pid)))
+            kinds[minute] = rss_kinds(pid)
             if "first" not in marks and minute >= 1.0:
                 marks["first"] = (now, cpu_seconds(pid), pictures, samples[-1][1])
             next_sample += SAMPLE_SECONDS
@@ -464,6 +535,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
         time.sleep(1.0)
     cycles.join()
     result["cycles"] = cycles.done
+    result["spans"] = cycles.spans
     result["closed"] = cycles.closed
     pictures = counter.poll()
     last = (time.monotonic(), cpu_seconds(pid), pictures, rss_mb(pid))
@@ -479,6 +551,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     result["cpu"] = last[1] - first[1]
     result["pictures"] = last[2] - first[2]
     result["samples"] = samples
+    result["kinds"] = kinds
 
     # Logout: the user menu is the task bar's fourth button from the right; its logout entry
     # is the second one, below Options.
@@ -574,6 +647,24 @@ def main():
           " per minute  %s" % ("-" if growth is None else "%.2f" % growth,
                                len([s for s in r["samples"] if s[0] >= 1.0]), GROWTH_GOAL_MB_PER_MINUTE,
                                "-" if growth is None else ("met" if growth < GROWTH_GOAL_MB_PER_MINUTE else "not met")))
+    low = floors([s for s in r["samples"] if s[0] >= 1.0], r["spans"], FLOOR_SETTLE_MINUTES)
+    if len(low) >= 2:
+        tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
+        print("RSS floor between window cycles: %.0f MB (minute %.1f) to %.0f MB (minute %.1f): %.2f MB per minute"
+              " (least squares of %d floors), %s MB per minute over the last %d minutes"
+              % (low[0][1], low[0][0], low[-1][1], low[-1][0], slope(low), len(low),
+                 "-" if slope(tail) is None else "%.2f" % slope(tail), FLOOR_TAIL_MINUTES))
+        print("floors (minute MB): " + " ".join("%.1f:%.0f" % p for p in low))
+        first, last = r["kinds"].get(low[0][0]), r["kinds"].get(low[-1][0])
+        if first and last:
+            print("RSS by kind, first floor to last floor (MB): " + ", ".join(
+                "%s %.0f to %.0f" % (k, first[k], last[k]) for k in KINDS)
+                  + " (arena heaps: %d to %d)" % (first["arena heaps"], last["arena heaps"]))
+        # File-backed pages go when the machine runs short and come back when used: the
+        # anonymous part is what the session itself holds.
+        anonymous = [(p[0], r["kinds"].get(p[0])) for p in low if r["kinds"].get(p[0])]
+        print("anonymous at each floor (minute: main heap + thread arenas + other anonymous MB): " + " ".join(
+            "%.1f:%.0f+%.0f+%.0f" % (m, k["main heap"], k["thread arenas"], k["other anonymous"]) for m, k in anonymous))
     diff = r["after"] - r["before"]
     print("RSS after logout (login window, %d s): %.1f MB, %+.1f MB against before login  goal: within %.0f MB  %s"
           % (AFTER_LOGOUT_SECONDS, r["after"], diff, LOGOUT_GOAL_MB, "met" if diff <= LOGOUT_GOAL_MB else "not met"))
