@@ -20,6 +20,9 @@ signals:
 
 // The main window as the widget library needs it. The application core registers its
 // main window once at start-up (SetDesktopHost); nothing here owns it. GUI thread only.
+// The registration and the shortcuts below sit under every widget (ulvo_gui_host); the
+// interface's defaults and the window operations need the base window and come with the
+// window library.
 class UlvoDesktopHost
 {
 public:

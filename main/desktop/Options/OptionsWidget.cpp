@@ -13,7 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/desktop/Options/AccountTab.h"
 #include "main/desktop/Options/AdvancedTab.h"
 #include "main/desktop/Options/DesktopTab.h"

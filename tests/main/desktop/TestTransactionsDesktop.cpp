@@ -10,7 +10,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoTable.h"
-#include "gui/Widget/KeepRecordDialog.h"
+#include "gui/Window/KeepRecordDialog.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
