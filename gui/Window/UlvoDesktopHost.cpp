@@ -5,6 +5,19 @@ namespace {
 UlvoDesktopHost* g_pHost = nullptr;
 }
 
+UlvoDesktopHost::~UlvoDesktopHost()
+{
+    if (g_pHost == this)
+        g_pHost = nullptr;
+}
+
+bool UlvoDesktopHost::IsAppFullScreen() const
+{
+    return false;
+}
+
+void UlvoDesktopHost::ShowAppFullScreen(bool) {}
+
 ULVO_REGISTER_HOOK("SetDesktopHost", [] { return g_pHost != nullptr; });
 
 void SetDesktopHost(UlvoDesktopHost* host)

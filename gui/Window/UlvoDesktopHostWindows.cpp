@@ -1,26 +1,7 @@
-// The host's own defaults and the window operations that go through it: they need the
-// base window, so they live in the window library, above the registration.
+// The window operations that go through the registered host: they need the base window,
+// so they come with the window library, above the host's registration.
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
-
-UlvoDesktopHost::~UlvoDesktopHost()
-{
-    if (GetDesktopHost() == this)
-        SetDesktopHost(nullptr);
-}
-
-bool UlvoDesktopHost::IsAppFullScreen() const
-{
-    return false;
-}
-
-void UlvoDesktopHost::ShowAppFullScreen(bool) {}
-
-void UlvoDesktopHost::RaiseDesktopWin(UlvoBaseWindow* window)
-{
-    if (window)
-        window->raise();
-}
 
 void RaiseHostDesktopWin(UlvoBaseWindow* window)
 {

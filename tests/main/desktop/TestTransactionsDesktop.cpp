@@ -13,7 +13,7 @@
 #include "gui/Window/KeepRecordDialog.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
