@@ -5,7 +5,7 @@
 // as a compound save reply. Nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 #include "main/app/Transaction/Wizard/TransPreviewHtml.h"
 #include "main/app/Transaction/Wizard/TransRuleTableRows.h"
 #include "main/app/Transaction/PosEditCompound.h"

@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDragEnterEvent>

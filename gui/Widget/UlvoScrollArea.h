@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QVBoxLayout;
-class UlvoBottomBar;
 
 // A scroll area without native scroll bars: its vertical bar floats over the right edge of
 // the content (UlvoFloatScrollBar) and shows only while there is something to scroll.
@@ -35,25 +34,4 @@ protected:
     UlvoScrollArea* m_pScrollArea;
     QWidget* m_pContent;
     QVBoxLayout* m_pContentLayout;
-};
-
-// A settings page shown inside a window: the scrolling column above a bottom bar with
-// Save and Close (rightmost) and a status line. It saves and closes nothing itself.
-class ScrollAreaButtonPanel : public ScrollAreaPanel
-{
-    Q_OBJECT
-public:
-    ScrollAreaButtonPanel(QWidget* parent, int nLeftMargin);
-
-    void ShowStatusByCode(int code);
-    // 0 or less clears at once.
-    void ClearStatusAfter(int ms);
-    UlvoBottomBar* GetBottomBar() const { return m_pBottomBar; }
-
-signals:
-    void SigSaveClicked();
-    void SigCloseClicked();
-
-private:
-    UlvoBottomBar* m_pBottomBar;
 };

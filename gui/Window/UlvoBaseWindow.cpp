@@ -7,7 +7,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/UlvoReplyFailureWatch.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCloseEvent>

@@ -20,6 +20,9 @@ signals:
 
 // The main window as the widget library needs it. The application core registers its
 // main window once at start-up (SetDesktopHost); nothing here owns it. GUI thread only.
+// The interface, its registration and the shortcuts below sit under every widget
+// (ulvo_gui_host); the two window operations at the end need the base window and come with
+// the window library.
 class UlvoDesktopHost
 {
 public:
@@ -33,8 +36,9 @@ public:
     virtual int GetStandaloneAppType() const = 0;
     // Places the window on the desktop, registers and shows it.
     virtual void OpenDesktopWin(UlvoBaseWindow* window) = 0;
-    // Brings an open window to the front; by default it is raised among its siblings.
-    virtual void RaiseDesktopWin(UlvoBaseWindow* window);
+    // Brings an open window to the front (a host without a window manager raises it among
+    // its siblings).
+    virtual void RaiseDesktopWin(UlvoBaseWindow* window) = 0;
     // The relay of application events; may be null before the main window exists.
     virtual UlvoAppEventRelay* GetEventRelay() const = 0;
     // Wires the standalone header's message button to the task queue and its full-screen

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Transaction/TransOsdMsgInfo.h"
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 
 #include <QList>
 #include <QString>

@@ -56,6 +56,7 @@ public:
     QWidget* GetDesktopArea() const override { return m_area; }
     bool IsStandaloneApp() const override { return false; }
     int GetStandaloneAppType() const override { return 0; }
+    void RaiseDesktopWin(UlvoBaseWindow* window) override { window->raise(); }
     void OpenDesktopWin(UlvoBaseWindow* window) override
     {
         window->show();

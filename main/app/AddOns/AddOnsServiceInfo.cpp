@@ -1,7 +1,7 @@
 #include "main/app/AddOns/AddOnsServiceInfo.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 
 namespace {
 const int kAddOnsAppType = 18;

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizard.h"

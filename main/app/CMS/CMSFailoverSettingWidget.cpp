@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"

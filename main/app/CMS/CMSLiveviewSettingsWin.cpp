@@ -4,7 +4,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/app/Liveview/LiveviewAlertAdvancedWidget.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -32,7 +32,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/RbCameraSelector.h"
 #include "main/app/Camera/RecServerLists.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

@@ -14,7 +14,7 @@
 #include "main/app/Camera/PtzAppAdvanced.h"
 #include "main/app/Camera/PtzAppPatrol.h"
 #include "main/app/Camera/PtzAppPreset.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 

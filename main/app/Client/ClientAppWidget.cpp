@@ -8,7 +8,7 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Client/ClientDownloadWidget.h"
 #include "main/app/Client/ClientListWidget.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 
 #include <QLayout>
 

@@ -11,7 +11,7 @@
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/app/Door/LogCenter/DoorLogCenterTab.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 
 DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE, params)
 {

@@ -23,7 +23,7 @@
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapShortcutDelegates.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"

@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/BehaviorInterface/UlvoSavable.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QPointer>

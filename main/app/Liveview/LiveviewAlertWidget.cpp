@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/app/Liveview/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/LiveviewAlertHistoryWidget.h"
 #include "main/app/Liveview/LiveviewAlertSettingsWidget.h"

@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"

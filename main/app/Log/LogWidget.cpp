@@ -6,7 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Log/LogAdvancedWidget.h"
 #include "main/app/Log/LogDetailWin.h"

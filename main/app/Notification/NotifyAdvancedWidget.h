@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Notification/NotifyEmailRules.h"

@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/app/Notification/NotifyAdvancedWidget.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyPushWidget.h"

@@ -6,7 +6,7 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"

@@ -5,7 +5,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/app/Snapshot/SnapshotAdvancedWidget.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Snapshot/SnapshotSetting.h"

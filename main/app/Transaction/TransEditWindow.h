@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Tab/UlvoInvalidPage.h"
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"

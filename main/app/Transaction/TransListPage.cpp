@@ -9,7 +9,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Panel/UlvoHintPanel.h"
-#include "gui/Widget/KeepRecordDialog.h"
+#include "gui/Window/KeepRecordDialog.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/WebSocket/WebSocketMsgCmd.h"
-#include "main/app/Transaction/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransOsdMsgInfo.h"
 
 #include <QPair>
 #include <QString>

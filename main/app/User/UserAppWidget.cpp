@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/app/User/ProfileListWidget.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserListWidget.h"

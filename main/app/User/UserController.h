@@ -2,7 +2,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 
 #include <QFuture>
 #include <QList>

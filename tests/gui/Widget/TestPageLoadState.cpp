@@ -1,7 +1,7 @@
 // The editors' page load states: which sequences of replies let Save go, and the reason the
 // editor gives when it may not.
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/Text/TextLookup.h"
 

@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

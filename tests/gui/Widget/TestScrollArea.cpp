@@ -2,7 +2,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoFadingMask.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoTreeView.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"

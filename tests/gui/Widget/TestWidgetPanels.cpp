@@ -1,7 +1,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/ImageEnhancePanel.h"
-#include "gui/Widget/KeepRecordDialog.h"
+#include "gui/Window/KeepRecordDialog.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/ViewStatusIcon.h"

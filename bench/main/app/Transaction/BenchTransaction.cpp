@@ -11,7 +11,7 @@
 //    view of the current one, its filtered view), beside a plain split at the begin text and
 //    an HTML escape of the whole capture.
 #include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 #include "main/app/Transaction/Wizard/TransPreviewHtml.h"
 
 #include <QApplication>

@@ -50,6 +50,7 @@ public:
     QWidget* GetDesktopArea() const override { return Area; }
     bool IsStandaloneApp() const override { return false; }
     int GetStandaloneAppType() const override { return 0; }
+    void RaiseDesktopWin(UlvoBaseWindow* window) override { window->raise(); }
     void OpenDesktopWin(UlvoBaseWindow* window) override { window->show(); }
     UlvoAppEventRelay* GetEventRelay() const override { return nullptr; }
     void ConnectStandaloneButtons(QAbstractButton*, QAbstractButton*, QObject*) override {}

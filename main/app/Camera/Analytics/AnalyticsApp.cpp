@@ -17,7 +17,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 
 #include <QButtonGroup>

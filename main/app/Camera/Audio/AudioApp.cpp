@@ -16,7 +16,7 @@
 #include "lib/Tools/UlvoWidgetHelpers.h"
 #include "lib/TwoWayAudio/AudioOutUIInfo.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -18,7 +18,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Fisheye/FisheyeRegionData.h"
 #include "main/app/Camera/Fisheye/FisheyeSettingViews.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -9,7 +9,7 @@
 #include "main/app/Camera/CamInfo.h"
 #include "main/app/Camera/IOPort/DITab.h"
 #include "main/app/Camera/IOPort/DOTab.h"
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 
 #include <QFontMetricsF>
 #include <QtMath>

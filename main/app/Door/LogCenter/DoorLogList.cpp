@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 
 #include <QWidget>
 #include <limits>

@@ -6,7 +6,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/TransHelpers.h"
-#include "main/app/Transaction/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransOsdMsgInfo.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransRecord.h"
 

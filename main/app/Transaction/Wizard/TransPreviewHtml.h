@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 
 #include <QList>
 #include <QString>

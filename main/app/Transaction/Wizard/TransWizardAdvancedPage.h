@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/Door/DoorTexts.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "main/app/Help/HelpPageLocator.h"
+#include "gui/Window/HelpPageLocator.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/ComboBox/UlvoComboBox.h"

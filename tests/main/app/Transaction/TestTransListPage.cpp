@@ -7,7 +7,7 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoHintPanel.h"
-#include "gui/Widget/KeepRecordDialog.h"
+#include "gui/Window/KeepRecordDialog.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"

@@ -1,7 +1,7 @@
 // The parsing rule: its readers' defaults, pattern search, display filtering and the split
 // into transactions.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 
 #include <QtTest>
 

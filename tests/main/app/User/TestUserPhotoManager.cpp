@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // loading mask until both have answered, playing a row) and the panel's log button.
 #include "main/app/Door/DoorLogPlay.h"
 #include "main/app/Door/DoorTexts.h"
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
 #include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransOsdMsgInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 
 TransOsdMsgInfo::TransOsdMsgInfo(const Json::Value& device)

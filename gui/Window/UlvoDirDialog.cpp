@@ -1,9 +1,9 @@
-#include "gui/Widget/UlvoDirDialog.h"
+#include "gui/Window/UlvoDirDialog.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Widget/UlvoDirView.h"
-#include "gui/Widget/UlvoNewDirDialog.h"
+#include "gui/Window/UlvoDirView.h"
+#include "gui/Window/UlvoNewDirDialog.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"

@@ -1,4 +1,4 @@
-#include "gui/Widget/UlvoNewDirDialog.h"
+#include "gui/Window/UlvoNewDirDialog.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"

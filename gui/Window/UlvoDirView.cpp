@@ -1,4 +1,4 @@
-#include "gui/Widget/UlvoDirView.h"
+#include "gui/Window/UlvoDirView.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoMsgWidget.h"

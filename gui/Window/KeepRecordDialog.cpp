@@ -1,4 +1,4 @@
-#include "gui/Widget/KeepRecordDialog.h"
+#include "gui/Window/KeepRecordDialog.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -1,4 +1,4 @@
-#include "gui/Widget/UlvoPageLoadState.h"
+#include "gui/Window/UlvoPageLoadState.h"
 
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/TransParsingRule.h"
+#include "lib/GlobalStore/TransParsingRule.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 

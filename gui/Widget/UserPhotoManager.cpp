@@ -1,4 +1,4 @@
-#include "main/app/User/UserPhotoManager.h"
+#include "gui/Widget/UserPhotoManager.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Network/DestructibleJson.h"

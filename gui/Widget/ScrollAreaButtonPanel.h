@@ -1,0 +1,25 @@
+#pragma once
+#include "gui/Widget/UlvoScrollArea.h"
+
+class UlvoBottomBar;
+
+// A settings page shown inside a window: the scrolling column above a bottom bar with
+// Save and Close (rightmost) and a status line. It saves and closes nothing itself.
+class ScrollAreaButtonPanel : public ScrollAreaPanel
+{
+    Q_OBJECT
+public:
+    ScrollAreaButtonPanel(QWidget* parent, int nLeftMargin);
+
+    void ShowStatusByCode(int code);
+    // 0 or less clears at once.
+    void ClearStatusAfter(int ms);
+    UlvoBottomBar* GetBottomBar() const { return m_pBottomBar; }
+
+signals:
+    void SigSaveClicked();
+    void SigCloseClicked();
+
+private:
+    UlvoBottomBar* m_pBottomBar;
+};

@@ -1,0 +1,37 @@
+# cmake -DULVO_SOURCE_DIR=<tree> -DWORK_DIR=<dir> -P TestLayerCheck.cmake
+# Configures the fixture tree (tests/cmake/layers) once per planted fault and checks that the
+# layer check passes a clean tree, fails on an upward link and on a circle naming the
+# links, and lets a link through when a role places its target.
+set(fixture ${ULVO_SOURCE_DIR}/tests/cmake/layers)
+set(failures "")
+# plant, expected result (0 passes, 1 fails), text the output must hold
+set(cases
+  "none|0|no upward link, no circle"
+  "upward|1|fixture_base \\(layer lib\\) links fixture_top \\(layer app\\)"
+  "circle|1|circle: fixture_[a-z]+ -> fixture_[a-z]+ -> fixture_[a-z]+"
+  "role|0|no upward link, no circle")
+foreach(entry IN LISTS cases)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 plant)
+  list(GET fields 1 want_fail)
+  list(GET fields 2 want_text)
+  set(dir ${WORK_DIR}/${plant})
+  file(REMOVE_RECURSE ${dir})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${fixture} -B ${dir} -DULVO_SOURCE_DIR=${ULVO_SOURCE_DIR} -DPLANT=${plant}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(failed 0)
+  if(NOT rc EQUAL 0)
+    set(failed 1)
+  endif()
+  if(NOT failed EQUAL want_fail)
+    list(APPEND failures "${plant}: configure result ${rc}, expected it to ${want_fail} (1 = fail)\n${out}${err}")
+  elseif(NOT "${out}${err}" MATCHES "${want_text}")
+    list(APPEND failures "${plant}: output lacks '${want_text}'\n${out}${err}")
+  endif()
+  file(REMOVE_RECURSE ${dir})
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "layer check: all planted faults caught")
