@@ -403,8 +403,6 @@ void UlvoTreeComboBox::SetFixedWidth(int width)
     m_pButton->setFixedSize(width, kRowHeight);
     m_pList->setFixedSize(width, 38);
     m_pBottomLine->setFixedWidth(width);
-    if (!m_strButtonText.isEmpty())
-        SetElidedButtonText(m_strButtonText, kButtonMargin);
     UpdatePopupGeometry();
 }
 
@@ -485,7 +483,6 @@ void UlvoTreeComboBox::SlotUpdateTextPanel()
 {
     QListWidgetItem* current = m_pList->currentItem();
     if (!current || m_pList->currentRow() < 0) {
-        m_strButtonText.clear();
         m_pButton->SetElidedText(QString());
         SetButtonToolTip(QString());
         return;
@@ -508,7 +505,6 @@ void UlvoTreeComboBox::SlotUpdateTextPanel()
 
 void UlvoTreeComboBox::SetElidedButtonText(const QString& text, int margin)
 {
-    m_strButtonText = text;
     m_pButton->SetElidedText(m_pButton->fontMetrics().elidedText(text, Qt::ElideRight, m_pButton->width() - margin));
     m_pButton->setToolTip(text);
 }
@@ -588,7 +584,4 @@ void UlvoTreeComboBox::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_pButton->resize(width(), kRowHeight);
     m_pArrow->move(width() - kArrowWidth, 0);
-    // A text shortened for a narrower box is shortened again for the width it has now.
-    if (!m_strButtonText.isEmpty())
-        SetElidedButtonText(m_strButtonText, kButtonMargin);
 }

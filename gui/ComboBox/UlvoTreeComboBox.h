@@ -124,8 +124,6 @@ private:
     int m_nMaxVisibleItems = 10;
     int m_nSeparatorCount = 0;
     QString m_strPlaceholder;
-    // The whole text the button shows, kept to shorten it again when the box's width changes.
-    QString m_strButtonText;
     int m_nCommittedIndex = -1;
     QMap<QListWidgetItem*, QList<QListWidgetItem*>> m_hiddenItems;
     int m_nDefaultIndex = -1;
