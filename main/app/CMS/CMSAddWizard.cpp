@@ -113,14 +113,19 @@ CMSEditWin::CMSEditWin(int slaveMode, const Json::Value& listData, int serverId,
     connect(GetButton(BOTTOM_BAR_CLOSE), &QPushButton::clicked, this, &CMSEditWin::SlotCheckClose);
     connect(GetButton(BOTTOM_BAR_SAVE), &QPushButton::clicked, this, &CMSEditWin::SlotSave);
     SlotMask(true);
+    m_loads.SetPending(PAGE_SERVER);
     m_pPageMgr->SendLoad();
 }
 
 void CMSEditWin::SlotLoadDone(bool blSuccess)
 {
     SlotUnmask();
-    if (!blSuccess)
-        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    if (blSuccess) {
+        m_loads.SetLoaded(PAGE_SERVER);
+        return;
+    }
+    m_loads.SetFailed(PAGE_SERVER, LoadFailedText(m_pPageMgr->GetServerName()));
+    ShowMsgBox(this, m_loads.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void CMSEditWin::SlotCheckClose()
@@ -136,11 +141,13 @@ void CMSEditWin::SlotCheckClose()
 
 void CMSEditWin::SlotSave()
 {
-    // Pages that never received the server's values would write defaults over it.
-    if (!m_pPageMgr->IsLoaded()) {
-        ShowMsgBox(this, LoadFailedText(m_pPageMgr->GetServerName()), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    // A failed Load is said as it was when it came; one still on its way shows on the bar.
+    if (m_loads.IsFailed(PAGE_SERVER)) {
+        ShowMsgBox(this, m_loads.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     if (!m_pPageMgr->IsDirty()) {
         GetBottomBar()->ShowStatusByCode(kStatusNoChange);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizard.h"
@@ -59,6 +60,7 @@ public:
     CMSEditWin(int slaveMode, const Json::Value& listData, int serverId, const QString& serverName);
     CMSPageMgr* GetPageMgr() const { return m_pPageMgr; }
     UlvoTabWidget* GetTabWidget() const { return m_pTabs; }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
 
 signals:
     void SigSaveSuccess();
@@ -71,6 +73,10 @@ public slots:
 private:
     void SlotLoadDone(bool blSuccess);
 
+    // One Load fills both pages; until it has answered, and after it failed, they hold no
+    // server's values, and nothing may be saved over the server from them.
+    enum Page { PAGE_SERVER };
+    UlvoPageLoadState m_loads;
     CMSPageMgr* m_pPageMgr;
     UlvoTabWidget* m_pTabs = nullptr;
 };

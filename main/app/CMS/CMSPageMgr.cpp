@@ -121,10 +121,10 @@ void CMSPageMgr::SendLoad()
 void CMSPageMgr::LoadCallback(bool blSuccess, const Json::Value& data)
 {
     m_nLoadReqId = 0;
-    m_blLoaded = blSuccess && data.isObject();
-    if (!m_blLoaded)
+    const bool loaded = blSuccess && data.isObject();
+    if (!loaded)
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load slave hb");
-    const Json::Value pageData = m_blLoaded ? data : Json::Value(Json::objectValue);
+    const Json::Value pageData = loaded ? data : Json::Value(Json::objectValue);
     if (m_pPageInfo) {
         m_pPageInfo->LoadData(pageData);
         m_pPageInfo->Commit();
@@ -133,7 +133,7 @@ void CMSPageMgr::LoadCallback(bool blSuccess, const Json::Value& data)
         m_pPageAdv->LoadData(pageData);
         m_pPageAdv->Commit();
     }
-    emit SigLoadDone(m_blLoaded);
+    emit SigLoadDone(loaded);
 }
 
 Json::Value CMSPageMgr::ExportAllPageData() const

@@ -46,9 +46,6 @@ public:
     Json::Value ExportAllPageData() const;
     bool IsDirty() const;
     bool IsInfoValid() const;
-    // False until a Load has answered, and after a Load that failed: the pages then hold
-    // no server's values, and nothing may be saved over the server from them.
-    bool IsLoaded() const { return m_blLoaded; }
     void SetDataFromRecord(const HbRecord& record);
     // The "errors"."loginCode" of a refused "Save"; -1 when it has none.
     static int GetSaveLoginCode(const Json::Value& reply);
@@ -76,7 +73,6 @@ private:
     CMSPageInfo* m_pPageInfo = nullptr;
     CMSPageAdv* m_pPageAdv = nullptr;
     QPointer<CMSOTPVerificationWidget> m_pOtpWin;
-    bool m_blLoaded = false;
     int m_nLoadReqId = 0;
     int m_nSaveReqId = 0;
     int m_nSlaveMode;

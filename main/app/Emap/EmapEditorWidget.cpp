@@ -27,10 +27,6 @@ QString EditorText(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
 }
-
-// The bits of the loading flags: the map's picture and items, and the source list.
-constexpr int kMapLoading = 1;
-constexpr int kListLoading = 2;
 } // namespace
 
 EmapEditorWidget::EmapEditorWidget(const Json::Value& params, bool isEdit) : UlvoWindow(params), m_blEdit(isEdit)
@@ -151,14 +147,14 @@ void EmapEditorWidget::ShowDefaultImage(bool finished)
 {
     m_pView->ShowDefaultImage();
     if (finished)
-        ClearLoadingBit(kMapLoading);
+        MarkLoaded(PAGE_MAP);
 }
 
 void EmapEditorWidget::SetImage(const QImage& image)
 {
     m_pView->SetImage(image);
     m_blImageChanged = false;
-    ClearLoadingBit(kMapLoading);
+    MarkLoaded(PAGE_MAP);
 }
 
 void EmapEditorWidget::SetItems(const QList<EmapItemWidget*>& holders)
@@ -173,10 +169,11 @@ void EmapEditorWidget::ApplyHideItemName()
     m_pView->SetHideItemNames(m_pHideNames->isChecked());
 }
 
-void EmapEditorWidget::ClearLoadingBit(int bit)
+void EmapEditorWidget::MarkLoaded(Page page)
 {
-    m_nLoadingFlags &= ~bit;
-    if (m_nLoadingFlags == 0)
+    const bool wasPending = m_loads.IsAnyPending();
+    m_loads.SetLoaded(page);
+    if (wasPending && !m_loads.IsAnyPending())
         SlotUnmask();
 }
 
@@ -186,7 +183,8 @@ void EmapEditorWidget::showEvent(QShowEvent* event)
     if (m_blShownOnce)
         return;
     m_blShownOnce = true;
-    m_nLoadingFlags = kMapLoading | kListLoading;
+    m_loads.SetPending(PAGE_MAP);
+    m_loads.SetPending(PAGE_SOURCES);
     SlotLoadingMask(true);
     m_pUpload->ClearPath();
     m_pView->setMinimumSize(494, 384);
@@ -199,7 +197,7 @@ void EmapEditorWidget::showEvent(QShowEvent* event)
     m_pSmallIcons->setEnabled(m_blEdit);
     m_pView->ShowDefaultImage();
     if (!m_blEdit)
-        ClearLoadingBit(kMapLoading);
+        MarkLoaded(PAGE_MAP);
     m_blImageChanged = false;
     ApplyTexts();
     m_pSrcList->Reload();
@@ -261,7 +259,7 @@ void EmapEditorWidget::SlotSrcListFilter()
         m_pSrcList->SetHiddenItems(hidden, {});
         m_pSrcList->setEnabled(true);
     }
-    ClearLoadingBit(kListLoading);
+    MarkLoaded(PAGE_SOURCES);
 }
 
 void EmapEditorWidget::SlotSetSrcListItemAvailable(UlvoSrcKey SrcKey)
@@ -366,6 +364,8 @@ void EmapEditorWidget::SlotSave()
         close();
         return;
     }
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     SlotSavingMask(true);
     if (m_blImageChanged && m_pView->GetImageData().isEmpty()) {
         SlotUnmask();

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Tree/UlvoSrcItem.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 
@@ -38,7 +39,11 @@ public:
     void ApplyHideItemName();
 
     bool IsModified() const;
-    int GetLoadingFlags() const { return m_nLoadingFlags; }
+    // Bit 0: the map's picture and items are still loading; bit 1: the source list is.
+    int GetLoadingFlags() const
+    {
+        return (m_loads.IsPending(PAGE_MAP) ? 1 : 0) | (m_loads.IsPending(PAGE_SOURCES) ? 2 : 0);
+    }
     EmapViewWidget* GetView() const { return m_pView; }
     UlvoSrcListWidget* GetSrcList() const { return m_pSrcList; }
     UlvoLineEdit* GetNameEdit() const { return m_pNameEdit; }
@@ -70,7 +75,8 @@ protected:
 
 private:
     void ApplyTexts();
-    void ClearLoadingBit(int bit);
+    enum Page { PAGE_MAP, PAGE_SOURCES };
+    void MarkLoaded(Page page);
     bool NameTakenIgnoringCase(const QString& name) const;
 
     bool m_blEdit;
@@ -79,7 +85,9 @@ private:
     QStringList m_existingNames;
     bool m_blImageChanged = false;
     QString m_strImageFileName;
-    int m_nLoadingFlags = 0;
+    // The window stays masked, and Save waits, until both have come: a map saved before its
+    // items would lose them.
+    UlvoPageLoadState m_loads;
     bool m_blShownOnce = false;
     QLabel* m_pNameLabel;
     QLabel* m_pImageLabel;

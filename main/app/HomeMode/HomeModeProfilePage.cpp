@@ -20,6 +20,7 @@ const int kManagePriv = 28;
 
 HomeModeProfilePage::HomeModeProfilePage(QWidget* parent) : QWidget(parent)
 {
+    m_load.SetPending(PAGE_RECORD);
     connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfilePage::SlotUpdateUi);
 }
 
@@ -41,15 +42,17 @@ void HomeModeProfilePage::ShowStatus(int code)
 
 void HomeModeProfilePage::ShowUnreadable()
 {
-    UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    UlvoMsgWidget::ShowMsgBox(this, m_load.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 void HomeModeProfilePage::Save()
 {
-    if (m_unreadable) {
+    if (m_load.IsFailed(PAGE_RECORD)) {
         ShowUnreadable();
         return;
     }
+    if (m_load.RefuseSave(m_pBottomBar))
+        return;
     if (!IsDirty()) {
         ShowStatus(STATUS_NOTHING_CHANGED);
         return;
@@ -91,9 +94,13 @@ void HomeModeProfilePage::SlotUpdateUi(int HbId)
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(HbId);
     if (!IsJsonObject(info))
         return;
-    const bool wasUnreadable = m_unreadable;
-    m_unreadable = !Refresh(info);
+    const bool wasUnreadable = m_load.IsFailed(PAGE_RECORD);
+    if (Refresh(info)) {
+        m_load.SetLoaded(PAGE_RECORD);
+        return;
+    }
+    m_load.SetFailed(PAGE_RECORD, TranslateTextKey("tq_common_error_system"));
     // Said once, by the page in view; the others say it when asked to save.
-    if (m_unreadable && !wasUnreadable && isVisible())
+    if (!wasUnreadable && isVisible())
         ShowUnreadable();
 }

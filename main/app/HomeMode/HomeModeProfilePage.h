@@ -2,6 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/BehaviorInterface/UlvoSavable.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QPointer>
@@ -12,7 +13,9 @@ class UlvoBottomBar;
 // What every page of the home-mode settings shares: it follows the info of its own server,
 // saves through one request and shows "No settings were changed.", "Saving..." and, at the
 // next info update of its server after a sent save, "Setting applied.". A failed save ends
-// the pending state at once and shows the server's error instead. GUI thread.
+// the pending state at once and shows the server's error instead. Until the server's record
+// has come, the page shows defaults, and a save would write them over the server's values:
+// it says "Loading..." instead. GUI thread.
 class HomeModeProfilePage : public QWidget, public UlvoRevertable, public UlvoSavable
 {
     Q_OBJECT
@@ -27,7 +30,8 @@ public:
     void Save() override;
     bool IsSaving() const { return m_saving; }
     // The server's last record could not be read by this page.
-    bool IsUnreadable() const { return m_unreadable; }
+    bool IsUnreadable() const { return m_load.IsFailed(PAGE_RECORD); }
+    bool IsRecordLoaded() const { return m_load.IsLoaded(PAGE_RECORD); }
     int ServerId();
 
     // The privilege that editing the home-mode settings needs.
@@ -52,7 +56,8 @@ protected:
 private:
     void ShowUnreadable();
 
+    enum Page { PAGE_RECORD };
     bool m_saving = false;
-    bool m_unreadable = false;
+    UlvoPageLoadState m_load;
     QPointer<UlvoBottomBar> m_pBottomBar;
 };

@@ -108,15 +108,7 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(IOModuleGlobalInfo* capSource, int module
     m_pTest = new UlvoTestConnWidget(this);
     grid->addWidget(m_pTest, 7, 1);
 
-    QStringList vendors = capSource ? capSource->GetVendors() : QStringList();
-    std::stable_sort(vendors.begin(), vendors.end(),
-                     [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
-    {
-        const QSignalBlocker blocker(m_pVendor);
-        for (const QString& vendor : vendors)
-            m_pVendor->AddItem(vendor);
-        m_pVendor->setCurrentIndex(-1);
-    }
+    FillVendors();
 
     connect(m_pSearch, &QAbstractButton::clicked, this, &IOModuleDeviceInfo::SlotShowSearchDlg);
     connect(m_pTest, &UlvoTestConnWidget::SigTestClicked, this, &IOModuleDeviceInfo::SlotTestConnByBtn);
@@ -130,12 +122,47 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(IOModuleGlobalInfo* capSource, int module
     EnableTabFocus({m_pName, m_pIp, m_pSearch, m_pPort, m_pVendor, m_pModel, m_pUser, m_pPassword, m_pTest});
 
     if (capSource) {
+        connect(capSource, &IOModuleGlobalInfo::SigVendorModelsReady, this, &IOModuleDeviceInfo::SlotVendorModelsReady);
         if (m_nModuleId == 0)
             connect(capSource, &IOModuleGlobalInfo::SigCapReady, this, &IOModuleDeviceInfo::SlotUpdateAccPassUi);
         connect(capSource, &IOModuleGlobalInfo::SigCapReady, this, &IOModuleDeviceInfo::SlotHandleCapQueryDone);
     }
     if (m_nModuleId == 0)
         InitNewModule();
+}
+
+void IOModuleDeviceInfo::FillVendors()
+{
+    QStringList vendors = m_capSource ? m_capSource->GetVendors() : QStringList();
+    std::stable_sort(vendors.begin(), vendors.end(),
+                     [](const QString& a, const QString& b) { return a.toLower() < b.toLower(); });
+    const QSignalBlocker blocker(m_pVendor);
+    for (const QString& vendor : vendors)
+        m_pVendor->AddItem(vendor);
+    m_pVendor->setCurrentIndex(-1);
+}
+
+void IOModuleDeviceInfo::SlotVendorModelsReady()
+{
+    // Only a form opened before the server's list came (a slow server) has empty lists; it
+    // now picks its brand and model and asks for their capability, which it was waiting for.
+    if (m_pVendor->count() > 0)
+        return;
+    FillVendors();
+    if (m_nModuleId == 0) {
+        const QSignalBlocker vendorBlocker(m_pVendor);
+        m_pVendor->SetCurrentByText(QStringLiteral("AXIS"), m_pVendor->currentIndex());
+        RefillModels(GetVendor());
+    } else {
+        RefillModels(m_rowVendor);
+        const QSignalBlocker vendorBlocker(m_pVendor);
+        const QSignalBlocker modelBlocker(m_pModel);
+        m_pVendor->SetCurrentByText(m_rowVendor, -1);
+        m_pModel->SetCurrentByText(m_rowModel, -1);
+    }
+    m_pVendor->Commit();
+    m_pModel->Commit();
+    QueryCurrentCap();
 }
 
 void IOModuleDeviceInfo::InitNewModule()
@@ -224,7 +251,9 @@ void IOModuleDeviceInfo::RefillModels(const QString& vendor)
 
 void IOModuleDeviceInfo::LoadFromListRow(const QModelIndex& item)
 {
-    RefillModels(item.data(IOM_ROLE_VENDOR).toString());
+    m_rowVendor = item.data(IOM_ROLE_VENDOR).toString();
+    m_rowModel = item.data(IOM_ROLE_MODEL).toString();
+    RefillModels(m_rowVendor);
     m_pName->setText(item.data(IOM_ROLE_NAME).toString());
     m_pIp->setText(item.data(IOM_ROLE_HOST).toString());
     {

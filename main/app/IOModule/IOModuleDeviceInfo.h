@@ -70,9 +70,11 @@ public slots:
     void SlotFillSearchResult(const QVariantMap& InfoMap);
     void SlotVendorChanged(const QString& strVendor);
     void SlotModelChanged(const QString& strModel);
+    void SlotVendorModelsReady();
 
 private:
     void InitNewModule();
+    void FillVendors();
     void RefillModels(const QString& vendor);
     void QueryCurrentCap();
     // The capability record describes this form's brand and model (other windows of the
@@ -81,6 +83,9 @@ private:
 
     QPointer<IOModuleGlobalInfo> m_capSource;
     int m_nModuleId;
+    // The list row's brand and model, kept for when the supported list comes after the form.
+    QString m_rowVendor;
+    QString m_rowModel;
     bool m_blInitializing = false;
     bool m_blVendorOrModelChanged = false;
     bool m_blTestByButton = false;

@@ -72,21 +72,27 @@ IOModuleEditor::IOModuleEditor(const QModelIndex& listItem, IOModuleGlobalInfo* 
 
     SlotMask(false);
     bar->ShowStatusByCode(IOM_SHOW_LOADING);
+    for (int page : {PAGE_DEVICE, PAGE_PORTS, PAGE_PAIRING, PAGE_ADVANCED})
+        m_loads.SetPending(page);
     connect(m_pDeviceInfo, &IOModuleDeviceInfo::SigDeviceInfoReady, this, &IOModuleEditor::SlotUnmaskIfReady);
-    connect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this, &IOModuleEditor::SlotUnmaskIfReady);
+    connect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this, &IOModuleEditor::OnPortsLoaded);
+    connect(m_pPairing, &IOModulePairSetting::SigLoadFinished, this, [this](bool ok) {
+        m_loads.SetDone(PAGE_PAIRING, ok);
+        if (m_blReloadingForSave)
+            OnReloadPartDone(false, ok);
+    });
     if (capSource) {
         // The information tab waits for its capability; when that fails, the editor would
-        // stay masked for good: it opens with what it has and says why.
+        // stay masked for good: it opens with what it has and says why. The advanced page
+        // then never learnt the module's time settings, so it blocks Save.
         connect(capSource, &IOModuleGlobalInfo::SigCapQueryFailed, this, [this](const QString& text) {
-            if (!m_blDevicePending)
+            if (!m_loads.IsPending(PAGE_DEVICE))
                 return;
-            m_blDevicePending = false;
+            m_loads.SetLoaded(PAGE_DEVICE);
+            m_loads.SetFailed(PAGE_ADVANCED, text);
             disconnect(m_pDeviceInfo, &IOModuleDeviceInfo::SigDeviceInfoReady, this,
                        &IOModuleEditor::SlotUnmaskIfReady);
-            if (!m_blPortsPending) {
-                SlotUnmask();
-                GetBottomBar()->ClearStatusAfter(0);
-            }
+            SlotUnmaskIfReady();
             UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         });
     }
@@ -104,17 +110,23 @@ bool IOModuleEditor::IsAdvPageShown() const
 void IOModuleEditor::SlotUnmaskIfReady()
 {
     if (sender() == m_pDeviceInfo) {
-        m_blDevicePending = false;
+        m_loads.SetLoaded(PAGE_DEVICE);
         disconnect(m_pDeviceInfo, &IOModuleDeviceInfo::SigDeviceInfoReady, this, &IOModuleEditor::SlotUnmaskIfReady);
-    } else if (sender() == m_pPorts) {
-        m_blPortsPending = false;
-        disconnect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this,
-                   &IOModuleEditor::SlotUnmaskIfReady);
     }
-    if (!m_blDevicePending && !m_blPortsPending) {
+    if (!IsWaitingForLoad() && IsMasked() && !m_blReloadingForSave) {
         SlotUnmask();
         GetBottomBar()->ClearStatusAfter(0);
     }
+}
+
+void IOModuleEditor::OnPortsLoaded()
+{
+    m_loads.SetDone(PAGE_PORTS, m_pPorts->IsLoadSucceeded());
+    if (m_blReloadingForSave) {
+        OnReloadPartDone(true, m_pPorts->IsLoadSucceeded());
+        return;
+    }
+    SlotUnmaskIfReady();
 }
 
 void IOModuleEditor::ShowAdvPage(bool shown)
@@ -141,7 +153,7 @@ void IOModuleEditor::SlotUpdateAndSetAdvPage()
 {
     const bool ntp = m_capSource && m_capSource->HasNtpCap();
     ShowAdvPage(ntp);
-    m_blAdvLoaded = true;
+    m_loads.SetLoaded(PAGE_ADVANCED);
     if (!ntp)
         return;
     m_pAdvanced->SetNtpEnabled(m_blNtpEnabled);
@@ -149,27 +161,25 @@ void IOModuleEditor::SlotUpdateAndSetAdvPage()
     m_pAdvanced->Commit();
 }
 
-bool IOModuleEditor::IsPageLoadedAndValid(QWidget* page)
+bool IOModuleEditor::IsPageValid(QWidget* page)
 {
     if (page == m_pDeviceInfo)
         return !m_pDeviceInfo->HasInvalidField();
-    if (page == m_pPorts) {
-        const bool legalNames = !m_pPorts->HasInvalidPortName();
-        return m_pPorts->IsLoadSucceeded() && legalNames;
-    }
+    if (page == m_pPorts)
+        return !m_pPorts->HasInvalidPortName();
     if (page == m_pPairing)
         return m_pPairing->IsValid();
-    if (page == m_pAdvanced)
-        return m_blAdvLoaded;
-    return false;
+    return true;
 }
 
 void IOModuleEditor::SlotSave()
 {
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     // Every page is asked, so every invalid field shows its mark.
     bool valid = true;
-    for (QWidget* page : std::initializer_list<QWidget*>{m_pDeviceInfo, m_pPorts, m_pPairing, m_pAdvanced})
-        valid = IsPageLoadedAndValid(page) && valid;
+    for (QWidget* page : std::initializer_list<QWidget*>{m_pDeviceInfo, m_pPorts, m_pPairing})
+        valid = IsPageValid(page) && valid;
     if (!valid) {
         GetBottomBar()->ShowWarningByCode(IOM_WARN_FORM_INVALID, 5000);
         return;
@@ -205,30 +215,22 @@ void IOModuleEditor::SlotTestConnPostProc(bool blSuccess)
     portParams["Id"] = 0;
     const Json::Value pairParams = m_pDeviceInfo->GetPairParams();
     m_blReloadingForSave = true;
-    m_blPortsReloaded = false;
-    m_blPairingReloaded = false;
-    m_blReloadFailed = false;
-    connect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this,
-            [this] { OnReloadPartDone(true, m_pPorts->IsLoadSucceeded()); });
-    connect(m_pPairing, &IOModulePairSetting::SigLoadFinished, this, [this](bool ok) { OnReloadPartDone(false, ok); });
+    m_reloads.Clear();
+    m_reloads.SetPending(PAGE_PORTS);
+    m_reloads.SetPending(PAGE_PAIRING);
     m_pPorts->LoadPorts(portParams);
     m_pPairing->Load(m_pPairing->GetServerId(), pairParams);
 }
 
 void IOModuleEditor::OnReloadPartDone(bool portsPart, bool ok)
 {
-    if (!m_blReloadingForSave)
-        return;
-    (portsPart ? m_blPortsReloaded : m_blPairingReloaded) = true;
-    if (!ok)
-        m_blReloadFailed = true;
-    if (!m_blPortsReloaded || !m_blPairingReloaded)
+    const int page = portsPart ? PAGE_PORTS : PAGE_PAIRING;
+    m_reloads.SetDone(page, ok);
+    if (m_reloads.IsAnyPending())
         return;
     m_blReloadingForSave = false;
-    disconnect(m_pPorts, &IOModulePortSetting::SigLoadPortSettingFinished, this, nullptr);
-    disconnect(m_pPairing, &IOModulePairSetting::SigLoadFinished, this, nullptr);
     // Saving after a failed reload would store the old model's ports or an empty pairing.
-    if (m_blReloadFailed) {
+    if (!m_reloads.CanSave()) {
         if (m_pPorts->IsLoadSucceeded())
             UlvoMsgWidget::ShowMsgBox(this, GetErrorMsg(Json::Value()), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         EndSaving();

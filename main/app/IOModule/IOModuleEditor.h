@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 
@@ -28,11 +29,11 @@ public:
     IOModulePairSetting* GetPairing() const { return m_pPairing; }
     IOModuleAdvSetting* GetAdvanced() const { return m_pAdvanced; }
     bool IsAdvPageShown() const;
-    bool IsWaitingForLoad() const { return m_blDevicePending || m_blPortsPending; }
-    // Whether a page holds what the module has and the user's entries are legal. A page
-    // that failed to load or has not finished would save nothing in place of the module's
-    // pairings or ports; the page marks its own invalid fields.
-    bool IsPageLoadedAndValid(QWidget* page);
+    // The pages the editor stays masked for: the information (until its capability) and the ports.
+    bool IsWaitingForLoad() const { return m_loads.IsPending(PAGE_DEVICE) || m_loads.IsPending(PAGE_PORTS); }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
+    // Whether the user's entries on a page are legal; the page marks its own invalid fields.
+    bool IsPageValid(QWidget* page);
     Json::Value BuildSaveParams() const;
 
     void SaveCallback(bool ok, const Json::Value& data);
@@ -53,7 +54,9 @@ public slots:
     void SlotClearStatus();
 
 private:
+    enum Page { PAGE_DEVICE, PAGE_PORTS, PAGE_PAIRING, PAGE_ADVANCED };
     void ShowAdvPage(bool shown);
+    void OnPortsLoaded();
     void OnReloadPartDone(bool portsPart, bool ok);
     void EndSaving();
 
@@ -63,16 +66,14 @@ private:
     bool m_blNtpEnabled = false;
     QString m_strTimeServer;
     QPointer<IOModuleGlobalInfo> m_capSource;
-    bool m_blDevicePending = true;
-    bool m_blPortsPending = true;
-    // The advanced page shows the module's time settings once the capability said whether
-    // it has them; until then its values are none of the module's.
-    bool m_blAdvLoaded = false;
-    // After a new brand or model the save waits for both reloads, and goes only if both worked.
+    // A page that failed or has not answered would save nothing in place of the module's
+    // pairings or ports; the advanced page holds the module's time settings only once the
+    // capability said whether it has them.
+    UlvoPageLoadState m_loads;
+    // After a new brand or model the save waits for the ports and the pairing to reload, and
+    // goes only if both worked.
     bool m_blReloadingForSave = false;
-    bool m_blPortsReloaded = false;
-    bool m_blPairingReloaded = false;
-    bool m_blReloadFailed = false;
+    UlvoPageLoadState m_reloads;
     UlvoTabWidget* m_pTabs = nullptr;
     IOModuleDeviceInfo* m_pDeviceInfo = nullptr;
     IOModulePortSetting* m_pPorts = nullptr;

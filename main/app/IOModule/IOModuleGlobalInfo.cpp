@@ -62,15 +62,20 @@ void IOModuleGlobalInfo::LoadVendorModelCallback(bool ok, const Json::Value& dat
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to load supported vendor model list.");
+        // A form that opened before the list came has no brand to ask the capability of.
+        emit SigCapQueryFailed(GetErrorMsg(data));
         return;
     }
     static const Json::Value rule = VendorModelRule();
     if (ValidateJsonByRule(rule, data) != 0) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Failed to validate json response.");
+        emit SigCapQueryFailed(GetErrorMsg(data));
         return;
     }
+    m_vendorModels.clear();
     for (const Json::Value& entry : data["IOModel"])
         m_vendorModels[CapString(entry, "vendor")].append(CapString(entry, "model_no"));
+    emit SigVendorModelsReady();
 }
 
 QStringList IOModuleGlobalInfo::GetVendors() const

@@ -37,6 +37,8 @@ public:
     void QueryCapCallBack(bool ok, const Json::Value& data);
 
 signals:
+    // The supported vendors and models are in: a form built before them fills its lists now.
+    void SigVendorModelsReady();
     void SigCapReady();
     // A capability query failed: forms waiting for it would otherwise wait for good.
     void SigCapQueryFailed(const QString& errorText);

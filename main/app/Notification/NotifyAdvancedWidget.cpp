@@ -34,6 +34,7 @@ QLabel* NotifyPlainLabel(QWidget* parent, bool wrap)
 
 NotifyAdvancedWidget::NotifyAdvancedWidget(QWidget* parent) : QWidget(parent)
 {
+    m_load.SetPending(PAGE_SETTINGS);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 0, 12, 0);
     layout->setSpacing(8);
@@ -147,8 +148,8 @@ void NotifyAdvancedWidget::LoadDone(bool ok, const Json::Value& data)
     emit SigClearStatus();
     const std::optional<NotifyAdvancedSettings> read = ok ? ReadNotifyAdvancedSettings(data) : std::nullopt;
     if (!read) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        SetSaveAllowed(false);
+        UlvoMsgWidget::ShowMsgBox(this, m_load.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     const NotifyAdvancedSettings& settings = *read;
@@ -179,19 +180,14 @@ void NotifyAdvancedWidget::SlotEnableSyncHollex()
 
 void NotifyAdvancedWidget::SetSaveAllowed(bool allowed)
 {
-    if (allowed == m_saveAllowed)
-        return;
-    m_saveAllowed = allowed;
-    emit SigSaveAllowedChanged(allowed);
+    if (m_load.SetDone(PAGE_SETTINGS, allowed, TranslateTextKey("tq_common_error_system")))
+        emit SigSaveAllowedChanged(allowed);
 }
 
 void NotifyAdvancedWidget::SlotSave()
 {
-    if (!m_saveAllowed) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+    if (m_load.RefuseSaveInBox(this))
         return;
-    }
     if (!IsDirty()) {
         emit SigShowStatus(kStatusNoChange);
         return;

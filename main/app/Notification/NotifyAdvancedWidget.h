@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QWidget>
@@ -32,7 +33,9 @@ public:
 
     // The form shows settings read from the server; until then Save is refused, since the
     // form would send defaults as the settings.
-    bool IsSaveAllowed() const { return m_saveAllowed; }
+    // False until the tab's settings have been read, and after they could not be: Save would
+    // send defaults in place of the server's values.
+    bool IsSaveAllowed() const { return m_load.CanSave(); }
     UlvoCheckBox* GetSyncBox() const { return m_pSync; }
     UlvoCheckBox* GetCompactBox() const { return m_pCompact; }
     UlvoLineEdit* GetIntervalEdit() const { return m_pInterval; }
@@ -63,7 +66,8 @@ private:
     void SetSaveAllowed(bool allowed);
 
     int m_nRequestId = 0;
-    bool m_saveAllowed = false;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     UlvoFieldSet* m_pSyncPanel;
     UlvoFieldSet* m_pCompactPanel;
     UlvoFieldSet* m_pVariablePanel;

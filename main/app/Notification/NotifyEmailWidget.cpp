@@ -63,6 +63,7 @@ void NotifyEmailWidget::SetGmailLoginMaker(GmailLoginMaker maker)
 
 NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : UlvoScrollArea(parent)
 {
+    m_load.SetPending(PAGE_SETTINGS);
     m_presets = DefaultSmtpPresets();
     auto* content = new QWidget(this);
     auto* grid = new QGridLayout(content);
@@ -298,7 +299,8 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
         emit SigUnmask();
         emit SigClearStatus();
         if (!m_allOk) {
-            ShowMessage(TranslateTextKey("tq_common_error_system"));
+            SetSaveAllowed(false);
+            ShowMessage(m_load.WhyNoSave());
             return;
         }
     }
@@ -338,18 +340,13 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
 
 void NotifyEmailWidget::SetSaveAllowed(bool allowed)
 {
-    if (allowed == m_saveAllowed)
-        return;
-    m_saveAllowed = allowed;
-    emit SigSaveAllowedChanged(allowed);
+    if (m_load.SetDone(PAGE_SETTINGS, allowed, TranslateTextKey("tq_common_error_system")))
+        emit SigSaveAllowedChanged(allowed);
 }
 
 bool NotifyEmailWidget::RefuseUnreadSave()
 {
-    if (m_saveAllowed)
-        return false;
-    ShowMessage(TranslateTextKey("tq_common_error_system"));
-    return true;
+    return m_load.RefuseSaveInBox(this);
 }
 
 void NotifyEmailWidget::SlotUpdateSyncHollex(bool blSyncHollex)

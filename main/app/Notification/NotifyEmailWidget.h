@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Notification/NotifyEmailRules.h"
@@ -43,7 +44,9 @@ public:
 
     // The form shows settings read from the server. Until then, and while the set shown
     // could not be read, Save is refused: the form would send defaults as the settings.
-    bool IsSaveAllowed() const { return m_saveAllowed; }
+    // False until the tab's settings have been read, and after they could not be: Save would
+    // send defaults in place of the server's values.
+    bool IsSaveAllowed() const { return m_load.CanSave(); }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     int CurrentProvider() const;
     UlvoCheckBox* GetEnableBox() const { return m_pEnable; }
@@ -127,7 +130,8 @@ private:
     // m_own with the message options on the form, and m_hollex, hold what the server sent.
     bool m_ownRead = false;
     bool m_hollexRead = false;
-    bool m_saveAllowed = false;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     bool m_compactMsg = false;
     QPointer<QWidget> m_pGmailLogin;
     QTimer* m_pTestTimer;

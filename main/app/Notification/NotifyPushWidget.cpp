@@ -56,6 +56,7 @@ QLabel* PushInfoIcon(QWidget* parent)
 
 NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
 {
+    m_load.SetPending(PAGE_SETTINGS);
     auto* content = new QWidget(this);
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(12, 8, 12, 8);
@@ -249,8 +250,8 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
     if (!m_allOk) {
         if (blUnmask)
             emit SigUnmask();
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        SetSaveAllowed(false);
+        UlvoMsgWidget::ShowMsgBox(this, m_load.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     // The snapshot and interval options are sent with either set, so the own set must have
@@ -278,10 +279,8 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
 
 void NotifyPushWidget::SetSaveAllowed(bool allowed)
 {
-    if (allowed == m_saveAllowed)
-        return;
-    m_saveAllowed = allowed;
-    emit SigSaveAllowedChanged(allowed);
+    if (m_load.SetDone(PAGE_SETTINGS, allowed, TranslateTextKey("tq_common_error_system")))
+        emit SigSaveAllowedChanged(allowed);
 }
 
 void NotifyPushWidget::SlotUpdateSyncHollex(bool blSyncHollex)
@@ -502,11 +501,8 @@ void NotifyPushWidget::CollectForm()
 
 void NotifyPushWidget::SlotSave()
 {
-    if (!m_saveAllowed) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+    if (m_load.RefuseSaveInBox(this))
         return;
-    }
     if (!IsDirty()) {
         emit SigShowStatus(kPushNoChange);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -36,7 +37,9 @@ public:
 
     // The form shows settings read from the server. Until then, and while the set shown
     // could not be read, Save is refused: the form would send defaults as the settings.
-    bool IsSaveAllowed() const { return m_saveAllowed; }
+    // False until the tab's settings have been read, and after they could not be: Save would
+    // send defaults in place of the server's values.
+    bool IsSaveAllowed() const { return m_load.CanSave(); }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     const NotifyPushConf& Current() const { return *m_pCurrent; }
     UlvoCheckBox* GetMailBox() const { return m_pMail; }
@@ -113,7 +116,8 @@ private:
     bool m_ownRead = false;
     bool m_hollexMailRead = false;
     bool m_hollexMobileRead = false;
-    bool m_saveAllowed = false;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     bool m_compactMsg = false;
     QTimer* m_pPollTimer;
 

@@ -67,6 +67,8 @@ TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
             &TransWizardAdvancedPage::SlotUpdateNote);
     connect(m_pEvent, &TransWizardEventPage::SigMask, this, &TransEditWindow::SlotIncreaseMaskRef);
     connect(m_pEvent, &TransWizardEventPage::SigUnmask, this, &TransEditWindow::SlotDecreaseMaskRef);
+    connect(m_pEvent, &TransWizardEventPage::SigEventConfLoaded, this,
+            [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_EVENTS, ok, failure); });
     m_maskCount = 0;
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -85,6 +87,7 @@ void TransEditWindow::LoadDevice(const QModelIndex& index)
     m_pInfo->LoadFromDevice(index);
     m_pDefinition->LoadFromDevice(index);
     m_pGeneral->LoadFromDevice(index);
+    m_loads.SetPending(PAGE_EVENTS);
     m_pEvent->LoadFromDevice(index);
     m_pAdvanced->LoadFromDevice(index);
 }
@@ -175,6 +178,8 @@ Json::Value TransEditWindow::BuildSaveParams()
 
 void TransEditWindow::SlotSave()
 {
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     if (!UlvoInvalidPage::CheckPages(PageChecks(), m_pTabs->currentWidget())) {
         GetBottomBar()->ShowWarningByCode(kFormInvalidStatus, 0);
         return;

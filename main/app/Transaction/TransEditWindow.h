@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Tab/UlvoInvalidPage.h"
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -38,6 +39,7 @@ public:
     TransWizardAdvancedPage* GetAdvancedPage() const { return m_pAdvanced; }
     TransInputStreamClient* GetInputClient() const { return m_pClient; }
     int GetMaskCount() const { return m_maskCount; }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
 
 public slots:
     void SlotSave();
@@ -61,4 +63,8 @@ private:
     TransWizardAdvancedPage* m_pAdvanced = nullptr;
     TransInputStreamClient* m_pClient = nullptr;
     int m_maskCount = 0;
+    // The other tabs fill from the list row; the events come from the server, and a save
+    // while they are missing would offer the device's events as untouched defaults.
+    enum Page { PAGE_EVENTS };
+    UlvoPageLoadState m_loads;
 };

@@ -11,6 +11,7 @@ QObject* CreateDragItemTests();
 QObject* CreateWidgetPanelTests();
 QObject* CreateDirDialogTests();
 QObject* CreatePhotoWidgetTests();
+QObject* CreatePageLoadStateTests();
 
 int main(int argc, char** argv)
 {
@@ -22,9 +23,10 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> panels(CreateWidgetPanelTests());
     QScopedPointer<QObject> dirs(CreateDirDialogTests());
     QScopedPointer<QObject> photos(CreatePhotoWidgetTests());
-    return RunTestObjects(
-               argc, argv,
-               {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data(), photos.data()}) == 0
+    QScopedPointer<QObject> loadStates(CreatePageLoadStateTests());
+    return RunTestObjects(argc, argv,
+                          {widgets.data(), scrollAreas.data(), dragItems.data(), panels.data(), dirs.data(),
+                           photos.data(), loadStates.data()}) == 0
                ? 0
                : 1;
 }

@@ -7,6 +7,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
@@ -144,7 +145,7 @@ void ArchivingCamerasPage::ListCam(bool ok, const Json::Value& reply)
         ULVO_LOG(DebugLogger::ARCHIVING, 2, "Failed to list archiving camera");
     }
     m_blListed = true;
-    emit SigListCamDone();
+    emit SigListCamDone(ok, ok ? QString() : GetErrorMsg(reply));
 }
 
 void ArchivingCamerasPage::Import()
@@ -164,7 +165,7 @@ void ArchivingCamerasPage::ListCamFromTask()
 {
     Import();
     m_blListed = true;
-    emit SigListCamDone();
+    emit SigListCamDone(true, QString());
 }
 
 void ArchivingCamerasPage::ApplyStoredSelection()

@@ -44,7 +44,9 @@ public:
     UlvoLoadingMask* GetPageMask() const { return m_pMask; }
 
 signals:
-    void SigListCamDone();
+    // The camera list answered (or the stored one stands in); failure is the text to show
+    // when ok is false.
+    void SigListCamDone(bool ok, const QString& failure);
 
 public slots:
     void SlotHeaderChecked(int LogicalIndex);

@@ -80,6 +80,9 @@ ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTas
     });
     connect(m_pMgr, &ArchivingPageMgr::SigShowEditorBack, this, &ArchivingEditor::ShowEditorBack);
     connect(m_pMgr, &ArchivingPageMgr::SigSaveBack, this, &ArchivingEditor::SlotSaveBack);
+    m_loads.SetPending(PAGE_CAMERAS);
+    connect(cameras, &ArchivingCamerasPage::SigListCamDone, this,
+            [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_CAMERAS, ok, failure); });
     m_pMgr->ImportAllPage(taskId);
     OpenWithCameras();
 }
@@ -125,6 +128,8 @@ void ArchivingEditor::ShowEditorBack(bool ok, const Json::Value& reply)
 
 void ArchivingEditor::SlotSave()
 {
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     if (!m_pMgr->GetCamerasPage(nullptr)->HasCheckedCamera()) {
         ShowEditorMessage(this, TranslateTextKey("camera_no_cam_selected"));
         return;

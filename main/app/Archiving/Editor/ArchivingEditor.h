@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Wizard/UlvoWizard.h"
@@ -19,6 +20,7 @@ public:
     int GetTaskId() const { return m_nTaskId; }
     ArchivingPageMgr* GetPageMgr() const { return m_pMgr; }
     UlvoTabWidget* GetTabs() const { return m_pTabs; }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
 
 public slots:
     void SlotSave();
@@ -29,6 +31,10 @@ private:
     void ShowEditorBack(bool ok, const Json::Value& reply);
     void OpenWithCameras();
 
+    // The other pages come from the stored task; the cameras come from the source, or from
+    // the task when the source cannot list them.
+    enum Page { PAGE_CAMERAS };
+    UlvoPageLoadState m_loads;
     int m_nTaskId;
     UlvoTabWidget* m_pTabs = nullptr;
     ArchivingPageMgr* m_pMgr = nullptr;

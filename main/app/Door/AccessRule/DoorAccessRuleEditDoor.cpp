@@ -115,6 +115,7 @@ void DoorAccessRuleEditDoor::ListDoorCallback(bool ok, const Json::Value& data)
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to list the doors of access rules");
         UlvoMsgWidget::ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         ShowTableOrHint();
+        emit SigListDone(false, GetErrorMsg(data));
         return;
     }
     m_pModel->removeRows(0, m_pModel->rowCount());
@@ -137,6 +138,7 @@ void DoorAccessRuleEditDoor::ListDoorCallback(bool ok, const Json::Value& data)
     m_unlisted = m_committed - listed;
     Commit();
     ShowTableOrHint();
+    emit SigListDone(true, QString());
 }
 
 QSet<int> DoorAccessRuleEditDoor::GetCheckedDoorIds() const

@@ -55,6 +55,10 @@ public:
     // Doors of the rule the last list did not have; they are kept as they are.
     QSet<int> GetUnlistedDoorIds() const { return m_unlisted; }
 
+signals:
+    // The door list answered; failure is the text to show when ok is false.
+    void SigListDone(bool ok, const QString& failure);
+
 public slots:
     void SlotToggleEdit(bool blEdit);
 

@@ -27,6 +27,8 @@ DoorAccessRuleEditor::DoorAccessRuleEditor() : UlvoWindow(Json::Value())
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pInfo = new DoorAccessRuleEditInfo(m_pTabs);
     m_pDoor = new DoorAccessRuleEditDoor(m_pTabs);
+    connect(m_pDoor, &DoorAccessRuleEditDoor::SigListDone, this,
+            [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_DOORS, ok, failure); });
     m_pRecurrence = new DoorAccessRuleEditRecurrence(m_pTabs);
     m_pOneTime = new DoorAccessRuleEditOneTime(m_pTabs);
     m_pTabs->AddRevertable(m_pInfo);
@@ -56,6 +58,7 @@ void DoorAccessRuleEditor::SetRuleFromIndex(const QModelIndex& index)
     for (const auto& entry : DoorAccessRuleRoleKeys())
         m_rule.insert(entry.first, index.data(entry.first));
     m_pInfo->SetData(m_rule);
+    m_loads.SetPending(PAGE_DOORS);
     m_pDoor->SetData(m_rule);
     m_pRecurrence->SetData(m_rule);
     m_pOneTime->SetData(m_rule);
@@ -79,6 +82,8 @@ bool DoorAccessRuleEditor::ValidateAll()
 
 void DoorAccessRuleEditor::SlotCheckSave()
 {
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     if (CheckBeforeSave(GetBottomBar(), GetValidateLockables(), m_pTabs->currentIndex(), this))
         Save();
 }

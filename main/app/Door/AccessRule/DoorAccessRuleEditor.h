@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 
@@ -33,6 +34,7 @@ public:
     DoorAccessRuleEditRecurrence* GetRecurrencePage() const { return m_pRecurrence; }
     DoorAccessRuleEditOneTime* GetOneTimePage() const { return m_pOneTime; }
     const QMap<int, QVariant>& GetRule() const { return m_rule; }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
 
 signals:
     void SigSaved();
@@ -46,6 +48,9 @@ private:
     void Save();
     void UpdateTitle();
 
+    // The rule comes from the list row; the door page lists the server's doors.
+    enum Page { PAGE_DOORS };
+    UlvoPageLoadState m_loads;
     QMap<int, QVariant> m_rule;
     UlvoTabWidget* m_pTabs;
     DoorAccessRuleEditInfo* m_pInfo;

@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorRecords.h"
@@ -309,10 +310,12 @@ void DoorControllerEditAdv::TimeZoneCallback(bool ok, const Json::Value& data)
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Failed to load time information.");
+        emit SigTimeZonesLoaded(false, GetErrorMsg(data));
         return;
     }
     if (!data.isArray() || data.isNull() || data.size() != 2) {
         ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR, "Response is not an array.");
+        emit SigTimeZonesLoaded(false, TranslateTextKey("axis_access_controller_failed_to_load_info"));
         return;
     }
     const Json::Value& zones = data[0]["data"]["zonedata"];
@@ -323,6 +326,7 @@ void DoorControllerEditAdv::TimeZoneCallback(bool ok, const Json::Value& data)
                                  QString::fromStdString(GetJsonString(zone, "value", "")));
     m_pTimeZone->SetCurrentByStringData(QString::fromStdString(GetJsonString(current, "timezone", "")), -1);
     m_pTimeZone->Commit();
+    emit SigTimeZonesLoaded(true, QString());
 }
 
 void DoorControllerEditAdv::SetDoorData(const QVariantList& doors, const QVariantList& idPoints)

@@ -118,6 +118,11 @@ public:
     const QList<AdvDoorSettingFieldSet*>& GetSections() const { return m_sections; }
     UlvoWordWrapLabel* GetHint() const { return m_pHint; }
 
+signals:
+    // The time-zone list answered: without it the zone box is empty, and a save would store
+    // no zone in place of the controller's. failure is the text to show when ok is false.
+    void SigTimeZonesLoaded(bool ok, const QString& failure);
+
 public slots:
     void SlotCheckShowHint();
 

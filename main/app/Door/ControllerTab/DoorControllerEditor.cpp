@@ -49,6 +49,9 @@ DoorControllerEditor::DoorControllerEditor() : UlvoWindow(Json::Value())
     m_pInfo->setContentsMargins(0, 3, 0, 0);
     m_pAdv = new DoorControllerEditAdv(m_pTabs);
     m_pAdv->setContentsMargins(0, 3, 0, 0);
+    m_loads.SetPending(PAGE_TIME_ZONES);
+    connect(m_pAdv, &DoorControllerEditAdv::SigTimeZonesLoaded, this,
+            [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_TIME_ZONES, ok, failure); });
     m_pTabs->AddRevertable(m_pInfo);
     m_pTabs->addTab(m_pInfo, GetText(3481));
     m_pTabs->AddRevertable(m_pAdv);
@@ -162,6 +165,8 @@ bool DoorControllerEditor::ValidateAll()
 
 void DoorControllerEditor::SlotCheckSave()
 {
+    if (m_loads.RefuseSave(GetBottomBar()))
+        return;
     if (CheckBeforeSave(GetBottomBar(), ValidationPages(), m_pTabs->currentIndex(), this))
         Save();
 }

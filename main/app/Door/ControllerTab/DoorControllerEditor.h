@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
@@ -41,6 +42,7 @@ public:
     DoorControllerEditInfo* GetInfo() const { return m_pInfo; }
     const QList<DoorControllerEditDoor*>& GetDoorTabs() const { return m_doorTabs; }
     DoorControllerEditAdv* GetAdv() const { return m_pAdv; }
+    const UlvoPageLoadState& GetLoadState() const { return m_loads; }
 
 signals:
     void SigControllerModified();
@@ -56,6 +58,10 @@ private:
     void Save();
     void UpdateTitle();
 
+    // The other pages come from the list row; the advanced page's time zones come from the
+    // server.
+    enum Page { PAGE_TIME_ZONES };
+    UlvoPageLoadState m_loads;
     int m_nCtrlerId = 0;
     int m_nCtrlerStatus = 0;
     QVariantList m_doors;

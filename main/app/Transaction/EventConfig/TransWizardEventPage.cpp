@@ -2,6 +2,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
@@ -47,13 +48,15 @@ void TransWizardEventPage::LoadEventConfBack(bool ok, const Json::Value& data, c
 {
     if (!ok) {
         ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "Load event config failed");
+        emit SigEventConfLoaded(false, GetErrorMsg(data));
         emit SigUnmask();
         return;
     }
-    emit SigUnmask();
     m_pTable->SetDeviceId(GetJsonIntInRange(request, "id", 0));
     m_pTable->LoadEventConf(data["data"]);
     m_pTable->Commit();
+    emit SigEventConfLoaded(true, QString());
+    emit SigUnmask();
 }
 
 void TransWizardEventPage::FillEventConf(Json::Value& value) const

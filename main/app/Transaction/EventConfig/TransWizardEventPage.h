@@ -32,6 +32,8 @@ public:
 signals:
     void SigMask();
     void SigUnmask();
+    // The event configuration answered; failure is the text to show when ok is false.
+    void SigEventConfLoaded(bool ok, const QString& failure);
 
 private:
     void LoadEventConfBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);

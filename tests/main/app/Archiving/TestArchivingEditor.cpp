@@ -136,6 +136,7 @@ private slots:
     void editorCodeLoginSavesNewDeviceCode();
     void editorSaveChecksCamerasThenChangesThenInput();
     void editorSavesChangesAndStaysOpen();
+    void editorSaveWaitsForTheCameras();
     void renameKeepsStoredShare_data();
     void renameKeepsStoredShare();
     void correctedNameUnlocksPage();
@@ -698,6 +699,35 @@ void TestArchivingEditor::editorSavesChangesAndStaysOpen()
     QPointer<ArchivingEditor> guard(editor);
     editor->SlotClose();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+}
+
+// Until the source has listed its cameras the cameras page holds none of the task's: the
+// editor says it is still loading rather than that no camera is chosen, and saves nothing.
+void TestArchivingEditor::editorSaveWaitsForTheCameras()
+{
+    const QJsonArray cameras{QJsonObject{{"id", 2}, {"newName", "Door"}, {"volumeSpace", "1"}}};
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", kEditorApi},
+                                          {"method", "LoginSourceHB"},
+                                          {"handler", "archiving_tasks"},
+                                          {"login", LoginReply(cameras)}}));
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"reply", QJsonObject{{"success", true}}}}));
+    QVERIFY(
+        Server.Script(QJsonObject{{"api", kEditorApi}, {"method", "LoginSourceHB"}, {"count", 1}, {"delay_ms", 1500}}));
+    ArchivingEditor* editor = OpenEditor(StoredTask());
+    ArchivingPageMgr* mgr = editor->GetPageMgr();
+    QTRY_COMPARE(Server.Requests(kEditorApi, "LoginSourceHB").size(), 1);
+    QVERIFY(!mgr->GetCamerasPage(nullptr)->IsListed());
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
+    editor->SlotSave();
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_common_loading"));
+    QVERIFY(OpenMessageBoxes().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 0);
+    QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
+    editor->SlotSave();
+    QTRY_COMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 1);
+    QCOMPARE(LastParams(Server, "SaveTask")["name"].toString(), QString("Lobby renamed"));
 }
 
 void TestArchivingEditor::renameKeepsStoredShare_data()

@@ -3,7 +3,9 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -102,6 +104,7 @@ private slots:
     void SaveErrors();
     void TestFailureStaysOnPage();
     void EditLoadsAndSavesChanges();
+    void EditAfterFailedLoadSavesNothing_data();
     void EditAfterFailedLoadSavesNothing();
     void RecordFillsPagesUncommitted();
     void DuplicateAcrossWholeList();
@@ -409,16 +412,33 @@ void TestCmsWizard::EditLoadsAndSavesChanges()
     QVERIFY(!win.isNull()); // the window stays open
 }
 
-// A failed Load leaves the pages on their defaults: saving them would overwrite the
-// server's settings, so the window refuses and sends nothing.
+// A failed or unanswered Load leaves the pages on their defaults: saving them would
+// overwrite the server's settings, so the window refuses and sends nothing.
+void TestCmsWizard::EditAfterFailedLoadSavesNothing_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("load failed") << true;
+    QTest::newRow("load held back") << false;
+}
+
 void TestCmsWizard::EditAfterFailedLoadSavesNothing()
 {
-    QVERIFY(Http.Script(QJsonObject{{"api", kWizardTestApi}, {"method", "Load"}, {"error_code", 117}}));
+    QFETCH(bool, fails);
+    QJsonObject rule{{"api", kWizardTestApi}, {"method", "Load"}};
+    if (fails) {
+        rule["error_code"] = 117;
+    } else {
+        rule["delay_ms"] = 1500;
+        rule["count"] = 1;
+    }
+    QVERIFY(Http.Script(rule));
     QPointer<CMSEditWin> win = new CMSEditWin(0, ListData(QJsonArray{}), 3, QStringLiteral("Store 3"));
     QSignalSpy loaded(win->GetPageMgr(), &CMSPageMgr::SigLoadDone);
     win->show();
-    QVERIFY(WaitForWizard([&] { return loaded.count() == 1; }));
-    QCOMPARE(loaded.first().at(0).toBool(), false);
+    if (fails) {
+        QVERIFY(WaitForWizard([&] { return loaded.count() == 1; }));
+        QCOMPARE(loaded.first().at(0).toBool(), false);
+    }
     CMSPageInfo* info = win->GetPageMgr()->PageInfo();
     info->GetNameEdit()->setText(QStringLiteral("Renamed"));
     info->GetAddressEdit()->setText(QStringLiteral("10.0.0.3"));
@@ -427,7 +447,12 @@ void TestCmsWizard::EditAfterFailedLoadSavesNothing()
     QTest::qWait(200);
     QVERIFY(Http.Requests(kWizardTestApi, "Test").isEmpty());
     QVERIFY(Http.Requests(kWizardTestApi, "Save").isEmpty());
-    QVERIFY(OpenTopLevel<UlvoMsgWidget>());
+    if (fails) {
+        QVERIFY(OpenTopLevel<UlvoMsgWidget>());
+        return;
+    }
+    QCOMPARE(win->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_common_loading"));
+    QVERIFY(WaitForWizard([&] { return loaded.count() == 1; }));
 }
 
 void TestCmsWizard::RecordFillsPagesUncommitted()

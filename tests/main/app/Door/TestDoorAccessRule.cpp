@@ -21,6 +21,9 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditDoor.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditOneTime.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoStatusWidget.h"
+#include "lib/Network/WebApiError.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditor.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"
@@ -156,6 +159,8 @@ private slots:
     void oneTimeEmptyListResetsTheRow();
     void editorSavesTheWholeRule();
     void editorRefusesInvalidOrUnchanged();
+    void editorSaveWaitsForTheDoorList_data();
+    void editorSaveWaitsForTheDoorList();
     void wizardAddsTheRule();
 
 private:
@@ -523,6 +528,44 @@ void TestDoorAccessRule::editorRefusesInvalidOrUnchanged()
     editor.SlotCheckSave();
     StoreTest::Settle(200);
     QCOMPARE(RuleRequests("SaveAccessRule").size(), 0);
+}
+
+void TestDoorAccessRule::editorSaveWaitsForTheDoorList_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("door list held back") << false << TranslateTextKey("tq_common_common_loading");
+    QTest::newRow("door list failed") << true << GetErrorMsg(StoreTest::J(R"({"error": {"code": 415}})"));
+}
+
+void TestDoorAccessRule::editorSaveWaitsForTheDoorList()
+{
+    QFETCH(bool, fails);
+    QFETCH(QString, why);
+    QVERIFY(OpenList());
+    if (fails)
+        QVERIFY(!StoreTest::Server()
+                     .Control(QStringLiteral("door-fail"), QJsonObject{{"method", "ListDoor"}, {"code", 415}})
+                     .isNull());
+    else
+        QVERIFY(StoreTest::Server().Script(
+            QJsonObject{{"api", kRuleApi}, {"method", "ListDoor"}, {"count", 1}, {"delay_ms", 1500}}));
+    DoorAccessRuleEditor editor;
+    editor.SetRuleFromIndex(List->GetModel()->index(1, 0));
+    if (fails)
+        QVERIFY(StoreTest::WaitFor([&] { return !editor.GetDoorPage()->IsListing(); }));
+    CloseRuleBoxes();
+    editor.GetInfoPage()->GetNameField()->setText(QStringLiteral("Late shift"));
+    editor.SlotCheckSave();
+    QCOMPARE(editor.GetBottomBar()->GetStatusWidget()->GetText(), why);
+    StoreTest::Settle(200);
+    QCOMPARE(RuleRequests("SaveAccessRule").size(), 0);
+    if (fails)
+        return;
+    QVERIFY(StoreTest::WaitFor([&] { return !editor.GetDoorPage()->IsListing(); }));
+    QSignalSpy saved(&editor, &DoorAccessRuleEditor::SigSaved);
+    editor.SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.size() == 1; }));
 }
 
 void TestDoorAccessRule::wizardAddsTheRule()

@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "main/app/Camera/SchedulePicker.h"
@@ -192,13 +193,15 @@ private slots:
     void editorStatuses();
     void editorSaveFailures_data();
     void editorSaveFailures();
+    void editorSaveWaitsForTimeZones_data();
+    void editorSaveWaitsForTimeZones();
     void editorKeepsTheStoredPassword();
     void editorCloseAsksWhileDirty();
     void listOpensTheWizardAndTheEditor();
 
 private:
     DoorControllerEditor* OpenEditor(int status = 0);
-    DoorControllerEditor* OpenEditorWith(const QJsonObject& controller);
+    DoorControllerEditor* OpenEditorWith(const QJsonObject& controller, bool waitForZones = true);
     std::unique_ptr<QStandardItemModel> Model;
     std::unique_ptr<DoorControllerEditor> Editor;
 };
@@ -228,7 +231,7 @@ DoorControllerEditor* TestDoorControllerEditor::OpenEditor(int status)
     return OpenEditorWith(DoorStoredController(status));
 }
 
-DoorControllerEditor* TestDoorControllerEditor::OpenEditorWith(const QJsonObject& controller)
+DoorControllerEditor* TestDoorControllerEditor::OpenEditorWith(const QJsonObject& controller, bool waitForZones)
 {
     if (!DE::Control("door-site", QJsonObject{{"controllers", QJsonArray{controller}}}))
         return nullptr;
@@ -239,7 +242,7 @@ DoorControllerEditor* TestDoorControllerEditor::OpenEditorWith(const QJsonObject
     Editor.reset(new DoorControllerEditor);
     Editor->SetController(Model->index(0, 0));
     Editor->show();
-    if (!StoreTest::WaitFor([this] { return !Editor->GetAdv()->GetTimeZone().isEmpty(); }))
+    if (waitForZones && !StoreTest::WaitFor([this] { return !Editor->GetAdv()->GetTimeZone().isEmpty(); }))
         return nullptr;
     return Editor.get();
 }
@@ -674,6 +677,45 @@ void TestDoorControllerEditor::editorSaveFailures()
     QCOMPARE(DoorTitle(Editor.get()), GetText(427) + QStringLiteral(" - Garage"));
     // A disabled controller stays disabled when saved from the editor.
     QCOMPARE(DE::LastSavedController()["enable"].toBool(), controllerStatus != 2);
+}
+
+void TestDoorControllerEditor::editorSaveWaitsForTimeZones_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("why");
+    // Saving now would send an empty "time_zone" in place of the controller's.
+    QTest::newRow("zone list held back") << false << TranslateTextKey("tq_common_common_loading");
+    QTest::newRow("zone list failed") << true << GetErrorMsg(StoreTest::J(R"({"error": {"code": 117}})"));
+}
+
+void TestDoorControllerEditor::editorSaveWaitsForTimeZones()
+{
+    QFETCH(bool, fails);
+    QFETCH(QString, why);
+    QJsonObject rule{{"api", "ULVO.Tarnwatch.System"}, {"method", "TimeGet"}, {"count", 1}};
+    if (fails)
+        rule["error_code"] = 117;
+    else
+        rule["delay_ms"] = 1500;
+    QVERIFY(StoreTest::Server().Script(rule));
+    QVERIFY(OpenEditorWith(DoorStoredController(0), false));
+    QVERIFY(StoreTest::WaitFor([&] { return DE::Requests("TimeGet", "ULVO.Tarnwatch.System").size() == 1; }));
+    if (fails)
+        QVERIFY(StoreTest::WaitFor([&] { return Editor->GetLoadState().IsFailed(0); }));
+    Editor->GetInfo()->GetNameField()->setText(QStringLiteral("Garage 2"));
+    Editor->SlotCheckSave();
+    QCOMPARE(DoorStatusText(Editor.get()), why);
+    QVERIFY(!Editor->IsMasked());
+    StoreTest::Settle(200);
+    QCOMPARE(DE::Requests("Save").size(), 0);
+    if (fails)
+        return;
+    // Once the zones are in, the same Save goes with the server's zone.
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->GetAdv()->GetTimeZone().isEmpty(); }));
+    QSignalSpy modified(Editor.get(), &DoorControllerEditor::SigControllerModified);
+    Editor->SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return modified.size() == 1; }));
+    QCOMPARE(DE::LastSavedController()["time_zone"].toString(), QStringLiteral("Amsterdam"));
 }
 
 void TestDoorControllerEditor::editorKeepsTheStoredPassword()

@@ -3,8 +3,10 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -117,6 +119,7 @@ private slots:
     void editorSaveFailure_data();
     void editorSaveFailure();
     void editorOfMapWithoutPictureLoads();
+    void editorSaveWaitsForTheMap();
     void shortcutRecord_data();
     void shortcutRecord();
     void shortcutLaunchChecksTheMap_data();
@@ -389,6 +392,9 @@ void TestEmapList::editorNameRules()
     editor->SetEmapId(3);
     editor->SetName(QStringLiteral("Lobby"));
     editor->show();
+    // The map as the list delivers one without a picture; Save waits for it.
+    editor->ShowDefaultImage(true);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags(), 0, 20000);
     editor->GetNameEdit()->setText(name);
     editor->GetHideNamesBox()->setChecked(true); // something to save
     editor->SlotSave();
@@ -471,6 +477,9 @@ void TestEmapList::editorFailedSaveOfDisplayOptionsSavesAgain()
     editor->SetEmapId(3);
     editor->SetName(QStringLiteral("Lobby"));
     editor->show();
+    // The map as the list delivers one without a picture; Save waits for it.
+    editor->ShowDefaultImage(true);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags(), 0, 20000);
     editor->GetHideNamesBox()->setChecked(true);
     editor->SlotSave();
     QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
@@ -521,6 +530,9 @@ void TestEmapList::editorSaveFailure()
     editor->SetEmapId(3);
     editor->SetName(QStringLiteral("Lobby"));
     editor->show();
+    // The map as the list delivers one without a picture; Save waits for it.
+    editor->ShowDefaultImage(true);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags(), 0, 20000);
     editor->GetHideNamesBox()->setChecked(true);
     QSignalSpy refreshed(editor.data(), &EmapEditorWidget::SigRefresh);
     editor->SlotSave();
@@ -556,6 +568,31 @@ void TestEmapList::editorOfMapWithoutPictureLoads()
     QVERIFY(editor);
     // The map's own loading ends: the editor is not left masked waiting for a picture.
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags() & 1, 0, 20000);
+}
+
+// Until the map's picture and items have come, a save would store the map without its
+// devices: the editor says it is still loading and sends nothing.
+void TestEmapList::editorSaveWaitsForTheMap()
+{
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{Map(3, "Lobby")})));
+    QVERIFY(Server.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Emap"},
+                                          {"method", "Save"},
+                                          {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}}));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QVERIFY(Server.Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.Emap"}, {"method", "Load"}, {"count", 1}, {"delay_ms", 1500}}));
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+    QVERIFY(editor);
+    QVERIFY(editor->GetLoadingFlags() & 1);
+    editor->GetHideNamesBox()->setChecked(!editor->GetHideNamesBox()->isChecked());
+    editor->SlotSave();
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_common_loading"));
+    QTest::qWait(200);
+    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "Save").size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadingFlags(), 0, 20000);
 }
 
 void TestEmapList::shortcutRecord_data()

@@ -8,6 +8,9 @@
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "lib/Text/TextLookup.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
@@ -31,6 +34,7 @@
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -79,6 +83,8 @@ private slots:
     void StreamProfileBody();
     void UnreadableRecordSavesNothing_data();
     void UnreadableRecordSavesNothing();
+    void SaveWaitsForTheRecord_data();
+    void SaveWaitsForTheRecord();
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
     void SaveActsOnTheCurrentPageOnly();
@@ -313,6 +319,51 @@ void TestHomeModeProfile::UnreadableRecordSavesNothing()
         QVERIFY2(HomeParams(QLatin1String(method)).isEmpty(), method);
     // The other pages read what they show and save as before.
     QVERIFY(!Profile()->GetStream()->IsUnreadable());
+}
+
+void TestHomeModeProfile::SaveWaitsForTheRecord_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("method");
+    QTest::newRow("recording") << "recording"
+                               << "SaveSysSetting";
+    QTest::newRow("stream profiles") << "stream"
+                                     << "SaveSysSetting";
+}
+
+// Until the server's record has come, a page shows defaults: a save then would write them
+// over the server's settings.
+void TestHomeModeProfile::SaveWaitsForTheRecord()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, method);
+    QVERIFY(Reset(QJsonObject{{"rec_schedule_on", true}, {"streaming_on", true}, {"stream_profile", "1,2,0,1,2,2"}}));
+    QVERIFY(Server().Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"count", 1}, {"delay_ms", 1500}}));
+    QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
+    app.reset(new HomeModeAppWidget(Json::Value(Json::objectValue)));
+    HomeModeProfilePage* shown = nullptr;
+    const auto change = [&] {
+        if (page == QLatin1String("recording")) {
+            Profile()->GetRec()->GetInputMenu(1)->Import(1);
+            shown = Profile()->GetRec();
+        } else {
+            Profile()->GetStream()->GetChoice(0)->setCurrentIndex(2);
+            shown = Profile()->GetStream();
+        }
+    };
+    change();
+    QVERIFY(!shown->IsRecordLoaded());
+    shown->Save();
+    QVERIFY(shown->GetBottomBar());
+    QCOMPARE(shown->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_common_loading"));
+    Settle();
+    QVERIFY(HomeParams(method).isEmpty());
+    QVERIFY(WaitFor([&] { return updated.count() > 0; }));
+    QVERIFY(shown->IsRecordLoaded());
+    change();
+    shown->Save();
+    QVERIFY(WaitFor([&] { return HomeParams(method).size() == 1; }));
 }
 
 void TestHomeModeProfile::ActionRulesIdsAndLock()

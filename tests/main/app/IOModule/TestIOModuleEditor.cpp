@@ -7,6 +7,8 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
@@ -260,18 +262,22 @@ void TestIOModuleEditor::saveWaitsForEveryPage_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("slow");
+    QTest::addColumn<QString>("why");
     // Saving now would send "CamPairing": [] or "DIOdata": [], or time settings the editor
     // never read, in place of the module's own.
-    QTest::newRow("pairing page failed") << "GetCamPairing" << false;
-    QTest::newRow("port page failed") << "EnumPort" << false;
-    QTest::newRow("capability failed") << "GetCap" << false;
-    QTest::newRow("pairing page slow") << "GetCamPairing" << true;
+    const QString failed = TranslateTextKey("tq_common_error_system");
+    QTest::newRow("pairing page failed") << "GetCamPairing" << false << failed;
+    QTest::newRow("port page failed") << "EnumPort" << false << failed;
+    QTest::newRow("capability failed, with its reason")
+        << "GetCap" << false << GetErrorMsg(StoreTest::J(R"({"error": {"code": 117}})"));
+    QTest::newRow("pairing page slow") << "GetCamPairing" << true << TranslateTextKey("tq_common_common_loading");
 }
 
 void TestIOModuleEditor::saveWaitsForEveryPage()
 {
     QFETCH(QString, page);
     QFETCH(bool, slow);
+    QFETCH(QString, why);
     QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
     if (slow)
         QVERIFY(StoreTest::Server().Script(
@@ -284,8 +290,7 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
         box->close();
     Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
     Editor->SlotSave();
-    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(),
-             UlvoStatusWidget::StatusCodeText(IOM_WARN_FORM_INVALID));
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), why);
     QVERIFY(!Editor->IsMasked());
     StoreTest::Settle(300);
     QCOMPARE(EditorRequests("Save"), 0);

@@ -15,6 +15,7 @@
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleListDelegate.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
@@ -115,6 +116,8 @@ private slots:
     void silentReloadKeepsSelectionAndUnfoldedRows();
     void pollRefillsChangedRowsInPlace();
     void sortedReloadKeepsRowsAndTheEditorsModule();
+    void editorOpenedBeforeTheVendorTable_data();
+    void editorOpenedBeforeTheVendorTable();
     void sortsByPaddedAddress();
     void rowHeightsFollowThePorts();
     void selectModuleShowsItsRow();
@@ -373,6 +376,9 @@ void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
     List->GetListView()->setCurrentIndex(RowOf("Shed"));
     Select({"Shed"});
+    // The editor picks its vendor and model from the list's vendor table, which the list asks
+    // for as it opens: built before that reply, it has no brand to ask the capability of.
+    QVERIFY(StoreTest::WaitFor([this] { return !List->GetCapSource()->GetVendors().isEmpty(); }));
     std::unique_ptr<IOModuleEditor> editor(new IOModuleEditor(RowOf("Shed"), List->GetCapSource()));
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     editor->show();
@@ -397,6 +403,41 @@ void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
         StoreTest::Server().Requests(kApi, QStringLiteral("Save")).first().toObject()["params"].toObject();
     QCOMPARE(sent["id"].toInt(), 3);
     QCOMPARE(sent["enabled"].toBool(true), false);
+}
+
+void TestIOModuleList::editorOpenedBeforeTheVendorTable_data()
+{
+    QTest::addColumn<bool>("tableFails");
+    QTest::newRow("slow table") << false;
+    QTest::newRow("failed table") << true;
+}
+
+// On a slow server the editor can open before the list's vendor table: it must pick its
+// brand and model once the table comes, and stop waiting when it fails.
+void TestIOModuleList::editorOpenedBeforeTheVendorTable()
+{
+    QFETCH(bool, tableFails);
+    const char* routes[][2] = {{"GetCap", "iom_cap"}, {"EnumPort", "iom_ports"}, {"GetCamPairing", "iom_pairing"}};
+    for (const auto& route : routes)
+        QVERIFY(
+            StoreTest::Server().AddFixture(QJsonObject{{"api", kApi}, {"method", route[0]}, {"handler", route[1]}}));
+    QJsonObject slowTable{{"api", kApi}, {"method", "EnumVendorModel"}, {"delay_ms", 1500}, {"count", 1}};
+    if (tableFails)
+        slowTable["reply"] = QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}};
+    QVERIFY(StoreTest::Server().Script(slowTable));
+    QVERIFY(OpenList());
+    QVERIFY(List->GetCapSource()->GetVendors().isEmpty());
+    std::unique_ptr<IOModuleEditor> editor(new IOModuleEditor(RowOf("Shed"), List->GetCapSource()));
+    editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->show();
+    QVERIFY(StoreTest::WaitFor([&] { return !editor->IsWaitingForLoad() && !editor->IsMasked(); }, 8000));
+    if (tableFails)
+        return;
+    QCOMPARE(editor->GetDeviceInfo()->GetVendor(), QStringLiteral("Advantech"));
+    QVERIFY(!editor->GetDeviceInfo()->IsVendorOrModelChanged());
+    const QJsonArray caps = StoreTest::Server().Requests(kApi, QStringLiteral("GetCap"));
+    QVERIFY(!caps.isEmpty());
+    QCOMPARE(caps.last().toObject()["params"].toObject()["vendor"].toString(), QStringLiteral("Advantech"));
 }
 
 void TestIOModuleList::sortsByPaddedAddress()

@@ -75,6 +75,7 @@ private slots:
     void compactKeepsSnapshotOff();
     void unreadableReplyKeepsSaveDisabled_data();
     void unreadableReplyKeepsSaveDisabled();
+    void saveWaitsForTheSettings();
 
 private:
     NotifyEmailWidget* OpenTab(const QJsonObject& sets);
@@ -566,6 +567,31 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
     tab->SlotLoad();
     QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
     QVERIFY(app->GetBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QCOMPARE(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"));
+    app->close();
+    delete guard.data();
+}
+
+// While the server's settings are on their way the form holds defaults: a Save by any path
+// says so and sends nothing, and works once they have come.
+void TestNotifyEmail::saveWaitsForTheSettings()
+{
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-email"),
+                          QJsonObject{{"own", QJsonObject{{"primaryEmail", "ops@harbour.test"}}}})
+                 .isNull());
+    QVERIFY(Server.Script(QJsonObject{{"api", kOwnApi}, {"method", "GetSetting"}, {"count", 1}, {"delay_ms", 1500}}));
+    auto* app = new NotifyWidget(Json::Value());
+    Host->OpenDesktopWin(app);
+    QPointer<NotifyWidget> guard(app);
+    NotifyEmailWidget* tab = app->GetEmail();
+    QVERIFY(!tab->IsSaveAllowed());
+    tab->GetSubject()->setText(QStringLiteral("[edited]"));
+    tab->SlotSave();
+    QVERIFY(ShownMessages().contains(TranslateTextKey("tq_common_common_loading")));
+    CloseMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QVERIFY(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).isEmpty());
     QCOMPARE(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"));
     app->close();
     delete guard.data();

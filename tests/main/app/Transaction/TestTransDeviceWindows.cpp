@@ -20,6 +20,8 @@
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
+#include "lib/Network/WebApiError.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/TransEditWindow.h"
 #include "main/app/Transaction/Wizard/TextFilterTable.h"
 #include "main/app/Transaction/Wizard/TransAddWizard.h"
@@ -195,6 +197,8 @@ private slots:
     void editCompoundContents_data();
     void editCompoundContents();
     void editFailedEntryStaysDirty();
+    void editSaveWaitsForTheEvents_data();
+    void editSaveWaitsForTheEvents();
     void editRefusesPairingWithoutCamera();
     void addThenEditEndToEnd();
 };
@@ -656,6 +660,45 @@ void TestTransDeviceWindows::editFailedEntryStaysDirty()
         StoreTest::WaitFor([&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
     QCOMPARE(StoreTest::Server().Requests(kEntryApi).size(), 2);
     QVERIFY(!window->GetTabs()->IsDirty());
+    window->close();
+}
+
+void TestTransDeviceWindows::editSaveWaitsForTheEvents_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("events held back") << false << TranslateTextKey("tq_common_common_loading");
+    QTest::newRow("events failed") << true << GetErrorMsg(StoreTest::J(R"({"error": {"code": 117}})"));
+}
+
+void TestTransDeviceWindows::editSaveWaitsForTheEvents()
+{
+    QFETCH(bool, fails);
+    QFETCH(QString, why);
+    QJsonObject rule{{"api", kDeviceApi}, {"method", "GetEventConf"}, {"count", 1}};
+    if (fails)
+        rule["error_code"] = 117;
+    else
+        rule["delay_ms"] = 1500;
+    QVERIFY(StoreTest::Server().Script(rule));
+    QStandardItemModel model;
+    auto* window = new TransEditWindow(nullptr);
+    window->LoadDevice(DeviceRow(model, StoreTest::J(kTill)));
+    window->show();
+    if (fails)
+        QVERIFY(StoreTest::WaitFor([&] { return window->GetMaskCount() == 0; }));
+    window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Till 2"));
+    window->SlotSave();
+    QCOMPARE(StatusText(window->GetBottomBar()), why);
+    StoreTest::Settle(200);
+    QVERIFY(StoreTest::Server().Requests(kEntryApi).isEmpty());
+    if (!fails) {
+        QVERIFY(StoreTest::WaitFor([&] { return window->GetMaskCount() == 0; }));
+        window->SlotSave();
+        QVERIFY(StoreTest::WaitFor(
+            [&] { return StatusText(window->GetBottomBar()) == QStringLiteral("Setting applied."); }));
+        QCOMPARE(StoreTest::Server().Requests(kEntryApi).size(), 1);
+    }
     window->close();
 }
 
