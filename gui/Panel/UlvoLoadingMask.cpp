@@ -26,7 +26,6 @@ UlvoLoadingWidget::UlvoLoadingWidget(QWidget* parent) : QWidget(parent)
     m_pMovie->setFixedSize(24, 24);
     m_pMovie->setStyleSheet(QStringLiteral("QLabel{background: transparent;}"));
     m_pText = new QLabel(this);
-    SetText(::GetText(kLoadingTextId));
     auto* layout = new QHBoxLayout;
     layout->setContentsMargins(20, 0, 20, 0);
     layout->setSpacing(8);
@@ -38,6 +37,9 @@ UlvoLoadingWidget::UlvoLoadingWidget(QWidget* parent) : QWidget(parent)
     setLayout(layout);
     UlvoDropShadowEffect::ApplyEffect(this, 0, true);
     setStyleSheet(QString::fromLatin1(kBoxStyle));
+    // Sized by its layout: sized before it had one, the box kept the bounds of its unplaced
+    // children and cut its text to a few letters.
+    SetText(::GetText(kLoadingTextId));
 }
 
 void UlvoLoadingWidget::SetText(const QString& text)

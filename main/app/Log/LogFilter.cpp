@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Field/UlvoDateRestrict.h"
@@ -23,6 +24,7 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QIcon>
+#include <QListWidgetItem>
 #include <QStandardItemModel>
 
 namespace {
@@ -49,6 +51,8 @@ qint64 ReadInDisplayZone(const UlvoDateTimeField* field)
 LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilterWidget(parent, false)
 {
     SetPopupOffset(200);
+    // A device entry with no device checked asks for the logs that concern no device.
+    SetNoneDeviceAsIrrelevant(true);
     connect(this, &UlvoFilterWidget::SigFilterChanged, this, &LogFilter::SlotFilterChanged);
 
     m_pSource = new UlvoSrcComboBox(this, this, kLogAppType);
@@ -70,9 +74,10 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     m_pGroup->Commit();
     AddFilterItem(0, FilterTextId("tq_log_log_desc"), m_pGroup, true, 0);
 
-    m_pType = new UlvoComboBox(this);
-    m_pType->setFixedWidth(220);
-    m_pType->setIconSize(QSize(24, 24));
+    m_pType = new UlvoTreeComboBox(this, this);
+    m_pType->SetFixedWidth(220);
+    m_pType->SetIconSize(QSize(24, 24));
+    m_pType->SetTreeStyle(false, false);
     FillTypes();
     AddFilterItem(0, FilterTextId("tq_log_log_type"), m_pType, true, 0);
 
@@ -114,17 +119,23 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
 
 void LogFilter::FillTypes()
 {
-    const QSignalBlocker quiet(m_pType);
-    const int row = qMax(0, m_pType->currentIndex());
-    m_pType->clear();
     // Rows from the most severe down; the level sent is 3 minus the row.
     const int kinds[] = {3, 2, 1};
-    for (int kind : kinds) {
-        m_pType->AddItem(GetLogLevelText(kind), kind);
-        m_pType->setItemIcon(m_pType->count() - 1, QIcon(GetStatusIndicatorIconPath(kind)));
+    if (m_pType->Count() == 0) {
+        for (int kind : kinds)
+            m_pType->AddListItem(new QListWidgetItem(QIcon(GetStatusIndicatorIconPath(kind)), GetLogLevelText(kind)),
+                                 kind, true);
+        m_pType->SetCurrentIndex(0, true);
+        m_pType->Commit();
+        return;
     }
-    m_pType->setCurrentIndex(row);
-    m_pType->Commit();
+    // A new language renames the rows in place: the choice and its committed state stay.
+    for (int row = 0; row < m_pType->Count(); ++row) {
+        const QString text = GetLogLevelText(m_pType->ItemData(row).toInt());
+        m_pType->SetItemText(row, text);
+        m_pType->SetItemToolTip(row, text);
+    }
+    m_pType->SlotUpdateTextPanel();
 }
 
 bool LogFilter::IsEntryOn(QWidget* field) const
@@ -161,7 +172,7 @@ Json::Value LogFilter::GetFilterParams() const
     if (IsEntryOn(m_pGroup))
         input.eventGroup = m_pGroup->currentData().toInt();
     if (IsEntryOn(m_pType))
-        input.typeRow = m_pType->currentIndex();
+        input.typeRow = m_pType->CurrentIndex();
     if (IsEntryOn(m_pFrom))
         input.from = ReadInDisplayZone(m_pFrom);
     if (IsEntryOn(m_pTo))
@@ -206,10 +217,12 @@ void LogFilter::SlotUpdateDevTable()
     m_pDevices->Commit();
 }
 
-void LogFilter::OnEvent(QObject*, QEvent*)
+void LogFilter::OnEvent(QObject* target, QEvent* event)
 {
     // The pop-up closes itself on a press outside it while it is shown (its own event
-    // relay); the combo boxes close their lists the same way. Nothing here may open it.
+    // relay); the two drop-down lists close theirs here. Nothing here may open anything.
+    m_pSource->OnQEvent(target, event);
+    m_pType->OnQEvent(target, event);
 }
 
 void LogFilter::RetranslateFilter()

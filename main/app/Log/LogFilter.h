@@ -10,6 +10,7 @@ class UlvoComboBox;
 class UlvoDateTimeField;
 class UlvoLineEdit;
 class UlvoSrcComboBox;
+class UlvoTreeComboBox;
 
 // The filter pop-up of the log list: the source server, the log group, the level, a time
 // span, a keyword and the devices of the chosen source. It keeps the params of the last
@@ -40,7 +41,7 @@ public:
 
     UlvoSrcComboBox* GetSourceCombo() const { return m_pSource; }
     UlvoComboBox* GetGroupCombo() const { return m_pGroup; }
-    UlvoComboBox* GetTypeCombo() const { return m_pType; }
+    UlvoTreeComboBox* GetTypeCombo() const { return m_pType; }
     UlvoDateTimeField* GetFromField() const { return m_pFrom; }
     UlvoDateTimeField* GetToField() const { return m_pTo; }
     UlvoLineEdit* GetKeywordEdit() const { return m_pKeyword; }
@@ -63,7 +64,7 @@ private:
 
     UlvoSrcComboBox* m_pSource = nullptr;
     UlvoComboBox* m_pGroup = nullptr;
-    UlvoComboBox* m_pType = nullptr;
+    UlvoTreeComboBox* m_pType = nullptr;
     UlvoDateTimeField* m_pFrom = nullptr;
     UlvoDateTimeField* m_pTo = nullptr;
     UlvoLineEdit* m_pKeyword = nullptr;

@@ -1,6 +1,7 @@
 #include "main/app/Log/LogListWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
@@ -29,9 +30,7 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QAction>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -120,17 +119,15 @@ void LogListWidget::InitUi()
 
     m_pButtonBar = new UlvoButtonBar(this);
     m_pButtonBar->setContentsMargins(12, 0, 0, 0);
-    m_pClearButton = new QPushButton(m_pButtonBar);
-    auto* clearMenu = new QMenu(m_pClearButton);
-    m_pClearCateg = clearMenu->addAction(QString());
-    m_pClearAll = clearMenu->addAction(QString());
-    m_pClearButton->setMenu(clearMenu);
+    m_pClearButton = new UlvoMenuButton(m_pButtonBar);
+    m_pClearCateg = new UlvoBaseButton(nullptr);
+    m_pClearAll = new UlvoBaseButton(nullptr);
+    m_pClearButton->InitMenu({m_pClearCateg, m_pClearAll});
     m_pClearButton->setEnabled(HasAdvancedPriv(kClearPriv));
-    m_pDownloadButton = new QPushButton(m_pButtonBar);
-    auto* downloadMenu = new QMenu(m_pDownloadButton);
-    m_pDownloadCateg = downloadMenu->addAction(QString());
-    m_pDownloadAll = downloadMenu->addAction(QString());
-    m_pDownloadButton->setMenu(downloadMenu);
+    m_pDownloadButton = new UlvoMenuButton(m_pButtonBar);
+    m_pDownloadCateg = new UlvoBaseButton(nullptr);
+    m_pDownloadAll = new UlvoBaseButton(nullptr);
+    m_pDownloadButton->InitMenu({m_pDownloadCateg, m_pDownloadAll});
     m_pDownloadButton->setEnabled(HasAdvancedPriv(kDownloadPriv));
     m_pFilterButton = new UlvoFilterButton(m_pButtonBar);
     m_pModeButton = new UlvoMenuButton(m_pButtonBar);
@@ -213,10 +210,10 @@ void LogListWidget::InitUi()
     connect(m_pConditionBar, &UlvoConditionBar::SigConditionBarClosed, this, &LogListWidget::SlotClearCondition);
     connect(m_pFilter, &LogFilter::SigClearCondition, this, &LogListWidget::SlotClearCondition);
     connect(m_pFilter, &LogFilter::SigConditionChange, this, &LogListWidget::SlotUpdateCondition);
-    connect(m_pClearAll, &QAction::triggered, this, &LogListWidget::SlotCheckBeforeClearAll);
-    connect(m_pClearCateg, &QAction::triggered, this, &LogListWidget::SlotCheckBeforeClearCateg);
-    connect(m_pDownloadAll, &QAction::triggered, this, &LogListWidget::SlotDownloadAll);
-    connect(m_pDownloadCateg, &QAction::triggered, this, &LogListWidget::SlotDownloadCateg);
+    connect(m_pClearAll, &QAbstractButton::clicked, this, &LogListWidget::SlotCheckBeforeClearAll);
+    connect(m_pClearCateg, &QAbstractButton::clicked, this, &LogListWidget::SlotCheckBeforeClearCateg);
+    connect(m_pDownloadAll, &QAbstractButton::clicked, this, &LogListWidget::SlotDownloadAll);
+    connect(m_pDownloadCateg, &QAbstractButton::clicked, this, &LogListWidget::SlotDownloadCateg);
     connect(m_pModeDate, &QAbstractButton::clicked, this, &LogListWidget::SlotModeDate);
     connect(m_pModeType, &QAbstractButton::clicked, this, &LogListWidget::SlotModeType);
     connect(m_pModeServer, &QAbstractButton::clicked, this, &LogListWidget::SlotModeServer);
@@ -225,8 +222,8 @@ void LogListWidget::InitUi()
 void LogListWidget::Retranslate()
 {
     m_pFilter->RetranslateFilter();
-    m_pClearButton->setText(TranslateTextKey("tq_log_log_clear"));
-    m_pDownloadButton->setText(TranslateTextKey("tq_log_log_save"));
+    m_pClearButton->SetElidedText(TranslateTextKey("tq_log_log_clear"));
+    m_pDownloadButton->SetElidedText(TranslateTextKey("tq_log_log_save"));
     SetItemTexts(m_pConditionBar->isVisible() && !m_pConditionBar->IsEmpty());
     // The button reads "Search" so that it does not look like an empty text box.
     m_pFilterButton->setText(TranslateTextKey("tq_common_common_search"));

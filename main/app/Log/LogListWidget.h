@@ -12,7 +12,6 @@
 
 class LogDelegate;
 class LogFilter;
-class QAction;
 class QPushButton;
 class QStandardItemModel;
 class LogCreateDesktopShortcutDelegate;
@@ -88,12 +87,12 @@ public:
     UlvoConditionBar* GetConditionBar() const { return m_pConditionBar; }
     UlvoHintPanel* GetHintPanel() const { return m_pHint; }
     LogFilter* GetFilter() const { return m_pFilter; }
-    QPushButton* GetClearButton() const { return m_pClearButton; }
-    QPushButton* GetDownloadButton() const { return m_pDownloadButton; }
-    QAction* GetClearAllItem() const { return m_pClearAll; }
-    QAction* GetClearCategItem() const { return m_pClearCateg; }
-    QAction* GetDownloadAllItem() const { return m_pDownloadAll; }
-    QAction* GetDownloadCategItem() const { return m_pDownloadCateg; }
+    UlvoMenuButton* GetClearButton() const { return m_pClearButton; }
+    UlvoMenuButton* GetDownloadButton() const { return m_pDownloadButton; }
+    QPushButton* GetClearAllItem() const { return m_pClearAll; }
+    QPushButton* GetClearCategItem() const { return m_pClearCateg; }
+    QPushButton* GetDownloadAllItem() const { return m_pDownloadAll; }
+    QPushButton* GetDownloadCategItem() const { return m_pDownloadCateg; }
     UlvoMenuButton* GetModeButton() const { return m_pModeButton; }
     UlvoFilterButton* GetFilterButton() const { return m_pFilterButton; }
     QSharedPointer<UlvoWebApiStore> GetStore() const { return m_store; }
@@ -157,13 +156,13 @@ private:
     UlvoLoadingMask* m_pMask = nullptr;
     UlvoFilterButton* m_pFilterButton = nullptr;
     LogFilter* m_pFilter = nullptr;
-    QPushButton* m_pClearButton = nullptr;
-    QPushButton* m_pDownloadButton = nullptr;
+    UlvoMenuButton* m_pClearButton = nullptr;
+    UlvoMenuButton* m_pDownloadButton = nullptr;
     UlvoMenuButton* m_pModeButton = nullptr;
-    QAction* m_pClearAll = nullptr;
-    QAction* m_pClearCateg = nullptr;
-    QAction* m_pDownloadAll = nullptr;
-    QAction* m_pDownloadCateg = nullptr;
+    QPushButton* m_pClearAll = nullptr;
+    QPushButton* m_pClearCateg = nullptr;
+    QPushButton* m_pDownloadAll = nullptr;
+    QPushButton* m_pDownloadCateg = nullptr;
     UlvoTickButton* m_pModeDate = nullptr;
     UlvoTickButton* m_pModeType = nullptr;
     UlvoTickButton* m_pModeServer = nullptr;

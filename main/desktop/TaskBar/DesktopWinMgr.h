@@ -239,6 +239,8 @@ private:
     void RaiseChildWindows(UlvoBaseWindow* window);
     void RaiseSiblingWindows(UlvoBaseWindow* window);
     void RaiseModalChain(UlvoBaseWindow* window);
+    void RaiseModalChildren(UlvoBaseWindow* owner, const QSet<UlvoBaseWindow*>& path, QSet<UlvoBaseWindow*>& raised,
+                            UlvoBaseWindow*& last);
     bool IsMainMenuVisible() const;
     void HideMainMenu();
     void ForgetWindow(QObject* window);

@@ -21,7 +21,9 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QList>
 #include <QMutexLocker>
+#include <QSet>
 #include <QTimer>
 
 using namespace DesktopWinMgrParams;
@@ -110,32 +112,48 @@ void DesktopWinMgr::RaiseSiblingWindows(UlvoBaseWindow* window)
 
 void DesktopWinMgr::RaiseModalChain(UlvoBaseWindow* window)
 {
+    // The windows modal to the outermost window the shown one is modal to, and theirs, are
+    // raised over their owners as they were stacked, except that the branch leading to the
+    // shown window comes last: so the shown window ends above its siblings (a second box of
+    // one window above the first), and the windows modal to it end above it.
+    QSet<UlvoBaseWindow*> path{window};
     UlvoBaseWindow* root = window;
-    QSet<UlvoBaseWindow*> seen{root};
-    while (root->GetParentModalWin() && !seen.contains(root->GetParentModalWin())) {
-        root = root->GetParentModalWin();
-        seen.insert(root);
-    }
-    UlvoBaseWindow* current = root;
-    UlvoBaseWindow* last = nullptr;
-    for (int guard = 0; guard <= GetAllWindows().size(); ++guard) {
-        UlvoBaseWindow* child = nullptr;
-        for (UlvoBaseWindow* w : GetAllWindows()) {
-            if (w->GetParentModalWin() == current) {
-                child = w;
-                break;
-            }
-        }
-        if (!child)
+    while (UlvoBaseWindow* up = root->GetParentModalWin()) {
+        if (path.contains(up))
             break;
+        path.insert(up);
+        root = up;
+    }
+    QSet<UlvoBaseWindow*> raised{root};
+    UlvoBaseWindow* last = nullptr;
+    RaiseModalChildren(root, path, raised, last);
+    if (last && last != window && window->IsModalMasked())
+        last->BlinkShadow();
+}
+
+void DesktopWinMgr::RaiseModalChildren(UlvoBaseWindow* owner, const QSet<UlvoBaseWindow*>& path,
+                                       QSet<UlvoBaseWindow*>& raised, UlvoBaseWindow*& last)
+{
+    QList<UlvoBaseWindow*> children;
+    UlvoBaseWindow* onPath = nullptr;
+    for (UlvoBaseWindow* w : GetAllWindows()) {
+        if (w->GetParentModalWin() != owner || raised.contains(w))
+            continue;
+        if (path.contains(w))
+            onPath = w;
+        else
+            children.append(w);
+    }
+    if (onPath)
+        children.append(onPath);
+    for (UlvoBaseWindow* child : children) {
+        if (raised.contains(child))
+            continue;
+        raised.insert(child);
         BringToFront(child);
         last = child;
-        if (!child->IsModalMasked())
-            break;
-        current = child;
+        RaiseModalChildren(child, path, raised, last);
     }
-    if (last && window->IsModalMasked())
-        last->BlinkShadow();
 }
 
 void DesktopWinMgr::BringToFront(UlvoBaseWindow* window)

@@ -6,6 +6,7 @@
 // sanitizer tree a call into a widget that is being destroyed fails the run. And the camera
 // window's batch edit wizard, whose group table checks a whole column from its header.
 #include "DesktopLogin.h"
+#include "TextFit.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
@@ -29,6 +30,17 @@
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/IOModule/IOModuleAddWizard.h"
+#include "main/app/Transaction/TransDeviceWindows.h"
+#include "main/app/Transaction/TransListPage.h"
+#include "main/app/Transaction/TransactionWidget.h"
+#include "main/app/Transaction/Wizard/TransAddWizard.h"
+#include "main/misc/Wizard/UlvoWizard.h"
+#include "main/misc/Wizard/UlvoWizardPage.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "main/app/Liveview/AlertPanel.h"
 #include "main/app/Liveview/LiveviewWidget.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
@@ -402,14 +414,17 @@ private slots:
         const QHash<QString, bool> written = WrittenTexts(&keys);
         QStringList missingHelp;
         QStringList keyMade;
+        QStringList unfit;
         ShowEveryTabAndPage(window, [&] {
             if (window->HasHelp() && !helpIds.contains(window->GetHelpPage()))
                 missingHelp << window->GetHelpPage();
             for (const QString& text : ShownTexts(window))
                 keyMade << KeyMadePieces(text, written, keys);
+            unfit << UnfitTexts(window);
         });
         missingHelp.removeDuplicates();
         keyMade.removeDuplicates();
+        unfit.removeDuplicates();
         QVERIFY(window);
         QTest::mouseClick(window->GetHeader()->GetCloseButton(), Qt::LeftButton);
         FlushDeletes();
@@ -424,6 +439,63 @@ private slots:
                                                    missingHelp.join(QStringLiteral(" | "))));
         QVERIFY2(keyMade.isEmpty(), qPrintable(QStringLiteral("texts shown as keys or made from them: ") +
                                                keyMade.join(QStringLiteral(" | "))));
+        QVERIFY2(unfit.isEmpty(), qPrintable(QStringLiteral("texts that do not fit their widgets:\n") +
+                                             unfit.join(QStringLiteral("\n"))));
+    }
+
+    // The add wizards as their apps open them, each page with the wizard's error text shown in
+    // its bottom bar beside Previous and Next: every button and label keeps its whole text.
+    void WizardPagesKeepTheirTextsWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("i/o module") << int(PW_IOMODULE);
+        QTest::newRow("transactions") << int(PW_TRANSACTION);
+    }
+
+    void WizardPagesKeepTheirTextsWhole()
+    {
+        QFETCH(int, type);
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<UlvoBaseWindow> app(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
+        QVERIFY(app);
+        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), 20000);
+        QTest::qWait(300);
+        if (auto* io = qobject_cast<IOModuleApp*>(app.data()))
+            io->GetList()->SlotAdd();
+        else if (auto* pos = qobject_cast<TransactionWidget*>(app.data()))
+            OpenTransAddWizard(pos->GetListPage());
+        QPointer<UlvoWizard> wizard;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&wizard] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* found = qobject_cast<UlvoWizard*>(widget); found && found->isVisible())
+                        wizard = found;
+                return !wizard.isNull();
+            }(),
+            10000);
+        QStringList unfit;
+        for (int step = 0; step < 6 && wizard; ++step) {
+            QTest::qWait(400);
+            const QPointer<UlvoWizardPage> page = wizard->CurrentPage();
+            ShowEveryTabAndPage(QPointer<UlvoBaseWindow>(wizard.data()), [&] {
+                wizard->ShowStatusByCode(STATUS_FORM_INVALID);
+                QTest::qWait(100);
+                UlvoStatusWidget* status = wizard->GetBottomBar()->GetStatusWidget();
+                if (!status->isVisible() || status->GetText().isEmpty())
+                    unfit << QStringLiteral("the error text is not shown");
+                unfit << UnfitTexts(wizard);
+            });
+            wizard->SlotNext();
+            QTest::qWait(400);
+            if (!wizard || wizard->CurrentPage() == page.data())
+                break;
+        }
+        unfit.removeDuplicates();
+        QVERIFY2(unfit.isEmpty(), qPrintable(QStringLiteral("texts that do not fit their widgets:\n") +
+                                             unfit.join(QStringLiteral("\n"))));
+        if (wizard)
+            wizard->close();
     }
 
     // The demo's limited account, a viewer of the "Front desk" profile: the management apps

@@ -126,7 +126,8 @@ def matches(record, params):
     if _text(params.get("filterDev")) == "true":
         wanted = _ids(params.get("cameraIds")) | _ids(params.get("ioModuleIds")) | _ids(params.get("transactionIds"))
         device = record.get("device")
-        if device is None or device not in wanted:
+        # No device named asks for the logs that concern no device at all.
+        if (device is not None) if not wanted else (device not in wanted):
             return False
     return True
 

@@ -12,7 +12,10 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoWindowHeader.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/UlvoTreeComboBox.h"
+#include "gui/ConditionBar/UlvoConditionButton.h"
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Field/UlvoDateField.h"
@@ -32,7 +35,6 @@
 #include "gui/ConditionBar/UlvoConditionBar.h"
 
 #include <QAbstractItemModelTester>
-#include <QAction>
 #include <QLabel>
 #include <QApplication>
 #include <QHeaderView>
@@ -120,6 +122,9 @@ private slots:
     void detailWindowKeepsItsEntry();
     void filterSourceSendsItsServer();
     void filterSendsSpanAndDevices();
+    void filterTypeSendsLevel_data();
+    void filterTypeSendsLevel();
+    void noDeviceCheckedAsksForNonDeviceLogs();
     void pressOutsideLeavesFilterClosed();
     void serverLevelPollKeepsEveryServer();
     void dayCountsFollowDisplayZone();
@@ -310,7 +315,14 @@ void TestLogList::clearAllParams()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
     list->GetConditionBar()->setVisible(withConditionBar);
-    list->SlotCheckBeforeClearAll();
+    // Clear drops down its menu: this category, then all.
+    UlvoMenuButton* clear = list->GetClearButton();
+    QVERIFY(clear->isEnabled());
+    clear->click();
+    QTRY_VERIFY(clear->GetMenu()->isVisible());
+    QCOMPARE(clear->GetMenu()->Entries(), (QList<QWidget*>{list->GetClearCategItem(), list->GetClearAllItem()}));
+    QVERIFY(list->GetClearAllItem()->isVisible());
+    list->GetClearAllItem()->click();
     QTRY_COMPARE(LogMessageBoxes().size(), 1);
     UlvoMsgWidget* box = LogMessageBoxes().first();
     if (withConditionBar)
@@ -555,6 +567,79 @@ void TestLogList::filterSendsSpanAndDevices()
     QCOMPARE(params["ioModuleIds"].toString(), QString());
     QCOMPARE(params["transactionIds"].toString(), QStringLiteral("4"));
     QCOMPARE(params["hbId"].toInt(-99), 0);
+}
+
+void TestLogList::filterTypeSendsLevel_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("error row asks for level 3") << 0 << 3 << QStringLiteral("Error");
+    QTest::newRow("warning row asks for level 2") << 1 << 2 << QStringLiteral("Warning");
+    QTest::newRow("information row asks for level 1") << 2 << 1 << QStringLiteral("Information");
+}
+
+// The Type entry is a drop-down of the three levels, each row with its status icon, and the
+// row chosen reaches the server as the level of the list request.
+void TestLogList::filterTypeSendsLevel()
+{
+    QFETCH(int, row);
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one"), LogRecord(2, kDay + 5, 3, "two")}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    UlvoTreeComboBox* types = filter->GetTypeCombo();
+    QCOMPARE(types->Count(), 3);
+    QCOMPARE(types->ItemText(row).trimmed(), text);
+    filter->SetEntryOn(types, true);
+    types->SetCurrentIndex(row, false);
+    const int requests = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size();
+    filter->SlotApply();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size() > requests, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    QCOMPARE(LastListParams()["level"].toInt(-1), level);
+    QCOMPARE(filter->GetCommittedParams()["level"].asInt(), level);
+    QVERIFY(list->GetConditionBar()->isVisible());
+}
+
+// The Device entry with no device checked asks for the logs that concern no device: the
+// server gets "filterDev" "true" with empty id lists, and the bar names the condition
+// "Non-device-related" rather than a device called "None".
+void TestLogList::noDeviceCheckedAsksForNonDeviceLogs()
+{
+    QJsonObject lobby = LogRecord(2, kDay + 5, 1, "lobby camera");
+    lobby["device"] = 7;
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "system"), lobby}));
+    LogWidget* window = OpenWindow();
+    LogListWidget* list = window->GetList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    filter->SetEntryOn(filter->GetDeviceList(), true);
+    filter->GetDeviceList()->SetCameras({{7, LogFilter::DEVICE_CAMERA, QStringLiteral("Lobby"), false},
+                                         {9, LogFilter::DEVICE_IOMODULE, QStringLiteral("Door sensors"), false}});
+    const int requests = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size();
+    filter->SlotApply();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("List")).size() > requests, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    const QJsonObject params = LastListParams();
+    QCOMPARE(params["filterDev"].toString(), QStringLiteral("true"));
+    QVERIFY(params.contains(QStringLiteral("cameraIds")));
+    QCOMPARE(params["cameraIds"].toString(QStringLiteral("absent")), QString());
+    QCOMPARE(params["ioModuleIds"].toString(QStringLiteral("absent")), QString());
+    QCOMPARE(params["transactionIds"].toString(QStringLiteral("absent")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QCOMPARE(list->GetModel()->index(0, 4).data().toString(), QStringLiteral("system"));
+    QTRY_VERIFY(list->GetConditionBar()->isVisible());
+    const QList<UlvoConditionButton*> conditions = list->GetConditionBar()->GetConditionButtons();
+    QCOMPARE(conditions.size(), 1);
+    QCOMPARE(conditions.first()->GetFullText(), QStringLiteral("Non-device-related"));
 }
 
 // The app window hands every press to the list; a press outside the closed filter must

@@ -3,6 +3,7 @@
 // the order of closing.
 #include "UlvoTestServer.h"
 #include "gui/Menu/UlvoContextMenu.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
@@ -103,6 +104,22 @@ public:
     }
 };
 
+// A stand-in main window that opens desktop windows through the manager, as the main
+// window does, once a test hands it the manager.
+class WinMgrDesktopHost : public TestDesktopHost
+{
+public:
+    using TestDesktopHost::TestDesktopHost;
+    void OpenDesktopWin(UlvoBaseWindow* window) override
+    {
+        if (m_pMgr)
+            m_pMgr->SlotOpenWin(window);
+        else
+            TestDesktopHost::OpenDesktopWin(window);
+    }
+    DesktopWinMgr* m_pMgr = nullptr;
+};
+
 class TestDesktopWinMgr : public QObject
 {
     Q_OBJECT
@@ -131,6 +148,8 @@ private slots:
     void ClickOnClosedWindowDoesNothing();
     void PinnedLauncherOfNonAppWindow();
     void ClosingClosesOwnedWindowsFirst();
+    void QuestionOpensOverTheAskingWindow_data();
+    void QuestionOpensOverTheAskingWindow();
     void PooledWindowComesBack();
     void LaunchParamGoesToOpenedWindowOnly();
     void GeometryOfNonAppWindowNotStored();
@@ -152,14 +171,14 @@ private:
     UlvoAppWindow* Open(int type, const Json::Value& param = Json::Value());
     QList<int> OpenTypes() const;
 
-    std::unique_ptr<TestDesktopHost> Host;
+    std::unique_ptr<WinMgrDesktopHost> Host;
     TaskBar* Bar = nullptr;
     DesktopWinMgr* Mgr = nullptr;
 };
 
 void TestDesktopWinMgr::Build(const QSize& desktop)
 {
-    Host = std::make_unique<TestDesktopHost>(desktop);
+    Host = std::make_unique<WinMgrDesktopHost>(desktop);
     Bar = new TaskBar(Host->m_pMain);
     Mgr = new DesktopWinMgr(Host->m_pMain, Bar);
     Mgr->RegisterAppFactory(PW_LIVEVIEW, new AppFactory<TestLiveWindow>(AppInstanceLimit(PW_LIVEVIEW)));
@@ -659,6 +678,67 @@ void TestDesktopWinMgr::ClosingClosesOwnedWindowsFirst()
     QVERIFY(child.isNull());
     QVERIFY(guard.isNull());
     QCOMPARE(closedOrder, (QStringList{"child", "app"}));
+}
+
+void TestDesktopWinMgr::QuestionOpensOverTheAskingWindow_data()
+{
+    QTest::addColumn<bool>("fromEditor");
+    QTest::addColumn<bool>("earlierBox");
+    QTest::addColumn<bool>("otherAppOnTop");
+    QTest::newRow("asked from the app window") << false << false << false;
+    QTest::newRow("asked from an editor over the app") << true << false << false;
+    QTest::newRow("second box of the app window") << false << true << false;
+    QTest::newRow("second box of an editor") << true << true << false;
+    QTest::newRow("asked from an app under another app") << false << false << true;
+}
+
+// A question asked from an app window (all apps share the box helper) is modal to the
+// asking window and lies over every window of the desktop, also over an older box of the
+// same window.
+void TestDesktopWinMgr::QuestionOpensOverTheAskingWindow()
+{
+    QFETCH(bool, fromEditor);
+    QFETCH(bool, earlierBox);
+    QFETCH(bool, otherAppOnTop);
+    Host->m_pMgr = Mgr;
+    UlvoAppWindow* app = Open(PW_RECORDING);
+    UlvoBaseWindow* asker = app;
+    if (fromEditor) {
+        auto* editor = new TestChildWindow(app);
+        OpenDesktopWinOver(editor, app->GetContentWidget());
+        QCOMPARE(editor->GetParentModalWin(), app);
+        asker = editor;
+    }
+    if (otherAppOnTop) {
+        UlvoAppWindow* other = Open(PW_NOTIFICATION);
+        QCOMPARE(Mgr->GetTopWindow(), other);
+    }
+    QPointer<UlvoMsgWidget> first;
+    if (earlierBox)
+        first = UlvoMsgWidget::ShowMsgBox(asker->GetContentWidget(), QStringLiteral("The server did not answer."),
+                                          MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(asker->GetContentWidget(), QStringLiteral("Changes are not saved."),
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    QVERIFY(box);
+    CheckInvariant();
+    QCOMPARE(box->GetParentModalWin(), asker);
+    QCOMPARE(box->GetParentAppWin(), static_cast<UlvoBaseWindow*>(app));
+    QVERIFY(box->isVisible());
+    QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(box));
+    // The stacking among the desktop's windows, not only the manager's list.
+    QWidget* topmost = nullptr;
+    for (QObject* child : Host->m_pArea->children())
+        if (auto* window = qobject_cast<UlvoBaseWindow*>(child))
+            if (window->isVisible())
+                topmost = window;
+    QCOMPARE(topmost, static_cast<QWidget*>(box));
+    QVERIFY(asker->IsModalMasked());
+    if (earlierBox)
+        QVERIFY(first && first->isVisible());
+    box->GetButton(MSG_BTN_NO)->click();
+    Flush();
+    CheckInvariant();
+    QCOMPARE(Mgr->GetTopWindow(), earlierBox ? static_cast<UlvoBaseWindow*>(first.data()) : asker);
 }
 
 void TestDesktopWinMgr::PooledWindowComesBack()
