@@ -10,7 +10,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QButtonGroup>

@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"

@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 
 #include <QHash>
 #include <QImage>

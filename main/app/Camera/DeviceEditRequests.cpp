@@ -17,7 +17,7 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"

@@ -2,7 +2,7 @@
 #include "gui/Tab/UlvoGroupable.h"
 #include "main/app/Camera/CamBaseEditWindow.h"
 #include "main/app/Camera/CamEditCmdLists.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 

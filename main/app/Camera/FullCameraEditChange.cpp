@@ -10,12 +10,12 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/RbCameraSelector.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/DeviceEdit.h"

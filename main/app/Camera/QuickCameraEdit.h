@@ -1,6 +1,6 @@
 #pragma once
 #include "main/app/Camera/CamBaseEditWindow.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include <QList>
 #include <QPointer>

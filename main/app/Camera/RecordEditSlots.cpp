@@ -12,13 +12,13 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/EdgeStorageMenus.h"
 #include "main/app/Camera/FullCameraEdit.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Cgi/CamEditFields.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,8 +1,8 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"

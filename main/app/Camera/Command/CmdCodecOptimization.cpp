@@ -6,8 +6,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/CameraUtils.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 

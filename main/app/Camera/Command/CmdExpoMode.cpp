@@ -6,8 +6,8 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamParamCombos.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -3,7 +3,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/MulticastRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 

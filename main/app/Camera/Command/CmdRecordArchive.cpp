@@ -6,8 +6,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

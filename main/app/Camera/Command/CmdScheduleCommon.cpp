@@ -2,7 +2,7 @@
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

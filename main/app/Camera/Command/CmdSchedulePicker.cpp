@@ -2,7 +2,7 @@
 
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 #include "main/app/Camera/ScheduleEdit.h"
 #include "main/app/Camera/SchedulePicker.h"

@@ -4,7 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

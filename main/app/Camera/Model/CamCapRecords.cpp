@@ -1,4 +1,4 @@
-#include "main/app/Camera/CamCapRecords.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"

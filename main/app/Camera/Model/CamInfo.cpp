@@ -1,4 +1,4 @@
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -8,7 +8,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfoRead.h"
+#include "main/app/Camera/Model/CamInfoRead.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <climits>

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 
 #include <QHash>
 #include <QList>

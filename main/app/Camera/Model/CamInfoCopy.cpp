@@ -5,8 +5,8 @@
 // name is copied.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CamInfoRead.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CamInfoRead.h"
 #include "main/app/Camera/CameraUtils.h"
 
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"

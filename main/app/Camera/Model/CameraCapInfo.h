@@ -1,8 +1,8 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/CamCapRecords.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include <QHash>
 #include <QPair>

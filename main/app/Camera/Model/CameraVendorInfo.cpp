@@ -1,4 +1,4 @@
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/GlobalStore/CameraVendorStore.h"

@@ -1,5 +1,5 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"

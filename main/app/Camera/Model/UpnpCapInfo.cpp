@@ -1,6 +1,6 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

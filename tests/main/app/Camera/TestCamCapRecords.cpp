@@ -3,7 +3,7 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapRecords.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

@@ -6,7 +6,7 @@
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/CameraAddWizard.h"
 #include "main/app/Camera/FullCameraEdit.h"

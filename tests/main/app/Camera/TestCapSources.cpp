@@ -5,9 +5,9 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>

@@ -13,7 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "lib/GlobalStore/GlobalStore.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/DeviceEdit.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

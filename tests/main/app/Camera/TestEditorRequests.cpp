@@ -9,7 +9,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
 #include "main/app/Camera/Cgi/SpaceEstimater.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -8,7 +8,7 @@
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CamEditIndexRoute.h"
 #include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/RecordEdit.h"

@@ -8,7 +8,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoStatusIcons.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/HourMinuteWidget.h"

@@ -2,7 +2,7 @@
 // source it takes for the chosen vendor, a renewal asked twice, and the video and audio
 // format fields it hides for a camera whose capabilities are not probed yet.
 #include "UlvoTestLog.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/DeviceEdit.h"
 #include "main/app/Camera/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -4,11 +4,11 @@
 #include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/ExtDIPortMenu.h"
 #include "main/app/Camera/RecAdvEdit.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "gui/Button/UlvoButtons.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "gui/Button/UlvoSpecialButtons.h"

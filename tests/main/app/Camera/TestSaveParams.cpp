@@ -7,7 +7,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"
 #include "main/app/Camera/RbCameraSelector.h"

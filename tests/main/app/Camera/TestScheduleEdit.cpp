@@ -8,7 +8,7 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/DigitalInputMenu.h"

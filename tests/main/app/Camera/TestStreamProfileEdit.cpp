@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/AdvContRecModeField.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/StreamProfileEdit.h"

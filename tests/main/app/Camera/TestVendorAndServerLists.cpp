@@ -4,8 +4,8 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraVendorInfo.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>

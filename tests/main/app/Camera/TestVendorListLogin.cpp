@@ -6,7 +6,7 @@
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/desktop/Login/LoginController.h"
 #include "tests/main/desktop/Login/FakeLoginView.h"
 

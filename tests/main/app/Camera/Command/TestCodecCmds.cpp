@@ -7,7 +7,7 @@
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/DevAdvEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>
