@@ -4,7 +4,7 @@
 // are refused, and the engine's watchdog bounds every run.
 #include "FuzzLeakChecksAtExit.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include <QApplication>
 #include <QComboBox>

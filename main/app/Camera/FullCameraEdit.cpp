@@ -30,7 +30,7 @@
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -12,7 +12,7 @@
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

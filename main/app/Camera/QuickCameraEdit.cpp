@@ -6,7 +6,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/DeviceEdit.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/app/Camera/VideoEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

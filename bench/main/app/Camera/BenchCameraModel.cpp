@@ -21,8 +21,8 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
-#include "main/app/Camera/RbCameraSelector.h"
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "resources/translations/TranslationResources.h"
 
 #include <QApplication>

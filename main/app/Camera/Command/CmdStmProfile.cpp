@@ -7,7 +7,7 @@
 #include "main/app/Camera/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include <QMetaObject>
 

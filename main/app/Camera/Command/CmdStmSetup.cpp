@@ -5,7 +5,7 @@
 #include "main/app/Camera/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 namespace {
 const int kRoleIndexes[3] = {AbstractCameraEdit::EDITOR_REC_STREAM, AbstractCameraEdit::EDITOR_LIVE_STREAM,

@@ -6,7 +6,7 @@
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/Loader/SaveParamValues.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVariantList>

@@ -1,12 +1,12 @@
 // The selector's runs: the scripts it loads, the parameter object it reads from the
 // editor's widgets, and the call of the rule function.
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/CamCapUtils.h"
 #include "main/app/Camera/CameraUtils.h"
-#include "main/app/Camera/ScriptUtils.h"
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Rules/ScriptUtils.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

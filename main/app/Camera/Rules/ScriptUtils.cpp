@@ -1,4 +1,4 @@
-#include "main/app/Camera/ScriptUtils.h"
+#include "main/app/Camera/Rules/ScriptUtils.h"
 
 #include "main/misc/Debug/DebugLogger.h"
 

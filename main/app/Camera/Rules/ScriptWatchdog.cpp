@@ -1,4 +1,4 @@
-#include "main/app/Camera/ScriptWatchdog.h"
+#include "main/app/Camera/Rules/ScriptWatchdog.h"
 
 #include <pthread.h>
 

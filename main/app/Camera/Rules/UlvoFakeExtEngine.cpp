@@ -1,7 +1,7 @@
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 
-#include "main/app/Camera/ScriptUtils.h"
-#include "main/app/Camera/ScriptWatchdog.h"
+#include "main/app/Camera/Rules/ScriptUtils.h"
+#include "main/app/Camera/Rules/ScriptWatchdog.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "resources/Camera/UlvoCameraResources.h"
 

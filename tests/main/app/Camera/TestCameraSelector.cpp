@@ -4,8 +4,8 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/RbCameraSelector.h"
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDir>

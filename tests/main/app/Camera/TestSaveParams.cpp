@@ -10,7 +10,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFile>

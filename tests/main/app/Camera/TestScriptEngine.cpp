@@ -2,8 +2,8 @@
 // JSON in and out, the framework shim, the check of rule texts and the watchdog that stops
 // a run that does not end.
 #include "UlvoTestLog.h"
-#include "main/app/Camera/ScriptUtils.h"
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Rules/ScriptUtils.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTemporaryFile>
