@@ -11,7 +11,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"

@@ -1,7 +1,7 @@
 #include "main/app/Camera/EdgeStorageMenus.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

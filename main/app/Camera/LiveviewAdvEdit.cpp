@@ -1,5 +1,5 @@
 #include "main/app/Camera/LiveviewAdvEdit.h"
-#include "main/app/Camera/MulticastRules.h"
+#include "main/app/Camera/Utils/MulticastRules.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"

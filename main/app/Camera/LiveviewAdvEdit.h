@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
-#include "main/app/Camera/MulticastRules.h"
+#include "main/app/Camera/Utils/MulticastRules.h"
 
 class QGridLayout;
 class QLabel;

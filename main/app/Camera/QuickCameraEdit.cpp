@@ -1,7 +1,7 @@
 #include "main/app/Camera/QuickCameraEdit.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"

@@ -13,7 +13,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/EdgeStorageMenus.h"

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 #include <QDragEnterEvent>
 #include <QHelpEvent>

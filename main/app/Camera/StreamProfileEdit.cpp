@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
 #include "main/app/Camera/AdvContRecModeField.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/ScheduleBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 

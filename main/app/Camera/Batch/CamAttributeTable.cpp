@@ -7,7 +7,7 @@
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -6,7 +6,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Cgi/CamEditFields.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"

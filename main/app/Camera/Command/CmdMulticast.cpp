@@ -4,7 +4,7 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/MulticastRules.h"
+#include "main/app/Camera/Utils/MulticastRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

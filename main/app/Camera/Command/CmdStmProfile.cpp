@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"

@@ -6,7 +6,7 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/Loader/SaveParamValues.h"
 #include "main/misc/Debug/DebugLogger.h"

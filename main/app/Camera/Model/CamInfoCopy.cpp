@@ -4,10 +4,10 @@
 // map's fallback, as a save from the editor would write it. Neither the password nor the
 // name is copied.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CamInfoRead.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 #include <charconv>
 #include <climits>

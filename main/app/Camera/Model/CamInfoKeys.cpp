@@ -1,9 +1,9 @@
 // The single-key accessors of the camera record: each reads one key of the kept camera
 // object in place, through the checked readers, and converts it as the editors need it.
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CamInfoRead.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 using namespace CamInfoRead;
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 #include <QStringList>
 

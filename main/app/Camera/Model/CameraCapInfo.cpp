@@ -5,8 +5,8 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CAP_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

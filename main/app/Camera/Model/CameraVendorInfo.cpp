@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>

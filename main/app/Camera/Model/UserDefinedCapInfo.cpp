@@ -1,7 +1,7 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/misc/Debug/DebugLogger.h"

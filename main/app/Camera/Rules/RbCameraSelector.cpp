@@ -3,8 +3,8 @@
 #include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Rules/ScriptUtils.h"
 #include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "main/misc/Debug/DebugLogger.h"

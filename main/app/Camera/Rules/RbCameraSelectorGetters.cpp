@@ -1,6 +1,6 @@
 // The selector's getters: the kept selection read into Qt lists and texts.
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/app/Camera/Rules/ScriptUtils.h"
 #include "main/misc/Debug/DebugLogger.h"

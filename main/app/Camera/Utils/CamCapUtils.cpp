@@ -1,9 +1,9 @@
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 
 #include <QComboBox>
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 // The checked readers of server replies: every camera record and capability parser reads
 // through them, so a reply of the wrong shape costs a log line and a default, never a throw.
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 #include "main/misc/Debug/DebugLogger.h"
 

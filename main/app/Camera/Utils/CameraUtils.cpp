@@ -1,4 +1,4 @@
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -8,7 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"
 #include "lib/Utils/LogMasking.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/WebApi/AudioPatternData.h"
 #include "main/app/Notification/NotifyObjectText.h"
 #include "main/misc/Debug/DebugLogger.h"

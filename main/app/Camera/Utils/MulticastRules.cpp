@@ -1,4 +1,4 @@
-#include "main/app/Camera/MulticastRules.h"
+#include "main/app/Camera/Utils/MulticastRules.h"
 
 #include "main/misc/Debug/DebugLogger.h"
 

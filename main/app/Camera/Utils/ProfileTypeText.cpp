@@ -1,4 +1,4 @@
-#include "main/app/Camera/ProfileTypeText.h"
+#include "main/app/Camera/Utils/ProfileTypeText.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Notification/NotifyStatusText.h"

@@ -2,7 +2,7 @@
 // the fallbacks of unknown input with their log lines, and the current language.
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/CamEditLeftTabGroup.h"
 #include "main/app/Camera/CameraEditPage.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"

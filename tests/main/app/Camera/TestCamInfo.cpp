@@ -5,7 +5,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

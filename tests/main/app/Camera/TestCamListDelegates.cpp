@@ -9,7 +9,7 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "../../../lib/Network/NetworkTestSupport.h"
 
 #include <QListView>

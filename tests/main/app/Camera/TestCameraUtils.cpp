@@ -4,7 +4,7 @@
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/WebApi/AudioPatternData.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -11,7 +11,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/DeviceEdit.h"

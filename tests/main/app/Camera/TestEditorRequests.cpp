@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
 #include "main/app/Camera/Cgi/SpaceEstimater.h"

@@ -6,7 +6,7 @@
 #include "UlvoTestLog.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"

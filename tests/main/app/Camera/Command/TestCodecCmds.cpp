@@ -6,7 +6,7 @@
 #include "CmdTestSupport.h"
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/DevAdvEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
