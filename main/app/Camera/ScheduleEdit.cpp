@@ -7,8 +7,8 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/DigitalInputMenu.h"
-#include "main/app/Camera/ScheduleLegends.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "lib/Tools/UlvoWidgetHelpers.h"
 #include "main/app/Camera/AdvContRecModeField.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/ScheduleBox.h"
+#include "main/app/Camera/Schedule/ScheduleBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

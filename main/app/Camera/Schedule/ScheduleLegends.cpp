@@ -1,7 +1,7 @@
-#include "main/app/Camera/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/ScheduleBox.h"
+#include "main/app/Camera/Schedule/ScheduleBox.h"
 
 #include <QGridLayout>
 

@@ -1,4 +1,4 @@
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 
 #include "gui/Widget/UlvoDisableMask.h"
 #include "gui/Window/UlvoScaleInfo.h"

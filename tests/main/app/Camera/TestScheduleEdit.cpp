@@ -13,8 +13,8 @@
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/DigitalInputMenu.h"
 #include "main/app/Camera/ScheduleEdit.h"
-#include "main/app/Camera/ScheduleLegends.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCheckBox>

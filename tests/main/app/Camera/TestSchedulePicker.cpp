@@ -5,9 +5,9 @@
 #include "UlvoTestSheet.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Camera/ScheduleBox.h"
-#include "main/app/Camera/ScheduleLegends.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/ScheduleBox.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -14,7 +14,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/DetectionModeField.h"
 #include "main/app/Camera/DigitalInputMenu.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeMultiSelectField.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
