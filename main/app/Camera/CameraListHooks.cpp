@@ -19,7 +19,7 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/app/Liveview/AlertEventOpeners.h"
 #include "main/app/Liveview/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewWidget.h"

@@ -26,7 +26,7 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListWidget.h"
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"

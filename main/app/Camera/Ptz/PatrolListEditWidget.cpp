@@ -1,4 +1,4 @@
-#include "main/app/Camera/PatrolListEditWidget.h"
+#include "main/app/Camera/Ptz/PatrolListEditWidget.h"
 
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractItemView>
 #include "gui/Grid/UlvoAddDelListViewDelegate.h"
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "main/app/Camera/PtzAppAdvanced.h"
+#include "main/app/Camera/Ptz/PtzAppAdvanced.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include <QWidget>
 

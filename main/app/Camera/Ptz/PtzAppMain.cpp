@@ -1,4 +1,4 @@
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -11,9 +11,9 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/PtzAppAdvanced.h"
-#include "main/app/Camera/PtzAppPatrol.h"
-#include "main/app/Camera/PtzAppPreset.h"
+#include "main/app/Camera/Ptz/PtzAppAdvanced.h"
+#include "main/app/Camera/Ptz/PtzAppPatrol.h"
+#include "main/app/Camera/Ptz/PtzAppPreset.h"
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "main/app/Camera/PtzAppPatrol.h"
+#include "main/app/Camera/Ptz/PtzAppPatrol.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
@@ -12,8 +12,8 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/PatrolListEditWidget.h"
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PatrolListEditWidget.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 

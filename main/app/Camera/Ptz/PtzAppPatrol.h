@@ -2,7 +2,7 @@
 #include <QAbstractItemView>
 #include "gui/Grid/UlvoAddDelListViewDelegate.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/PtzAppPreset.h"
+#include "main/app/Camera/Ptz/PtzAppPreset.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -12,7 +12,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -2,11 +2,11 @@
 // tabs by the camera's preset count, the presets tab's list, position box, add, move and the
 // deletion task with its poll; the patrol editor's moves, the patrols tab's save and delete, and
 // the advanced tab's speed rules and saves.
-#include "main/app/Camera/PtzAppMain.h"
-#include "main/app/Camera/PatrolListEditWidget.h"
-#include "main/app/Camera/PtzAppAdvanced.h"
-#include "main/app/Camera/PtzAppPatrol.h"
-#include "main/app/Camera/PtzAppPreset.h"
+#include "main/app/Camera/Ptz/PtzAppMain.h"
+#include "main/app/Camera/Ptz/PatrolListEditWidget.h"
+#include "main/app/Camera/Ptz/PtzAppAdvanced.h"
+#include "main/app/Camera/Ptz/PtzAppPatrol.h"
+#include "main/app/Camera/Ptz/PtzAppPreset.h"
 #include "CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
