@@ -12,7 +12,7 @@
 #include "main/app/Camera/Archive/CamImportWizard.h"
 #include "main/app/Camera/Batch/CamBatchAddWizard.h"
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -14,8 +14,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Grid/UlvoAddDelListView.h"
-#include "main/app/Camera/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/SelectedCamListWidget.h"
+#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Groups/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -13,8 +13,8 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
