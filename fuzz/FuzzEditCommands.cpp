@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/AdvLiveEventModeField.h"
+#include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
@@ -18,7 +18,7 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/DetectionModeField.h"
+#include "main/app/Camera/Fields/DetectionModeField.h"
 #include "main/app/Camera/LiveviewEdit.h"
 #include "main/app/Camera/ScheduleEdit.h"
 

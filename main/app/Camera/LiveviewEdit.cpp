@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/app/Camera/AdvLiveEventModeField.h"
+#include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -18,7 +18,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

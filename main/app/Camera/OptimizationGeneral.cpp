@@ -11,9 +11,9 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/HourMinuteWidget.h"
-#include "main/app/Camera/OsdFormatMenu.h"
-#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/OsdFormatMenu.h"
+#include "main/app/Camera/Fields/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>

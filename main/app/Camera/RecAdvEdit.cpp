@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/app/Camera/ExtDIPortMenu.h"
+#include "main/app/Camera/Fields/ExtDIPortMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

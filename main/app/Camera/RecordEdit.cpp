@@ -12,7 +12,7 @@
 #include "gui/Widget/UlvoScrollArea.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -16,7 +16,7 @@
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/app/Camera/AdvContRecModeField.h"
+#include "main/app/Camera/Fields/AdvContRecModeField.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Schedule/ScheduleBox.h"
 #include "main/misc/Debug/DebugLogger.h"

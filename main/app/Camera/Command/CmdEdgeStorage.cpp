@@ -7,7 +7,7 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

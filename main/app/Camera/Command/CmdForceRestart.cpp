@@ -4,7 +4,7 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

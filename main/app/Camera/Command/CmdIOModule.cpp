@@ -5,7 +5,7 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/ExtDIPortMenu.h"
+#include "main/app/Camera/Fields/ExtDIPortMenu.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 

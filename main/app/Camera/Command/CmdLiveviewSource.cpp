@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/AdvLiveEventModeField.h"
+#include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CameraAppOptions.h"

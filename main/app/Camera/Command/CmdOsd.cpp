@@ -9,7 +9,7 @@
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/OsdFormatMenu.h"
+#include "main/app/Camera/Fields/OsdFormatMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

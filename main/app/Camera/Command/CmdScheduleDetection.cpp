@@ -7,7 +7,7 @@
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CameraAppOptions.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
-#include "main/app/Camera/DetectionModeField.h"
+#include "main/app/Camera/Fields/DetectionModeField.h"
 #include "main/app/Camera/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -8,8 +8,8 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamParamCombos.h"
-#include "main/app/Camera/HourMinuteWidget.h"
-#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

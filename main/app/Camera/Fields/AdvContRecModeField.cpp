@@ -1,4 +1,4 @@
-#include "main/app/Camera/AdvContRecModeField.h"
+#include "main/app/Camera/Fields/AdvContRecModeField.h"
 
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Text/TextLookup.h"

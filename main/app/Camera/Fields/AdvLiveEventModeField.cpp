@@ -1,4 +1,4 @@
-#include "main/app/Camera/AdvLiveEventModeField.h"
+#include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Text/TextLookup.h"

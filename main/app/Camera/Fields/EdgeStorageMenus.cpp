@@ -1,4 +1,4 @@
-#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/ExtDIPortMenu.h"
+#include "main/app/Camera/Fields/ExtDIPortMenu.h"
 
 #include "lib/Text/TextLookup.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "lib/GlobalStore/GlobalStore.h"

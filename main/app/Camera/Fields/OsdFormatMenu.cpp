@@ -1,4 +1,4 @@
-#include "main/app/Camera/OsdFormatMenu.h"
+#include "main/app/Camera/Fields/OsdFormatMenu.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

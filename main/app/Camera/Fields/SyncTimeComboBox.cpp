@@ -1,4 +1,4 @@
-#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/app/Camera/Fields/SyncTimeComboBox.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"

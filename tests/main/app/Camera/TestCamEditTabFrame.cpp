@@ -5,8 +5,8 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/EdgeStorageMenus.h"
-#include "main/app/Camera/TriggerCheckMenu.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/TriggerCheckMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

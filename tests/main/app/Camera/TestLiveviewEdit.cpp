@@ -7,7 +7,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "main/app/Camera/AdvLiveEventModeField.h"
+#include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/LiveviewEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiError.h"
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/OptimizationAdvanced.h"
 
 #include <QAbstractButton>

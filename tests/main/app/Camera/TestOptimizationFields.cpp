@@ -5,8 +5,8 @@
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
-#include "main/app/Camera/HourMinuteWidget.h"
-#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QSignalSpy>

@@ -11,13 +11,13 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/OptimizationAdvanced.h"
 #include "main/app/Camera/OptimizationGeneral.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/OsdFormatMenu.h"
-#include "main/app/Camera/SyncTimeComboBox.h"
+#include "main/app/Camera/Fields/OsdFormatMenu.h"
+#include "main/app/Camera/Fields/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -16,7 +16,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/EdgeStorageMenus.h"
+#include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/RecordEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

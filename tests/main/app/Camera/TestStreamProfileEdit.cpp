@@ -6,7 +6,7 @@
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "main/app/Camera/AdvContRecModeField.h"
+#include "main/app/Camera/Fields/AdvContRecModeField.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
