@@ -7,7 +7,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoTable.h"
 #include "main/app/Camera/CamSearchDialog.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

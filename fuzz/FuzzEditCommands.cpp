@@ -19,8 +19,8 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Fields/DetectionModeField.h"
-#include "main/app/Camera/LiveviewEdit.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/LiveviewEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -16,8 +16,8 @@
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"
 #include "main/app/Camera/QuickCameraEdit.h"
-#include "main/app/Camera/RecordEdit.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

@@ -2,7 +2,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/QuickCameraEdit.h"
 #include "main/misc/Wizard/ServerSelectPage.h"

@@ -10,7 +10,7 @@
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/misc/Debug/DebugLogger.h"
 

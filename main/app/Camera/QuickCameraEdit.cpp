@@ -5,9 +5,9 @@
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"
-#include "main/app/Camera/VideoEdit.h"
+#include "main/app/Camera/Pages/VideoEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Fields/DetectionModeField.h"
 #include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -9,7 +9,7 @@
 #include "main/app/Camera/CamEditCmdLists.h"
 #include "main/app/Camera/CamEditTab.h"
 #include "main/app/Camera/FullCameraEdit.h"
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 

@@ -8,7 +8,7 @@
 #include "main/app/Camera/Command/CameraAppOptions.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 #include "main/app/Camera/Fields/DetectionModeField.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

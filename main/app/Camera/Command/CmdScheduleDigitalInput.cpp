@@ -7,7 +7,7 @@
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 #include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

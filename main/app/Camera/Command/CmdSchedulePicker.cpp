@@ -4,7 +4,7 @@
 #include "main/app/Camera/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 

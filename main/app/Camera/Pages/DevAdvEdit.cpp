@@ -1,4 +1,4 @@
-#include "main/app/Camera/DevAdvEdit.h"
+#include "main/app/Camera/Pages/DevAdvEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"

@@ -1,7 +1,7 @@
 // The device tab's requests and hand-overs: the connection test and the snapshot after it,
 // the capability load and update, the foot note, the search result copied into the fields,
 // and the names the name field refuses.
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Camera/CamBaseEditWindow.h"
 #include "main/app/Camera/CamSearchDialog.h"

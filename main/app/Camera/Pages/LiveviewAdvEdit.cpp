@@ -1,4 +1,4 @@
-#include "main/app/Camera/LiveviewAdvEdit.h"
+#include "main/app/Camera/Pages/LiveviewAdvEdit.h"
 #include "main/app/Camera/Utils/MulticastRules.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"

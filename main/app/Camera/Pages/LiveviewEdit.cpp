@@ -1,4 +1,4 @@
-#include "main/app/Camera/LiveviewEdit.h"
+#include "main/app/Camera/Pages/LiveviewEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/OptimizationAdvanced.h"
+#include "main/app/Camera/Pages/OptimizationAdvanced.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Panel/UlvoFieldSet.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/OptimizationGeneral.h"
+#include "main/app/Camera/Pages/OptimizationGeneral.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"

@@ -12,7 +12,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/OptimizationGeneral.h"
+#include "main/app/Camera/Pages/OptimizationGeneral.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/RecAdvEdit.h"
+#include "main/app/Camera/Pages/RecAdvEdit.h"
 
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"

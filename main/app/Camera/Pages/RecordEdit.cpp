@@ -1,4 +1,4 @@
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"

@@ -1,5 +1,5 @@
 // The recording tab's rules between its fields and its three storage requests.
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoScrollArea.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/StmProfileEdit.h"
+#include "main/app/Camera/Pages/StmProfileEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/StreamProfileEdit.h"
+#include "main/app/Camera/Pages/StreamProfileEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"

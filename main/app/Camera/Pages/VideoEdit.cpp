@@ -1,4 +1,4 @@
-#include "main/app/Camera/VideoEdit.h"
+#include "main/app/Camera/Pages/VideoEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/StmProfileEdit.h"
+#include "main/app/Camera/Pages/StmProfileEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

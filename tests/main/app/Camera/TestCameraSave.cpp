@@ -16,7 +16,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 #include "lib/Json/JsonWriter.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -3,7 +3,7 @@
 #include "CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/app/Camera/DevAdvEdit.h"
+#include "main/app/Camera/Pages/DevAdvEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

@@ -14,7 +14,7 @@
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

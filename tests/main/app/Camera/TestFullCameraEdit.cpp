@@ -11,7 +11,7 @@
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/FullCameraEdit.h"
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 #include "CameraRequestsTestSupport.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/LiveviewAdvEdit.h"
+#include "main/app/Camera/Pages/LiveviewAdvEdit.h"
 
 #include <QLabel>
 #include <QRandomGenerator>

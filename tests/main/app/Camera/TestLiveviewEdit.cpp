@@ -8,7 +8,7 @@
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
-#include "main/app/Camera/LiveviewEdit.h"
+#include "main/app/Camera/Pages/LiveviewEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiError.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
-#include "main/app/Camera/OptimizationAdvanced.h"
+#include "main/app/Camera/Pages/OptimizationAdvanced.h"
 
 #include <QAbstractButton>
 #include <QApplication>

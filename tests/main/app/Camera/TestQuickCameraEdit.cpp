@@ -3,7 +3,7 @@
 // format fields it hides for a camera whose capabilities are not probed yet.
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

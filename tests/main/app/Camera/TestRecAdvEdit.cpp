@@ -7,7 +7,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Fields/ExtDIPortMenu.h"
-#include "main/app/Camera/RecAdvEdit.h"
+#include "main/app/Camera/Pages/RecAdvEdit.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 

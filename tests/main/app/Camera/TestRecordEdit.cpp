@@ -17,7 +17,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
-#include "main/app/Camera/RecordEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLabel>

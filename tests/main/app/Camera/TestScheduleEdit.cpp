@@ -12,7 +12,7 @@
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Fields/DetectionModeField.h"
 #include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/ScheduleEdit.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/ScheduleLegends.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -10,7 +10,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/StreamProfileEdit.h"
+#include "main/app/Camera/Pages/StreamProfileEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 // the lock while a shown bitrate field is illegal.
 #include "CameraTestSupport.h"
 #include "UlvoTestLog.h"
-#include "main/app/Camera/StmProfileEdit.h"
-#include "main/app/Camera/VideoEdit.h"
+#include "main/app/Camera/Pages/StmProfileEdit.h"
+#include "main/app/Camera/Pages/VideoEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QValidator>

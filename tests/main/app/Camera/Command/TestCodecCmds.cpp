@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/DevAdvEdit.h"
+#include "main/app/Camera/Pages/DevAdvEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>
