@@ -9,7 +9,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/app/Camera/Model/CamInfo.h"

@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"

@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/CmdCustomSettings.h"
 
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

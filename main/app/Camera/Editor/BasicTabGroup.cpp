@@ -1,4 +1,4 @@
-#include "main/app/Camera/BasicTabGroup.h"
+#include "main/app/Camera/Editor/BasicTabGroup.h"
 
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -6,9 +6,9 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/LogMasking.h"
-#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/CamEditCmdLists.h"
+#include "main/app/Camera/Editor/CamEditCmdLists.h"
 
 #include <initializer_list>
 

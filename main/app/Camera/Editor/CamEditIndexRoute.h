@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/CamEditCmdLists.h"
+#include "main/app/Camera/Editor/CamEditCmdLists.h"
 
 // Which page of the full editor owns an editor index, by the editor's mode (1 add, 2 edit,
 // 3 batch add) and the call: answering the widget, or showing and hiding it.

@@ -1,6 +1,6 @@
-#include "main/app/Camera/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
 
-#include "main/app/Camera/CameraEditPage.h"
+#include "main/app/Camera/Editor/CameraEditPage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 void CamEditLeftTabGroup::Save()

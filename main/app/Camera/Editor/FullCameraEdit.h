@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Tab/UlvoGroupable.h"
-#include "main/app/Camera/CamBaseEditWindow.h"
-#include "main/app/Camera/CamEditCmdLists.h"
+#include "main/app/Camera/Editor/CamBaseEditWindow.h"
+#include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"

@@ -1,7 +1,7 @@
 // The full editor's reactions: the loading sequence (camera record, vendor list,
 // capabilities), changes of the device identity and the video settings (asked first in edit
 // mode, restored when refused), the other tabs' small command sets, and the status line.
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -9,7 +9,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Utils/CameraUtils.h"

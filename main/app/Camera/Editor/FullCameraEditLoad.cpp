@@ -1,12 +1,12 @@
 // The full editor's data sources and command sets: which capability source is in use, when
 // capabilities are fetched again, what each arrival queues, and the chain that builds the
 // pages one per event-loop turn.
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"

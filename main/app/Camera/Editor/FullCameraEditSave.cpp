@@ -1,13 +1,13 @@
 // The full editor's save flow, close check, left-page choice and window events.
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamEditLeftTabGroup.h"
-#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/QuickCameraEdit.h"
+#include "main/app/Camera/Editor/QuickCameraEdit.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/CamBaseEditWindow.h"
+#include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include <QList>

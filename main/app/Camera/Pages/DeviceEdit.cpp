@@ -10,7 +10,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/misc/Debug/DebugLogger.h"

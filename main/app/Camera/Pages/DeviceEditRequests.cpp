@@ -3,7 +3,7 @@
 // and the names the name field refuses.
 #include "main/app/Camera/Pages/DeviceEdit.h"
 #include "gui/Window/UlvoDesktopHost.h"
-#include "main/app/Camera/CamBaseEditWindow.h"
+#include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/CamSearchDialog.h"
 
 #include "gui/ComboBox/UlvoEditableComboBox.h"
@@ -15,7 +15,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Utils/CameraUtils.h"

@@ -12,7 +12,7 @@
 #include "main/app/Camera/Batch/CamVerifyWindow.h"
 #include "main/app/Camera/Batch/CamSelectPages.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -4,7 +4,7 @@
 #include "UlvoTestLog.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamEditTab.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/Fields/TriggerCheckMenu.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -12,8 +12,8 @@
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Camera/CameraAddWizard.h"
-#include "main/app/Camera/FullCameraEdit.h"
-#include "main/app/Camera/QuickCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
+#include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>

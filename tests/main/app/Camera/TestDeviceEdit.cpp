@@ -15,7 +15,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"
-#include "main/app/Camera/QuickCameraEdit.h"
+#include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>
