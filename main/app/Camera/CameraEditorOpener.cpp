@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/Editor/CamEditTab.h"
-#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"

@@ -18,7 +18,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Audio/AudioApp.h"
-#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
 #include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"

@@ -4,7 +4,7 @@
 #include "main/app/Camera/Pages/DeviceEdit.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "main/app/Camera/Editor/CamBaseEditWindow.h"
-#include "main/app/Camera/CamSearchDialog.h"
+#include "main/app/Camera/Wizard/CamSearchDialog.h"
 
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/CamSearchDialog.h"
+#include "main/app/Camera/Wizard/CamSearchDialog.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"

@@ -1,6 +1,6 @@
 // The add wizard itself, its setup and server pages, the page order and the two add
 // requests. The pages showing editor tabs are in CameraAddWizardPages.cpp.
-#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
 
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,6 +1,6 @@
 // The add wizard's pages that show a camera editor's tabs: the two information pages with
 // their capability check and connection test, and the video, recording and schedule pages.
-#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -9,7 +9,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "main/app/Camera/CamSearchDialog.h"
+#include "main/app/Camera/Wizard/CamSearchDialog.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemModelTester>

@@ -11,7 +11,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/CameraAddWizard.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
