@@ -6,7 +6,7 @@
 // the alert icon of a simulation in the status icon row, read from its pixels.
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -24,7 +24,7 @@
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "UlvoTestLog.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // The camera export wizard against the test server: the folder list and its
 // default, the name check with the overwrite question, the free-space rule and
 // the Save body, and the close after a successful save.
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"

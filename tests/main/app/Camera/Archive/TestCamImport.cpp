@@ -1,7 +1,7 @@
 // The camera import table: rows from a configuration file's camera list, the quota limited
 // by the target volume, the IP sort key, the quota switch's colour and the chosen cameras
 // handed back in file order; the ArchiveCamEnum request against the test server.
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoGridRoles.h"

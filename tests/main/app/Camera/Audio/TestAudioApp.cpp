@@ -3,7 +3,7 @@
 // range clamp; saves that send only what changed and count as saved only once taken; talking
 // that starts after a good reply and stops on every close; the microphone states.
 #include "main/app/Camera/Audio/AudioApp.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -11,7 +11,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -23,12 +23,12 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

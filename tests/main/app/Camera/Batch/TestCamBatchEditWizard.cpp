@@ -17,10 +17,10 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "lib/Text/TextLookup.h"
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -10,12 +10,12 @@
 #include <QPushButton>
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

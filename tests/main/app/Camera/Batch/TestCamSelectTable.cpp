@@ -12,12 +12,12 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/misc/Wizard/UlvoWizard.h"
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 // The camera requests that read the camera editor's fields: the space estimate and the SD
 // card's check and format, with an editor of plain widgets and the test server.
-#include "CameraRequestsTestSupport.h"
-#include "SaveParamsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
+#include "../SaveParamsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"

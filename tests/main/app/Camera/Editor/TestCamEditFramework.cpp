@@ -2,7 +2,7 @@
 // order of the executor, its duplicate and priority rules, the field store of one run, and
 // the editor's own readings of its widgets (channel, mount type, duplicate address, live
 // and mobile streams alike).
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"

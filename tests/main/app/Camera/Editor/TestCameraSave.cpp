@@ -1,8 +1,8 @@
 // The full editor's save chain against the test server: which requests a set of changed
 // pages sends and in which order, their parameters, a failure at each step, and the
 // camera password kept out of the log.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

@@ -2,7 +2,7 @@
 // executor kind and data sources per mode, the choice of capability source and when it is
 // fetched again, the command sets per flag set, the chain that builds one page per
 // event-loop turn, and the editor going with its host.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
@@ -12,7 +12,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Pages/RecordEdit.h"
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

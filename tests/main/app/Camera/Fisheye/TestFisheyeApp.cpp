@@ -10,7 +10,7 @@
 #include "main/app/Camera/List/CamAppIcon.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -24,7 +24,7 @@
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

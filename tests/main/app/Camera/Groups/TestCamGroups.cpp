@@ -1,7 +1,7 @@
 // The camera group editor against the test server: the Enum, Save and Delete requests, the
 // lost-change question on a row switch, the change test, the name validator, and a failed
 // save that keeps the edits.
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"

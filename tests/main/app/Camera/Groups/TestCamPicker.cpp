@@ -1,6 +1,6 @@
 // The camera picker: the chosen cameras in and out, the three ways of removing rows, the tree
 // filter, drags between its panes only, and the row geometry of its list.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestSheet.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"

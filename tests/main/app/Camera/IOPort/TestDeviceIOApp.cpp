@@ -6,7 +6,7 @@
 #include "main/app/Camera/IOPort/DITab.h"
 #include "main/app/Camera/IOPort/DOTab.h"
 #include "gui/Button/UlvoButtons.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -17,7 +17,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -10,7 +10,7 @@
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
 #include "main/app/Door/DoorLogPlay.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
@@ -30,7 +30,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

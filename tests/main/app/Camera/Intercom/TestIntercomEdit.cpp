@@ -2,7 +2,7 @@
 // it hands the save, the notification's "--" duration rule, which changes make it dirty, the
 // unlock time's lock and the pattern preview's refusal of an unusable pattern.
 #include "main/app/Camera/Intercom/IntercomEdit.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -10,7 +10,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QApplication>
 #include <QPushButton>

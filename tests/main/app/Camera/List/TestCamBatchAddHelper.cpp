@@ -1,11 +1,11 @@
 // The batch wizards' request object against the test server's camera-batch route: verify
 // merged by id hash, the wire form of a batch, check, the add modes and the progress loop.
 #include "main/app/Camera/List/CamBatchAddHelper.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QFile>
 #include <QSignalSpy>

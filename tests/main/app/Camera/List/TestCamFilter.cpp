@@ -2,7 +2,7 @@
 // server in vendor order with "User" offering no models, the pushes that clear a committed
 // filter, and the recording-storage shortcut the task bar uses.
 #include "main/app/Camera/List/CamFilter.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiLayerComboBoxes.h"
@@ -11,7 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>

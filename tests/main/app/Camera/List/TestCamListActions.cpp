@@ -7,7 +7,7 @@
 #include "main/app/Camera/List/CamFilter.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/List/RtspPathDisplayWindow.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Field/UlvoFilterButtons.h"
@@ -26,7 +26,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QAction>

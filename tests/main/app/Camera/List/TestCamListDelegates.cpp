@@ -6,11 +6,11 @@
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamThumbnailDelegate.h"
 #include "main/app/Camera/List/CameraController.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QListView>
 #include <QPainter>

@@ -4,7 +4,7 @@
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "lib/Utils/DisplayText.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 
 #include <QStandardItem>
 #include <QtTest>

@@ -5,7 +5,7 @@
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CamListWidget.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
@@ -14,7 +14,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>

@@ -3,11 +3,11 @@
 // oversized pictures, resets, and replies filed under their camera after the rows moved.
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CameraController.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // add, edit and batch-add mode with and without the user-defined vendor (golden files
 // checked by hand), the profile-setting list, the stream keys, the live-view and the
 // optimization parameters.
-#include "SaveParamsTestSupport.h"
+#include "../SaveParamsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"

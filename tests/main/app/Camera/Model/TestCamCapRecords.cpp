@@ -1,6 +1,6 @@
 // The typed capability records, filled from capability replies: the values before any
 // parse, the masks and counts, the list readers and what a second reply keeps.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CamCapRecords.h"

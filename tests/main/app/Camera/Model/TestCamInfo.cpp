@@ -1,7 +1,7 @@
 // The saved-camera record against the test server: the GetInfo request of each mode, the
 // order of its signals, the cache, the accessors' defaults and reads, the composite readers
 // and the settings copy (a golden file checked by hand).
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

@@ -1,7 +1,7 @@
 // The three capability sources against the test server: what each sends for an editor's
 // state, which replies they keep and reuse, the order of their signals, and the queries on
 // the current camera cap object.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

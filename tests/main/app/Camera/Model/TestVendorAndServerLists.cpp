@@ -1,6 +1,6 @@
 // The vendor and model list of a login, and the share folders and I/O modules of a
 // recording server, against the test server.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

@@ -1,7 +1,7 @@
 // The vendor and model list of the global store through the hooks the program installs at
 // start-up: a login loads it once, a logout clears it, and the next login loads it again.
 // Asserted from the test server's request log.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/GlobalStore/GlobalStore.h"

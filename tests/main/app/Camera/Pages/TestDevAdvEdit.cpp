@@ -1,6 +1,6 @@
 // The advanced device tab: its state keys (settings the camera lacks left out), the keyframe
 // interval restored after switching it off and on, the lock on a bad interval, and its rows.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "main/app/Camera/Pages/DevAdvEdit.h"

@@ -1,9 +1,9 @@
 // The device tab: its widgets by editor index and their rows, validity and the one-shot lock
 // after a failed refresh, the state snapshots and the password kept out of the log, the foot
 // note, the snapshot frame, the search hand-over, and the edit commands filling the real tab.
-#include "CameraRequestsTestSupport.h"
-#include "CameraTestSupport.h"
-#include "Command/CmdTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
+#include "../CameraTestSupport.h"
+#include "../Command/CmdTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"

@@ -1,7 +1,7 @@
 // The multicast tab: the group address and port rules, the second ports, the validity tip,
 // the lock and the dirty rule.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"

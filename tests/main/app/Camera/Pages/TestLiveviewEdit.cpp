@@ -1,6 +1,6 @@
 // The live-view tab: the enable rule of the advanced settings, the minimum duration that
 // follows the events, the state keys and the save hint.
-#include "FakeCameraEdit.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,7 +1,7 @@
 // The advanced optimization tab: the forced restart's state keys, lock and committed day
 // count, and "Restart Now" against the test server, direct and forwarded, and its refusal.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Widget/UlvoLineEdit.h"

@@ -1,7 +1,7 @@
 // The general optimization tab: the OSD format menu, the state keys with disabled widgets and
 // the forced-sync group, and "Sync Now" against the test server, direct and forwarded.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"

@@ -1,6 +1,6 @@
 // The advanced recording tab: the port menu's mask and text, the external input switch, the
 // dirty rule, and the I/O module commands filling the tab from the camera and the module list.
-#include "FakeCameraEdit.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"

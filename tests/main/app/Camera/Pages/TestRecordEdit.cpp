@@ -1,8 +1,8 @@
 // The camera editor's recording tab: its widgets by editor index and their rows, the state
 // keys, the lock while an archive field is illegal, the size limit against the chosen
 // share, and the card check's request and result.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"

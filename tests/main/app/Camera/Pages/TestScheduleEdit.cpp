@@ -2,8 +2,8 @@
 // mode, dirty rules while custom settings hide, Revert, the digital-input menus' masks per
 // camera, and the schedule commands over capability and camera fixtures, from a new camera
 // (capability side) and from a saved one.
-#include "CameraTestSupport.h"
-#include "FakeCameraEdit.h"
+#include "../CameraTestSupport.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -1,7 +1,7 @@
 // The stream profile tab and the commands that fill it: the widgets by index, the advanced
 // fields that follow their box, the state keys and the dirty check; the profiles taken from
 // the stored list or left at their defaults, and the camera being added.
-#include "FakeCameraEdit.h"
+#include "../FakeCameraEdit.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

@@ -1,7 +1,7 @@
 // The video tab and its stream field sets: widgets by index and stream number, the change
 // signals, the average bitrate bounded by the maximum, dirty state over all four streams and
 // the lock while a shown bitrate field is illegal.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "main/app/Camera/Pages/StmProfileEdit.h"
 #include "main/app/Camera/Pages/VideoEdit.h"

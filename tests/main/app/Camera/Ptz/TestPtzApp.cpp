@@ -7,7 +7,7 @@
 #include "main/app/Camera/Ptz/PtzAppAdvanced.h"
 #include "main/app/Camera/Ptz/PtzAppPatrol.h"
 #include "main/app/Camera/Ptz/PtzAppPreset.h"
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
@@ -21,7 +21,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
-#include "../../../lib/Network/NetworkTestSupport.h"
+#include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The camera selector: the parameter object it reads from an editor, its getters, the
 // rule runs on the four capability fixtures (golden selections, checked by hand), and the
 // runs it refuses: a throwing run, a rule text outside the vocabulary.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"

@@ -1,6 +1,6 @@
 // The camera code's shared helpers: the checked readers (every container and member kind),
 // the status texts and colours of the lists, vendor order and the small conversions.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"

@@ -1,7 +1,7 @@
 // The camera requests that take their parameters from a record: the connection test, the
 // capability renewal and change, the snapshot, the LAN search, the privilege profile and the
 // audio patterns, against the test server (parameters as logged there, replies as scripted).
-#include "CameraRequestsTestSupport.h"
+#include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"

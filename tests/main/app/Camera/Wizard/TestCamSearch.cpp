@@ -1,7 +1,7 @@
 // The camera search tab and dialog against the test server's LAN search: the two tables,
 // the polls with their offsets, sorting by padded address and port, the filter and its
 // empty hint, the selection handed on, failures and a search started over.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"

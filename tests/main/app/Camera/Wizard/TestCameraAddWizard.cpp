@@ -1,7 +1,7 @@
 // The camera add wizard: the page order of both modes on a server that is no central host,
 // the quick add's flat form and the complete add against the test server, a failed add that
 // keeps the wizard, and a wizard closed or destroyed while it waits for the answer.
-#include "CameraTestSupport.h"
+#include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
