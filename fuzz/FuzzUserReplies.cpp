@@ -5,7 +5,7 @@
 #include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/UserCategorySortProxyModel.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"

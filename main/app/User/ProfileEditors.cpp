@@ -9,12 +9,12 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/AuthObject.h"
-#include "main/app/User/PrivilegeEditForm.h"
-#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/Privilege/AuthObject.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserNameValidators.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserWizardPages.h"
 

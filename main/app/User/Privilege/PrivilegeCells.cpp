@@ -1,4 +1,4 @@
-#include "main/app/User/PrivilegeCells.h"
+#include "main/app/User/Privilege/PrivilegeCells.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Field/UlvoFilterButtons.h"
@@ -12,9 +12,9 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/AuthObject.h"
+#include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/UserWindowOpen.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoGroupCustomFilter.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/User/PrivilegeCells.h"
+#include "main/app/User/Privilege/PrivilegeCells.h"
 
 #include <QHash>
 #include <QMap>

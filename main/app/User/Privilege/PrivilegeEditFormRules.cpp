@@ -1,14 +1,14 @@
 // The rules that keep a privilege form's ticks consistent after a click, a header click or
 // new content: forced and dependent columns, roots and their items, the chains of advanced
 // operations, and the server ticks the other sections follow.
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
-#include "main/app/User/AuthObject.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/AuthObject.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 
 namespace {
 

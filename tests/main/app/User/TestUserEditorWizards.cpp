@@ -18,7 +18,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/User/PhotoSelector.h"
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/StatusEditor.h"
 #include "main/app/User/UserAddWizards.h"
 #include "main/app/User/UserController.h"

@@ -15,7 +15,7 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
 #include "main/app/User/PhotoSelector.h"
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/UserAddWizards.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserController.h"
