@@ -6,7 +6,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Help/HelpPageLocator.h"
-#include "main/app/User/ProfileListWidget.h"
+#include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserListWidget.h"
 #include "main/app/User/UserResources.h"

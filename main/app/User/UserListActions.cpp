@@ -1,6 +1,6 @@
 #include "main/app/User/UserListActions.h"
 
-#include "main/app/User/ProfileEditors.h"
+#include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserAddWizards.h"
 #include "main/app/User/UserDeletePromptWidget.h"
 #include "main/app/User/UserEditor.h"

@@ -1,4 +1,4 @@
-#include "main/app/User/ProfileEditors.h"
+#include "main/app/User/Profile/ProfileEditors.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -1,4 +1,4 @@
-#include "main/app/User/ProfileListModels.h"
+#include "main/app/User/Profile/ProfileListModels.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserRecords.h"

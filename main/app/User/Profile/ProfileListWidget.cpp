@@ -1,4 +1,4 @@
-#include "main/app/User/ProfileListWidget.h"
+#include "main/app/User/Profile/ProfileListWidget.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -11,7 +11,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/ProfileListModels.h"
+#include "main/app/User/Profile/ProfileListModels.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserListActions.h"

@@ -11,7 +11,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
-#include "main/app/User/ProfileEditors.h"
+#include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserNameValidators.h"
 
