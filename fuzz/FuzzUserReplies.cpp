@@ -6,7 +6,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
-#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"

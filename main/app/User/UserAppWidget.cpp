@@ -8,7 +8,7 @@
 #include "main/app/Help/HelpPageLocator.h"
 #include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserListWidget.h"
 #include "main/app/User/UserResources.h"
 
 #include <QLayout>

@@ -8,7 +8,7 @@
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/app/User/UserListTables.h"
+#include "main/app/User/List/UserListTables.h"
 
 #include <QStandardItemModel>
 

@@ -7,7 +7,7 @@
 #include "main/desktop/LocaleTables.h"
 #include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/app/User/UserListTables.h"
+#include "main/app/User/List/UserListTables.h"
 
 #include <QStandardItem>
 #include <QtTest>

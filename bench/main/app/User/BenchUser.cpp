@@ -17,7 +17,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
-#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -1,8 +1,8 @@
-#include "main/app/User/UserListActions.h"
+#include "main/app/User/List/UserListActions.h"
 
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserAddWizards.h"
-#include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
 #include "main/app/User/UserEditor.h"
 #include "main/app/User/UserWindowOpen.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/User/UserListSpec.h"
+#include "main/app/User/List/UserListSpec.h"
 
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"

@@ -14,7 +14,7 @@
 #include "main/app/User/Profile/ProfileListModels.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
-#include "main/app/User/UserListActions.h"
+#include "main/app/User/List/UserListActions.h"
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/UserWindowOpen.h"
 #include "main/desktop/ServerDataTables.h"

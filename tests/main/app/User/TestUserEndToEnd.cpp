@@ -19,10 +19,10 @@
 #include "main/app/User/UserAddWizards.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserDeletePromptWidget.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
 #include "main/app/User/UserEditor.h"
 #include "main/app/User/UserInfoForm.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserListWidget.h"
 #include "main/app/User/UserWizardPages.h"
 
 #include <QApplication>

@@ -19,11 +19,11 @@
 #include "main/app/User/Profile/ProfileListModels.h"
 #include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserAppWidget.h"
-#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserDeletePromptWidget.h"
-#include "main/app/User/UserListSpec.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
+#include "main/app/User/List/UserListSpec.h"
+#include "main/app/User/List/UserListWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
