@@ -1,4 +1,4 @@
-#include "main/app/User/PhotoSelector.h"
+#include "main/app/User/Editor/PhotoSelector.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoSpecialButtons.h"

@@ -1,4 +1,4 @@
-#include "main/app/User/StatusEditor.h"
+#include "main/app/User/Editor/StatusEditor.h"
 
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Widget/UlvoButtonGroup.h"

@@ -1,11 +1,11 @@
-#include "main/app/User/UserAddWizards.h"
+#include "main/app/User/Editor/UserAddWizards.h"
 
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserWizardPages.h"
+#include "main/app/User/Editor/UserWizardPages.h"
 
 namespace {
 constexpr int kUserSectionBase = 4;

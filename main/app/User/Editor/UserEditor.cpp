@@ -1,11 +1,11 @@
-#include "main/app/User/UserEditor.h"
+#include "main/app/User/Editor/UserEditor.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserInfoForm.h"
+#include "main/app/User/Editor/UserInfoForm.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "main/app/User/UserInfoForm.h"
+#include "main/app/User/Editor/UserInfoForm.h"
 
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "gui/Widget/UlvoLabels.h"
@@ -8,10 +8,10 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPasswordInputManager.h"
 #include "lib/Tools/UlvoWidgetHbId.h"
-#include "main/app/User/PhotoSelector.h"
-#include "main/app/User/StatusEditor.h"
+#include "main/app/User/Editor/PhotoSelector.h"
+#include "main/app/User/Editor/StatusEditor.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFormLayout>

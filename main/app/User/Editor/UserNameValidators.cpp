@@ -1,4 +1,4 @@
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserController.h"

@@ -1,4 +1,4 @@
-#include "main/app/User/UserWizardPages.h"
+#include "main/app/User/Editor/UserWizardPages.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
@@ -11,8 +11,8 @@
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserInfoForm.h"
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserInfoForm.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 #include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 

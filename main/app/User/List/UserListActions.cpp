@@ -1,9 +1,9 @@
 #include "main/app/User/List/UserListActions.h"
 
 #include "main/app/User/Profile/ProfileEditors.h"
-#include "main/app/User/UserAddWizards.h"
+#include "main/app/User/Editor/UserAddWizards.h"
 #include "main/app/User/List/UserDeletePromptWidget.h"
-#include "main/app/User/UserEditor.h"
+#include "main/app/User/Editor/UserEditor.h"
 #include "main/app/User/UserWindowOpen.h"
 
 void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& localNames,

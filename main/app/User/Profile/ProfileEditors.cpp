@@ -13,7 +13,7 @@
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 #include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 

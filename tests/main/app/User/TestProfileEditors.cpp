@@ -13,7 +13,7 @@
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 
 #include <QApplication>
 #include <QSignalSpy>

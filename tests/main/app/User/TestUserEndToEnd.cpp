@@ -14,16 +14,16 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Tools/UlvoWindowHbId.h"
-#include "main/app/User/PhotoSelector.h"
+#include "main/app/User/Editor/PhotoSelector.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
-#include "main/app/User/UserAddWizards.h"
+#include "main/app/User/Editor/UserAddWizards.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/List/UserDeletePromptWidget.h"
-#include "main/app/User/UserEditor.h"
-#include "main/app/User/UserInfoForm.h"
+#include "main/app/User/Editor/UserEditor.h"
+#include "main/app/User/Editor/UserInfoForm.h"
 #include "main/app/User/List/UserListWidget.h"
-#include "main/app/User/UserWizardPages.h"
+#include "main/app/User/Editor/UserWizardPages.h"
 
 #include <QApplication>
 #include <QImage>
