@@ -6,8 +6,22 @@
 #include <QVector>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
+bool g_wantedClassRan = false;
+
+// A class name that no class of the executable has (mistyped, or a class since renamed)
+// would otherwise run nothing and pass.
+void FailWhenNoClassRan()
+{
+    if (g_wantedClassRan)
+        return;
+    std::fprintf(stderr, "no test class named \"%s\" in this executable\n", qgetenv("ULVO_TEST_CLASS").constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Whether the object is the class this run asks for, or no class is asked for. In a list
 // run, names the class and answers no.
 bool IsSelected(const QObject* object)
@@ -19,7 +33,14 @@ bool IsSelected(const QObject* object)
         return false;
     }
     const QByteArray wanted = qgetenv("ULVO_TEST_CLASS");
-    return wanted.isEmpty() || wanted == name;
+    if (wanted.isEmpty())
+        return true;
+    static const bool checkRegistered = std::atexit(FailWhenNoClassRan) == 0;
+    Q_UNUSED(checkRegistered);
+    if (wanted != name)
+        return false;
+    g_wantedClassRan = true;
+    return true;
 }
 
 bool HasTestFunction(const QObject* object, const QByteArray& name)
