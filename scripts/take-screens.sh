@@ -8,7 +8,8 @@
 # playlist, in single view and in time slicing, a clip played to its end, a clip it downloaded finished in the Download
 # List, the live view's 4 x 4 layout with its PTZ and alert panels and a tile in alert, its 3
 # x 3 layout with a door intercom tile, its camera-group layout, the live view back maximised
-# after a logout and a second login, the timeline playing four cameras in sync at 2x, the
+# after a logout and a second login, the live view and the timeline of the demo's limited viewer
+# "guard", the timeline playing four cameras in sync at 2x, the
 # e-map viewer that the live view's e-map button opens, the E-map app's list and editor, and
 # the camera window in its list and thumbnail views and with its filter panel, the camera
 # group editor, the import of an exported camera configuration with a quota being edited, the
@@ -217,6 +218,29 @@ if want login-error; then
   wait_painted 60 100000 || fail "the login window was not drawn"
   settle 20
   shot login-error
+  stop_client
+fi
+
+if want guard-liveview || want guard-timeline; then
+  # The demo's limited viewer "guard" of the "Front desk" profile: Live View on the Entrances
+  # layout with the three cameras the profile grants (the fourth cell stays empty, the turning
+  # camera offers no PTZ), then the Timeline from the main menu with the one camera of that
+  # layout it may play back.
+  sealed=$(printf '%s' "${TARN_DEMO_LIMITED_PASSWORD:-tarnwatch-guard}" | python3 "$top/scripts/protect-password.py")
+  run_client --auto-login --username guard --password "$sealed"
+  wait_demo "login of 'guard' accepted" 90 || fail "the client did not log in as guard"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  if want guard-liveview; then
+    shot guard-liveview
+  fi
+  if want guard-timeline; then
+    open_app_named "$x" "$y" "$w" "Timeline"
+    wait_demo "recorded stream of event" 60 || true
+    settle 15
+    shot guard-timeline
+  fi
   stop_client
 fi
 

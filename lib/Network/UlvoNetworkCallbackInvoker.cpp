@@ -22,11 +22,21 @@ UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
     if (Callback) {
         // Cut the ties before letting go: once the reference is dropped the callback
         // may be destroyed on its own thread while this object is still being torn
-        // down here. Dropping it posts nothing itself (WrapCallback's deleter does
-        // what its thread needs), so this destructor is safe inside Qt's teardown.
+        // down here. Dropped on the callback's own thread it posts nothing, so this
+        // destructor is safe inside that thread's teardown.
         disconnect(this, nullptr, Callback.data(), nullptr);
         disconnect(Callback.data(), nullptr, this, nullptr);
-        Callback.reset();
+        QObject* home = Callback.data();
+        if (home->thread() == QThread::currentThread()) {
+            Callback.reset();
+        } else {
+            // This reference goes back to the callback's own thread. A callback made
+            // without WrapCallback is deleted by whoever lets go of it last, and that
+            // must not be this thread: its own one may still be in its slot, emitting
+            // the SigExecuted that brought this invoker down.
+            UlvoNetworkCallbackPtr last = std::move(Callback);
+            QMetaObject::invokeMethod(home, [last]() mutable { last.reset(); }, Qt::QueuedConnection);
+        }
     }
 }
 

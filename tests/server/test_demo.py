@@ -227,6 +227,16 @@ class TestDemoSite(unittest.TestCase):
         with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
             return json.loads(reply.read())
 
+    def session_post(self, sid, api, method, version=1, **params):
+        """A call of a session with its parameters in a form body, for those too long for a query."""
+        form = {"api": _json(api), "method": _json(method), "version": str(version)}
+        form.update({k: _json(v) for k, v in params.items()})
+        request = urllib.request.Request(self.base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
+                                         headers={"Cookie": "id=" + sid,
+                                                  "Content-Type": "application/x-www-form-urlencoded"})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            return json.loads(reply.read())
+
     def log_in(self, account, password):
         reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account=account,
                      passwd=password)
@@ -270,6 +280,169 @@ class TestDemoSite(unittest.TestCase):
                                           users="zoe.limited")["success"])
         self.assertIsNone(self.log_in("zoe.limited", "Zoe-pass-2"))
         self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users="zoe.limited", mode="1")
+
+    def guard_and_admin(self):
+        return self.log_in("guard", "tarnwatch-guard"), self.log_in("admin", "tarnwatch-demo")
+
+    def test_limited_account_is_listed_only_the_cameras_and_layouts_of_its_profile(self):
+        guard, admin = self.guard_and_admin()
+        every = self.session_call(admin, "ULVO.Tarnwatch.Camera", "List", 8, basic=True)["data"]["cameras"]
+        # "Front desk" grants the site's first four cameras: live view to all, playback to the
+        # first and third, lens control to the first and fourth, audio to the first.
+        granted = {every[0]["id"]: 15, every[1]["id"]: 1, every[2]["id"]: 3, every[3]["id"]: 5}
+        rows = [  # privCamType, the cameras listed (id: privilege bits)
+            (None, granted),
+            (1, granted),
+            (2, {k: v for k, v in granted.items() if v & 2}),
+        ]
+        for kind, expected in rows:
+            with self.subTest(privCamType=kind):
+                params = {"basic": True} if kind is None else {"basic": True, "privCamType": kind}
+                listed = self.session_call(guard, "ULVO.Tarnwatch.Camera", "List", 8, **params)["data"]
+                self.assertEqual({c["id"]: c["privilege"] for c in listed["cameras"]}, expected)
+                self.assertEqual(listed["total"], len(expected))
+        window = self.session_call(guard, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, privilege=True,
+                                   start=0, limit=100)["data"]["cameras"]
+        self.assertEqual({c["id"]: (c["blLiveviewPriv"], c["blAudioPriv"]) for c in window},
+                         {k: (True, bool(v & 8)) for k, v in granted.items()})
+        info = self.session_call(guard, "ULVO.Tarnwatch.Camera", "GetInfo", 8,
+                                 cameraIds=",".join(str(c["id"]) for c in every[:6]))["data"]["cameras"]
+        self.assertEqual({c["id"] for c in info}, set(granted))
+        groups = self.session_call(guard, "ULVO.Tarnwatch.Preload", "GblStorePreload")["data"]["camGroup"]["data"]
+        self.assertTrue(all(m["id"] in granted for g in groups for m in g["camList"]))
+        # The Lobby and Entrances layouts, to view only, with the channels of granted cameras.
+        layouts = self.session_call(guard, "ULVO.Tarnwatch.Layout", "List", 2)["data"]["layout"]
+        self.assertEqual([(l["name"], l["privilege"]) for l in layouts], [("Lobby", 0), ("Entrances", 0)])
+        admin_entrances = [l for l in self.layouts() if l["name"] == "Entrances"][0]["Channels"]
+        entrances = layouts[1]["Channels"]
+        self.assertEqual([c["idOnHost"] for c in entrances],
+                         [c["idOnHost"] for c in admin_entrances if c["idOnHost"] in granted])
+        self.assertLess(len(entrances), len(admin_entrances))
+        for ch in entrances:
+            bits = granted[ch["idOnHost"]]
+            with self.subTest(channel=ch["name"]):
+                self.assertEqual(ch["privilege"], bits)
+                self.assertEqual(ch["enableInstPlay"], bool(bits & 2))
+                if not bits & 4:
+                    self.assertFalse(ch.get("ptz", 0))
+                if not bits & 8:
+                    self.assertFalse(ch["hasAudio"])
+                if not bits & 16:
+                    self.assertFalse(ch.get("digitalOutAccess", False))
+        # The turning camera and the one with outputs keep them for the administrator only.
+        self.assertTrue(any(c.get("ptz") for c in admin_entrances))
+        self.assertTrue(any(c.get("digitalOutAccess") for c in admin_entrances))
+        details = self.session_call(guard, "ULVO.Tarnwatch.Layout", "LayoutLoad", 1)["data"]["layout"]
+        self.assertEqual([d["id"] for d in details], [l["id"] for l in layouts])
+
+    def guard_call(self, sid, hb_id, api, method, **params):
+        """A call of the guard's session, forwarded to a recording server when hb_id is not 0."""
+        if hb_id:
+            inner = dict(params, api=api, method=method, version=1)
+            return self.session_call(sid, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb_id, webAPI=inner)
+        return self.session_call(sid, api, method, 1, **params)
+
+    def test_limited_account_is_refused_what_its_profile_does_not_grant(self):
+        guard, admin = self.guard_and_admin()
+        every = self.session_call(admin, "ULVO.Tarnwatch.Camera", "List", 8, basic=True)["data"]["cameras"]
+        admin_entrances = [l for l in self.layouts() if l["name"] == "Entrances"][0]["Channels"]
+        ptz = next(c for c in admin_entrances if c.get("ptz"))
+        outputs = next(c for c in admin_entrances if c.get("digitalOutAccess"))
+        hidden = next(c for c in admin_entrances if c["idOnHost"] not in [x["id"] for x in every[:4]])
+        refused = {"success": False, "error": {"code": 105}}
+        rows = [  # what, server, api, method, params, the guard refused
+            ("live view of a camera not granted", hidden["hbId"], "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
+             {"camera": hidden["id"], "profileType": 0}, True),
+            ("PTZ without lens control", ptz["hbId"], "ULVO.Tarnwatch.PTZ", "Move",
+             {"cameraId": ptz["id"], "direction": "up"}, True),
+            ("preset without lens control", ptz["hbId"], "ULVO.Tarnwatch.PTZ", "GoPreset",
+             {"cameraId": ptz["id"], "presetId": 1}, True),
+            ("output without the outputs right", outputs["hbId"], "ULVO.Tarnwatch.DigitalOutput", "Save",
+             {"camId": outputs["id"], "idx": 0, "trigger_state": True}, True),
+            ("editing a layout it may only view", 0, "ULVO.Tarnwatch.Layout", "LayoutSave",
+             {"id": 2, "name": "Entrances", "type": 4, "camList": []}, True),
+            ("adding a layout", 0, "ULVO.Tarnwatch.Layout", "LayoutSave",
+             {"id": -1, "name": "Mine", "type": 1, "camList": []}, True),
+        ]
+        for what, hb_id, api, method, params, is_refused in rows:
+            with self.subTest(what):
+                reply = self.guard_call(guard, hb_id, api, method, **params)
+                if is_refused:
+                    self.assertEqual(reply, refused)
+                else:
+                    self.assertTrue(reply.get("success"), reply)
+        # Straight to the recording server, with the access token the guard's session was given.
+        tokens = {x["id"]: x["accessToken"] for x in self.session_call(guard, "ULVO.Tarnwatch.CMS.SlavehbList",
+                                                                      "Load")["data"]["slavehb"]}
+        self.assertNotIn(tokens[ptz["hbId"]], {x["accessToken"] for x in self.servers()})
+        direct = call(self.base, "ULVO.Tarnwatch.PTZ", "Move", 1, cameraId=ptz["id"], direction="up",
+                      _sid=tokens[ptz["hbId"]])
+        self.assertEqual(direct, refused)
+        # Recordings: only of the cameras it may play back.
+        played = [c["id"] for c in every[:4] if c is every[0] or c is every[2]]
+        listed = self.session_call(guard, "ULVO.Tarnwatch.Recording", "List", 4, fromTime=-86400, toTime=0,
+                                   start=0, limit=0)["data"]["events"]
+        self.assertTrue(listed)
+        self.assertEqual({e["cameraId"] for e in listed} - set(played), set())
+        asked = self.session_call(guard, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=str(every[1]["id"]),
+                                  fromTime=-86400, toTime=0, start=0, limit=0)["data"]
+        self.assertEqual(asked["total"], 0)
+        alerts = self.session_call(guard, "ULVO.Tarnwatch.Alert", "Enum", 1, start=0, limit=0)["data"]["history"]
+        self.assertEqual({a["cameraId"] for a in alerts} - set(played), set())
+        event = listed[0]["id"]
+        query = {"api": _json("ULVO.Tarnwatch.Stream"), "method": _json("EventStream"), "version": "1",
+                 "eventId": _json(event)}
+        kind, body = read_stream(self.base + "/webapi/entry.cgi?" + _encode(query), 64,
+                                 headers={"Cookie": "id=" + guard})
+        self.assertEqual(body[4:8], b"ftyp", kind)
+        # A part of the camera it may watch live only: neither played nor downloaded.
+        other = self.session_call(admin, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=str(every[1]["id"]),
+                                  fromTime=-86400, toTime=0, start=0, limit=1)["data"]["events"][0]["id"]
+        for method in ("EventStream", "Download"):
+            api = "ULVO.Tarnwatch.Stream" if method == "EventStream" else "ULVO.Tarnwatch.Recording"
+            with self.subTest(method):
+                self.assertEqual(self.session_call(guard, api, method, 1, eventId=other), refused)
+
+    def limited_user(self, admin, name, operations):
+        """A user with a profile of its own: "Front desk"'s cameras and layouts with only the
+        advanced operations given. Its session id."""
+        profiles = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Enum")["data"]["ProfList"]
+        front = next(p for p in profiles if p["name"] == "Front desk")
+        sections = {k: _json({"data": front[k]}) for k in ("authServerList", "authCamList", "authIOList",
+                                                           "authDoorList", "authEmapList", "authLayoutList")}
+        sections["authPrivOper"] = _json({"data": [{"type": -1, "objId": n, "access": n in operations}
+                                                   for n in range(58)]})
+        created = self.session_post(admin, "ULVO.Tarnwatch.UserPrivilege", "CreateUser", userName=name,
+                                    userPwd="Pass-word-1", userConfirmPwd="Pass-word-1", userDesc="",
+                                    displayLang="def", privProfileId=-1, name=name + " profile", privilege=2,
+                                    **sections)
+        self.assertTrue(created["success"], created)
+        self.addCleanup(self.session_call, admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users=name, mode="1")
+        return self.log_in(name, "Pass-word-1")
+
+    def test_user_without_download_and_play_operations_is_refused_them(self):
+        admin = self.log_in("admin", "tarnwatch-demo")
+        every = self.session_call(admin, "ULVO.Tarnwatch.Camera", "List", 8, basic=True)["data"]["cameras"]
+        event = self.session_call(admin, "ULVO.Tarnwatch.Recording", "List", 4, cameraIds=str(every[2]["id"]),
+                                  fromTime=-86400, toTime=0, start=0, limit=1)["data"]["events"][0]["id"]
+        refused = {"success": False, "error": {"code": 105}}
+        rows = [  # user, its advanced operations, Download refused, EventStream refused
+            ("nora.both", (2, 3), False, False),
+            ("nora.noload", (2,), True, False),
+            ("nora.noplay", (3,), False, True),
+        ]
+        for name, operations, no_download, no_play in rows:
+            sid = self.limited_user(admin, name, operations)
+            for api, method, expected in (("ULVO.Tarnwatch.Recording", "Download", no_download),
+                                          ("ULVO.Tarnwatch.Stream", "EventStream", no_play)):
+                with self.subTest(user=name, method=method):
+                    query = {"api": _json(api), "method": _json(method), "version": "1", "eventId": _json(event)}
+                    kind, body = read_stream(self.base + "/webapi/entry.cgi?" + _encode(query), 64,
+                                             headers={"Cookie": "id=" + sid})
+                    if expected:
+                        self.assertEqual(json.loads(body), refused)
+                    else:
+                        self.assertEqual(body[4:8], b"ftyp", kind)
 
     def test_stores_list_a_laptop_sized_site(self):
         # The group's standby failover server records nothing of its own.

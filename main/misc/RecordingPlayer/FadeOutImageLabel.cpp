@@ -5,11 +5,72 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
+#include <QRegion>
 #include <QVBoxLayout>
+
+namespace {
+// Notes where the picture under the shade was drawn in the paint pass under way.
+class PictureRepaints : public QObject
+{
+public:
+    using QObject::QObject;
+    // The region of the picture's last paint, in its own coordinates; emptied.
+    QRegion Take()
+    {
+        QRegion drawn;
+        drawn.swap(m_Drawn);
+        return drawn;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_Drawn = static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_Drawn;
+};
+
+// The shade's opacity. Qt draws a widget's effect over the bounding rectangle of the region
+// it repaints, while the widgets under it are repainted in the region itself: two views
+// updating beside the player repaint two opposite corners of the picture, and the shade
+// darkened the other two again at every such pass until they were black. The shade is
+// drawn only where the picture was drawn anew in the same pass.
+class ShadeEffect : public QGraphicsOpacityEffect
+{
+public:
+    ShadeEffect(PictureRepaints* picture, const QWidget* pictureWidget, const QWidget* shade)
+        : QGraphicsOpacityEffect(const_cast<QWidget*>(shade)), m_pPicture(picture), m_pPictureWidget(pictureWidget),
+          m_pShadeWidget(shade)
+    {
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        const QRegion drawn = m_pPicture->Take().translated(m_pPictureWidget->pos() - m_pShadeWidget->pos());
+        painter->save();
+        painter->setClipRegion(drawn, Qt::IntersectClip);
+        QGraphicsOpacityEffect::draw(painter);
+        painter->restore();
+    }
+
+private:
+    PictureRepaints* m_pPicture;
+    const QWidget* m_pPictureWidget;
+    const QWidget* m_pShadeWidget;
+};
+} // namespace
 
 FadeOutImageLabel::FadeOutImageLabel(QWidget* parent) : QWidget(parent)
 {
@@ -20,9 +81,11 @@ FadeOutImageLabel::FadeOutImageLabel(QWidget* parent) : QWidget(parent)
     BindPlayerBackgroundColor(m_pNameLabel);
     m_pImageLabel = new QLabel(this);
     m_pImageLabel->setScaledContents(true);
+    auto* repaints = new PictureRepaints(m_pImageLabel);
+    m_pImageLabel->installEventFilter(repaints);
     m_pShade = new QWidget(this);
     m_pShade->setStyleSheet(QStringLiteral("background-color: #000000;"));
-    m_pShadeEffect = new QGraphicsOpacityEffect(m_pShade);
+    m_pShadeEffect = new ShadeEffect(repaints, m_pImageLabel, m_pShade);
     m_pShadeEffect->setOpacity(0.0);
     m_pShade->setGraphicsEffect(m_pShadeEffect);
     m_pPlayButton = new QWidget(this);

@@ -13,13 +13,24 @@
 #include "lib/Network/WebApiSend.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QWidget>
 #include <QtTest>
+#include <atomic>
 #include <cstring>
 
 namespace {
 const QString kApi = QStringLiteral("ULVO.Test.Reply");
-}
+
+// A callback that notes the thread it is deleted on.
+class ThreadNotingCallback : public UlvoCustomCallback<ReplyReceiver>
+{
+public:
+    using UlvoCustomCallback<ReplyReceiver>::UlvoCustomCallback;
+    ~ThreadNotingCallback() override { DeletedOn = QThread::currentThread(); }
+    static inline std::atomic<QThread*> DeletedOn{nullptr};
+};
+} // namespace
 
 class TestReplyDelivery : public QObject
 {
@@ -39,6 +50,7 @@ private slots:
     void FailedHandlerUnmasksItsWindow_data();
     void FailedHandlerUnmasksItsWindow();
     void SharedCallbackDeliversEachOnce();
+    void UnwrappedCallbackDeletedOnItsThread();
 
 private:
     UlvoTestServer Server;
@@ -292,6 +304,21 @@ void TestReplyDelivery::SharedCallbackDeliversEachOnce()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 10000);
     QTest::qWait(200);
     QCOMPARE(receiver.Calls.size(), 2);
+}
+
+// A callback made without WrapCallback is deleted by its last owner. The network thread's
+// invoker lets go of it as it ends, which happens while the callback's own thread may
+// still be in the slot that delivered the reply: that deletion must wait for this thread.
+void TestReplyDelivery::UnwrappedCallbackDeletedOnItsThread()
+{
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"method", "Get"}, {"reply", QJsonObject{{"success", true}}}}));
+    ReplyReceiver receiver;
+    ThreadNotingCallback::DeletedOn = nullptr;
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(),
+               UlvoNetworkCallbackPtr(new ThreadNotingCallback(&receiver, &ReplyReceiver::Form0)));
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 10000);
+    QVERIFY(UlvoTestWait::Until([] { return ThreadNotingCallback::DeletedOn.load() != nullptr; }));
+    QCOMPARE(ThreadNotingCallback::DeletedOn.load(), QThread::currentThread());
 }
 
 int RunReplyDeliveryTests(int argc, char** argv)

@@ -623,6 +623,7 @@ private slots:
 };
 
 QObject* NewPicturePathsTest();
+QObject* NewLimitedRightsTest();
 
 int main(int argc, char** argv)
 {
@@ -630,7 +631,8 @@ int main(int argc, char** argv)
     InitGuiTest();
     TestProgram lifetime;
     std::unique_ptr<QObject> pictures(NewPicturePathsTest());
-    return RunTestObjects(argc, argv, {&lifetime, pictures.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> rights(NewLimitedRightsTest());
+    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get()}) == 0 ? 0 : 1;
 }
 
 #include "TestProgram.moc"

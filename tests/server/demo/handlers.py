@@ -14,7 +14,7 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import camera_data, clips, push, site, status
+from demo import camera_data, clips, push, rights, site, status
 from demo import logs as demo_logs
 from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
@@ -59,7 +59,8 @@ def _entries(demo):
     # which carries the server's clock, and the user options, which name the session's account.
     entries = [dict(e) for e in gs.ENTRIES
                if e.get("handler") != "stores_session_script"
-               and e.get("reply_of") not in ("user", "info", "layouts", "archtasks", "homemode", "homemode_switch")]
+               and e.get("reply_of") not in ("user", "info", "layouts", "layout_details", "grpmnt", "archtasks",
+                                             "homemode", "homemode_switch", "slavehb")]
     entries += _layout_entries(demo)
     entries += _archiving_entries(demo)
     entries += _emap_entries(demo)
@@ -69,6 +70,7 @@ def _entries(demo):
         {"path": "/webman/pingpong.cgi", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
         {"api": "ULVO.Tarnwatch.Info", "method": "GetInfo", "handler": "demo_info"},
+        {"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": "Load", "handler": "demo_slavehb"},
         {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
         # The connected clients of the desktop's client-status widget and the client app.
         {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
@@ -228,7 +230,9 @@ def _layout_entries(demo):
     api = "ULVO.Tarnwatch.Layout"
     return [
         {"api": api, "method": "List", "handler": "demo_layout_list", "layouts": seed},
-        {"api": api, "method": "LayoutSave", "handler": "layout_save", "layouts": seed},
+        {"api": api, "method": "LayoutSave", "handler": "demo_layout_save", "layouts": seed},
+        {"api": api, "method": "LayoutLoad", "handler": "demo_layout_load"},
+        {"api": "ULVO.Tarnwatch.Preload", "method": "GblStorePreload", "handler": "demo_preload_groups"},
         {"api": api, "method": "LayoutDelete", "handler": "layout_delete", "layouts": seed},
         {"api": api, "method": "LayoutLoadDefault", "handler": "layout_sort_info"},
         {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "sort_set"},
@@ -242,7 +246,59 @@ async def demo_layout_list(ctx):
     reply = await route_module("layouts").layout_list(ctx)
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
                                else l for l in reply["data"]["layout"]]
+    # A timeline layout shows the cameras the account may play back.
+    need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
+    reply["data"]["layout"] = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"],
+                                             need)
     return reply
+
+
+@registry.handler("demo_layout_load")
+async def demo_layout_load(ctx):
+    """The layouts' details, of the layouts and cameras the session's account may see."""
+    demo = _demo()
+    listed = demo.stores["layout_details"]["layout"]
+    return {"success": True, "data": {"layout": rights.layouts(_rights(ctx), listed, demo.stores["cameras"]["cameras"])}}
+
+
+@registry.handler("demo_layout_save")
+async def demo_layout_save(ctx):
+    """A layout save, refused to an account that may not edit that layout (or add one)."""
+    if not _rights(ctx).may_save_layout(ctx.params.get("id", -1)):
+        _demo().say("layout save of layout %s refused" % ctx.params.get("id", -1))
+        return rights.NOT_PERMITTED
+    return await route_module("layouts").layout_save(ctx)
+
+
+def _visible_groups(ctx, groups):
+    """Camera groups with the members the session's account may see."""
+    seen = _rights(ctx)
+    if seen.full:
+        return groups
+    by_id = {c["id"]: c for c in _demo().stores["cameras"]["cameras"]}
+    return [dict(g, camList=[m for m in g.get("camList", []) if seen.listed(by_id.get(m.get("id"), {}))])
+            for g in groups]
+
+
+@registry.handler("demo_preload_groups")
+async def demo_preload_groups(ctx):
+    grpmnt = _demo().stores["grpmnt"]
+    groups = _visible_groups(ctx, grpmnt["camGroup"]["data"])
+    return {"success": True, "data": dict(grpmnt, camGroup=dict(grpmnt["camGroup"], data=groups))}
+
+
+def _rights(ctx):
+    """What the account of the call's session may see and do: the session of its cookie, or
+    the one a recording server's access token was handed to."""
+    cookies = dict(ctx.record.get("cookies") or {})
+    for token in (ctx.params.get("_sid"), cookies.get("id")):
+        if isinstance(token, str) and token in _SESSION_TOKENS:
+            cookies["id"] = _SESSION_TOKENS[token][1]
+    return rights.of_session(ctx.state, cookies, _demo(), _user_store, route_module("user_privilege"))
+
+
+def _site_camera(hb_id, cam_id):
+    return rights.camera_of_channel(_demo().stores["cameras"]["cameras"], hb_id, cam_id)
 
 
 def _migration_tasks(demo):
@@ -273,7 +329,10 @@ def _cms_entries(demo):
          "sambaEnabled": False},
     ]
     cms = route_module("cms")
-    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + [dict(e) for e in cms.LIST_ENTRIES]
+    # The server list hands a limited user's session access tokens of its own.
+    listing = [dict(e, handler="demo_slavehb", inner=e["handler"]) if e["method"] == "Load" else dict(e)
+               for e in cms.LIST_ENTRIES]
+    return ([dict(e, found=found, per_poll=1) for e in cms.ENTRIES] + listing
             + [dict(e) for e in cms.SETTING_ENTRIES] + [dict(e) for e in cms.FAILOVER_ENTRIES]
             + [dict(e) for e in cms.WIZARD_ENTRIES] + [dict(e) for e in cms.ROLE_ENTRIES]
             + [dict(e, tasks=_migration_tasks(demo), step=10) for e in cms.MIGRATION_ENTRIES]
@@ -438,10 +497,36 @@ def _server_of(ctx):
     if inner is not None:
         return _int(inner.get("hbId"))
     servers = _demo().servers
-    token = ctx.params.get("_sid")
-    if isinstance(token, str) and token in servers:
-        return servers[token]
-    return servers.get(ctx.request.cookies.get("id"), 0)
+    for token in (ctx.params.get("_sid"), ctx.request.cookies.get("id")):
+        if isinstance(token, str) and token in servers:
+            return servers[token]
+        if isinstance(token, str) and token in _SESSION_TOKENS:
+            return _SESSION_TOKENS[token][0]
+    return 0
+
+
+# The recording servers' access tokens handed to limited users' sessions: token -> (server id,
+# session id). A call that reaches a recording server directly carries one, so the server
+# still knows whose rights apply.
+_SESSION_TOKENS = {}
+
+
+@registry.handler("demo_slavehb")
+async def demo_slavehb(ctx):
+    """The recording servers; a limited user's session gets access tokens of its own."""
+    if "inner" in ctx.entry:
+        reply = await registry.HANDLERS[ctx.entry["inner"]](ctx)
+    else:
+        reply = {"success": True, "data": _demo().stores["slavehb"]}
+    sid = ctx.record["cookies"].get("id", "")
+    if not reply.get("success") or _rights(ctx).full:
+        return reply
+    servers = []
+    for server in reply["data"].get("slavehb", []):
+        token = "%s.%s" % (server.get("accessToken", ""), sid[:12])
+        _SESSION_TOKENS[token] = (server.get("id", 0), sid)
+        servers.append(dict(server, accessToken=token))
+    return dict(reply, data=dict(reply["data"], slavehb=servers))
 
 
 @registry.stream_claim(lambda ctx: "site" in _DEMO)
@@ -585,7 +670,10 @@ def _id_list(value):
 @registry.handler("demo_camera_info")
 async def demo_camera_info(ctx):
     demo = _demo()
-    return {"success": True, "data": site.camera_info(demo.stores, demo.streams, _id_list(ctx.params.get("cameraIds")))}
+    seen = _rights(ctx)
+    ids = {i for i in _id_list(ctx.params.get("cameraIds"))
+           if seen.full or seen.listed(next((c for c in demo.stores["cameras"]["cameras"] if c["id"] == i), {}))}
+    return {"success": True, "data": site.camera_info(demo.stores, demo.streams, ids)}
 
 
 @registry.handler("demo_camera_save")
@@ -633,7 +721,16 @@ async def demo_camera_save(ctx):
 
 @registry.handler("demo_camera_count")
 async def demo_camera_count(ctx):
-    return {"success": True, "data": route_module("camera_list").counts(_demo().stores, ctx.params)}
+    return {"success": True, "data": route_module("camera_list").counts(_visible_stores(ctx), ctx.params)}
+
+
+def _visible_stores(ctx):
+    """The site's stores with the cameras the session's account may see, by "privCamType"."""
+    stores = _demo().stores
+    seen = _rights(ctx)
+    if seen.full:
+        return stores
+    return dict(stores, cameras=rights.camera_store(seen, stores["cameras"], _int(ctx.params.get("privCamType"), 3)))
 
 
 def _list_record(record, caps, privileges):
@@ -656,7 +753,7 @@ def _list_record(record, caps, privileges):
 async def demo_camera_list(ctx):
     demo = _demo()
     module = route_module("camera_list")
-    listed = module.reply(demo.stores, ctx.params)
+    listed = module.reply(_visible_stores(ctx), ctx.params)
     if module.is_window_list(ctx.params):
         caps = demo.stores.get("camera_caps", {})
         privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
@@ -717,12 +814,16 @@ async def demo_liveview(ctx):
     multipart = route_module("media_multipart")
     key = (_server_of(ctx), _int(ctx.params.get("camera"), -1))
     clip = demo.streams.get(key)
+    if clip is not None and not _rights(ctx).may(_site_camera(*key), rights.LIVEVIEW):
+        demo.say("live stream of camera %d on server %d refused: no live view right" % (key[1], key[0]))
+        return rights.NOT_PERMITTED
     if clip is None:
         demo.say("live stream of camera %d on server %d refused" % (key[1], key[0]))
         return {"success": False, "error": {"code": 400}}
     demo.say("live stream of camera %d on server %d" % (key[1], key[0]))
     query = {"file": clips.live_file(clip, demo.short), "fps": str(clip.fps)}
-    if clip.audio:
+    # Without the audio right the stream carries the picture alone.
+    if clip.audio and _rights(ctx).may(_site_camera(*key), rights.AUDIO):
         query["codec"] = "%s;PCMU" % ("H264" if clip.codec == "h264" else "H265")
     else:
         query["codec"] = "H264" if clip.codec == "h264" else "H265"
@@ -765,6 +866,9 @@ async def demo_event_stream(ctx):
     recording = route_module("media_recording")
     event_id = _int(ctx.params.get("eventId"), -1)
     name = demo.recordings.file_of_event(event_id)
+    if name is not None and not _may_play(ctx, event_id, rights.ADV_PLAY_VIDEO):
+        demo.say("recorded stream of event %d refused: no playback right" % event_id)
+        return rights.NOT_PERMITTED
     if name is None:
         demo.say("recorded stream of event %d refused" % event_id)
         return {"success": False, "error": {"code": 400}}
@@ -778,10 +882,34 @@ async def demo_download(ctx):
     """A recorded part as a file, with byte ranges, so a download can resume."""
     demo = _demo()
     recording = route_module("media_recording")
-    name = demo.recordings.file_of_event(_int(ctx.params.get("eventId"), -1))
+    event_id = _int(ctx.params.get("eventId"), -1)
+    name = demo.recordings.file_of_event(event_id)
     if name is None:
         return {"success": False, "error": {"code": 400}}
+    if not _may_play(ctx, event_id, rights.ADV_DOWNLOAD):
+        demo.say("download of event %d refused: no download right" % event_id)
+        return rights.NOT_PERMITTED
     return await recording.recording(_with_query(ctx, {"file": name}))
+
+
+def _may_play(ctx, event_id, operation):
+    """Whether the session's account may play back the camera of a recorded part, and holds
+    the advanced operation (play or download) the call needs."""
+    seen = _rights(ctx)
+    if seen.full:
+        return True
+    event = _demo().recordings.event(event_id) or {}
+    cam = next((c for c in _demo().stores["cameras"]["cameras"] if c["id"] == event.get("cameraId")), None)
+    return seen.advanced(operation) and seen.may(cam, rights.PLAYBACK)
+
+
+def _played_back(ctx, rows, key="cameraId"):
+    """The recorded rows (parts, alert events) of cameras the session's account may play back."""
+    seen = _rights(ctx)
+    if seen.full:
+        return rows
+    by_id = {c["id"]: c for c in _demo().stores["cameras"]["cameras"]}
+    return [r for r in rows if seen.may(by_id.get(r.get(key)), rights.PLAYBACK)]
 
 
 def _params(ctx):
@@ -799,6 +927,13 @@ def _params(ctx):
 async def demo_recording_list(ctx):
     demo = _demo()
     params = _params(ctx)
+    seen = _rights(ctx)
+    if not seen.full:
+        # Only the cameras the account may play back, the ones asked for among them.
+        asked = _id_list(params.get("cameraIds")) if params.get("cameraIds") not in (None, "", []) else None
+        allowed = [c["id"] for c in demo.stores["cameras"]["cameras"] if seen.may(c, rights.PLAYBACK)
+                   and (asked is None or c["id"] in asked)]
+        params["cameraIds"] = allowed or [-1]
     listed = demo.recordings.recording_list(params)
     demo.say("recording list of cameras %s: %d of %d" % (params.get("cameraIds", "all"), len(listed["events"]),
                                                          listed["total"]))
@@ -815,7 +950,13 @@ async def demo_flush_header(ctx):
 
 @registry.handler("demo_alert_enum")
 async def demo_alert_enum(ctx):
-    return {"success": True, "data": _demo().recordings.alert_history(_params(ctx))}
+    data = _demo().recordings.alert_history(dict(_params(ctx), start=0, limit=0))
+    params = _params(ctx)
+    history = _played_back(ctx, data["history"])
+    first = max(0, _int(params.get("start"), 0))
+    limit = _int(params.get("limit"), 0)
+    data.update(history=history[first:first + limit] if limit > 0 else history[first:], total=len(history))
+    return {"success": True, "data": data}
 
 
 # Alert events of the demo's devices: motion, each digital input, live-view analytics; a POS
@@ -899,7 +1040,15 @@ async def demo_alert_cam_setting(ctx):
 
 @registry.handler("demo_enum_interval")
 async def demo_enum_interval(ctx):
-    return {"success": True, "data": _demo().recordings.enum_interval(_params(ctx))}
+    params = _params(ctx)
+    seen = _rights(ctx)
+    if not seen.full and isinstance(params.get("content"), list):
+        # A camera the account may not play back is left out as one the server does not hold.
+        params["content"] = [dict(source, camList=[c for c in source.get("camList") or []
+                                                   if seen.may(_site_camera(_int(source.get("hbId"), 0),
+                                                                            _int(c, -1)), rights.PLAYBACK)])
+                             if isinstance(source, dict) else source for source in params["content"]]
+    return {"success": True, "data": _demo().recordings.enum_interval(params)}
 
 
 @registry.handler("demo_recording_lock")
@@ -1004,6 +1153,9 @@ async def demo_fisheye(ctx):
 async def demo_ptz_presets(ctx):
     method = ctx.entry.get("method")
     server = _server_of(ctx)
+    if method not in ("ListPreset", "Enum", "GetInfo", "GetDelProgress", "DelProgressDone") and not _may_steer(ctx):
+        _demo().say("PTZ %s on server %d refused: no lens control right" % (method, server))
+        return rights.NOT_PERMITTED
     reply = route_module("ptz").answer(_ptz_state(_demo(), server), method, ctx.params)
     if method != "ListPreset" and method != "Enum":
         _demo().say("PTZ %s on server %d: %s" % (method, server, "done" if reply["success"] else "failed"))
@@ -1016,8 +1168,20 @@ async def demo_ptz(ctx):
     inner = ctx.record.get("inner") or {}
     method = inner.get("api_method") or ctx.record.get("api_method")
     shown = {k: v for k, v in ctx.params.items() if k not in ("_sid", "api", "method", "version")}
+    if not _may_steer(ctx):
+        _demo().say("PTZ %s on server %d refused: no lens control right" % (method, _server_of(ctx)))
+        return rights.NOT_PERMITTED
     _demo().say("PTZ %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
     return {"success": True}
+
+
+def _may_steer(ctx):
+    """Whether the session's account may control the lens of the camera a PTZ call names."""
+    seen = _rights(ctx)
+    if seen.full:
+        return True
+    cam_id = _int(ctx.params.get("cameraId", ctx.params.get("camId")), -1)
+    return seen.may(_site_camera(_server_of(ctx), cam_id), rights.LENS)
 
 
 @registry.handler("demo_camera_cap")
@@ -1091,7 +1255,7 @@ async def demo_camera_group(ctx):
     store = demo.stores["grpmnt"]["camGroup"]
     groups = store["data"]
     if method == "Enum":
-        return module.enum_reply([dict(g, desc=g.get("desc", "")) for g in groups])
+        return module.enum_reply([dict(g, desc=g.get("desc", "")) for g in _visible_groups(ctx, groups)])
     if method == "Save":
         saved = module.save(groups, ctx.params)
         if saved is None:
@@ -1338,7 +1502,12 @@ async def demo_camera_io(ctx):
     cam = state["cameras"][camera]
     method = ctx.entry.get("method")
     if method == "Save":
-        # The live view's digital-output panel sets one output of the camera.
+        # The live view's digital-output panel sets one output of the camera, when the
+        # session's account may switch its outputs.
+        seen = _rights(ctx)
+        if not seen.full and not seen.may(_site_camera(server, _int(camera, -1)), rights.DIGITAL_OUT):
+            demo.say("digital output of camera %s on server %d refused: no output right" % (camera, server))
+            return rights.NOT_PERMITTED
         idx = _int(ctx.params.get("idx"), -1)
         if not 0 <= idx < len(cam["DOList"]):
             return {"success": False, "error": {"code": 400}}

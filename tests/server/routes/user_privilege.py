@@ -431,7 +431,7 @@ def demo_sections(stores, pick):
                          "liveview": grant, "playback": grant and n % 2 == 0, "lens": grant and n % 3 == 0,
                          "audio": grant and n % 4 == 0, "digitalOut": False})
     for n, g in enumerate(groups):
-        cam_list.append({"type": 1, "objId": g["id"], "groupId": 0, "name": g["name"], "liveview": pick("cam", n),
+        cam_list.append({"type": 1, "objId": g["id"], "groupId": 0, "name": g["name"], "liveview": pick("group", n),
                          "playback": False, "lens": False, "audio": False, "digitalOut": False})
     io_list = [{"type": 8, "objId": 0, "groupId": 0, "access": pick("io", -1)}]
     io_list += [{"type": 7, "objId": m["id"], "groupId": m.get("owner_hb_id", 0), "name": m.get("name", ""),
@@ -462,9 +462,10 @@ def demo_body(stores, passwords=None):
                 dict({"id": 3, "name": "Front desk", "desc": "Entrance cameras and doors",
                       "privilege": 2},
                      **demo_sections(stores, lambda kind, n: kind in ("server", "io") or
-                                     (kind == "cam" and 0 <= n < 4) or (kind == "adv" and n in (0, 1, 2, 3, 9, 10)))),
+                                     (kind == "cam" and 0 <= n < 4) or (kind == "layout" and n in (0, 1)) or
+                                     (kind == "adv" and n in (0, 1, 2, 3, 9, 10)))),
                 dict({"id": 4, "name": "Night shift", "desc": "", "privilege": 2},
-                     **demo_sections(stores, lambda kind, n: kind in ("server", "cam", "layout") or
+                     **demo_sections(stores, lambda kind, n: kind in ("server", "cam", "group", "layout") or
                                      (kind == "adv" and n in (0, 1, 2, 3, 4, 7)))),
                 dict({"id": 5, "name": "Site managers", "desc": "All but deleting recordings", "privilege": 1},
                      **demo_sections(stores, lambda kind, n: not (kind == "adv" and n in (5, 23, 24))))]

@@ -15,6 +15,7 @@
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
+#include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleListDelegate.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
@@ -373,6 +374,9 @@ void TestIOModuleList::sortedReloadKeepsRowsAndTheEditorsModule()
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
     List->GetListView()->setCurrentIndex(RowOf("Shed"));
     Select({"Shed"});
+    // The editor picks its vendor and model from the list's vendor table, which the list asks
+    // for as it opens: built before that reply, it has no brand to ask the capability of.
+    QVERIFY(StoreTest::WaitFor([this] { return !List->GetCapSource()->GetVendors().isEmpty(); }));
     std::unique_ptr<IOModuleEditor> editor(new IOModuleEditor(RowOf("Shed"), List->GetCapSource()));
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
     editor->show();

@@ -159,6 +159,10 @@ IOModulePortSetting* TestIOModulePorts::LoadExisting(int status, const QJsonObje
 
 void TestIOModulePorts::rowLoadBuildsPanels()
 {
+    // The first poll goes out as the load ends and its failure turns every input's status
+    // to "Unknown": held back, it leaves the states the port list gave to be read.
+    QVERIFY(StoreTest::Server().Script(
+        QJsonObject{{"api", kPortApi}, {"method", "PollingDI"}, {"delay_ms", 3000}, {"count", 1}}));
     QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
     const QJsonObject sent = LastParams("EnumPort");
     // A module of a recording server is named there by its id on that server.

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -606,6 +607,16 @@ void TestUserEditorWizards::UserWizardNewProfile()
 {
     QPointer<UserAddWizard> wizard = new UserAddWizard(m_controller.get());
     wizard->show();
+    // The name is checked by Next and again whenever the field loses the focus while its
+    // name is new; whether it had the focus depends on when the window became active.
+    auto* firstPage = CurrentPageAs<UserInfoPage>(wizard);
+    QVERIFY(firstPage);
+    UlvoLineEdit* nameField = firstPage->GetForm()->GetNameField();
+    int checksOnLeaving = 0;
+    connect(nameField, &QLineEdit::editingFinished, wizard, [nameField, &checksOnLeaving] {
+        if (nameField->IsDirty())
+            ++checksOnLeaving;
+    });
     PassInfoPage(wizard, "zoe");
     auto* select = CurrentPageAs<UserProfileSelectPage>(wizard);
     QVERIFY(select->GetExistingRadio()->isChecked());
@@ -638,7 +649,9 @@ void TestUserEditorWizards::UserWizardNewProfile()
     QCOMPARE(wizard->History().last(), 5);
 
     // Back to the first page: every entry is still there, and the name is not checked again.
-    const int checksBefore = MethodCalls(m_Server, "CheckUsername").size();
+    // The checks sent so far may still be on their way to the server: count them all first.
+    const int checksBefore = 1 + checksOnLeaving;
+    QTRY_COMPARE(MethodCalls(m_Server, "CheckUsername").size(), checksBefore);
     wizard->SlotPrevious();
     wizard->SlotPrevious();
     wizard->SlotPrevious();

@@ -1,6 +1,7 @@
 // A recording of the test server played in the recording player window: pictures are
 // shown, the progress moves, pause holds it, a seek lands where the slider was let go,
-// a faster rate shows in the time text, and a stop leaves the last frame.
+// a faster rate shows in the time text, and a stop leaves the last frame, whole however
+// the views beside the player repaint it.
 #include "RecPlayerTestRows.h"
 #include "ShownPictureTap.h"
 #include "UlvoGreyRecording.h"
@@ -18,7 +19,9 @@
 
 #include <QAbstractButton>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -42,6 +45,7 @@ private slots:
     void cleanupTestCase();
     void playsRecordingFromServer();
     void endOfRowShowsItsEndAndAClickPlays();
+    void endOfRowKeepsTheWholeLastPicture();
     void timeSlicingPlaysFourQuarters();
 
 private:
@@ -239,6 +243,52 @@ void TestRecPlayerPlayback::endOfRowShowsItsEndAndAClickPlays()
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(0) > 30000, 8000);
     QVERIFY2(window->GetSectionTime(0) < 40000, qPrintable(QString::number(window->GetSectionTime(0))));
     QTRY_VERIFY_WITH_TIMEOUT(window->GetCtrlPanel()->GetTimeText().contains(QStringLiteral(">0:3")), 3000);
+}
+
+// The picture a row ends on stays whole under the play button while views beside the player
+// keep repainting: two of them updating at once repaint the overlay in two separate corners,
+// and no quarter of the picture may turn black for it.
+void TestRecPlayerPlayback::endOfRowKeepsTheWholeLastPicture()
+{
+    if (!m_blHaveClip)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recording");
+    QObject owner;
+    std::unique_ptr<RecPlayerMainWin> window(OpenRecording(&owner));
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_PLAYING), 15000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderPressed");
+    window->GetSlider()->setValue((kLength - 2) * 1000);
+    QMetaObject::invokeMethod(window.get(), "SlotProgSliderReleased");
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetState(), int(RecPlayerMainWin::STATE_STOPPED), 15000);
+    FadeOutImageLabel* overlay = window->GetLastFrameLabel();
+    QVERIFY(overlay->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->GetShadeOpacity(), 0.5, 3000);
+
+    const QImage last = window->GetSection(0)->GetLastFrame();
+    QVERIFY(!last.isNull());
+    const QRect picture = overlay->GetImageLabel()->geometry();
+    const QRect topLeft(picture.topLeft(), picture.size() / 2);
+    const QRect bottomRight(picture.center(), picture.size() / 2);
+    for (int i = 0; i < 5; ++i)
+        overlay->repaint(QRegion(topLeft) + QRegion(bottomRight));
+
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    const QPoint origin = overlay->mapTo(window.get(), QPoint(0, 0));
+    // The darkened picture: the last frame at half its brightness, in every quarter.
+    const int expected = qRed(last.pixel(last.width() / 2, last.height() / 2)) / 2;
+    const struct
+    {
+        const char* name;
+        double x, y;
+    } quarters[] = {{"top left", 0.25, 0.25}, {"top right", 0.75, 0.25}, {"bottom left", 0.25, 0.75},
+                    {"bottom right", 0.75, 0.75}};
+    for (const auto& quarter : quarters) {
+        const QPoint at = origin + picture.topLeft() +
+                          QPoint(int(quarter.x * picture.width()), int(quarter.y * picture.height()));
+        const int red = qRed(shown.pixel(at));
+        QVERIFY2(qAbs(red - expected) <= 8,
+                 qPrintable(QStringLiteral("%1 quarter reads %2, not %3").arg(quarter.name).arg(red).arg(expected)));
+    }
 }
 
 void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
