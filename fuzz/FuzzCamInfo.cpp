@@ -2,7 +2,7 @@
 // accessor, composite reader, capability request record and the settings copy answer with
 // a default or a value, and never crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 
 #include <QApplication>
 #include <cstdint>

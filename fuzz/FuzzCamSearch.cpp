@@ -6,8 +6,8 @@
 #include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoTable.h"
-#include "main/app/Camera/CamSearchDialog.h"
-#include "main/app/Camera/DeviceEdit.h"
+#include "main/app/Camera/Wizard/CamSearchDialog.h"
+#include "main/app/Camera/Pages/DeviceEdit.h"
 
 #include <QApplication>
 #include <QItemSelectionModel>

@@ -13,9 +13,9 @@
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"
-#include "main/app/Camera/CamCapRecords.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"
 

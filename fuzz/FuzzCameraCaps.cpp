@@ -3,8 +3,8 @@
 // wrong kinds fall back to defaults, huge counts are cut, and nothing crashes or throws.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapRecords.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 
 #include <QApplication>
 #include <cstdint>

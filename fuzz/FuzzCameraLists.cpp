@@ -2,9 +2,9 @@
 // preload, a server's share folders and its I/O modules. Whatever the server sends, the
 // lists log it or take it, read back, and never crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/CameraVendorInfo.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 
 #include <QApplication>
 #include <cstdint>

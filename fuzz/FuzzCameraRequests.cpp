@@ -5,7 +5,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "lib/GlobalStore/GlobalStore.h"
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"
 #include "main/app/Camera/Cgi/SpaceEstimater.h"

@@ -4,7 +4,7 @@
 // touches an input the camera does not have.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/UlvoJson.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/IOPort/DITab.h"
 #include "main/app/Camera/IOPort/DOTab.h"
 

@@ -1,7 +1,7 @@
 // Feeds each input to the multicast tab's address and port rules: whatever the text, they
 // answer, and an accepted address is four parts of 0 to 255 starting 224 to 239, an accepted
 // port an even number from 10000 to 65534.
-#include "main/app/Camera/MulticastRules.h"
+#include "main/app/Camera/Utils/MulticastRules.h"
 
 #include <QStringList>
 #include <cstdint>

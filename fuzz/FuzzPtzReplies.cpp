@@ -3,8 +3,8 @@
 // whatever the server sends, without a crash, a throw or a hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/UlvoJson.h"
-#include "main/app/Camera/PtzAppPreset.h"
-#include "main/app/Camera/PtzPresetInfo.h"
+#include "main/app/Camera/Ptz/PtzAppPreset.h"
+#include "main/app/Camera/Ptz/PtzPresetInfo.h"
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,8 @@
 // without one, and the getters answer either way. Rule texts outside the allowed vocabulary
 // are refused, and the engine's watchdog bounds every run.
 #include "FuzzLeakChecksAtExit.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
 
 #include <QPointer>
 

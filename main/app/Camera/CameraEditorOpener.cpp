@@ -3,9 +3,9 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/CameraAddWizard.h"
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/Wizard/CameraAddWizard.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
 

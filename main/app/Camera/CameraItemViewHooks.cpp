@@ -3,7 +3,7 @@
 #include "gui/Grid/CompositeTableDelegate.h"
 #include "gui/Grid/UlvoGroupTable.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 void InstallCameraItemViewHooks()
 {

@@ -4,7 +4,7 @@
 #include "main/app/Camera/CameraEditorOpener.h"
 #include "main/app/Camera/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraListHooks.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/IntercomHooks.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

@@ -2,10 +2,10 @@
 
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/DetectionModeField.h"
-#include "main/app/Camera/DigitalInputMenu.h"
-#include "main/app/Camera/ScheduleEdit.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Fields/DetectionModeField.h"
+#include "main/app/Camera/Fields/DigitalInputMenu.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/ScheduleLegends.h"
+#include "main/app/Camera/Schedule/ScheduleLegends.h"
 #include "main/app/Notification/NotifyBatchGrid.h"
 #include "main/app/Notification/NotifyFilterItem.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"

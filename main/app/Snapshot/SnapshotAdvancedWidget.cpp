@@ -15,7 +15,7 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 #include "main/app/Snapshot/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"

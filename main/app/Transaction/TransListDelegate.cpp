@@ -10,7 +10,7 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/CameraSnapshotUrl.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -6,9 +6,9 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "gui/Window/HelpPageLocator.h"
-#include "main/app/User/ProfileListWidget.h"
+#include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserListWidget.h"
 #include "main/app/User/UserResources.h"
 
 #include <QLayout>

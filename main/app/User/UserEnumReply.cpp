@@ -4,11 +4,11 @@
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/app/User/UserListTables.h"
+#include "main/app/User/List/UserListTables.h"
 
 #include <QStandardItemModel>
 

@@ -2,9 +2,9 @@
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/AuthObject.h"
-#include "main/app/User/PrivilegeSections.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/AuthObject.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 
 #include <QModelIndex>
 

@@ -5,9 +5,9 @@
 #include "main/app/Door/DoorAccessTables.h"
 #include "main/desktop/InterfaceTables.h"
 #include "main/desktop/LocaleTables.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
-#include "main/app/User/UserListTables.h"
+#include "main/app/User/List/UserListTables.h"
 
 #include <QStandardItem>
 #include <QtTest>

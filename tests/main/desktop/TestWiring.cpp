@@ -27,7 +27,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Emap/EmapListWidget.h"

@@ -17,7 +17,7 @@
 #include "lib/Json/JsonWriter.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListPaint.h"
 #include "main/app/Camera/List/CamListRoles.h"

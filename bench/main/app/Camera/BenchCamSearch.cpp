@@ -5,7 +5,7 @@
 #include "BenchGuiRun.h"
 #include "BenchTiming.h"
 #include "gui/Grid/UlvoTable.h"
-#include "main/app/Camera/CamSearchDialog.h"
+#include "main/app/Camera/Wizard/CamSearchDialog.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QApplication>

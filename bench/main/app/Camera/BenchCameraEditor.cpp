@@ -11,14 +11,14 @@
 #include "BenchGuiRun.h"
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/CamEditCmdLists.h"
-#include "main/app/Camera/CamEditTab.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Editor/CamEditCmdLists.h"
+#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/FullCameraEdit.h"
+#include "main/app/Camera/Editor/FullCameraEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -12,8 +12,8 @@
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
-#include "main/app/Camera/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/CamGroupWidget.h"
+#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
 #include <QApplication>

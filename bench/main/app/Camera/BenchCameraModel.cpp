@@ -17,12 +17,12 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/CameraVendorInfo.h"
-#include "main/app/Camera/RbCameraSelector.h"
-#include "main/app/Camera/UlvoFakeExtEngine.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
+#include "main/app/Camera/Rules/UlvoFakeExtEngine.h"
 #include "resources/translations/TranslationResources.h"
 
 #include <QApplication>

@@ -16,8 +16,8 @@
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonQtModel.h"
-#include "main/app/User/PrivilegeEditForm.h"
-#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
+#include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
 

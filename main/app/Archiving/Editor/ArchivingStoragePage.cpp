@@ -10,7 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
 #include "main/app/Archiving/Editor/ArchivingPageUtils.h"
-#include "main/app/Camera/RecServerLists.h"
+#include "main/app/Camera/Model/RecServerLists.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -7,7 +7,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
 #include <QVBoxLayout>

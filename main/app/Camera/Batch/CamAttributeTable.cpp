@@ -5,10 +5,10 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/CameraUtils.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>

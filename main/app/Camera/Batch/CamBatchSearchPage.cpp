@@ -11,7 +11,7 @@
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamBatchVerifyWizard.h"
 #include "main/app/Camera/Batch/CamVerifyWindow.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 

@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
-#include "main/app/Camera/CameraCapSources.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CmdChannel.h"
 #include "main/app/Camera/Command/CmdFirmware.h"

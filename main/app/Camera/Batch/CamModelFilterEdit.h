@@ -1,6 +1,6 @@
 #pragma once
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdParams.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 

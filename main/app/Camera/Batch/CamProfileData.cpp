@@ -1,6 +1,6 @@
 #include "main/app/Camera/Batch/CamProfileData.h"
 
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 
 bool CamProfileData::IsValid() const
 {

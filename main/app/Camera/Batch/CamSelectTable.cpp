@@ -9,7 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
-#include "main/app/Camera/ProfileTypeText.h"
+#include "main/app/Camera/Utils/ProfileTypeText.h"
 #include "main/app/Notification/NotifyStatusText.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 
 #include "lib/Json/JsonGuard.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/AbstractCameraEdit.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/AbstractCamEditCmd.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -4,8 +4,8 @@
 #include "gui/ComboBox/UlvoMenuField.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtGlobal>

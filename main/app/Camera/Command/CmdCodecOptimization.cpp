@@ -5,10 +5,10 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/HourMinuteWidget.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

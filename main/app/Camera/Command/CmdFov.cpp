@@ -2,10 +2,10 @@
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 namespace {
 UlvoComboBox* FovCombo(AbstractCameraEdit* edit)

@@ -2,7 +2,7 @@
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
 void CmdIpClear::Execute()

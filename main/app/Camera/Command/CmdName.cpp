@@ -3,8 +3,8 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/CmdRecordFolder.h"
 
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 
 CmdRecordFolderEnable::CmdRecordFolderEnable()
     : RecordNameEnableCmd(

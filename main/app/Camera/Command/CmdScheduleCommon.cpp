@@ -1,8 +1,8 @@
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -1,11 +1,11 @@
 #include "main/app/Camera/Command/CmdSchedulePicker.h"
 
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CmdScheduleCommon.h"
-#include "main/app/Camera/ScheduleEdit.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

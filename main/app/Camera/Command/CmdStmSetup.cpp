@@ -2,10 +2,10 @@
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 
 namespace {
 const int kRoleIndexes[3] = {AbstractCameraEdit::EDITOR_REC_STREAM, AbstractCameraEdit::EDITOR_LIVE_STREAM,

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Command/CmdStreamSharePath.h"
 
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QComboBox>

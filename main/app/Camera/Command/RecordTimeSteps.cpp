@@ -3,10 +3,10 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraCapInfo.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 #include "main/app/Camera/IOPort/IOPortFieldSet.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/CameraEditPage.h"
+#include "main/app/Camera/Editor/CameraEditPage.h"
 
 #include <QList>
 #include <QTimer>

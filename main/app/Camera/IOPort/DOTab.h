@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/CameraEditPage.h"
+#include "main/app/Camera/Editor/CameraEditPage.h"
 #include "main/app/Camera/IOPort/IOPortFieldSet.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/IOPort/DITab.h"
 #include "main/app/Camera/IOPort/DOTab.h"
 #include "gui/Window/HelpPageLocator.h"

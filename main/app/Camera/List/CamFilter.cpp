@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CameraController.h"
 #include "main/misc/Debug/DebugLogger.h"

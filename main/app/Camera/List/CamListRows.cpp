@@ -4,7 +4,7 @@
 #include "lib/Json/JsonWriter.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/DisplayText.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"

@@ -3,7 +3,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoRecordingIcons.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListPaint.h"
 #include "main/app/Camera/List/CamListRoles.h"
 #include "main/app/Camera/List/CameraController.h"

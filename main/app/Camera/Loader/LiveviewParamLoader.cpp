@@ -1,8 +1,8 @@
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/Loader/SaveParamValues.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,12 +1,12 @@
 #include "main/app/Camera/Loader/SaveParamLoader.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/Loader/SaveParamValues.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVariantList>

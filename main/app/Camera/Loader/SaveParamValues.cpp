@@ -1,7 +1,7 @@
 #include "main/app/Camera/Loader/SaveParamValues.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "main/app/Camera/WebApi/CamRequestParams.h"
 
-#include "main/app/Camera/CameraUtils.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 
 QString CamModelText(const CapRefreshParams& params, bool withFirmware)
 {

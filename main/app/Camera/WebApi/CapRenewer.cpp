@@ -3,8 +3,8 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Camera/CameraUtils.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/app/Camera/WebApi/CamRequestParams.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -6,8 +6,8 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CapRefreshParams.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/app/Camera/WebApi/CamRequestParams.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/AppSignaler.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

@@ -9,7 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/CMSMigrationWidget.h"
 #include "main/app/CMS/MigrateWizard.h"
-#include "main/app/Camera/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>

@@ -4,9 +4,9 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/CamCapRecords.h"
-#include "main/app/Camera/CamInfo.h"
-#include "main/app/Camera/CameraVendorInfo.h"
+#include "main/app/Camera/Model/CamCapRecords.h"
+#include "main/app/Camera/Model/CamInfo.h"
+#include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Command/CamEditCmdExecutor.h"
 
 #include <QFile>

@@ -2,8 +2,8 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/AbstractCameraEdit.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 #include "CameraTestSupport.h"
-#include "main/app/Camera/CameraCapInfo.h"
+#include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 
 #include <map>

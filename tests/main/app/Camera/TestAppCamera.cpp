@@ -6,7 +6,7 @@
 #include "main/app/Camera/CameraSnapshotUrl.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/CameraItemViewHooks.h"
-#include "main/app/Camera/CameraUtils.h"
+#include "main/app/Camera/Utils/CameraUtils.h"
 #include "resources/Camera/UlvoCameraResources.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 

@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/Notification/NotifyBatchPages.h"
 #include "main/app/Notification/NotifyEventText.h"
 #include "main/app/Notification/NotifySettingsBatchEdit.h"

@@ -13,7 +13,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/SchedulePicker.h"
+#include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/SmartSearch/SmartSearchAdvSettingsWin.h"
 #include "main/app/SmartSearch/SmartSearchHit.h"
 #include "main/app/SmartSearch/SmartSearchResultsPanel.h"

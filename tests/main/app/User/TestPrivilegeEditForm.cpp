@@ -7,8 +7,8 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "main/app/User/PrivilegeCells.h"
-#include "main/app/User/PrivilegeEditForm.h"
+#include "main/app/User/Privilege/PrivilegeCells.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
 
 #include <QAbstractItemModelTester>
 #include <QDataStream>

@@ -10,10 +10,10 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "main/app/User/PrivilegeEditForm.h"
-#include "main/app/User/ProfileEditors.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
+#include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserNameValidators.h"
+#include "main/app/User/Editor/UserNameValidators.h"
 
 #include <QApplication>
 #include <QSignalSpy>

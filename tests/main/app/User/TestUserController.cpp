@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
 

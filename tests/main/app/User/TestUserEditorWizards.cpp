@@ -17,14 +17,14 @@
 #include "lib/Text/TextLookup.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "main/app/User/PhotoSelector.h"
-#include "main/app/User/PrivilegeEditForm.h"
-#include "main/app/User/StatusEditor.h"
-#include "main/app/User/UserAddWizards.h"
+#include "main/app/User/Editor/PhotoSelector.h"
+#include "main/app/User/Privilege/PrivilegeEditForm.h"
+#include "main/app/User/Editor/StatusEditor.h"
+#include "main/app/User/Editor/UserAddWizards.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserEditor.h"
-#include "main/app/User/UserInfoForm.h"
-#include "main/app/User/UserWizardPages.h"
+#include "main/app/User/Editor/UserEditor.h"
+#include "main/app/User/Editor/UserInfoForm.h"
+#include "main/app/User/Editor/UserWizardPages.h"
 
 #include <QApplication>
 #include <QImage>

@@ -16,14 +16,14 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/BehaviorInterface/UlvoItemLimitProxyModel.h"
-#include "main/app/User/ProfileListModels.h"
-#include "main/app/User/ProfileListWidget.h"
+#include "main/app/User/Profile/ProfileListModels.h"
+#include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserAppWidget.h"
-#include "main/app/User/UserCategorySortProxyModel.h"
+#include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserController.h"
-#include "main/app/User/UserDeletePromptWidget.h"
-#include "main/app/User/UserListSpec.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
+#include "main/app/User/List/UserListSpec.h"
+#include "main/app/User/List/UserListWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

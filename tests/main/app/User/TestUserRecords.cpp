@@ -5,10 +5,10 @@
 #include "UlvoTestRunner.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/User/AuthObject.h"
-#include "main/app/User/PrivilegeSections.h"
+#include "main/app/User/Privilege/AuthObject.h"
+#include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/PrivilegeTables.h"
+#include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItemModel>

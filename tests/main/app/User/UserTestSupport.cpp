@@ -6,7 +6,7 @@
 #include "lib/Json/JsonValue.h"
 #include "gui/Grid/UlvoListView.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/User/UserListWidget.h"
+#include "main/app/User/List/UserListWidget.h"
 
 #include <QItemSelectionModel>
 

@@ -6,9 +6,9 @@
 #include "CmdTestSupport.h"
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/CameraCapSources.h"
-#include "main/app/Camera/DevAdvEdit.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Model/CameraCapSources.h"
+#include "main/app/Camera/Pages/DevAdvEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

@@ -5,9 +5,9 @@
 #include "CmdTestSupport.h"
 #include "UlvoTestLog.h"
 #include "gui/Widget/UlvoConnWidgets.h"
-#include "main/app/Camera/CamCapUtils.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamInfo.h"
+#include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

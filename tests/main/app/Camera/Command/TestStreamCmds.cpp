@@ -5,8 +5,8 @@
 #include "CmdTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/CamCapUtils.h"
-#include "main/app/Camera/RbCameraSelector.h"
+#include "main/app/Camera/Utils/CamCapUtils.h"
+#include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

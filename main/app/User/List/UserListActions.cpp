@@ -1,0 +1,49 @@
+#include "main/app/User/List/UserListActions.h"
+
+#include "main/app/User/Profile/ProfileEditors.h"
+#include "main/app/User/Editor/UserAddWizards.h"
+#include "main/app/User/List/UserDeletePromptWidget.h"
+#include "main/app/User/Editor/UserEditor.h"
+#include "main/app/User/UserWindowOpen.h"
+
+void OpenUserDeletePrompt(QWidget* from, UserController*, const QStringList& localNames,
+                          const QStringList& directoryNames,
+                          const std::function<void(bool, const QStringList&)>& confirmed)
+{
+    auto* prompt = new UserDeletePromptWidget(from);
+    prompt->SetUsers(localNames, directoryNames);
+    prompt->CheckHomeEnable();
+    QObject::connect(prompt, &UserDeletePromptWidget::SigDeleteConfirmed, from,
+                     [confirmed](bool hollex, const QStringList& names) { confirmed(hollex, names); });
+}
+
+void OpenUserAddWizard(QWidget* from, UserController* controller)
+{
+    OpenUserAppWindow(from, new UserAddWizard(controller));
+}
+
+void OpenUserEditorWindow(QWidget* from, UserController* controller, const UserData& user)
+{
+    // Accounts of a directory service keep the name, description and password it gives them.
+    auto* editor = new UserEditor(controller, user.GetAuthType() != 1);
+    editor->SetUser(user);
+    OpenUserAppWindow(from, editor);
+}
+void OpenUserProfileSelector(QWidget* from, UserController* controller, const QList<int>& userIds)
+{
+    auto* selector = new UserProfileSelector(controller);
+    selector->SetUsers(userIds);
+    OpenUserAppWindow(from, selector);
+}
+
+void OpenProfileAddWizard(QWidget* from, UserController* controller)
+{
+    OpenUserAppWindow(from, new ProfileAddWizard(controller));
+}
+
+void OpenProfileEditor(QWidget* from, UserController* controller, const ProfileData& profile)
+{
+    auto* editor = new ProfileEditor(controller);
+    editor->SetProfile(profile);
+    OpenUserAppWindow(from, editor);
+}
