@@ -76,6 +76,14 @@ def main(argv):
         return 0
     changed, added = changed_lines(base)
     faults = []
+
+    def declared_at_base(name):
+        # A class moved into a header of its own keeps its name: only a new class is held to
+        # the prefix.
+        found = subprocess.run(["git", "grep", "-q", "-E", r"(class|struct)\s+%s\b" % re.escape(name), base, "--",
+                                "*.h", "*.cpp"], cwd=TOP, capture_output=True)
+        return found.returncode == 0
+
     for path, numbers in sorted(changed.items()):
         with open(os.path.join(TOP, path), encoding="utf-8", errors="replace") as f:
             text = f.read().splitlines()
@@ -101,7 +109,8 @@ def main(argv):
             if path.startswith("main/app/") and name.startswith("Ulvo"):
                 faults.append("%s:%d: %s belongs to one app; the Ulvo prefix marks the shared framework" % (path, n, name))
             if (path in added and path.endswith(".h") and path.startswith(SHARED) and
-                    name.endswith(stem.replace("Ulvo", "", 1)) and not name.startswith("Ulvo")):
+                    name.endswith(stem.replace("Ulvo", "", 1)) and not name.startswith("Ulvo") and
+                    not declared_at_base(name)):
                 faults.append("%s:%d: %s is shared framework API; it is named Ulvo%s" % (path, n, name, name))
     for fault in faults:
         print(fault)
