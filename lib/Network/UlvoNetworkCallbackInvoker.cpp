@@ -35,7 +35,8 @@ UlvoNetworkCallbackInvoker::~UlvoNetworkCallbackInvoker()
             // must not be this thread: its own one may still be in its slot, emitting
             // the SigExecuted that brought this invoker down.
             UlvoNetworkCallbackPtr last = std::move(Callback);
-            QMetaObject::invokeMethod(home, [last]() mutable { last.reset(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                home, [last]() mutable { last.reset(); }, Qt::QueuedConnection);
         }
     }
 }

@@ -11,7 +11,8 @@ namespace {
 const char* const kVariables[] = {"MALLOC_MMAP_THRESHOLD_", "GLIBC_TUNABLES"};
 } // namespace
 
-class TestFreedMemory : public QObject {
+class TestFreedMemory : public QObject
+{
     Q_OBJECT
 
 private:

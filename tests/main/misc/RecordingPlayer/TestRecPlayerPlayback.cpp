@@ -280,11 +280,11 @@ void TestRecPlayerPlayback::endOfRowKeepsTheWholeLastPicture()
     {
         const char* name;
         double x, y;
-    } quarters[] = {{"top left", 0.25, 0.25}, {"top right", 0.75, 0.25}, {"bottom left", 0.25, 0.75},
-                    {"bottom right", 0.75, 0.75}};
+    } quarters[] = {
+        {"top left", 0.25, 0.25}, {"top right", 0.75, 0.25}, {"bottom left", 0.25, 0.75}, {"bottom right", 0.75, 0.75}};
     for (const auto& quarter : quarters) {
-        const QPoint at = origin + picture.topLeft() +
-                          QPoint(int(quarter.x * picture.width()), int(quarter.y * picture.height()));
+        const QPoint at =
+            origin + picture.topLeft() + QPoint(int(quarter.x * picture.width()), int(quarter.y * picture.height()));
         const int red = qRed(shown.pixel(at));
         QVERIFY2(qAbs(red - expected) <= 8,
                  qPrintable(QStringLiteral("%1 quarter reads %2, not %3").arg(quarter.name).arg(red).arg(expected)));
