@@ -96,8 +96,9 @@ def changed_sources(top):
     """The files that differ from where this branch left main, with the uncommitted ones;
     on main itself (or without a main to compare with), those of the last commit."""
     head = git_lines(top, "rev-parse", "HEAD")
-    base = None
-    for ref in ("origin/main", "main"):
+    # ULVO_STANDALONE_BASE names another base, e.g. where main stood before a run of merges.
+    base = os.environ.get("ULVO_STANDALONE_BASE") or None
+    for ref in ("origin/main", "main") if not base else ():
         found = git_lines(top, "merge-base", "HEAD", ref)
         if found:
             base = found[0]

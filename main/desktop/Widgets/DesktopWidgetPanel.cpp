@@ -6,6 +6,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
+#include "main/desktop/Widgets/DesktopMiniWidget.h"
 #include "main/desktop/Widgets/MiniWidgetUtils.h"
 #include "main/desktop/Widgets/WidgetPanelHeader.h"
 #include "resources/desktop/UlvoDesktopResources.h"
