@@ -154,11 +154,7 @@ void IOModuleDeviceInfo::SlotVendorModelsReady()
         m_pVendor->SetCurrentByText(QStringLiteral("AXIS"), m_pVendor->currentIndex());
         RefillModels(GetVendor());
     } else {
-        RefillModels(m_rowVendor);
-        const QSignalBlocker vendorBlocker(m_pVendor);
-        const QSignalBlocker modelBlocker(m_pModel);
-        m_pVendor->SetCurrentByText(m_rowVendor, -1);
-        m_pModel->SetCurrentByText(m_rowModel, -1);
+        SelectRowBrand();
     }
     m_pVendor->Commit();
     m_pModel->Commit();
@@ -249,19 +245,22 @@ void IOModuleDeviceInfo::RefillModels(const QString& vendor)
     m_pModel->setCurrentIndex(m_pModel->count() > 0 ? 0 : -1);
 }
 
+void IOModuleDeviceInfo::SelectRowBrand()
+{
+    RefillModels(m_rowVendor);
+    const QSignalBlocker vendorBlocker(m_pVendor);
+    const QSignalBlocker modelBlocker(m_pModel);
+    m_pVendor->SetCurrentByText(m_rowVendor, -1);
+    m_pModel->SetCurrentByText(m_rowModel, -1);
+}
+
 void IOModuleDeviceInfo::LoadFromListRow(const QModelIndex& item)
 {
     m_rowVendor = item.data(IOM_ROLE_VENDOR).toString();
     m_rowModel = item.data(IOM_ROLE_MODEL).toString();
-    RefillModels(m_rowVendor);
+    SelectRowBrand();
     m_pName->setText(item.data(IOM_ROLE_NAME).toString());
     m_pIp->setText(item.data(IOM_ROLE_HOST).toString());
-    {
-        const QSignalBlocker vendorBlocker(m_pVendor);
-        const QSignalBlocker modelBlocker(m_pModel);
-        m_pVendor->SetCurrentByText(item.data(IOM_ROLE_VENDOR).toString(), -1);
-        m_pModel->SetCurrentByText(item.data(IOM_ROLE_MODEL).toString(), -1);
-    }
     m_pPort->setText(QString::number(item.data(IOM_ROLE_PORT).toInt()));
     m_pUser->setText(item.data(IOM_ROLE_USERNAME).toString());
     m_pPassword->setText(item.data(IOM_ROLE_PASSWORD).toString());

@@ -75,6 +75,8 @@ public slots:
 private:
     void InitNewModule();
     void FillVendors();
+    // Picks the list row's brand and model, without the change signals of a user's choice.
+    void SelectRowBrand();
     void RefillModels(const QString& vendor);
     void QueryCurrentCap();
     // The capability record describes this form's brand and model (other windows of the
