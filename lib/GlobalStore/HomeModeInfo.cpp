@@ -89,8 +89,11 @@ void HomeModeInfo::LoadCallback(bool ok, const Json::Value& data, const Json::Va
     if (!tag || m_infoReqIds.value(tag->hbId) != tag->reqId || tag->reqId <= 0)
         return;
     if (!ok) {
+        const QString reason = GetErrorMsg(data);
         ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR, "Fail to get home mode info, errmsg: %s",
-                 GetErrorMsg(data).toUtf8().constData());
+                 reason.toUtf8().constData());
+        m_infoReqIds.remove(tag->hbId);
+        emit SigInfoFailed(tag->hbId, reason);
         return;
     }
     m_infoReqIds.remove(tag->hbId);

@@ -22,7 +22,8 @@ class HomeModeInfo : public QObject
 public:
     explicit HomeModeInfo(QObject* parent = nullptr);
 
-    // The stored information, or null while it is being loaded (SigInfoUpdated follows).
+    // The stored information, or null while it is being loaded (SigInfoUpdated or
+    // SigInfoFailed follows). After a failure the next call asks again.
     Json::Value GetInfo(int HbId);
     void Load(int HbId);
     void Switch(int HbId, bool On);
@@ -40,6 +41,9 @@ public:
 
 signals:
     void SigInfoUpdated(int HbId);
+    // The server's reply to a load was an error: what waits for the record can say so
+    // instead of waiting on.
+    void SigInfoFailed(int HbId, const QString& reason);
     // The control that started a switch is to show this state again.
     void SigRevertSwitch(int HbId, bool blOn);
 

@@ -22,6 +22,7 @@ HomeModeProfilePage::HomeModeProfilePage(QWidget* parent) : QWidget(parent)
 {
     m_load.SetPending(PAGE_RECORD);
     connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated, this, &HomeModeProfilePage::SlotUpdateUi);
+    connect(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoFailed, this, &HomeModeProfilePage::SlotInfoFailed);
 }
 
 bool HomeModeProfilePage::CanEdit()
@@ -101,6 +102,24 @@ void HomeModeProfilePage::SlotUpdateUi(int HbId)
     }
     m_load.SetFailed(PAGE_RECORD, TranslateTextKey("tq_common_error_system"));
     // Said once, by the page in view; the others say it when asked to save.
+    if (!wasUnreadable && isVisible())
+        ShowUnreadable();
+}
+
+void HomeModeProfilePage::SlotInfoFailed(int HbId, const QString& reason)
+{
+    if (HbId != ServerId())
+        return;
+    // The reload after a save failed: the server had answered the save itself with
+    // success, so it is applied; the page keeps what it shows.
+    if (m_saving) {
+        ShowStatus(STATUS_APPLIED);
+        m_saving = false;
+    }
+    if (m_load.IsLoaded(PAGE_RECORD))
+        return;
+    const bool wasUnreadable = m_load.IsFailed(PAGE_RECORD);
+    m_load.SetFailed(PAGE_RECORD, reason);
     if (!wasUnreadable && isVisible())
         ShowUnreadable();
 }

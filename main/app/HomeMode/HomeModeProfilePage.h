@@ -15,7 +15,8 @@ class UlvoBottomBar;
 // next info update of its server after a sent save, "Setting applied.". A failed save ends
 // the pending state at once and shows the server's error instead. Until the server's record
 // has come, the page shows defaults, and a save would write them over the server's values:
-// it says "Loading..." instead. GUI thread.
+// it says "Loading..." instead, or, when the record could not be read, the server's reason.
+// GUI thread.
 class HomeModeProfilePage : public QWidget, public UlvoRevertable, public UlvoSavable
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
 
 public slots:
     void SlotUpdateUi(int HbId);
+    void SlotInfoFailed(int HbId, const QString& reason);
 
 protected:
     // The page refreshed from the server's record. False, with the page untouched, when a

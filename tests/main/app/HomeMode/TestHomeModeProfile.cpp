@@ -85,6 +85,7 @@ private slots:
     void UnreadableRecordSavesNothing();
     void SaveWaitsForTheRecord_data();
     void SaveWaitsForTheRecord();
+    void FailedRecordSaysWhy();
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
     void SaveActsOnTheCurrentPageOnly();
@@ -364,6 +365,37 @@ void TestHomeModeProfile::SaveWaitsForTheRecord()
     change();
     shown->Save();
     QVERIFY(WaitFor([&] { return HomeParams(method).size() == 1; }));
+}
+
+// A record the server refused to send leaves the pages on defaults: Save says the server's
+// reason rather than "Loading..." for good, sends nothing, and the next load makes the page
+// savable again.
+void TestHomeModeProfile::FailedRecordSaysWhy()
+{
+    QVERIFY(Reset(QJsonObject{{"rec_schedule_on", true}}));
+    QVERIFY(Server().Script(
+        QJsonObject{{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"error_code", 105}, {"count", 1}}));
+    QSignalSpy failed(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoFailed);
+    app.reset(new HomeModeAppWidget(Json::Value(Json::objectValue)));
+    HomeModeProfilePage* shown = Profile()->GetRec();
+    QVERIFY(WaitFor([&] { return failed.count() > 0; }));
+    QVERIFY(shown->IsUnreadable());
+    Profile()->GetRec()->GetInputMenu(1)->Import(1);
+    shown->Save();
+    QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+    const QString reason = failed.first().at(1).toString();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(reason != TranslateTextKey("tq_common_common_loading"));
+    QVERIFY2(OpenBox()->GetTextLabel()->text().contains(reason), qPrintable(OpenBox()->GetTextLabel()->text()));
+    CloseBoxes();
+    Settle();
+    QVERIFY(HomeParams(QStringLiteral("SaveSysSetting")).isEmpty());
+
+    QVERIFY(LoadInfo());
+    QVERIFY(shown->IsRecordLoaded());
+    Profile()->GetRec()->GetInputMenu(1)->Import(1);
+    shown->Save();
+    QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
 }
 
 void TestHomeModeProfile::ActionRulesIdsAndLock()
