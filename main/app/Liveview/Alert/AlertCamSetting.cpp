@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertCamSetting.h"
+#include "main/app/Liveview/Alert/AlertCamSetting.h"
 
 #include "dupfromtq/src/jsonutils.h"
 

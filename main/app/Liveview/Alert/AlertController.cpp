@@ -1,6 +1,6 @@
 // The alert event list of a layout: full loads, incremental updates merged in place, and
 // the actions on selected events.
-#include "main/app/Liveview/AlertController.h"
+#include "main/app/Liveview/Alert/AlertController.h"
 #include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -11,8 +11,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "main/app/Liveview/AlertEnumReply.h"
-#include "main/app/Liveview/AlertRecordValues.h"
+#include "main/app/Liveview/Alert/AlertEnumReply.h"
+#include "main/app/Liveview/Alert/AlertRecordValues.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"

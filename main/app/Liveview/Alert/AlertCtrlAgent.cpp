@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertCtrlAgent.h"
+#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoBaseWindow.h"

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertEmapSources.h"
+#include "main/app/Liveview/Alert/AlertEmapSources.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"

@@ -1,9 +1,9 @@
-#include "main/app/Liveview/AlertEnumReply.h"
+#include "main/app/Liveview/Alert/AlertEnumReply.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Json/JsonGuard.h"
-#include "main/app/Liveview/AlertRecordValues.h"
+#include "main/app/Liveview/Alert/AlertRecordValues.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>

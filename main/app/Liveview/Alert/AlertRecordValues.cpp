@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertRecordValues.h"
+#include "main/app/Liveview/Alert/AlertRecordValues.h"
 
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"

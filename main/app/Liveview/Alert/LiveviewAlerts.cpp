@@ -1,7 +1,7 @@
 // Alerts in the live view: the agent's marks on the tiles, the alert panel beside the
 // layout, the alert and analytics settings merged into the layouts, and the agent's
 // start and stop with the layout.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -9,10 +9,10 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Liveview/AlertCamSetting.h"
-#include "main/app/Liveview/AlertCtrlAgent.h"
-#include "main/app/Liveview/AlertPanel.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Alert/AlertCamSetting.h"
+#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/Alert/AlertPanel.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/LiveviewView.h"

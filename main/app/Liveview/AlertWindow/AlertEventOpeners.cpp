@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 
 namespace {
 // The branches the apps' modules added, by device type.

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
 
 #include "dupfromtq/src/jsonvalidator.h"
 #include "gui/ComboBox/LenientMembers.h"

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewAlertHistoryFilter.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewAlertHistoryWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -16,10 +16,10 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Liveview/AlertController.h"
-#include "main/app/Liveview/AlertRows.h"
-#include "main/app/Liveview/AlertTypeText.h"
-#include "main/app/Liveview/LiveviewAlertHistoryFilter.h"
+#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Recording/RecListDelegate.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -24,7 +24,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Liveview/AlertTypeText.h"
+#include "main/app/Liveview/Alert/AlertTypeText.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 

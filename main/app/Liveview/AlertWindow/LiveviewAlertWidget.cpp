@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewAlertWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -6,9 +6,9 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "gui/Window/HelpPageLocator.h"
-#include "main/app/Liveview/LiveviewAlertAdvancedWidget.h"
-#include "main/app/Liveview/LiveviewAlertHistoryWidget.h"
-#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 
 #include <QVBoxLayout>

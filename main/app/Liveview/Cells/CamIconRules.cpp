@@ -1,4 +1,4 @@
-#include "main/app/Liveview/CamIconRules.h"
+#include "main/app/Liveview/Cells/CamIconRules.h"
 
 bool IsNormalIconCamStatus(int camStatus)
 {

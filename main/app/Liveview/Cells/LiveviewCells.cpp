@@ -1,14 +1,14 @@
 // The cell views of the live-view window: one tile per cell, reused while its kind stays,
 // started with the layout, restarted when a live camera's player stopped, placed in the
 // cells of the layout model, masked while the window is hidden.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "main/app/Liveview/AlertCtrlAgent.h"
-#include "main/app/Liveview/AlertPanel.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/Alert/AlertPanel.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/DoorView.h"
 #include "main/misc/View/DoorView/IntercomView.h"

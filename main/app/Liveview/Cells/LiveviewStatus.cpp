@@ -1,9 +1,9 @@
 // Device status of the shown layout: one subscription per layout, whose reports start
 // the pending cells and stop or restart the players of cameras that go down or come back.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/View/MediaView.h"

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonValue.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LayoutEditorOpeners.h"
+#include "main/app/Liveview/Layout/LayoutEditorOpeners.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"

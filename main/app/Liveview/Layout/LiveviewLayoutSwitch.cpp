@@ -1,13 +1,13 @@
 // Which layout the live-view window shows: the layout list, the combo, the default and
 // launch layouts, sequence layouts and layout changes on the server.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "main/app/Liveview/AlertPanel.h"
+#include "main/app/Liveview/Alert/AlertPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -15,7 +15,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/ManualRecordConfirmWindow.h"

@@ -1,14 +1,14 @@
 // PTZ of the focused cell: the pad, the preset and patrol choosers and the joystick, all
 // through the PTZ action helper of the focused tile; cameras without mechanical PTZ get
 // the joystick as digital pan and zoom.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/Joystick/JoystickController.h"
-#include "main/app/Liveview/OsdHelperPair.h"
-#include "main/app/Liveview/PtzActionHelper.h"
-#include "main/app/Liveview/PtzControllerPanel.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
 

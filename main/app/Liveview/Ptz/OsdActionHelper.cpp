@@ -1,4 +1,4 @@
-#include "main/app/Liveview/OsdActionHelper.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 #include "lib/MediaInfo/MediaInfo.h"

@@ -1,8 +1,8 @@
-#include "main/app/Liveview/OsdHelperPair.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "main/app/Liveview/OsdActionHelper.h"
-#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
 
 PtzActionHelper* FindOsdPtzHelper(UlvoOsdPanel* osd)
 {

@@ -1,4 +1,4 @@
-#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
 
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -1,6 +1,6 @@
-#include "main/app/Liveview/PtzControllerPanel.h"
+#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
 #include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include "resources/Liveview/UlvoLiveviewResources.h"
 
 #include <QSignalMapper>

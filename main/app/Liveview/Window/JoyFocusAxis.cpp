@@ -1,4 +1,4 @@
-#include "main/app/Liveview/JoyFocusAxis.h"
+#include "main/app/Liveview/Window/JoyFocusAxis.h"
 #include <cmath>
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // The digital-output panel of the live-view window: a chooser of the focused device's
 // outputs and a toggle that sets the chosen one, for a camera or an I/O module; and the
 // stop of every manual recording of the window's tiles.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"

@@ -1,7 +1,7 @@
 // The user's display settings of the live view (camera labels, fixed aspect ratio), kept
 // on the server, and the windows the layout panel opens: the layout's e-map and the
 // layout editor, through openers their apps install.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"

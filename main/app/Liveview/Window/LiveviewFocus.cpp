@@ -1,7 +1,7 @@
 // Which cell of the live-view window is focused, and the window's mouse, key and
 // joystick input: clicks, arrow keys (no wrap), single keys at most every 300 ms, the
 // joystick moving the focus (wrapping) or steering PTZ, taken only by the topmost window.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"

@@ -1,7 +1,7 @@
 // The side panels follow the focused cell: a copy of its channel with a usable-or-not
 // status value decides which choosers are enabled, and a change of the focused device
 // refills them.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"

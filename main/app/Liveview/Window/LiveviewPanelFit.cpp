@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewPanelFit.h"
+#include "main/app/Liveview/Window/LiveviewPanelFit.h"
 
 namespace {
 int NeededHeight(const std::vector<SidePanelState>& panels)

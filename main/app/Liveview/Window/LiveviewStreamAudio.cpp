@@ -1,8 +1,8 @@
 // The stream-profile and audio panels of the live-view window: both work on the focused
 // tile. The audio widgets are driven by exactly one audio output at a time, the window's
 // do-nothing output whenever the focused tile offers none.
-#include "main/app/Liveview/LiveviewWidget.h"
-#include "main/app/Liveview/StreamInfoText.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Window/StreamInfoText.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 
 #include "gui/Button/UlvoSpecialButtons.h"

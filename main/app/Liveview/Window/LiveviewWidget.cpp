@@ -1,6 +1,6 @@
 // The live-view window's shell: construction, the left column and its panels, the
 // clock, timers, full screen, the desktop's life cycle and the close check.
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -15,12 +15,12 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Liveview/LiveviewPanelFit.h"
+#include "main/app/Liveview/Window/LiveviewPanelFit.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
-#include "main/app/Liveview/AlertCtrlAgent.h"
-#include "main/app/Liveview/AlertPanel.h"
-#include "main/app/Liveview/PtzActionHelper.h"
-#include "main/app/Liveview/PtzControllerPanel.h"
+#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/Alert/AlertPanel.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/ManualRecordConfirmWindow.h"
 #include "main/misc/View/MediaView.h"

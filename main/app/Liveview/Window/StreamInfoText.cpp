@@ -1,4 +1,4 @@
-#include "main/app/Liveview/StreamInfoText.h"
+#include "main/app/Liveview/Window/StreamInfoText.h"
 #include "media/src/StmInfo.h"
 
 QString FormatStreamInfo(const StreamProfileInfo& entry)

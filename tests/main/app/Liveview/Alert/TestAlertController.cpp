@@ -6,9 +6,9 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "main/app/Liveview/AlertCamSetting.h"
-#include "main/app/Liveview/AlertController.h"
-#include "main/app/Liveview/AlertRecordValues.h"
+#include "main/app/Liveview/Alert/AlertCamSetting.h"
+#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/Alert/AlertRecordValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -13,10 +13,10 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/AlertRows.h"
-#include "main/app/Liveview/LiveviewAlertHistoryFilter.h"
-#include "main/app/Liveview/LiveviewAlertHistoryWidget.h"
-#include "main/app/Liveview/LiveviewAlertWidget.h"
+#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>

@@ -4,8 +4,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/app/Liveview/OsdActionHelper.h"
-#include "main/app/Liveview/PtzActionHelper.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include <QSignalSpy>
 
 #include <QJsonArray>

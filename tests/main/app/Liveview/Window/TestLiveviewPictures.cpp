@@ -4,8 +4,8 @@
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Liveview/LiveviewWidget.h"
-#include "main/app/Liveview/PtzControllerPanel.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
 #include "main/misc/View/LiveviewView.h"
 #include "resources/gui/UlvoGuiResources.h"
 
