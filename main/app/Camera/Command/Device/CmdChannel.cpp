@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdChannel.h"
+#include "main/app/Camera/Command/Device/CmdChannel.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

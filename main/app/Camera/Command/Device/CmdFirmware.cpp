@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdFirmware.h"
+#include "main/app/Camera/Command/Device/CmdFirmware.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

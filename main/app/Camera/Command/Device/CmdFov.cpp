@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdFov.h"
+#include "main/app/Camera/Command/Device/CmdFov.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

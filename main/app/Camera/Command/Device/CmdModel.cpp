@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdModel.h"
+#include "main/app/Camera/Command/Device/CmdModel.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"

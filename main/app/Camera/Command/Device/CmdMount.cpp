@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdMount.h"
+#include "main/app/Camera/Command/Device/CmdMount.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

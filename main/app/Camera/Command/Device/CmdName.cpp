@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdName.h"
+#include "main/app/Camera/Command/Device/CmdName.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

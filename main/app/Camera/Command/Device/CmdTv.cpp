@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdTv.h"
+#include "main/app/Camera/Command/Device/CmdTv.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdVendor.h"
+#include "main/app/Camera/Command/Device/CmdVendor.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CameraAppOptions.h"
+#include "main/app/Camera/Command/Events/CameraAppOptions.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoMenuField.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdIOModule.h"
+#include "main/app/Camera/Command/Events/CmdIOModule.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"

@@ -1,11 +1,11 @@
-#include "main/app/Camera/Command/CmdScheduleDigitalInput.h"
+#include "main/app/Camera/Command/Events/CmdScheduleDigitalInput.h"
 
 #include "gui/ComboBox/UlvoMenuField.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CmdScheduleCommon.h"
+#include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 #include "main/app/Camera/Fields/DigitalInputMenu.h"
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdIntercom.h"
+#include "main/app/Camera/Command/Intercom/CmdIntercom.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdIp.h"
+#include "main/app/Camera/Command/Network/CmdIp.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdMulticast.h"
+#include "main/app/Camera/Command/Network/CmdMulticast.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdPassword.h"
+#include "main/app/Camera/Command/Network/CmdPassword.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

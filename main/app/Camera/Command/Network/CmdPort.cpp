@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdPort.h"
+#include "main/app/Camera/Command/Network/CmdPort.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRtspProtocol.h"
+#include "main/app/Camera/Command/Network/CmdRtspProtocol.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

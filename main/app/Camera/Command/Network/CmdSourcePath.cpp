@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdSourcePath.h"
+#include "main/app/Camera/Command/Network/CmdSourcePath.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdStreamSharePath.h"
+#include "main/app/Camera/Command/Network/CmdStreamSharePath.h"
 
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"

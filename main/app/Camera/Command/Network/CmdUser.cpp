@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdUser.h"
+#include "main/app/Camera/Command/Network/CmdUser.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

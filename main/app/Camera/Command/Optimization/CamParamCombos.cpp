@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CamParamCombos.h"
+#include "main/app/Camera/Command/Optimization/CamParamCombos.h"
 
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "lib/Text/TextLookup.h"

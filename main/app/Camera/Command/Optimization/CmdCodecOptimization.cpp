@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdCodecOptimization.h"
+#include "main/app/Camera/Command/Optimization/CmdCodecOptimization.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdExpoMode.h"
+#include "main/app/Camera/Command/Optimization/CmdExpoMode.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
@@ -8,7 +8,7 @@
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamParamCombos.h"
+#include "main/app/Camera/Command/Optimization/CamParamCombos.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdForceRestart.h"
+#include "main/app/Camera/Command/Optimization/CmdForceRestart.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdOsd.h"
+#include "main/app/Camera/Command/Optimization/CmdOsd.h"
 
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"

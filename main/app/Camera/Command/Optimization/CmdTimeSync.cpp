@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdTimeSync.h"
+#include "main/app/Camera/Command/Optimization/CmdTimeSync.h"
 
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "lib/Text/TextLookup.h"
@@ -7,7 +7,7 @@
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamParamCombos.h"
+#include "main/app/Camera/Command/Optimization/CamParamCombos.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/Fields/SyncTimeComboBox.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdVideoOri.h"
+#include "main/app/Camera/Command/Optimization/CmdVideoOri.h"
 
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "lib/Text/TextLookup.h"
@@ -6,7 +6,7 @@
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamParamCombos.h"
+#include "main/app/Camera/Command/Optimization/CamParamCombos.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdEdgeStorage.h"
+#include "main/app/Camera/Command/Recording/CmdEdgeStorage.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoTimeField.h"

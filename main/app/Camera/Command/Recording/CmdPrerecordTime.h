@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/RecordTimeSteps.h"
+#include "main/app/Camera/Command/Recording/RecordTimeSteps.h"
 
 // The pre-recording time combo: emptied, filled with the fixed list or the camera's edge list, the default
 // or stored value selected, refilled when the edge schedule mode changes, hidden when the edge list is empty.

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRecordArchive.h"
+#include "main/app/Camera/Command/Recording/CmdRecordArchive.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLabels.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRecordFolder.h"
+#include "main/app/Camera/Command/Recording/CmdRecordFolder.h"
 
 #include "main/app/Camera/Model/CamInfo.h"
 

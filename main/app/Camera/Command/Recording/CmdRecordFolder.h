@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/RecordNameEnable.h"
+#include "main/app/Camera/Command/Recording/RecordNameEnable.h"
 
 // The archive folder field (45) follows the custom folder box (47).
 class CmdRecordFolderEnable : public RecordNameEnableCmd

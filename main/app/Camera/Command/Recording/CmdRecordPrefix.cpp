@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRecordPrefix.h"
+#include "main/app/Camera/Command/Recording/CmdRecordPrefix.h"
 
 #include "main/app/Camera/Model/CamInfo.h"
 

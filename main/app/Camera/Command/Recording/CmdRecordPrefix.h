@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/RecordNameEnable.h"
+#include "main/app/Camera/Command/Recording/RecordNameEnable.h"
 
 // The file-name prefix field (46) follows the custom prefix box (48).
 class CmdRecordPrefixEnable : public RecordNameEnableCmd

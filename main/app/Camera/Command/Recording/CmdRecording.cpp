@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRecording.h"
+#include "main/app/Camera/Command/Recording/CmdRecording.h"
 
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRotateSetting.h"
+#include "main/app/Camera/Command/Recording/CmdRotateSetting.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"

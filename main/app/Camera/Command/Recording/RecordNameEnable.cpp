@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/RecordNameEnable.h"
+#include "main/app/Camera/Command/Recording/RecordNameEnable.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"

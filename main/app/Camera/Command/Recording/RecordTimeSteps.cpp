@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/RecordTimeSteps.h"
+#include "main/app/Camera/Command/Recording/RecordTimeSteps.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"

@@ -1,7 +1,7 @@
-#include "main/app/Camera/Command/CmdCustomSettings.h"
+#include "main/app/Camera/Command/Schedule/CmdCustomSettings.h"
 
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
-#include "main/app/Camera/Command/CmdScheduleCommon.h"
+#include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

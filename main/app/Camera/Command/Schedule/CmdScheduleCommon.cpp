@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdScheduleCommon.h"
+#include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"

@@ -1,9 +1,9 @@
-#include "main/app/Camera/Command/CmdSchedulePicker.h"
+#include "main/app/Camera/Command/Schedule/CmdSchedulePicker.h"
 
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/Command/CmdScheduleCommon.h"
+#include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"

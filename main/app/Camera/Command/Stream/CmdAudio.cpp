@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdAudio.h"
+#include "main/app/Camera/Command/Stream/CmdAudio.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdLiveviewSource.h"
+#include "main/app/Camera/Command/Stream/CmdLiveviewSource.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -10,7 +10,7 @@
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CameraAppOptions.h"
+#include "main/app/Camera/Command/Events/CameraAppOptions.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdRecStreamProfile.h"
+#include "main/app/Camera/Command/Stream/CmdRecStreamProfile.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMenuField.h"
@@ -7,7 +7,7 @@
 #include "main/app/Camera/Editor/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CameraAppOptions.h"
+#include "main/app/Camera/Command/Events/CameraAppOptions.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

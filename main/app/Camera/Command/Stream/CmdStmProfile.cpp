@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdStmProfile.h"
+#include "main/app/Camera/Command/Stream/CmdStmProfile.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

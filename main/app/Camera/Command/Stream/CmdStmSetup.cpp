@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdStmSetup.h"
+#include "main/app/Camera/Command/Stream/CmdStmSetup.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Command/CmdVideo.h"
+#include "main/app/Camera/Command/Stream/CmdVideo.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
