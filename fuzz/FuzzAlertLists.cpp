@@ -8,9 +8,9 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/WebApiStore/WebApiListReader.h"
-#include "main/app/Liveview/AlertCamSetting.h"
-#include "main/app/Liveview/AlertEmapSources.h"
-#include "main/app/Liveview/AlertEnumReply.h"
+#include "main/app/Liveview/Alert/AlertCamSetting.h"
+#include "main/app/Liveview/Alert/AlertEmapSources.h"
+#include "main/app/Liveview/Alert/AlertEnumReply.h"
 
 #include <QCoreApplication>
 #include <cstdint>

@@ -12,6 +12,7 @@ export ULVO_REQUIRE_TOOLS=1
 if [ "${CI:-}" = "true" ] || [ "${ULVO_CHECK_FORMAT:-}" = "1" ]; then
   "$top/scripts/check-format.sh"
   "$top/scripts/check-naming.py"
+  "$top/scripts/check-includes.py"
 fi
 "$top/scripts/build.sh" test
 # Each stage runs whatever the one before found, so that one run shows every failure.

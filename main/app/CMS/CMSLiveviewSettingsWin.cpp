@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "gui/Window/HelpPageLocator.h"
-#include "main/app/Liveview/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleApp.h"
-#include "main/app/Liveview/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "main/app/Liveview/LiveviewModule.h"
 
 #include "gui/Grid/AlertListDelegate.h"
-#include "main/app/Liveview/AlertTypeText.h"
-#include "main/app/Liveview/LayoutEditorOpeners.h"
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/Layout/LayoutEditorOpeners.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Liveview/LiveviewWindowOpeners.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

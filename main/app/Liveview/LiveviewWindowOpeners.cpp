@@ -2,10 +2,10 @@
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/app/Liveview/AlertCtrlAgent.h"
-#include "main/app/Liveview/LiveviewAlertWidget.h"
+#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
-#include "main/app/Liveview/OsdActionHelper.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"

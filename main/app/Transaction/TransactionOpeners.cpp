@@ -1,6 +1,6 @@
 #include "main/app/Transaction/TransactionOpeners.h"
 
-#include "main/app/Liveview/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 
 class DesktopWinMgr;
 

@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
 
 #include <QFontMetrics>

@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoAppCursor.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"

@@ -10,7 +10,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"

@@ -19,7 +19,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
-#include "main/app/Liveview/OsdHelperPair.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"

@@ -8,7 +8,7 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/Emap/EmapItemIcons.h"
-#include "main/app/Liveview/CamIconRules.h"
+#include "main/app/Liveview/Cells/CamIconRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/EmapItemType.h"
 #include "main/misc/View/EmapStatusSource.h"

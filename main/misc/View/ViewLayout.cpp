@@ -3,7 +3,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/app/Liveview/LayoutCells.h"
+#include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/ChannelJsonReader.h"
 #include "main/misc/View/HwDecoderAssignment.h"

@@ -15,7 +15,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"

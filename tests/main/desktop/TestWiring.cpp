@@ -42,10 +42,10 @@
 #include "gui/Grid/UlvoListView.h"
 #include <QStandardItemModel>
 #include "main/app/IOModule/IOModuleOpeners.h"
-#include "main/app/Liveview/LiveviewAlertSettingsWidget.h"
-#include "main/app/Liveview/OsdHelperPair.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "main/app/Liveview/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppModules.h"
 #include "main/app/Camera/CameraListHooks.h"

@@ -18,7 +18,7 @@
 #include "PlainFfmpegDecode.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/misc/View/MediaView.h"

@@ -18,7 +18,7 @@
 #include "bench/support/BenchTiming.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Liveview/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"

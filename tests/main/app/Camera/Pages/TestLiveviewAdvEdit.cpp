@@ -5,7 +5,7 @@
 #include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/Command/CmdMulticast.h"
+#include "main/app/Camera/Command/Network/CmdMulticast.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

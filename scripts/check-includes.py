@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Checks that every quoted include with a folder in it ("main/app/Camera/CamInfo.h",
+"Window/LiveviewWidget.h") names a file of the tree: read from the top of the tree or from
+the including file's folder. A folder moved without its includes rewritten shows up here
+before a build, including in sources no build tree compiles (fuzz targets, other platforms).
+
+    scripts/check-includes.py          (prints each include it cannot find; exit 1 if any)
+
+Generated headers (ui_*.h, moc files) carry no folder and are not checked.
+"""
+import os
+import re
+import subprocess
+import sys
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".mm", ".inl")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]*/[^"]*)"', re.M)
+
+
+def main():
+    listed = subprocess.check_output(["git", "-C", TOP, "ls-files", "-z"], text=True)
+    sources = [f for f in listed.split("\0") if f.endswith(SUFFIXES)]
+    missing = 0
+    for source in sources:
+        path = os.path.join(TOP, source)
+        if not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for match in INCLUDE.finditer(text):
+            name = match.group(1)
+            if os.path.isfile(os.path.join(TOP, name)):
+                continue
+            if os.path.isfile(os.path.join(os.path.dirname(path), name)):
+                continue
+            line = text.count("\n", 0, match.start()) + 1
+            print(f"{source}:{line}: no file for \"{name}\"")
+            missing += 1
+    print(f"check-includes: {len(sources)} sources, {missing} includes name no file",
+          file=sys.stderr)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,294 @@
+// The action helpers of a tile: continuous and step PTZ moves, directions, lens commands,
+// patrols and the other camera actions, read back from the test server's request log.
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/MediaInfo/MediaInfo.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
+#include "main/app/Liveview/Ptz/PtzActionHelper.h"
+#include <QSignalSpy>
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+#include <memory>
+
+namespace {
+struct Call
+{
+    QString method;
+    QJsonObject params;
+    double time = 0;
+};
+} // namespace
+
+class TestPtzActionHelper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void pressAndRelease_data();
+    void pressAndRelease();
+    void directionIndex_data();
+    void directionIndex();
+    void homeHasNoMoveType();
+    void patrolStoppedWithHelper();
+    void cameraActions();
+    void secondWiperClickReplacesFirst();
+
+private:
+    QList<Call> PtzCalls(int expected);
+    UlvoTestServer m_Server;
+};
+
+void TestPtzActionHelper::initTestCase()
+{
+    QVERIFY2(m_Server.Start(), m_Server.ErrorText());
+    GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_Server.Port(), QStringLiteral("tester"),
+                                              QString(), false);
+}
+
+void TestPtzActionHelper::init()
+{
+    QVERIFY(m_Server.Reset());
+}
+
+QList<Call> TestPtzActionHelper::PtzCalls(int expected)
+{
+    QList<Call> calls;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        calls.clear();
+        for (const QJsonValue& v : m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.PTZ"))) {
+            const QJsonObject o = v.toObject();
+            calls.append({o.value("api_method").toString(), o.value("params").toObject(), o.value("time").toDouble()});
+        }
+        if (calls.size() >= expected)
+            break;
+        QTest::qWait(50);
+    } while (clock.elapsed() < 20000);
+    return calls;
+}
+
+void TestPtzActionHelper::pressAndRelease_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("holdMs");      // on the helper's clock, from press to release
+    QTest::addColumn<int>("repeats");     // repeat ticks while a step command is held
+    QTest::addColumn<bool>("secondStop"); // a second stop is due after the release
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("moveTypes");
+    QTest::newRow("continuous pan") << 3 << 0 << 500 << 0 << false << "Move" << QStringList{"Start", "Stop"};
+    QTest::newRow("continuous pan held just long enough")
+        << 3 << 0 << int(PtzActionHelper::SHORT_PRESS_MS) << 0 << false << "Move" << QStringList{"Start", "Stop"};
+    QTest::newRow("short continuous press stops twice")
+        << 3 << 0 << 100 << 0 << true << "Move" << QStringList{"Start", "Stop", "Stop"};
+    QTest::newRow("step pan repeats while held") << 1 << 0 << 2500 << 2 << false << "Move" << QStringList{"", "", ""};
+    QTest::newRow("step zoom, nothing on release")
+        << 0 << int(VD_PTZ_ZOOM_IN) << 1500 << 1 << false << "Zoom" << QStringList{"", ""};
+    QTest::newRow("continuous focus") << 0x20 << int(VD_PTZ_FOCUS_OUT) << 400 << 0 << false << "Focus"
+                                      << QStringList{"Start", "Stop"};
+    QTest::newRow("iris needs bit 7") << 0x20 << int(VD_PTZ_IRIS_IN) << 300 << 0 << false << "Iris" << QStringList{""};
+}
+
+void TestPtzActionHelper::pressAndRelease()
+{
+    QFETCH(int, mask);
+    QFETCH(int, command);
+    QFETCH(int, holdMs);
+    QFETCH(int, repeats);
+    QFETCH(bool, secondStop);
+    QFETCH(QString, method);
+    QFETCH(QStringList, moveTypes);
+    sMediaInfo info;
+    info.CamId = 7;
+    info.PTZContCap = mask;
+    info.PTZDirection = 8;
+    PtzActionHelper helper(nullptr, &info);
+    // The press is timed on a clock of the test's own, and the release follows the timers'
+    // own ticks: what is sent depends on no machine's speed.
+    qint64 now = 1700000000000;
+    helper.SetClock([&now] { return now; });
+    auto send = [&](bool start) {
+        if (command <= VD_PTZ_DIR_LAST)
+            helper.SlotSendPtzReq(command, start, 5);
+        else if (command == VD_PTZ_ZOOM_IN)
+            helper.SlotSendPtzZoom(true, start);
+        else if (command == VD_PTZ_FOCUS_OUT)
+            helper.SlotSendPtzFocus(false, start);
+        else
+            helper.SlotSendPtzIris(true, start);
+    };
+    const bool continuous = moveTypes.first() == QLatin1String("Start");
+    int ticks = 0;
+    bool released = false;
+    const auto release = [&] {
+        now += holdMs;
+        send(false);
+        released = true;
+    };
+    // Connected after the helper's own slot: the release comes right after the step of the
+    // last tick, before the timer could tick once more.
+    QObject::connect(&helper.GetRepeatTimer(), &QTimer::timeout, &helper, [&] {
+        if (++ticks == repeats)
+            release();
+    });
+    QSignalSpy secondStops(&helper.GetStopAgainTimer(), &QTimer::timeout);
+    send(true);
+    QCOMPARE(helper.GetRepeatTimer().isActive(), !continuous);
+    QCOMPARE(helper.GetRepeatTimer().interval(), int(PtzActionHelper::REPEAT_STEP_MS));
+    // The press is in before the release is sent.
+    QCOMPARE(PtzCalls(1).size(), 1);
+    if (repeats == 0)
+        release();
+    QTRY_VERIFY_WITH_TIMEOUT(released, 30000);
+    QVERIFY(!helper.GetRepeatTimer().isActive());
+    QCOMPARE(helper.GetStopAgainTimer().isActive(), secondStop);
+    if (secondStop) {
+        QCOMPARE(helper.GetStopAgainTimer().interval(), int(PtzActionHelper::STOP_AGAIN_MS));
+        QVERIFY(secondStops.wait(30000));
+        QVERIFY(!helper.GetStopAgainTimer().isActive());
+    }
+    const QList<Call> calls = PtzCalls(moveTypes.size());
+    QTest::qWait(200); // nothing more follows
+    QCOMPARE(PtzCalls(moveTypes.size()).size(), moveTypes.size());
+    // Requests sent close together may reach the server in either order: compare them as
+    // a set. The press and its first stop carry the speed; repeated steps and second stops 0.
+    QStringList expected;
+    for (int i = 0; i < moveTypes.size(); ++i) {
+        const bool speed = i == 0 || (moveTypes[i] == QLatin1String("Stop") && i == 1);
+        expected << method + '|' + moveTypes[i] + '|' + (method == "Move" ? QString::number(speed ? 5 : 0) : "-");
+    }
+    QStringList got;
+    for (const Call& call : calls) {
+        QCOMPARE(call.params.value("cameraId").toInt(), 7);
+        if (call.method == "Move")
+            QCOMPARE(call.params.value("direction").toString(), QStringLiteral("dir_0"));
+        else
+            QVERIFY(!call.params.value("control").toString().isEmpty());
+        got << call.method + '|' + call.params.value("moveType").toString() + '|' +
+                   (call.method == "Move" ? QString::number(call.params.value("ptSpeed").toInt()) : "-");
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(got.begin(), got.end());
+    QCOMPARE(got, expected);
+}
+
+void TestPtzActionHelper::directionIndex_data()
+{
+    QTest::addColumn<int>("directions");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("direction");
+    QTest::newRow("20 of 4 directions") << 4 << 20 << "dir_2";
+    QTest::newRow("5 of 8 directions") << 8 << 5 << "dir_1";
+    QTest::newRow("28 of 8 directions") << 8 << 28 << "dir_7";
+    QTest::newRow("31 of 32 directions") << 32 << 31 << "dir_31";
+}
+
+void TestPtzActionHelper::directionIndex()
+{
+    QFETCH(int, directions);
+    QFETCH(int, command);
+    QFETCH(QString, direction);
+    sMediaInfo info;
+    info.CamId = 3;
+    info.PTZContCap = 3;
+    info.PTZDirection = directions;
+    PtzActionHelper helper(nullptr, &info);
+    helper.SlotSendPtzReq(command, true, 1);
+    const QList<Call> calls = PtzCalls(1);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].params.value("direction").toString(), direction);
+}
+
+void TestPtzActionHelper::homeHasNoMoveType()
+{
+    sMediaInfo info;
+    info.CamId = 3;
+    info.PTZContCap = 0xFF;
+    PtzActionHelper helper(nullptr, &info);
+    helper.SlotSendPtzHome();
+    const QList<Call> calls = PtzCalls(1);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].method, QStringLiteral("Move"));
+    QCOMPARE(calls[0].params.value("direction").toString(), QStringLiteral("home"));
+    QVERIFY(!calls[0].params.contains("moveType"));
+}
+
+void TestPtzActionHelper::patrolStoppedWithHelper()
+{
+    sMediaInfo info;
+    info.CamId = 9;
+    {
+        PtzActionHelper quiet(nullptr, &info);
+    }
+    {
+        PtzActionHelper helper(nullptr, &info);
+        helper.LensPatrol(0, 9, 4);
+        QVERIFY(helper.IsPatrolRunning());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PTZ.Patrol", "Stop").size(), 1, 5000);
+    const QJsonObject stop = m_Server.Requests("ULVO.Tarnwatch.PTZ.Patrol", "Stop").at(0).toObject();
+    QCOMPARE(stop.value("params").toObject().value("camId").toInt(), 9);
+    const QList<Call> calls = PtzCalls(1);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls[0].method, QStringLiteral("RunPatrol"));
+    QCOMPARE(calls[0].params.value("patrolId").toInt(), 4);
+}
+
+void TestPtzActionHelper::cameraActions()
+{
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.ExternalRecording"},
+                                 {"method", "Record"},
+                                 {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}}}}));
+    sMediaInfo info;
+    info.CamId = 7;
+    OsdActionHelper helper(nullptr, &info);
+    QSignalSpy done(&helper, &OsdActionHelper::SigSendManualRecordingDone);
+    helper.SlotSendManualRecording(true);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 5000);
+    QVERIFY(!done.at(0).at(0).toBool());
+    QCOMPARE(helper.PendingRequest(OsdActionHelper::KIND_RECORD), 0);
+    const QJsonObject record = m_Server.Requests("ULVO.Tarnwatch.ExternalRecording", "Record").at(0).toObject();
+    QCOMPARE(record.value("params").toObject().value("cameraId").toInt(), 7);
+    QCOMPARE(record.value("params").toObject().value("action").toString(), QStringLiteral("start"));
+
+    helper.SlotSendLed(1);
+    helper.SlotSendSpeedDry();
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlLED").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").size(), 1, 5000);
+    const QJsonObject led = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlLED").at(0).toObject();
+    QCOMPARE(led.value("params").toObject().value("camId").toInt(), 7);
+    QCOMPARE(led.value("params").toObject().value("ctrlVal").toInt(), 1);
+    QCOMPARE(m_Server.Requests("ULVO.Tarnwatch.PTZ", "SpeedDry").at(0).toObject().value("version").toVariant().toInt(),
+             5);
+}
+
+void TestPtzActionHelper::secondWiperClickReplacesFirst()
+{
+    sMediaInfo info;
+    info.CamId = 7;
+    OsdActionHelper helper(nullptr, &info);
+    helper.SlotSendWiper(true);
+    const int first = helper.PendingRequest(OsdActionHelper::KIND_WIPER);
+    helper.SlotSendWiper(false);
+    const int second = helper.PendingRequest(OsdActionHelper::KIND_WIPER);
+    QVERIFY(first > 0 && second > 0 && first != second);
+    QTRY_COMPARE_WITH_TIMEOUT(helper.PendingRequest(OsdActionHelper::KIND_WIPER), 0, 5000);
+    // The first may have left before its abort; the last one sent is the second.
+    const QJsonArray calls = m_Server.Requests("ULVO.Tarnwatch.DigitalOutput", "CtrlWiper");
+    QVERIFY(!calls.isEmpty() && calls.size() <= 2);
+    bool sawSecond = false;
+    for (const QJsonValue& call : calls)
+        sawSecond = sawSecond || !call.toObject().value("params").toObject().value("blActivate").toBool();
+    QVERIFY(sawSecond);
+}
+
+QObject* NewTestPtzActionHelper()
+{
+    return new TestPtzActionHelper;
+}
+#include "TestPtzActionHelper.moc"
