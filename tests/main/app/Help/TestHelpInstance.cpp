@@ -98,6 +98,7 @@ private slots:
     void closedHelpStartsAnotherAndEndsTheSilentOne_data();
     void closedHelpStartsAnotherAndEndsTheSilentOne();
     void exitTerminatesWithoutStarting();
+    void lateHelpProcessIsReachedByTheNextRequest();
     void requestParameters();
     void onlineRequestsAnswered();
     void realHelpProcessShowsPageAndEndsAtExit();
@@ -207,6 +208,31 @@ void TestHelpInstance::exitTerminatesWithoutStarting()
     mgr.reset();
     QTRY_VERIFY(help->calls.contains("Terminate"));
     QCOMPARE(fixture.started.size(), 1);
+}
+
+void TestHelpInstance::lateHelpProcessIsReachedByTheNextRequest()
+{
+    Fixture fixture;
+    fixture.answer = false;
+    HelpInstanceMgr mgr(fixture.Starter(), fixture.Terminator(), fixture.Sender());
+    mgr.OpenHelpPage("ULVO.TQ.App.Camera.Instance");
+    QVERIFY(mgr.IsConnecting());
+    // Two tries of about six seconds; the silent first process is ended before the second
+    // one starts, and the second is left to go on starting.
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr.IsConnecting(), 30000);
+    QVERIFY(!mgr.GetClient());
+    QCOMPARE(fixture.started.size(), 2);
+    QCOMPARE(fixture.ended, QList<qint64>{fixture.started.first()});
+    // It listens at last: the next request reaches it and starts no other.
+    const qint64 late = fixture.started.last();
+    fixture.processes[late] = std::make_unique<FakeHelpProcess>();
+    fixture.processes[late]->Publish(late);
+    mgr.OpenHelpPage("ULVO.TQ.App.Log.Instance");
+    FakeHelpProcess* help = fixture.processes[late].get();
+    QTRY_VERIFY_WITH_TIMEOUT(help->calls.contains("LoadPageById"), 8000);
+    QCOMPARE(QString::fromStdString(help->args.last()[0].asString()), QStringLiteral("ULVO.TQ.App.Log.Instance"));
+    QCOMPARE(fixture.started.size(), 2);
+    QCOMPARE(fixture.ended.size(), 1);
 }
 
 void TestHelpInstance::requestParameters()
