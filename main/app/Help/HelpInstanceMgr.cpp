@@ -113,6 +113,7 @@ void HelpInstanceMgr::StartHelpProcess()
 void HelpInstanceMgr::ConnectToHelp(bool create, bool secondAttempt, std::function<void(JsonRpcClient*)> callback)
 {
     std::weak_ptr<bool> alive = m_alive;
+    ++m_nConnecting;
     JsonRpcAddress::ConnectToServer(
         QString::number(m_nHelpProcessId), [this, alive, create, secondAttempt, callback](JsonRpcClient* client) {
             const auto flag = alive.lock();
@@ -122,6 +123,7 @@ void HelpInstanceMgr::ConnectToHelp(bool create, bool secondAttempt, std::functi
                     client->deleteLater();
                 return;
             }
+            --m_nConnecting;
             AttachClient(client);
             if (client) {
                 ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG,

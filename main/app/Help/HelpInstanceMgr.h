@@ -50,6 +50,9 @@ public:
     bool IsCreated() const { return m_blCreated; }
     qint64 GetHelpProcessId() const { return m_nHelpProcessId; }
     JsonRpcClient* GetClient() const { return m_pClient; }
+    // A connection try is under way (it ends connected, or given up after its attempts).
+    // Once none is and there is no client, only the next LocateHelp tries again.
+    bool IsConnecting() const { return m_nConnecting > 0; }
 
     // The parameters of the two requests made for the help process.
     static Json::Value TreeListParams();
@@ -69,6 +72,7 @@ private:
     QPointer<JsonRpcClient> m_pClient;
     bool m_blCreated = false;
     qint64 m_nHelpProcessId = 0;
+    int m_nConnecting = 0;
     // Cleared by the destructor: connection tries that end later find it and drop their
     // handlers.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -190,6 +191,17 @@ struct OpenedFile
         demux.reset(new DemuxAVI(&registry));
         demux->SetThread(&thread);
         return demux->Open(stream);
+    }
+    // A decoder's thread starts with the first block and takes blocks once its queue holds a
+    // few: a test that reads the queues itself would race it for them (and wait for good in
+    // Get when it lost the last one). Asking for a fill the test never lets build up keeps
+    // the decoders waiting; closing the queues at the end lets them go.
+    void KeepDecodersWaiting()
+    {
+        for (const DemuxAVI::Track& tk : demux->GetTracks()) {
+            if (tk.es)
+                tk.es->GetQueue()->SetLimits(std::numeric_limits<int>::max(), 0);
+        }
     }
 };
 } // namespace
@@ -385,11 +397,13 @@ void TestAvi::FixturesOpen()
     QCOMPARE(tracks[1].codec, audio);
     QVERIFY(tracks[1].es);
     QCOMPARE(file.demux->GetLength(), int64_t(1000));
-    // Every picture goes out, the first one included. No decoder runs here: the test
-    // takes the blocks out of the queues itself, as file sources wait for room.
+    // Every picture goes out, the first one included. The test is the queues' only reader:
+    // it takes the blocks out itself, as file sources wait for room.
+    file.KeepDecodersWaiting();
     int pictures = 0;
     int ends = 0;
     int64_t lastPts = -1;
+    int64_t soundBytes = 0;
     for (int steps = 0; steps < 60 && file.demux->Demux() == MediaStatus::DEMUX_OK; ++steps) {
         for (const DemuxAVI::Track& tk : tracks) {
             BlockFifo* queue = tk.es ? tk.es->GetQueue() : nullptr;
@@ -404,6 +418,8 @@ void TestAvi::FixturesOpen()
                     ++pictures;
                     QVERIFY(b->m_Dts > lastPts);
                     lastPts = b->m_Dts;
+                } else {
+                    soundBytes += b->m_Length;
                 }
                 delete b;
             }
@@ -412,6 +428,12 @@ void TestAvi::FixturesOpen()
     QCOMPARE(pictures, 25);
     QCOMPARE(ends, 1);
     QCOMPARE(int(tracks[0].currentEntry), 25);
+    // The sound went out whole too: every byte its index holds, in pieces.
+    int64_t indexedSound = 0;
+    for (const DemuxAVI::IndexEntry& e : tracks[1].index)
+        indexedSound += e.length;
+    QVERIFY(indexedSound > 0);
+    QCOMPARE(soundBytes, indexedSound);
 }
 
 void TestAvi::IndexChoice_data()

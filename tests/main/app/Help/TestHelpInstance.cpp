@@ -6,6 +6,7 @@
 #include "main/app/Help/HelpProcess.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -97,6 +98,7 @@ private slots:
     void closedHelpStartsAnotherAndEndsTheSilentOne_data();
     void closedHelpStartsAnotherAndEndsTheSilentOne();
     void exitTerminatesWithoutStarting();
+    void lateHelpProcessIsReachedByTheNextRequest();
     void requestParameters();
     void onlineRequestsAnswered();
     void realHelpProcessShowsPageAndEndsAtExit();
@@ -208,6 +210,31 @@ void TestHelpInstance::exitTerminatesWithoutStarting()
     QCOMPARE(fixture.started.size(), 1);
 }
 
+void TestHelpInstance::lateHelpProcessIsReachedByTheNextRequest()
+{
+    Fixture fixture;
+    fixture.answer = false;
+    HelpInstanceMgr mgr(fixture.Starter(), fixture.Terminator(), fixture.Sender());
+    mgr.OpenHelpPage("ULVO.TQ.App.Camera.Instance");
+    QVERIFY(mgr.IsConnecting());
+    // Two tries of about six seconds; the silent first process is ended before the second
+    // one starts, and the second is left to go on starting.
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr.IsConnecting(), 30000);
+    QVERIFY(!mgr.GetClient());
+    QCOMPARE(fixture.started.size(), 2);
+    QCOMPARE(fixture.ended, QList<qint64>{fixture.started.first()});
+    // It listens at last: the next request reaches it and starts no other.
+    const qint64 late = fixture.started.last();
+    fixture.processes[late] = std::make_unique<FakeHelpProcess>();
+    fixture.processes[late]->Publish(late);
+    mgr.OpenHelpPage("ULVO.TQ.App.Log.Instance");
+    FakeHelpProcess* help = fixture.processes[late].get();
+    QTRY_VERIFY_WITH_TIMEOUT(help->calls.contains("LoadPageById"), 8000);
+    QCOMPARE(QString::fromStdString(help->args.last()[0].asString()), QStringLiteral("ULVO.TQ.App.Log.Instance"));
+    QCOMPARE(fixture.started.size(), 2);
+    QCOMPARE(fixture.ended.size(), 1);
+}
+
 void TestHelpInstance::requestParameters()
 {
     GlobalStore::GetTqInfo()->SetInfo({{"unique", "ulvomark_x64_hb"}});
@@ -271,13 +298,50 @@ void TestHelpInstance::realHelpProcessShowsPageAndEndsAtExit()
                 if (process->processId() == id)
                     process->kill();
         });
+    const auto current = [&processes, &mgr]() -> QProcess* {
+        for (auto& process : processes)
+            if (process->processId() == mgr->GetHelpProcessId())
+                return process.get();
+        return nullptr;
+    };
     mgr->OpenHelpPage("ULVO.TQ.App.Camera.Instance");
-    // A loaded machine starts the web engine of a sanitizer build slowly.
-    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 90000);
-    QProcess* help = nullptr;
-    for (auto& process : processes)
-        if (process->processId() == mgr->GetHelpProcessId())
-            help = process.get();
+    QVERIFY(current());
+    // The manager waits about six seconds for a process to listen, twice; a start slower
+    // than that (a sanitizer build's web engine on a loaded machine) leaves it without a
+    // connection until it is asked again. The process's own sign of being ready is its port
+    // in its address file: wait for that, for as long as the process runs.
+    const auto published = [](qint64 id) {
+        int port = 0;
+        JsonRpcAddress::WithAddressFile(QString::number(id), [&port](QFile& file) {
+            if (file.open(QIODevice::ReadOnly))
+                port = file.readLine().trimmed().toInt();
+            return true;
+        });
+        return port > 0;
+    };
+    QElapsedTimer started;
+    started.start();
+    while (!mgr->GetClient() && !published(mgr->GetHelpProcessId())) {
+        QProcess* help = current();
+        QVERIFY2(help && help->state() != QProcess::NotRunning,
+                 qPrintable(QStringLiteral("the help process ended before it listened, exit code %1")
+                                .arg(help ? help->exitCode() : -1)));
+        // Only a guard against a process that hangs in its start; QtTest's own limit is 300 s.
+        QVERIFY2(started.elapsed() < 240000, "the help process ran for 240 s without listening");
+        QTest::qWait(50);
+    }
+    // A try still under way reaches the listening process at its next attempt; one that
+    // already gave up leaves the next request to connect, to this process and no new one.
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient() || !mgr->IsConnecting(), 10000);
+    const size_t startedBefore = processes.size();
+    if (!mgr->GetClient()) {
+        qInfo("the help process listened after %lld ms, %d process(es) started; the manager had given up",
+              static_cast<long long>(started.elapsed()), int(processes.size()));
+        mgr->OpenHelpPage("ULVO.TQ.App.Camera.Instance");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 10000);
+    QCOMPARE(processes.size(), startedBefore);
+    QProcess* help = current();
     QVERIFY(help);
     mgr.reset();
     QVERIFY(help->waitForFinished(30000));
