@@ -56,6 +56,14 @@ HelpInstanceMgr::HelpInstanceMgr(Starter starter, Terminator terminator, WebApiS
 
 HelpInstanceMgr::~HelpInstanceMgr()
 {
+    if (!m_pClient && m_blCreated && m_nHelpProcessId > 0 && m_terminator) {
+        // A process of ours that is still starting cannot be asked to "Terminate", and no
+        // event loop runs again to reach it later: left alone it would open its window after
+        // the client has gone.
+        *m_alive = false;
+        m_terminator(m_nHelpProcessId);
+        return;
+    }
     LocateHelp(false, [](JsonRpcClient* client) {
         ULVO_LOG(DebugLogger::HELP, DebugLogger::LOG_DEBUG, "Try to terminate help process");
         QPointer<JsonRpcClient> guarded = client;

@@ -98,6 +98,7 @@ private slots:
     void closedHelpStartsAnotherAndEndsTheSilentOne_data();
     void closedHelpStartsAnotherAndEndsTheSilentOne();
     void exitTerminatesWithoutStarting();
+    void exitEndsAHelpProcessStillStarting();
     void lateHelpProcessIsReachedByTheNextRequest();
     void requestParameters();
     void onlineRequestsAnswered();
@@ -208,6 +209,28 @@ void TestHelpInstance::exitTerminatesWithoutStarting()
     mgr.reset();
     QTRY_VERIFY(help->calls.contains("Terminate"));
     QCOMPARE(fixture.started.size(), 1);
+}
+
+// A help process that has not listened yet when the client quits is ended, not left to
+// open its window with no client behind it; one that answers is asked to terminate instead.
+void TestHelpInstance::exitEndsAHelpProcessStillStarting()
+{
+    Fixture fixture;
+    fixture.answer = false;
+    auto mgr = std::make_unique<HelpInstanceMgr>(fixture.Starter(), fixture.Terminator(), fixture.Sender());
+    mgr->OpenHelp();
+    QVERIFY(mgr->IsConnecting());
+    QCOMPARE(fixture.started.size(), 1);
+    mgr.reset();
+    QCOMPARE(fixture.ended, fixture.started);
+
+    Fixture answering;
+    mgr = std::make_unique<HelpInstanceMgr>(answering.Starter(), answering.Terminator(), answering.Sender());
+    mgr->OpenHelp();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetClient(), 8000);
+    mgr.reset();
+    QTRY_VERIFY(answering.Last()->calls.contains("Terminate"));
+    QVERIFY(answering.ended.isEmpty());
 }
 
 void TestHelpInstance::lateHelpProcessIsReachedByTheNextRequest()
