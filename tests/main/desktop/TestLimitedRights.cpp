@@ -11,6 +11,7 @@
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Category/ArchiveSettingPage.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/Grid/Element/StandardListViewDelegate.h"
@@ -327,6 +328,8 @@ private slots:
             view = list->GetListView();
             model = list->GetModel();
             enable = list->GetActionMenu();
+            // The port history's archive settings are the administrator's.
+            QCOMPARE(modules->GetTabs()->isTabEnabled(modules->GetTabs()->indexOf(modules->GetArchivePage())), changes);
         }
         QCOMPARE(model->rowCount(), listed);
         QCOMPARE(add->isEnabled(), changes);
