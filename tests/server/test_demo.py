@@ -513,6 +513,13 @@ class TestDemoSite(unittest.TestCase):
         shown = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "Enum")["data"]
         self.assertEqual([m["id"] for m in shown["modules"]], [modules[1]["id"]])
         self.assertEqual(shown["total"], 1)
+        # The categories count those alone, in a list as in the list's poll.
+        counts = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "CountByCategory")["data"]
+        self.assertEqual((counts["total"], counts["iomodule_status"]["-1"]), (1, 1))
+        polled = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "Enum", update=json.dumps({"0": 0}),
+                                   auActionTimestamp=0)["data"]
+        self.assertEqual(([m["id"] for m in polled["modules"]], polled["recCntData"]["total"]),
+                         ([modules[1]["id"]], 1))
         refused = {"success": False, "error": {"code": 105}}
         rows = [  # what, api, method, params, refused
             ("the map it may only view", "ULVO.Tarnwatch.Emap", "Save", self.emap_as_saved(1), True),

@@ -36,10 +36,12 @@ RECORDED_SNAPSHOT_AGE_S = 120
 _HOOKS = {}
 
 
-def install(rights_of, demo_of, server_of, site_camera):
+def install(rights_of, demo_of, server_of, site_camera, route_module):
     """rights_of(ctx): the call's Rights; demo_of(): the site; server_of(ctx): the recording
-    server the call is for; site_camera(hb_id, cam_id): the site camera a call names."""
-    _HOOKS.update(rights_of=rights_of, demo_of=demo_of, server_of=server_of, site_camera=site_camera)
+    server the call is for; site_camera(hb_id, cam_id): the site camera a call names;
+    route_module(name): a route file's module."""
+    _HOOKS.update(rights_of=rights_of, demo_of=demo_of, server_of=server_of, site_camera=site_camera,
+                  route_module=route_module)
 
 
 def _int(value, default=0):
@@ -106,13 +108,17 @@ def _iomodule_check(seen, ctx):
 
 def _iomodule_list(seen, ctx, reply):
     """Only the modules the account's profile lists, counted as such."""
-    if _method(ctx) != "Enum" or not reply.get("success"):
+    if _method(ctx) not in ("Enum", "CountByCategory") or not reply.get("success"):
         return reply
+    module = _HOOKS["route_module"]("iomodule")
+    every = [m for m in module.listed(module.store(ctx.state), ctx.params) if seen.module(m.get("id"))]
+    if _method(ctx) == "CountByCategory":
+        return dict(reply, data=module.counts(every))
     data = reply["data"]
     shown = [m for m in data.get("modules", []) if seen.module(m.get("id"))]
     out = dict(data, modules=shown, total=len(shown))
     if "recCntData" in data:
-        out["recCntData"] = dict(data["recCntData"], total=len(shown))
+        out["recCntData"] = {"recCnt": module.counts(every), "total": len(every)}
     return dict(reply, data=out)
 
 

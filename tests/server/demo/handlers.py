@@ -425,7 +425,7 @@ def _snapshot_entries(demo):
 
 def install(state, demo):
     _DEMO["site"] = demo
-    guarded.install(_rights, _demo, _server_of, _site_camera)
+    guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.
