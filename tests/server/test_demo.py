@@ -326,11 +326,15 @@ class TestDemoSite(unittest.TestCase):
                 if not bits & 4:
                     self.assertFalse(ch.get("ptz", 0))
                 if not bits & 8:
+                    # No sound, and no audio format for the tile's audio icon to show.
                     self.assertFalse(ch["hasAudio"])
+                    self.assertEqual(ch.get("audioType", 0), 0)
                 if not bits & 16:
                     self.assertFalse(ch.get("digitalOutAccess", False))
-        # The turning camera and the one with outputs keep them for the administrator only.
+        # The turning camera, the one with outputs and the one with a microphone keep them for
+        # the administrator only.
         self.assertTrue(any(c.get("ptz") for c in admin_entrances))
+        self.assertTrue(any(c.get("audioType") and not granted.get(c["idOnHost"], 8) & 8 for c in admin_entrances))
         self.assertTrue(any(c.get("digitalOutAccess") for c in admin_entrances))
         details = self.session_call(guard, "ULVO.Tarnwatch.Layout", "LayoutLoad", 1)["data"]["layout"]
         self.assertEqual([d["id"] for d in details], [l["id"] for l in layouts])
@@ -349,6 +353,10 @@ class TestDemoSite(unittest.TestCase):
         ptz = next(c for c in admin_entrances if c.get("ptz"))
         outputs = next(c for c in admin_entrances if c.get("digitalOutAccess"))
         hidden = next(c for c in admin_entrances if c["idOnHost"] not in [x["id"] for x in every[:4]])
+        granted = next(c for c in admin_entrances if c["idOnHost"] in [x["id"] for x in every[:4]])
+        building = [l for l in self.layouts() if l["type"] == 9][0]
+        intercom = [ch for ch in building["Channels"] if ch["location"] == 8][0]
+        module = data(self.base, "ULVO.Tarnwatch.IOModule", "Enum", 1)["modules"][0]
         refused = {"success": False, "error": {"code": 105}}
         rows = [  # what, server, api, method, params, the guard refused
             ("live view of a camera not granted", hidden["hbId"], "ULVO.Tarnwatch.Player.LiveviewSrc", "Play",
@@ -363,10 +371,40 @@ class TestDemoSite(unittest.TestCase):
              {"id": 2, "name": "Entrances", "type": 4, "camList": []}, True),
             ("adding a layout", 0, "ULVO.Tarnwatch.Layout", "LayoutSave",
              {"id": -1, "name": "Mine", "type": 1, "camList": []}, True),
+            # Its profile lists no e-map, and a viewer edits only the maps it lists to edit.
+            ("opening an e-map it is not given", 0, "ULVO.Tarnwatch.Emap", "Load",
+             {"emapIds": 1, "includeImage": False, "includeItems": True}, True),
+            ("a map's picture it is not given", 0, "ULVO.Tarnwatch.Emap.Image", "Load", {"emapId": 1}, True),
+            ("saving an e-map", 0, "ULVO.Tarnwatch.Emap", "Save", {"emapIds": 1, "name": "Ground floor"}, True),
+            ("adding an e-map", 0, "ULVO.Tarnwatch.Emap", "Save", {"emapIds": -1, "name": "Mine"}, True),
+            ("deleting an e-map", 0, "ULVO.Tarnwatch.Emap", "Delete", {"emapIds": "3"}, True),
+            # All I/O modules to work, none to edit, add or delete, and a viewer enables none.
+            ("editing an I/O module", 0, "ULVO.Tarnwatch.IOModule", "Save",
+             {"id": module["id"], "name": module["name"], "ip": module["hostname"]}, True),
+            ("adding an I/O module", 0, "ULVO.Tarnwatch.IOModule", "Save",
+             {"id": 0, "name": "Mine", "ip": "127.0.9.9"}, True),
+            ("deleting an I/O module", 0, "ULVO.Tarnwatch.IOModule", "Delete", {"iomlist": str(module["id"])}, True),
+            ("disabling an I/O module", 0, "ULVO.Tarnwatch.IOModule", "Disable", {"iomlist": str(module["id"])},
+             True),
+            # No door controller application, no intercom door buttons.
+            ("listing door controllers", 0, "ULVO.Tarnwatch.AxisAcsCtrler", "Enum", {"start": 0, "limit": 50}, True),
+            ("unlocking the intercom's door", intercom["hbId"], "ULVO.Tarnwatch.Camera.Intercom", "DoorControl",
+             {"cameraId": intercom["id"], "operation": 1}, True),
+            ("alert settings are the managers'", 0, "ULVO.Tarnwatch.Alert.Setting", "SaveCamSetting",
+             {"camList": [{"id": granted["idOnHost"], "devType": 1, "checkEvents": 1}]}, True),
+            # Manual recording and snapshots are among its operations.
+            ("manual recording of a granted camera", granted["hbId"], "ULVO.Tarnwatch.ExternalRecording", "Record",
+             {"cameraId": granted["id"], "action": "stop"}, False),
+            ("manual recording of a camera not granted", hidden["hbId"], "ULVO.Tarnwatch.ExternalRecording",
+             "Record", {"cameraId": hidden["id"], "action": "start"}, True),
+            ("a snapshot of live video", 0, "ULVO.Tarnwatch.SnapShot", "Save",
+             {"width": 64, "height": 48, "camName": granted["name"], "createdTm": int(time.time()), "byteSize": 4,
+              "imageData": "/9j/2Q=="}, False),
         ]
         for what, hb_id, api, method, params, is_refused in rows:
             with self.subTest(what):
                 reply = self.guard_call(guard, hb_id, api, method, **params)
+                self.forget_snapshot(api, method, reply)
                 if is_refused:
                     self.assertEqual(reply, refused)
                 else:
@@ -403,19 +441,21 @@ class TestDemoSite(unittest.TestCase):
             with self.subTest(method):
                 self.assertEqual(self.session_call(guard, api, method, 1, eventId=other), refused)
 
-    def limited_user(self, admin, name, operations):
+    def limited_user(self, admin, name, operations, privilege=2, **sections_given):
         """A user with a profile of its own: "Front desk"'s cameras and layouts with only the
-        advanced operations given. Its session id."""
+        advanced operations given, a viewer's (privilege 2) or a manager's (1); sections_given
+        replace the profile's lists of those names. Its session id."""
         profiles = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Enum")["data"]["ProfList"]
         front = next(p for p in profiles if p["name"] == "Front desk")
         sections = {k: _json({"data": front[k]}) for k in ("authServerList", "authCamList", "authIOList",
                                                            "authDoorList", "authEmapList", "authLayoutList")}
         sections["authPrivOper"] = _json({"data": [{"type": -1, "objId": n, "access": n in operations}
                                                    for n in range(58)]})
+        sections.update({k: _json({"data": v}) for k, v in sections_given.items()})
         created = self.session_post(admin, "ULVO.Tarnwatch.UserPrivilege", "CreateUser", userName=name,
                                     userPwd="Pass-word-1", userConfirmPwd="Pass-word-1", userDesc="",
-                                    displayLang="def", privProfileId=-1, name=name + " profile", privilege=2,
-                                    **sections)
+                                    displayLang="def", privProfileId=-1, name=name + " profile",
+                                    privilege=privilege, **sections)
         self.assertTrue(created["success"], created)
         self.addCleanup(self.session_call, admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users=name, mode="1")
         return self.log_in(name, "Pass-word-1")
@@ -443,6 +483,118 @@ class TestDemoSite(unittest.TestCase):
                         self.assertEqual(json.loads(body), refused)
                     else:
                         self.assertEqual(body[4:8], b"ftyp", kind)
+
+    def forget_snapshot(self, api, method, reply):
+        """A snapshot a test took is deleted afterwards: the site keeps only its own."""
+        if (api, method) == ("ULVO.Tarnwatch.SnapShot", "Save") and reply.get("success"):
+            taken = reply["data"]["snapshotId"]
+            self.addCleanup(call, self.base, "ULVO.Tarnwatch.SnapShot", "Delete", 1, objList=[{"id": "0:%d" % taken}])
+
+    def emap_as_saved(self, emap_id):
+        """The parameters of a save that leaves the map as it is (its name, devices, options)."""
+        m = data(self.base, "ULVO.Tarnwatch.Emap", "Load", 1, emapIds=emap_id, includeImage=False,
+                 includeItems=True)["emap"][0]
+        return {"emapIds": emap_id, "name": m["name"], "hideItemName": m["hideItemName"],
+                "smallItemSize": m["smallItemSize"], "items": {"list": m.get("item", [])}}
+
+    def test_limited_account_is_given_the_maps_and_modules_of_its_profile(self):
+        admin = self.log_in("admin", "tarnwatch-demo")
+        modules = data(self.base, "ULVO.Tarnwatch.IOModule", "Enum", 1)["modules"]
+        maps = [{"type": 3, "objId": 1, "groupId": 0, "edit": False, "access": True},
+                {"type": 3, "objId": 2, "groupId": 0, "edit": True, "access": False}]
+        io = [{"type": 8, "objId": 0, "groupId": 0, "access": False},
+              {"type": 7, "objId": modules[1]["id"], "groupId": 0, "access": True}]
+        sid = self.limited_user(admin, "nora.maps", (), authEmapList=maps, authIOList=io)
+        # The maps it may open, marked whether it may edit them (editing implies opening).
+        listed = self.session_call(sid, "ULVO.Tarnwatch.Emap", "List", includeImage=False,
+                                   includeItems=False)["data"]
+        self.assertEqual([(m["id"], m["privilege"]) for m in listed["emap"]], [(1, 0), (2, 1)])
+        self.assertEqual(listed["total"], 2)
+        shown = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "Enum")["data"]
+        self.assertEqual([m["id"] for m in shown["modules"]], [modules[1]["id"]])
+        self.assertEqual(shown["total"], 1)
+        # The categories count those alone, in a list as in the list's poll.
+        counts = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "CountByCategory")["data"]
+        self.assertEqual((counts["total"], counts["iomodule_status"]["-1"]), (1, 1))
+        polled = self.session_call(sid, "ULVO.Tarnwatch.IOModule", "Enum", update=json.dumps({"0": 0}),
+                                   auActionTimestamp=0)["data"]
+        self.assertEqual(([m["id"] for m in polled["modules"]], polled["recCntData"]["total"]),
+                         ([modules[1]["id"]], 1))
+        refused = {"success": False, "error": {"code": 105}}
+        rows = [  # what, api, method, params, refused
+            ("the map it may only view", "ULVO.Tarnwatch.Emap", "Save", self.emap_as_saved(1), True),
+            ("the map it may edit", "ULVO.Tarnwatch.Emap", "Save", self.emap_as_saved(2), False),
+            ("a map it is not given", "ULVO.Tarnwatch.Emap", "Load", {"emapIds": 3, "includeItems": True}, True),
+            ("a module it is not given", "ULVO.Tarnwatch.IOModule", "PortSetting",
+             {"id": modules[0]["id"], "DIOdata": [{"idx": 6, "trigger_state": False}]}, True),
+        ]
+        for what, api, method, params, is_refused in rows:
+            with self.subTest(what):
+                reply = self.session_call(sid, api, method, **params)
+                if is_refused:
+                    self.assertEqual(reply, refused)
+                else:
+                    self.assertTrue(reply.get("success"), reply)
+
+    def test_user_without_an_operation_is_refused_it(self):
+        admin = self.log_in("admin", "tarnwatch-demo")
+        every = self.session_call(admin, "ULVO.Tarnwatch.Camera", "List", 8, basic=True)["data"]["cameras"]
+        camera = next(c for c in every[:4] if c["ownerHbId"] == 0)
+        module = data(self.base, "ULVO.Tarnwatch.IOModule", "Enum", 1)["modules"][1]
+        controllers = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "Enum", 1, start=0, limit=50)
+        enabled = next(c for c in controllers["data"] if c["status"] != 2)
+        now = int(time.time())
+
+        def snapshot(taken):
+            return {"width": 64, "height": 48, "camName": camera["name"], "createdTm": taken, "byteSize": 4,
+                    "imageData": "/9j/2Q=="}
+
+        # Each call saves what is already there, so the site stays as it was.
+        module_save = {"id": module["id"], "name": module["name"], "ip": module["hostname"], "port": module["port"],
+                       "vendor": module["vendor"], "model": module["model"], "userName": module["username"],
+                       "passWord": module["password"], "ownerHbId": module["owner_hb_id"],
+                       "ntpEnable": module["enable_ntp"], "timeServer": module["time_server"]}
+        rows = [  # what, privilege (2 viewer, 1 manager), operations short of it, enough, api, method, params
+            ("manual recording", 2, (), (0,), "ULVO.Tarnwatch.ExternalRecording", "Record",
+             {"cameraId": camera["id"], "action": "stop"}),
+            ("a snapshot of live video", 2, (9,), (1,), "ULVO.Tarnwatch.SnapShot", "Save", snapshot(now)),
+            ("a snapshot of a recording", 2, (1,), (9,), "ULVO.Tarnwatch.SnapShot", "Save", snapshot(now - 3600)),
+            # A manager edits any map or module with the editing operation, whatever its own entry.
+            ("a manager editing an e-map", 1, (20,), (19,), "ULVO.Tarnwatch.Emap", "Save", self.emap_as_saved(1)),
+            ("a manager editing an I/O module", 1, (22,), (21,), "ULVO.Tarnwatch.IOModule", "Save", module_save),
+            ("the door application", 1, (), (33,), "ULVO.Tarnwatch.AxisAcsCtrler", "CountByCategory", {}),
+            ("enabling a door controller", 1, (33, 35), (33, 36), "ULVO.Tarnwatch.AxisAcsCtrler", "EnableCtrler",
+             {"arrayJson": [enabled["id"]], "blEnable": True}),
+        ]
+        for n, (what, privilege, short, enough, api, method, params) in enumerate(rows):
+            for operations, is_refused in ((short, True), (enough, False)):
+                sid = self.limited_user(admin, "op%d.%s" % (n, "no" if is_refused else "yes"), operations,
+                                        privilege)
+                with self.subTest(what, operations=operations):
+                    reply = self.session_call(sid, api, method, **params)
+                    self.forget_snapshot(api, method, reply)
+                    if is_refused:
+                        self.assertEqual(reply, {"success": False, "error": {"code": 105}})
+                    else:
+                        self.assertTrue(reply.get("success"), reply)
+
+    def test_manual_recording_starts_and_stops_and_layouts_tell_it(self):
+        admin = self.log_in("admin", "tarnwatch-demo")
+        ch = next(c for c in self.layouts()[0]["Channels"] if c["itemType"] == 0)
+        api = "ULVO.Tarnwatch.ExternalRecording"
+        for action, on in (("start", True), ("stop", False)):
+            with self.subTest(action):
+                self.assertTrue(self.guard_call(admin, ch["hbId"], api, "Record", cameraId=ch["id"],
+                                                action=action)["success"])
+                shown = next(c for c in self.layouts()[0]["Channels"] if c["location"] == ch["location"])
+                self.assertEqual(bool(shown.get("manualRecOn", 0)), on)
+        self.assertIn("manual recording started on camera %d of server %d" % (ch["id"], ch["hbId"]),
+                      self.server.log_text())
+        for what, params in (("unknown camera", {"cameraId": 987654, "action": "start"}),
+                             ("unknown action", {"cameraId": ch["id"], "action": "pause"})):
+            with self.subTest(what):
+                self.assertEqual(self.guard_call(admin, ch["hbId"], api, "Record", **params),
+                                 {"success": False, "error": {"code": 400}})
 
     def test_stores_list_a_laptop_sized_site(self):
         # The group's standby failover server records nothing of its own.

@@ -6,23 +6,48 @@
 // the turning camera (the site's second), the camera with outputs (third), a camera with a
 // microphone (fourth) and the fifth camera, which the profile does not grant. The
 // administrator, with every right, sees each withheld action offered in the same cell.
+// Beyond the live view: the profile gives the guard no e-map, the site's I/O modules to work
+// but not to change, no alert settings, and manual recording.
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Category/ArchiveSettingPage.h"
+#include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
+#include "gui/Grid/Element/StandardListViewDelegate.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/misc/View/MediaView.h"
+#include "main/misc/View/UlvoOsdPanelContainer.h"
 #include "media/src/ChannelInfo.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPointer>
+#include <QStandardItemModel>
 #include <QSet>
 #include <QtTest>
 #include <functional>
@@ -55,6 +80,16 @@ void FlushRightsDeletes()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The window of that class open on the desktop, or null.
+template <class Window>
+Window* OpenWindow()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
 }
 
 template <class Window>
@@ -181,10 +216,15 @@ private slots:
             if (!offered)
                 QVERIFY(!live->GetDoCombo()->isEnabled());
             break;
-        case Audio:
+        case Audio: {
             QCOMPARE(focused.blHasAudio, offered);
             QCOMPARE(focused.blAudioOut && offered, focused.blAudioOut);
+            // The tile shows its audio icon by the channel's audio format alone.
+            QWidget* icon = live->GetViews().at(cell)->GetWidget()->findChild<QWidget*>(QStringLiteral("AudioIcon"));
+            QVERIFY(icon);
+            QCOMPARE(!icon->isHidden(), offered);
             break;
+        }
         case Watching:
             QCOMPARE(focused.IdOnHost != 0, offered);
             break;
@@ -234,6 +274,139 @@ private slots:
             if (timeline->GetLayout().GetChannel(cell).IdOnHost != 0)
                 shown << cell;
         QCOMPARE(shown, cells);
+    }
+
+    // The e-map and I/O module apps: the maps the account is given (a hint when there is none)
+    // and their adding, editing and deleting only with the operations for them; enabling and
+    // disabling modules only for a manager.
+    void ManagementAppsOfferOnlyWhatTheProfileGrants_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("app");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("guard: no e-map, none to add") << "guard" << int(PW_EMAP) << 0 << false;
+        QTest::newRow("administrator: the maps, to add and edit") << "admin" << int(PW_EMAP) << 3 << true;
+        QTest::newRow("guard: the I/O modules, none to change") << "guard" << int(PW_IOMODULE) << 3 << false;
+        QTest::newRow("administrator: the I/O modules to change") << "admin" << int(PW_IOMODULE) << 3 << true;
+    }
+
+    void ManagementAppsOfferOnlyWhatTheProfileGrants()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, app);
+        QFETCH(int, listed);
+        QFETCH(bool, changes);
+        MainDialog* dialog = LoggedIn(user);
+        QVERIFY(dialog);
+        QPointer<UlvoAppWindow> window = OpenApp<UlvoAppWindow>(dialog, app);
+        QVERIFY(window);
+        UlvoButton* add = nullptr;
+        UlvoButton* edit = nullptr;
+        UlvoButton* remove = nullptr;
+        QAbstractItemView* view = nullptr;
+        QAbstractItemModel* model = nullptr;
+        QWidget* enable = nullptr;
+        if (auto* emaps = qobject_cast<EmapListWidget*>(window.data())) {
+            // The hint takes the list's place once an empty list has come.
+            QTRY_VERIFY_WITH_TIMEOUT(listed > 0 ? emaps->GetModel()->rowCount() == listed : emaps->IsHintShown(),
+                                     20000);
+            add = emaps->GetAddButton();
+            edit = emaps->GetEditButton();
+            remove = emaps->GetDeleteButton();
+            view = emaps->GetListView();
+            model = emaps->GetModel();
+        } else {
+            auto* modules = qobject_cast<IOModuleApp*>(window.data());
+            QVERIFY(modules);
+            IOModuleListWidget* list = modules->GetList();
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), listed, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+            add = list->GetAddButton();
+            edit = list->GetEditButton();
+            remove = list->GetDeleteButton();
+            view = list->GetListView();
+            model = list->GetModel();
+            enable = list->GetActionMenu();
+            // The port history's archive settings are the administrator's.
+            QCOMPARE(modules->GetTabs()->isTabEnabled(modules->GetTabs()->indexOf(modules->GetArchivePage())), changes);
+        }
+        QCOMPARE(model->rowCount(), listed);
+        QCOMPARE(add->isEnabled(), changes);
+        if (listed > 0) {
+            view->selectionModel()->select(model->index(0, 0), QItemSelectionModel::ClearAndSelect);
+            view->selectionModel()->setCurrentIndex(model->index(0, 0), QItemSelectionModel::NoUpdate);
+        }
+        QCOMPARE(edit->isEnabled(), changes && listed > 0);
+        QCOMPARE(remove->isEnabled(), changes && listed > 0);
+        if (enable)
+            QCOMPARE(enable->isEnabled(), changes);
+    }
+
+    // Which events raise alerts is for managers: a viewer's alert window opens on the history,
+    // its settings and advanced tabs closed to it.
+    void AlertSettingsAreForManagers_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("guard: the history only") << "guard" << false;
+        QTest::newRow("administrator: every tab") << "admin" << true;
+    }
+
+    void AlertSettingsAreForManagers()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, settings);
+        LiveviewWidget* live = EntrancesLiveView(user);
+        QVERIFY(live);
+        QTRY_VERIFY_WITH_TIMEOUT(live->GetAlertManagementButton()->isEnabled(), 20000);
+        live->GetAlertManagementButton()->click();
+        QPointer<LiveviewAlertWidget> alerts;
+        QTRY_VERIFY_WITH_TIMEOUT((alerts = OpenWindow<LiveviewAlertWidget>()) != nullptr, 20000);
+        UlvoTabWidget* tabs = alerts->GetTabWidget();
+        QCOMPARE(tabs->isTabEnabled(tabs->indexOf(alerts->GetSettingsPage())), settings);
+        QCOMPARE(tabs->isTabEnabled(tabs->indexOf(alerts->GetAdvancedPage())), settings);
+        if (!settings)
+            QCOMPARE(tabs->currentWidget(), static_cast<QWidget*>(alerts->GetHistoryPage()));
+        alerts->close();
+    }
+
+    // The guard may record by hand: its tile's button starts manual recording on the server,
+    // and the button stays pressed once the server has said yes.
+    void GuardStartsManualRecording()
+    {
+        LiveviewWidget* live = EntrancesLiveView(QStringLiteral("guard"));
+        QVERIFY(live);
+        live->DoFocusView(OutputsCamera, true);
+        // The tile makes its overlay anew when it binds a player: look it up each time.
+        const auto overlay = [live]() -> UlvoOsdPanel* {
+            MediaView* view = live->GetViews().value(OutputsCamera);
+            UlvoOsdPanelContainer* tile = view ? view->GetOsdContainer() : nullptr;
+            return tile ? tile->GetOsdPanel() : nullptr;
+        };
+        const auto buttons = [&overlay]() -> UlvoOsdButtonPanel* {
+            UlvoOsdPanel* osd = overlay();
+            return osd ? dynamic_cast<UlvoOsdButtonPanel*>(osd->GetMainBar()) : nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(buttons() && buttons()->IsAvailable(OSD_BTN_MANUAL_REC), 20000);
+        QPointer<UlvoOsdButtonPanel> bar = buttons();
+        auto* actions = overlay()->findChild<OsdActionHelper*>();
+        QVERIFY(actions);
+        QSignalSpy done(actions, &OsdActionHelper::SigSendManualRecordingDone);
+        const QString api = QStringLiteral("ULVO.Tarnwatch.ExternalRecording");
+        bar->ClickButton(OSD_BTN_MANUAL_REC);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+        // The camera's recording server gets the call, through the logged-in one.
+        const QJsonObject record = m_server.Requests(api, QStringLiteral("Record")).last().toObject();
+        const QJsonObject inner = record.value(QStringLiteral("inner")).toObject();
+        const QJsonObject sent = (inner.isEmpty() ? record : inner).value(QStringLiteral("params")).toObject();
+        QCOMPARE(sent.value(QStringLiteral("action")).toString(), QStringLiteral("start"));
+        // A refused start turns the button back and says why.
+        QVERIFY(done.first().at(0).toBool());
+        QVERIFY(bar->IsBtnChecked(OSD_BTN_MANUAL_REC));
+        bar->ClickButton(OSD_BTN_MANUAL_REC);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
+        QVERIFY(done.last().at(0).toBool());
     }
 };
 

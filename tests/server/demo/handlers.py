@@ -14,7 +14,7 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import camera_data, clips, push, rights, site, status
+from demo import camera_data, clips, guarded, push, rights, site, status
 from demo import logs as demo_logs
 from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
@@ -219,7 +219,7 @@ def _entries(demo):
     # The POS transactions app over the site's tills: devices, a day of transactions, lock,
     # delete, reports and the log's archive settings (the shares stay the site's own).
     entries += [dict(e) for e in route_module("pos_site").ENTRIES if e["api"] != "ULVO.Tarnwatch.Share"]
-    return [normalize_entry(e, "demo site") for e in entries]
+    return [normalize_entry(e, "demo site") for e in guarded.wrap(entries)]
 
 
 def _layout_entries(demo):
@@ -248,8 +248,8 @@ async def demo_layout_list(ctx):
                                else l for l in reply["data"]["layout"]]
     # A timeline layout shows the cameras the account may play back.
     need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
-    reply["data"]["layout"] = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"],
-                                             need)
+    listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
+    reply["data"]["layout"] = guarded.with_manual_recording(demo, listed)
     return reply
 
 
@@ -257,8 +257,8 @@ async def demo_layout_list(ctx):
 async def demo_layout_load(ctx):
     """The layouts' details, of the layouts and cameras the session's account may see."""
     demo = _demo()
-    listed = demo.stores["layout_details"]["layout"]
-    return {"success": True, "data": {"layout": rights.layouts(_rights(ctx), listed, demo.stores["cameras"]["cameras"])}}
+    listed = rights.layouts(_rights(ctx), demo.stores["layout_details"]["layout"], demo.stores["cameras"]["cameras"])
+    return {"success": True, "data": {"layout": guarded.with_manual_recording(demo, listed)}}
 
 
 @registry.handler("demo_layout_save")
@@ -391,7 +391,8 @@ def _archiving_entries(demo):
 
 
 SNAPSHOT_METHODS = ("List", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered",
-                    "UnlockFiltered", "Edit", "GetSetting", "SaveSetting", "MigratingStatus", "ChkSnapshotValid")
+                    "UnlockFiltered", "Edit", "Save", "GetSetting", "SaveSetting", "MigratingStatus",
+                    "ChkSnapshotValid")
 
 
 def demo_snapshots(demo, now=None):
@@ -424,6 +425,7 @@ def _snapshot_entries(demo):
 
 def install(state, demo):
     _DEMO["site"] = demo
+    guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.

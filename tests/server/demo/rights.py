@@ -14,9 +14,12 @@ EVERY_CAMERA_RIGHT = LIVEVIEW | PLAYBACK | LENS | AUDIO | DIGITAL_OUT
 # "Sorry, this user account has not been assigned proper privileges to perform this action."
 NOT_PERMITTED = {"success": False, "error": {"code": 105}}
 # Advanced operations a refusal names.
-ADV_MANUAL_RECORDING, ADV_PLAY_VIDEO, ADV_DOWNLOAD, ADV_LAYOUT_EDIT, ADV_LAYOUT_ADD = 0, 2, 3, 25, 26
-# Profile entry types of cameras and layouts.
-_CAMERA, _CAMERA_GROUP, _ALL_CAMERAS, _LAYOUT, _ALL_LAYOUTS = 0, 1, 2, 4, 6
+ADV_MANUAL_RECORDING, ADV_LIVE_SNAPSHOT, ADV_PLAY_VIDEO, ADV_DOWNLOAD, ADV_RECORDED_SNAPSHOT = 0, 1, 2, 3, 9
+ADV_EMAP_EDIT, ADV_EMAP_ADD, ADV_IOMODULE_EDIT, ADV_IOMODULE_ADD = 19, 20, 21, 22
+ADV_LAYOUT_EDIT, ADV_LAYOUT_ADD = 25, 26
+# Profile entry types of cameras, e-maps, layouts and I/O modules.
+_CAMERA, _CAMERA_GROUP, _ALL_CAMERAS, _EMAP, _LAYOUT, _ALL_EMAPS, _ALL_LAYOUTS = 0, 1, 2, 3, 4, 5, 6
+_IOMODULE, _ALL_IOMODULES = 7, 8
 # A sequence layout's channels name the layouts it tours.
 _SEQUENCE_STEP = 6
 
@@ -35,8 +38,8 @@ class Rights:
         self.priv = priv
         self.full = profile is None
         self.refused = 0
-        self._cams, self._layouts = {}, {}
-        self._all_cams, self._all_layouts = 0, (False, False)
+        self._cams, self._layouts, self._emaps, self._modules = {}, {}, {}, set()
+        self._all_cams, self._all_layouts, self._all_emaps, self._all_modules = 0, (False, False), (False, False), False
         if self.full:
             return
         for entry in profile.get("authPrivOper", []):
@@ -57,14 +60,15 @@ class Rights:
             elif kind == _CAMERA_GROUP:
                 for member in members.get(_int(entry.get("objId"), -1), []):
                     self._grant(_int(member.get("id"), -1), bits)
-        for entry in profile.get("authLayoutList", []):
-            if not isinstance(entry, dict):
-                continue
-            pair = (entry.get("access") is True or entry.get("edit") is True, entry.get("edit") is True)
-            if _int(entry.get("type"), -1) == _ALL_LAYOUTS:
-                self._all_layouts = tuple(a or b for a, b in zip(self._all_layouts, pair))
-            elif _int(entry.get("type"), -1) == _LAYOUT:
-                self._layouts[_int(entry.get("objId"), -1)] = pair
+        self._all_layouts = _view_edit_list(profile.get("authLayoutList", []), _LAYOUT, _ALL_LAYOUTS, self._layouts)
+        self._all_emaps = _view_edit_list(profile.get("authEmapList", []), _EMAP, _ALL_EMAPS, self._emaps)
+        for entry in profile.get("authIOList", []):
+            if isinstance(entry, dict) and entry.get("access") is True:
+                kind = _int(entry.get("type"), -1)
+                if kind == _ALL_IOMODULES:
+                    self._all_modules = True
+                elif kind == _IOMODULE:
+                    self._modules.add(_int(entry.get("objId"), -1))
 
     def _grant(self, cam_id, bits):
         self._cams[cam_id] = self._cams.get(cam_id, 0) | bits
@@ -94,6 +98,31 @@ class Rights:
         own = self._layouts.get(_int(layout_id, -1), (False, False))
         return tuple(a or b for a, b in zip(own, self._all_layouts))
 
+    def emap(self, emap_id):
+        """(may open, may edit) an e-map."""
+        if self.full:
+            return True, True
+        own = self._emaps.get(_int(emap_id, -1), (False, False))
+        return tuple(a or b for a, b in zip(own, self._all_emaps))
+
+    def may_save_emap(self, emap_id):
+        """A new map needs adding maps; a manager edits any map with the editing operation, a
+        viewer the maps its profile lets it edit."""
+        if self.full:
+            return True
+        if _int(emap_id, -1) <= 0:
+            return self.advanced(ADV_EMAP_ADD)
+        if self.priv in (1, 2):
+            return self.advanced(ADV_EMAP_EDIT)
+        return self.emap(emap_id)[1]
+
+    def module(self, module_id):
+        """Whether the account may see and work an I/O module."""
+        return self.full or self._all_modules or _int(module_id, -1) in self._modules
+
+    def manager(self):
+        return self.full or self.priv in (1, 2)
+
     def may_save_layout(self, layout_id):
         if self.full:
             return True
@@ -102,6 +131,22 @@ class Rights:
         if self.priv in (1, 2):
             return self.advanced(ADV_LAYOUT_EDIT)
         return self.layout(layout_id)[1]
+
+
+def _view_edit_list(entries, item_type, all_type, out):
+    """Reads a profile list of (view, edit) objects into out ({id: (view, edit)}); editing
+    implies viewing. Answers the pair of its all-objects entry."""
+    every = (False, False)
+    for entry in entries:
+        if not isinstance(entry, dict):
+            continue
+        pair = (entry.get("access") is True or entry.get("edit") is True, entry.get("edit") is True)
+        kind = _int(entry.get("type"), -1)
+        if kind == all_type:
+            every = tuple(a or b for a, b in zip(every, pair))
+        elif kind == item_type:
+            out[_int(entry.get("objId"), -1)] = pair
+    return every
 
 
 FULL = Rights()
@@ -150,8 +195,10 @@ def camera_store(rights, cameras, kind=3):
 
 def channel(rights, ch, cam, need=LIVEVIEW):
     """A layout's camera channel as the account gets it, or None when it lacks the right the
-    layout needs of it (live view, or playback in a timeline layout): without playback no instant playback, without lens control no PTZ, without audio
-    no sound and no talking, without the outputs right no output list."""
+    layout needs of it (live view, or playback in a timeline layout): without playback no
+    instant playback, without lens control no PTZ, without audio no sound, no audio format and
+    no talking (a tile shows its audio icon by the format alone), without the outputs right no
+    output list."""
     if rights.full or _int(ch.get("itemType"), 0) != 0:
         return ch
     if cam is None or not rights.may(cam, need):
@@ -169,6 +216,7 @@ def channel(rights, ch, cam, need=LIVEVIEW):
         out["ptzHasObjTracking"] = False
     if not bits & AUDIO:
         out["hasAudio"] = False
+        out["audioType"] = 0
         out["audioOut"] = False
     if not bits & DIGITAL_OUT:
         out["digitalOutAccess"] = False

@@ -18,6 +18,9 @@
       Edit     keeps the sent JPEG ("imageData", "width", "height", "byteSize") over the
                snapshot "id" (modifiedCnt + 1), or as a new snapshot with "createCopy";
                answers "snapshotId".
+      Save     keeps a snapshot taken in a video tile ("imageData", "width", "height",
+               "byteSize", "camName", "createdTm") as a new one; answers "snapshotId" and
+               "blShareAvail" (true: the server has room for it).
       GetSetting / SaveSetting   the settings record (seeded from the entry's "setting",
                "volSpaceGB" only in replies); MigratingStatus {"blMigrating": entry's
                "migrating"}; ChkSnapshotValid "itemStatus" 0 for a stored "snapId", else 1.
@@ -246,6 +249,18 @@ async def snapshot_store(ctx):
             target["fileName"] = target["fileName"].replace(".jpg", "-Modified.jpg")
         _touch(store, target)
         return {"success": True, "data": {"snapshotId": target["id"]}}
+    if method == "Save":
+        image = str(p.get("imageData", ""))
+        if not image:
+            return _error(400)
+        created = _int(p.get("createdTm"), store["clock"])
+        taken = _stored({"id": max([s["id"] for s in snaps] + [0]) + 1, "imageData": image,
+                         "width": _int(p.get("width")), "height": _int(p.get("height")),
+                         "camName": str(p.get("camName", "")) or "Camera", "createdTm": created})
+        taken["byteSize"] = _int(p.get("byteSize"), taken["byteSize"])
+        snaps.append(taken)
+        _touch(store, taken)
+        return {"success": True, "data": {"snapshotId": taken["id"], "blShareAvail": True}}
     if method == "GetSetting":
         return {"success": True, "data": {"setting": dict(server["setting"],
                                                          volSpaceGB=(ctx.entry or {}).get("volSpaceGB", 2))}}
