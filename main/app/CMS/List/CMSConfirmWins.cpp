@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"

@@ -1,7 +1,7 @@
 // The commands of the failover-server list: the rules that enable them, the
 // confirmations, the requests and the busy marks of the rows.
-#include "main/app/CMS/CMSFailoverServerWidget.h"
-#include "main/app/CMS/CMSAddWizard.h"
+#include "main/app/CMS/List/CMSFailoverServerWidget.h"
+#include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -16,8 +16,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSConfirmWins.h"
-#include "main/app/CMS/ReplaceServWin.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
+#include "main/app/CMS/List/ReplaceServWin.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "main/app/CMS/CMSAddBatchWin.h"
+#include "main/app/CMS/Wizard/CMSAddBatchWin.h"
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "main/app/CMS/CMSListShared.h"
+#include "main/app/CMS/List/CMSListShared.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSListShared.h"
+#include "main/app/CMS/List/CMSListShared.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -11,7 +11,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Utils/DisplayText.h"
-#include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/List/CMSServerListData.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSLiveviewSettingsWin.h"
+#include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,5 +1,5 @@
-#include "main/app/CMS/CMSServerDelegate.h"
-#include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/List/CMSServerDelegate.h"
+#include "main/app/CMS/List/CMSServerListData.h"
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/List/CMSServerListData.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerStatus.h"

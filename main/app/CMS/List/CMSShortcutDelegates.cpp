@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSShortcutDelegates.h"
+#include "main/app/CMS/List/CMSShortcutDelegates.h"
 #include "lib/Tools/UlvoServerStatus.h"
 
 #include <QModelIndex>

@@ -1,4 +1,4 @@
-#include "main/app/CMS/ReplaceServWin.h"
+#include "main/app/CMS/List/ReplaceServWin.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/MigrateWizard.h"
+#include "main/app/CMS/Migration/MigrateWizard.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSPageAdv.h"
+#include "main/app/CMS/Pages/CMSPageAdv.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"

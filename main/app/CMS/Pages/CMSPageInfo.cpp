@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSPageInfo.h"
+#include "main/app/CMS/Pages/CMSPageInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
@@ -14,9 +14,9 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchWin.h"
-#include "main/app/CMS/CMSServerNameValidator.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchWin.h"
+#include "main/app/CMS/Pages/CMSServerNameValidator.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QGridLayout>

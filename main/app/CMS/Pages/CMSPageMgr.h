@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "main/app/Archiving/HbRecord.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 
 #include <QMultiHash>
 #include <QObject>

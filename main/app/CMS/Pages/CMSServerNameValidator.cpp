@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSServerNameValidator.h"
+#include "main/app/CMS/Pages/CMSServerNameValidator.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"

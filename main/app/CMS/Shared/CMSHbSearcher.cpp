@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSHbSearcher.h"
+#include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/AddBatchEditWin.h"
+#include "main/app/CMS/Wizard/AddBatchEditWin.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoFilterButtons.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSAddBatchWin.h"
+#include "main/app/CMS/Wizard/CMSAddBatchWin.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Panel/UlvoHintPanel.h"
@@ -9,11 +9,11 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/AddBatchEditWin.h"
-#include "main/app/CMS/CMSListShared.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchTable.h"
-#include "main/app/CMS/EnableCMSWin.h"
+#include "main/app/CMS/Wizard/AddBatchEditWin.h"
+#include "main/app/CMS/List/CMSListShared.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
+#include "main/app/CMS/Wizard/EnableCMSWin.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QPushButton>

@@ -1,11 +1,11 @@
-#include "main/app/CMS/CMSAddWizard.h"
+#include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSPageAdv.h"
-#include "main/app/CMS/CMSPageInfo.h"
-#include "main/app/CMS/CMSPageMgr.h"
+#include "main/app/CMS/Pages/CMSPageAdv.h"
+#include "main/app/CMS/Pages/CMSPageInfo.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
 
 #include <QPushButton>
 

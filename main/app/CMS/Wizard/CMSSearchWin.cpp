@@ -1,12 +1,12 @@
-#include "main/app/CMS/CMSSearchWin.h"
+#include "main/app/CMS/Wizard/CMSSearchWin.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchTable.h"
-#include "main/app/CMS/EnableCMSWin.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
+#include "main/app/CMS/Wizard/EnableCMSWin.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QItemSelectionModel>

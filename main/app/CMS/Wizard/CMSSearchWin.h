@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
-#include "main/app/CMS/CMSPageMgr.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
 
 #include <QModelIndex>
 #include <QPointer>

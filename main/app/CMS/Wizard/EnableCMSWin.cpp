@@ -1,4 +1,4 @@
-#include "main/app/CMS/EnableCMSWin.h"
+#include "main/app/CMS/Wizard/EnableCMSWin.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -9,7 +9,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 

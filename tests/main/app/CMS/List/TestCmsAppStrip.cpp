@@ -5,8 +5,8 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSAppIconList.h"
-#include "main/app/CMS/CMSLiveviewSettingsWin.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
+#include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>

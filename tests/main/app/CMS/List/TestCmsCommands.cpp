@@ -7,12 +7,12 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSConfirmWins.h"
-#include "main/app/CMS/CMSServerNameValidator.h"
-#include "main/app/CMS/EnableCMSWin.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
+#include "main/app/CMS/Pages/CMSServerNameValidator.h"
+#include "main/app/CMS/Wizard/EnableCMSWin.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/UlvoServerList.h"
-#include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -13,14 +13,14 @@
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSConfirmWins.h"
-#include "main/app/CMS/CMSFailoverServerWidget.h"
-#include "main/app/CMS/CMSLiveviewSettingsWin.h"
-#include "main/app/CMS/CMSPageAdv.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
+#include "main/app/CMS/List/CMSFailoverServerWidget.h"
+#include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
+#include "main/app/CMS/Pages/CMSPageAdv.h"
 #include "media/common_lib/src/WindowUtilities.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
-#include "main/app/CMS/CMSServerListData.h"
-#include "main/app/CMS/ReplaceServWin.h"
+#include "main/app/CMS/List/CMSServerListData.h"
+#include "main/app/CMS/List/ReplaceServWin.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>

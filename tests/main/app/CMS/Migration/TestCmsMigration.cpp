@@ -7,8 +7,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSMigrationWidget.h"
-#include "main/app/CMS/MigrateWizard.h"
+#include "main/app/CMS/Migration/CMSMigrationWidget.h"
+#include "main/app/CMS/Migration/MigrateWizard.h"
 #include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>

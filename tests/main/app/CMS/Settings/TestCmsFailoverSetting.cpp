@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/CMS/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

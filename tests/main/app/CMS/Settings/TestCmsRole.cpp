@@ -8,9 +8,9 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSConfirmWins.h"
+#include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/CMS/CMSRoleWidgets.h"
+#include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
 

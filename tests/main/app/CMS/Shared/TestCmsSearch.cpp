@@ -7,8 +7,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Archiving/HbRecord.h"
-#include "main/app/CMS/CMSHbSearcher.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSHbSearcher.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 
 #include <QJsonArray>
 #include <QLabel>

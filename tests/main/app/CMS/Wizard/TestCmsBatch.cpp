@@ -6,9 +6,9 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/AddBatchEditWin.h"
-#include "main/app/CMS/CMSAddBatchWin.h"
-#include "main/app/CMS/CMSSearchTable.h"
+#include "main/app/CMS/Wizard/AddBatchEditWin.h"
+#include "main/app/CMS/Wizard/CMSAddBatchWin.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>

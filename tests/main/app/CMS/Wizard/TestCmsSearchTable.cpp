@@ -5,8 +5,8 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchTable.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -11,13 +11,13 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSAddWizard.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
-#include "main/app/CMS/CMSPageAdv.h"
-#include "main/app/CMS/CMSPageInfo.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchTable.h"
-#include "main/app/CMS/CMSSearchWin.h"
+#include "main/app/CMS/Wizard/CMSAddWizard.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Pages/CMSPageAdv.h"
+#include "main/app/CMS/Pages/CMSPageInfo.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
+#include "main/app/CMS/Wizard/CMSSearchWin.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
