@@ -17,6 +17,7 @@
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/Migration/CMSMigrationWidget.h"
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/CMSWidget.h"
@@ -621,6 +622,8 @@ void TestCmsServerList::AppTabsFollowTheRole()
     Json::Value host_info(Json::objectValue);
     host_info["central_enable"] = true;
     host_info["central_mode"] = 1;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(host_info);
     std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
     QVERIFY(app->IsHostLayout());
