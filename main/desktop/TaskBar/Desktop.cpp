@@ -48,12 +48,6 @@ DesktopLaunchHooks& LaunchHooks()
     return hooks;
 }
 
-const Json::Value& Member(const Json::Value& v, const char* key)
-{
-    static const Json::Value null;
-    return v.type() == Json::objectValue ? v[key] : null;
-}
-
 int LenientInt(const Json::Value& v, int fallback)
 {
     return CreateDesktopShortcutDelegate::ReadRecordInt(v, fallback);
@@ -61,7 +55,7 @@ int LenientInt(const Json::Value& v, int fallback)
 
 bool BoolMember(const Json::Value& v, const char* key)
 {
-    const Json::Value& m = Member(v, key);
+    const Json::Value& m = ShortcutRecordMember(v, key);
     return m.type() == Json::booleanValue && m.asBool();
 }
 
@@ -389,7 +383,8 @@ void Desktop::SlotOpenCamPreview()
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut || !LaunchHooks().openCamPreview)
         return;
-    const int camId = LenientInt(Member(Member(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
+    const int camId = LenientInt(
+        ShortcutRecordMember(ShortcutRecordMember(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
     LaunchHooks().openCamPreview(camId, GlobalStore::GetSrcList()->GetCamName(camId));
 }
 
@@ -399,7 +394,7 @@ void Desktop::SlotOpenRecordingApp()
     if (!shortcut)
         return;
     Json::Value param(Json::objectValue);
-    param["param"] = Member(shortcut->GetLaunchParams(), "menu:menu_recording");
+    param["param"] = ShortcutRecordMember(shortcut->GetLaunchParams(), "menu:menu_recording");
     emit SigCreateApp(PW_RECORDING, param);
 }
 
@@ -407,7 +402,7 @@ void Desktop::SlotOpenEventPlayer()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
     if (shortcut && LaunchHooks().openEventPlayer)
-        LaunchHooks().openEventPlayer(Member(shortcut->GetLaunchParams(), "event:event_player"));
+        LaunchHooks().openEventPlayer(ShortcutRecordMember(shortcut->GetLaunchParams(), "event:event_player"));
 }
 
 void Desktop::SlotOpenEmapViewer()
