@@ -71,10 +71,11 @@ bool IsAccepted(const QMimeData* mime)
 } // namespace
 
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openCamPreview", [] { return bool(LaunchHooks().openCamPreview); });
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openRecordingApp", [] { return bool(LaunchHooks().openRecordingApp); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEventPlayer", [] { return bool(LaunchHooks().openEventPlayer); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEmapViewer", [] { return bool(LaunchHooks().openEmapViewer); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openSnapshotEditor", [] { return bool(LaunchHooks().openSnapshotEditor); });
-ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 4);
+ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 5);
 
 void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
 {
@@ -355,7 +356,7 @@ void Desktop::UpdateContextMenu()
     const DesktopLaunchHooks& hooks = LaunchHooks();
     const QHash<QString, bool> available = {
         {QStringLiteral("camera_camera_preview"), bool(hooks.openCamPreview)},
-        {QStringLiteral("menu_menu_recording"), true},
+        {QStringLiteral("menu_menu_recording"), bool(hooks.openRecordingApp)},
         {QStringLiteral("event_event_player"), bool(hooks.openEventPlayer)},
         {QStringLiteral("emap_emap_viewer"), bool(hooks.openEmapViewer)},
         {QStringLiteral("snapshot_snapshot_editor"), bool(hooks.openSnapshotEditor)},
@@ -391,11 +392,8 @@ void Desktop::SlotOpenCamPreview()
 void Desktop::SlotOpenRecordingApp()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (!shortcut)
-        return;
-    Json::Value param(Json::objectValue);
-    param["param"] = ShortcutRecordMember(shortcut->GetLaunchParams(), "menu:menu_recording");
-    emit SigCreateApp(PW_RECORDING, param);
+    if (shortcut && LaunchHooks().openRecordingApp)
+        LaunchHooks().openRecordingApp(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenEventPlayer()
