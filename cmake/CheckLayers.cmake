@@ -38,9 +38,9 @@ set(ULVO_LAYER_ROLES
   # The logger, the start-up hook registry and the text table: every library logs, installs
   # hooks and names texts, the platform stand-ins included.
   "ulvo_debug|ulvo_hook_registry|ulvo_text=platform"
-  # The CMS state is read by the stores and the login, the program's static tables by apps
-  # and the help; neither needs more than the services.
-  "ulvo_cms_state|ulvo_core_tables=lib"
+  # The program's static tables are read by apps and the help; they need no more than the
+  # services.
+  "ulvo_core_tables=lib"
   # Login cryptography: plain functions of the media library's folder that the stores use.
   "ulvo_logincrypto=lib"
   # The task-queue poll stands in for the push channel when its socket is down.

@@ -6,12 +6,12 @@
 // refused Save, as a migration list and as a recording server's add-on list. No reply may
 // crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/CMS/AddBatchEditWin.h"
-#include "main/app/CMS/CMSAppIconList.h"
-#include "main/app/CMS/CMSHbSearcher.h"
-#include "main/app/CMS/CMSMigrationWidget.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSServerListData.h"
+#include "main/app/CMS/Wizard/AddBatchEditWin.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
+#include "main/app/CMS/Shared/CMSHbSearcher.h"
+#include "main/app/CMS/Migration/CMSMigrationWidget.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/List/CMSServerListData.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 
 GlobalStoreAccess::GlobalStoreAccess(QObject* parent) : UlvoStoreAccess(parent)
 {
@@ -30,7 +30,7 @@ qint64 GlobalStoreAccess::ToTimestampInZone(const QDateTime& wallTime) const
 
 bool GlobalStoreAccess::IsCmsHost() const
 {
-    return ::IsCmsHost();
+    return GetCmsRole()->IsHost();
 }
 
 std::vector<int> GlobalStoreAccess::GetServerIds(bool onlyEnabled, int slaveMode) const

@@ -7,9 +7,9 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "gui/Window/UlvoLaunchParams.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -59,7 +59,7 @@ UlvoServerList::UlvoServerList(QObject* parent) : QObject(parent)
     connect(tq, &TaskQueueMgr::SigServerListRefresh, this, &UlvoServerList::SlotLoadSlaveHB);
     // The central-management service finished switching: only the central host has a list.
     connect(tq, &TaskQueueMgr::SigServiceComplete, this, [this](int service, bool, int) {
-        if (service == 7 && IsCmsHost())
+        if (service == 7 && GetCmsRole()->IsHost())
             SlotLoadSlaveHB();
     });
 }

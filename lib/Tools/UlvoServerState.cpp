@@ -9,11 +9,11 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTimer>
@@ -84,14 +84,14 @@ void HandleServiceComplete(int service)
 
 bool IsCmsHostMode()
 {
-    return CMSInfo::Instance()->IsHost();
+    return GetCmsRole()->IsHost();
 }
 
 bool IsServerInFailover(int hbId)
 {
     int status = 0;
     if (hbId == 0) {
-        status = GetCmsFailoverStatus();
+        status = GetCmsRole()->GetFailoverStatus();
     } else {
         RecServerInfo info;
         GlobalStore::GetServerList()->GetServer(hbId, info);

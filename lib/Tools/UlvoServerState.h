@@ -24,7 +24,8 @@ int ServiceToAppType(int service);
 // client 3 s later; 3 to 9 reload the add-on status.
 void HandleServiceComplete(int service);
 
-// The logged-in server is the CMS host.
+// The logged-in server is the CMS host, as the installed role says: a plain server until the
+// CMS module installs its role.
 bool IsCmsHostMode();
 // Id 0: the logged-in server's failover status; another id: that server's record;
 // true for 1 and 4.

@@ -21,7 +21,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModulePortSetting.h"

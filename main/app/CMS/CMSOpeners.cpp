@@ -1,6 +1,6 @@
 #include "main/app/CMS/CMSOpeners.h"
 
-#include "main/app/CMS/CMSAppIconList.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
 #include <QPointer>

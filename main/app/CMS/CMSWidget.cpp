@@ -6,11 +6,11 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSFailoverServerWidget.h"
-#include "main/app/CMS/CMSFailoverSettingWidget.h"
-#include "main/app/CMS/CMSMigrationWidget.h"
-#include "main/app/CMS/CMSRoleWidgets.h"
-#include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/CMS/List/CMSFailoverServerWidget.h"
+#include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/Migration/CMSMigrationWidget.h"
+#include "main/app/CMS/Settings/CMSRoleWidgets.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 
 CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
 {

@@ -17,13 +17,16 @@
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -221,10 +224,20 @@ void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMg
     });
     InstallCamListWindowLaunchers();
     AddAlertEventBranch(1, &OpenCameraAlertEventApp);
+    // A camera shortcut's recordings: the shortcut is this app's, so it reads its own keys.
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openRecordingApp = [](const Json::Value& shortcut) {
+        if (DesktopWinMgr* manager = WinMgr())
+            manager->SlotCreateApp(PW_RECORDING, RecordingAppParamsOfShortcut(shortcut));
+    };
+    SetDesktopLaunchHooks(launch);
 }
 
 void RemoveCameraListHooks()
 {
+    DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    launch.openRecordingApp = nullptr;
+    SetDesktopLaunchHooks(launch);
     RemoveAlertEventBranch(1);
     SetCamListNonRecModeSource(nullptr);
     SetCamListNonRecCountSource(nullptr);

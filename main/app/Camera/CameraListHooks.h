@@ -9,7 +9,8 @@ struct AlertEventTarget;
 // What the camera window reads of the main window (whether the server is in non-recording
 // mode and how many cameras are) and the ways into the window from elsewhere: the live
 // tile's "edit camera", the task bar's non-recording button and the alert settings' camera
-// events. Installed with the main window's hooks.
+// events; and the recording app opened from a camera's desktop shortcut. Installed with the
+// main window's hooks.
 void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMgr);
 void RemoveCameraListHooks();
 

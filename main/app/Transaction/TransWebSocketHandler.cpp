@@ -5,9 +5,9 @@
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "lib/WebSocket/KeptCertificateCheck.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkRequest>
@@ -41,7 +41,7 @@ TransWebSocketHandler::~TransWebSocketHandler()
 TransChannelTarget TransWebSocketHandler::MakeTarget(int serverId, int deviceId)
 {
     TransChannelTarget target;
-    const bool relay = serverId != 0 && CMSInfo::Instance()->IsVideoRelayEnabled();
+    const bool relay = serverId != 0 && GetCmsRole()->IsVideoRelayEnabled();
     target.connectServerId = relay ? 0 : serverId;
     target.hbIdParam = relay ? serverId : 0;
     target.host = GetRecServerHost(target.connectServerId);

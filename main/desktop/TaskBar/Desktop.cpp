@@ -48,12 +48,6 @@ DesktopLaunchHooks& LaunchHooks()
     return hooks;
 }
 
-const Json::Value& Member(const Json::Value& v, const char* key)
-{
-    static const Json::Value null;
-    return v.type() == Json::objectValue ? v[key] : null;
-}
-
 int LenientInt(const Json::Value& v, int fallback)
 {
     return CreateDesktopShortcutDelegate::ReadRecordInt(v, fallback);
@@ -61,7 +55,7 @@ int LenientInt(const Json::Value& v, int fallback)
 
 bool BoolMember(const Json::Value& v, const char* key)
 {
-    const Json::Value& m = Member(v, key);
+    const Json::Value& m = ShortcutRecordMember(v, key);
     return m.type() == Json::booleanValue && m.asBool();
 }
 
@@ -77,10 +71,11 @@ bool IsAccepted(const QMimeData* mime)
 } // namespace
 
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openCamPreview", [] { return bool(LaunchHooks().openCamPreview); });
+ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openRecordingApp", [] { return bool(LaunchHooks().openRecordingApp); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEventPlayer", [] { return bool(LaunchHooks().openEventPlayer); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEmapViewer", [] { return bool(LaunchHooks().openEmapViewer); });
 ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openSnapshotEditor", [] { return bool(LaunchHooks().openSnapshotEditor); });
-ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 4);
+ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 5);
 
 void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
 {
@@ -361,7 +356,7 @@ void Desktop::UpdateContextMenu()
     const DesktopLaunchHooks& hooks = LaunchHooks();
     const QHash<QString, bool> available = {
         {QStringLiteral("camera_camera_preview"), bool(hooks.openCamPreview)},
-        {QStringLiteral("menu_menu_recording"), true},
+        {QStringLiteral("menu_menu_recording"), bool(hooks.openRecordingApp)},
         {QStringLiteral("event_event_player"), bool(hooks.openEventPlayer)},
         {QStringLiteral("emap_emap_viewer"), bool(hooks.openEmapViewer)},
         {QStringLiteral("snapshot_snapshot_editor"), bool(hooks.openSnapshotEditor)},
@@ -389,25 +384,23 @@ void Desktop::SlotOpenCamPreview()
     ShortcutIcon* shortcut = RememberedShortcut();
     if (!shortcut || !LaunchHooks().openCamPreview)
         return;
-    const int camId = LenientInt(Member(Member(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
+    const int camId = LenientInt(
+        ShortcutRecordMember(ShortcutRecordMember(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
     LaunchHooks().openCamPreview(camId, GlobalStore::GetSrcList()->GetCamName(camId));
 }
 
 void Desktop::SlotOpenRecordingApp()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (!shortcut)
-        return;
-    Json::Value param(Json::objectValue);
-    param["param"] = Member(shortcut->GetLaunchParams(), "menu:menu_recording");
-    emit SigCreateApp(PW_RECORDING, param);
+    if (shortcut && LaunchHooks().openRecordingApp)
+        LaunchHooks().openRecordingApp(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenEventPlayer()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
     if (shortcut && LaunchHooks().openEventPlayer)
-        LaunchHooks().openEventPlayer(Member(shortcut->GetLaunchParams(), "event:event_player"));
+        LaunchHooks().openEventPlayer(ShortcutRecordMember(shortcut->GetLaunchParams(), "event:event_player"));
 }
 
 void Desktop::SlotOpenEmapViewer()

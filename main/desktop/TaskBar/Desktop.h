@@ -32,8 +32,9 @@ struct DesktopLaunchHooks
     // The preview player of a camera of the logged-in server (raised when already open).
     std::function<void(int camId, const QString& name)> openCamPreview;
     std::function<void(const Json::Value& params)> openEventPlayer;
-    // A shortcut to an e-map or a snapshot, its record as the app made it: the app reads
-    // its own launch parameters from it.
+    // A shortcut's recordings, an e-map or a snapshot, its record as the app made it: the
+    // app reads its own launch parameters from it.
+    std::function<void(const Json::Value& shortcut)> openRecordingApp;
     std::function<void(const Json::Value& shortcut)> openEmapViewer;
     std::function<void(const Json::Value& shortcut)> openSnapshotEditor;
 };

@@ -17,12 +17,14 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "tests/lib/Tools/UlvoFakeCmsRole.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtConcurrent>
 #include <QtTest>
+#include <memory>
 
 using namespace StoreTest;
 
@@ -85,6 +87,8 @@ private slots:
     void AddressLookupFollowsLoadsAndClears();
     void NameLookupInstalled();
     void RefreshSignalReloads();
+    void ServiceSwitchReloadsOnCmsHost_data();
+    void ServiceSwitchReloadsOnCmsHost();
     void WidgetAccessReadsTheStores();
     void WidgetAccessAdminFromUserPriv_data();
     void WidgetAccessAdminFromUserPriv();
@@ -573,6 +577,43 @@ void TestServerStores::RefreshSignalReloads()
     emit TaskQueueMgr::Instance()->SigUpdateHb(3);
     QVERIFY(WaitFor([&] { return done.count() == 2; }));
     QCOMPARE(Server().Requests(kListApi, "Load").size(), 2);
+}
+
+// Only a central host keeps a recording-server list, so the end of a switch of the central
+// management service (7) reloads it there alone. The role is the one the CMS module installs;
+// before that the server reads as one without central management.
+void TestServerStores::ServiceSwitchReloadsOnCmsHost_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<int>("service");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("no role installed") << false << true << 7 << false;
+    QTest::newRow("host") << true << true << 7 << true;
+    QTest::newRow("recording server") << true << false << 7 << false;
+    QTest::newRow("host, another service") << true << true << 3 << false;
+}
+
+void TestServerStores::ServiceSwitchReloadsOnCmsHost()
+{
+    QFETCH(bool, installed);
+    QFETCH(bool, host);
+    QFETCH(int, service);
+    QFETCH(bool, reloads);
+    std::unique_ptr<UlvoInstalledCmsRole> role;
+    if (installed) {
+        role.reset(new UlvoInstalledCmsRole);
+        role->role.host = host;
+    }
+    QCOMPARE(GetStoreAccess()->IsCmsHost(), installed && host);
+    UlvoServerList* list = GlobalStore::GetServerList();
+    QSignalSpy done(list, &UlvoServerList::SigServerLoadDone);
+    emit TaskQueueMgr::Instance()->SigServiceComplete(service, true, 0);
+    QCOMPARE(list->IsLoading(), reloads);
+    if (reloads) {
+        QVERIFY(WaitFor([&] { return done.count() == 1; }));
+        QCOMPARE(Server().Requests(kListApi, "Load").size(), 1);
+    }
 }
 
 void TestServerStores::WidgetAccessReadsTheStores()

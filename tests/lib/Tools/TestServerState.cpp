@@ -11,7 +11,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "tests/lib/Tools/UlvoFakeCmsRole.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -197,17 +197,39 @@ private slots:
         QVERIFY(IsRowFailoverUnavailable(index, false));
     }
 
+    // The role the CMS module installs for the run answers; before it is installed (and
+    // once it is taken out) the logged-in server reads as one without central management.
+    void cmsHostAndOwnFailover_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("host");
+        QTest::addColumn<int>("failoverStatus");
+        QTest::addColumn<bool>("hostMode");
+        QTest::addColumn<bool>("ownFailover");
+        QTest::newRow("no role installed reads a plain server") << false << true << 4 << false << false;
+        QTest::newRow("host taken over") << true << true << 4 << true << true;
+        QTest::newRow("recording server failed over") << true << false << 1 << false << true;
+        QTest::newRow("recording server standing by") << true << false << 2 << false << false;
+    }
+
     void cmsHostAndOwnFailover()
     {
-        Json::Value info = J("{\"central_enable\": true, \"central_mode\": 1, \"central_failover_status\": 4}");
-        CMSInfo::Instance()->SetInfo(info);
-        QVERIFY(IsCmsHostMode());
-        QVERIFY(IsServerInFailover(0));
-        CMSInfo::Instance()->SetInfo(
-            J("{\"central_enable\": true, \"central_mode\": 2, \"central_failover_status\": 2}"));
+        QFETCH(bool, installed);
+        QFETCH(bool, host);
+        QFETCH(int, failoverStatus);
+        QFETCH(bool, hostMode);
+        QFETCH(bool, ownFailover);
+        UlvoFakeCmsRole role;
+        role.host = host;
+        role.failoverStatus = failoverStatus;
+        if (installed)
+            SetCmsRole(&role);
+        const bool readHost = IsCmsHostMode();
+        const bool readFailover = IsServerInFailover(0);
+        SetCmsRole(nullptr);
+        QCOMPARE(readHost, hostMode);
+        QCOMPARE(readFailover, ownFailover);
         QVERIFY(!IsCmsHostMode());
-        QVERIFY(!IsServerInFailover(0));
-        CMSInfo::Instance()->Clear();
     }
 
     void slaveServerNames()

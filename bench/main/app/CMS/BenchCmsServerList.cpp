@@ -14,10 +14,10 @@
 #include "BenchTiming.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "main/app/CMS/CMSServerDelegate.h"
-#include "main/app/CMS/CMSPageMgr.h"
-#include "main/app/CMS/CMSSearchTable.h"
-#include "main/app/CMS/CMSServerWidget.h"
+#include "main/app/CMS/List/CMSServerDelegate.h"
+#include "main/app/CMS/Pages/CMSPageMgr.h"
+#include "main/app/CMS/Wizard/CMSSearchTable.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 
 #include <QApplication>
 #include <QImage>

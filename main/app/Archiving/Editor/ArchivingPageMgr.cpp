@@ -16,7 +16,7 @@
 #include "main/app/Archiving/Editor/ArchivingRecordingPage.h"
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"

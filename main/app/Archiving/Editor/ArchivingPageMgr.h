@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 
 #include <QEvent>
 #include <QObject>

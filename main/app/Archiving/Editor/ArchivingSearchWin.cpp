@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"
-#include "main/app/CMS/CMSHbSearcher.h"
+#include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QHeaderView>

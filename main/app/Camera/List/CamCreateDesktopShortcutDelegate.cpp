@@ -67,3 +67,10 @@ void CamCreateDesktopShortcutDelegate::FillListItemShortcut(Json::Value& shortcu
 }
 
 void CamCreateDesktopShortcutDelegate::FillCategItemShortcut(Json::Value&) {}
+
+Json::Value RecordingAppParamsOfShortcut(const Json::Value& shortcut)
+{
+    Json::Value params(Json::objectValue);
+    params["param"] = ShortcutRecordMember(ShortcutRecordMember(shortcut, "launchParams"), "menu:menu_recording");
+    return params;
+}

@@ -18,3 +18,8 @@ protected:
     void FillListItemShortcut(Json::Value& shortcut, const QModelIndex& item) override;
     void FillCategItemShortcut(Json::Value& shortcut) override;
 };
+
+// What the recording app opens with from a camera's desktop shortcut this app made: the
+// record's "launchParams" "menu:menu_recording" as the item parameter ("param"), null when
+// the record holds none.
+Json::Value RecordingAppParamsOfShortcut(const Json::Value& shortcut);

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ void SetServer(const QString& model, int cmsMode)
     Json::Value cms(Json::objectValue);
     cms["central_mode"] = cmsMode;
     cms["central_enable"] = cmsMode != 0;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(cms);
 }
 } // namespace AddOnsTest

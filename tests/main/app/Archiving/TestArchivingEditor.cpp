@@ -22,6 +22,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "gui/Grid/UlvoProxyModel.h"
@@ -35,7 +36,7 @@
 #include "main/app/Archiving/Editor/ArchivingSearchWin.h"
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
-#include "main/app/CMS/CMSOTPVerificationWidget.h"
+#include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -816,6 +817,8 @@ void TestArchivingEditor::recordingServerSourceSendsItsAddress()
     Json::Value cms(Json::objectValue);
     cms["central_mode"] = 1;
     cms["central_enable"] = true;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(cms);
     struct Restore
     {

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/IOModule/IoModulePairFieldSet.h"
@@ -44,6 +45,8 @@ void SetCmsHost(bool host)
     Json::Value info(Json::objectValue);
     info["central_enable"] = host;
     info["central_mode"] = host ? 1 : 0;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(info);
 }
 

@@ -10,6 +10,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransWebSocketHandler.h"
 #include "main/app/Transaction/TransWebSocketNotifier.h"
@@ -63,6 +64,8 @@ void SendFrames(UlvoTestServer& server, const QJsonArray& frames)
 
 void SetRelay(bool on)
 {
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(
         ChannelJson(on ? R"({"enable_video_relay": true})" : R"({"enable_video_relay": false})"));
 }

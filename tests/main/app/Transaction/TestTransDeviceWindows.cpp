@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
@@ -64,6 +65,8 @@ void SetCms(int mode, bool paired = false)
     info["central_mode"] = mode;
     if (paired)
         info["central_paired_host_name"] = "central";
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(info);
 }
 

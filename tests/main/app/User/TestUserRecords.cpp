@@ -5,6 +5,7 @@
 #include "UlvoTestRunner.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
@@ -20,6 +21,8 @@ void SetCmsHostForRecords(bool host)
     Json::Value info(Json::objectValue);
     info["central_enable"] = host;
     info["central_mode"] = host ? 1 : 0;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(info);
 }
 

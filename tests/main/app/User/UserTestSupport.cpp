@@ -6,6 +6,7 @@
 #include "lib/Json/JsonValue.h"
 #include "gui/Grid/UlvoListView.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/List/UserListWidget.h"
 
 #include <QItemSelectionModel>
@@ -106,6 +107,8 @@ void SetCmsHost(bool host)
     Json::Value info(Json::objectValue);
     info["central_enable"] = host;
     info["central_mode"] = host ? 1 : 0;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(info);
 }
 

@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 #include <memory>
 
@@ -82,6 +83,7 @@ private slots:
     void MainMenuDragCreatesOnce();
     void ContextMenuEntries_data();
     void ContextMenuEntries();
+    void LaunchEntriesHandTheRecordToTheApp();
     void BadgeAlertReachesAppShortcutsAndGroups();
     void GroupBadgeSumsAndAlertWins();
     void GroupMosaicAndHoverStrips();
@@ -267,6 +269,10 @@ void TestDesktopShortcuts::ContextMenuEntries_data()
         << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate",
               "launchParams": {"camera:camera_preview": {"camId": 3}, "emap:emap_viewer": {"emapId": 1}}})"
         << QStringList{"camera_camera_preview", "emap_emap_viewer", "desktop_remove_shortcut"};
+    QTest::newRow("recordings shown, snapshot without its opener hidden")
+        << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate",
+              "launchParams": {"menu:menu_recording": {"blCategItem": true}, "snapshot:snapshot_editor": {}}})"
+        << QStringList{"menu_menu_recording", "desktop_remove_shortcut"};
     QTest::newRow("unknown launch parameter shows nothing")
         << R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate", "launchParams": {"x:y": {}}})"
         << QStringList{"desktop_remove_shortcut"};
@@ -287,6 +293,7 @@ void TestDesktopShortcuts::ContextMenuEntries()
     hooks.openCamPreview = [](int, const QString&) {};
     hooks.openEmapViewer = [](const Json::Value&) {};
     hooks.openEventPlayer = [](const Json::Value&) {};
+    hooks.openRecordingApp = [](const Json::Value&) {};
     SetDesktopLaunchHooks(hooks);
     Load({ShortcutRecord(record.toUtf8().constData())});
     Desk->SlotShortcutRightClicked(Desk->GetIcons().at(0), QPoint(20, 20));
@@ -295,6 +302,42 @@ void TestDesktopShortcuts::ContextMenuEntries()
                                "desktop_remove_shortcut"};
     for (const char* key : all)
         QVERIFY2(MenuEntryShown(Desk->GetContextMenu(), key) == shown.contains(QLatin1String(key)), key);
+}
+
+// The recordings, e-map and snapshot entries hand the app the whole stored record, which the
+// app that made it reads; the desktop opens nothing itself.
+void TestDesktopShortcuts::LaunchEntriesHandTheRecordToTheApp()
+{
+    const Json::Value record = ShortcutRecord(
+        R"({"className": "ULVO.TQ.App.Camera.Instance", "title": "Gate", "param": {"itemId": 12},
+            "launchParams": {"menu:menu_recording": {"blCategItem": true}, "emap:emap_viewer": {"emapId": 1},
+                             "snapshot:snapshot_editor": {"filter": {"idList": [4]}}}})");
+    QList<Json::Value> recording, emap, snapshot;
+    DesktopLaunchHooks hooks;
+    hooks.openRecordingApp = [&](const Json::Value& shortcut) { recording.append(shortcut); };
+    hooks.openEmapViewer = [&](const Json::Value& shortcut) { emap.append(shortcut); };
+    hooks.openSnapshotEditor = [&](const Json::Value& shortcut) { snapshot.append(shortcut); };
+    SetDesktopLaunchHooks(hooks);
+    QSignalSpy created(Desk, &Desktop::SigCreateApp);
+    Load({record});
+    Desk->SlotShortcutRightClicked(Desk->GetIcons().at(0), QPoint(20, 20));
+    Desk->SlotOpenRecordingApp();
+    Desk->SlotOpenEmapViewer();
+    Desk->SlotOpenSnapshotEditor();
+    SetDesktopLaunchHooks({});
+    QCOMPARE(recording.size(), 1);
+    QCOMPARE(emap.size(), 1);
+    QCOMPARE(snapshot.size(), 1);
+    for (const QList<Json::Value>* handed : {&recording, &emap, &snapshot}) {
+        QVERIFY(handed->first()["launchParams"] == record["launchParams"]);
+        QVERIFY(handed->first()["param"] == record["param"]);
+        QCOMPARE(handed->first()["title"].asString(), std::string("Gate"));
+    }
+    QCOMPARE(created.count(), 0);
+    // Without an installed opener the entry does nothing.
+    Desk->SlotOpenRecordingApp();
+    QCOMPARE(recording.size(), 1);
+    QCOMPARE(created.count(), 0);
 }
 
 void TestDesktopShortcuts::BadgeAlertReachesAppShortcutsAndGroups()

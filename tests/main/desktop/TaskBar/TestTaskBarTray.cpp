@@ -12,7 +12,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoCmsRole.h"
+#include "tests/lib/Tools/UlvoFakeCmsRole.h"
 #include <QJsonArray>
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "resources/TaskBar/UlvoTaskBarResources.h"
@@ -24,35 +24,6 @@
 #include <QMouseEvent>
 #include <QtTest>
 #include <memory>
-
-namespace {
-// A server's role as a test sets it.
-class FakeCmsRole final : public UlvoCmsRole
-{
-public:
-    int GetCmsMode() const override { return paired ? 2 : 0; }
-    bool IsHost() const override { return false; }
-    bool IsPaired() const override { return paired; }
-    bool IsLocked() const override { return locked; }
-    bool IsVideoRelayEnabled() const override { return false; }
-    bool IsRecServerMasked() const override { return false; }
-    int GetFailoverStatus() const override { return 0; }
-    int GetFailoverReason() const override { return 0; }
-    void SetInfo(const Json::Value&) override {}
-    void SetRecServerMask(bool) override {}
-    void Clear() override {}
-    bool paired = false;
-    bool locked = false;
-};
-
-// Installs a fake role for one test and takes it out again, whatever the test's end.
-struct InstalledRole
-{
-    InstalledRole() { SetCmsRole(&role); }
-    ~InstalledRole() { SetCmsRole(nullptr); }
-    FakeCmsRole role;
-};
-} // namespace
 
 class TestTaskBarTray : public QObject
 {
@@ -349,8 +320,8 @@ void TestTaskBarTray::CmsLockFollowsTheInstalledRole()
 {
     QFETCH(bool, paired);
     QFETCH(bool, locked);
-    InstalledRole installed;
-    FakeCmsRole& role = installed.role;
+    UlvoInstalledCmsRole installed;
+    UlvoFakeCmsRole& role = installed.role;
     std::unique_ptr<TaskBar> bar(new TaskBar(Host->m_pMain));
     bar->show();
     QWidget* lock = bar->GetTrayButton(TaskBar::TRAY_CMS_LOCK);

@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Widget/ViewStatusIcon.h"
 #include "lib/GlobalStore/GlobalStore.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "tests/lib/Tools/UlvoFakeCmsRole.h"
 #include "main/misc/View/CameraAppOpener.h"
 #include "main/misc/View/EmapAppOpener.h"
 #include "lib/GlobalStore/RecServerAccess.h"
@@ -630,10 +630,8 @@ void TestLiveviewView::cameraEditButtonOpensTheCameraApp()
     QFETCH(bool, cmsHost);
     QFETCH(QString, category);
     QFETCH(QString, entry);
-    Json::Value cms(Json::objectValue);
-    cms["central_enable"] = cmsHost;
-    cms["central_mode"] = cmsHost ? 1 : 0;
-    CMSInfo::Instance()->SetInfo(cms);
+    UlvoInstalledCmsRole role;
+    role.role.host = cmsHost;
     QVERIFY(m_Server.Reset());
     g_CameraAppRequests.clear();
     SetCameraAppOpener(&RecordCameraAppRequest);
@@ -648,7 +646,6 @@ void TestLiveviewView::cameraEditButtonOpensTheCameraApp()
     tile->SetViewInfo(channel);
     emit tile->GetOsdPanel()->SigCamEdit();
     SetCameraAppOpener(nullptr);
-    CMSInfo::Instance()->SetInfo(Json::Value(Json::objectValue));
     QCOMPARE(g_CameraAppRequests.size(), 1);
     QCOMPARE(g_CameraAppRequests.first().owner, &window);
     QCOMPARE(g_CameraAppRequests.first().categoryKey, category);

@@ -14,6 +14,7 @@
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoFilterButtons.h"
@@ -54,6 +55,8 @@ void SetCentralHost(bool host)
     Json::Value info(Json::objectValue);
     info["central_enable"] = host;
     info["central_mode"] = host ? 1 : 0;
+    // The libraries read the role the CMS module installs for the run.
+    SetCmsRole(CMSInfo::Instance());
     CMSInfo::Instance()->SetInfo(info);
 }
 

@@ -9,6 +9,7 @@
 #include "main/app/Camera/List/RtspPathDisplayWindow.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoGridPaint.h"
@@ -106,6 +107,8 @@ private slots:
     void streamPathFailureClosesTheWindow();
     void shortcutDescription_data();
     void shortcutDescription();
+    void recordingParamsOfMalformedRecord_data();
+    void recordingParamsOfMalformedRecord();
     void shortcutLaunchChecksTheCamera_data();
     void shortcutLaunchChecksTheCamera();
     void locateCameraSwitchesCategoryAndSelects();
@@ -464,6 +467,30 @@ void TestCamListActions::shortcutDescription()
     Json::Value shortcut(Json::objectValue);
     CamCreateDesktopShortcutDelegate::FillCamShortcut(shortcut, item->index(), cmsHost);
     QCOMPARE(CompactText(shortcut), expected);
+    // The desktop hands the stored record back; the recording app opens on what this app wrote.
+    const Json::Value launch = RecordingAppParamsOfShortcut(shortcut);
+    QCOMPARE(launch.getMemberNames(), std::vector<std::string>{"param"});
+    QCOMPARE(CompactText(launch["param"]), CompactText(shortcut["launchParams"]["menu:menu_recording"]));
+}
+
+// A stored record that is not as the app wrote it opens the recording app without an item
+// rather than failing.
+void TestCamListActions::recordingParamsOfMalformedRecord_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("no object") << QByteArray("[1, 2]");
+    QTest::newRow("launch parameters no object") << QByteArray(R"({"launchParams": 5})");
+    QTest::newRow("no recording member") << QByteArray(R"({"launchParams": {"camera:camera_preview": {"camId": 3}}})");
+}
+
+void TestCamListActions::recordingParamsOfMalformedRecord()
+{
+    QFETCH(QByteArray, record);
+    Json::Value shortcut;
+    QCOMPARE(Parse(record.toStdString(), shortcut, false), 0);
+    const Json::Value launch = RecordingAppParamsOfShortcut(shortcut);
+    QVERIFY(launch.isObject() && launch.isMember("param"));
+    QVERIFY(launch["param"].isNull());
 }
 
 void TestCamListActions::shortcutLaunchChecksTheCamera_data()

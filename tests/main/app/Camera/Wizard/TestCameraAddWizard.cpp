@@ -8,6 +8,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/CMS/CMSInfo.h"
+#include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -287,6 +288,8 @@ private slots:
         Json::Value info(Json::objectValue);
         info["central_enable"] = true;
         info["central_mode"] = 1;
+        // The libraries read the role the CMS module installs for the run.
+        SetCmsRole(CMSInfo::Instance());
         CMSInfo::Instance()->SetInfo(info);
         auto* wizard = new CameraAddWizard;
         QPointer<CameraAddWizard> alive(wizard);
@@ -321,6 +324,8 @@ private slots:
         Json::Value info(Json::objectValue);
         info["central_enable"] = true;
         info["central_mode"] = centralMode;
+        // The libraries read the role the CMS module installs for the run.
+        SetCmsRole(CMSInfo::Instance());
         CMSInfo::Instance()->SetInfo(info);
         CameraAddWizard wizard;
         wizard.setAttribute(Qt::WA_DeleteOnClose, false);

@@ -1,0 +1,223 @@
+#include "main/app/CMS/List/CMSAppIconList.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Grid/UlvoFlowLayout.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Window/UlvoLaunchParams.h"
+#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Tools/UlvoStaticTables.h"
+#include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
+#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLiveviewType = 1;
+constexpr int kViewdeckType = 12;
+constexpr int kDoorType = 17;
+constexpr int kLiveviewSettingsTextId = 1062;
+
+CmsAppLauncher& AppLauncher()
+{
+    static CmsAppLauncher launcher;
+    return launcher;
+}
+
+} // namespace
+
+QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes)
+{
+    QList<int> types = stripTypes;
+    types.removeAll(kDoorType);
+    types.removeAll(kViewdeckType);
+    if (!blSuccess || !data.isObject() || !data.isMember("list") || !data["list"].isArray())
+        return types;
+    for (const Json::Value& entry : data["list"]) {
+        if (!entry.isObject() || !entry.isMember("service"))
+            continue;
+        const Json::Value info = entry.isMember("info") ? entry["info"] : Json::Value();
+        const int type = ServiceToAppType(GetJsonIntInRange(entry, "service", 0));
+        if (GetJsonBool(info, "blEnabled", false) && stripTypes.contains(type) && !types.contains(type))
+            types.append(type);
+    }
+    return types;
+}
+
+ULVO_REGISTER_HOOK("SetCmsAppLauncher", [] { return HasCmsAppLauncher(); });
+
+void SetCmsAppLauncher(CmsAppLauncher launcher)
+{
+    AppLauncher() = std::move(launcher);
+}
+
+bool HasCmsAppLauncher()
+{
+    return bool(AppLauncher());
+}
+
+CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appType, Json::Value(), false, true)
+{
+    setFixedSize(100, 88);
+    setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
+    m_pLayout->setSpacing(4);
+    m_pLayout->setContentsMargins(0, 8, 0, 0);
+    m_pImage->setFixedSize(48, 48);
+    m_pImage->setContentsMargins(36, 0, 36, 0);
+    m_pTitle->setFixedSize(100, 32);
+    m_strPictureStyle = ScalePath(
+        QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_l.png); background: transparent;}"));
+    m_pImage->setStyleSheet(
+        QString(m_strPictureStyle).replace(QStringLiteral("%1"), GetApplicationResourcesName(appType)));
+    SetStringId(GetTaskbarIconTooltipStringId(appType));
+    ApplyStringId(GetStringId());
+}
+
+void CMSAppIcon::ApplyStringId(int textId)
+{
+    AppIconBase::ApplyStringId(textId);
+    setToolTip(GetText(textId));
+}
+
+CMSAppIconListWidget::CMSAppIconListWidget(QWidget* parent) : QWidget(parent)
+{
+    m_pLoading = new UlvoLoadingWidget(this);
+    m_pLoading->hide();
+    m_pLoading->show();
+    m_pLayout = new UlvoFlowLayout(nullptr, 0, 0, true);
+    m_pLayout->SetNoAnimation(true);
+    setLayout(m_pLayout);
+    for (int type : GetServerScopedAppTypes()) {
+        auto* icon = new CMSAppIcon(this, type);
+        auto* effect = new QGraphicsOpacityEffect(icon);
+        effect->setOpacity(0.6);
+        effect->setEnabled(true);
+        icon->setGraphicsEffect(effect);
+        icon->hide();
+        m_icons.insert(type, qMakePair(icon, effect));
+        m_pLayout->addWidget(icon);
+        if (type == kLiveviewType) {
+            icon->SetStringId(kLiveviewSettingsTextId);
+            icon->ApplyStringId(kLiveviewSettingsTextId);
+        }
+        connect(icon, &AppIconBase::SigClickApp, this, [this](PINNABLE_WINDOW t, Json::Value) { SlotLaunchApp(t); });
+    }
+    m_pLoading->hide();
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigServiceComplete, this, [this](int, bool, int) {
+        QModelIndexList rows;
+        if (m_row.isValid())
+            rows.append(m_row);
+        UpdateForSelection(rows, true);
+    });
+}
+
+CMSAppIconListWidget::~CMSAppIconListWidget()
+{
+    if (m_nReqId > 0)
+        AbortReq(m_nReqId);
+}
+
+void CMSAppIconListWidget::UpdateForSelection(const QModelIndexList& indexes, bool force)
+{
+    show();
+    emit SigShowEmptyStyle(false);
+    if (indexes.size() != 1) {
+        hide();
+        emit SigShowEmptyStyle(true);
+        return;
+    }
+    const QModelIndex row = indexes.first();
+    if (!row.isValid())
+        return;
+    m_row = row;
+    const bool failover = row.data(CMS_ROLE_FAILOVER_STATUS).toInt() != 0;
+    const int target = failover ? row.data(CMS_ROLE_FAILOVER_PAIR_ID).toInt() : row.data(CMS_ROLE_ID).toInt();
+    const int busy = row.data(CMS_ROLE_STATUS_FLAGS).toInt();
+    if (target == m_nServerId && !force && busy == 0)
+        return;
+    if (height() > 10)
+        m_pLoading->show();
+    int status = row.data(CMS_ROLE_STATUS).toInt();
+    if (failover) {
+        RecServerInfo info;
+        GlobalStore::GetServerList()->GetServer(target, info);
+        status = info.status;
+    }
+    const bool enabled = busy == 0 && status == 0;
+    m_nServerId = target;
+    for (const auto& pair : m_icons) {
+        pair.first->hide();
+        pair.first->setEnabled(enabled);
+        pair.second->setEnabled(!enabled);
+    }
+    LoadAddOns();
+}
+
+void CMSAppIconListWidget::LoadAddOns()
+{
+    // A reply for a server no longer shown must not add its apps: only the latest
+    // request's reply is taken.
+    if (m_nReqId > 0)
+        AbortReq(m_nReqId);
+    m_nReqId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("List"), 1, m_nServerId,
+                   Json::Value(Json::objectValue), MakeCustomCallback(this, &CMSAppIconListWidget::LoadCallBack));
+}
+
+void CMSAppIconListWidget::LoadCallBack(bool blSuccess, const Json::Value& data)
+{
+    m_nReqId = 0;
+    if (!blSuccess)
+        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "Failed to get slave hb addons status");
+    const QList<int> types = ReadAddOnAppTypes(blSuccess, data, m_icons.keys());
+    // Only apps this client has a window for and the user may open: an icon of another
+    // would open nothing.
+    for (auto it = m_icons.cbegin(); it != m_icons.cend(); ++it)
+        if (types.contains(it.key()) && IsAppOpenable(it.key()))
+            it.value().first->show();
+    m_pLoading->hide();
+}
+
+void CMSAppIconListWidget::SlotLaunchApp(PINNABLE_WINDOW Type)
+{
+    Json::Value params(Json::objectValue);
+    SetHbIdAndName(m_nServerId, params);
+    UlvoBaseWindow* opener = GetParentAppWin(this);
+    if (static_cast<int>(Type) == kLiveviewType) {
+        LaunchCmsLiveviewSettings(opener, params);
+        return;
+    }
+    if (AppLauncher())
+        AppLauncher()(static_cast<int>(Type), params, opener);
+}
+
+void CMSAppIconListWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    UpdateLoadingGeometry();
+}
+
+void CMSAppIconListWidget::UpdateLoadingGeometry()
+{
+    const QSize own = size();
+    const QSize loading = m_pLoading->size();
+    if (own.width() < loading.width() || own.height() < loading.height()) {
+        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "WARNING: loading widget bigger than masking widget");
+        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_WARN, "\t\t loading widget = (%d, %d), masking widget = (%d, %d)",
+                 loading.width(), loading.height(), own.width(), own.height());
+    }
+    // Over the strip, centred; the strip is its parent, so its own origin is (0, 0).
+    m_pLoading->move((own.width() - loading.width()) / 2, (own.height() - loading.height()) / 2);
+}

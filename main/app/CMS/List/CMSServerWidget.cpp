@@ -1,0 +1,472 @@
+#include "main/app/CMS/List/CMSServerWidget.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/UlvoLabels.h"
+#include "gui/Panel/UlvoHintPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/WebApiSend.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Tools/UlvoUserRights.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
+#include "main/app/CMS/List/CMSServerDelegate.h"
+#include "main/app/CMS/List/CMSListShared.h"
+#include "main/app/CMS/List/CMSServerListData.h"
+#include "main/app/CMS/List/CMSShortcutDelegates.h"
+#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/misc/Debug/DebugLogger.h"
+#include "media/common_lib/src/Utilities.h"
+#include "media/common_lib/src/WindowUtilities.h"
+
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+namespace {
+const char* kSlavehbListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
+constexpr int kReloadMs = 10000;
+constexpr int kBusyReloadMs = 5000;
+
+QVariantList FailoverServerEntries(const QString& expanded)
+{
+    QVariantList list;
+    UlvoServerList* servers = GlobalStore::GetServerList();
+    for (const QString& part : expanded.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        RecServerInfo info;
+        servers->GetServer(part.toInt(), info);
+        QVariantMap entry;
+        entry.insert(QStringLiteral("Name"), info.GetDisplayName());
+        entry.insert(QStringLiteral("Model"), info.hb_model);
+        entry.insert(QStringLiteral("Ip"), info.ip);
+        entry.insert(QStringLiteral("HbId"), part.toInt());
+        list.append(entry);
+    }
+    return list;
+}
+
+QString ExpandFailoverIds(const QString& text)
+{
+    if (text != QLatin1String("-2"))
+        return text;
+    QStringList ids;
+    for (const RecServerInfo& info : GlobalStore::GetServerList()->GetServerList(1))
+        ids << QString::number(info.id);
+    return ids.join(QLatin1Char(','));
+}
+} // namespace
+
+CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(CMS_ROLE_CREATION_ORDER)
+{
+    m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
+    if (UlvoAppWindow* app = GetParentAppWin(parent)) {
+        connect(this, &CMSServerWidget::SigMaskAll, app, &UlvoBaseWindow::SlotMask);
+        connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
+    }
+    // Server changes come in bursts: one list load per window, none while one is under way.
+    m_changeReload = new UlvoCoalescedRun(
+        this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
+    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, m_changeReload, &UlvoCoalescedRun::Request);
+    m_reloadTimer.setSingleShot(true);
+    m_reloadTimer.setInterval(kReloadMs);
+    connect(&m_reloadTimer, &QTimer::timeout, this, &CMSServerWidget::SlotReloadData);
+
+    BuildToolBar();
+
+    m_store = QSharedPointer<UlvoWebApiStore>::create();
+    m_store->SetApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1);
+    Json::Value defaults(Json::objectValue);
+    defaults["blNeedStatus"] = true;
+    defaults["blGetSortInfo"] = true;
+    m_store->SetParams(defaults);
+    m_store->SetKeys(QStringLiteral("slavehb"), QStringLiteral("total"), QStringLiteral("id"));
+    m_store->SetOptionalFieldNames(CmsServerRecordMembers());
+    m_store->SetFlag(false);
+    m_store->SetTotalFromReply(false);
+    m_store->Init(m_store);
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSServerWidget::SlotLoad);
+
+    auto* stackHost = new QWidget(this);
+    m_pStack = new QStackedLayout(stackHost);
+    m_pCategory = new UlvoCategory(stackHost);
+    m_pCategory->SetStore(m_store);
+    m_pCategory->SetDelegate(this);
+    m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
+                                      SLOT(SlotAddCategItemShortcut()), nullptr, m_createShortcut.get());
+    m_createShortcut->SetCategory(m_pCategory);
+    connect(this, &CMSServerWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
+    connect(this, &CMSServerWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
+
+    m_pListView = new UlvoMultiSelectListView(stackHost);
+    m_pListView->setObjectName(QStringLiteral("CMSServerList"));
+    m_pModel = new QStandardItemModel(0, 1, m_pListView);
+    m_pListView->setModel(m_pModel);
+    m_pDelegate = new CMSServerDelegate(this, true);
+    m_pListView->SetListDelegate(m_pDelegate);
+    m_pListView->SetSelectionKeyRole(CMS_ROLE_ID);
+    m_pListView->setAutoScroll(false);
+    m_pDelegate->SetView(m_pListView);
+    m_createShortcut->SetListView(m_pListView);
+    m_pDelegate->CreateLoadingMovie(false);
+    connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &CMSServerWidget::SlotToggleExpList);
+    connect(m_pDelegate, &UlvoListDelegate::SigPageBarBtnClicked, this, &CMSServerWidget::SlotUpdateServerTable);
+    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
+    connect(m_pDelegate, &CMSServerDelegate::SigUpdateHyperLinkTextData, this,
+            &CMSServerWidget::SlotUpdateHyperLinkTextData);
+    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SigTextLinkClicked);
+    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SlotStopFailoverByLink);
+    connect(m_pListView, &UlvoListView::SigSelected, this, &CMSServerWidget::SlotSelected);
+    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &CMSServerWidget::SlotEdit);
+    BuildContextMenu();
+
+    m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
+    BuildAppsPanel();
+    m_pCategory->AddContentWidget(m_pPage);
+
+    m_pHint = new UlvoHintPanel(stackHost);
+    if (IsAdminUser()) {
+        m_pHint->SetHint(MakeHtmlLink(TranslateTextKey("tq_centralized_no_server_tip"), QStringLiteral("#ADD")), 1);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SigAddServerRequested);
+        connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, &CMSServerWidget::SlotAddServer);
+    } else {
+        m_pHint->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
+    }
+    m_pStack->addWidget(m_pCategory);
+    m_pStack->addWidget(m_pHint);
+    m_pStack->setCurrentWidget(m_pCategory);
+
+    emit SigMaskAll(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pToolBar);
+    layout->addWidget(stackHost);
+    LoadServerList();
+    setUpdatesEnabled(false);
+}
+
+CMSServerWidget::~CMSServerWidget()
+{
+    if (m_nLoadReqId > 0)
+        AbortReq(m_nLoadReqId);
+}
+
+void CMSServerWidget::LoadServerList()
+{
+    Json::Value params(Json::objectValue);
+    params["blNeedStatus"] = true;
+    params["blGetSortInfo"] = true;
+    params["blRuntimeInfo"] = false;
+    params["slaveMode"] = 0;
+    if (m_nLoadReqId > 0)
+        AbortReq(m_nLoadReqId);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSServerWidget::LoadCallback);
+    BoundCmsServerReply(callback);
+    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1, 0, params, callback);
+}
+
+void CMSServerWidget::SlotReloadData()
+{
+    LoadServerList();
+}
+
+void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
+{
+    m_nLoadReqId = 0;
+    if (!blSuccess || !data.isObject()) {
+        emit SigUnmaskAll();
+        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load server");
+        // Said once while the polls keep bringing a list too long to show.
+        const bool refused = IsRefusedLongReply(data);
+        if (refused && !m_refusalShown)
+            ShowErrorMsgBox(this, data);
+        m_refusalShown = refused;
+        // A failed load must not end the polling: the next attempt comes at the usual time.
+        m_reloadTimer.start(kReloadMs);
+        return;
+    }
+    m_refusalShown = false;
+    if (m_blDataReady && data == m_serverData) {
+        // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
+        m_reloadTimer.start(kReloadMs);
+        emit SigUnmaskAll();
+        return;
+    }
+    m_serverData = data;
+    m_serverRecords = BuildCmsServerRecords(*m_store, m_serverData);
+    emit SigRecServDataChanged(data);
+    const Json::Value selected = m_pCategory->GetSelectedEntryJson();
+    if (!selected.isNull())
+        m_pCategory->SetKeyword(QString::fromStdString(GetJsonString(selected, "entry", "-1")));
+    m_pCategory->LoadCategory(false, false);
+    m_blDataReady = true;
+    emit SigCategDataReady();
+}
+
+UlvoWebApiStoreCallback* CMSServerWidget::CreateStoreCallback()
+{
+    auto* callback = new UlvoWebApiStoreCallback(nullptr);
+    connect(callback, &UlvoWebApiStoreCallback::SigCallback, this, &CMSServerWidget::SlotLoadCallback);
+    return callback;
+}
+
+void CMSServerWidget::SlotLoadCallback(RecordPtrList, bool) {}
+
+Json::Value CMSServerWidget::MakeFilterParam(const Json::Value& entry)
+{
+    return MakeCmsFilter(entry, "recServ", m_nSortKey, m_nSortOrder);
+}
+
+Json::Value CMSServerWidget::GetCategorySchema()
+{
+    return MakeCmsCategorySchema(m_strCategoryKey == QLatin1String("recServ"), "recServ",
+                                 {"-1", "0", "1", "3", "15", "18", "21"});
+}
+
+Json::Value CMSServerWidget::GetDefaultFilter()
+{
+    return MakeCmsDefaultFilter();
+}
+
+void CMSServerWidget::LoadLocalData(const Json::Value& params)
+{
+    Json::Value data(Json::objectValue);
+    if (m_strCategoryKey == QLatin1String("recServ"))
+        data["recServ"] = CountServersByStatus(m_serverData);
+    else
+        data["model"] = CountServersByModel(m_serverData);
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
+                                   JsonValuePtr(new Json::Value(params)));
+}
+
+void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
+{
+    const QVector<int> rows = m_strCategoryKey == QLatin1String("recServ")
+                                  ? ServerRowsByStatus(m_serverData, GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(m_serverData, GetJsonString(filter, "model", "-1"));
+    Json::Value extra(Json::objectValue);
+    if (filter.isObject() && filter.isMember("sortInfo"))
+        extra["sortInfo"] = filter["sortInfo"];
+    else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
+        extra["sortInfo"] = m_serverData["sortInfo"];
+    m_store->LoadRecords(PickCmsRecords(m_serverRecords, rows), extra, CreateStoreCallback());
+}
+
+std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()
+{
+    if (m_strCategoryKey == QLatin1String("recServ"))
+        return CompareStatusEntries;
+    return [](const std::string& a, const std::string& b) { return LeadingKeyNumber(a) < LeadingKeyNumber(b); };
+}
+
+int CMSServerWidget::PageBarWidth() const
+{
+    return (m_pPage ? m_pPage->width() : width()) - 132;
+}
+
+void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew)
+{
+    const QVariantList entries =
+        FailoverServerEntries(ExpandFailoverIds(QString::fromUtf8(GetJsonString(r, "failoverServer", "").c_str())));
+    FillCmsServerItem(item, r, position, isNew, entries, CMS_ROLE_ASSIGNED_FAILOVER, fontMetrics(), PageBarWidth());
+    m_rowsById.insert(GetJsonIntInRange(r, "id", 0), item);
+}
+
+void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrList& Records)
+{
+    m_pListView->SaveSelection();
+    bool busy = false;
+    const bool rebuilt = RefillCmsRows(
+        m_pModel, m_rowsById, Records,
+        [this](QStandardItem* item, const Json::Value& record, int position, bool isNew) {
+            FillServerItem(item, record, position, isNew);
+        },
+        busy);
+    if (rebuilt)
+        ++m_nRebuilds;
+    const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
+    int key = m_nSortKey;
+    int order = m_nSortOrder;
+    if (extra.isObject() &&
+        ParseServerSortInfo(QString::fromStdString(GetJsonString(extra, "sortInfo", "")), key, order)) {
+        m_nSortKey = key;
+        m_nSortOrder = order;
+    }
+    m_pModel->setSortRole(m_nSortKey);
+    if (m_nSortOrder != -1)
+        m_pModel->sort(0, m_nSortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    TickSortEntries();
+    m_pListView->RestoreSelection();
+    m_pAppIcons->UpdateForSelection(SelectedRows(), true);
+    SlotSelected();
+    UpdateHint();
+    m_pPage->ShowHint(Records.isEmpty());
+    m_pPage->SetTotalCount(Records.size());
+    setUpdatesEnabled(true);
+    m_reloadTimer.start(rebuilt && busy ? kBusyReloadMs : kReloadMs);
+    emit SigUnmaskAll();
+}
+
+void CMSServerWidget::UpdateHint()
+{
+    const bool empty = CountServerRecords(m_serverData) == 0;
+    m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
+}
+
+bool CMSServerWidget::IsHintShown() const
+{
+    return m_pStack->currentWidget() == m_pHint;
+}
+
+void CMSServerWidget::SetSortKey(int role)
+{
+    if (role == m_nSortKey)
+        return;
+    m_nSortKey = role;
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SetSortOrder(int order)
+{
+    if (order == m_nSortOrder)
+        return;
+    m_nSortOrder = order;
+    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SlotRefresh()
+{
+    if (isVisible())
+        m_pCategory->ReloadSelected(false);
+}
+
+void CMSServerWidget::SlotShowStatusCateg()
+{
+    ChangeCategory(QStringLiteral("recServ"));
+}
+
+void CMSServerWidget::SlotShowModelCateg()
+{
+    ChangeCategory(QStringLiteral("model"));
+}
+
+void CMSServerWidget::ChangeCategory(const QString& key)
+{
+    m_options.status->setChecked(key == QLatin1String("recServ"));
+    m_options.model->setChecked(key == QLatin1String("model"));
+    if (key == m_strCategoryKey)
+        return;
+    m_strCategoryKey = key;
+    m_pCategory->SetCategoryKey(key);
+    m_pCategory->ReloadCategorySchema();
+    m_pCategory->LoadCategory(false, false);
+}
+
+void CMSServerWidget::ApplyLaunchParam(const Json::Value& param)
+{
+    const auto apply = [this](const Json::Value& p) {
+        const QString type = CMSCreateDesktopShortcutDelegate::ListCategoryKey(
+            QString::fromStdString(GetJsonString(p.isObject() ? p["categInfo"] : Json::Value(), "type", "")));
+        if (type == QLatin1String("recServ") || type == QLatin1String("model"))
+            ChangeCategory(type);
+        const int itemId = GetJsonIntInRange(p, "itemId", -1);
+        if (itemId >= 0)
+            ManualSelectServerItem(QStringLiteral("-1"), QString::number(itemId));
+    };
+    if (m_blDataReady) {
+        apply(param);
+        return;
+    }
+    m_launchParam = param;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(this, &CMSServerWidget::SigCategDataReady, this, [this, apply, connection] {
+        disconnect(*connection);
+        apply(m_launchParam);
+        m_launchParam = Json::Value();
+    });
+}
+
+void CMSServerWidget::ManualSelectServerItem(const QString& entryKey, const QString& strHbId)
+{
+    m_pCategory->ApplyKeyword(entryKey);
+    for (int row = 0; row < m_pModel->rowCount(); ++row) {
+        const QModelIndex index = m_pModel->index(row, 0);
+        if (QString::number(index.data(CMS_ROLE_ID).toInt()) == strHbId) {
+            m_pListView->setCurrentIndex(index);
+            m_pListView->scrollTo(index);
+            return;
+        }
+    }
+}
+
+void CMSServerWidget::SlotToggleExpList(QModelIndex index)
+{
+    ToggleCmsRowExpanded(m_pModel, m_pListView, index);
+}
+
+void CMSServerWidget::SlotUpdateServerTable(QModelIndex index, LIST_DELEGATE_TRACKED_BUTTONS btn)
+{
+    TurnCmsRelatedPage(m_pModel->itemFromIndex(index.sibling(index.row(), 0)), btn, fontMetrics());
+}
+
+void CMSServerWidget::SlotUpdateHyperLinkTextData(QModelIndex index, QVariantMap map, int role)
+{
+    StoreCmsLinkMap(m_pModel, index, map, role);
+}
+
+void CMSServerWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SetCmsPageBarWidth(m_pModel, PageBarWidth());
+}
+
+void CMSServerWidget::BuildAppsPanel()
+{
+    // The apps of the selected server, in a tab under the list: the page lays its content
+    // side by side, so the list and the tab share a column of their own.
+    auto* column = new QWidget(m_pPage);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    m_pListView->setParent(column);
+    columnLayout->addWidget(m_pListView, 1);
+    m_pAppsTabs = new UlvoTabWidget(column);
+    m_pAppsTabs->setObjectName(QStringLiteral("CMSAppsPanel"));
+    m_pAppsTabs->setFixedHeight(200);
+    auto* tab = new QWidget(m_pAppsTabs);
+    auto* row = new QHBoxLayout(tab);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_pAppsHint = new UlvoLabel(TranslateTextKey("tq_common_no_items"), tab);
+    m_pAppsHint->setAlignment(Qt::AlignCenter);
+    m_pAppsHint->hide();
+    m_pAppIcons = new CMSAppIconListWidget(tab);
+    row->addWidget(m_pAppsHint);
+    row->addWidget(m_pAppIcons);
+    m_pAppsTabs->addTab(tab, TranslateTextKey("desktop_user_app"));
+    columnLayout->addWidget(m_pAppsTabs);
+    m_pPage->AddContentWidget(column);
+    connect(m_pAppIcons, &CMSAppIconListWidget::SigShowEmptyStyle, m_pAppsHint, &QWidget::setVisible);
+    connect(m_pListView, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex&) { m_pAppIcons->UpdateForSelection(SelectedRows(), false); });
+    m_pAppIcons->UpdateForSelection({}, false);
+}
