@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace UlvoTestWait {
@@ -36,4 +37,14 @@ bool Until(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
+bool ForPoolIdle(QThreadPool* pool, int timeoutMs)
+{
+    // A zero wait only asks whether the pool is idle; it never blocks this thread, whose
+    // events the tasks may still need.
+    if (!Until([pool] { return pool->waitForDone(0); }, timeoutMs))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
 }
