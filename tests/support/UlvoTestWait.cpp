@@ -1,8 +1,12 @@
 #include "UlvoTestWait.h"
 
+#include "UlvoTestServer.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QThread>
 #include <QThreadPool>
@@ -46,5 +50,17 @@ bool ForPoolIdle(QThreadPool* pool, int timeoutMs)
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
+}
+
+bool ForAnswers(UlvoTestServer& server, const QString& api, const QString& method, int count, int timeoutMs)
+{
+    return Until(
+        [&] {
+            int answered = 0;
+            for (const QJsonValue& request : server.Requests(api, method))
+                answered += request.toObject().value(QStringLiteral("answered")).toBool() ? 1 : 0;
+            return answered >= count;
+        },
+        timeoutMs);
 }
 }
