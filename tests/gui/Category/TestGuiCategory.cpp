@@ -1019,6 +1019,7 @@ void TestGuiCategory::destroyedPanelStopsPolling()
     delete panel;
     // The panel owned it: gone with its request, and the reply applies nothing.
     QVERIFY(!update);
+    // Past the 400 ms answer.
     QTest::qWait(800);
     QCOMPARE(page.m_updates.size(), 0);
 }

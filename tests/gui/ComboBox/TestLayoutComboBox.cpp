@@ -238,9 +238,10 @@ void TestLayoutComboBox::newerListAbortsOlderRequest()
     LayoutItemComboBox box(&window, &window, 0);
     QVERIFY(m_server.Script({{"api", kApi}, {"method", kMethod}, {"delay_ms", 400}, {"count", 1}}));
     box.SetLayoutList(List({Layout(1, "first")}), 1);
-    QTest::qWait(100);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests(kApi, kMethod).size(), 1, 10000);
     box.SetLayoutList(List({Layout(2, "second")}), 2);
     QTRY_COMPARE_WITH_TIMEOUT(box.Count(), 1, 10000);
+    // Past the aborted first answer's 400 ms: it must not replace the newer rows.
     QTest::qWait(600);
     QCOMPARE(box.Count(), 1);
     QCOMPARE(box.ItemText(0), QStringLiteral("second"));

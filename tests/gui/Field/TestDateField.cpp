@@ -334,8 +334,7 @@ void TestDateField::pickerOpensUnderFieldAndCloses()
     QCOMPARE(field->GetPickerShadow()->pos(), QPoint(120, 100 + 30 + 28 + 3));
     QCOMPARE(picker->pos(), QPoint(121, 162));
     // The seven days share the grid's 175 px whatever the font.
-    QTest::qWait(50);
-    QCOMPARE(picker->GetCalendar()->GetGridView()->columnWidth(0), 25);
+    QTRY_COMPARE(picker->GetCalendar()->GetGridView()->columnWidth(0), 25);
 
     Press(host, picker, QPoint(5, 5));
     QVERIFY(picker->isVisible());

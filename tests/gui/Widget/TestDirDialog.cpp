@@ -415,6 +415,7 @@ void TestDirDialog::refreshAbortsRunningList()
     QVERIFY2(!dialog->GetRefreshButton()->isEnabled(), "no refresh click while a list runs");
     view->SlotRefresh();
     QVERIFY(shareListed.wait(10000));
+    // Past the late list's 1.5 s: its answer must find nobody to tell.
     QTest::qWait(2000);
     QCOMPARE(dirListed.size(), 0);
     QCOMPARE(Children(view->GetModel(), view->GetModel()->index(0, 0)), QStringList({"video", "logs"}));

@@ -134,6 +134,7 @@ void TestExtDevCmdWin::closedBeforeReply()
     win->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(win.isNull());
+    // Past the 500 ms answer, which must find the window gone without harm.
     QTest::qWait(900);
 }
 

@@ -1,6 +1,7 @@
 // The hole-punching manager against a real punch on loopback: the test server as relay
 // service and echo site, a udt_peer process as the server's end of the tunnel.
 #include "UlvoTestRunner.h"
+#include "UlvoTestWait.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
 #include "lib/Network/RelayServiceHost.h"
 #include "PunchRig.h"
@@ -39,9 +40,7 @@ QByteArray HttpGet(int port, const QString& path)
     manager.setProxy(QNetworkProxy::NoProxy);
     QScopedPointer<QNetworkReply> reply(
         manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path)))));
-    QDeadlineTimer deadline(30000);
-    while (!reply->isFinished() && !deadline.hasExpired())
-        QTest::qWait(20);
+    UlvoTestWait::ForReply(reply.data(), 30000);
     return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray("error");
 }
 }

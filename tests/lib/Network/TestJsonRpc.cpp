@@ -69,8 +69,7 @@ JsonRpcClient* ConnectByKey(const QString& key, int timeoutMs, qint64* elapsedMs
         called = true;
         connected = client;
     });
-    while (!called && timer.elapsed() < timeoutMs)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([&called] { return called; }, timeoutMs);
     if (elapsedMs)
         *elapsedMs = timer.elapsed();
     return connected.data();
@@ -84,23 +83,19 @@ QByteArray ReadAddressFile(const QString& key)
 
 bool WaitFor(const bool& flag, int ms)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!flag && timer.elapsed() < ms)
-        QTest::qWait(10);
-    return flag;
+    return QTest::qWaitFor([&flag] { return flag; }, ms);
 }
 
 QByteArray RoundTripRaw(QTcpSocket& socket, const QByteArray& expectedPart, int ms)
 {
     QByteArray got;
-    QElapsedTimer timer;
-    timer.start();
     // The server may live on this thread: wait in the event loop, not in the socket.
-    while (!got.contains(expectedPart) && timer.elapsed() < ms && socket.state() == QAbstractSocket::ConnectedState) {
-        QTest::qWait(20);
-        got += socket.readAll();
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            got += socket.readAll();
+            return got.contains(expectedPart) || socket.state() != QAbstractSocket::ConnectedState;
+        },
+        ms);
     return got;
 }
 }
@@ -326,6 +321,7 @@ void TestJsonRpc::ServerNeedsToken()
         raw.write("{\"type\":2,\"token\":\"" + QByteArray(32, 'f') + "\"}\n");
     raw.write("{\"type\":0,\"method\":\"Echo\",\"args\":[\"sp");
     raw.flush();
+    // A pause, so that the server reads the message in two parts.
     QTest::qWait(200);
     raw.write("lit\"],\"id\":9}\n");
     const QByteArray reply = RoundTripRaw(raw, "split", 5000);

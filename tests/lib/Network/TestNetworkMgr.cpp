@@ -272,6 +272,7 @@ void TestNetworkMgr::HandlerSendAgainDropsPrevious()
     handler.SendWebApi(kQuickApi, QStringLiteral("Get"), 1, 0, Json::Value(), {},
                        MakeCustomCallback(&second, &ReplyReceiver::Form0));
     QTRY_COMPARE_WITH_TIMEOUT(second.Calls.size(), 1, 5000);
+    // Past the dropped request's 1.5 s answer.
     QTest::qWait(1800);
     QCOMPARE(first.Calls.size(), 0);
     QCOMPARE(second.Calls.size(), 1);

@@ -100,10 +100,7 @@ void PunchRig::RunWorker(const LibPunch::PunchConfig& config, const LibPunch::Pu
 
 bool PunchRig::WaitRunEnded(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!m_runEnded && !deadline.hasExpired())
-        QTest::qWait(20);
-    if (!m_runEnded)
+    if (!QTest::qWaitFor([this] { return bool(m_runEnded); }, timeoutMs))
         return false;
     m_thread.join();
     return true;
@@ -111,10 +108,7 @@ bool PunchRig::WaitRunEnded(int timeoutMs)
 
 bool PunchRig::WaitCallback(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_callbacks == 0 && !deadline.hasExpired())
-        QTest::qWait(20);
-    return m_callbacks > 0;
+    return QTest::qWaitFor([this] { return m_callbacks > 0; }, timeoutMs);
 }
 
 LibPunch::PunchResult PunchRig::CallbackResult()

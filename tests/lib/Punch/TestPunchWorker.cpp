@@ -2,6 +2,7 @@
 // the far end a udt_peer process, and HTTP requests through the tunnel to the test
 // server.
 #include "UlvoTestRunner.h"
+#include "UlvoTestWait.h"
 #include "PunchRig.h"
 #include "lib/Punch/TunnelClients.h"
 
@@ -43,10 +44,7 @@ QByteArray HttpGet(quint16 port, const QString& path, int timeoutMs = 30000)
     manager.setProxy(QNetworkProxy::NoProxy);
     QNetworkReply* reply =
         manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path))));
-    QElapsedTimer timer;
-    timer.start();
-    while (!reply->isFinished() && timer.elapsed() < timeoutMs)
-        QTest::qWait(20);
+    UlvoTestWait::ForReply(reply, timeoutMs);
     const QByteArray body = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray("error");
     delete reply;
     return body;

@@ -52,10 +52,8 @@ QJsonObject Offer(const QJsonValue& build = "0500")
 
 void WaitUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < timeoutMs)
-        QTest::qWait(10);
+    // The callers read the outcome from their spies.
+    (void)QTest::qWaitFor(done, timeoutMs);
 }
 
 int ChildProcessCount()
@@ -427,6 +425,7 @@ private:
         QSignalSpy errors(&querier, &UpdateQuerier::SigError);
         querier.Query();
         WaitUntil([&] { return finished.count() + errors.count() > 0; }, 20000);
+        // A second, contradicting signal would come right behind the first.
         QTest::qWait(50);
         return finished.count() == 1 && errors.isEmpty();
     }
@@ -438,6 +437,7 @@ private:
         if (!downloader.Download())
             return false;
         WaitUntil([&] { return finished.count() + errors.count() > 0; }, 30000);
+        // A second, contradicting signal would come right behind the first.
         QTest::qWait(50);
         return finished.count() == 1 && errors.isEmpty();
     }

@@ -271,6 +271,7 @@ void TestWebApiStore::ReplyForDestroyedStoreDropped()
         store->Load(Json::Value(), callback);
     }
     QVERIFY(WaitFor([&] { return Server.Requests(kListApi).size() == 1; }));
+    // Past the 300 ms answer.
     QTest::qWait(600);
     QCOMPARE(told.count(), 0);
     QVERIFY(WaitFor([&] { return callback.isNull(); }));

@@ -387,6 +387,7 @@ void TestWebSocket::SecureSocket()
     // A certificate other than the accepted one ends the socket; polling takes over.
     QVERIFY(secure.SwapCertificate());
     WebSocketNotifier::Instance()->Connect();
+    // The refused handshakes leave nothing in the server's log: give them time to be tried.
     QTest::qWait(1000);
     QVERIFY(WaitForSockets(secure, 0));
     QCOMPARE(secure.Requests(QString(), QString(), kPushPath).size(), 1);

@@ -623,8 +623,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() == kDeskCount + 1 && !history->GetStore()->IsLoading(),
                                  10000);
         QCOMPARE(history->GetModel()->index(0, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt(), 507);
-        QTest::qWait(500);
-        QCOMPARE(Sent(kDeskTransApi, "CountByCategory").size(), counts + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(Sent(kDeskTransApi, "CountByCategory").size(), counts + 1, 10000);
     }
 
     // The live view's alert settings: the till's event row opens the app on that till.

@@ -270,7 +270,10 @@ void TestHomeModePush::MapServiceCertificate()
                 return service.Requests(QString(), QString(), QStringLiteral("/maps/api/geocode/json")).size() == 1;
             }) ||
             setting != QLatin1String("own"));
-    Settle(setting == QLatin1String("own") ? 300 : 1500);
+    if (setting == QLatin1String("own"))
+        QVERIFY(WaitFor([&] { return app->GetOverview()->GetAddress()->FullText() == address; }));
+    else
+        Settle(1500); // a refused look-up shows nothing: give it the time one would take
     QCOMPARE(app->GetOverview()->GetAddress()->FullText(), address);
     Start();
 }

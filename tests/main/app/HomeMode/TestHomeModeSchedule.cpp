@@ -231,8 +231,8 @@ void TestHomeModeSchedule::SavedPageLeavesWithoutAsking()
         Server().Script({{"api", "ULVO.Tarnwatch.HomeMode"}, {"method", "GetInfo"}, {"delay_ms", 1500}, {"count", 1}}));
     app->SlotSave();
     QVERIFY(WaitFor([&] { return HomeParams(method).size() == 1; }));
-    Settle(300);
-    QVERIFY(!saved->IsDirty());
+    // Bounded well inside the reload's 1.5 s, so that it is the save's answer that counts.
+    QVERIFY(WaitFor([&] { return !saved->IsDirty(); }, 1000));
     if (page < 0)
         QVERIFY(!app->GetTabs()->HandleChangePage(HomeModeAppWidget::TAB_PROFILE));
     else

@@ -1,5 +1,6 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -155,7 +156,8 @@ void TestIOModuleCapInfo::lateReplyForAnEarlierModelIsDropped()
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 10000);
     QCOMPARE(info.GetCap()["id"].asString(), std::string("AXIS P8223"));
     // Once the late answer has come, the newer model's record still stands.
-    QTest::qWait(1500);
+    QVERIFY(UlvoTestWait::ForAnswers(Server, kCapApi, QStringLiteral("GetCap"), 2));
+    QTest::qWait(200); // time for the client to read it
     QCOMPARE(ready.count(), 1);
     QCOMPARE(info.GetCap()["id"].asString(), std::string("AXIS P8223"));
     QVERIFY(!info.HasNtpCap());

@@ -677,7 +677,7 @@ void TestLogList::serverLevelPollKeepsEveryServer()
     list->GetCategory()->GetAutoUpdate()->SlotAutoUpdate();
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(list->GetCategory()->GetRequestId() == 0, 20000);
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetCategory()->GetCategoryData()["server"]["-1"].asInt(), 4, 20000);
     const Json::Value& servers = list->GetCategory()->GetCategoryData()["server"];
     QCOMPARE(servers["-1"].asInt(), 4);
     QCOMPARE(servers["0"].asInt(), 2);

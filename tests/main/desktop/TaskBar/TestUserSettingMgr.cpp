@@ -24,13 +24,7 @@ const QString kApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        if (done())
-            return true;
-        QTest::qWait(10);
-    }
-    return done();
+    return QTest::qWaitFor(done, timeoutMs);
 }
 } // namespace
 

@@ -11,7 +11,6 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
 
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
@@ -44,13 +43,7 @@ QJsonArray ParseArray(const char* text)
 // Waits until the worker has handled one more List reply, whatever its outcome.
 bool WaitForReply(QSignalSpy& logout, QSignalSpy& messages, QSignalSpy& startTimer, int before)
 {
-    QDeadlineTimer deadline(10000);
-    while (!deadline.hasExpired()) {
-        if (logout.size() + messages.size() + startTimer.size() > before)
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return logout.size() + messages.size() + startTimer.size() > before; }, 10000);
 }
 }
 

@@ -29,7 +29,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
-#include <QElapsedTimer>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -155,11 +154,7 @@ LayoutEditorLT* TestLayoutEditorWindow::OpenLive(int focusId)
 
 bool TestLayoutEditorWindow::WaitLoaded(LayoutEditorBase* editor)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (editor->GetLoadDataFlags() != 0 && timer.elapsed() < 10000)
-        QTest::qWait(20);
-    return editor->GetLoadDataFlags() == 0;
+    return QTest::qWaitFor([editor] { return editor->GetLoadDataFlags() == 0; }, 10000);
 }
 
 QString TestLayoutEditorWindow::StatusText(LayoutEditorBase* editor) const

@@ -7,6 +7,7 @@
 #include "UlvoGreyRecording.h"
 #include "UlvoTestServer.h"
 #include "UlvoTestTools.h"
+#include "UlvoTestWait.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Recording/RecordingRow.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 #include <memory>
 
@@ -204,7 +206,8 @@ void TestRecPlayerPlayback::playsRecordingFromServer()
     QVERIFY(window->GetLastFrameLabel()->isVisible());
     QVERIFY(!section->GetLastFrame().isNull());
     delete window.data();
-    QTest::qWait(500);
+    // The sections stop on the pool after the window is gone.
+    QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));
 }
 
 // A row played to its end shows its end in the time text and on the strip, and a click on
@@ -340,7 +343,8 @@ void TestRecPlayerPlayback::timeSlicingPlaysFourQuarters()
     QVERIFY(!window->GetSection(0)->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(window->GetSectionTime(2) >= 40000, 8000);
     delete window.data();
-    QTest::qWait(500);
+    // The sections stop on the pool after the window is gone.
+    QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));
 }
 
 QObject* NewTestRecPlayerPlayback()

@@ -499,7 +499,7 @@ void TestRecPlayerWin::closingAbortsPendingRequests()
     auto* p = new Player({writing}, 3);
     QCOMPARE(p->window->GetFlushRequestIds().size(), 1);
     delete p;
-    // The reply comes after the window is gone and reaches nobody.
+    // Past the 1.5 s reply, which comes after the window is gone and reaches nobody.
     QTest::qWait(2000);
 }
 

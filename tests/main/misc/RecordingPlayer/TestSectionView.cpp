@@ -1,6 +1,7 @@
 // One play section: its time texts, rate speeds, stream parameters, geometry, and the
 // ordering of a stop or a deletion against a slow opening.
 #include "UlvoTestServer.h"
+#include "UlvoTestWait.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
@@ -267,7 +268,8 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
     row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
     section->SetMediaInfo(row, SectionParam());
     section->StartPlay();
-    QTest::qWait(300); // the pool task is inside the opening now
+    // The pool task is inside the opening once its request is held by the server.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).isEmpty(), 10000);
     QElapsedTimer clock;
     clock.start();
     section->Stop();
@@ -277,7 +279,7 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!section->IsPlaying());
     // Let the aborted openings and their stops finish before the server goes away.
-    QTest::qWait(3500);
+    QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));
 }
 
 void TestSectionView::deletedWhileOpening()
@@ -298,7 +300,7 @@ void TestSectionView::deletedWhileOpening()
     row.strCamPath = MakeRecordingPath(0, 12, 0, 0);
     section->SetMediaInfo(row, SectionParam());
     section->StartPlay();
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).isEmpty(), 10000);
     QPointer<SectionView> guard(section);
     QElapsedTimer clock;
     clock.start();
@@ -307,7 +309,7 @@ void TestSectionView::deletedWhileOpening()
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // The opening finishes on the pool against the job, not the freed section (the
     // sanitizers watch this).
-    QTest::qWait(2500);
+    QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));
 }
 
 void TestSectionView::deletedWithItsStartQueued()
@@ -340,10 +342,8 @@ void TestSectionView::deletedWithItsStartQueued()
     section->StartPlay();
     delete parent;
     busy.release(threads);
-    QVERIFY(pool->waitForDone(10000));
     // The player is deleted on this thread after its stop on the pool.
-    QTest::qWait(300);
-    QVERIFY(pool->waitForDone(10000));
+    QVERIFY(UlvoTestWait::ForPoolIdle(pool));
     // The queued start ran after the section was gone: it gave up instead of opening.
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).size(), 0);
 }

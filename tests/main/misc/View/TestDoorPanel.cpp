@@ -69,10 +69,7 @@ private:
     // door command of the same API arriving first must not pass for the resumed monitor.
     bool WaitMonitors(int count, int timeoutMs = 10000)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (Calls("Monitor") < count && !deadline.hasExpired())
-            QTest::qWait(20);
-        return Calls("Monitor") >= count;
+        return QTest::qWaitFor([&] { return Calls("Monitor") >= count; }, timeoutMs);
     }
     int Calls(const QString& method) { return m_Server.Requests(kApi, method).size(); }
 
