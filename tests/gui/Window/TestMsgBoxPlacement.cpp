@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
