@@ -30,6 +30,17 @@ void RepolishOnce(QWidget* widget)
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
 }
+
+// The shown top-level window of the widget when it is not the main window: a dialog or a
+// window of its own, never a pop-up, which closes as soon as the box takes the focus.
+QWidget* SeparateWindowOf(QWidget* widget, QWidget* mainWidget)
+{
+    QWidget* top = widget ? widget->window() : nullptr;
+    if (!top || top == mainWidget || !top->isVisible())
+        return nullptr;
+    const Qt::WindowType type = top->windowType();
+    return (type == Qt::Popup || type == Qt::ToolTip) ? nullptr : top;
+}
 } // namespace
 
 UlvoMsgWidget::UlvoMsgWidget(QObject* parent) : UlvoBaseWindow(Json::Value()), m_buttons(6, nullptr)
@@ -89,9 +100,15 @@ void UlvoMsgWidget::SetOwner(QObject* parent)
         m_pOwner = parentWidget;
         return;
     }
+    // Asked from a window of its own beside the main window (a dialog, a wizard shown
+    // alone): the box opens in that window, where the user looks, and not on a desktop that
+    // may lie hidden behind it.
+    QWidget* separate = SeparateWindowOf(parentWidget, mainWidget);
+    if (separate)
+        setParent(separate);
     UlvoBaseWindow* base = GetParentBaseWin(parentWidget);
     if (!base) {
-        m_pOwner = desktopArea;
+        m_pOwner = separate ? separate : desktopArea;
         return;
     }
     m_pOwner = base;
@@ -288,7 +305,8 @@ UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, const QString& text, i
         if (!box->GetParentModalWin() || !box->GetParentAppWin())
             ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "ParentModalWin [%p] or GetParentAppWin [%p] is NULL",
                      static_cast<void*>(box->GetParentModalWin()), static_cast<void*>(box->GetParentAppWin()));
-        if (UlvoDesktopHost* host = GetDesktopHost())
+        // A box that opened in a separate window stays out of the desktop's stack.
+        if (UlvoDesktopHost* host = GetDesktopHost(); host && box->window() == host->GetMainWidget())
             host->OpenDesktopWin(box);
         else
             box->show();
@@ -358,6 +376,8 @@ void UlvoMsgWidget::showEvent(QShowEvent* event)
         MoveCenteredOn(this, m_pOwner);
     MoveIntoAvailableArea(this, 0);
     UlvoBaseWindow::showEvent(event);
+    // The owner's modal mask, made just now, may share the box's parent: the box stays over it.
+    raise();
     setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -1,3 +1,4 @@
+#include "tests/gui/UlvoTestMsgBoxes.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/ArchiveSettingPage.h"
 #include "gui/Category/LogArchiveFieldSet.h"
@@ -53,11 +54,15 @@ QString StatusText(ArchiveSettingPage& page)
     return page.GetPanel()->GetBottomBar()->GetStatusWidget()->GetText();
 }
 
+// The boxes opened on the desktop or in a window of their own.
 QList<UlvoMsgWidget*> Boxes(TestDesktopHost& host)
 {
     QList<UlvoMsgWidget*> boxes;
     for (const QPointer<UlvoBaseWindow>& window : qAsConst(host.m_opened))
         if (auto* box = qobject_cast<UlvoMsgWidget*>(window.data()))
+            boxes << box;
+    for (UlvoMsgWidget* box : UlvoTestMsgBoxes::AllBoxes())
+        if (!boxes.contains(box))
             boxes << box;
     return boxes;
 }

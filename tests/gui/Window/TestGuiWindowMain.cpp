@@ -7,13 +7,15 @@
 
 QObject* CreateGuiWindowTests();
 QObject* CreateExtDevCmdWinTests();
+QObject* CreateMsgBoxPlacementTests();
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QScopedPointer<QObject> windows(CreateGuiWindowTests());
     QScopedPointer<QObject> extDev(CreateExtDevCmdWinTests());
-    const int failed = RunTestObjects(argc, argv, {windows.data(), extDev.data()});
+    QScopedPointer<QObject> boxes(CreateMsgBoxPlacementTests());
+    const int failed = RunTestObjects(argc, argv, {windows.data(), extDev.data(), boxes.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

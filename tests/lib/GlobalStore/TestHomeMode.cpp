@@ -8,6 +8,7 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,7 +28,7 @@ HomeModeInfo* Home()
 
 UlvoMsgWidget* OpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;

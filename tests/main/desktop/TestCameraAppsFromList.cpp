@@ -36,6 +36,7 @@
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "media/src/AudioDeviceInfo.h"
 #include "media/src/AudioIn.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -367,7 +368,7 @@ class TestCameraAppsFromList : public QObject
         }
         RemoveDailyUpdateQuery();
         QList<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* window : UlvoTestMsgBoxes::WindowsAndBoxes())
             if (qobject_cast<UlvoBaseWindow*>(window) || qobject_cast<UlvoMsgWidget*>(window))
                 windows << window;
         for (const QPointer<QWidget>& window : windows)

@@ -11,8 +11,10 @@
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
+#include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoWindowHeader.h"
@@ -30,16 +32,30 @@
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
+#include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditor.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/DoorAppWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleAddWizard.h"
+#include "main/app/IOModule/IOModuleAddWizardPages.h"
+#include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/Transaction/TransDeviceWindows.h"
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/app/Transaction/Wizard/TransAddWizard.h"
+#include "main/app/Transaction/Wizard/TransAddWizardPages.h"
+#include "main/app/Transaction/Wizard/TextFilterTable.h"
+#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
+#include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "main/misc/Wizard/ServerTable.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "main/app/Liveview/Alert/AlertPanel.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
@@ -51,6 +67,7 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/UlvoApplication.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -58,6 +75,7 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -287,6 +305,87 @@ void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window, const std::function<vo
     }
 }
 
+// The texts of the message boxes shown, for a walk that stopped.
+QString ShownBoxTexts()
+{
+    QStringList texts;
+    for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes())
+        texts << QTextDocumentFragment::fromHtml(box->GetTextLabel()->text()).toPlainText();
+    return texts.isEmpty() ? QStringLiteral("no box") : texts.join(QStringLiteral(" | "));
+}
+
+// The page's text fields, their texts and whether they pass their checks.
+QString FieldStates(QWidget* page)
+{
+    QStringList states;
+    for (UlvoLineEdit* edit : page->findChildren<UlvoLineEdit*>())
+        if (edit->isVisible())
+            states << QStringLiteral("'%1' %2").arg(edit->text()).arg(edit->Validate());
+    return states.join(QStringLiteral(", "));
+}
+
+// Fills an empty text field as the user would type into it.
+void TypeIfEmpty(QLineEdit* edit, const QString& text)
+{
+    if (edit && edit->isVisible() && edit->isEnabled() && edit->text().isEmpty()) {
+        edit->setFocus();
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+}
+
+// Picks the first entry of a box that has none picked.
+void PickFirstIfNone(QComboBox* box)
+{
+    if (box && box->isEnabled() && box->currentIndex() < 0 && box->count() > 0)
+        box->setCurrentIndex(0);
+}
+
+// Fills what a wizard page needs before its Next step is taken: the devices' names and
+// addresses (the test server's own, the demo's brands and models), the rest as the page
+// offers it.
+void FillWizardPage(UlvoWizardPage* page)
+{
+    // The central host itself, else the first server that can be chosen.
+    if (auto* servers = page->findChild<ServerTable*>(); servers && servers->GetSelectedServerId() < 0) {
+        const QAbstractItemModel* rows = servers->model();
+        QModelIndex chosen;
+        for (int row = 0; rows && row < rows->rowCount(); ++row) {
+            const QModelIndex index = rows->index(row, 0);
+            if (index.data(ServerTable::UnselectableRole).toBool())
+                continue;
+            if (!chosen.isValid() || index.data(ServerTable::ServerIdRole).toInt() == 0)
+                chosen = index;
+        }
+        if (chosen.isValid())
+            servers->SlotRowSelected(chosen);
+    }
+    if (auto* device = qobject_cast<IOModuleDeviceInfoPage*>(page)) {
+        IOModuleDeviceInfo* info = device->GetDeviceInfo();
+        PickFirstIfNone(info->GetVendorCombo());
+        PickFirstIfNone(info->GetModelCombo());
+        TypeIfEmpty(info->GetNameEdit(), QStringLiteral("Loading dock IO"));
+        TypeIfEmpty(info->GetIpEdit(), QStringLiteral("127.0.0.1"));
+        TypeIfEmpty(info->GetPortEdit(), QStringLiteral("80"));
+        TypeIfEmpty(info->GetUserEdit(), QStringLiteral("root"));
+        TypeIfEmpty(info->GetPasswordEdit(), QStringLiteral("pw"));
+    } else if (auto* pos = qobject_cast<DeviceInfoPage*>(page)) {
+        TransWizardInfoPage* info = pos->GetContent();
+        TypeIfEmpty(info->GetNameEdit(), QStringLiteral("Front till"));
+        // Only the server connects to a POS device and the form refuses loopback addresses:
+        // a documentation address that nothing is ever sent to.
+        TypeIfEmpty(info->GetHostEdit(), QStringLiteral("192.0.2.10"));
+        TypeIfEmpty(info->GetPortEdit(), QStringLiteral("6001"));
+    } else if (auto* define = qobject_cast<DefinePage*>(page)) {
+        // The rule rows the page starts with get the text that marks a transaction's end.
+        QStandardItemModel* rules = define->GetContent()->GetRuleTable()->GetModel();
+        for (int row = 0; row < rules->rowCount(); ++row)
+            if (QStandardItem* item = rules->item(row, 0);
+                item && item->data(TransRuleTableRows::ROLE_VALUE).toString().isEmpty())
+                item->setData(QStringLiteral("TOTAL"), TransRuleTableRows::ROLE_VALUE);
+    }
+}
+
 // Every cell of the column under the item, down the whole tree, that can be checked.
 QList<QStandardItem*> CheckableCells(QStandardItem* parent, int column)
 {
@@ -443,18 +542,31 @@ private slots:
                                              unfit.join(QStringLiteral("\n"))));
     }
 
-    // The add wizards as their apps open them, each page with the wizard's error text shown in
-    // its bottom bar beside Previous and Next: every button and label keeps its whole text.
+    // The add wizards as their apps open them, walked to their last page with their forms
+    // filled as a user would, each page with the wizard's error text shown in its bottom bar
+    // beside Previous and Next, at the wizard's default size, at 1920x1080 and at the
+    // smallest size it allows: every button and label keeps its whole text.
     void WizardPagesKeepTheirTextsWhole_data()
     {
         QTest::addColumn<int>("type");
-        QTest::newRow("i/o module") << int(PW_IOMODULE);
-        QTest::newRow("transactions") << int(PW_TRANSACTION);
+        // An invalid size keeps the wizard's own; an empty one asks for its smallest.
+        QTest::addColumn<QSize>("size");
+        const struct
+        {
+            const char* name;
+            int type;
+        } wizards[] = {{"i/o module", PW_IOMODULE}, {"transactions", PW_TRANSACTION}};
+        for (const auto& wizard : wizards) {
+            QTest::addRow("%s, default size", wizard.name) << wizard.type << QSize();
+            QTest::addRow("%s, 1920x1080", wizard.name) << wizard.type << QSize(1920, 1080);
+            QTest::addRow("%s, smallest", wizard.name) << wizard.type << QSize(0, 0);
+        }
     }
 
     void WizardPagesKeepTheirTextsWhole()
     {
         QFETCH(int, type);
+        QFETCH(QSize, size);
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
         QPointer<UlvoBaseWindow> app(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
@@ -474,28 +586,99 @@ private slots:
                 return !wizard.isNull();
             }(),
             10000);
+        if (size.isValid())
+            wizard->resize(size.isEmpty() ? wizard->minimumSize() : size);
+        const QString shownSize = QStringLiteral("%1x%2").arg(wizard->width()).arg(wizard->height());
         QStringList unfit;
-        for (int step = 0; step < 6 && wizard; ++step) {
-            QTest::qWait(400);
+        QStringList walked;
+        for (int step = 0; step < 8 && wizard; ++step) {
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasked(), 15000);
+            QTest::qWait(300);
             const QPointer<UlvoWizardPage> page = wizard->CurrentPage();
+            QVERIFY(page);
+            walked << page->metaObject()->className();
+            FillWizardPage(page);
             ShowEveryTabAndPage(QPointer<UlvoBaseWindow>(wizard.data()), [&] {
                 wizard->ShowStatusByCode(STATUS_FORM_INVALID);
                 QTest::qWait(100);
                 UlvoStatusWidget* status = wizard->GetBottomBar()->GetStatusWidget();
                 if (!status->isVisible() || status->GetText().isEmpty())
                     unfit << QStringLiteral("the error text is not shown");
-                unfit << UnfitTexts(wizard);
+                for (const QString& found : UnfitTexts(wizard))
+                    unfit << QStringLiteral("%1 (%2, at %3)").arg(found, walked.last(), shownSize);
             });
-            wizard->SlotNext();
-            QTest::qWait(400);
-            if (!wizard || wizard->CurrentPage() == page.data())
+            wizard->ClearStatusAfter(0);
+            if (page->NextId() < 0)
                 break;
+            wizard->SlotNext();
+            // A page that checks its form with the server moves on when the answer comes.
+            QVERIFY2(QTest::qWaitFor([&] { return !wizard || wizard->CurrentPage() != page.data(); }, 15000),
+                     qPrintable(QStringLiteral("the walk stays on %1 (walked: %2; shown: %3; fields: %4)")
+                                    .arg(walked.last(), walked.join(QStringLiteral(", ")), ShownBoxTexts(),
+                                         page ? FieldStates(page) : QString())));
         }
+        QVERIFY(wizard);
+        QVERIFY2(wizard->CurrentPage()->NextId() < 0,
+                 qPrintable(QStringLiteral("the walk ends before the last page (walked: %1)")
+                                .arg(walked.join(QStringLiteral(", ")))));
         unfit.removeDuplicates();
         QVERIFY2(unfit.isEmpty(), qPrintable(QStringLiteral("texts that do not fit their widgets:\n") +
                                              unfit.join(QStringLiteral("\n"))));
-        if (wizard)
-            wizard->close();
+        wizard->close();
+    }
+
+    // The door app's editors opened on the demo's first controller and first cardholder,
+    // every tab shown: every button and label keeps its whole text.
+    void DoorEditorsKeepTheirTextsWhole_data()
+    {
+        QTest::addColumn<bool>("controller");
+        QTest::newRow("controller editor") << true;
+        QTest::newRow("cardholder editor") << false;
+    }
+
+    void DoorEditorsKeepTheirTextsWhole()
+    {
+        QFETCH(bool, controller);
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<UlvoBaseWindow> app(dialog->GetWinMgr()->CreateApp(PW_DOOR, Json::Value()));
+        auto* door = qobject_cast<DoorAppWidget*>(app.data());
+        QVERIFY(door);
+        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), 20000);
+        QWidget* tab = controller ? static_cast<QWidget*>(door->GetControllerTab())
+                                  : static_cast<QWidget*>(door->GetCardholderTab());
+        UlvoMultiSelectListView* list =
+            controller ? door->GetControllerTab()->GetListView() : door->GetCardholderTab()->GetListView();
+        for (QWidget* w = tab; w; w = w->parentWidget())
+            if (const int index = door->GetTabs()->indexOf(w); index >= 0) {
+                door->GetTabs()->setCurrentIndex(index);
+                break;
+            }
+        QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0, 15000);
+        list->selectionModel()->select(list->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (controller)
+            door->GetControllerTab()->SlotEdit();
+        else
+            door->GetCardholderTab()->SlotEdit();
+        QPointer<UlvoBaseWindow> editor;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if ((qobject_cast<DoorControllerEditor*>(widget) || qobject_cast<DoorCardholderEditor*>(widget)) &&
+                        widget->isVisible())
+                        editor = static_cast<UlvoBaseWindow*>(widget);
+                return !editor.isNull();
+            }(),
+            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 15000);
+        QTest::qWait(300);
+        QStringList unfit;
+        ShowEveryTabAndPage(editor, [&] { unfit << UnfitTexts(editor); });
+        unfit.removeDuplicates();
+        QVERIFY2(unfit.isEmpty(), qPrintable(QStringLiteral("texts that do not fit their widgets:\n") +
+                                             unfit.join(QStringLiteral("\n"))));
+        editor->close();
     }
 
     // The demo's limited account, a viewer of the "Front desk" profile: the management apps

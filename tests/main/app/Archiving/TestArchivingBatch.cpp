@@ -13,6 +13,7 @@
 #include "main/app/Archiving/Batch/ArchBatchEditWizard.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -98,7 +99,7 @@ void TestArchivingBatch::init()
 
 void TestArchivingBatch::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoBaseWindow*>(w) || qobject_cast<UlvoMsgWidget*>(w))
             w->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -328,7 +329,7 @@ void TestArchivingBatch::wizardSendsAttrsAndTaskIds()
     // Nothing checked: the wizard stays on the attributes.
     wizard->SlotNext();
     QCOMPARE(wizard->CurrentPage(), static_cast<UlvoWizardPage*>(wizard->GetAttributePage()));
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             box->close();
     Check(wizard->GetAttributePage()->GetTable(), "recMode");

@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -66,7 +67,7 @@ bool Control(const char* name, const QJsonObject& body)
 UlvoMsgWidget* LastBox()
 {
     UlvoMsgWidget* last = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (!box->isHidden())
                 last = box;

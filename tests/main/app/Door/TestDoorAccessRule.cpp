@@ -30,6 +30,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleWizard.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
@@ -107,14 +108,14 @@ QStringList Column(const QAbstractItemModel* model, int column)
 
 void CloseRuleBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }
 
 bool RuleBoxShown()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
             return true;
     return false;

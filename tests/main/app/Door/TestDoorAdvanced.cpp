@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -45,7 +46,7 @@ QString Ones(int n)
 
 UlvoMsgWidget* OpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -54,7 +55,7 @@ UlvoMsgWidget* OpenBox()
 
 void CloseAdvancedBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

@@ -25,6 +25,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QDateTime>
@@ -191,7 +192,7 @@ QJsonObject BatchParams(const char* method)
 
 UlvoMsgWidget* BatchOpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -200,7 +201,7 @@ UlvoMsgWidget* BatchOpenBox()
 
 void BatchCloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

@@ -23,6 +23,7 @@
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include "gui/Grid/UlvoProxyModel.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,7 +77,7 @@ QJsonArray Rules()
 
 UlvoMsgWidget* EditorBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -85,7 +86,7 @@ UlvoMsgWidget* EditorBox()
 
 void CloseEditorBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

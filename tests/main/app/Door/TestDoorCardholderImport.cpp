@@ -24,6 +24,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -92,7 +93,7 @@ QJsonArray SentImportList(const QJsonObject& params)
 
 UlvoMsgWidget* ImportOpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -108,7 +109,7 @@ QString ImportBoxText()
 
 void ImportCloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<UlvoRadioOptionWindow*>(w))
             w->close();
 }

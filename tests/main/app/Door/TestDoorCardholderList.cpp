@@ -25,6 +25,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -114,7 +115,7 @@ QString HolderJsonParam(const QJsonObject& params, const char* key)
 
 UlvoMsgWidget* HolderOpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -123,7 +124,7 @@ UlvoMsgWidget* HolderOpenBox()
 
 void HolderCloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

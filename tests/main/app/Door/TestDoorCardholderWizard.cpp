@@ -13,6 +13,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderWizard.h"
 #include "main/app/Door/CardholderTab/DoorCardholderWizardPages.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,7 +44,7 @@ QJsonObject AddedRecord()
 
 void CloseWizardBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

@@ -16,6 +16,7 @@
 #include "main/app/Door/DoorAppWidget.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -81,7 +82,7 @@ QJsonArray Requests(const char* method)
 
 void CloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

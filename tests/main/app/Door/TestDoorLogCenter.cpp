@@ -28,6 +28,7 @@
 #include "main/app/Door/LogCenter/DoorLogList.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -109,7 +110,7 @@ QJsonObject LastParams(const char* method)
 
 void CloseLogBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

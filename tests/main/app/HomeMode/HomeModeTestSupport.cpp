@@ -8,6 +8,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/HomeMode/HomeModeMapService.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -106,7 +107,7 @@ bool LoadInfo(int hbId)
 
 UlvoMsgWidget* OpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -115,7 +116,7 @@ UlvoMsgWidget* OpenBox()
 
 void CloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w)) {
             box->hide();
             box->deleteLater();

@@ -14,6 +14,7 @@
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/IOModule/IOModuleSearchWindow.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -47,7 +48,7 @@ QJsonObject DeviceParams(const char* api, const char* method)
 
 void CloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

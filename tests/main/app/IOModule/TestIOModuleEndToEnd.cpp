@@ -23,6 +23,7 @@
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -153,7 +154,7 @@ void TestIOModuleEndToEnd::cleanup()
 {
     // A window deleted first may take others of the list with it.
     QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<IOModuleEditor*>(w) || qobject_cast<IOModuleAddWizard*>(w))
             windows << w;
     for (const QPointer<QWidget>& w : windows)

@@ -10,6 +10,7 @@
 #include "main/app/IOModule/IOModuleHistoryRules.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -83,7 +84,7 @@ void TestIOModuleHistory::initTestCase()
 
 void TestIOModuleHistory::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
     History.reset();

@@ -21,6 +21,7 @@
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -90,7 +91,7 @@ QStringList RowNames(const QStandardItemModel* model)
 
 void CloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }

@@ -11,6 +11,7 @@
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -44,7 +45,7 @@ QJsonArray ThreePorts()
 
 void CloseMessageBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }
@@ -386,7 +387,7 @@ void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
     QCOMPARE(Ports->GetPanels().size(), loaded ? ports : 0);
     // A refused list is said, not silently shown as a module without ports.
     bool boxShown = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         boxShown = boxShown || (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible());
     QCOMPARE(boxShown, !loaded);
 }

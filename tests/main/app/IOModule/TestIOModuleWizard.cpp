@@ -10,6 +10,7 @@
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -83,7 +84,7 @@ void TestIOModuleWizard::init()
 
 void TestIOModuleWizard::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
     delete Wizard.data();

@@ -14,6 +14,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -377,7 +378,7 @@ void TestLogSend::closingDuringUploadTellsNothing()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
     QCOMPARE(reports, 0);
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         QVERIFY2(!qobject_cast<UlvoMsgWidget*>(w) || !w->isVisible(), "a box over the closed window");
 }
 

@@ -10,6 +10,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -81,7 +82,7 @@ void TestLogShortcuts::init()
 void TestLogShortcuts::cleanup()
 {
     delete Window;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoBaseWindow*>(w) || qobject_cast<UlvoMsgWidget*>(w))
             w->deleteLater();
     Host.reset();

@@ -8,6 +8,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -230,7 +231,7 @@ private slots:
                                                        {"method", "list"},
                                                        {"grow", QJsonObject{{"member", ""}, {"rows", 100000}}}}));
         const auto boxShown = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
+            for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
                 if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
                     return true;
             return false;
@@ -239,7 +240,7 @@ private slots:
         QVERIFY(StoreTest::WaitFor(boxShown));
         QCOMPARE(done.size(), 1);
         QCOMPARE(model.rowCount(), 3);
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
             if (qobject_cast<UlvoMsgWidget*>(w))
                 w->close();
     }

@@ -22,6 +22,7 @@
 #include "main/app/Transaction/TransRecord.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -68,7 +69,7 @@ QJsonArray AppRequests(const char* api, const char* method)
 
 void AppCloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w))
             w->close();
 }
@@ -228,7 +229,7 @@ void TestTransApp::failedLoadRefusesSave()
     Archive->Refresh();
     QVERIFY(StoreTest::WaitFor([] { return !AppRequests(kTransApi, "GetArchiveConf").isEmpty(); }));
     QVERIFY(StoreTest::WaitFor([] {
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
             if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
                 return true;
         return false;

@@ -25,6 +25,7 @@
 #include "main/app/Transaction/TransRecord.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -97,7 +98,7 @@ QJsonObject HistLastParams(const char* method)
 
 void HistCloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<TransDetailWin*>(w))
             w->close();
 }

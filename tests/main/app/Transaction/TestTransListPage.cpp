@@ -19,6 +19,7 @@
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/Wizard/TransAddWizard.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -75,7 +76,7 @@ QJsonObject DevLastParams(const char* method)
 template <typename T>
 T* FindTopLevel()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* found = qobject_cast<T*>(w))
             if (found->isVisible())
                 return found;
@@ -84,7 +85,7 @@ T* FindTopLevel()
 
 void CloseTopLevels()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<KeepRecordDialog*>(w))
             w->close();
 }

@@ -14,6 +14,7 @@
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserNameValidators.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -30,7 +31,7 @@ QString Status(ProfileWindowBase* window)
 
 UlvoMsgWidget* ShownBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -92,7 +93,7 @@ void TestProfileEditors::init()
 
 void TestProfileEditors::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<ProfileWindowBase*>(w))
             w->deleteLater();
     QTest::qWait(300);

@@ -25,6 +25,7 @@
 #include "main/app/User/Editor/UserEditor.h"
 #include "main/app/User/Editor/UserInfoForm.h"
 #include "main/app/User/Editor/UserWizardPages.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -47,7 +48,7 @@ const QString kGoodPassword = QStringLiteral("Secret12A");
 
 UlvoMsgWidget* VisibleMsgBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;
@@ -176,7 +177,7 @@ void TestUserEditorWizards::init()
 
 void TestUserEditorWizards::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<UlvoWizard*>(w) || qobject_cast<UserEditor*>(w))
             w->deleteLater();
     QTest::qWait(200);

@@ -24,6 +24,7 @@
 #include "main/app/User/Editor/UserInfoForm.h"
 #include "main/app/User/List/UserListWidget.h"
 #include "main/app/User/Editor/UserWizardPages.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -132,7 +133,7 @@ void TestUserEndToEnd::init()
 
 void TestUserEndToEnd::cleanup()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<UlvoWizard*>(w) || qobject_cast<UserEditor*>(w) ||
             qobject_cast<UserDeletePromptWidget*>(w))
             w->deleteLater();

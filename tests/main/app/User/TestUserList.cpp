@@ -24,6 +24,7 @@
 #include "main/app/User/List/UserDeletePromptWidget.h"
 #include "main/app/User/List/UserListSpec.h"
 #include "main/app/User/List/UserListWidget.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -54,7 +55,7 @@ QJsonArray ManyUsers(int count)
 
 void CloseBoxes()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(w) || qobject_cast<UserDeletePromptWidget*>(w))
             w->close();
     QCoreApplication::processEvents();
@@ -62,7 +63,7 @@ void CloseBoxes()
 
 UlvoMsgWidget* OpenBox()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             if (box->isVisible())
                 return box;

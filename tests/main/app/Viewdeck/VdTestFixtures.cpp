@@ -7,6 +7,7 @@
 #include "main/app/Viewdeck/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -149,7 +150,7 @@ int Count(const char* api, const char* method)
 QStringList CloseBoxes()
 {
     QStringList texts;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         auto* box = qobject_cast<UlvoMsgWidget*>(widget);
         if (!box || !box->isVisible())
             continue;

@@ -11,6 +11,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,7 +161,7 @@ void TestWindowUtilities::playVideoDenied()
     QWidget parent;
     QVERIFY(!CheckPlayVideoPriv(&parent));
     bool shown = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w)) {
             shown = true;
             box->deleteLater();

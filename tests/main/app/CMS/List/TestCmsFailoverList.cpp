@@ -1,6 +1,7 @@
 // The failover-server list: counts and lists by status, the servers each failover server
 // protects, the command rules, in-place refills, and the failover commands against the
 // test server; the replace window's choice rules.
+#include "tests/gui/UlvoTestMsgBoxes.h"
 #include "CmsTestMenus.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -88,7 +89,7 @@ QString FoIds(const Json::Value& filtered)
 template <class W>
 W* FindFoWindow()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* found = qobject_cast<W*>(w))
             return found;
     return nullptr;

@@ -25,6 +25,7 @@
 #include "main/app/CMS/List/CMSShortcutDelegates.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -549,7 +550,7 @@ void TestCmsServerList::ListLongerThanASiteIsRefusedOnce()
                     {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
     const auto boxes = [] {
         int shown = 0;
-        for (QWidget* widget : QApplication::topLevelWidgets())
+        for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
             shown += qobject_cast<UlvoMsgWidget*>(widget) && widget->isVisible() ? 1 : 0;
         return shown;
     };
@@ -565,7 +566,7 @@ void TestCmsServerList::ListLongerThanASiteIsRefusedOnce()
     w->SlotReloadData();
     QVERIFY(WaitForList([&] { return unmasked.count() > 1; }));
     QCOMPARE(boxes(), 1);
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             widget->close();
 }

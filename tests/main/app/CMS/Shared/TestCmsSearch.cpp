@@ -9,6 +9,7 @@
 #include "main/app/Archiving/HbRecord.h"
 #include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -347,7 +348,7 @@ void TestCmsSearch::OtpFailureKeepsWindow()
     QVERIFY(!win->IsMasked());
     UlvoMsgWidget* box = win->findChild<UlvoMsgWidget*>();
     if (!box) {
-        for (QWidget* w : QApplication::topLevelWidgets())
+        for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
             if ((box = qobject_cast<UlvoMsgWidget*>(w)))
                 break;
     }

@@ -31,6 +31,7 @@
 #include <QSignalSpy>
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -107,7 +108,7 @@ void TestAnalyticsApp::cleanup()
 {
     for (AnalyticsApp* window : AnalyticsApp::OpenWindows())
         delete window;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             delete widget;
     AbortAllReq();

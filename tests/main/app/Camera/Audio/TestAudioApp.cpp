@@ -12,6 +12,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -124,7 +125,7 @@ void TestAudioApp::cleanup()
 {
     for (AudioApp* window : AudioApp::OpenWindows())
         delete window;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             delete widget;
     AbortAllReq();

@@ -30,6 +30,7 @@
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,7 +63,7 @@ void SetCentralHost(bool host)
 
 void CloseBoxes()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
             box->close();
     for (UlvoMsgWidget* box : qApp->findChildren<UlvoMsgWidget*>())
@@ -76,7 +77,7 @@ QList<UlvoMsgWidget*> Boxes(QObject* under)
     for (UlvoMsgWidget* box : under->findChildren<UlvoMsgWidget*>())
         if (box->isVisible())
             boxes << box;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(widget); box && box->isVisible() && !boxes.contains(box))
             boxes << box;
     return boxes;

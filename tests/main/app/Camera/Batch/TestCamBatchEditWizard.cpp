@@ -21,6 +21,7 @@
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -107,7 +108,7 @@ void CloseBoxes()
 {
     for (UlvoMsgWidget* box : qApp->findChildren<UlvoMsgWidget*>())
         box->close();
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
             box->close();
 }

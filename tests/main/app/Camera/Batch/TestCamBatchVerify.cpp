@@ -16,6 +16,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -312,7 +313,7 @@ void TestCamBatchVerify::windowKeepsItsInputWhenTheVerifyFails()
     QVERIFY(failed.wait(15000));
     const auto errorBox = [&]() -> UlvoMsgWidget* {
         QList<UlvoMsgWidget*> boxes = window->findChildren<UlvoMsgWidget*>();
-        for (QWidget* top : QApplication::topLevelWidgets()) {
+        for (QWidget* top : UlvoTestMsgBoxes::WindowsAndBoxes()) {
             if (auto* box = qobject_cast<UlvoMsgWidget*>(top))
                 boxes << box;
         }
@@ -328,7 +329,7 @@ void TestCamBatchVerify::windowKeepsItsInputWhenTheVerifyFails()
     QVERIFY(window->isVisible());
     QCOMPARE(verified.count(), 0);
     QCOMPARE(window->GetForm()->GetVerifyData().user, QStringLiteral("demo"));
-    for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (QWidget* top : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (auto* box = qobject_cast<UlvoMsgWidget*>(top))
             box->close();
     }

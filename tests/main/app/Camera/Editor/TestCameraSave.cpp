@@ -19,6 +19,7 @@
 #include "main/app/Camera/Pages/RecordEdit.h"
 #include "lib/Json/JsonWriter.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -141,7 +142,7 @@ QJsonObject ToQt(const Json::Value& value)
 
 void DropMessageBoxes()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (qobject_cast<UlvoMsgWidget*>(widget))
             widget->deleteLater();
     }

@@ -25,6 +25,7 @@
 #include "media/common_lib/src/VideoPic.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -127,7 +128,7 @@ void TestFisheyeApp::cleanup()
 {
     for (FisheyeApp* window : FisheyeApp::OpenWindows())
         delete window;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget) || qobject_cast<FisheyeSettingOriginViewWin*>(widget))
             delete widget;
     AbortAllReq();

@@ -31,6 +31,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -114,7 +115,7 @@ QString IcmHugeJpegBase64()
 
 UlvoMsgWidget* IcmOpenBox()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(widget); box && !box->isHidden())
             return box;
     for (QWidget* widget : QApplication::allWidgets())
@@ -185,7 +186,7 @@ void TestIntercomApp::cleanup()
 {
     for (IntercomApp* window : IntercomApp::OpenWindows())
         delete window;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             delete widget;
     AbortAllReq();

@@ -11,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -76,7 +77,7 @@ void TestIntercomEdit::cleanup()
 {
     delete host;
     host = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             delete widget;
     AbortAllReq();

@@ -28,6 +28,7 @@
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -68,7 +69,7 @@ void Select(CamListWidget& window, const QList<QModelIndex>& rows)
 
 UlvoMsgWidget* VisibleMsgBox()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
             if (box->isVisible())
                 return box;
@@ -77,7 +78,7 @@ UlvoMsgWidget* VisibleMsgBox()
 
 void CloseMsgBoxes()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget) && widget->isVisible())
             widget->close();
 }

@@ -10,6 +10,7 @@
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Pages/LiveviewEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,7 +66,7 @@ public:
 int Warnings()
 {
     int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (qobject_cast<UlvoMsgWidget*>(widget))
             ++count;
     }
@@ -285,7 +286,7 @@ private slots:
         plain.Run(0);
         plain.Combo(108)->setCurrentIndex(1);
         QCOMPARE(Warnings(), before + 3);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
+        for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
             if (qobject_cast<UlvoMsgWidget*>(widget))
                 delete widget;
         }

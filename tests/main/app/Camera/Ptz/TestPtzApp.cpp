@@ -22,6 +22,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -184,7 +185,7 @@ void TestPtzApp::cleanup()
 {
     for (PtzAppMain* window : PtzAppMain::OpenWindows())
         delete window;
-    for (QWidget* widget : QApplication::topLevelWidgets())
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
         if (qobject_cast<UlvoMsgWidget*>(widget))
             delete widget;
     AbortAllReq();

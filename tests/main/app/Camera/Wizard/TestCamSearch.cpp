@@ -11,6 +11,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/Camera/Wizard/CamSearchDialog.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -47,7 +48,7 @@ bool InstallSearch(int pid)
 int OpenBoxes()
 {
     int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (qobject_cast<UlvoMsgWidget*>(widget) && widget->isVisible())
             ++count;
     }
@@ -56,7 +57,7 @@ int OpenBoxes()
 
 void DropBoxes()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (qobject_cast<UlvoMsgWidget*>(widget))
             widget->deleteLater();
     }

@@ -16,6 +16,7 @@
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -59,7 +60,7 @@ bool InstallSave()
 
 void DropBoxes()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
         if (qobject_cast<UlvoMsgWidget*>(widget))
             widget->deleteLater();
     }
@@ -251,7 +252,7 @@ private slots:
         if (answer >= 0) {
             UlvoMsgWidget* box = nullptr;
             QVERIFY(CameraTest::WaitFor([&] {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes()) {
                     if (auto* msg = qobject_cast<UlvoMsgWidget*>(widget); msg && msg->isVisible())
                         box = msg;
                 }
@@ -298,10 +299,10 @@ private slots:
         QCOMPARE(wizard->History().last(), int(CameraAddWizard::PAGE_SERVER));
         CameraTest::Settle(300);
         // Next without a chosen server asks for one and stays.
-        const int boxes = QApplication::topLevelWidgets().size();
+        const int boxes = UlvoTestMsgBoxes::WindowsAndBoxes().size();
         wizard->SlotNext();
         QCOMPARE(wizard->History().last(), int(CameraAddWizard::PAGE_SERVER));
-        QVERIFY(QApplication::topLevelWidgets().size() > boxes);
+        QVERIFY(UlvoTestMsgBoxes::WindowsAndBoxes().size() > boxes);
         DropBoxes();
         wizard->close();
         QTRY_VERIFY(alive.isNull());
