@@ -3,7 +3,6 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/DisplayText.h"
 
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
@@ -60,7 +59,9 @@ QList<TextPiece> TextElement::Layout(const QRect& rect, QPoint start, int lineHe
 {
     QList<TextPiece> pieces;
     const QFont font = Font();
-    const QFontMetrics metrics(font);
+    // Fractional advances, rounded up: a piece laid out a fraction narrower than its text
+    // is elided by the painter ("Expir…" where "Expired" fits).
+    const QFontMetricsF metrics(font);
     QTextLayout layout(m_strText, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -73,7 +74,7 @@ QList<TextPiece> TextElement::Layout(const QRect& rect, QPoint start, int lineHe
         // A width below zero would be taken as "no limit"; the line still gets one char.
         line.setLineWidth(qreal(qMax<qint64>(0, qint64(rect.right()) - start.x() + 1)));
         const QString text = m_strText.mid(line.textStart(), line.textLength());
-        pieces.append({QRect(start.x(), start.y(), metrics.horizontalAdvance(text), lineHeight),
+        pieces.append({QRect(start.x(), start.y(), int(std::ceil(metrics.horizontalAdvance(text))), lineHeight),
                        TextElementPtr::create(text, m_nPixelSize, m_color, m_nWeight, m_blUnderline)});
         start = QPoint(rect.x(), start.y() + lineHeight);
     }

@@ -14,6 +14,7 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "lib/Utils/DisplayText.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -124,6 +125,8 @@ private slots:
     void textLayout_data();
     void textLayout();
     void textHeights();
+    void laidOutTextPaintsWhole_data();
+    void laidOutTextPaintsWhole();
     void hugeTextKeepsItsStart();
     void hbIdThroughTheView();
     void cardGeometry_data();
@@ -342,6 +345,35 @@ void TestElements::textLayout()
     if (width > 0 && pieces.size() > 1)
         for (const TextPiece& piece : pieces)
             QVERIFY(piece.element->GetText().trimmed().isEmpty() || piece.rect.width() <= width + 20);
+}
+
+void TestElements::laidOutTextPaintsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("MAC address") << "00:40:8C:10:00:01" << 12;
+    QTest::newRow("status suffix") << "Expired" << 12;
+    QTest::newRow("disabled") << "Disabled" << 13;
+    QTest::newRow("name") << "Warehouse controller" << 14;
+    QTest::newRow("digits") << "2028/01/22 22:59" << 11;
+}
+
+// A line that fits its rect is painted whole: the width a piece is laid out with is at least
+// the width its painting measures, or the painter elides what the layout said would fit.
+void TestElements::laidOutTextPaintsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    const auto element = TextElementPtr::create(text, pixelSize, QColor(Qt::black), 50, false);
+    const QList<TextPiece> pieces = element->Layout(QRect(0, 0, 1000, 100), QPoint(0, 0), 22);
+    QCOMPARE(pieces.size(), 1);
+    QImage image(1000, 40, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(pixelSize);
+    painter.setFont(font);
+    QCOMPARE(painter.fontMetrics().elidedText(text, Qt::ElideRight, pieces.first().rect.width()), text);
+    QVERIFY(pieces.first().rect.width() >= element->Width() - 1);
 }
 
 // A text element of 10 MB is measured and wrapped as its start: a list row of a hostile
