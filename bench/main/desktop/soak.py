@@ -144,45 +144,94 @@ def rss_parts(pid):
 
 
 ARENA_HEAP_BYTES = 64 << 20
+# Lines of the mapping changes printed for the first cycle and for the logout.
+MAPPING_LINES = 12
 KINDS = ("main heap", "thread arenas", "thread stacks", "other anonymous", "files", "shared")
 
 
-def rss_kinds(pid):
-    """Resident memory by kind, in MB, from /proc/PID/smaps: glibc's main heap, the heaps of
-    its thread arenas (anonymous mappings that start on their 64 MB boundary), thread stacks
-    (8 MB anonymous), other anonymous mappings (blocks of their own, such as pictures, and
-    the libraries' buffers), file-backed mappings and shared memory."""
-    kinds = dict.fromkeys(KINDS, 0.0)
-    arenas = 0
-    kind = None
+def mappings(pid):
+    """The process's mappings from /proc/PID/smaps as (begin, end, permissions, name, resident
+    KB), or None when the process is gone."""
+    result = []
     try:
         with open("/proc/%d/smaps" % pid) as f:
             for line in f:
                 head = line.split(None, 5)
                 if "-" in head[0] and len(head) >= 5 and not head[0].endswith(":"):
                     begin, end = (int(v, 16) for v in head[0].split("-"))
-                    name = head[5].strip() if len(head) > 5 else ""
-                    if name == "[heap]":
-                        kind = "main heap"
-                    elif name.startswith("/dev/shm") or name.startswith("/SYSV") or "(deleted)" in name and "memfd" in name:
-                        kind = "shared"
-                    elif name and not name.startswith("["):
-                        kind = "files"
-                    elif name:
-                        kind = "other anonymous"
-                    elif begin % ARENA_HEAP_BYTES == 0 and "w" in head[1]:
-                        kind = "thread arenas"
-                        arenas += 1
-                    elif end - begin == 8 << 20:
-                        kind = "thread stacks"
-                    else:
-                        kind = "other anonymous"
-                elif line.startswith("Rss:") and kind:
-                    kinds[kind] += int(line.split()[1]) / 1024.0
+                    result.append([begin, end, head[1], head[5].strip() if len(head) > 5 else "", 0])
+                elif line.startswith("Rss:") and result:
+                    result[-1][4] = int(line.split()[1])
     except OSError:
         return None
+    return result
+
+
+def mapping_kind(begin, end, permissions, name):
+    if name == "[heap]":
+        return "main heap"
+    if name.startswith("/dev/shm") or name.startswith("/SYSV") or "(deleted)" in name and "memfd" in name:
+        return "shared"
+    if name and not name.startswith("["):
+        return "files"
+    if name:
+        return "other anonymous"
+    if begin % ARENA_HEAP_BYTES == 0 and "w" in permissions:
+        return "thread arenas"
+    if end - begin == 8 << 20:
+        return "thread stacks"
+    return "other anonymous"
+
+
+def rss_kinds(maps):
+    """Resident memory by kind, in MB, of mappings(): glibc's main heap, the heaps of its
+    thread arenas (anonymous mappings that start on their 64 MB boundary), thread stacks
+    (8 MB anonymous), other anonymous mappings (blocks of their own, such as pictures, and
+    the libraries' buffers), file-backed mappings and shared memory."""
+    if maps is None:
+        return None
+    kinds = dict.fromkeys(KINDS, 0.0)
+    arenas = 0
+    for begin, end, permissions, name, rss in maps:
+        kind = mapping_kind(begin, end, permissions, name)
+        kinds[kind] += rss / 1024.0
+        arenas += kind == "thread arenas"
     kinds["arena heaps"] = arenas
     return kinds
+
+
+def mapping_changes(before, after, count):
+    """What grew between two readings of mappings(), largest first: mappings at the same start
+    by their resident growth (the main heap grows at its end), new ones whole, and those that
+    went as lost; mappings of one kind and size that came or went together are summed in one
+    line, thread stacks so."""
+    old = {m[0]: m for m in before}
+    new = {m[0]: m for m in after}
+    groups = {}
+
+    def add(m, delta, change):
+        kind = mapping_kind(m[0], m[1], m[2], m[3])
+        key = (change, kind, m[3], (m[1] - m[0]) if change != "grown" else m[0])
+        group = groups.setdefault(key, [0, 0])
+        group[0] += delta
+        group[1] += 1
+
+    for key, m in new.items():
+        if key not in old:
+            add(m, m[4], "new")
+        elif m[4] != old[key][4]:
+            add(m, m[4] - old[key][4], "grown")
+    for key, m in old.items():
+        if key not in new:
+            add(m, -m[4], "gone")
+    lines = []
+    for (change, kind, name, size_or_start), (delta, number) in sorted(groups.items(), key=lambda g: -abs(g[1][0])):
+        if len(lines) >= count or not delta:
+            break
+        where = ("%d x %.1f MB" % (number, size_or_start / 2.0 ** 20) if change != "grown"
+                 else "at %x" % size_or_start)
+        lines.append("  %+8.1f MB  %-5s %-15s %s %s" % (delta / 1024.0, change, kind, where, name))
+    return lines
 
 
 def cpu_seconds(pid):
@@ -481,6 +530,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     # The login window's own start (fonts, styles, the server list) settles first.
     time.sleep(10)
     result["before"] = rss_mb(pid)
+    result["maps_before"] = mappings(pid)
     result["parts_before"] = rss_parts(pid)
     result["threads_before"] = threads(pid)
     screen.shot("1-login")
@@ -513,6 +563,9 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     start = time.monotonic()
     samples = []
     kinds = {}
+    # The mappings of each sample up to the second cycle: what the first cycle leaves behind
+    # is read from them (the whole session's would take hundreds of MB here).
+    maps = {}
     marks = {}
     end = start + args.minutes * 60
     next_sample = start
@@ -526,7 +579,10 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
         if now >= next_sample:
             minute = (now - start) / 60.0
             samples.append((minute, rss_mb(pid)))
-            kinds[minute] = rss_kinds(pid)
+            reading = mappings(pid)
+            kinds[minute] = rss_kinds(reading)
+            if len(cycles.spans) < 2:
+                maps[minute] = reading
             if "first" not in marks and minute >= 1.0:
                 marks["first"] = (now, cpu_seconds(pid), pictures, samples[-1][1])
             next_sample += SAMPLE_SECONDS
@@ -552,6 +608,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     result["pictures"] = last[2] - first[2]
     result["samples"] = samples
     result["kinds"] = kinds
+    result["maps"] = maps
 
     # Logout: the user menu is the task bar's fourth button from the right; its logout entry
     # is the second one, below Options.
@@ -576,6 +633,7 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     time.sleep(max(0.0, logged_out + AFTER_LOGOUT_SECONDS - time.monotonic()))
     screen.shot("6-after-logout")
     result["after"] = rss_mb(pid)
+    result["maps_after"] = mappings(pid)
     result["parts_after"] = rss_parts(pid)
     result["threads_after"] = threads(pid)
     if args.trim:
@@ -665,10 +723,24 @@ def main():
         anonymous = [(p[0], r["kinds"].get(p[0])) for p in low if r["kinds"].get(p[0])]
         print("anonymous at each floor (minute: main heap + thread arenas + other anonymous MB): " + " ".join(
             "%.1f:%.0f+%.0f+%.0f" % (m, k["main heap"], k["thread arenas"], k["other anonymous"]) for m, k in anonymous))
+    # The mappings the first cycle left: its windows' one-off caches and any pool that grew
+    # with them show here by size and name (an 8 MB stack per thread, say).
+    if r["spans"]:
+        opened = r["spans"][0][0]
+        ahead = [m for m in r["maps"] if m < opened and r["maps"][m]]
+        behind = [p for p in floors([s for s in r["samples"] if s[0] in r["maps"]], r["spans"][:2],
+                                    FLOOR_SETTLE_MINUTES) if p[0] > opened][:1]
+        if ahead and behind:
+            print("mappings from minute %.1f (before the first cycle) to minute %.1f (the floor after it),"
+                  " resident growth:" % (max(ahead), behind[0][0]))
+            print("\n".join(mapping_changes(r["maps"][max(ahead)], r["maps"][behind[0][0]], MAPPING_LINES)))
     diff = r["after"] - r["before"]
     print("RSS after logout (login window, %d s): %.1f MB, %+.1f MB against before login  goal: within %.0f MB  %s"
           % (AFTER_LOGOUT_SECONDS, r["after"], diff, LOGOUT_GOAL_MB, "met" if diff <= LOGOUT_GOAL_MB else "not met"))
     print("RSS after logout: " + r["parts_after"])
+    if r["maps_before"] and r["maps_after"]:
+        print("mappings from before login to after logout, resident growth:")
+        print("\n".join(mapping_changes(r["maps_before"], r["maps_after"], MAPPING_LINES)))
     if "trimmed" in r:
         print("allocator at the end of the session: " + r["heap_session"])
         print("allocator after logout: " + r["heap_after"])

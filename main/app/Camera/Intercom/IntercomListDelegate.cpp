@@ -9,10 +9,12 @@
 #include "resources/Camera/UlvoCameraResources.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QtMath>
 
 namespace {
 constexpr int kBold = 75;
@@ -81,19 +83,24 @@ QPixmap IntercomListDelegate::GetThumbnailPixmap(const QModelIndex& index) const
     if (!snapshot.isEmpty()) {
         // Every repaint of the list draws the visible snapshots: each is decoded once and kept
         // in the program's pixmap cache, under the entry and samples of its picture text (the
-        // head holds the JPEG's headers, the middle and tail its picture data).
+        // head holds the JPEG's headers, the middle and tail its picture data). It is kept at
+        // the size it is drawn: a doorbell call every minute otherwise fills the cache with
+        // whole camera pictures (near 1 MB each) to draw 48 px thumbnails.
+        const QSize box = ThumbnailBox();
         const int size = snapshot.size();
         const uint sample = qHash(snapshot.leftRef(256)) ^ (qHash(snapshot.midRef(size / 2, 256)) * 31u) ^
                             (qHash(snapshot.rightRef(256)) * 131u);
-        const QString key = QStringLiteral("intercom-snapshot:%1:%2:%3:%4")
+        const QString key = QStringLiteral("intercom-snapshot:%1:%2:%3:%4:%5x%6")
                                 .arg(index.data(kIntercomCameraRole).toInt())
                                 .arg(index.data(kIntercomIdRole).toInt())
                                 .arg(size)
-                                .arg(sample);
+                                .arg(sample)
+                                .arg(box.width())
+                                .arg(box.height());
         if (!QPixmapCache::find(key, &pixmap)) {
             const QImage image = DecodeSnapshot(snapshot);
             if (!image.isNull()) {
-                pixmap = QPixmap::fromImage(image);
+                pixmap = QPixmap::fromImage(image.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
                 QPixmapCache::insert(key, pixmap);
             }
         }
@@ -103,12 +110,20 @@ QPixmap IntercomListDelegate::GetThumbnailPixmap(const QModelIndex& index) const
     return pixmap;
 }
 
+QSize IntercomListDelegate::ThumbnailBox() const
+{
+    // Drawn into its box with smooth scaling: pixels for the screen's scale keep it sharp.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const int width = m_blCompact ? kCompactThumbnailWidth : kThumbnailWidth;
+    return QSize(qCeil(width * ratio), qCeil(kThumbnailHeight * ratio));
+}
+
 void IntercomListDelegate::DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     const QPixmap pixmap = GetThumbnailPixmap(index);
     if (pixmap.isNull())
         return;
-    const QRect target(rect.topLeft(), QSize(m_blCompact ? 48 : 64, 48));
+    const QRect target(rect.topLeft(), QSize(m_blCompact ? kCompactThumbnailWidth : kThumbnailWidth, kThumbnailHeight));
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawPixmap(target, pixmap);
@@ -166,7 +181,7 @@ QRect IntercomListDelegate::GetThumbnailRect(const QStyleOptionViewItem& option,
 {
     QRect rect = UlvoListDelegate::GetThumbnailRect(option, index);
     if (m_blCompact)
-        rect.setWidth(48);
+        rect.setWidth(kCompactThumbnailWidth);
     return rect;
 }
 
@@ -178,7 +193,8 @@ bool IntercomListDelegate::HasToolTipAt(const QModelIndex& index, const QPoint& 
     if (!m_blCompact && !SnapshotOf(index).isEmpty())
         return false;
     const QRect item = m_pListView->visualRect(index);
-    const QRect thumb(item.topLeft() + QPoint(10, 10), QSize(m_blCompact ? 48 : 64, 48));
+    const QRect thumb(item.topLeft() + QPoint(10, 10),
+                      QSize(m_blCompact ? kCompactThumbnailWidth : kThumbnailWidth, kThumbnailHeight));
     return thumb.contains(point);
 }
 

@@ -15,6 +15,10 @@ class IntercomListDelegate : public UlvoListDelegate
 public:
     // Width of the side panel while it is collapsed.
     static constexpr int kCollapsedPanelWidth = 76;
+    // The thumbnail's box (device-independent pixels), compact and in the list.
+    static constexpr int kCompactThumbnailWidth = 48;
+    static constexpr int kThumbnailWidth = 64;
+    static constexpr int kThumbnailHeight = 48;
 
     IntercomListDelegate(QObject* parent, int compact);
 
@@ -27,9 +31,11 @@ public:
     // physical trigger.
     QString GetUserText(const QModelIndex& index) const;
     QString GetTypeIconPath(int type) const;
-    // The picture drawn as the thumbnail: the decoded snapshot, else the type's icon (null
-    // when neither loads).
+    // The picture drawn as the thumbnail: the decoded snapshot scaled to ThumbnailBox(), else
+    // the type's icon (null when neither loads).
     QPixmap GetThumbnailPixmap(const QModelIndex& index) const;
+    // The thumbnail's box in device pixels.
+    QSize ThumbnailBox() const;
 
     void DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawLeftTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;

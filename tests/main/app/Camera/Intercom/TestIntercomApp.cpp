@@ -89,9 +89,9 @@ void IcmRights(qint64 refused)
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", refused}});
 }
 
-QString IcmJpegBase64(const QColor& colour)
+QString IcmJpegBase64(const QColor& colour, const QSize& size = QSize(32, 24))
 {
-    QImage image(32, 24, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -142,6 +142,8 @@ private slots:
     void hostOperationNamesTheHostServer();
     void thumbnailIsTheSnapshotOrTheTypeIcon_data();
     void thumbnailIsTheSnapshotOrTheTypeIcon();
+    void snapshotIsKeptAtTheThumbnailSize_data();
+    void snapshotIsKeptAtTheThumbnailSize();
     void toolTipsOfBothModes();
 
     void filterParamsOfTheEventChoice();
@@ -314,6 +316,36 @@ void TestIntercomApp::thumbnailIsTheSnapshotOrTheTypeIcon()
         QCOMPARE(picture.pixelColor(0, 0), icon.pixelColor(0, 0));
     }
     QCOMPARE(delegate.IsShowPlayButton(model.index(0, 0)), playButton);
+}
+
+void TestIntercomApp::snapshotIsKeptAtTheThumbnailSize_data()
+{
+    QTest::addColumn<int>("compact");
+    QTest::addColumn<QSize>("box");
+    // One camera picture drawn by both: each keeps its own size of it.
+    QTest::newRow("list") << 0 << QSize(IntercomListDelegate::kThumbnailWidth, IntercomListDelegate::kThumbnailHeight);
+    QTest::newRow("compact") << 1
+                             << QSize(IntercomListDelegate::kCompactThumbnailWidth,
+                                      IntercomListDelegate::kThumbnailHeight);
+}
+
+void TestIntercomApp::snapshotIsKeptAtTheThumbnailSize()
+{
+    QFETCH(int, compact);
+    QFETCH(QSize, box);
+    QStandardItemModel model;
+    auto* item = new QStandardItem;
+    FillIntercomLogItem(item, IcmJson({{"type", 4}, {"snapshot_medium", IcmJpegBase64(Qt::red, QSize(640, 360))}}));
+    model.appendRow(item);
+    IntercomListDelegate delegate(nullptr, compact);
+    QCOMPARE(delegate.ThumbnailBox(), box);
+    // Drawn again from the pixmap cache: the kept picture is the thumbnail, not the camera's.
+    for (int draw = 0; draw < 2; ++draw) {
+        const QImage picture = delegate.GetThumbnailPixmap(model.index(0, 0)).toImage();
+        QCOMPARE(picture.size(), box);
+        const QColor centre = picture.pixelColor(picture.width() / 2, picture.height() / 2);
+        QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
+    }
 }
 
 void TestIntercomApp::toolTipsOfBothModes()
