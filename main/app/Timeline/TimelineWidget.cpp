@@ -447,7 +447,7 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
             shownPosition = position;
         }
         m_Views.at(cell)->SetTimeText(kNoTime);
-        resolved.insert(cell, t);
+        resolved.insert(resolved.cend(), cell, t);
         CMediaPlayer* player = m_Views.at(cell)->GetPlayer();
         if (!none || (player && player->GetState() != 0))
             anyPlayable = true;
