@@ -228,8 +228,9 @@ void TimelineView::Stop()
         return;
     }
     m_pMediaPlayer->Stop();
-    if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer)) {
-        if (UlvoOsdPanel* osd = GetOsdPanel())
+    // The panel first: a tile never shown has none, and a recording's end stops every tile.
+    if (UlvoOsdPanel* osd = GetOsdPanel()) {
+        if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer))
             mpeg4->DisConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)));
     }
     QMutexLocker lock(&m_PictureMutex);
