@@ -185,6 +185,40 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
     return true;
 }
 
+namespace {
+// The time a cell can play from (0: none): the first start after the target with
+// nextStartOnly, else the target inside a section or, with snap, the next start.
+int PlayableTimeOf(const TimelineViewController& controller, const SeekTarget& target, bool nextStartOnly)
+{
+    const RecordingSectionList& sections = controller.GetSections();
+    if (controller.AreSectionsInSequence()) {
+        // Starts and ends both rise: the first section ending after the target is the only
+        // one that can hold it, or the first to start after it. A crossing asks this of
+        // every cell over a day's recordings.
+        if (nextStartOnly) {
+            const auto next = std::upper_bound(sections.begin(), sections.end(), target.time,
+                                               [](int t, const RecordingSection& s) { return t < s.startTime; });
+            return next == sections.end() ? 0 : next->startTime;
+        }
+        const auto first = std::upper_bound(sections.begin(), sections.end(), target.time,
+                                            [](int t, const RecordingSection& s) { return t < s.stopTime; });
+        if (first == sections.end() || (first->startTime > target.time && !target.snap))
+            return 0;
+        return qMax(target.time, first->startTime);
+    }
+    for (const RecordingSection& section : sections) {
+        if (nextStartOnly) {
+            if (section.startTime > target.time)
+                return section.startTime;
+            continue;
+        }
+        if (section.stopTime > target.time && (section.startTime <= target.time || target.snap))
+            return qMax(target.time, section.startTime);
+    }
+    return 0;
+}
+} // namespace
+
 int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, int cell, bool nextStartOnly)
 {
     int result = state.dayEnd;
@@ -192,20 +226,7 @@ int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, i
         TimelineViewController* controller = ControllerAt(state, i);
         if (!controller)
             continue;
-        int candidate = 0;
-        for (const RecordingSection& section : controller->GetSections()) {
-            if (nextStartOnly) {
-                if (section.startTime > target.time) {
-                    candidate = section.startTime;
-                    break;
-                }
-                continue;
-            }
-            if (section.stopTime > target.time && (section.startTime <= target.time || target.snap)) {
-                candidate = qMax(target.time, section.startTime);
-                break;
-            }
-        }
+        const int candidate = PlayableTimeOf(*controller, target, nextStartOnly);
         if (candidate > 0 && (candidate < result || result == state.dayEnd))
             result = candidate;
     }
