@@ -200,7 +200,7 @@ private slots:
         f.players[1]->SetState(1);
         f.controllers[2]->SetSections({Section(500, 600)}, 0, -1);
         // Cell 3 has no sections.
-        const QMap<int, int> times{{0, kDay + 150}, {1, kDay + 310}, {2, kDay + 300}, {3, kDay + 300}};
+        const CellSeekTimes times{{0, kDay + 150}, {1, kDay + 310}, {2, kDay + 300}, {3, kDay + 300}};
         QVERIFY(SeekViewsInThread(f.state, times));
         // Cell 0 reopened at 50 s into its first section.
         QCOMPARE(f.opened.value(0, -1), 50000);
