@@ -254,7 +254,9 @@ void UlvoComboBox::Validate()
         if (isEnabled() || m_illegalIndexes.value(currentIndex()))
             legal = false;
     }
-    if (currentIndex() != -1) {
+    // The key is made only when there are values to find it among: a box is validated at
+    // each change of its enabled state, which a disabled side column sends to all of them.
+    if (currentIndex() != -1 && !m_illegalValues.isEmpty()) {
         const QString key = ValueKey(itemData(currentIndex(), Qt::UserRole));
         if (m_illegalValues.contains(key) && (isEnabled() || m_illegalValues.value(key)))
             legal = false;

@@ -35,11 +35,18 @@ QList<int> CellsOf(const TimelineSeekState& state, int cell)
     return cells;
 }
 
+bool SeeksCell(const CellSeekTimes& times, int cell)
+{
+    const auto at = std::lower_bound(times.begin(), times.end(), cell,
+                                     [](const QPair<int, int>& entry, int c) { return entry.first < c; });
+    return at != times.end() && at->first == cell;
+}
+
 // A cell outside the seek whose player is playing or paused.
-bool OtherCellActive(const TimelineSeekState& state, const QMap<int, int>& times)
+bool OtherCellActive(const TimelineSeekState& state, const CellSeekTimes& times)
 {
     for (int i = 0; i < state.controllers.size(); ++i) {
-        if (!times.contains(i) && PlayerState(state.controllers.at(i)) != 0)
+        if (!SeeksCell(times, i) && PlayerState(state.controllers.at(i)) != 0)
             return true;
     }
     return false;
@@ -47,10 +54,10 @@ bool OtherCellActive(const TimelineSeekState& state, const QMap<int, int>& times
 
 // The play position (ms since the epoch) of the first cell outside the seek that plays; 0
 // when none does.
-qint64 PlayingPositionMs(const TimelineSeekState& state, const QMap<int, int>& times)
+qint64 PlayingPositionMs(const TimelineSeekState& state, const CellSeekTimes& times)
 {
     for (int i = 0; i < state.controllers.size(); ++i) {
-        if (times.contains(i) || PlayerState(state.controllers.at(i)) == 0)
+        if (SeeksCell(times, i) || PlayerState(state.controllers.at(i)) == 0)
             continue;
         if (const qint64 ms = GetPlayTimeMs(state, i))
             return ms;
@@ -96,7 +103,7 @@ void MakeRoomForCells(int cells)
 }
 } // namespace
 
-bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
+bool SeekViewsInThread(TimelineSeekState& state, const CellSeekTimes& times)
 {
     MakeRoomForCells(times.size());
     // Cells that join in sync mode while others play on open where the playing cells are,
@@ -106,13 +113,13 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
     std::atomic<bool> sought{false};
     QList<QFuture<void>> tasks;
     QList<int> soughtCells;
-    for (auto entry = times.constBegin(); entry != times.constEnd(); ++entry) {
-        const int cell = entry.key();
+    for (const QPair<int, int>& entry : times) {
+        const int cell = entry.first;
         TimelineViewController* controller = ControllerAt(state, cell);
         if (!controller)
             continue;
         TimelineView* view = controller->GetView();
-        const SectionSpot spot = LocateSection(controller->GetSections(), entry.value());
+        const SectionSpot spot = LocateSection(controller->GetSections(), entry.second);
         if (spot.kind != SectionSpot::INSIDE) {
             controller->SetCurrentIndex(-1);
             controller->SetNextIndex(spot.kind == SectionSpot::GAP ? spot.index : -1);
@@ -134,7 +141,7 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
         controller->SetNextIndex(spot.index + 1);
         int offset = spot.offsetMs;
         const RecordingSection& section = controller->GetSections().at(spot.index);
-        if (joinMs >= qint64(entry.value()) * 1000 && joinMs < qint64(entry.value() + 2) * 1000 &&
+        if (joinMs >= qint64(entry.second) * 1000 && joinMs < qint64(entry.second + 2) * 1000 &&
             joinMs < qint64(section.stopTime) * 1000)
             offset = int(qMax<qint64>(1, joinMs - qint64(section.startTime) * 1000));
         tasks.append(QtConcurrent::run([&state, &sought, cell, offset] {
@@ -180,10 +187,44 @@ bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times)
     if (!times.isEmpty() && state.clock && !joining) {
         QMutexLocker lock(&state.clock->mutex);
         state.clock->anchorWallMs = NowMs(state);
-        state.clock->anchorPosMs = qint64(times.first()) * 1000;
+        state.clock->anchorPosMs = qint64(times.first().second) * 1000;
     }
     return true;
 }
+
+namespace {
+// The time a cell can play from (0: none): the first start after the target with
+// nextStartOnly, else the target inside a section or, with snap, the next start.
+int PlayableTimeOf(const TimelineViewController& controller, const SeekTarget& target, bool nextStartOnly)
+{
+    const RecordingSectionList& sections = controller.GetSections();
+    if (controller.AreSectionsInSequence()) {
+        // Starts and ends both rise: the first section ending after the target is the only
+        // one that can hold it, or the first to start after it. A crossing asks this of
+        // every cell over a day's recordings.
+        if (nextStartOnly) {
+            const auto next = std::upper_bound(sections.begin(), sections.end(), target.time,
+                                               [](int t, const RecordingSection& s) { return t < s.startTime; });
+            return next == sections.end() ? 0 : next->startTime;
+        }
+        const auto first = std::upper_bound(sections.begin(), sections.end(), target.time,
+                                            [](int t, const RecordingSection& s) { return t < s.stopTime; });
+        if (first == sections.end() || (first->startTime > target.time && !target.snap))
+            return 0;
+        return qMax(target.time, first->startTime);
+    }
+    for (const RecordingSection& section : sections) {
+        if (nextStartOnly) {
+            if (section.startTime > target.time)
+                return section.startTime;
+            continue;
+        }
+        if (section.stopTime > target.time && (section.startTime <= target.time || target.snap))
+            return qMax(target.time, section.startTime);
+    }
+    return 0;
+}
+} // namespace
 
 int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, int cell, bool nextStartOnly)
 {
@@ -192,20 +233,7 @@ int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, i
         TimelineViewController* controller = ControllerAt(state, i);
         if (!controller)
             continue;
-        int candidate = 0;
-        for (const RecordingSection& section : controller->GetSections()) {
-            if (nextStartOnly) {
-                if (section.startTime > target.time) {
-                    candidate = section.startTime;
-                    break;
-                }
-                continue;
-            }
-            if (section.stopTime > target.time && (section.startTime <= target.time || target.snap)) {
-                candidate = qMax(target.time, section.startTime);
-                break;
-            }
-        }
+        const int candidate = PlayableTimeOf(*controller, target, nextStartOnly);
         if (candidate > 0 && (candidate < result || result == state.dayEnd))
             result = candidate;
     }

@@ -51,7 +51,11 @@ SectionSpot LocateSection(const RecordingSectionList& sections, int time);
 
 // Seeks the cells to their times (cell -> seconds since the epoch) on the worker thread;
 // true when at least one cell was sought in place or opened.
-bool SeekViewsInThread(TimelineSeekState& state, const QMap<int, int>& times);
+// The time each cell of a seek goes to, in cell order, each cell once: a list rather than
+// a map, as a recording's end seeks every cell and a map allocates for each.
+using CellSeekTimes = QVector<QPair<int, int>>;
+
+bool SeekViewsInThread(TimelineSeekState& state, const CellSeekTimes& times);
 // The earliest time at or after the target where the given cell (-1: any) can play; the
 // day end when none.
 int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, int cell, bool nextStartOnly);
@@ -68,12 +72,12 @@ void UnpairFisheyeViews(TimelineSeekState& state);
 class FuncSeekVideo : public FunctionBase
 {
 public:
-    FuncSeekVideo(TimelineSeekState* state, const QMap<int, int>& times) : m_pState(state), m_Times(times) {}
+    FuncSeekVideo(TimelineSeekState* state, const CellSeekTimes& times) : m_pState(state), m_Times(times) {}
     void Execute() override { m_nResult = SeekViewsInThread(*m_pState, m_Times) ? 1 : 0; }
     int GetResult() override { return m_nResult; }
 
 private:
     TimelineSeekState* m_pState;
-    QMap<int, int> m_Times;
+    CellSeekTimes m_Times;
     int m_nResult = 0;
 };

@@ -324,11 +324,15 @@ void TimelineWidget::OnPlayTick()
     for (int i = 0; i < CELL_COUNT; ++i) {
         TimelineViewController* controller = GetController(i);
         TimelineView* view = GetView(i);
-        auto* engine = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
-        const bool ended = engine && engine->GetMediaStatus() == kMediaStatusStopped;
-        if (CellPlayerState(i) == 1 &&
-            (ended || (controller->HasCurrentSection() &&
-                       controller->GetCurrentTime() >= controller->CurrentSection().stopTime))) {
+        const auto engineEnded = [view] {
+            auto* engine = dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer());
+            return engine && engine->GetMediaStatus() == kMediaStatusStopped;
+        };
+        // The time is tested before the engine: at a recording's end it settles every cell
+        // without the cast, which costs more than the rest of the test.
+        if (CellPlayerState(i) == 1 && ((controller->HasCurrentSection() &&
+                                         controller->GetCurrentTime() >= controller->CurrentSection().stopTime) ||
+                                        engineEnded())) {
             StopView(i);
             stoppedOne = true;
         } else if (controller->GetCurrentTime() < m_SeekState.dayEnd) {
@@ -348,7 +352,8 @@ void TimelineWidget::OnPlayTick()
         }
         const int next = GetNextPlayTime(m_SeekState, i);
         if (next >= m_SeekState.dayStart && next < m_SeekState.dayEnd) {
-            targets.insert(i, SeekTarget{next, false});
+            // The cells come in order: each goes at the map's end without a search.
+            targets.insert(targets.cend(), i, SeekTarget{next, false});
             allIdle = false;
         }
     }

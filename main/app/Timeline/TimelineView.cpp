@@ -83,6 +83,7 @@ TimelineView::TimelineView(UlvoBaseWindow* owner)
     if (QWidget* mask = GetMaskWidget()) {
         BindPlayerBackgroundColor(mask);
         mask->show();
+        m_blMaskWanted = true;
     }
 
     SetTitle(QString(), QString());
@@ -92,6 +93,8 @@ TimelineView::TimelineView(UlvoBaseWindow* owner)
 void TimelineView::showEvent(QShowEvent* event)
 {
     UlvoOsdPanelContainer::showEvent(event);
+    if (QWidget* mask = GetMaskWidget())
+        mask->setVisible(m_blMaskWanted);
     if (!m_blOsdBuilt)
         BuildOsdPanel();
     ShowTimeText();
@@ -225,8 +228,9 @@ void TimelineView::Stop()
         return;
     }
     m_pMediaPlayer->Stop();
-    if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer)) {
-        if (UlvoOsdPanel* osd = GetOsdPanel())
+    // The panel first: a tile never shown has none, and a recording's end stops every tile.
+    if (UlvoOsdPanel* osd = GetOsdPanel()) {
+        if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer))
             mpeg4->DisConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)));
     }
     QMutexLocker lock(&m_PictureMutex);
@@ -248,8 +252,7 @@ bool TimelineView::IsAudioActive()
 
 bool TimelineView::IsMasked()
 {
-    QWidget* mask = GetMaskWidget();
-    return mask && !mask->isHidden();
+    return GetMaskWidget() && m_blMaskWanted;
 }
 
 QRect TimelineView::GetOsdRect(UlvoOsdPanel*)
@@ -278,9 +281,14 @@ void TimelineView::SlotSetVideoMask(bool blVideoMask)
     QWidget* mask = GetMaskWidget();
     if (!mask)
         return;
-    const bool hide = !blVideoMask && m_pMediaPlayer && m_pMediaPlayer->GetState() != 0;
-    mask->setVisible(!hide);
-    if (!hide)
+    m_blMaskWanted = blVideoMask || !m_pMediaPlayer || m_pMediaPlayer->GetState() == 0;
+    // Showing or hiding a widget costs as much under a hidden tile as under a shown one, and
+    // a recording's end stops all hundred cells at once, most of them out of the layout: a
+    // hidden tile's mask follows its state when the tile is shown. The raise is not put off,
+    // so the layers keep the order they would have had.
+    if (isVisible())
+        mask->setVisible(m_blMaskWanted);
+    if (m_blMaskWanted)
         RaiseInOrder({mask});
 }
 

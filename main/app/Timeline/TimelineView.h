@@ -109,6 +109,8 @@ private:
 
     bool m_blShowInfo = true;
     bool m_blOsdBuilt = false;
+    // Whether the mask covers the picture; the mask widget takes it while the tile is shown.
+    bool m_blMaskWanted = false;
     // Set by Play on a seek task and by the rate buttons on the GUI thread.
     std::atomic<int> m_nRateIndex{3};
     QRect m_DisplayRect;

@@ -12,6 +12,11 @@ void TimelineViewController::SetChannel(const SrcItemInfo& channel, const Channe
 void TimelineViewController::SetSections(const RecordingSectionList& sections, int current, int next)
 {
     m_Sections = sections;
+    m_blSectionsInSequence = true;
+    for (int i = 0; i < sections.size() && m_blSectionsInSequence; ++i) {
+        m_blSectionsInSequence = sections.at(i).stopTime > sections.at(i).startTime &&
+                                 (i + 1 == sections.size() || sections.at(i).stopTime <= sections.at(i + 1).startTime);
+    }
     m_nCurrent = ValidIndex(current);
     m_nNext = ValidIndex(next);
 }
@@ -19,6 +24,7 @@ void TimelineViewController::SetSections(const RecordingSectionList& sections, i
 void TimelineViewController::ClearSections()
 {
     m_Sections.clear();
+    m_blSectionsInSequence = true;
     m_Events.clear();
     m_nCurrent = -1;
     m_nNext = -1;

@@ -36,6 +36,9 @@ public:
     bool HasCamera() const { return m_Channel.id != -1; }
 
     const RecordingSectionList& GetSections() const { return m_Sections; }
+    // Whether each section ends after it starts and no later than the next one starts: such
+    // a list can be searched by halves on its ends as well as on its starts.
+    bool AreSectionsInSequence() const { return m_blSectionsInSequence; }
     // Replaces the list; positions out of its range become "none".
     void SetSections(const RecordingSectionList& sections, int current = -1, int next = -1);
     int GetCurrentIndex() const { return m_nCurrent; }
@@ -69,6 +72,7 @@ private:
     SrcItemInfo m_Channel;
     ChannelInfo m_LayoutChannel;
     RecordingSectionList m_Sections;
+    bool m_blSectionsInSequence = true;
     int m_nCurrent = -1;
     int m_nNext = -1;
     EventSlotRunList m_Events;

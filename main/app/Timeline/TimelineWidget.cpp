@@ -424,7 +424,8 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
     SetDay(m_pScale->GetDayStart(), m_pScale->GetDayEnd());
     const SeekTarget first = targets.isEmpty() ? SeekTarget{m_SeekState.dayEnd, true} : targets.first();
     const int common = FindPlayableTime(m_SeekState, first, -1, false);
-    QMap<int, int> resolved;
+    CellSeekTimes resolved;
+    resolved.reserve(targets.size());
     bool anyPlayable = false;
     // The slider and the go-to fields show one target: in sync mode every cell's (the last
     // one's, all being equal in time), else the focused cell's. Set once, not per cell.
@@ -447,7 +448,7 @@ void TimelineWidget::SeekViews(const SeekTargetMap& targets, int after)
             shownPosition = position;
         }
         m_Views.at(cell)->SetTimeText(kNoTime);
-        resolved.insert(cell, t);
+        resolved.append({cell, t});
         CMediaPlayer* player = m_Views.at(cell)->GetPlayer();
         if (!none || (player && player->GetState() != 0))
             anyPlayable = true;

@@ -4,10 +4,11 @@
 // 100 cells beside a plain loop. Each figure is printed beside its reference from the
 // same run, with their ratio; nothing is asserted.
 //
-//   bench_timeline_playback [--size WxH] [--seeks n] [--seconds s] [--only seek|sync|tick]
+//   bench_timeline_playback [--size WxH] [--seeks n] [--seconds s] [--only seek|sync|tick|crossing]
 //
 // --size is the recordings' picture size (640x360 unless given), --seeks the seeks of
-// each kind (12), --seconds the sampling time of each rate (10).
+// each kind (12), --seconds the sampling time of each rate (10). --only crossing runs the
+// tick part with every cell at the end of its recording only (for a profiler).
 #include "BenchInputs.h"
 #include "BenchTestServer.h"
 #include "BenchTimelineDay.h"
@@ -47,9 +48,9 @@ int main(int argc, char** argv)
     zone->ParseHbTimeZone(QStringLiteral("Berlin"));
     TestDesktopHost host(QSize(1920, 1080));
 
-    if (only.isEmpty() || only == QLatin1String("tick"))
-        RunTickBench();
-    if (only == QLatin1String("tick"))
+    if (only.isEmpty() || only == QLatin1String("tick") || only == QLatin1String("crossing"))
+        RunTickBench(only == QLatin1String("crossing"));
+    if (only == QLatin1String("tick") || only == QLatin1String("crossing"))
         return 0;
 
     QTemporaryDir media;

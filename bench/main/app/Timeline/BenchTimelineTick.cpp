@@ -213,7 +213,7 @@ void ReportTick(const char* title, const CallTimes& ours, const CallTimes& plain
 }
 } // namespace
 
-void RunTickBench()
+void RunTickBench(bool crossingOnly)
 {
     std::printf("the 500 ms play tick over 100 cells (players without a stream, 288 recordings a cell), "
                 "%d calls each\n",
@@ -224,9 +224,11 @@ void RunTickBench()
         std::printf("  the window did not start playing\n");
         return;
     }
-    const auto oursInside = TimeCalls([&] { tick.PlaceCells(150); }, [&] { tick.window->OnPlayTick(); });
-    const auto plainInside = TimeCalls([&] { plain.PlaceCells(150); }, [&] { plain.Tick(); });
-    ReportTick("every cell inside its recording", oursInside, plainInside);
+    if (!crossingOnly) {
+        const auto oursInside = TimeCalls([&] { tick.PlaceCells(150); }, [&] { tick.window->OnPlayTick(); });
+        const auto plainInside = TimeCalls([&] { plain.PlaceCells(150); }, [&] { plain.Tick(); });
+        ReportTick("every cell inside its recording", oursInside, plainInside);
+    }
     // At the end every cell is stopped and sent on: the tick posts one seek of all cells,
     // which runs on the worker thread after the timed call.
     const auto oursCrossing = TimeCalls(

@@ -128,6 +128,43 @@ private slots:
         QCOMPARE(found, expected < 0 ? kDayEnd : kDay + expected);
     }
 
+    // Lists in time order are searched by halves, others walked: both give the walk's answer.
+    void PlayableTimeWhateverTheOrder_data()
+    {
+        QTest::addColumn<QString>("sections"); // start-stop, seconds into the day
+        QTest::addColumn<int>("time");
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<bool>("nextOnly");
+        QTest::addColumn<int>("expected"); // -1 the day end
+        QTest::newRow("at an end, the next one starting there") << "100-200,200-300" << 200 << false << false << 200;
+        QTest::newRow("at an end before a gap") << "100-200,250-300" << 200 << false << false << -1;
+        QTest::newRow("at an end before a gap, with snap") << "100-200,250-300" << 200 << true << false << 250;
+        QTest::newRow("before the first, with snap") << "100-200,250-300" << 50 << true << false << 100;
+        QTest::newRow("at the last end") << "100-200,250-300" << 300 << true << false << -1;
+        QTest::newRow("next start at a start") << "100-200,250-300" << 100 << false << true << 250;
+        QTest::newRow("a long one holding later short ones")
+            << "100-500,200-300,310-320" << 350 << false << false << 350;
+        QTest::newRow("a long one, next start") << "100-500,200-300,310-320" << 250 << false << true << 310;
+        QTest::newRow("an empty one first") << "150-150,100-200" << 120 << false << false << 120;
+        QTest::newRow("out of start order") << "300-400,100-200" << 150 << false << false << 150;
+    }
+    void PlayableTimeWhateverTheOrder()
+    {
+        QFETCH(QString, sections);
+        QFETCH(int, time);
+        QFETCH(bool, snap);
+        QFETCH(bool, nextOnly);
+        QFETCH(int, expected);
+        RecordingSectionList list;
+        for (const QString& span : sections.split(QLatin1Char(',')))
+            list.append(
+                Section(span.section(QLatin1Char('-'), 0, 0).toInt(), span.section(QLatin1Char('-'), 1).toInt()));
+        CellsFixture f;
+        f.controllers[0]->SetSections(list);
+        const int found = ::FindPlayableTime(f.state, SeekTarget{kDay + time, snap}, 0, nextOnly);
+        QCOMPARE(found, expected < 0 ? kDayEnd : kDay + expected);
+    }
+
     void NextPlayTime_data()
     {
         QTest::addColumn<bool>("sync");
@@ -163,7 +200,7 @@ private slots:
         f.players[1]->SetState(1);
         f.controllers[2]->SetSections({Section(500, 600)}, 0, -1);
         // Cell 3 has no sections.
-        const QMap<int, int> times{{0, kDay + 150}, {1, kDay + 310}, {2, kDay + 300}, {3, kDay + 300}};
+        const CellSeekTimes times{{0, kDay + 150}, {1, kDay + 310}, {2, kDay + 300}, {3, kDay + 300}};
         QVERIFY(SeekViewsInThread(f.state, times));
         // Cell 0 reopened at 50 s into its first section.
         QCOMPARE(f.opened.value(0, -1), 50000);

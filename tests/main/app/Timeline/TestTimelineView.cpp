@@ -255,6 +255,54 @@ private slots:
         QVERIFY(f.view->IsMasked());
     }
 
+    void HiddenTileMaskFollowsWhenShown_data()
+    {
+        QTest::addColumn<bool>("startPlaying");
+        QTest::addColumn<bool>("hideWindow");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("masked");
+        QTest::newRow("stopped while out of the layout") << true << false << "s" << true;
+        QTest::newRow("played while out of the layout") << false << false << "p" << false;
+        QTest::newRow("stopped and played again") << true << false << "sp" << false;
+        QTest::newRow("played and stopped again") << false << false << "ps" << true;
+        QTest::newRow("stopped while the window is hidden") << true << true << "s" << true;
+        QTest::newRow("played while the window is hidden") << false << true << "p" << false;
+    }
+    // A tile out of the layout (or in a hidden window) that is stopped or played shows, once
+    // shown, the mask or the picture as a shown tile would have; the tile reports the state
+    // meanwhile.
+    void HiddenTileMaskFollowsWhenShown()
+    {
+        QFETCH(bool, startPlaying);
+        QFETCH(bool, hideWindow);
+        QFETCH(QString, steps);
+        QFETCH(bool, masked);
+        TileFixture f;
+        QWidget* mask = f.view->GetMaskWidget();
+        f.player.SetState(startPlaying ? 1 : 0);
+        f.view->SlotSetVideoMask(!startPlaying);
+        QCOMPARE(mask->isVisible(), !startPlaying);
+        if (hideWindow)
+            f.owner->hide();
+        else
+            f.view->hide();
+        for (QChar step : steps) {
+            const bool stop = step == QLatin1Char('s');
+            f.player.SetState(stop ? 0 : 1);
+            f.view->SlotSetVideoMask(stop);
+            QCOMPARE(f.view->IsMasked(), stop);
+        }
+        if (hideWindow)
+            f.owner->show();
+        else
+            f.view->show();
+        QCOMPARE(mask->isVisible(), masked);
+        QCOMPARE(f.view->IsMasked(), masked);
+        // The mask stays over the picture's layers when it covers it.
+        if (masked)
+            QCOMPARE(f.view->children().last(), static_cast<QObject*>(mask));
+    }
+
     void TimeTextOnlyForCameras_data()
     {
         QTest::addColumn<int>("itemType");
