@@ -27,6 +27,11 @@ if [ -z "$base" ]; then
     base=$(grep -E '^[0-9a-f]{40}$' .git-blame-ignore-revs | tail -n 1 || true)
   fi
 fi
+# A name given as the base is taken as a commit: "main" is also a folder of the tree, and git
+# refuses a name that could be either.
+if [ -n "$base" ]; then
+  base=$(git rev-parse -q --verify "$base^{commit}" || echo "$base")
+fi
 if [ -z "$base" ]; then
   echo "check-format: no base commit to compare with; nothing checked"
   exit 0

@@ -106,10 +106,12 @@ def changed_sources(top):
     if not base or (head and base == head[0]):
         parent = git_lines(top, "rev-parse", "--verify", "-q", "HEAD^")
         base = parent[0] if parent else None
-    names = set(git_lines(top, "diff", "--name-only", "HEAD") or [])
+    names = set(git_lines(top, "diff", "--name-only", "HEAD", "--") or [])
     names |= set(git_lines(top, "ls-files", "--others", "--exclude-standard") or [])
     if base:
-        names |= set(git_lines(top, "diff", "--name-only", base, "HEAD") or [])
+        # "--" ends the revisions: "main" is also a folder of the tree, and git refuses a
+        # name that could be either.
+        names |= set(git_lines(top, "diff", "--name-only", base, "HEAD", "--") or [])
     return {os.path.join(top, n) for n in names}
 
 
