@@ -1942,12 +1942,19 @@ class TestDemoSite(unittest.TestCase):
             queue = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, isReading=False)["msgqueue"]
         self.assertGreaterEqual(len(queue), 3)
         # As the window asks: a page of "limit" from "start", newest first, and the whole count.
-        first = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=0, limit=2, blLoadFromDB=True, hbId=-1)
+        # The demo's notices keep coming: a message that arrives between the two pages shifts
+        # the second one, as it would on a server, so the pair is read again until none did.
+        for _ in range(10):
+            first = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=0, limit=2, blLoadFromDB=True,
+                         hbId=-1)
+            second = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=2, limit=2, blLoadFromDB=True,
+                          hbId=-1)
+            if second["total"] == first["total"]:
+                break
         self.assertGreaterEqual(first["total"], len(queue))
         self.assertEqual(len(first["msgqueue"]), 2)
         ids = [m["id"] for m in first["msgqueue"]]
         self.assertEqual(ids, sorted(ids, reverse=True))
-        second = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List", 1, start=2, limit=2, blLoadFromDB=True, hbId=-1)
         self.assertTrue(second["msgqueue"] and max(m["id"] for m in second["msgqueue"]) < min(ids))
         levels = {m["logKey"]: m["level"] for m in first["msgqueue"] + second["msgqueue"]}
         self.assertEqual({levels.get("msg_cam_conn_lost", 2), levels.get("msg_cam_conn_recovered", 1)}, {1, 2})
