@@ -207,11 +207,10 @@ int PlayableTimeOf(const TimelineViewController& controller, const SeekTarget& t
                                                [](int t, const RecordingSection& s) { return t < s.startTime; });
             return next == sections.end() ? 0 : next->startTime;
         }
-        const auto first = std::upper_bound(sections.begin(), sections.end(), target.time,
-                                            [](int t, const RecordingSection& s) { return t < s.stopTime; });
-        if (first == sections.end() || (first->startTime > target.time && !target.snap))
-            return 0;
-        return qMax(target.time, first->startTime);
+        const SectionSpot spot = LocateSection(sections, target.time);
+        if (spot.kind == SectionSpot::INSIDE)
+            return target.time;
+        return spot.kind == SectionSpot::GAP && target.snap ? sections.at(spot.index).startTime : 0;
     }
     for (const RecordingSection& section : sections) {
         if (nextStartOnly) {
