@@ -10,6 +10,7 @@ the demo answers only here; install() hands in how a call's account, server and 
 import time
 
 from demo import rights
+from demo.rights import as_int as _int
 from tarnserver import registry
 
 _EMAP = "ULVO.Tarnwatch.Emap"
@@ -44,11 +45,6 @@ def install(rights_of, demo_of, server_of, site_camera, route_module):
                   route_module=route_module)
 
 
-def _int(value, default=0):
-    try:
-        return int(value)
-    except (TypeError, ValueError):
-        return default
 
 
 def _refused(what):

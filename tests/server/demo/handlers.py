@@ -16,6 +16,7 @@ from aiohttp import web
 
 from demo import camera_data, clips, guarded, push, rights, site, status
 from demo import logs as demo_logs
+from demo.rights import as_int as _int
 from tarnserver import builtin, registry, requestlog
 from tarnserver.state import normalize_entry
 
@@ -484,11 +485,6 @@ def _reinstall(state):
     _install_into(state)
 
 
-def _int(value, default=0):
-    try:
-        return int(value)
-    except (TypeError, ValueError):
-        return default
 
 
 def _server_of(ctx):

@@ -24,7 +24,9 @@ _IOMODULE, _ALL_IOMODULES = 7, 8
 _SEQUENCE_STEP = 6
 
 
-def _int(value, default=0):
+def as_int(value, default=0):
+    """The value as an integer, or the default for what is not one (the demo's readers of a
+    request's numbers, which may come as text or not at all)."""
     try:
         return int(value)
     except (TypeError, ValueError):
@@ -44,7 +46,7 @@ class Rights:
             return
         for entry in profile.get("authPrivOper", []):
             if isinstance(entry, dict) and not entry.get("access", False):
-                n = _int(entry.get("objId"), -1)
+                n = as_int(entry.get("objId"), -1)
                 if 0 <= n < 64:
                     self.refused |= 1 << n
         members = {g["id"]: g.get("camList", []) for g in groups}
@@ -52,23 +54,23 @@ class Rights:
             if not isinstance(entry, dict):
                 continue
             bits = sum(bit for key, bit in CAMERA_PERMISSIONS if entry.get(key) is True)
-            kind = _int(entry.get("type"), -1)
+            kind = as_int(entry.get("type"), -1)
             if kind == _ALL_CAMERAS:
                 self._all_cams |= bits
             elif kind == _CAMERA:
-                self._grant(_int(entry.get("objId"), -1), bits)
+                self._grant(as_int(entry.get("objId"), -1), bits)
             elif kind == _CAMERA_GROUP:
-                for member in members.get(_int(entry.get("objId"), -1), []):
-                    self._grant(_int(member.get("id"), -1), bits)
+                for member in members.get(as_int(entry.get("objId"), -1), []):
+                    self._grant(as_int(member.get("id"), -1), bits)
         self._all_layouts = _view_edit_list(profile.get("authLayoutList", []), _LAYOUT, _ALL_LAYOUTS, self._layouts)
         self._all_emaps = _view_edit_list(profile.get("authEmapList", []), _EMAP, _ALL_EMAPS, self._emaps)
         for entry in profile.get("authIOList", []):
             if isinstance(entry, dict) and entry.get("access") is True:
-                kind = _int(entry.get("type"), -1)
+                kind = as_int(entry.get("type"), -1)
                 if kind == _ALL_IOMODULES:
                     self._all_modules = True
                 elif kind == _IOMODULE:
-                    self._modules.add(_int(entry.get("objId"), -1))
+                    self._modules.add(as_int(entry.get("objId"), -1))
 
     def _grant(self, cam_id, bits):
         self._cams[cam_id] = self._cams.get(cam_id, 0) | bits
@@ -80,7 +82,7 @@ class Rights:
         """The camera's "privilege" bits (cam: a site camera record)."""
         if self.full:
             return EVERY_CAMERA_RIGHT
-        return self._all_cams | self._cams.get(_int(cam.get("id"), -1), 0)
+        return self._all_cams | self._cams.get(as_int(cam.get("id"), -1), 0)
 
     def may(self, cam, bit):
         return self.full or (cam is not None and bool(self.camera(cam) & bit))
@@ -93,24 +95,24 @@ class Rights:
 
     def layout(self, layout_id):
         """(may open, may edit) a layout."""
+        return self._view_edit(self._layouts, self._all_layouts, layout_id)
+
+    def _view_edit(self, granted, every, obj_id):
         if self.full:
             return True, True
-        own = self._layouts.get(_int(layout_id, -1), (False, False))
-        return tuple(a or b for a, b in zip(own, self._all_layouts))
+        own = granted.get(as_int(obj_id, -1), (False, False))
+        return tuple(a or b for a, b in zip(own, every))
 
     def emap(self, emap_id):
         """(may open, may edit) an e-map."""
-        if self.full:
-            return True, True
-        own = self._emaps.get(_int(emap_id, -1), (False, False))
-        return tuple(a or b for a, b in zip(own, self._all_emaps))
+        return self._view_edit(self._emaps, self._all_emaps, emap_id)
 
     def may_save_emap(self, emap_id):
         """A new map needs adding maps; a manager edits any map with the editing operation, a
         viewer the maps its profile lets it edit."""
         if self.full:
             return True
-        if _int(emap_id, -1) <= 0:
+        if as_int(emap_id, -1) <= 0:
             return self.advanced(ADV_EMAP_ADD)
         if self.priv in (1, 2):
             return self.advanced(ADV_EMAP_EDIT)
@@ -118,7 +120,7 @@ class Rights:
 
     def module(self, module_id):
         """Whether the account may see and work an I/O module."""
-        return self.full or self._all_modules or _int(module_id, -1) in self._modules
+        return self.full or self._all_modules or as_int(module_id, -1) in self._modules
 
     def manager(self):
         return self.full or self.priv in (1, 2)
@@ -126,7 +128,7 @@ class Rights:
     def may_save_layout(self, layout_id):
         if self.full:
             return True
-        if _int(layout_id, 0) <= 0:
+        if as_int(layout_id, 0) <= 0:
             return self.advanced(ADV_LAYOUT_ADD)
         if self.priv in (1, 2):
             return self.advanced(ADV_LAYOUT_EDIT)
@@ -141,11 +143,11 @@ def _view_edit_list(entries, item_type, all_type, out):
         if not isinstance(entry, dict):
             continue
         pair = (entry.get("access") is True or entry.get("edit") is True, entry.get("edit") is True)
-        kind = _int(entry.get("type"), -1)
+        kind = as_int(entry.get("type"), -1)
         if kind == all_type:
             every = tuple(a or b for a, b in zip(every, pair))
         elif kind == item_type:
-            out[_int(entry.get("objId"), -1)] = pair
+            out[as_int(entry.get("objId"), -1)] = pair
     return every
 
 
@@ -199,7 +201,7 @@ def channel(rights, ch, cam, need=LIVEVIEW):
     instant playback, without lens control no PTZ, without audio no sound, no audio format and
     no talking (a tile shows its audio icon by the format alone), without the outputs right no
     output list."""
-    if rights.full or _int(ch.get("itemType"), 0) != 0:
+    if rights.full or as_int(ch.get("itemType"), 0) != 0:
         return ch
     if cam is None or not rights.may(cam, need):
         return None
@@ -247,9 +249,9 @@ def layouts(rights, listed, cameras, need=LIVEVIEW):
         key = "Channels" if "Channels" in layout else "cameraList"
         kept = []
         for ch in layout.get(key) or []:
-            if _int(ch.get("itemType"), 0) == _SEQUENCE_STEP and not rights.layout(ch.get("id"))[0]:
+            if as_int(ch.get("itemType"), 0) == _SEQUENCE_STEP and not rights.layout(ch.get("id"))[0]:
                 continue
-            cam = camera_of_channel(cameras, _int(ch.get("hbId"), 0), _int(ch.get("id"), -1))
+            cam = camera_of_channel(cameras, as_int(ch.get("hbId"), 0), as_int(ch.get("id"), -1))
             ch = channel(rights, ch, cam, need)
             if ch is not None:
                 kept.append(ch)
