@@ -95,15 +95,11 @@ void HomeModeProfilePage::SlotUpdateUi(int HbId)
     const Json::Value info = GlobalStore::GetHomeModeInfo()->GetInfo(HbId);
     if (!IsJsonObject(info))
         return;
-    const bool wasUnreadable = m_load.IsFailed(PAGE_RECORD);
     if (Refresh(info)) {
         m_load.SetLoaded(PAGE_RECORD);
         return;
     }
-    m_load.SetFailed(PAGE_RECORD, TranslateTextKey("tq_common_error_system"));
-    // Said once, by the page in view; the others say it when asked to save.
-    if (!wasUnreadable && isVisible())
-        ShowUnreadable();
+    MarkUnreadable(TranslateTextKey("tq_common_error_system"));
 }
 
 void HomeModeProfilePage::SlotInfoFailed(int HbId, const QString& reason)
@@ -116,10 +112,15 @@ void HomeModeProfilePage::SlotInfoFailed(int HbId, const QString& reason)
         ShowStatus(STATUS_APPLIED);
         m_saving = false;
     }
-    if (m_load.IsLoaded(PAGE_RECORD))
-        return;
-    const bool wasUnreadable = m_load.IsFailed(PAGE_RECORD);
+    if (!m_load.IsLoaded(PAGE_RECORD))
+        MarkUnreadable(reason);
+}
+
+void HomeModeProfilePage::MarkUnreadable(const QString& reason)
+{
+    const bool said = m_load.IsFailed(PAGE_RECORD);
     m_load.SetFailed(PAGE_RECORD, reason);
-    if (!wasUnreadable && isVisible())
+    // Said once, by the page in view; the others say it when asked to save.
+    if (!said && isVisible())
         ShowUnreadable();
 }

@@ -57,6 +57,8 @@ protected:
 
 private:
     void ShowUnreadable();
+    // The record cannot be saved over: Save says why from now on.
+    void MarkUnreadable(const QString& reason);
 
     enum Page { PAGE_RECORD };
     bool m_saving = false;
