@@ -2,8 +2,20 @@
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "media/common_lib/src/VideoPic.h"
 #include <QDeadlineTimer>
+#include <chrono>
+#include <cstdlib>
 
-VideoPicPool::VideoPicPool(int count) : m_Count(count > 0 ? count : 0), m_Pictures(new VideoPic[count > 0 ? count : 0])
+namespace {
+int64_t SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+VideoPicPool::VideoPicPool(int count, int coldMs)
+    : m_Count(count > 0 ? count : 0), m_ColdMs(coldMs), m_Pictures(new VideoPic[count > 0 ? count : 0]),
+      m_GivenBackMs(static_cast<size_t>(m_Count), SteadyMs())
 {
     for (int i = 0; i < m_Count; ++i) {
         VideoPic* p = &m_Pictures[i];
@@ -44,7 +56,40 @@ VideoPic* VideoPicPool::Get(int timeoutMs)
     VideoPic* p = m_FreeList.takeFirst();
     freeLock.unlock();
     p->AddRef();
+    DropColdBuffer(SteadyMs());
     return p;
+}
+
+void VideoPicPool::DropColdBuffer(int64_t nowMs)
+{
+    VideoPic* cold = nullptr;
+    {
+        QMutexLocker lock(&m_FreeLock);
+        // Pictures that gave their buffers back gather at the back; the coldest one that
+        // still holds a buffer is the first before them.
+        for (auto it = m_FreeList.crbegin(); it != m_FreeList.crend(); ++it) {
+            if (!(*it)->m_pBuffer)
+                continue;
+            if (nowMs - m_GivenBackMs[static_cast<size_t>(*it - m_Pictures)] >= m_ColdMs)
+                cold = *it;
+            break;
+        }
+    }
+    // Only Get takes from the free list, and it waits for m_GetLock: the picture stays
+    // free and untouched while its buffer goes.
+    if (cold)
+        DropBuffer(*cold);
+}
+
+void VideoPicPool::DropBuffer(VideoPic& p)
+{
+    delete p.m_pImage;
+    p.m_pImage = nullptr;
+    std::free(p.m_pBuffer);
+    p.m_pBuffer = nullptr;
+    p.m_pBlockAverages.reset();
+    p.m_Width = p.m_Height = p.m_LineBytes = p.m_BytesPerPixel = 0;
+    p.m_BufferSize = p.m_Stride = 0;
 }
 
 void VideoPicPool::GiveBack(VideoPic* picture)
@@ -52,6 +97,7 @@ void VideoPicPool::GiveBack(VideoPic* picture)
     QMutexLocker lock(&m_FreeLock);
     delete picture->m_pRenderImage;
     picture->m_pRenderImage = nullptr;
+    m_GivenBackMs[static_cast<size_t>(picture - m_Pictures)] = SteadyMs();
     m_FreeList.prepend(picture);
     m_FreeCond.wakeOne();
 }
@@ -76,14 +122,8 @@ void VideoPicPool::ReleaseLocked()
 
 void VideoPicPool::FreeBuffers(int count)
 {
-    for (int i = 0; i < count && i < m_Count; ++i) {
-        VideoPic& p = m_Pictures[i];
-        delete p.m_pImage;
-        p.m_pImage = nullptr;
-        std::free(p.m_pBuffer);
-        p.m_pBuffer = nullptr;
-        p.m_Width = p.m_Height = p.m_LineBytes = p.m_BytesPerPixel = 0;
-    }
+    for (int i = 0; i < count && i < m_Count; ++i)
+        DropBuffer(m_Pictures[i]);
 }
 
 int VideoPicPool::FreeCount()

@@ -140,6 +140,8 @@ private slots:
     void setFormatRules();
     void poolGetTimesOutAndWakes();
     void poolReturnsLastReleasedFirst();
+    void poolGivesBackBuffersLeftCold_data();
+    void poolGivesBackBuffersLeftCold();
     void releaseBelowZeroIsClamped();
     void copyRectClipsToSource();
 
@@ -320,6 +322,57 @@ void TestMediaLib::poolReturnsLastReleasedFirst()
     VideoPic* next = pool.Get(0);
     QCOMPARE(next, b);
     next->Release();
+}
+
+void TestMediaLib::poolGivesBackBuffersLeftCold_data()
+{
+    QTest::addColumn<int>("coldMs");
+    QTest::addColumn<int>("keptAfterThreeTakes");
+    // A stall gave all four their buffers; then the stream uses one picture at a time.
+    QTest::newRow("left cold") << 0 << 1;
+    QTest::newRow("still warm") << 600000 << 4;
+}
+
+void TestMediaLib::poolGivesBackBuffersLeftCold()
+{
+    QFETCH(int, coldMs);
+    QFETCH(int, keptAfterThreeTakes);
+    VideoPicPool pool(4, coldMs);
+    QList<VideoPic*> stalled;
+    for (int i = 0; i < 4; ++i) {
+        stalled.append(pool.Get(0));
+        QCOMPARE(stalled.last()->SetFormat(64, 48, 4, true, true), 0);
+    }
+    for (VideoPic* p : stalled)
+        p->Release();
+    VideoPic* warm = stalled.last();
+    uint8_t* warmBuffer = warm->m_pBuffer;
+    for (int take = 0; take < 3; ++take) {
+        VideoPic* p = pool.Get(0);
+        QCOMPARE(p, warm);
+        QCOMPARE(p->SetFormat(64, 48, 4, true, true), 0);
+        p->Release();
+    }
+    // The picture in use keeps its buffer; the others, coldest first, give theirs back.
+    QCOMPARE(warm->m_pBuffer, warmBuffer);
+    int kept = 0;
+    for (int i = 0; i < pool.Count(); ++i)
+        kept += pool.At(i)->m_pBuffer ? 1 : 0;
+    QCOMPARE(kept, keptAfterThreeTakes);
+    if (coldMs == 0)
+        QVERIFY(!stalled.first()->m_pBuffer && !stalled.first()->m_pImage);
+    // A picture that gave its buffer back is whole again when the next stall reaches it.
+    QList<VideoPic*> again;
+    for (int i = 0; i < 4; ++i) {
+        again.append(pool.Get(0));
+        QCOMPARE(again.last()->SetFormat(64, 48, 4, true, true), 0);
+        QVERIFY(again.last()->m_pBuffer && again.last()->m_pImage);
+        QCOMPARE(again.last()->m_Stride, 256);
+        QCOMPARE(again.last()->GetQImage()->size(), QSize(64, 48));
+    }
+    for (VideoPic* p : again)
+        p->Release();
+    QCOMPARE(pool.FreeCount(), 4);
 }
 
 void TestMediaLib::releaseBelowZeroIsClamped()
