@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +41,24 @@ double BestMs(int repeats, const std::function<void()>& run)
         best = std::min(best, timer.nsecsElapsed() / 1e6 / repeats);
     }
     return best;
+}
+
+// Ours and the reference in alternate rounds, the best round of each: a stretch of load
+// from elsewhere on the machine then falls on both instead of on whichever ran in it.
+std::pair<double, double> BestPairMs(int repeats, const std::function<void()>& ours,
+                                     const std::function<void()>& reference)
+{
+    double bestOurs = 1e30, bestReference = 1e30;
+    for (int round = 0; round < 2 * kRounds; ++round) {
+        const bool oursNow = round % 2 == 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < repeats; ++i)
+            (oursNow ? ours : reference)();
+        double& best = oursNow ? bestOurs : bestReference;
+        best = std::min(best, timer.nsecsElapsed() / 1e6 / repeats);
+    }
+    return {bestOurs, bestReference};
 }
 
 void Report(const char* what, double ours, const char* reference, double plain)
@@ -162,14 +181,15 @@ void BenchDewarp()
         build.start();
         dewarper.Dewarp(&source, &out); // the first frame builds the tables
         const double firstMs = build.nsecsElapsed() / 1e6;
-        const double ours = BestMs(10, [&] { dewarper.Dewarp(&source, &out); });
         const std::vector<View> views = LayoutTables(layout, 0, W, H);
         VideoPic plain;
         plain.SetFormat(1280, 720, 4, true, true);
-        const double reference = BestMs(10, [&] {
-            for (const View& v : views)
-                PlainRemap(v.table, v.rect.width(), v.rect.height(), source, plain, v.rect.left(), v.rect.top());
-        });
+        const auto [ours, reference] = BestPairMs(
+            10, [&] { dewarper.Dewarp(&source, &out); },
+            [&] {
+                for (const View& v : views)
+                    PlainRemap(v.table, v.rect.width(), v.rect.height(), source, plain, v.rect.left(), v.rect.top());
+            });
         Report(c.name, ours, "plain bilinear remap, same tables", reference);
         std::printf("  first frame with its table build: %.1f ms\n", firstMs);
         g_sink += out.m_pBuffer[0] + plain.m_pBuffer[0];
