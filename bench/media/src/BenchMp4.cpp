@@ -270,6 +270,25 @@ Run Best(F run)
 }
 } // namespace
 
+// One side of the paced comparison alone, once, for a profiler to look at: the engine
+// ("engine") or plain FFmpeg paced ("plain").
+void RunMp4Side(const QString& dir, const QString& side, int maxSeconds)
+{
+    const QString path = dir + QStringLiteral("/recording.mp4");
+    if (!MakeMp4(path, 10)) {
+        std::printf("ffmpeg failed\n");
+        return;
+    }
+    const bool plain = side == QStringLiteral("plain");
+    const Run r = plain ? PlainPlay(path, true, true) : EnginePlay(path, maxSeconds);
+    std::printf("%-22s pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms (after %d: %6.2f ms)"
+                "  switches/picture %5.1f\n",
+                plain ? "plain FFmpeg, paced" : "engine (MP4 -> BGRA)", r.frames, r.cpuSeconds,
+                r.frames ? r.cpuSeconds * 1000 / r.frames : 0.0, kWarmPictures,
+                r.steadyFrames ? r.steadyCpuSeconds * 1000 / r.steadyFrames : 0.0,
+                r.frames ? double(r.switches) / r.frames : 0.0);
+}
+
 void RunMp4Bench(const QString& dir, int maxSeconds)
 {
     const QString path = dir + QStringLiteral("/recording.mp4");
