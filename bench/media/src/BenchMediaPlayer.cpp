@@ -9,9 +9,10 @@
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
 //   bench_media_player --mp4           the MP4 part alone
-//   bench_media_player --mp4-side engine|plain
+//   bench_media_player --mp4-side engine|engine-threads|plain
 //                                      one side of the paced MP4 comparison alone, once
-//                                      (for a profiler)
+//                                      (for a profiler; engine-threads adds each engine
+//                                      thread's CPU per picture)
 //   bench_media_player --rtsp [--rtsp-streams N] [--rtsp-size WxH]
 //                                      live RTSP streams per core alone (4 streams of
 //                                      1280x720 unless given)
