@@ -92,9 +92,15 @@ int BlockFifo::Put(Block* chain, bool waitWhenFull)
     if (!chain)
         return 0;
     QMutexLocker lock(&m_Mutex);
+    int& waiting = waitWhenFull ? m_WaitingFileWriters : m_WaitingNetworkWriters;
+    const auto waitForRoom = [this, &waiting] {
+        ++waiting;
+        m_SpaceCond.wait(&m_Mutex);
+        --waiting;
+    };
     while (m_Count >= m_MaxCount && !(m_Flags & (ANY_STOP | PASS_ONCE))) {
         if (waitWhenFull || !m_pHead) {
-            m_SpaceCond.wait(&m_Mutex);
+            waitForRoom();
             continue;
         }
         if (m_Codec == FourCC::H264 || m_Codec == FourCC::AVC1) {
@@ -102,14 +108,14 @@ int BlockFifo::Put(Block* chain, bool waitWhenFull)
                 ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########", m_Count);
                 DropAllLocked();
             } else {
-                m_SpaceCond.wait(&m_Mutex);
+                waitForRoom();
             }
         } else if (m_Codec == FourCC::HEVC) {
             if (BlockHasHevcIrap(chain)) {
                 ULVO_LOG(DebugLogger::PERFORMANCE, DebugLogger::LOG_DEBUG2, "Demux DropImage %d ########", m_Count);
                 DropAllLocked();
             } else {
-                m_SpaceCond.wait(&m_Mutex);
+                waitForRoom();
             }
         } else {
             Block* oldest = m_pHead;
@@ -149,7 +155,8 @@ Block* BlockFifo::Get()
         --m_Count;
         m_Bytes -= b->m_Length;
     }
-    m_SpaceCond.wakeAll();
+    if (m_WaitingNetworkWriters > 0 || (m_WaitingFileWriters > 0 && m_Count <= ResumeCountLocked()))
+        m_SpaceCond.wakeAll();
     return b;
 }
 
@@ -171,6 +178,9 @@ void BlockFifo::SetLimits(int threshold, int maximum)
         m_FillThreshold = threshold;
     if (maximum > 0)
         m_MaxCount = maximum;
+    // A writer waiting for room under the old limit looks again under the new one.
+    if (m_WaitingFileWriters > 0 || m_WaitingNetworkWriters > 0)
+        m_SpaceCond.wakeAll();
 }
 
 void BlockFifo::SetCodec(uint32_t fourcc)

@@ -51,7 +51,12 @@ public:
 
 // Bounded queue of an elementary stream. Full means count >= maximum. File sources wait
 // for room; network sources drop instead, down to the next key picture for H.264 and
-// HEVC. Every field is guarded by m_Mutex; the two conditions wake readers and writers.
+// HEVC. A file's writer held by a full queue resumes once a quarter of it has been read
+// (one block of a small queue), so that its demuxer fills it in bursts and is woken once
+// per few pictures rather than once per block; a network writer resumes at each block
+// read, as it must see every incoming picture against a full queue to drop at the first
+// key picture. Every field is guarded by m_Mutex; the two conditions wake readers and
+// writers.
 class BlockFifo
 {
 public:
@@ -78,6 +83,8 @@ public:
 
 private:
     void DropAllLocked();
+    // The count at or below which file writers waiting for room are woken.
+    int ResumeCountLocked() const { return m_MaxCount - 1 - m_MaxCount / 4; }
 
     QMutex m_Mutex;
     QWaitCondition m_DataCond;
@@ -90,6 +97,8 @@ private:
     int m_FillThreshold = 3;
     uint32_t m_Flags = 0;
     uint32_t m_Codec = 0;
+    int m_WaitingFileWriters = 0;    // waiting for room with waitWhenFull
+    int m_WaitingNetworkWriters = 0; // waiting for room, or for a key picture to drop at
 };
 
 // Rewrites 4-byte length prefixes into 4-byte start codes in place; a block that opens

@@ -9,6 +9,10 @@
 //   bench_media_player --url <address> [--mode 0|1] [--seconds S]
 //                                      any address the engine takes
 //   bench_media_player --mp4           the MP4 part alone
+//   bench_media_player --mp4-side engine|engine-threads|plain
+//                                      one side of the paced MP4 comparison alone, once
+//                                      (for a profiler; engine-threads adds each engine
+//                                      thread's CPU per picture)
 //   bench_media_player --rtsp [--rtsp-streams N] [--rtsp-size WxH]
 //                                      live RTSP streams per core alone (4 streams of
 //                                      1280x720 unless given)
@@ -176,6 +180,7 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
 
 void RunPacketizerBench(const QString& clip);
 void RunMp4Bench(const QString& dir, int maxSeconds);
+void RunMp4Side(const QString& dir, const QString& side, int maxSeconds);
 void RunRtspBench(int streams, const QString& size);
 
 int main(int argc, char** argv)
@@ -205,6 +210,12 @@ int main(int argc, char** argv)
     const QString rtspSize = rtspSizeIndex > 0 ? args.value(rtspSizeIndex + 1) : QStringLiteral("1280x720");
     if (args.contains(QStringLiteral("--rtsp"))) {
         RunRtspBench(rtspStreams, rtspSize);
+        return 0;
+    }
+    const int sideIndex = args.indexOf(QStringLiteral("--mp4-side"));
+    if (sideIndex > 0 && sideIndex + 1 < args.size()) {
+        QTemporaryDir mp4Dir;
+        RunMp4Side(mp4Dir.path(), args.at(sideIndex + 1), maxSeconds);
         return 0;
     }
     if (args.contains(QStringLiteral("--mp4"))) {

@@ -1,6 +1,7 @@
 // MP4 files: the engine plays a 1080p H.264 + AAC recording beside plain FFmpeg
 // (libavformat, libavcodec, swscale to BGRA and swresample, one thread) on the same file,
 // and our MP4 demuxer alone reads it beside an av_read_frame loop.
+#include "BenchInputs.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
 #include "media/src/AccessBase.h"
@@ -15,8 +16,11 @@
 #include "media/src/ModuleFactory.h"
 #include "media/src/Stream.h"
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -30,8 +34,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-void Spin(int ms);
-
 namespace {
 struct Run
 {
@@ -44,6 +46,8 @@ struct Run
     // further picture, once pools, codecs and threads are set up.
     double steadyCpuSeconds = 0;
     int steadyFrames = 0;
+    // The engine's threads over the same span, for the side run's breakdown.
+    QList<ThreadCpu> steadyThreads;
 };
 
 constexpr int kWarmPictures = 30;
@@ -184,8 +188,25 @@ Run PlainPlay(const QString& path, bool decode, bool paced = false)
     return r;
 }
 
-// The engine: the agent plays the file in real time through the file chain.
-Run EnginePlay(const QString& path, int maxSeconds)
+// CPU seconds of each thread between two readings (threads by id; a thread gone by the
+// second reading is left out).
+QList<ThreadCpu> ThreadCpuSince(const QList<ThreadCpu>& before, const QList<ThreadCpu>& after)
+{
+    QList<ThreadCpu> spent;
+    for (ThreadCpu t : after) {
+        for (const ThreadCpu& b : before)
+            if (b.id == t.id)
+                t.seconds -= b.seconds;
+        spent.append(t);
+    }
+    return spent;
+}
+
+// The engine: the agent plays the file in real time through the file chain. With
+// perThread, each thread's CPU from the warm point on is kept too: the threads are read
+// at every turn (their last reading counts once they have ended), which costs the main
+// thread CPU that the process figure then carries.
+Run EnginePlay(const QString& path, int maxSeconds, bool perThread = false)
 {
     Run r;
     PoolPicSink sink;
@@ -199,16 +220,46 @@ Run EnginePlay(const QString& path, int maxSeconds)
     agent.Play(0, 0);
     int warmShown = 0;
     double warmCpu = 0;
-    while (wall.elapsed() < maxSeconds * 1000LL && agent.GetStatus() != MAGENT_STOPPED) {
-        Spin(20);
+    QList<ThreadCpu> warmThreads;
+    QList<ThreadCpu> lastThreads;
+    // The main thread waits for the agent's stop and looks at the pictures shown ten times
+    // a second: its own waking is no part of the engine's cost, and the warm point is read
+    // at whatever count it finds.
+    QEventLoop loop;
+    QObject::connect(&agent, &MediaAgent::StatusChanged, &loop, [&loop](MAGENT_STS status) {
+        if (status == MAGENT_STOPPED)
+            loop.quit();
+    });
+    QTimer tick;
+    tick.setInterval(100);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (wall.elapsed() >= maxSeconds * 1000LL || agent.GetStatus() == MAGENT_STOPPED)
+            loop.quit();
+        if (warmShown > 0 && perThread) {
+            for (const ThreadCpu& t : ThreadCpuTimes()) {
+                auto seen = std::find_if(lastThreads.begin(), lastThreads.end(),
+                                         [&](const ThreadCpu& l) { return l.id == t.id; });
+                if (seen != lastThreads.end())
+                    *seen = t;
+                else
+                    lastThreads.append(t);
+            }
+        }
         if (warmShown == 0 && sink.Shown() >= kWarmPictures) {
             warmShown = sink.Shown();
             warmCpu = ProcessCpuSeconds();
+            if (perThread)
+                warmThreads = ThreadCpuTimes();
         }
-    }
+    });
+    tick.start();
+    if (agent.GetStatus() != MAGENT_STOPPED)
+        loop.exec();
+    tick.stop();
     if (warmShown > 0 && sink.Shown() > warmShown) {
         r.steadyCpuSeconds = ProcessCpuSeconds() - warmCpu;
         r.steadyFrames = sink.Shown() - warmShown;
+        r.steadyThreads = ThreadCpuSince(warmThreads, lastThreads);
     }
     r.wallSeconds = wall.elapsed() / 1000.0;
     agent.CheckStsDone();
@@ -269,6 +320,33 @@ Run Best(F run)
     return best;
 }
 } // namespace
+
+// One side of the paced comparison alone, once, for a profiler to look at: the engine
+// ("engine"), the engine with each thread's CPU per picture after the warm pictures
+// ("engine-threads"; reading the threads adds to the main thread's share) or plain FFmpeg
+// paced ("plain").
+void RunMp4Side(const QString& dir, const QString& side, int maxSeconds)
+{
+    const QString path = dir + QStringLiteral("/recording.mp4");
+    if (!MakeMp4(path, 10)) {
+        std::printf("ffmpeg failed\n");
+        return;
+    }
+    const bool plain = side == QStringLiteral("plain");
+    const Run r =
+        plain ? PlainPlay(path, true, true) : EnginePlay(path, maxSeconds, side == QStringLiteral("engine-threads"));
+    std::printf("%-22s pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms (after %d: %6.2f ms)"
+                "  switches/picture %5.1f\n",
+                plain ? "plain FFmpeg, paced" : "engine (MP4 -> BGRA)", r.frames, r.cpuSeconds,
+                r.frames ? r.cpuSeconds * 1000 / r.frames : 0.0, kWarmPictures,
+                r.steadyFrames ? r.steadyCpuSeconds * 1000 / r.steadyFrames : 0.0,
+                r.frames ? double(r.switches) / r.frames : 0.0);
+    for (const ThreadCpu& t : r.steadyThreads) {
+        if (t.seconds > 0 && r.steadyFrames > 0)
+            std::printf("  after %d, thread %-18s cpu/picture %7.3f ms\n", kWarmPictures, t.name.trimmed().constData(),
+                        t.seconds * 1000 / r.steadyFrames);
+    }
+}
 
 void RunMp4Bench(const QString& dir, int maxSeconds)
 {

@@ -164,6 +164,8 @@ private slots:
 
     void fileQueueWaitsAndAbortReleases();
     void fileQueueLetsOneWaitingWriterIn();
+    void fullQueueResumesWriter_data();
+    void fullQueueResumesWriter();
     void networkQueueDropRules_data();
     void networkQueueDropRules();
     void keyPictureTests_data();
@@ -517,6 +519,46 @@ void TestMedia::fileQueueLetsOneWaitingWriterIn()
     }
     QTRY_COMPARE_WITH_TIMEOUT(put.load(), 2, 5000);
     QCOMPARE(q.GetFlags() & BlockFifo::ANY_STOP, 0u);
+}
+
+void TestMedia::fullQueueResumesWriter_data()
+{
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<int>("reads"); // blocks read before the writer gets in
+    // A demuxer that refills a queue of 8 from 5 wakes once per three pictures.
+    QTest::newRow("file writer waits for a quarter read") << true << 3;
+    // A live writer sees each incoming picture against a full queue, to drop at a key picture.
+    QTest::newRow("network writer resumes at each read") << false << 1;
+}
+
+void TestMedia::fullQueueResumesWriter()
+{
+    QFETCH(bool, file);
+    QFETCH(int, reads);
+    BlockFifo q;
+    q.SetLimits(0, 8);
+    q.SetCodec(MakeFourCC('h', '2', '6', '4'));
+    for (int i = 0; i < 8; ++i)
+        q.Put(MakeBlock(AnnexB({0x41})), file);
+    std::atomic<bool> done{false};
+    QFuture<void> writer = QtConcurrent::run([&] {
+        q.Put(MakeBlock(AnnexB({0x41})), file);
+        done = true;
+    });
+    const auto release = qScopeGuard([&] {
+        q.Abort(BlockFifo::CLOSING);
+        writer.waitForFinished();
+    });
+    QTest::qWait(50);
+    QVERIFY(!done);
+    for (int read = 1; read < reads; ++read) {
+        delete q.Get();
+        QTest::qWait(50);
+        QVERIFY2(!done, qPrintable(QStringLiteral("the writer got in after %1 of %2 reads").arg(read).arg(reads)));
+    }
+    delete q.Get();
+    QTRY_VERIFY_WITH_TIMEOUT(done, 5000);
+    QCOMPARE(q.GetCount(), 8 - reads + 1);
 }
 
 void TestMedia::networkQueueDropRules_data()
