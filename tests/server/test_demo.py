@@ -2189,6 +2189,26 @@ class TestDemoPosDevices(unittest.TestCase):
         self.assertEqual([e["content"] for e in conf], ["VOID"])
         self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
 
+    def test_live_till_saved_in_its_editor_still_files_its_receipts(self):
+        api = "ULVO.Tarnwatch.Transactions.Device"
+        till = next(d for d in data(self.base, api, "Enum", 1)["data"] if d["name"] == "Till 1")
+        edited = dict(till, name="Till 1 front", port=str(till["port"]), status=5)
+
+        async def save_and_wait_for_a_receipt():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    post(self.base, api, "Save", 1, objectJson=json.dumps(edited), actFromHost=False)
+                    deadline = time.monotonic() + 20
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 20)).data)
+                        filed = message.get("transactionsLogUpdate", {}).get("transactionslog", [])
+                        if filed:
+                            return filed[0]
+            return None
+        receipt = asyncio.run(save_and_wait_for_a_receipt())
+        self.assertIsNotNone(receipt)
+        self.assertEqual(receipt["pos_id"], till["id"])
+
 
 class TestDemoParts(unittest.TestCase):
     def test_event_map_marks_motion_parts_and_fills_the_day(self):

@@ -132,6 +132,41 @@ def camera_record_rows(before, after, top, detail):
     return rows
 
 
+POS_DEVICE = "ULVO.Tarnwatch.Transactions.Device"
+
+
+def pos_devices(base):
+    return data(base, POS_DEVICE, "Enum", 1, start=0, limit=100)["data"]
+
+
+def pos_device_save(base):
+    """The POS device edit window's save of the live till: every member its pages own changed,
+    the port as text and the status "configuring", as the pages send them."""
+    before = pos_devices(base)
+    till = next(d for d in before if d["name"] == "Till 1")
+    other_camera = next(c["id"] for c in data(base, CAMERA, "List", 9)["cameras"]
+                        if c.get("ownerHbId") == 0 and c["id"] != till["pairedcam_id"])
+    rule = {"begin": {"pattern": "OPEN", "match_type": 0}, "complete": {"pattern": "CLOSE", "match_type": 0},
+            "cancel": {"pattern": "VOID", "match_type": 0}, "text_rule": []}
+    changed = {"name": "Till 1 front", "connector": 1, "host": "192.0.2.31", "trans_source": 1, "baudrate": 19200,
+               "databits": 7, "stopbits": 2, "paritycheck": 1, "flowcontrol": 2, "encoding": "BIG5",
+               "pos_parsing_rule": rule, "pairedcam_id": other_camera,
+               "pairedcam_stream": 2, "osd_position": 1, "osd_fontsize": 16, "osd_fontstyle": 0,
+               "osd_fontcolor": "#FFAA00", "osd_textalign": 2, "osd_bg_color": "#102030", "osd_bg_trans": 55,
+               "omit_segments": "5", "osd_keep_seconds": 45, "osd_clear_trigger": 1,
+               "osd_clear_trigger_text": "THANK YOU"}
+    sent = dict(changed, id=till["id"], hb_id=till["hb_id"], enable=till["enable"], status=5, port="9200",
+                pairedcam_enable=True)
+    post(base, POS_DEVICE, "Save", 1, objectJson=_json_text(sent), actFromHost=False)
+    after = pos_devices(base)
+    return before, after, dict(changed, port=9200), till
+
+
+def _json_text(value):
+    import json
+    return json.dumps(value, separators=(",", ":"))
+
+
 def kinds(value):
     """A value with every scalar tagged by its JSON kind, so True and 1 differ."""
     if isinstance(value, dict):
@@ -166,6 +201,15 @@ class TestDemoSaves(unittest.TestCase):
         for family, save in (("camera CamSaveAll", camera_save_all), ("camera Save v9", camera_save_v9)):
             with self.subTest(family=family):
                 self.assertReadBack(camera_record_rows(*save(self.base)))
+
+    def test_pos_device_reads_back_in_the_servers_kinds_in_its_place(self):
+        before, after, changed, till = pos_device_save(self.base)
+        saved = next(d for d in after if d["id"] == till["id"])
+        self.assertReadBack([(k, v, saved.get(k, "<missing>"), till.get(k)) for k, v in changed.items()])
+        # The state the server knows, not the "configuring" every save sends; and the devices
+        # stay in their order, so the live till is still the first.
+        self.assertEqual(saved["status"], till["status"])
+        self.assertEqual([d["id"] for d in after], [d["id"] for d in before])
 
 
 if __name__ == "__main__":
