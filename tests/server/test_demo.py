@@ -2121,6 +2121,30 @@ class TestDemoSite(unittest.TestCase):
             answer = json.loads(reply.read())
         self.assertEqual(answer["data"]["cardHolderData"], [["Mary Ann", "Lee", "12", ""], ["Eve", "Kim", "", "555"]])
 
+    def test_door_app_stores_the_new_rule_a_cardholder_is_added_with(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        rule = {"name": "Night shift", "description": "Back door at night", "start_date": 0, "expired_date": 0,
+                "door_ids": "12", "recurr_sch": {"enable_start_time": False, "enable_end_time": False,
+                                                 "recurr_str": "0" * 300 + "1" * 36},
+                "incl_sch": {"enable_start_time": False, "evt_array": []},
+                "excl_sch": {"enable_start_time": False, "evt_array": []}}
+        added = [{"first_name": "Noor", "last_name": "Haddad", "name": "Noor Haddad", "card_num": "77001",
+                  "acsrule_ids": [0], "acsrule_obj": rule},
+                 {"first_name": "Ivo", "last_name": "Brandt", "name": "Ivo Brandt", "card_num": "77002",
+                  "acsrule_ids": "2", "acsrule_name_list": "Office hours", "acsrule_obj": {}}]
+        for cardholder in added:
+            post(self.base, api, "AddCardHolder", 1, arrayJson=json.dumps([cardholder]))
+        rules = data(self.base, api, "EnumAccessRule", 1)["data"]
+        stored = [r for r in rules if r["name"] == "Night shift"]
+        self.assertEqual(len(stored), 1)
+        self.assertEqual((stored[0]["door_ids"], stored[0]["recurr_sch"]), (rule["door_ids"], rule["recurr_sch"]))
+        listed = {r["name"]: r for r in data(self.base, api, "EnumCardHolder", 1, start=0, limit=0)["data"]}
+        self.assertEqual((listed["Noor Haddad"]["acsrule_ids"], listed["Noor Haddad"]["acsrule_name_list"]),
+                         (str(stored[0]["id"]), "Night shift"))
+        # A cardholder given an existing rule keeps it, and adds none.
+        self.assertEqual(listed["Ivo Brandt"]["acsrule_ids"], "2")
+        self.assertEqual(len(data(self.base, api, "EnumAccessRule", 1)["data"]), len(rules))
+
 
 class TestDemoPosDevices(unittest.TestCase):
     """The POS device windows' calls change the site: a server of its own."""

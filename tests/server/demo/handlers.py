@@ -1233,15 +1233,20 @@ async def demo_io_modules(ctx):
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 
-@registry.handler("demo_doors")
-async def demo_doors(ctx):
+def _seed_doors(ctx):
+    """The door site's controllers, rules and log, seeded on first use (a cardholder's new access
+    rule joins these rules)."""
     module = route_module("door")
-    page = ctx.state.extensions.get(module.KEY)
-    if page is None:
+    if ctx.state.extensions.get(module.KEY) is None:
         page = module.site(ctx.state)
         module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
         module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
         module.add_logs(page, copy.deepcopy(_demo().stores["doors"].get("logs", [])))
+
+
+@registry.handler("demo_doors")
+async def demo_doors(ctx):
+    _seed_doors(ctx)
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 
@@ -1722,4 +1727,5 @@ async def demo_cardholders(ctx):
         module.add_cardholders(page, demo_cardholder_records())
         page["progress"] = [0, 15, 35, 60, 85, 100]
         page["last_card"] = {"card_num": "48812", "card_raw": "3a0be4"}
+    _seed_doors(ctx)
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
