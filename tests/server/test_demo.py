@@ -5,6 +5,7 @@ with a believable site, streams live and recorded video and pushes notices.
 Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-short."""
 import asyncio
 import base64
+import datetime
 import json
 import os
 import struct
@@ -15,6 +16,7 @@ import time
 import unittest
 import urllib.parse
 import urllib.request
+import zoneinfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -55,6 +57,17 @@ def post(base, api, method, version=1, **params):
                                      headers={"Content-Type": "application/x-www-form-urlencoded"})
     with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
         return json.loads(reply.read())
+
+
+def downloaded(base, api, method, version=1, headers=None, **params):
+    """A file of the client's download queue: (content type, the body it writes into the file)."""
+    form = {"api": _json(api), "method": _json(method), "version": str(version)}
+    form.update({k: _json(v) for k, v in params.items()})
+    request = urllib.request.Request(base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
+                                     headers=dict({"Content-Type": "application/x-www-form-urlencoded"},
+                                                  **(headers or {})))
+    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+        return reply.headers.get("Content-Type", ""), reply.read()
 
 
 def data(base, api, method, version=1, **params):
@@ -1350,6 +1363,38 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(playable and all(e["cam_id"] > 0 and e["ctrler_id"] == 1 for e in playable))
         alarms = data(self.base, api, "ListLog", 1, start=0, limit=50, filterType=2, blType=False)
         self.assertTrue(alarms["data"] and all(e["log_level"] == 2 for e in alarms["data"]))
+
+    def test_door_log_report_is_a_readable_page(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        newest = data(self.base, api, "ListLog", 1, start=0, limit=1)["data"][0]
+        kind, body = downloaded(self.base, api, "DownloadLog", 1, start=0, limit=0)
+        self.assertTrue(kind.startswith("text/html"), kind)
+        page = body.decode("utf-8")
+        self.assertIn("<tr><th>Time</th><th>Level</th><th>Event</th><th>Owner</th><th>Source</th></tr>", page)
+        # Times on the site's clock and the events in the log list's words, not bare numbers.
+        shown = datetime.datetime.fromtimestamp(newest["tmstmp"], zoneinfo.ZoneInfo("Asia/Shanghai"))
+        self.assertIn("<tr><td>%s</td>" % shown.strftime("%Y/%m/%d %H:%M:%S"), page)
+        self.assertIn("<td>Access Granted</td>", page)
+        self.assertIn("<td>Alarm</td>", page)
+        self.assertNotIn("<td>%d</td>" % newest["tmstmp"], page)
+        self.assertEqual(page.count("<tr><td>"), 72)
+        # A resumed download gets the rest of the same page.
+        _, rest = downloaded(self.base, api, "DownloadLog", 1, headers={"Range": "bytes=100-"}, start=0, limit=0)
+        self.assertEqual(rest, body[100:])
+
+    def test_user_privilege_report_is_the_page_itself(self):
+        api = "ULVO.Tarnwatch.UserPrivilege"
+        users = data(self.base, api, "Enum", start=0, limit=-1, enumMode=0, status="1,2,3,4", privilege=4)["Account"]
+        chosen = users[:2]
+        kind, body = downloaded(self.base, api, "Download", 1, uidList=",".join(str(u["uid"]) for u in chosen),
+                                isDownloadFile=True, lang="enu", hbId=0)
+        self.assertTrue(kind.startswith("text/html"), kind)
+        page = body.decode("utf-8")
+        self.assertTrue(page.startswith("<!DOCTYPE html>"), page[:40])
+        self.assertIn("<tr><th>User</th><th>Description</th><th>Privilege profile</th><th>Status</th></tr>", page)
+        for user in chosen:
+            self.assertIn("<tr><td>%s</td>" % user["user"], page)
+        self.assertEqual(page.count("<tr><td>"), 2)
 
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)

@@ -1242,6 +1242,8 @@ def _seed_doors(ctx):
         module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
         module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
         module.add_logs(page, copy.deepcopy(_demo().stores["doors"].get("logs", [])))
+        # The log report tells the times on the site's clock.
+        page["zone"] = SERVER_ZONE[1]
 
 
 @registry.handler("demo_doors")
