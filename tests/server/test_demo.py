@@ -1364,6 +1364,20 @@ class TestDemoSite(unittest.TestCase):
         alarms = data(self.base, api, "ListLog", 1, start=0, limit=50, filterType=2, blType=False)
         self.assertTrue(alarms["data"] and all(e["log_level"] == 2 for e in alarms["data"]))
 
+    def test_home_mode_lists_each_event_type_once_in_its_own_group(self):
+        events = data(self.base, "ULVO.Tarnwatch.HomeMode", "GetInfo", 1)["notify_event_list"]
+        types = [e["eventType"] for e in events]
+        self.assertTrue(types)
+        self.assertEqual(len(types), len(set(types)))
+        # The group each type has in the server's own notification filter.
+        listed = {e["eventType"]: e["eventGroupType"]
+                  for e in data(self.base, "ULVO.Tarnwatch.Notification.Filter", "Get", 1)["list"]}
+        shared = [e for e in events if e["eventType"] in listed]
+        self.assertTrue(shared)
+        for event in shared:
+            self.assertEqual(event["eventGroupType"], listed[event["eventType"]], event)
+        self.assertTrue(all(1 <= e["eventGroupType"] <= 9 for e in events))
+
     def test_door_log_report_is_a_readable_page(self):
         api = "ULVO.Tarnwatch.AxisAcsCtrler"
         newest = data(self.base, api, "ListLog", 1, start=0, limit=1)["data"][0]

@@ -1632,6 +1632,12 @@ def _demo_schedule(rows):
     return "".join(cells)
 
 
+# The notification event types of home mode: motion, connection, recording, tampering, audio,
+# input and PIR of the cameras and their doorbell; the I/O module's input and connection; the
+# recorder's fan and heat, its storage; a door's access and alarm.
+HOME_MODE_EVENTS = (0, 1, 2, 3, 4, 5, 6, 7, 11, 15, 16, 17, 24, 25, 30, 31, 42, 43, 44)
+
+
 def _seed_homemode(state, demo):
     """Home mode of the demo's own server: on by schedule since this morning, to go off this
     evening; two bound phones; a geofence the map stand-in names; six action rules."""
@@ -1649,10 +1655,11 @@ def _seed_homemode(state, demo):
     rec = _demo_schedule([(d, 0, 48, 1) for d in range(1, 6)] + [(d, 16, 38, 2) for d in range(1, 6)]
                          + [(0, 0, 48, 3), (6, 0, 48, 3)])
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c.get("deleted") and c.get("ownerHbId", 0) == 0]
-    events = []
-    for group, types in ((0, range(1, 8)), (1, range(1, 6)), (2, range(1, 5)), (10, range(1, 4)), (11, range(1, 3))):
-        for t in types:
-            events.append({"eventGroupType": group, "eventType": t, "filter": (t + group) % 8})
+    # Each event type once, in its own group, as a server lists them (the page keys its rows by
+    # event type): the cameras' events, the house's I/O module, the recorder and the door.
+    groups = route_module("notification").event_group
+    events = [{"eventGroupType": groups(t), "eventType": t, "filter": (t + groups(t)) % 8}
+              for t in HOME_MODE_EVENTS]
     record = dict(hm.DEFAULT_RECORD)
     record.update({
         "on": True, "reason": 4, "mode_schedule_on": True, "mode_schedule": home_mode,
