@@ -1014,6 +1014,62 @@ class TestDemoSite(unittest.TestCase):
             return None
         return asyncio.run(run_and_listen())
 
+    def test_renamed_camera_is_renamed_in_its_groups_and_layouts(self):
+        layout = next(l for l in self.layouts() if l["name"] == "Entrances")
+        cell = layout["Channels"][1]
+        cam_id = cell["idOnHost"]
+        old = cell["name"]
+        self.addCleanup(data, self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                        data={"camServerId": 0, "camId": cam_id, "blEditBeforeEn": False, "camName": old})
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam_id, "blEditBeforeEn": False, "camName": old + " A"})
+
+        def names(cells):
+            return {c["name"] for c in cells if c.get("itemType", 0) == 0 and c.get("idOnHost") == cam_id}
+        shown = [l for l in self.layouts() if any(c.get("idOnHost") == cam_id for c in l["Channels"])]
+        self.assertTrue(shown)
+        for listed in shown:
+            self.assertEqual(names(listed["Channels"]), {old + " A"}, listed["name"])
+        details = data(self.base, "ULVO.Tarnwatch.Layout", "LayoutLoad", 2)["layout"]
+        self.assertEqual(set().union(*(names(d["cameraList"]) for d in details)), {old + " A"})
+        groups = data(self.base, "ULVO.Tarnwatch.Preload", "GblStorePreload")["camGroup"]["data"]
+        groups += data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3)["data"]
+        members = [m for g in groups for m in g["camList"] if m["id"] == cam_id]
+        self.assertTrue(members)
+        self.assertEqual({m["name"] for m in members}, {old + " A"})
+
+    def test_camera_window_row_tells_what_the_editor_holds(self):
+        listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, start=0, limit=500)["cameras"]
+        for row in [r for r in listed if r["camStatus"] != 2][:12]:
+            cam = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(row["id"]))["cameras"][0]
+            detail = cam["detailInfo"]
+            cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=cam["vendor"], model=cam["model"],
+                       firmware="default_firmware", channel="1")["camCap"][0]
+            with self.subTest(camera=row["name"]):
+                codec = {3: "H.264", 6: "H.265", 1: "MJPEG"}[row["type"]]
+                self.assertEqual(codec, detail["camVideoType"])
+                self.assertIn(codec, [v["vt"] for v in cap["videoCapList"]])
+                self.assertEqual(row["audioType"], detail["camAudioType"])
+                self.assertEqual((row["is_rotated_by_space"], row["rotation_by_space"], row["is_rotated_by_date"],
+                                  row["rotation_by_date"]),
+                                 (detail["camIsRotBySpace"], detail["camRotBySpace"], detail["camIsRotByDate"],
+                                  detail["camRotByDate"]))
+                self.assertTrue(row["camRecShare"] and detail["camRecSharePath"].endswith("/" + row["camRecShare"]))
+                self.assertEqual(row["blThirdStream"], cap["streamCnt"] >= 3)
+                self.assertEqual([(s["resolution"], s["fps"]) for s in row["stm_info"]],
+                                 [(detail[r], detail[f]) for r, f in (("camResolution", "camFps"),
+                                                                      ("camLiveResolution", "camLiveFps"),
+                                                                      ("camMobileResolution", "camMobileFps"))])
+        # A save in the editor shows in the row.
+        row = next(r for r in listed if r["camStatus"] == 1 and r["ownerHbId"] == 0)
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": row["id"], "blEditBeforeEn": False, "camIsRotByDate": True,
+                   "camRotByDate": "21", "camRecSharePath": "/volume2/rec"})
+        saved = next(r for r in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, start=0,
+                                     limit=500)["cameras"] if r["id"] == row["id"])
+        self.assertEqual((saved["is_rotated_by_date"], saved["rotation_by_date"], saved["camRecShare"],
+                          saved["camRecVolume"]), (True, 21, "rec", "volume2"))
+
     def test_camera_saves_and_adds_are_pushed_to_the_camera_window(self):
         cam = next(c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c["ownerHbId"] == 0)
         saved = self._pushed_camera(lambda: data(

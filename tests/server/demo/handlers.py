@@ -246,7 +246,7 @@ async def demo_layout_list(ctx):
     demo = _demo()
     reply = await route_module("layouts").layout_list(ctx)
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
-                               else l for l in reply["data"]["layout"]]
+                               else l for l in site.named_now(reply["data"]["layout"], demo.stores)]
     # A timeline layout shows the cameras the account may play back.
     need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
     listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
@@ -258,7 +258,8 @@ async def demo_layout_list(ctx):
 async def demo_layout_load(ctx):
     """The layouts' details, of the layouts and cameras the session's account may see."""
     demo = _demo()
-    listed = rights.layouts(_rights(ctx), demo.stores["layout_details"]["layout"], demo.stores["cameras"]["cameras"])
+    details = site.named_now(demo.stores["layout_details"]["layout"], demo.stores, "cameraList")
+    listed = rights.layouts(_rights(ctx), details, demo.stores["cameras"]["cameras"])
     return {"success": True, "data": {"layout": guarded.with_manual_recording(demo, listed)}}
 
 
@@ -274,6 +275,7 @@ async def demo_layout_save(ctx):
 def _visible_groups(ctx, groups):
     """Camera groups with the members the session's account may see."""
     seen = _rights(ctx)
+    groups = site.groups_now(groups, _demo().stores)
     if seen.full:
         return groups
     by_id = {c["id"]: c for c in _demo().stores["cameras"]["cameras"]}
@@ -731,16 +733,19 @@ def _visible_stores(ctx):
     return dict(stores, cameras=rights.camera_store(seen, stores["cameras"], _int(ctx.params.get("privCamType"), 3)))
 
 
+def _without_saved_detail(record):
+    return {k: v for k, v in record.items() if k != camera_data.SAVED_DETAIL}
+
+
 def _list_record(record, caps, privileges):
-    """A camera of the camera window's page as a server lists it: its streams' resolutions and
-    frame rates (those the editor shows) and, asked with "privilege", the session's rights on
-    it (the demo's accounts may watch and listen to every camera)."""
-    if "stm_info" not in record:
-        detail = site.detailed(record, caps).get("detailInfo", {})
-        record["stm_info"] = [{"type": n, "resolution": detail.get(res, ""), "fps": detail.get(fps, 0)}
-                              for n, (res, fps) in enumerate((("camResolution", "camFps"),
-                                                              ("camLiveResolution", "camLiveFps"),
-                                                              ("camMobileResolution", "camMobileFps")))]
+    """A camera of the camera window's page as a server lists it: its formats, storage and
+    streams as its editor's record has them (one record, one truth) and, asked with
+    "privilege", the session's rights on it (the demo's accounts may watch and listen to every
+    camera)."""
+    model_module = sys.modules.get("tarn_routes_camera_model")
+    if model_module is not None and caps:
+        record.update(camera_data.listed_details(model_module, caps, record))
+    record.pop(camera_data.SAVED_DETAIL, None)
     if privileges:
         record.setdefault("blLiveviewPriv", True)
         record.setdefault("blAudioPriv", True)
@@ -756,7 +761,10 @@ async def demo_camera_list(ctx):
         caps = demo.stores.get("camera_caps", {})
         privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
         listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
-    return {"success": True, "data": listed}
+        return {"success": True, "data": listed}
+    # The settings the editor saved stay the server's; a list names the camera as it is.
+    return {"success": True, "data": dict(listed, **{key: [_without_saved_detail(c) for c in listed[key]]
+                                                     for key in ("cameras", "delcam") if key in listed})}
 
 
 @registry.handler("demo_camera_change")
