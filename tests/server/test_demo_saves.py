@@ -162,6 +162,45 @@ def pos_device_save(base):
     return before, after, dict(changed, port=9200), till
 
 
+IOMODULE = "ULVO.Tarnwatch.IOModule"
+
+
+def io_module_state(base, module_id):
+    module = next(m for m in data(base, IOMODULE, "Enum", 1, start=0, limit=0)["modules"] if m["id"] == module_id)
+    ports = data(base, IOMODULE, "EnumPort", 1, Id=module_id, IP=module["hostname"], Port=module["port"],
+                 Vendor=module["vendor"], Model=module["model"])
+    pairing = data(base, IOMODULE, "GetCamPairing", 1, Id=module_id)
+    return module, ports, pairing
+
+
+def io_module_save(base):
+    """The I/O module editor's "Save": every field of the device, advanced, port and pairing tabs."""
+    before = io_module_state(base, 5000)
+    module, ports, _ = before
+    camera_id = site_camera(base)["id"]
+    # Every other port keeps the settings stored on the device and so sends no normal state.
+    entries = [dict({"idx": p["idx"], "name": "Port %d renamed" % p["idx"], "type": 1 if p["io_type"] == 3 else 3,
+                     "keep": p["idx"] % 2 == 0, "trigger_state": False},
+                    **({} if p["idx"] % 2 == 0 else {"normal": 1 - max(0, p["normal_state"])})) for p in ports]
+    pairing = [{"iomodule_id": 5000, "port_idx": i, "blEnablePairing": i % 2 == 1, "cam_owner_hb_id": 0,
+                "cam_id": camera_id if i % 2 == 1 else 0} for i in range(len(ports))]
+    post(base, IOMODULE, "Save", 1, ownerHbId=0, id=5000, name="Door contacts west", ip="127.0.9.41", port=8080,
+         vendor=module["vendor"], model=module["model"], userName="operator", passWord="io-secret", enabled=True,
+         status=0, DIOdata=entries, CamPairing=pairing, actFromHost=False, ntpEnable=True, timeServer="pool.example")
+    after = io_module_state(base, 5000)
+    rows = [("module " + k, v, after[0].get(k, "<missing>"), module.get(k)) for k, v in (
+        ("name", "Door contacts west"), ("hostname", "127.0.9.41"), ("port", 8080), ("username", "operator"),
+        ("enable_ntp", True), ("time_server", "pool.example"))]
+    for entry, port, old in zip(entries, after[1], ports):
+        rows += [("port %d %s" % (entry["idx"], k), entry[e], port.get(k, "<missing>"), old.get(k)) for k, e in (
+            ("name", "name"), ("io_type", "type"), ("keep_setting", "keep"), ("normal_state", "normal"))
+                 if e in entry and entry[e] != old.get(k)]
+    for sent, got, old in zip(pairing, after[2], before[2]):
+        rows += [("pairing %d %s" % (sent["port_idx"], k), sent[k], got.get(k, "<missing>"), old.get(k))
+                 for k in ("blEnablePairing", "cam_id") if sent["port_idx"] % 2 == 1]
+    return rows
+
+
 def _json_text(value):
     import json
     return json.dumps(value, separators=(",", ":"))
@@ -210,6 +249,9 @@ class TestDemoSaves(unittest.TestCase):
         # stay in their order, so the live till is still the first.
         self.assertEqual(saved["status"], till["status"])
         self.assertEqual([d["id"] for d in after], [d["id"] for d in before])
+
+    def test_io_module_reads_back_as_saved(self):
+        self.assertReadBack(io_module_save(self.base))
 
 
 if __name__ == "__main__":
