@@ -201,6 +201,248 @@ def io_module_save(base):
     return rows
 
 
+def saved(base, api, method, version=1, **params):
+    """A save in the client's form (a POST, as long forms go), which must succeed."""
+    reply = post(base, api, method, version, **params)
+    assert reply.get("success"), "%s %s failed: %r" % (api, method, reply)
+
+
+def rows_of(family, expected, got, before):
+    return [("%s %s" % (family, k), v, got.get(k, "<missing>"), before.get(k)) for k, v in expected.items()]
+
+
+def notification_save(base):
+    """The Notification app's three tabs: e-mail (own mode), advanced, push service."""
+    mail_api, push_api, adv_api = MAIL_API, PUSH_API, "ULVO.Tarnwatch.Notification"
+    mail_before = data(base, mail_api, "GetSetting", 1)
+    adv_before = data(base, adv_api, "GetAdvSetting", 1)
+    push_before = data(base, push_api, "GetSetting", 1)
+    mail = {"attachSnapshot": False, "enableInterval": False, "msgInterval": 9, "mailEnable": False,
+            "primaryEmail": "desk@harbour.example", "secondaryEmail": "", "subjectPrefix": "[Harbour]",
+            "smtpServer": "smtp.harbour.example", "smtpServerPort": 465, "auth": False, "authUserName": "desk",
+            "authPassword": "mail-secret", "ssl": False, "senderName": "Harbour desk",
+            "senderMail": "desk@harbour.example"}
+    saved(base, mail_api, "SetSetting", 1, mailMethod=0, smtpServerProvider="CUSTOM",
+         mail_recipient="desk@harbour.example", oauthApply=False, **mail)
+    adv = {"blSyncHollexNotify": not adv_before["blSyncHollexNotify"], "blCompactMsg": not adv_before["blCompactMsg"],
+           "tq_pkg_name": "Harbourwatch", "company_name": "Harbour", "CompactMsgInterval": 300}
+    saved(base, adv_api, "SetAdvSetting", 1, **adv)
+    push = {"ulvoMailEnable": False, "primaryEmail": "desk@harbour.example", "secondaryEmail": "",
+            "mobileEnable": False, "attachSnapshot": False, "enableInterval": True, "msgInterval": 7}
+    saved(base, push_api, "SetSetting", 1, **push)
+    return (rows_of("e-mail", mail, data(base, mail_api, "GetSetting", 1), mail_before)
+            + rows_of("advanced", adv, data(base, adv_api, "GetAdvSetting", 1), adv_before)
+            + rows_of("push", push, data(base, push_api, "GetSetting", 1), push_before))
+
+
+MAIL_API = "ULVO.Tarnwatch.Notification.Email"
+PUSH_API = "ULVO.Tarnwatch.Notification.PushService"
+LOG_API = "ULVO.Tarnwatch.Log"
+
+
+def log_sending_save(base):
+    """The Log app's log-sending page: the six "logSendCfg" members."""
+    before = data(base, LOG_API, "GetSendLogSetting", 1)["logSendCfg"]
+    cfg = {"enable_send": not before["enable_send"], "destination_ip": "syslog.harbour.example",
+           "port": 6514, "protocol": "tcp" if before["protocol"] != "tcp" else "udp",
+           "format": "IETF" if before["format"] != "IETF" else "BSD", "enable_ssl": not before["enable_ssl"]}
+    saved(base, LOG_API, "SetSendLogSetting", 1, logSendCfg=cfg)
+    return rows_of("log sending", cfg, data(base, LOG_API, "GetSendLogSetting", 1)["logSendCfg"], before)
+
+
+ARCHIVE_API = "ULVO.Tarnwatch.Archiving.Pull"
+
+
+def archiving_save(base):
+    """The archive task editor's save of one task: the members of its six pages (numbers the
+    storage and source pages keep as text sent as text, the protocol as a flag)."""
+    before = data(base, ARCHIVE_API, "ListTask")["task"][0]
+    source = data(base, ARCHIVE_API, "LoginSourceHB", id=before["id"])["data"]["cameras"]
+    chosen = source[:2]
+    cam_info = [{"id": c["id"], "newName": c.get("newName", ""), "vendor": c.get("vendor", ""),
+                 "model": c.get("model", ""), "firmware": c.get("firmware", ""), "channel": c.get("channel", ""),
+                 "folder": c.get("folder", ""), "ip": c.get("ip", ""), "port": c.get("port", 80),
+                 "deleted": c.get("deleted", False), "status": c.get("status", 1), "channel_id": c.get("channel", "")}
+                for c in chosen]
+    week = "".join(str((d + h) % 2) for d in range(7) for h in range(48))
+    sent = {"id": before["id"], "name": before["name"] + " edited", "type": 3 if before["type"] != 3 else 1,
+            "execTime": 0, "schedule": week,
+            "hostname": before["hostname"], "port": str(before["port"] + 1), "protocol": not before["protocol"],
+            "username": "archiver", "passwd": "arch-secret", "srcHbId": before.get("srcHbId", 0),
+            "camIds": ",".join(str(c["id"]) for c in chosen), "camInfo": cam_info,
+            "recStartTm": 1700000000, "recEndTm": 0, "recSchedule": week[::-1],
+            "storagePath": "/volume2/archive", "blCustomFolder": True, "customFolder": "harbour",
+            "blLimitBySize": not before.get("blLimitBySize", False), "sizeLimitGB": "250", "blLimitByDate": True, "dayLimit": "45",
+            "blRotateFile": not before.get("blRotateFile", False), "blUseRecDet": not before.get("blUseRecDet", False),
+            "recMode": "1,2", "blSrcRecNoOverlap": True, "hbSerial": before.get("hbSerial", ""),
+            "didCode": "dev-code"}
+    saved(base, ARCHIVE_API, "SaveTask", **sent)
+    after = next(t for t in data(base, ARCHIVE_API, "ListTask")["task"] if t["id"] == before["id"])
+    expected = {k: sent[k] for k in ("name", "type", "schedule", "username", "camIds", "recStartTm", "recSchedule",
+                                     "storagePath", "blCustomFolder", "customFolder", "blLimitBySize",
+                                     "blRotateFile", "blUseRecDet", "recMode")}
+    expected.update(port=before["port"] + 1, protocol=0 if before["protocol"] else 1, sizeLimitGB=250, dayLimit=45)
+    rows = rows_of("archive task", expected, after, before)
+    rows.append(("archive task cameras", [c["id"] for c in chosen], [c.get("id") for c in after.get("cameras", [])],
+                 [c.get("id") for c in before.get("cameras", [])]))
+    # Another task set to archive every camera of its source.
+    other = data(base, ARCHIVE_API, "ListTask")["task"][1]
+    saved(base, ARCHIVE_API, "SaveTask", id=other["id"], camIds="", camInfo=None)
+    every = next(t for t in data(base, ARCHIVE_API, "ListTask")["task"] if t["id"] == other["id"])
+    rows += rows_of("archive task", {"blAllCam": True}, every, other)
+    # Secrets stay the server's.
+    rows.append(("archive task hands out its password", False, "passwd" in after, True))
+    return rows
+
+
+HOME_API = "ULVO.Tarnwatch.HomeMode"
+
+
+def home_mode_save(base):
+    """The Home Mode app's saves: schedule, the profile's general, recording and notification
+    pages, and the geofence."""
+    before = data(base, HOME_API, "GetInfo", 1)
+    schedule = "".join(str((d * 48 + h) // 5 % 2) for d in range(7) for h in range(48))
+    rec = "".join(str((d + h) % 4) for d in range(7) for h in range(48))
+    saved(base, HOME_API, "SaveSchedule", 1, mode_schedule_on=not before["mode_schedule_on"], mode_schedule=schedule)
+    general = {"rec_schedule_on": not before["rec_schedule_on"], "notify_on": not before["notify_on"],
+               "streaming_on": not before["streaming_on"], "actrule_on": not before["actrule_on"],
+               "cameras": "-1", "io_modules": "5000"}
+    saved(base, HOME_API, "SaveProfileGeneral", 1, **general)
+    system = {"rec_schedule": rec, "custom1_det": 8, "custom2_det": 5, "custom1_di": 0, "custom2_di": 1,
+              "stream_profile": "2,2,1,1,0,0", "actrules": "3,4"}
+    saved(base, HOME_API, "SaveSysSetting", 1, save_rec_schedule=True, save_stream_profile=True,
+         save_action_rule=True, **system)
+    filters = {str(e["eventType"]): 7 - e["filter"] for e in before["notify_event_list"]}
+    saved(base, HOME_API, "SaveNotifyFilter", 1, **filters)
+    fence = {"geo_lat": before["geo_lat"] + 0.01, "geo_lng": before["geo_lng"] - 0.01, "geo_radius": 450,
+             "geo_delay_time": 60}
+    saved(base, HOME_API, "SaveGeofence", 1, **fence)
+    after = data(base, HOME_API, "GetInfo", 1)
+    expected = dict(general, mode_schedule_on=not before["mode_schedule_on"], mode_schedule=schedule, **system, **fence)
+    got = {str(e["eventType"]): e["filter"] for e in after["notify_event_list"]}
+    was = {str(e["eventType"]): e["filter"] for e in before["notify_event_list"]}
+    return rows_of("home mode", expected, after, before) + rows_of("home mode notification", filters, got, was)
+
+
+SNAPSHOT_API = "ULVO.Tarnwatch.SnapShot"
+
+
+def snapshot_settings_save(base):
+    """The Snapshot app's advanced page: all nine members of the settings record."""
+    before = data(base, SNAPSHOT_API, "GetSetting", 1)["setting"]
+    setting = {"addTimestamp": not before["addTimestamp"], "timestampPosition": 1 - before["timestampPosition"],
+               "limitTotalSize": not before["limitTotalSize"], "limitSizeInMB": 2048,
+               "limitByTime": not before["limitByTime"], "limitTimeInDate": 90, "storagePath": "/volume2/rec",
+               "sortInfo": 1 - before["sortInfo"], "namingRule": 1 - before["namingRule"]}
+    saved(base, SNAPSHOT_API, "SaveSetting", 1, **setting)
+    return rows_of("snapshot settings", setting, data(base, SNAPSHOT_API, "GetSetting", 1)["setting"], before)
+
+
+DOOR_API = "ULVO.Tarnwatch.AxisAcsCtrler"
+
+
+def door_controller_save(base):
+    """The door controller editor's "Save": the controller, each door and its identification
+    points, the password left as the placeholder the editor shows for "unchanged"."""
+    before = next(c for c in data(base, DOOR_API, "Enum", 1, start=0, limit=50)["data"] if c["id"] == 1)
+    camera = site_camera(base, nth=3)
+    doors = [{"name": d["name"] + " west", "enable_cam": not d["enable_cam"], "cam_hb_id": camera["ownerHbId"],
+              "cam_id": camera["id"] if not d["enable_cam"] else 0, "access_time": d["access_time"] + 3,
+              "long_access_time": d["long_access_time"] + 5, "token": d["token"],
+              "auth_profile_schedule": [{"direction": s["direction"], "schedule": "0" * 168 + "1" * 168,
+                                         "custom_auth": "pin"} for s in d["auth_profile_schedule"]]}
+             for d in before["door"]]
+    points = [dict(p, enable_pin_range=True, min_pin_length=5, max_pin_length=8) for p in before["idpoint"]]
+    controller = {"enable": True, "door": doors, "id": before["id"], "name": before["name"] + " B",
+                  "host": "127.0.8.21", "port": before["port"] + 1, "username": "admin2", "password": "k7_Xm-4_",
+                  "time_server": "pool.example", "time_zone": "Europe/Berlin", "idpoint": points}
+    post(base, DOOR_API, "Save", 1, arrayJson=_json_text([controller]))
+    after = next(c for c in data(base, DOOR_API, "Enum", 1, start=0, limit=50)["data"] if c["id"] == 1)
+    rows = rows_of("controller", {k: controller[k] for k in ("name", "host", "port", "username", "time_server",
+                                                             "time_zone")}, after, before)
+    for sent, got, old in zip(doors, after["door"], before["door"]):
+        rows += rows_of("door %s" % sent["token"], {k: v for k, v in sent.items() if k not in ("token", "cam_hb_id")},
+                        got, old)
+    for sent, got, old in zip(points, after["idpoint"], before["idpoint"]):
+        rows += rows_of("id point %d" % sent["id"], {k: sent[k] for k in ("min_pin_length", "max_pin_length")},
+                        got, old)
+    return rows
+
+
+USER_API = "ULVO.Tarnwatch.UserPrivilege"
+
+
+def users(base):
+    return data(base, USER_API, "Enum", start=0, limit=-1, enumMode=0, status="1,2,3,4", privilege=4)["Account"]
+
+
+def user_save(base):
+    """The user editor's "EditUser": name, description, language, password and an account
+    disabled from a later date, which a server keeps as active until that date."""
+    before = next(u for u in users(base) if u["status"] == 1 and u["user"] != "guard")
+    detail_before = data(base, USER_API, "Detail", userName=before["user"])
+    later = "2099/12/31"
+    sent = {"editInfo": True, "id": before["id"], "userName": before["user"], "oriDisplayLang": before["lang"],
+            "newName": before["user"] + "2", "userDesc": "Night desk", "displayLang": "deu" if before["lang"] != "deu"
+            else "fre", "userPwd": "1", "userConfirmPwd": "2", "status": 3, "expiredDate": later}
+    saved(base, USER_API, "EditUser", **sent)
+    after = data(base, USER_API, "Detail", userName=sent["newName"])
+    expected = {"user": sent["newName"], "fullname": "Night desk", "lang": sent["displayLang"], "status": 4,
+                "expiredDate": later}
+    return rows_of("user", expected, after, detail_before)
+
+
+def system_save(base):
+    """The System app's network interface and time settings."""
+    ethernet = data(base, "ULVO.Core.Network.Ethernet", "list", 1)[0]
+    config = {"ifname": ethernet["ifname"], "is_default_gateway": not ethernet.get("is_default_gateway", False),
+              "enable_ha_ip": False, "mtu": 9000, "use_dhcp": False, "ip": "192.168.1.77", "mask": "255.255.0.0",
+              "gateway": "192.168.1.254", "dns": "192.168.1.53", "enable_vlan": True, "vlan_id": 12}
+    saved(base, "ULVO.Core.Network.Ethernet", "set", 1, configs=[config])
+    after = next(e for e in data(base, "ULVO.Core.Network.Ethernet", "list", 1) if e["ifname"] == config["ifname"])
+    # The interface keeps its fixed address (no DHCP) and its high-availability setting.
+    rows = rows_of("network %s" % config["ifname"],
+                   {k: v for k, v in config.items() if k not in ("ifname", "enable_ha_ip", "use_dhcp")}, after, ethernet)
+    # The clock set by hand, then kept by a time server.
+    time_before = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    manual = {"timezone": "Taipei" if time_before.get("timezone") != "Taipei" else "Amsterdam",
+              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4", "hour": 5, "minute": 6, "second": 7}
+    saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=manual)
+    set_by_hand = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    rows += rows_of("time", {k: v for k, v in manual.items() if k != "change_time"}, set_by_hand, time_before)
+    ntp = {"timezone": time_before.get("timezone"), "enable_ntp": "ntp", "server": "time.harbour.example"}
+    saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=ntp)
+    rows += rows_of("time", ntp, data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"], set_by_hand)
+    return rows
+
+
+VD_API = "ULVO.Tarnwatch.Viewdeck"
+
+
+def decoder_save(base):
+    """The decoder settings editor's "Edit": the name and the system settings."""
+    before = next(d for d in data(base, VD_API, "Enum", 1)["VD"] if d["id"] == 1)
+    sent = {"name": before["name"] + " 2", "ip": before["ip"], "platform": before["platform"], "vdId": before["id"],
+            "mac": before["macAddr"], "version": before["version"], "maxch": str(before["maxch"]),
+            "capFlags": str(before["capFlags"]), "dhcp": "manual", "newIP": "192.168.10.61",
+            "subnet": "255.255.0.0", "gateway": "192.168.10.254", "dns": "192.168.10.53",
+            "timezone": "Taipei" if before["timezone"] != "Taipei" else "Greenwich", "language": "deu"}
+    saved(base, VD_API, "Edit", 1, data=sent)
+    after = next(d for d in data(base, VD_API, "Enum", 1)["VD"] if d["id"] == 1)
+    expected = {"name": sent["name"], "ip": sent["newIP"], "mask": sent["subnet"], "gateway": sent["gateway"],
+                "dns": sent["dns"], "timezone": sent["timezone"], "language": sent["language"]}
+    return rows_of("decoder", expected, after, before)
+
+
+FAMILIES = [
+    ("I/O module", io_module_save), ("notification", notification_save), ("log sending", log_sending_save),
+    ("archiving", archiving_save), ("home mode", home_mode_save), ("snapshot settings", snapshot_settings_save),
+    ("door controller", door_controller_save), ("user", user_save), ("system network and time", system_save),
+    ("video-wall decoder", decoder_save),
+]
+
+
 def _json_text(value):
     import json
     return json.dumps(value, separators=(",", ":"))
@@ -250,8 +492,10 @@ class TestDemoSaves(unittest.TestCase):
         self.assertEqual(saved["status"], till["status"])
         self.assertEqual([d["id"] for d in after], [d["id"] for d in before])
 
-    def test_io_module_reads_back_as_saved(self):
-        self.assertReadBack(io_module_save(self.base))
+    def test_every_settings_family_reads_back_as_saved(self):
+        for family, save in FAMILIES:
+            with self.subTest(family=family):
+                self.assertReadBack(save(self.base))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,7 @@ number of list calls.
 ENTRIES lists the dispatch entries of all of them.
 """
 import copy
+import datetime
 import json
 
 from tarnserver import registry, report
@@ -112,6 +113,18 @@ def profile_of(page, profile_id):
         if profile["id"] == profile_id:
             return profile
     return None
+
+
+EXPIRED, EXPIRES_ON = 3, 4
+
+
+def stored_status(sent, expired_date, today=None):
+    """The state a server keeps of an account the editor disables from a date (it sends 3 with
+    "expiredDate"): expired once that day has come, else active until it (4)."""
+    if sent != EXPIRED:
+        return sent
+    today = today or datetime.date.today().strftime("%Y/%m/%d")
+    return EXPIRED if not expired_date or expired_date <= today else EXPIRES_ON
 
 
 def status_text(user):
@@ -316,7 +329,7 @@ async def up_call(ctx):
             if key in params:
                 user[target] = _text(params[key])
         if "status" in params:
-            user["status"] = _int(params["status"], user["status"])
+            user["status"] = stored_status(_int(params["status"], user["status"]), user.get("expiredDate", ""))
         if "photoName" in params:
             user["photoName"] = _text(params["photoName"])
             user["photoWidth"] = _int(params.get("photoWidth"))
