@@ -172,8 +172,9 @@ def add_camera(cameras, method, params):
                 camera[name] = params[key]
     else:
         values = record_values(params.get("data") or {})
-        for key in ("name", "host", "port"):
-            camera[key] = values.pop(key, camera.get(key))
+        for key in ("name", "host", "port", "vendor", "model", "firmware", "channel_id"):
+            if key in values:
+                camera[key] = values.pop(key)
         write_camera(camera, values)
     cameras.append(camera)
     return {"success": True, "data": {"id": new_id}}
