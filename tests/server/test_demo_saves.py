@@ -498,5 +498,20 @@ class TestDemoSaves(unittest.TestCase):
                 self.assertReadBack(save(self.base))
 
 
+class TestCameraAdd(unittest.TestCase):
+    def test_complete_add_keeps_the_device_at_the_top_of_the_record(self):
+        from demo import handlers
+        saving = handlers.route_module("camera_save")
+        cameras = [{"id": 1, "name": "Gate", "detailInfo": {}}]
+        reply = saving.save_reply(cameras, "CamSaveAll", {"data": {
+            "camId": 0, "camName": "Dock", "camIP": "127.0.0.9", "camPort": "8080", "camChannel": "2",
+            "camFirmware": "1.4", "camDevice": "Vivex VX-3200|1.4", "camFps": "12"}})
+        added = next(c for c in cameras if c["id"] == reply["data"]["id"])
+        self.assertEqual({k: added.get(k) for k in ("name", "host", "port", "vendor", "model", "firmware", "channel_id")},
+                         {"name": "Dock", "host": "127.0.0.9", "port": 8080, "vendor": "Vivex", "model": "VX-3200",
+                          "firmware": "1.4", "channel_id": "2"})
+        self.assertEqual(added["detailInfo"].get("camFps"), "12")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
