@@ -5,6 +5,7 @@ with a believable site, streams live and recorded video and pushes notices.
 Run by CTest; the short clips are made once into $ULVO_BINARY_DIR/demo-media-short."""
 import asyncio
 import base64
+import datetime
 import json
 import os
 import struct
@@ -15,6 +16,7 @@ import time
 import unittest
 import urllib.parse
 import urllib.request
+import zoneinfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -55,6 +57,17 @@ def post(base, api, method, version=1, **params):
                                      headers={"Content-Type": "application/x-www-form-urlencoded"})
     with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
         return json.loads(reply.read())
+
+
+def downloaded(base, api, method, version=1, headers=None, **params):
+    """A file of the client's download queue: (content type, the body it writes into the file)."""
+    form = {"api": _json(api), "method": _json(method), "version": str(version)}
+    form.update({k: _json(v) for k, v in params.items()})
+    request = urllib.request.Request(base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
+                                     headers=dict({"Content-Type": "application/x-www-form-urlencoded"},
+                                                  **(headers or {})))
+    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+        return reply.headers.get("Content-Type", ""), reply.read()
 
 
 def data(base, api, method, version=1, **params):
@@ -1001,6 +1014,62 @@ class TestDemoSite(unittest.TestCase):
             return None
         return asyncio.run(run_and_listen())
 
+    def test_renamed_camera_is_renamed_in_its_groups_and_layouts(self):
+        layout = next(l for l in self.layouts() if l["name"] == "Entrances")
+        cell = layout["Channels"][1]
+        cam_id = cell["idOnHost"]
+        old = cell["name"]
+        self.addCleanup(data, self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+                        data={"camServerId": 0, "camId": cam_id, "blEditBeforeEn": False, "camName": old})
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": cam_id, "blEditBeforeEn": False, "camName": old + " A"})
+
+        def names(cells):
+            return {c["name"] for c in cells if c.get("itemType", 0) == 0 and c.get("idOnHost") == cam_id}
+        shown = [l for l in self.layouts() if any(c.get("idOnHost") == cam_id for c in l["Channels"])]
+        self.assertTrue(shown)
+        for listed in shown:
+            self.assertEqual(names(listed["Channels"]), {old + " A"}, listed["name"])
+        details = data(self.base, "ULVO.Tarnwatch.Layout", "LayoutLoad", 2)["layout"]
+        self.assertEqual(set().union(*(names(d["cameraList"]) for d in details)), {old + " A"})
+        groups = data(self.base, "ULVO.Tarnwatch.Preload", "GblStorePreload")["camGroup"]["data"]
+        groups += data(self.base, "ULVO.Tarnwatch.Camera.Group", "Enum", privCamType=3)["data"]
+        members = [m for g in groups for m in g["camList"] if m["id"] == cam_id]
+        self.assertTrue(members)
+        self.assertEqual({m["name"] for m in members}, {old + " A"})
+
+    def test_camera_window_row_tells_what_the_editor_holds(self):
+        listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, start=0, limit=500)["cameras"]
+        for row in [r for r in listed if r["camStatus"] != 2][:12]:
+            cam = data(self.base, "ULVO.Tarnwatch.Camera", "GetInfo", 8, cameraIds=str(row["id"]))["cameras"][0]
+            detail = cam["detailInfo"]
+            cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=cam["vendor"], model=cam["model"],
+                       firmware="default_firmware", channel="1")["camCap"][0]
+            with self.subTest(camera=row["name"]):
+                codec = {3: "H.264", 6: "H.265", 1: "MJPEG"}[row["type"]]
+                self.assertEqual(codec, detail["camVideoType"])
+                self.assertIn(codec, [v["vt"] for v in cap["videoCapList"]])
+                self.assertEqual(row["audioType"], detail["camAudioType"])
+                self.assertEqual((row["is_rotated_by_space"], row["rotation_by_space"], row["is_rotated_by_date"],
+                                  row["rotation_by_date"]),
+                                 (detail["camIsRotBySpace"], detail["camRotBySpace"], detail["camIsRotByDate"],
+                                  detail["camRotByDate"]))
+                self.assertTrue(row["camRecShare"] and detail["camRecSharePath"].endswith("/" + row["camRecShare"]))
+                self.assertEqual(row["blThirdStream"], cap["streamCnt"] >= 3)
+                self.assertEqual([(s["resolution"], s["fps"]) for s in row["stm_info"]],
+                                 [(detail[r], detail[f]) for r, f in (("camResolution", "camFps"),
+                                                                      ("camLiveResolution", "camLiveFps"),
+                                                                      ("camMobileResolution", "camMobileFps"))])
+        # A save in the editor shows in the row.
+        row = next(r for r in listed if r["camStatus"] == 1 and r["ownerHbId"] == 0)
+        data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,
+             data={"camServerId": 0, "camId": row["id"], "blEditBeforeEn": False, "camIsRotByDate": True,
+                   "camRotByDate": "21", "camRecSharePath": "/volume2/rec"})
+        saved = next(r for r in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, start=0,
+                                     limit=500)["cameras"] if r["id"] == row["id"])
+        self.assertEqual((saved["is_rotated_by_date"], saved["rotation_by_date"], saved["camRecShare"],
+                          saved["camRecVolume"]), (True, 21, "rec", "volume2"))
+
     def test_camera_saves_and_adds_are_pushed_to_the_camera_window(self):
         cam = next(c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c["ownerHbId"] == 0)
         saved = self._pushed_camera(lambda: data(
@@ -1350,6 +1419,52 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(playable and all(e["cam_id"] > 0 and e["ctrler_id"] == 1 for e in playable))
         alarms = data(self.base, api, "ListLog", 1, start=0, limit=50, filterType=2, blType=False)
         self.assertTrue(alarms["data"] and all(e["log_level"] == 2 for e in alarms["data"]))
+
+    def test_home_mode_lists_each_event_type_once_in_its_own_group(self):
+        events = data(self.base, "ULVO.Tarnwatch.HomeMode", "GetInfo", 1)["notify_event_list"]
+        types = [e["eventType"] for e in events]
+        self.assertTrue(types)
+        self.assertEqual(len(types), len(set(types)))
+        # The group each type has in the server's own notification filter.
+        listed = {e["eventType"]: e["eventGroupType"]
+                  for e in data(self.base, "ULVO.Tarnwatch.Notification.Filter", "Get", 1)["list"]}
+        shared = [e for e in events if e["eventType"] in listed]
+        self.assertTrue(shared)
+        for event in shared:
+            self.assertEqual(event["eventGroupType"], listed[event["eventType"]], event)
+        self.assertTrue(all(1 <= e["eventGroupType"] <= 9 for e in events))
+
+    def test_door_log_report_is_a_readable_page(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        newest = data(self.base, api, "ListLog", 1, start=0, limit=1)["data"][0]
+        kind, body = downloaded(self.base, api, "DownloadLog", 1, start=0, limit=0)
+        self.assertTrue(kind.startswith("text/html"), kind)
+        page = body.decode("utf-8")
+        self.assertIn("<tr><th>Time</th><th>Level</th><th>Event</th><th>Owner</th><th>Source</th></tr>", page)
+        # Times on the site's clock and the events in the log list's words, not bare numbers.
+        shown = datetime.datetime.fromtimestamp(newest["tmstmp"], zoneinfo.ZoneInfo("Asia/Shanghai"))
+        self.assertIn("<tr><td>%s</td>" % shown.strftime("%Y/%m/%d %H:%M:%S"), page)
+        self.assertIn("<td>Access Granted</td>", page)
+        self.assertIn("<td>Alarm</td>", page)
+        self.assertNotIn("<td>%d</td>" % newest["tmstmp"], page)
+        self.assertEqual(page.count("<tr><td>"), 72)
+        # A resumed download gets the rest of the same page.
+        _, rest = downloaded(self.base, api, "DownloadLog", 1, headers={"Range": "bytes=100-"}, start=0, limit=0)
+        self.assertEqual(rest, body[100:])
+
+    def test_user_privilege_report_is_the_page_itself(self):
+        api = "ULVO.Tarnwatch.UserPrivilege"
+        users = data(self.base, api, "Enum", start=0, limit=-1, enumMode=0, status="1,2,3,4", privilege=4)["Account"]
+        chosen = users[:2]
+        kind, body = downloaded(self.base, api, "Download", 1, uidList=",".join(str(u["uid"]) for u in chosen),
+                                isDownloadFile=True, lang="enu", hbId=0)
+        self.assertTrue(kind.startswith("text/html"), kind)
+        page = body.decode("utf-8")
+        self.assertTrue(page.startswith("<!DOCTYPE html>"), page[:40])
+        self.assertIn("<tr><th>User</th><th>Description</th><th>Privilege profile</th><th>Status</th></tr>", page)
+        for user in chosen:
+            self.assertIn("<tr><td>%s</td>" % user["user"], page)
+        self.assertEqual(page.count("<tr><td>"), 2)
 
     def test_camera_window_pages_counts_and_changes_the_cameras(self):
         counts = data(self.base, "ULVO.Tarnwatch.Camera", "CountByCategory", 8, offset=0, limit=0)
@@ -2121,6 +2236,30 @@ class TestDemoSite(unittest.TestCase):
             answer = json.loads(reply.read())
         self.assertEqual(answer["data"]["cardHolderData"], [["Mary Ann", "Lee", "12", ""], ["Eve", "Kim", "", "555"]])
 
+    def test_door_app_stores_the_new_rule_a_cardholder_is_added_with(self):
+        api = "ULVO.Tarnwatch.AxisAcsCtrler"
+        rule = {"name": "Night shift", "description": "Back door at night", "start_date": 0, "expired_date": 0,
+                "door_ids": "12", "recurr_sch": {"enable_start_time": False, "enable_end_time": False,
+                                                 "recurr_str": "0" * 300 + "1" * 36},
+                "incl_sch": {"enable_start_time": False, "evt_array": []},
+                "excl_sch": {"enable_start_time": False, "evt_array": []}}
+        added = [{"first_name": "Noor", "last_name": "Haddad", "name": "Noor Haddad", "card_num": "77001",
+                  "acsrule_ids": [0], "acsrule_obj": rule},
+                 {"first_name": "Ivo", "last_name": "Brandt", "name": "Ivo Brandt", "card_num": "77002",
+                  "acsrule_ids": "2", "acsrule_name_list": "Office hours", "acsrule_obj": {}}]
+        for cardholder in added:
+            post(self.base, api, "AddCardHolder", 1, arrayJson=json.dumps([cardholder]))
+        rules = data(self.base, api, "EnumAccessRule", 1)["data"]
+        stored = [r for r in rules if r["name"] == "Night shift"]
+        self.assertEqual(len(stored), 1)
+        self.assertEqual((stored[0]["door_ids"], stored[0]["recurr_sch"]), (rule["door_ids"], rule["recurr_sch"]))
+        listed = {r["name"]: r for r in data(self.base, api, "EnumCardHolder", 1, start=0, limit=0)["data"]}
+        self.assertEqual((listed["Noor Haddad"]["acsrule_ids"], listed["Noor Haddad"]["acsrule_name_list"]),
+                         (str(stored[0]["id"]), "Night shift"))
+        # A cardholder given an existing rule keeps it, and adds none.
+        self.assertEqual(listed["Ivo Brandt"]["acsrule_ids"], "2")
+        self.assertEqual(len(data(self.base, api, "EnumAccessRule", 1)["data"]), len(rules))
+
 
 class TestDemoPosDevices(unittest.TestCase):
     """The POS device windows' calls change the site: a server of its own."""
@@ -2188,6 +2327,26 @@ class TestDemoPosDevices(unittest.TestCase):
         conf = data(self.base, "ULVO.Tarnwatch.Transactions.Device", "GetEventConf", 1, id=ident)["data"]
         self.assertEqual([e["content"] for e in conf], ["VOID"])
         self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
+
+    def test_live_till_saved_in_its_editor_still_files_its_receipts(self):
+        api = "ULVO.Tarnwatch.Transactions.Device"
+        till = next(d for d in data(self.base, api, "Enum", 1)["data"] if d["name"] == "Till 1")
+        edited = dict(till, name="Till 1 front", port=str(till["port"]), status=5)
+
+        async def save_and_wait_for_a_receipt():
+            async with aiohttp.ClientSession() as session:
+                async with session.ws_connect(self.base + "/tq_message_task/") as ws:
+                    post(self.base, api, "Save", 1, objectJson=json.dumps(edited), actFromHost=False)
+                    deadline = time.monotonic() + 20
+                    while time.monotonic() < deadline:
+                        message = json.loads((await asyncio.wait_for(ws.receive(), 20)).data)
+                        filed = message.get("transactionsLogUpdate", {}).get("transactionslog", [])
+                        if filed:
+                            return filed[0]
+            return None
+        receipt = asyncio.run(save_and_wait_for_a_receipt())
+        self.assertIsNotNone(receipt)
+        self.assertEqual(receipt["pos_id"], till["id"])
 
 
 class TestDemoParts(unittest.TestCase):

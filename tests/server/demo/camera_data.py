@@ -37,16 +37,44 @@ def _model_cap(model_module, caps, vendor, model):
     return cap
 
 
+def offer_codec(cap, video_type):
+    """A capability that also offers video_type, its streams' choices for it those of the
+    capability's first format (a model whose cameras stream that format offers it)."""
+    formats = cap.setdefault("videoCapList", [])
+    if not formats or any(f.get("vt") == video_type for f in formats):
+        return
+    first = formats[0]["vt"]
+    formats.append(dict(copy.deepcopy(formats[0]), vt=video_type))
+    for stream in cap.get("stmCapList", []):
+        for key, choices in stream.items():
+            if isinstance(choices, list):
+                choices += [dict(copy.deepcopy(c), vt=video_type) for c in list(choices)
+                            if isinstance(c, dict) and c.get("vt") == first]
+
+
+# The audio type of a camera that streams G.711 sound, and its bit in a capability's "AudioList".
+G711_AUDIO, G711_AUDIO_BIT = 2, 2
+
+
 def model_caps(model_module, stores):
-    """The capability of every vendor-model pair of the site's cameras."""
+    """The capability of every vendor-model pair of the site's cameras, offering what the
+    cameras of that model stream."""
     caps = model_module.load_caps()
     out = {}
     for cam in stores["cameras"]["cameras"]:
         vendor, model = cam.get("vendor"), cam.get("model")
-        if vendor and model and "%s %s" % (vendor, model) not in out:
-            out["%s %s" % (vendor, model)] = _model_cap(model_module, caps, vendor, model)
+        if not (vendor and model):
+            continue
+        key = "%s %s" % (vendor, model)
+        if key not in out:
+            out[key] = _model_cap(model_module, caps, vendor, model)
         if cam.get("deviceType") == INTERCOM_CAP["deviceType"]:
-            out["%s %s" % (vendor, model)].update(copy.deepcopy(INTERCOM_CAP))
+            out[key].update(copy.deepcopy(INTERCOM_CAP))
+        streamed = cam.get(SAVED_DETAIL, {})
+        if "camVideoType" in streamed:
+            offer_codec(out[key], streamed["camVideoType"])
+        if streamed.get("camAudioType") == G711_AUDIO:
+            out[key]["AudioList"] = out[key].get("AudioList", 0) | G711_AUDIO_BIT
     return out
 
 
@@ -65,7 +93,8 @@ def with_detail(model_module, caps, cam):
     return full
 
 
-# The "detailInfo" settings the camera editor saved for a site camera, kept beside it.
+# A site camera's own "detailInfo" settings, kept beside it: the format and sound of what it
+# streams, and what its editor saved.
 SAVED_DETAIL = "savedDetailInfo"
 
 
@@ -82,6 +111,42 @@ def save_camera(cam, full, values, address_keys, served_kind):
             cam[key] = served_kind(full[key], value)
         else:
             saved[key] = served_kind(detail.get(key), value)
+
+
+# The camera window's video type numbers of the editor's video formats.
+VIDEO_TYPES = {"MJPEG": 1, "MPEG4": 2, "H.264": 3, "MXPEG": 5, "H.265": 6, "H.264+": 7, "H.265+": 8}
+STREAM_KEYS = (("camResolution", "camFps"), ("camLiveResolution", "camLiveFps"), ("camMobileResolution", "camMobileFps"))
+
+
+def _recording_share(model_module, server_id, path):
+    """(share name, volume, mount type) of the folder a camera records into."""
+    folder = next((f for f in model_module.share_folders(server_id) if f["sharePath"] == path), None)
+    if folder is not None:
+        return folder["shareName"], folder["shareVolume"], folder["mountType"]
+    parts = [p for p in str(path or "").split("/") if p]
+    return (parts[-1] if parts else ""), (parts[0] if len(parts) > 1 else ""), 0
+
+
+def listed_details(model_module, caps, cam):
+    """What the camera window's row says of a camera, read from the record GetInfo serves (the
+    editor's record), so the row and the editor tell the same: video and audio format, the
+    storage limits and folder, the streams and how many the model has."""
+    full = with_detail(model_module, caps, cam)
+    detail = full.get("detailInfo", {})
+    cap = caps.get("%s %s" % (cam.get("vendor"), cam.get("model"))) or next(iter(caps.values()), {})
+    share, volume, mount = _recording_share(model_module, full.get("ownerHbId", 0), detail.get("camRecSharePath"))
+    out = {"audioType": detail.get("camAudioType", 0),
+           "is_rotated_by_space": detail.get("camIsRotBySpace", False),
+           "rotation_by_space": detail.get("camRotBySpace", 0),
+           "is_rotated_by_date": detail.get("camIsRotByDate", False),
+           "rotation_by_date": detail.get("camRotByDate", 0),
+           "camRecShare": share, "camRecVolume": volume, "camRecShareMountType": mount,
+           "blThirdStream": cap.get("streamCnt", 1) >= 3,
+           "stm_info": [{"type": n, "resolution": detail.get(res, ""), "fps": detail.get(fps, 0)}
+                        for n, (res, fps) in enumerate(STREAM_KEYS)]}
+    if detail.get("camVideoType") in VIDEO_TYPES:
+        out["type"] = VIDEO_TYPES[detail["camVideoType"]]
+    return out
 
 
 def share_folders(model_module, server_id):

@@ -246,7 +246,7 @@ async def demo_layout_list(ctx):
     demo = _demo()
     reply = await route_module("layouts").layout_list(ctx)
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
-                               else l for l in reply["data"]["layout"]]
+                               else l for l in site.named_now(reply["data"]["layout"], demo.stores)]
     # A timeline layout shows the cameras the account may play back.
     need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
     listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
@@ -258,7 +258,8 @@ async def demo_layout_list(ctx):
 async def demo_layout_load(ctx):
     """The layouts' details, of the layouts and cameras the session's account may see."""
     demo = _demo()
-    listed = rights.layouts(_rights(ctx), demo.stores["layout_details"]["layout"], demo.stores["cameras"]["cameras"])
+    details = site.named_now(demo.stores["layout_details"]["layout"], demo.stores, "cameraList")
+    listed = rights.layouts(_rights(ctx), details, demo.stores["cameras"]["cameras"])
     return {"success": True, "data": {"layout": guarded.with_manual_recording(demo, listed)}}
 
 
@@ -274,6 +275,7 @@ async def demo_layout_save(ctx):
 def _visible_groups(ctx, groups):
     """Camera groups with the members the session's account may see."""
     seen = _rights(ctx)
+    groups = site.groups_now(groups, _demo().stores)
     if seen.full:
         return groups
     by_id = {c["id"]: c for c in _demo().stores["cameras"]["cameras"]}
@@ -731,16 +733,19 @@ def _visible_stores(ctx):
     return dict(stores, cameras=rights.camera_store(seen, stores["cameras"], _int(ctx.params.get("privCamType"), 3)))
 
 
+def _without_saved_detail(record):
+    return {k: v for k, v in record.items() if k != camera_data.SAVED_DETAIL}
+
+
 def _list_record(record, caps, privileges):
-    """A camera of the camera window's page as a server lists it: its streams' resolutions and
-    frame rates (those the editor shows) and, asked with "privilege", the session's rights on
-    it (the demo's accounts may watch and listen to every camera)."""
-    if "stm_info" not in record:
-        detail = site.detailed(record, caps).get("detailInfo", {})
-        record["stm_info"] = [{"type": n, "resolution": detail.get(res, ""), "fps": detail.get(fps, 0)}
-                              for n, (res, fps) in enumerate((("camResolution", "camFps"),
-                                                              ("camLiveResolution", "camLiveFps"),
-                                                              ("camMobileResolution", "camMobileFps")))]
+    """A camera of the camera window's page as a server lists it: its formats, storage and
+    streams as its editor's record has them (one record, one truth) and, asked with
+    "privilege", the session's rights on it (the demo's accounts may watch and listen to every
+    camera)."""
+    model_module = sys.modules.get("tarn_routes_camera_model")
+    if model_module is not None and caps:
+        record.update(camera_data.listed_details(model_module, caps, record))
+    record.pop(camera_data.SAVED_DETAIL, None)
     if privileges:
         record.setdefault("blLiveviewPriv", True)
         record.setdefault("blAudioPriv", True)
@@ -756,7 +761,10 @@ async def demo_camera_list(ctx):
         caps = demo.stores.get("camera_caps", {})
         privileges = str(ctx.params.get("privilege", "")).lower() in ("true", "1")
         listed["cameras"] = [_list_record(c, caps, privileges) for c in listed["cameras"]]
-    return {"success": True, "data": listed}
+        return {"success": True, "data": listed}
+    # The settings the editor saved stay the server's; a list names the camera as it is.
+    return {"success": True, "data": dict(listed, **{key: [_without_saved_detail(c) for c in listed[key]]
+                                                     for key in ("cameras", "delcam") if key in listed})}
 
 
 @registry.handler("demo_camera_change")
@@ -1233,15 +1241,22 @@ async def demo_io_modules(ctx):
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 
-@registry.handler("demo_doors")
-async def demo_doors(ctx):
+def _seed_doors(ctx):
+    """The door site's controllers, rules and log, seeded on first use (a cardholder's new access
+    rule joins these rules)."""
     module = route_module("door")
-    page = ctx.state.extensions.get(module.KEY)
-    if page is None:
+    if ctx.state.extensions.get(module.KEY) is None:
         page = module.site(ctx.state)
         module.add_controllers(page, copy.deepcopy(_demo().stores["doors"]["controllers"]))
         module.add_rules(page, copy.deepcopy(_demo().stores["doors"]["rules"]))
         module.add_logs(page, copy.deepcopy(_demo().stores["doors"].get("logs", [])))
+        # The log report tells the times on the site's clock.
+        page["zone"] = SERVER_ZONE[1]
+
+
+@registry.handler("demo_doors")
+async def demo_doors(ctx):
+    _seed_doors(ctx)
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)
 
 
@@ -1625,6 +1640,12 @@ def _demo_schedule(rows):
     return "".join(cells)
 
 
+# The notification event types of home mode: motion, connection, recording, tampering, audio,
+# input and PIR of the cameras and their doorbell; the I/O module's input and connection; the
+# recorder's fan and heat, its storage; a door's access and alarm.
+HOME_MODE_EVENTS = (0, 1, 2, 3, 4, 5, 6, 7, 11, 15, 16, 17, 24, 25, 30, 31, 42, 43, 44)
+
+
 def _seed_homemode(state, demo):
     """Home mode of the demo's own server: on by schedule since this morning, to go off this
     evening; two bound phones; a geofence the map stand-in names; six action rules."""
@@ -1642,10 +1663,11 @@ def _seed_homemode(state, demo):
     rec = _demo_schedule([(d, 0, 48, 1) for d in range(1, 6)] + [(d, 16, 38, 2) for d in range(1, 6)]
                          + [(0, 0, 48, 3), (6, 0, 48, 3)])
     cameras = [c for c in demo.stores["cameras"]["cameras"] if not c.get("deleted") and c.get("ownerHbId", 0) == 0]
-    events = []
-    for group, types in ((0, range(1, 8)), (1, range(1, 6)), (2, range(1, 5)), (10, range(1, 4)), (11, range(1, 3))):
-        for t in types:
-            events.append({"eventGroupType": group, "eventType": t, "filter": (t + group) % 8})
+    # Each event type once, in its own group, as a server lists them (the page keys its rows by
+    # event type): the cameras' events, the house's I/O module, the recorder and the door.
+    groups = route_module("notification").event_group
+    events = [{"eventGroupType": groups(t), "eventType": t, "filter": (t + groups(t)) % 8}
+              for t in HOME_MODE_EVENTS]
     record = dict(hm.DEFAULT_RECORD)
     record.update({
         "on": True, "reason": 4, "mode_schedule_on": True, "mode_schedule": home_mode,
@@ -1722,4 +1744,5 @@ async def demo_cardholders(ctx):
         module.add_cardholders(page, demo_cardholder_records())
         page["progress"] = [0, 15, 35, 60, 85, 100]
         page["last_card"] = {"card_num": "48812", "card_raw": "3a0be4"}
+    _seed_doors(ctx)
     return await registry.HANDLERS[ctx.entry["inner"]](ctx)

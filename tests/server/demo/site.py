@@ -198,6 +198,47 @@ def _channel(cam, clip, location):
     return ch
 
 
+def _channel_camera(ch, by_site, by_server):
+    """The site camera a layout cell shows: by its site id, else by its server and its id there."""
+    if ch.get("itemType", 0) != 0 or ch.get("archId", 0):
+        return None
+    if "idOnHost" in ch:
+        return by_site.get(ch["idOnHost"])
+    return by_server.get((ch.get("hbId", 0), ch.get("id")))
+
+
+def named_now(layouts, stores, member="Channels"):
+    """Layouts as a server lists them: each camera cell under the camera's name as it is now
+    (a camera renamed in its editor is renamed in every layout that shows it)."""
+    cameras = [c for c in stores["cameras"]["cameras"] if not c.get("deleted")]
+    by_site = {c["id"]: c for c in cameras}
+    by_server = {(c["ownerHbId"], channel_id(c)): c for c in cameras}
+    out = []
+    for layout in layouts:
+        cells = []
+        for ch in layout.get(member) or []:
+            cam = _channel_camera(ch, by_site, by_server)
+            cells.append(dict(ch, name=cam["name"], itemName=cam["name"]) if cam is not None else ch)
+        out.append(dict(layout, **{member: cells}) if member in layout else layout)
+    return out
+
+
+def groups_now(groups, stores):
+    """Camera groups as a server lists them: each member under its camera's name and address now."""
+    by_site = {c["id"]: c for c in stores["cameras"]["cameras"]}
+    out = []
+    for group in groups:
+        members = []
+        for member in group.get("camList", []):
+            cam = by_site.get(member.get("id"))
+            if cam is not None:
+                member = dict(member, **{k: cam[c] for k, c in (("name", "name"), ("ip", "host"))
+                                         if k in member and c in cam})
+            members.append(member)
+        out.append(dict(group, camList=members))
+    return out
+
+
 # The grids a camera-group layout takes: the smallest square one that holds its cameras.
 SQUARE_GRIDS = [n * n for n in range(1, 11)]
 
@@ -445,9 +486,12 @@ def build(gs, seed, port, https):
         streams[(cam["ownerHbId"], channel_id(cam))] = clips.LIVE[n % len(clips.LIVE)]
     streams[(fisheye["ownerHbId"], channel_id(fisheye))] = clips.FISHEYE
     # A camera's record tells its video type: the preview players of the camera apps refuse a
-    # camera whose type is unknown.
+    # camera whose type is unknown. Its editor's record says the same of its video and sound.
     for cam in online + [fisheye]:
-        cam["type"] = VIDEO_TYPE[streams[(cam["ownerHbId"], channel_id(cam))].codec]
+        clip = streams[(cam["ownerHbId"], channel_id(cam))]
+        cam["type"] = VIDEO_TYPE[clip.codec]
+        cam.setdefault(camera_data.SAVED_DETAIL, {}).update(
+            camVideoType=CODEC_NAME[clip.codec], camAudioType=camera_data.G711_AUDIO if clip.audio else 0)
 
     layouts, details = [], []
     for lid, (grid, title) in enumerate(GRID_TYPES, 1):

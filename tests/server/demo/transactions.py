@@ -61,6 +61,8 @@ def seed(state, demo, pos_site, now=None):
     till.setdefault("id_on_rec_server", till["id"])
     kiosk = _kiosk(till["id"] + 1)
     page["devices"] = [pos_site.normalize_device(till, till["id"]), pos_site.normalize_device(kiosk, kiosk["id"])]
+    # The till that prints receipts, known by its id: saves and deletes move the devices about.
+    page["live_till"] = till["id"]
     events, snapshot = _paired_events(demo, till.get("pairedcam_id", 0))
     rng = random.Random(5)
     records = []
@@ -95,7 +97,7 @@ async def _file_receipts(state, demo, pos_site, period):
     while True:
         await asyncio.sleep(period + 8 * 0.4)
         page = pos_site.site(state)
-        till = page["devices"][0] if page["devices"] else None
+        till = next((d for d in page["devices"] if d["id"] == page.get("live_till")), None)
         if till is None:
             continue
         record = _record(page["next_trans"], till, int(time.time()) - 4, 1, receipts.receipt_lines(rng, number))

@@ -7,7 +7,9 @@
       SaveTask        without "id": a new task (next id after the highest), "enabled" as sent,
                       status 0; with "id": the members sent replace the stored ones (a partial
                       save such as the bandwidth window's). Error 400 for an unknown id.
-                      "port", "sizeLimitGB" and "dayLimit" come as text and are stored as ints.
+                      "port", "sizeLimitGB" and "dayLimit" come as text and are stored as ints;
+                      the cameras page's "camInfo" records are kept as the task's "cameras",
+                      and "blAllCam" tells whether "camIds" names none (all cameras).
       LoginSourceHB   the entry's "login": {"loginCode": n (0 ok), "cameras": [...], "hbSerial",
                       "didCode"}; "logins": a list of those, used one per call, the last again.
                       Success answers {"didCode", "hbSerial", "data": {"cameras"}}; a loginCode
@@ -88,13 +90,18 @@ def _save(store, params):
             fields[name] = int(fields[name])
     if "protocol" in fields and isinstance(fields["protocol"], bool):
         fields["protocol"] = 1 if fields["protocol"] else 0
+    # The cameras page names the archived cameras: their records, or no id for all of them.
+    if "camInfo" in fields:
+        chosen = fields.pop("camInfo")
+        fields["cameras"] = [dict(c) for c in chosen if isinstance(c, dict)] if isinstance(chosen, list) else []
+    if isinstance(fields.get("camIds"), str):
+        fields["blAllCam"] = fields["camIds"] == ""
     if task_id is None:
         new_id = max(store["tasks"], default=0) + 1
         task = {"status": 0, "storageAvailable": True, "occupiedSize": 0, "progressPercent": 0,
                 "transmissionSpeed": -1, "migrating": False}
         task.update(fields)
         task["id"] = new_id
-        task.pop("camInfo", None)
         store["tasks"][new_id] = task
         return task
     task = store["tasks"].get(int(task_id))

@@ -1,10 +1,11 @@
 """The camera editor's saves, written into the cameras that Camera GetInfo serves (the
 "camera-model" state): the camera's settings (Camera.Wizard CamSaveAll, its "data"), its
 live-view settings alone (Camera SaveLiveviewParam, "cameraIds" one id) and a camera's
-intercom or optimization settings (Camera Save version 9, "id"). A key the camera record has
-at its top level is written there (the name, address and port under GetInfo's names), any
-other key under "detailInfo"; each in the kind GetInfo served it in (served_kind), so the
-camera reads back as it was first served.
+intercom or optimization settings (Camera Save version 9, "id"). Each saved key is taken under
+the name GetInfo serves it by (RECORD_NAMES; "camDevice" gives the vendor, model and firmware);
+a key the camera record has at its top level is written there, any other under "detailInfo";
+each in the kind GetInfo served it in (served_kind), so the camera reads back as it was first
+served.
 
   POST /__test__/camera-save {}
       installs the entries below until the next reset. Failures are scripted with
@@ -27,8 +28,26 @@ ENTRIES = [
     {"api": "ULVO.Tarnwatch.Camera", "method": "Save", "version": 9, "handler": "camera_save"},
 ]
 
-# Saved keys that GetInfo serves under another name at the camera's top level.
-RECORD_NAMES = {"camName": "name", "camIP": "host", "camPort": "port"}
+# Saved keys that GetInfo serves under another name: the editor's pages, the intercom page and
+# the optimization tabs name their settings their own way, the record as the camera keeps them.
+RECORD_NAMES = {
+    # The device and recording pages.
+    "camName": "name", "camIP": "host", "camPort": "port", "camFirmware": "firmware", "camVendor": "vendor",
+    "camModel": "model", "camChannel": "channel_id", "camRecStoragePath": "camRecSharePath",
+    "camCustom1Detect": "custom1Detect", "camCustom2Detect": "custom2Detect",
+    "camCustom1DIDetect": "custom1DIDetect", "camCustom2DIDetect": "custom2DIDetect",
+    "edgeStgRetrieve": "edgeStgRetrieveAction",
+    # The intercom page.
+    "doorLock": "door_lock", "rexButton": "rex_button", "acsDuration": "acs_duration",
+    "enableCallingNotify": "enable_calling_notify", "CallingNotifyAdoSrcId": "calling_notify_ado_src_id",
+    "CallingNotifyDuration": "calling_notify_duration",
+    # The optimization tabs.
+    "camParamChkList": "param_chklist", "timeServer": "time_server", "periodSyncTimeHour": "period_sync_time_hour",
+    "lastSyncTime": "last_sync_time", "vdoMirror": "video_mirror", "vdoFlip": "video_flip",
+    "vdoRotation": "video_rotation", "expCtrl": "exposure_control", "expMode": "exposure_mode",
+    "dayBegin": "daybegin", "dayEnd": "dayend", "osdStatus": "osd_status", "osdFormat": "osd_format",
+    "osdPosition": "osd_position", "restartDay": "restart_day", "lastRestartTime": "last_restart_time",
+}
 
 # Members that address the request, never stored.
 ADDRESS_KEYS = {"camServerId", "camId", "blEditBeforeEn", "actFromHost", "cameraIds", "id"}
@@ -47,10 +66,27 @@ def _int(value):
         return None
 
 
+def _device_names(device):
+    """The vendor, model and firmware of the device page's "camDevice" ("<vendor> <model>" with
+    "|<firmware>" when there is one); {} for a text of another form."""
+    if not isinstance(device, str) or " " not in device:
+        return {}
+    names, _, firmware = device.partition("|")
+    vendor, _, model = names.partition(" ")
+    out = {"vendor": vendor, "model": model}
+    if firmware:
+        out["firmware"] = firmware
+    return out
+
+
 def record_values(values):
     """The saved settings under the names GetInfo serves them by."""
     out = {}
     for key, value in values.items():
+        if key == "camDevice":
+            for name, part in _device_names(value).items():
+                out.setdefault(name, part)
+            continue
         name = RECORD_NAMES.get(key, key)
         out[name] = _int(value) if name == "port" and _int(value) is not None else value
     return out
@@ -136,8 +172,9 @@ def add_camera(cameras, method, params):
                 camera[name] = params[key]
     else:
         values = record_values(params.get("data") or {})
-        for key in ("name", "host", "port"):
-            camera[key] = values.pop(key, camera.get(key))
+        for key in ("name", "host", "port", "vendor", "model", "firmware", "channel_id"):
+            if key in values:
+                camera[key] = values.pop(key)
         write_camera(camera, values)
     cameras.append(camera)
     return {"success": True, "data": {"id": new_id}}

@@ -16,7 +16,9 @@
     CountByCategoryCardHolder: {"status": {"-1", "0", "1", "2"}} under the same filters
     DelCardHolder {"arrayJson": [{"id"}]}, BlockCardHolder {"arrayJson": [ids]} (each id's
       blocked flag turns over), SaveCardHolder / AddCardHolder {"arrayJson": [record]} (a
-      "photo" data URL becomes a stored photo; a duplicate name or card fails with 519)
+      "photo" data URL becomes a stored photo; a duplicate name or card fails with 519; a new
+      access rule added with the cardholder, its "acsrule_obj", joins the door site's access
+      rules and becomes the cardholder's rule)
     SyncAllCtrlerCardHolder, ImportCardHolder, BatEditCardHolder: a process, answered {"pid"}
       (an import's "importCardHdrList" must be a list of objects of text members; its rows are
       added, a row whose card number or full name is taken replaces that cardholder's fields)
@@ -34,6 +36,7 @@ A cardholder's "status" follows from it: 2 blocked, 1 past its enabled "valid_un
 import csv
 import io
 import json
+import sys
 import time
 import urllib.parse
 
@@ -215,7 +218,36 @@ def store_photo(page, record):
         record["photo_tmstmp"] = page["photo_stamp"]
 
 
-def save(page, params, adding):
+def _rule_ids(value):
+    """The "acsrule_ids" a server keeps: ids joined with "," (the wizard of a new rule sends [0])."""
+    if isinstance(value, list):
+        return ",".join(str(_int(v, -1)) for v in value if _int(v, -1) > 0)
+    return _text(value)
+
+
+def door_rule_sink(state):
+    """Adds an access rule to the door site's rules (routes/door.py), answering its id; None when
+    the run has no door site."""
+    door = sys.modules.get("tarn_routes_door")
+    if door is None:
+        return None
+
+    def add(rule):
+        page = door.site(state)
+        door.add_rules(page, [dict({k: v for k, v in rule.items() if k != "id"}, id=page["next_rule"])])
+        return page["rules"][-1]["id"]
+    return add
+
+
+def _attach_new_rule(record, rule, add_rule):
+    """A cardholder added with a new access rule ("acsrule_obj") gets that rule, stored with the
+    door site's rules, as its own: its id and name replace the 0 the wizard sends."""
+    if isinstance(rule, dict) and rule and add_rule is not None:
+        record["acsrule_ids"] = str(add_rule(rule))
+        record["acsrule_name_list"] = _text(rule["name"])
+
+
+def save(page, params, adding, add_rule=None):
     records = _json(params.get("arrayJson"))
     if not isinstance(records, list) or not records or not all(isinstance(r, dict) for r in records):
         return {"success": False, "error": {"code": 400}}
@@ -229,8 +261,13 @@ def save(page, params, adding):
             data["name"] = data.get("name") or full_name(data.get("first_name"), data.get("last_name"))
             if not data["name"] or clash(page, data, -1):
                 return {"success": False, "error": {"code": 519 if data["name"] else 400}}
+            rule = data.get("acsrule_obj")
+            if isinstance(rule, dict) and rule and not _text(rule.get("name")):
+                return {"success": False, "error": {"code": 400}}
             record = normalize(page, {k: v for k, v in data.items() if k not in ("photo", "del_photo",
                                                                                  "acsrule_obj")})
+            record["acsrule_ids"] = _rule_ids(record["acsrule_ids"])
+            _attach_new_rule(record, rule, add_rule)
             page["cardholders"].append(record)
             if isinstance(data.get("photo"), str):
                 record["photo"] = data["photo"]
@@ -351,7 +388,7 @@ async def cardholder(ctx):
                 record["blocked"] = not record.get("blocked")
         return {"success": True}
     if method in ("SaveCardHolder", "AddCardHolder"):
-        return save(page, params, method == "AddCardHolder")
+        return save(page, params, method == "AddCardHolder", door_rule_sink(ctx.state))
     if method == "UploadCardHolder":
         return upload(ctx)
     if method == "ImportCardHolder" and not import_rows(page, params):

@@ -17,10 +17,14 @@ controllers with their doors and identification points, and their update stamps 
   POST /__test__/door-site also takes "rules": [...] (replaces the access rules).
 ENTRIES lists the dispatch entries of all of them.
 """
+import datetime
 import json
 import time
+import zoneinfo
 
-from tarnserver import registry
+from aiohttp import web
+
+from tarnserver import registry, report
 
 KEY = "door_site"
 API = "ULVO.Tarnwatch.AxisAcsCtrler"
@@ -371,8 +375,10 @@ registry.RESET_HOOKS.append(_reset)
   "auActionTimestamp" and the counts), "door_log_count" (CountByCategoryLog: "date" days in the
   request's "timezoneOffset", "log_level", "ctrler_id"), "door_log_ack" (AckAlarm: the matching
   alarms acknowledged, their "update_time" moved on), "door_log_clear" (ClearLog: the matching
-  entries removed), "door_log_download" (DownloadLog: the matching entries as an HTML table,
-  honouring "Range: bytes=N-").
+  entries removed), "door_log_download" (DownloadLog: the matching entries as the report page,
+  newest first, under a header row: the time on the clock of the site's "zone" (UTC without
+  one), the level, the event and the owner and source as the log list names them; honouring
+  "Range: bytes=N-").
 A request's entries are those its params select: "filterType", "filterSource" and the time
 bounds whenever present (0 is no bound), the keyword, events and event sources when their "bl"
 key is true. "door-fail" scripts failures of these methods too.
@@ -533,29 +539,62 @@ async def door_log_clear(ctx):
     return {"success": True, "data": {"cleared": len(gone)}}
 
 
+# What the report says of an entry, in the words the log list shows it by.
+EVENT_TEXTS = [
+    "Access Granted", "Access Taken", "Access Not Taken", "Access Denied", "Access Control Duress",
+    "Access Point Enabled", "Access Point Disabled", "Area Changed", "Area Removed", "Door Changed", "Door Deleted",
+    "Access Point Changed", "Access Point Deleted", "Identification Point Changed", "Identification Point Deleted",
+    "Device Case Opened", "Device Case Closed", "Digital Input Activated", "Digital Input Normal",
+    "Virtual Input Activated", "Virtual Input Normal", "Network Connection Lost", "Network Normal",
+    "Peer Connection Established", "Peer Connection Lost", "Peer Connection Pairing Failed", "System Ready",
+    "System Not Ready", "Action Failed", "Door Alarm", "Door Mode", "Door Physical State", "Door Warning",
+    "Door Tampering", "Event Alarm Logger", "Logger Dropped {0} Events", "Logger Dropped {0} Alarms",
+    "Identification Point Activated", "Identification Point Request Card", "Identification Point Request PIN",
+    "Identification Point Request REX", "Identification Point Tamper Activate", "Identification Point Tamper Normal",
+    "Identification Point Request Timeout", "Interval Schedule Activate", "Interval Schedule Normal",
+    "Pulse Schedule Trigger", "User Alarm Interval Activate", "User Alarm Interval Normal", "User Alarm Pulse",
+    "Manual Lock", "Manual Access", "Manual Unlock",
+    "Automatically Retrieve Hardware Configuration From Controller", "Synchronize Added Door",
+    "Synchronize Deleted Door", "Synchronize Added Cardholder", "Synchronize Deleted Cardholder"]
+NO_NAME_TEXTS = {0: "Unknown", 1: "Anonymous", 2: "Anonymous", 3: "Unknown Schedule", 4: "Unknown Schedule",
+                 5: "Unknown Controller", 6: "Unknown Door", 7: "Unknown Door", 8: "Unknown Door"}
+LEVEL_TEXTS = {1: "Event", 2: "Alarm"}
+REPORT_COLUMNS = ("Time", "Level", "Event", "Owner", "Source")
+
+
+def event_text(log):
+    kind = _int(log.get("evt_type"))
+    text = EVENT_TEXTS[kind - 1] if 1 <= kind <= len(EVENT_TEXTS) else "Unknown"
+    info = log.get("owner_info") if isinstance(log.get("owner_info"), dict) else {}
+    return text.replace("{0}", str(_int(info.get("log_num"))))
+
+
+def _named(name, kind):
+    return _text(name) or NO_NAME_TEXTS.get(_int(kind), "")
+
+
+def report_rows(logs, zone):
+    """The report's rows: the time on the server's clock, the level, the event and who or what."""
+    try:
+        tz = zoneinfo.ZoneInfo(zone) if zone else datetime.timezone.utc
+    except (zoneinfo.ZoneInfoNotFoundError, ValueError):
+        tz = datetime.timezone.utc
+    return [(datetime.datetime.fromtimestamp(_int(l["tmstmp"]), tz).strftime("%Y/%m/%d %H:%M:%S"),
+             LEVEL_TEXTS.get(_int(l["log_level"]), "Unknown"), event_text(l),
+             _named(l["owner_name"], l["owner_type"]), _named(l["src_name"], l["src_type"])) for l in logs]
+
+
 @registry.handler("door_log_download")
 async def door_log_download(ctx):
-    import html
-    import re
-    from aiohttp import web
     page = log_site(site(ctx.state))
     failed = failure(page, "DownloadLog")
     if failed:
         return web.json_response(failed)
-    rows = "".join("<tr><td>%d</td><td>%d</td><td>%s</td><td>%s</td><td>%d</td></tr>" % (
-        l["tmstmp"], l["evt_type"], html.escape(_text(l["owner_name"])), html.escape(_text(l["src_name"])),
-        l["log_level"]) for l in selected_logs(page, ctx.params))
-    body = ("<html><head><meta charset=\"utf-8\"><title>Access Control Log</title></head><body><table>%s"
-            "</table></body></html>" % rows).encode("utf-8")
-    headers = {"Accept-Ranges": "bytes"}
-    m = re.fullmatch(r"bytes=(\d+)-", ctx.request.headers.get("Range", "").strip()) if ctx.request else None
-    if m:
-        start = int(m.group(1))
-        if start >= len(body):
-            return web.Response(status=416, headers={"Content-Range": "bytes */%d" % len(body)})
-        headers["Content-Range"] = "bytes %d-%d/%d" % (start, len(body) - 1, len(body))
-        return web.Response(status=206, body=body[start:], content_type="text/html", headers=headers)
-    return web.Response(body=body, content_type="text/html", headers=headers)
+    body = report.html_table("Access Control Log", REPORT_COLUMNS,
+                             report_rows(selected_logs(page, ctx.params), page.get("zone")))
+    return report.file_answer(body, ctx.request)
+
+
 # ---- adding and editing controllers, and finding them on the LAN ----
 #
 #   POST /__test__/door-device {"stand_alone": true, "door_count": 2, "readers": [[0, 1], [0]]}

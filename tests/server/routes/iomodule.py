@@ -287,6 +287,8 @@ async def save(ctx):
             port = ports.setdefault(entry.get("idx"), {"idx": entry.get("idx"), "current_state": 0})
             port["name"] = _text(entry.get("name"))
             port["io_type"] = _int(entry.get("type"), port.get("io_type", 3))
+            if "keep" in entry:
+                port["keep_setting"] = bool(entry["keep"])
             if "normal" in entry:
                 port["normal_state"] = _int(entry["normal"])
         module["io_list"] = sorted(ports.values(), key=lambda p: _int(p.get("idx")))

@@ -435,6 +435,19 @@ ENTRIES += [{"api": FILTER_API, "method": "Get", "handler": "notify_filter_get"}
 SOURCE_ENTRIES = [{"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadProfile", "handler": "notify_load_profile"},
                   {"api": "ULVO.Tarnwatch.Transactions.Device", "method": "Enum", "handler": "notify_trans_enum"}]
 
+# The event group of each notification event type, by what the type is about: 1 the system
+# (fans, heat, the snapshot store, failed notices), 2 cameras, 3 I/O modules, 4 video-wall
+# decoders, 5 servers, 6 access control, 8 transactions, 9 the archive vault.
+EVENT_GROUPS = {1: [24, 25, 36, 66, 67, 68], 2: list(range(0, 15)) + [69, 70], 3: [15, 16, 17, 18, 19],
+                4: [20, 21, 22, 23, 75], 5: list(range(26, 36)), 6: list(range(38, 50)) + [71, 73, 74],
+                8: [51, 52, 53, 54], 9: list(range(56, 66)) + [72]}
+
+
+def event_group(event_type):
+    """The group a server lists an event type under; None for a type it does not know."""
+    return next((group for group, types in EVENT_GROUPS.items() if event_type in types), None)
+
+
 # The server application's own filter: (group, event types, channel bits). The daily archive
 # report (72) and an event type the client does not know (90) are listed as a server lists them.
 DEFAULT_FILTER_GROUPS = [(1, [66, 67, 68], 1), (2, [0, 1, 2, 4, 5, 6, 7], 5), (3, [15, 16, 17], 1),

@@ -3,7 +3,10 @@ GetEventConf, SetEventConf, GetEncodingList) and the Transactions add-on of each
 ("ULVO.Tarnwatch.AddOns" GetInfo and Enable for service 7), kept per run.
 
 Save takes "objectJson" (a record): id 0 adds a device under the next id, another id replaces
-that device. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
+that device where it stands in the lists. The record is kept in the server's kinds (the port
+the pages send as text is a number) with the device's real state (normal, disconnected, or
+disabled when saved disabled) in place of the "configuring" the pages send; a member that does
+not read as its kind answers error 401. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
 keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
 run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
 that list too, so "Enum" lists it, and new ids follow the ids already there; so does the POS
@@ -72,6 +75,60 @@ def _listed_devices(state):
     return listed if isinstance(listed, list) else []
 
 
+# The record's members a server keeps as numbers and as flags; the edit pages send the port as
+# text ("0" for a blank one), and the others in these kinds already.
+INT_MEMBERS = ("hb_id", "id", "status", "trans_source", "connector", "port", "baudrate", "databits", "stopbits",
+               "paritycheck", "flowcontrol", "pairedcam_id", "pairedcam_stream", "osd_position", "osd_textalign",
+               "osd_fontsize", "osd_fontstyle", "osd_bg_trans", "osd_keep_seconds", "osd_clear_trigger")
+BOOL_MEMBERS = ("enable", "pairedcam_enable", "osd_enable")
+STATUS_NORMAL, STATUS_DISCONNECTED, STATUS_DISABLED = 0, 1, 2
+
+
+def _as_int(value):
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, str) and value.strip().lstrip("-").isdigit():
+        return int(value)
+    return None
+
+
+def stored_device(sent, kept):
+    """The record a server keeps of a saved device: the members kept before (those the pages do
+    not send), the sent ones in the server's own kinds, and the device's state as the server
+    knows it rather than the "configuring" the pages always send. None when a member does not
+    read as its kind."""
+    out = dict(kept or {})
+    for key, value in sent.items():
+        if key in INT_MEMBERS:
+            value = _as_int(value)
+            if value is None:
+                return None
+        elif key in BOOL_MEMBERS:
+            if not isinstance(value, (bool, int)):
+                return None
+            value = bool(value)
+        out[key] = value
+    known = _as_int((kept or {}).get("status"))
+    if not out.get("enable", True):
+        out["status"] = STATUS_DISABLED
+    elif known in (STATUS_NORMAL, STATUS_DISCONNECTED):
+        out["status"] = known
+    else:
+        out["status"] = STATUS_NORMAL
+    return out
+
+
+def _keep_in_place(devices, record):
+    """record in place of the device of its id (the list keeps its order), or added at the end."""
+    for n, device in enumerate(devices):
+        if device.get("id") == record["id"]:
+            devices[n] = record
+            return
+    devices.append(record)
+
+
 @registry.handler("pos_devices")
 async def pos_devices(ctx):
     page = store(ctx.state)
@@ -83,22 +140,29 @@ async def pos_devices(ctx):
         listed = _listed_devices(ctx.state)
         pos_site = ctx.state.extensions.get("pos_site")
         site_devices = pos_site["devices"] if isinstance(pos_site, dict) else []
-        ident = int(device.get("id") or 0)
+        ident = _as_int(device.get("id") or 0)
+        if ident is None:
+            return {"success": False, "error": {"code": 401}}
+        known = next((d for d in site_devices + listed if d.get("id") == ident), None) if ident else None
+        saved = stored_device(dict(device, id=ident), page["devices"].get(ident) or known)
+        if saved is None:
+            return {"success": False, "error": {"code": 401}}
         if ident == 0:
             ident = max([page["next"]] + [int(d.get("id") or 0) + 1 for d in listed + site_devices])
             page["next"] = ident + 1
-        saved = page["devices"][ident] = dict(device, id=ident)
+            saved["id"] = ident
+        page["devices"][ident] = saved
         if isinstance(pos_site, dict):
             # The POS app's site (routes/pos_site.py), where the run has one, lists it too.
             kept = dict(next((d for d in site_devices if d.get("id") == ident), {}), **saved)
             kept.setdefault("id_on_rec_server", ident)
-            site_devices[:] = [d for d in site_devices if d.get("id") != ident] + [kept]
+            _keep_in_place(site_devices, kept)
             pos_site["next_device"] = max(pos_site.get("next_device", 1), ident + 1)
         if listed is not None and isinstance(listed, list):
             kept = dict(next((d for d in listed if d.get("id") == ident), {}), **saved)
             if kept.get("hb_id", 0) == 0:
                 kept["id_on_rec_server"] = ident
-            listed[:] = [d for d in listed if d.get("id") != ident] + [kept]
+            _keep_in_place(listed, kept)
         pushed = dict(saved)
         pushed.setdefault("hb_id", _server(ctx))
         pushed.setdefault("id_on_rec_server", ident)

@@ -17,9 +17,10 @@ number of list calls.
 ENTRIES lists the dispatch entries of all of them.
 """
 import copy
+import datetime
 import json
 
-from tarnserver import registry
+from tarnserver import registry, report
 
 KEY = "user_privilege"
 API = "ULVO.Tarnwatch.UserPrivilege"
@@ -30,6 +31,9 @@ ENTRIES = [{"api": API, "method": m, "handler": "up_call"} for m in METHODS] + [
     {"api": "ULVO.Tarnwatch.Sort", "method": "Set", "handler": "up_sort_set"}]
 SECTION_KEYS = ("authServerList", "authCamList", "authIOList", "authDoorList", "authEmapList", "authLayoutList",
                 "authPrivOper")
+# The privilege report's columns, and the account states in the users app's words.
+REPORT_COLUMNS = ("User", "Description", "Privilege profile", "Status")
+STATUS_TEXTS = {1: "Normal", 2: "Disabled", 3: "Expired", 4: "Expires on"}
 STRONG_PASSWORD = {"enable": True, "min_length": 8, "mixed_case": True, "included_numeric_char": True,
                    "included_special_char": False, "exclude_username": True}
 
@@ -109,6 +113,24 @@ def profile_of(page, profile_id):
         if profile["id"] == profile_id:
             return profile
     return None
+
+
+EXPIRED, EXPIRES_ON = 3, 4
+
+
+def stored_status(sent, expired_date, today=None):
+    """The state a server keeps of an account the editor disables from a date (it sends 3 with
+    "expiredDate"): expired once that day has come, else active until it (4)."""
+    if sent != EXPIRED:
+        return sent
+    today = today or datetime.date.today().strftime("%Y/%m/%d")
+    return EXPIRED if not expired_date or expired_date <= today else EXPIRES_ON
+
+
+def status_text(user):
+    """An account's state as the users app words it; one that expires names its date."""
+    text = STATUS_TEXTS.get(user.get("status"), "Unknown")
+    return "%s %s" % (text, user.get("expiredDate", "")) if user.get("status") == 4 else text
 
 
 def user_rows(page):
@@ -263,11 +285,12 @@ async def up_call(ctx):
         page["syncing"] = max(page["syncing"], 1)
         return {"success": True}
     if method == "Download":
+        # The report is the file the download queue saves: the page itself.
         rows = [u for u in user_rows(page)
                 if not names_of(params, "uidList") or str(u["uid"]) in names_of(params, "uidList")]
-        body = "<html><body><table>%s</table></body></html>" % "".join(
-            "<tr><td>%s</td><td>%s</td></tr>" % (u["user"], u["privProfileName"]) for u in rows)
-        return {"success": True, "data": {"html": body}}
+        body = report.html_table("User Privilege Report", REPORT_COLUMNS, [
+            (u["user"], u.get("fullname", ""), u["privProfileName"], status_text(u)) for u in rows])
+        return report.file_answer(body, ctx.request)
     if method == "CreateUser":
         name = _text(params.get("userName"))
         if not name or find_user(page, name) is not None or name.lower() == "admin":
@@ -306,7 +329,7 @@ async def up_call(ctx):
             if key in params:
                 user[target] = _text(params[key])
         if "status" in params:
-            user["status"] = _int(params["status"], user["status"])
+            user["status"] = stored_status(_int(params["status"], user["status"]), user.get("expiredDate", ""))
         if "photoName" in params:
             user["photoName"] = _text(params["photoName"])
             user["photoWidth"] = _int(params.get("photoWidth"))

@@ -48,6 +48,7 @@ QObject* NewTestOptimizationAdvanced();
 QObject* NewTestLiveviewEdit();
 QObject* NewTestStreamProfileEdit();
 QObject* NewTestCameraSave();
+QObject* NewTestCameraEditDemo();
 QObject* NewTestCamSearch();
 QObject* NewTestQuickCameraEdit();
 QObject* NewTestCameraAddWizard();
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
                                NewTestLiveviewEdit,
                                NewTestStreamProfileEdit,
                                NewTestCameraSave,
+                               NewTestCameraEditDemo,
                                NewTestCamSearch,
                                NewTestQuickCameraEdit,
                                NewTestCameraAddWizard,

@@ -750,9 +750,10 @@ void TestTransDeviceWindows::addThenEditEndToEnd()
     QVERIFY(StoreTest::WaitFor(
         [&] { return !server.Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty(); }));
 
-    // The device as the list would read it back, edited: name and a new event.
+    // The device as the list reads it back (the server keeps the port as a number), edited:
+    // name and a new event.
     QJsonObject listed = added;
-    listed.insert("port", listed.value("port").toString().toInt());
+    QCOMPARE(listed.value("port").type(), QJsonValue::Double);
     listed.insert("encoding", QStringLiteral("UTF-8"));
     Json::Value record = StoreTest::J(QString::fromUtf8(QJsonDocument(listed).toJson(QJsonDocument::Compact)));
     record["pos_parsing_rule"] = StoreTest::J(

@@ -1,0 +1,517 @@
+#!/usr/bin/python3
+"""What the demo site saves is what it reads back: every settings family the client saves is
+saved with every member changed, in the kinds the client sends, then loaded again and compared
+member by member in the kinds the site served them in.
+
+Run by CTest beside test_demo.py, whose helpers it shares."""
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from test_demo import DemoServer, call, data, post  # noqa: E402
+
+CAMERA = "ULVO.Tarnwatch.Camera"
+
+
+def camera(base, cam_id):
+    return data(base, CAMERA, "GetInfo", 8, cameraIds=str(cam_id))["cameras"][0]
+
+
+def site_camera(base, vendor=None, nth=0):
+    """The nth camera of the logged-in server (of that vendor), as the camera window lists it."""
+    listed = data(base, CAMERA, "List", 9)["cameras"]
+    return [c for c in listed if c.get("ownerHbId") == 0 and not c.get("deleted")
+            and (vendor is None or c.get("vendor") == vendor)][nth]
+
+
+def week(text):
+    return [[int(c) for c in text[d * 48:(d + 1) * 48]] for d in range(7)]
+
+
+def camera_save_all(base):
+    """The full editor's "CamSaveAll": every page's keys, numbers the pages keep as text sent as
+    text, with the live-view keys added to the same "data" as the tab group sends them."""
+    cam = site_camera(base, "Vivex")
+    before = camera(base, cam["id"])
+    schedule = "12" * 168
+    download = "01" * 168
+    sent = {
+        "camServerId": 0, "camId": cam["id"], "blEditBeforeEn": False,
+        "camFirmware": "2.7", "camName": "Gate renamed", "camFolder": "Gate renamed", "camPrefix": "Gate renamed",
+        "camIP": "127.0.0.77", "camPort": "8081", "camDevice": "%s VX-9|2.7" % before["vendor"],
+        "camMountType": "1", "camChannel": "2", "camUserName": "operator", "camPassWord": "new-secret",
+        "camTvStandard": 2, "camVideoType": "MJPEG", "camStreamingType": "HTTP", "camAudioType": 2,
+        "camFov": "wide", "camIsEnableAudio": True, "uiStmNoList": "2,3,1",
+        "camRecStreamNo": 2, "camLiveStreamNo": 3, "camMobileStreamNo": 1,
+        "camResolution": "640x480", "camFps": "12", "camRecBitrateCtrl": 1, "camRecSmartBitrateCtrl": 1,
+        "camRecCbrBitrate": 3072, "camQuality": "4", "camRecAvgBitrate": 900,
+        "camLiveResolution": "320x240", "camLiveFps": "8", "camLiveBitrateCtrl": 2, "camLiveSmartBitrateCtrl": 0,
+        "camLiveCbrBitrate": 768, "camLiveQuality": "2", "camLiveAvgBitrate": 300,
+        "camMobileResolution": "176x144", "camMobileFps": "5", "camMobileBitrateCtrl": 2,
+        "camMobileSmartBitrateCtrl": 0, "camMobileCbrBitrate": 256, "camMobileQuality": "2", "camMobileAvgBitrate": 200,
+        "edgeStgEnabled": True, "edgeStgRecMode": 2, "edgeStgRecDays": 3, "edgeStgRecStartTime": "01:00",
+        "edgeStgRecStopTime": "05:00", "edgeStgRetrieve": 1,
+        "camRecTime": "15", "camPreRecTime": "3", "camPostRecTime": "9", "camIsSetRecFolder": False,
+        "camIsSetEvtPrefix": False, "camRecSharePath": "/volume2/rec", "camIsRotByDate": True, "camRotByDate": "14",
+        "camIsRotBySpace": False, "camRotBySpace": "75",
+        "profileSettingList": "1,0,2,2,1,1,0,0,2,1,0,1", "enableAdvCont": True, "advContTrigEvt": 5,
+        "advContMinDuration": 20, "camSchedule": schedule, "edgeStgDownloadSch": download,
+        "custom1Detect": 4, "custom1DIDetect": 1, "custom2Detect": 8, "custom2DIDetect": 2,
+        "camRtspProtocol": 2, "camRtspKeepAlive": 2, "camApplyCodecOptimization": True,
+        "camCodecOptimization": "high", "camApplyKeyFrameInterval": True, "camKeyFrameInterval": 60,
+        "camDynamicGop": True, "camDynamicFps": True, "blThirdStreamProfile": False,
+        "blDisableRec": True, "camRotOption": 1, "blAudioDisableRec": True, "blEnableExtDI": True,
+        "extDIDev": 5000, "extDIPorts": 3,
+        "doorLock": 1, "doorbell": 1, "rexButton": 1, "acsDuration": "12", "enableCallingNotify": False,
+        "CallingNotifyAdoSrcId": 3, "CallingNotifyDuration": 45,
+        "camLiveMode": 1, "camMobileLiveMode": 2, "enableAdvLive": True, "advLiveTrigAuto": True,
+        "advLiveTrigSingle": True, "advLiveTrigEvt": 6, "advLiveMinDuration": 25, "enableMulticast": True,
+        "enableMulticastMobile": False, "multicastGrpAddr": "239.1.1.1", "multicastVideoPort": "5000",
+        "multicastAudioPort": "5002", "multicastGrpAddrMobile": "", "multicastVideoPortMobile": 0,
+        "multicastAudioPortMobile": 0, "rtspPathTimeout": 2,
+    }
+    post(base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False, data=sent)
+    top = {"name": "Gate renamed", "firmware": "2.7", "host": "127.0.0.77", "port": 8081, "camMountType": 1,
+           "channel_id": "2", "camFov": "wide", "uiStmNoList": "2,3,1", "blDisableRec": True,
+           "blAudioDisableRec": True, "blEnableExtDI": True, "extDIDev": 5000, "extDIPorts": 3,
+           "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 12, "enable_calling_notify": False,
+           "calling_notify_ado_src_id": 3, "calling_notify_duration": 45,
+           "camLiveMode": 1, "camMobileLiveMode": 2, "enableAdvLive": True, "advLiveTrigAuto": True,
+           "advLiveTrigSingle": True, "advLiveTrigEvt": 6, "advLiveMinDuration": 25, "enableMulticast": True,
+           "multicastGrpAddr": "239.1.1.1", "multicastVideoPort": 5000, "multicastAudioPort": 5002,
+           "rtspPathTimeout": 2, "model": "VX-9"}
+    detail = {"camUserName": "operator", "camPassWord": "new-secret", "camTvStandard": 2, "camVideoType": "MJPEG",
+              "camAudioType": 2, "camRecStreamNo": 2, "camLiveStreamNo": 3, "camMobileStreamNo": 1,
+              "camFolder": "Gate renamed", "camPrefix": "Gate renamed",
+              "camResolution": "640x480", "camFps": 12, "camRecBitrateCtrl": 1, "camRecSmartBitrateCtrl": 1,
+              "camRecCbrBitrate": 3072, "camQuality": "4", "camRecAvgBitrate": 900,
+              "camLiveResolution": "320x240", "camLiveFps": 8, "camLiveBitrateCtrl": 2, "camLiveCbrBitrate": 768,
+              "camLiveQuality": "2", "camLiveAvgBitrate": 300, "camMobileResolution": "176x144", "camMobileFps": 5,
+              "camMobileBitrateCtrl": 2, "camMobileCbrBitrate": 256, "camMobileQuality": "2",
+              "camMobileAvgBitrate": 200, "edgeStgEnabled": True, "edgeStgRecMode": 2, "edgeStgRecDays": 3,
+              "edgeStgRecStartTime": "01:00", "edgeStgRecStopTime": "05:00", "edgeStgRetrieveAction": 1,
+              "camRecTime": 15, "camPreRecTime": 3, "camPostRecTime": 9, "camIsSetRecFolder": False,
+              "camIsSetEvtPrefix": False, "camRecSharePath": "/volume2/rec", "camIsRotByDate": True,
+              "camRotByDate": 14, "camIsRotBySpace": False, "camRotBySpace": 75,
+              "profileSettingList": "1,0,2,2,1,1,0,0,2,1,0,1", "enableAdvCont": True, "advContTrigEvt": 5,
+              "advContMinDuration": 20, "camSchedule": week(schedule), "edgeStgDownloadSch": week(download),
+              "custom1Detect": 4, "custom1DIDetect": 1, "custom2Detect": 8, "custom2DIDetect": 2,
+              "camRtspProtocol": 2, "camRtspKeepAlive": 2, "camApplyCodecOptimization": True,
+              "camCodecOptimization": "high", "camApplyKeyFrameInterval": True, "camKeyFrameInterval": 60,
+              "camDynamicGop": True, "camDynamicFps": True, "camRotOption": 1}
+    after = camera(base, cam["id"])
+    return before, after, top, detail
+
+
+def camera_save_v9(base):
+    """The optimization tabs' and the intercom page's "Save" version 9 of one camera."""
+    cam = site_camera(base, "Vivex", 1)
+    before = camera(base, cam["id"])
+    data(base, CAMERA, "Save", 9, id=cam["id"], camParamChkList=80, timeServer="pool.example", periodSyncTimeHour=6,
+         lastSyncTime="2026-01-05 10:00:00", vdoMirror=1, vdoFlip=1, vdoRotation=2, expCtrl=4, expMode=3,
+         dayBegin=6, dayEnd=20, osdStatus=0, osdFormat=2, osdPosition=5, restartDay=3,
+         lastRestartTime="2026-01-04 03:00:00")
+    data(base, CAMERA, "Save", 9, id=cam["id"], doorLock=1, doorbell=1, rexButton=1, acsDuration="12",
+         enableCallingNotify=False, CallingNotifyAdoSrcId=4, CallingNotifyDuration=50)
+    top = {"param_chklist": 80, "time_server": "pool.example", "period_sync_time_hour": 6,
+           "last_sync_time": "2026-01-05 10:00:00", "video_mirror": True, "video_flip": True, "video_rotation": 2,
+           "exposure_control": 4, "exposure_mode": 3, "daybegin": 6, "dayend": 20, "osd_status": False,
+           "osd_format": 2, "osd_position": 5, "restart_day": 3, "last_restart_time": "2026-01-04 03:00:00",
+           "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 12, "enable_calling_notify": False,
+           "calling_notify_ado_src_id": 4, "calling_notify_duration": 50}
+    return before, camera(base, cam["id"]), top, {}
+
+
+def camera_record_rows(before, after, top, detail):
+    rows = [("top " + k, v, after.get(k, "<missing>"), before.get(k)) for k, v in top.items()]
+    rows += [("detailInfo " + k, v, after["detailInfo"].get(k, "<missing>"), before["detailInfo"].get(k))
+             for k, v in detail.items()]
+    return rows
+
+
+POS_DEVICE = "ULVO.Tarnwatch.Transactions.Device"
+
+
+def pos_devices(base):
+    return data(base, POS_DEVICE, "Enum", 1, start=0, limit=100)["data"]
+
+
+def pos_device_save(base):
+    """The POS device edit window's save of the live till: every member its pages own changed,
+    the port as text and the status "configuring", as the pages send them."""
+    before = pos_devices(base)
+    till = next(d for d in before if d["name"] == "Till 1")
+    other_camera = next(c["id"] for c in data(base, CAMERA, "List", 9)["cameras"]
+                        if c.get("ownerHbId") == 0 and c["id"] != till["pairedcam_id"])
+    rule = {"begin": {"pattern": "OPEN", "match_type": 0}, "complete": {"pattern": "CLOSE", "match_type": 0},
+            "cancel": {"pattern": "VOID", "match_type": 0}, "text_rule": []}
+    changed = {"name": "Till 1 front", "connector": 1, "host": "192.0.2.31", "trans_source": 1, "baudrate": 19200,
+               "databits": 7, "stopbits": 2, "paritycheck": 1, "flowcontrol": 2, "encoding": "BIG5",
+               "pos_parsing_rule": rule, "pairedcam_id": other_camera,
+               "pairedcam_stream": 2, "osd_position": 1, "osd_fontsize": 16, "osd_fontstyle": 0,
+               "osd_fontcolor": "#FFAA00", "osd_textalign": 2, "osd_bg_color": "#102030", "osd_bg_trans": 55,
+               "omit_segments": "5", "osd_keep_seconds": 45, "osd_clear_trigger": 1,
+               "osd_clear_trigger_text": "THANK YOU"}
+    sent = dict(changed, id=till["id"], hb_id=till["hb_id"], enable=till["enable"], status=5, port="9200",
+                pairedcam_enable=True)
+    post(base, POS_DEVICE, "Save", 1, objectJson=_json_text(sent), actFromHost=False)
+    after = pos_devices(base)
+    return before, after, dict(changed, port=9200), till
+
+
+IOMODULE = "ULVO.Tarnwatch.IOModule"
+
+
+def io_module_state(base, module_id):
+    module = next(m for m in data(base, IOMODULE, "Enum", 1, start=0, limit=0)["modules"] if m["id"] == module_id)
+    ports = data(base, IOMODULE, "EnumPort", 1, Id=module_id, IP=module["hostname"], Port=module["port"],
+                 Vendor=module["vendor"], Model=module["model"])
+    pairing = data(base, IOMODULE, "GetCamPairing", 1, Id=module_id)
+    return module, ports, pairing
+
+
+def io_module_save(base):
+    """The I/O module editor's "Save": every field of the device, advanced, port and pairing tabs."""
+    before = io_module_state(base, 5000)
+    module, ports, _ = before
+    camera_id = site_camera(base)["id"]
+    # Every other port keeps the settings stored on the device and so sends no normal state.
+    entries = [dict({"idx": p["idx"], "name": "Port %d renamed" % p["idx"], "type": 1 if p["io_type"] == 3 else 3,
+                     "keep": p["idx"] % 2 == 0, "trigger_state": False},
+                    **({} if p["idx"] % 2 == 0 else {"normal": 1 - max(0, p["normal_state"])})) for p in ports]
+    pairing = [{"iomodule_id": 5000, "port_idx": i, "blEnablePairing": i % 2 == 1, "cam_owner_hb_id": 0,
+                "cam_id": camera_id if i % 2 == 1 else 0} for i in range(len(ports))]
+    post(base, IOMODULE, "Save", 1, ownerHbId=0, id=5000, name="Door contacts west", ip="127.0.9.41", port=8080,
+         vendor=module["vendor"], model=module["model"], userName="operator", passWord="io-secret", enabled=True,
+         status=0, DIOdata=entries, CamPairing=pairing, actFromHost=False, ntpEnable=True, timeServer="pool.example")
+    after = io_module_state(base, 5000)
+    rows = [("module " + k, v, after[0].get(k, "<missing>"), module.get(k)) for k, v in (
+        ("name", "Door contacts west"), ("hostname", "127.0.9.41"), ("port", 8080), ("username", "operator"),
+        ("enable_ntp", True), ("time_server", "pool.example"))]
+    for entry, port, old in zip(entries, after[1], ports):
+        rows += [("port %d %s" % (entry["idx"], k), entry[e], port.get(k, "<missing>"), old.get(k)) for k, e in (
+            ("name", "name"), ("io_type", "type"), ("keep_setting", "keep"), ("normal_state", "normal"))
+                 if e in entry and entry[e] != old.get(k)]
+    for sent, got, old in zip(pairing, after[2], before[2]):
+        rows += [("pairing %d %s" % (sent["port_idx"], k), sent[k], got.get(k, "<missing>"), old.get(k))
+                 for k in ("blEnablePairing", "cam_id") if sent["port_idx"] % 2 == 1]
+    return rows
+
+
+def saved(base, api, method, version=1, **params):
+    """A save in the client's form (a POST, as long forms go), which must succeed."""
+    reply = post(base, api, method, version, **params)
+    assert reply.get("success"), "%s %s failed: %r" % (api, method, reply)
+
+
+def rows_of(family, expected, got, before):
+    return [("%s %s" % (family, k), v, got.get(k, "<missing>"), before.get(k)) for k, v in expected.items()]
+
+
+def notification_save(base):
+    """The Notification app's three tabs: e-mail (own mode), advanced, push service."""
+    mail_api, push_api, adv_api = MAIL_API, PUSH_API, "ULVO.Tarnwatch.Notification"
+    mail_before = data(base, mail_api, "GetSetting", 1)
+    adv_before = data(base, adv_api, "GetAdvSetting", 1)
+    push_before = data(base, push_api, "GetSetting", 1)
+    mail = {"attachSnapshot": False, "enableInterval": False, "msgInterval": 9, "mailEnable": False,
+            "primaryEmail": "desk@harbour.example", "secondaryEmail": "", "subjectPrefix": "[Harbour]",
+            "smtpServer": "smtp.harbour.example", "smtpServerPort": 465, "auth": False, "authUserName": "desk",
+            "authPassword": "mail-secret", "ssl": False, "senderName": "Harbour desk",
+            "senderMail": "desk@harbour.example"}
+    saved(base, mail_api, "SetSetting", 1, mailMethod=0, smtpServerProvider="CUSTOM",
+         mail_recipient="desk@harbour.example", oauthApply=False, **mail)
+    adv = {"blSyncHollexNotify": not adv_before["blSyncHollexNotify"], "blCompactMsg": not adv_before["blCompactMsg"],
+           "tq_pkg_name": "Harbourwatch", "company_name": "Harbour", "CompactMsgInterval": 300}
+    saved(base, adv_api, "SetAdvSetting", 1, **adv)
+    push = {"ulvoMailEnable": False, "primaryEmail": "desk@harbour.example", "secondaryEmail": "",
+            "mobileEnable": False, "attachSnapshot": False, "enableInterval": True, "msgInterval": 7}
+    saved(base, push_api, "SetSetting", 1, **push)
+    return (rows_of("e-mail", mail, data(base, mail_api, "GetSetting", 1), mail_before)
+            + rows_of("advanced", adv, data(base, adv_api, "GetAdvSetting", 1), adv_before)
+            + rows_of("push", push, data(base, push_api, "GetSetting", 1), push_before))
+
+
+MAIL_API = "ULVO.Tarnwatch.Notification.Email"
+PUSH_API = "ULVO.Tarnwatch.Notification.PushService"
+LOG_API = "ULVO.Tarnwatch.Log"
+
+
+def log_sending_save(base):
+    """The Log app's log-sending page: the six "logSendCfg" members."""
+    before = data(base, LOG_API, "GetSendLogSetting", 1)["logSendCfg"]
+    cfg = {"enable_send": not before["enable_send"], "destination_ip": "syslog.harbour.example",
+           "port": 6514, "protocol": "tcp" if before["protocol"] != "tcp" else "udp",
+           "format": "IETF" if before["format"] != "IETF" else "BSD", "enable_ssl": not before["enable_ssl"]}
+    saved(base, LOG_API, "SetSendLogSetting", 1, logSendCfg=cfg)
+    return rows_of("log sending", cfg, data(base, LOG_API, "GetSendLogSetting", 1)["logSendCfg"], before)
+
+
+ARCHIVE_API = "ULVO.Tarnwatch.Archiving.Pull"
+
+
+def archiving_save(base):
+    """The archive task editor's save of one task: the members of its six pages (numbers the
+    storage and source pages keep as text sent as text, the protocol as a flag)."""
+    before = data(base, ARCHIVE_API, "ListTask")["task"][0]
+    source = data(base, ARCHIVE_API, "LoginSourceHB", id=before["id"])["data"]["cameras"]
+    chosen = source[:2]
+    cam_info = [{"id": c["id"], "newName": c.get("newName", ""), "vendor": c.get("vendor", ""),
+                 "model": c.get("model", ""), "firmware": c.get("firmware", ""), "channel": c.get("channel", ""),
+                 "folder": c.get("folder", ""), "ip": c.get("ip", ""), "port": c.get("port", 80),
+                 "deleted": c.get("deleted", False), "status": c.get("status", 1), "channel_id": c.get("channel", "")}
+                for c in chosen]
+    week = "".join(str((d + h) % 2) for d in range(7) for h in range(48))
+    sent = {"id": before["id"], "name": before["name"] + " edited", "type": 3 if before["type"] != 3 else 1,
+            "execTime": 0, "schedule": week,
+            "hostname": before["hostname"], "port": str(before["port"] + 1), "protocol": not before["protocol"],
+            "username": "archiver", "passwd": "arch-secret", "srcHbId": before.get("srcHbId", 0),
+            "camIds": ",".join(str(c["id"]) for c in chosen), "camInfo": cam_info,
+            "recStartTm": 1700000000, "recEndTm": 0, "recSchedule": week[::-1],
+            "storagePath": "/volume2/archive", "blCustomFolder": True, "customFolder": "harbour",
+            "blLimitBySize": not before.get("blLimitBySize", False), "sizeLimitGB": "250", "blLimitByDate": True, "dayLimit": "45",
+            "blRotateFile": not before.get("blRotateFile", False), "blUseRecDet": not before.get("blUseRecDet", False),
+            "recMode": "1,2", "blSrcRecNoOverlap": True, "hbSerial": before.get("hbSerial", ""),
+            "didCode": "dev-code"}
+    saved(base, ARCHIVE_API, "SaveTask", **sent)
+    after = next(t for t in data(base, ARCHIVE_API, "ListTask")["task"] if t["id"] == before["id"])
+    expected = {k: sent[k] for k in ("name", "type", "schedule", "username", "camIds", "recStartTm", "recSchedule",
+                                     "storagePath", "blCustomFolder", "customFolder", "blLimitBySize",
+                                     "blRotateFile", "blUseRecDet", "recMode")}
+    expected.update(port=before["port"] + 1, protocol=0 if before["protocol"] else 1, sizeLimitGB=250, dayLimit=45)
+    rows = rows_of("archive task", expected, after, before)
+    rows.append(("archive task cameras", [c["id"] for c in chosen], [c.get("id") for c in after.get("cameras", [])],
+                 [c.get("id") for c in before.get("cameras", [])]))
+    # Another task set to archive every camera of its source.
+    other = data(base, ARCHIVE_API, "ListTask")["task"][1]
+    saved(base, ARCHIVE_API, "SaveTask", id=other["id"], camIds="", camInfo=None)
+    every = next(t for t in data(base, ARCHIVE_API, "ListTask")["task"] if t["id"] == other["id"])
+    rows += rows_of("archive task", {"blAllCam": True}, every, other)
+    # Secrets stay the server's.
+    rows.append(("archive task hands out its password", False, "passwd" in after, True))
+    return rows
+
+
+HOME_API = "ULVO.Tarnwatch.HomeMode"
+
+
+def home_mode_save(base):
+    """The Home Mode app's saves: schedule, the profile's general, recording and notification
+    pages, and the geofence."""
+    before = data(base, HOME_API, "GetInfo", 1)
+    schedule = "".join(str((d * 48 + h) // 5 % 2) for d in range(7) for h in range(48))
+    rec = "".join(str((d + h) % 4) for d in range(7) for h in range(48))
+    saved(base, HOME_API, "SaveSchedule", 1, mode_schedule_on=not before["mode_schedule_on"], mode_schedule=schedule)
+    general = {"rec_schedule_on": not before["rec_schedule_on"], "notify_on": not before["notify_on"],
+               "streaming_on": not before["streaming_on"], "actrule_on": not before["actrule_on"],
+               "cameras": "-1", "io_modules": "5000"}
+    saved(base, HOME_API, "SaveProfileGeneral", 1, **general)
+    system = {"rec_schedule": rec, "custom1_det": 8, "custom2_det": 5, "custom1_di": 0, "custom2_di": 1,
+              "stream_profile": "2,2,1,1,0,0", "actrules": "3,4"}
+    saved(base, HOME_API, "SaveSysSetting", 1, save_rec_schedule=True, save_stream_profile=True,
+         save_action_rule=True, **system)
+    filters = {str(e["eventType"]): 7 - e["filter"] for e in before["notify_event_list"]}
+    saved(base, HOME_API, "SaveNotifyFilter", 1, **filters)
+    fence = {"geo_lat": before["geo_lat"] + 0.01, "geo_lng": before["geo_lng"] - 0.01, "geo_radius": 450,
+             "geo_delay_time": 60}
+    saved(base, HOME_API, "SaveGeofence", 1, **fence)
+    after = data(base, HOME_API, "GetInfo", 1)
+    expected = dict(general, mode_schedule_on=not before["mode_schedule_on"], mode_schedule=schedule, **system, **fence)
+    got = {str(e["eventType"]): e["filter"] for e in after["notify_event_list"]}
+    was = {str(e["eventType"]): e["filter"] for e in before["notify_event_list"]}
+    return rows_of("home mode", expected, after, before) + rows_of("home mode notification", filters, got, was)
+
+
+SNAPSHOT_API = "ULVO.Tarnwatch.SnapShot"
+
+
+def snapshot_settings_save(base):
+    """The Snapshot app's advanced page: all nine members of the settings record."""
+    before = data(base, SNAPSHOT_API, "GetSetting", 1)["setting"]
+    setting = {"addTimestamp": not before["addTimestamp"], "timestampPosition": 1 - before["timestampPosition"],
+               "limitTotalSize": not before["limitTotalSize"], "limitSizeInMB": 2048,
+               "limitByTime": not before["limitByTime"], "limitTimeInDate": 90, "storagePath": "/volume2/rec",
+               "sortInfo": 1 - before["sortInfo"], "namingRule": 1 - before["namingRule"]}
+    saved(base, SNAPSHOT_API, "SaveSetting", 1, **setting)
+    return rows_of("snapshot settings", setting, data(base, SNAPSHOT_API, "GetSetting", 1)["setting"], before)
+
+
+DOOR_API = "ULVO.Tarnwatch.AxisAcsCtrler"
+
+
+def door_controller_save(base):
+    """The door controller editor's "Save": the controller, each door and its identification
+    points, the password left as the placeholder the editor shows for "unchanged"."""
+    before = next(c for c in data(base, DOOR_API, "Enum", 1, start=0, limit=50)["data"] if c["id"] == 1)
+    camera = site_camera(base, nth=3)
+    doors = [{"name": d["name"] + " west", "enable_cam": not d["enable_cam"], "cam_hb_id": camera["ownerHbId"],
+              "cam_id": camera["id"] if not d["enable_cam"] else 0, "access_time": d["access_time"] + 3,
+              "long_access_time": d["long_access_time"] + 5, "token": d["token"],
+              "auth_profile_schedule": [{"direction": s["direction"], "schedule": "0" * 168 + "1" * 168,
+                                         "custom_auth": "pin"} for s in d["auth_profile_schedule"]]}
+             for d in before["door"]]
+    points = [dict(p, enable_pin_range=True, min_pin_length=5, max_pin_length=8) for p in before["idpoint"]]
+    controller = {"enable": True, "door": doors, "id": before["id"], "name": before["name"] + " B",
+                  "host": "127.0.8.21", "port": before["port"] + 1, "username": "admin2", "password": "k7_Xm-4_",
+                  "time_server": "pool.example", "time_zone": "Europe/Berlin", "idpoint": points}
+    post(base, DOOR_API, "Save", 1, arrayJson=_json_text([controller]))
+    after = next(c for c in data(base, DOOR_API, "Enum", 1, start=0, limit=50)["data"] if c["id"] == 1)
+    rows = rows_of("controller", {k: controller[k] for k in ("name", "host", "port", "username", "time_server",
+                                                             "time_zone")}, after, before)
+    for sent, got, old in zip(doors, after["door"], before["door"]):
+        rows += rows_of("door %s" % sent["token"], {k: v for k, v in sent.items() if k not in ("token", "cam_hb_id")},
+                        got, old)
+    for sent, got, old in zip(points, after["idpoint"], before["idpoint"]):
+        rows += rows_of("id point %d" % sent["id"], {k: sent[k] for k in ("min_pin_length", "max_pin_length")},
+                        got, old)
+    return rows
+
+
+USER_API = "ULVO.Tarnwatch.UserPrivilege"
+
+
+def users(base):
+    return data(base, USER_API, "Enum", start=0, limit=-1, enumMode=0, status="1,2,3,4", privilege=4)["Account"]
+
+
+def user_save(base):
+    """The user editor's "EditUser": name, description, language, password and an account
+    disabled from a later date, which a server keeps as active until that date."""
+    before = next(u for u in users(base) if u["status"] == 1 and u["user"] != "guard")
+    detail_before = data(base, USER_API, "Detail", userName=before["user"])
+    later = "2099/12/31"
+    sent = {"editInfo": True, "id": before["id"], "userName": before["user"], "oriDisplayLang": before["lang"],
+            "newName": before["user"] + "2", "userDesc": "Night desk", "displayLang": "deu" if before["lang"] != "deu"
+            else "fre", "userPwd": "1", "userConfirmPwd": "2", "status": 3, "expiredDate": later}
+    saved(base, USER_API, "EditUser", **sent)
+    after = data(base, USER_API, "Detail", userName=sent["newName"])
+    expected = {"user": sent["newName"], "fullname": "Night desk", "lang": sent["displayLang"], "status": 4,
+                "expiredDate": later}
+    return rows_of("user", expected, after, detail_before)
+
+
+def system_save(base):
+    """The System app's network interface and time settings."""
+    ethernet = data(base, "ULVO.Core.Network.Ethernet", "list", 1)[0]
+    config = {"ifname": ethernet["ifname"], "is_default_gateway": not ethernet.get("is_default_gateway", False),
+              "enable_ha_ip": False, "mtu": 9000, "use_dhcp": False, "ip": "192.168.1.77", "mask": "255.255.0.0",
+              "gateway": "192.168.1.254", "dns": "192.168.1.53", "enable_vlan": True, "vlan_id": 12}
+    saved(base, "ULVO.Core.Network.Ethernet", "set", 1, configs=[config])
+    after = next(e for e in data(base, "ULVO.Core.Network.Ethernet", "list", 1) if e["ifname"] == config["ifname"])
+    # The interface keeps its fixed address (no DHCP) and its high-availability setting.
+    rows = rows_of("network %s" % config["ifname"],
+                   {k: v for k, v in config.items() if k not in ("ifname", "enable_ha_ip", "use_dhcp")}, after, ethernet)
+    # The clock set by hand, then kept by a time server.
+    time_before = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    manual = {"timezone": "Taipei" if time_before.get("timezone") != "Taipei" else "Amsterdam",
+              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4", "hour": 5, "minute": 6, "second": 7}
+    saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=manual)
+    set_by_hand = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    rows += rows_of("time", {k: v for k, v in manual.items() if k != "change_time"}, set_by_hand, time_before)
+    ntp = {"timezone": time_before.get("timezone"), "enable_ntp": "ntp", "server": "time.harbour.example"}
+    saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=ntp)
+    rows += rows_of("time", ntp, data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"], set_by_hand)
+    return rows
+
+
+VD_API = "ULVO.Tarnwatch.Viewdeck"
+
+
+def decoder_save(base):
+    """The decoder settings editor's "Edit": the name and the system settings."""
+    before = next(d for d in data(base, VD_API, "Enum", 1)["VD"] if d["id"] == 1)
+    sent = {"name": before["name"] + " 2", "ip": before["ip"], "platform": before["platform"], "vdId": before["id"],
+            "mac": before["macAddr"], "version": before["version"], "maxch": str(before["maxch"]),
+            "capFlags": str(before["capFlags"]), "dhcp": "manual", "newIP": "192.168.10.61",
+            "subnet": "255.255.0.0", "gateway": "192.168.10.254", "dns": "192.168.10.53",
+            "timezone": "Taipei" if before["timezone"] != "Taipei" else "Greenwich", "language": "deu"}
+    saved(base, VD_API, "Edit", 1, data=sent)
+    after = next(d for d in data(base, VD_API, "Enum", 1)["VD"] if d["id"] == 1)
+    expected = {"name": sent["name"], "ip": sent["newIP"], "mask": sent["subnet"], "gateway": sent["gateway"],
+                "dns": sent["dns"], "timezone": sent["timezone"], "language": sent["language"]}
+    return rows_of("decoder", expected, after, before)
+
+
+FAMILIES = [
+    ("I/O module", io_module_save), ("notification", notification_save), ("log sending", log_sending_save),
+    ("archiving", archiving_save), ("home mode", home_mode_save), ("snapshot settings", snapshot_settings_save),
+    ("door controller", door_controller_save), ("user", user_save), ("system network and time", system_save),
+    ("video-wall decoder", decoder_save),
+]
+
+
+def _json_text(value):
+    import json
+    return json.dumps(value, separators=(",", ":"))
+
+
+def kinds(value):
+    """A value with every scalar tagged by its JSON kind, so True and 1 differ."""
+    if isinstance(value, dict):
+        return {k: kinds(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [kinds(v) for v in value]
+    return (type(value).__name__, value)
+
+
+class TestDemoSaves(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
+        cls.base = cls.server.base
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def assertReadBack(self, rows):
+        """rows: (member, expected, read back, first served). A member reads back as saved, in
+        the kind the site first served it in; a member that already held the saved value does
+        not show that the save reached it."""
+        for member, expected, got, served in rows:
+            with self.subTest(member=member):
+                self.assertNotEqual(kinds(served), kinds(expected), "%s was not changed by the save" % member)
+                self.assertEqual(kinds(got), kinds(expected))
+                if served is not None:
+                    self.assertEqual(type(got), type(served), "%s changed its kind" % member)
+
+    def test_camera_settings_read_back_as_saved(self):
+        for family, save in (("camera CamSaveAll", camera_save_all), ("camera Save v9", camera_save_v9)):
+            with self.subTest(family=family):
+                self.assertReadBack(camera_record_rows(*save(self.base)))
+
+    def test_pos_device_reads_back_in_the_servers_kinds_in_its_place(self):
+        before, after, changed, till = pos_device_save(self.base)
+        saved = next(d for d in after if d["id"] == till["id"])
+        self.assertReadBack([(k, v, saved.get(k, "<missing>"), till.get(k)) for k, v in changed.items()])
+        # The state the server knows, not the "configuring" every save sends; and the devices
+        # stay in their order, so the live till is still the first.
+        self.assertEqual(saved["status"], till["status"])
+        self.assertEqual([d["id"] for d in after], [d["id"] for d in before])
+
+    def test_every_settings_family_reads_back_as_saved(self):
+        for family, save in FAMILIES:
+            with self.subTest(family=family):
+                self.assertReadBack(save(self.base))
+
+
+class TestCameraAdd(unittest.TestCase):
+    def test_complete_add_keeps_the_device_at_the_top_of_the_record(self):
+        from demo import handlers
+        saving = handlers.route_module("camera_save")
+        cameras = [{"id": 1, "name": "Gate", "detailInfo": {}}]
+        reply = saving.save_reply(cameras, "CamSaveAll", {"data": {
+            "camId": 0, "camName": "Dock", "camIP": "127.0.0.9", "camPort": "8080", "camChannel": "2",
+            "camFirmware": "1.4", "camDevice": "Vivex VX-3200|1.4", "camFps": "12"}})
+        added = next(c for c in cameras if c["id"] == reply["data"]["id"])
+        self.assertEqual({k: added.get(k) for k in ("name", "host", "port", "vendor", "model", "firmware", "channel_id")},
+                         {"name": "Dock", "host": "127.0.0.9", "port": 8080, "vendor": "Vivex", "model": "VX-3200",
+                          "firmware": "1.4", "channel_id": "2"})
+        self.assertEqual(added["detailInfo"].get("camFps"), "12")
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
