@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <cctype>
+#include <cstring>
 
 namespace {
 const char kMask[] = "****";
@@ -15,16 +16,106 @@ bool IsSpace(char c)
 }
 
 // End (one past) of the JSON string token starting at the quote at `from`; the text
-// end when it is cut.
-int StringEnd(const QByteArray& text, int from)
+// end when it is cut. `escapedQuote`, when given, tells whether the string holds a quote
+// of its own (\"), the mark of a JSON text carried as a string.
+int StringEnd(const QByteArray& text, int from, bool* escapedQuote = nullptr)
 {
     for (int i = from + 1; i < text.size(); ++i) {
-        if (text[i] == '\\')
+        if (text[i] == '\\') {
+            if (escapedQuote && i + 1 < text.size() && text[i + 1] == '"')
+                *escapedQuote = true;
             ++i;
-        else if (text[i] == '"')
+        } else if (text[i] == '"') {
             return i + 1;
+        }
     }
     return text.size();
+}
+
+// The four hex digits at `at` as a UTF-16 unit, or -1.
+int HexUnit(const QByteArray& text, int at)
+{
+    if (at + 4 > text.size())
+        return -1;
+    for (int i = at; i < at + 4; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return -1;
+    return text.mid(at, 4).toInt(nullptr, 16);
+}
+
+// Whether the JSON string token [from, to) ends with its closing quote: a cut text may end
+// inside the string, even just after an escaped quote.
+bool IsClosedString(const QByteArray& text, int from, int to)
+{
+    if (to - from < 2 || text[to - 1] != '"')
+        return false;
+    int backslashes = 0;
+    for (int i = to - 2; i > from && text[i] == '\\'; --i)
+        ++backslashes;
+    return backslashes % 2 == 0;
+}
+
+// The one-letter escapes of JSON strings and the characters they stand for.
+const char kEscapeLetters[] = "bfnrt\"\\/";
+const char kEscapedChars[] = "\b\f\n\r\t\"\\/";
+
+// The content of the JSON string token [from, to) (quotes included, the closing one may be
+// missing when the text is cut) with its escapes read, as UTF-8.
+QByteArray UnescapeJsonString(const QByteArray& text, int from, int to)
+{
+    const int end = IsClosedString(text, from, to) ? to - 1 : to;
+    QByteArray out;
+    out.reserve(end - from);
+    for (int i = from + 1; i < end; ++i) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 >= end) {
+            out.append(c);
+            continue;
+        }
+        const char e = text[++i];
+        const char* letter = e != 'u' ? std::strchr(kEscapeLetters, e) : nullptr;
+        const int unit = e == 'u' ? HexUnit(text, i + 1) : -1;
+        if (letter && e != '\0') {
+            out.append(kEscapedChars[letter - kEscapeLetters]);
+        } else if (unit < 0) {
+            // Not an escape JSON knows: kept as written.
+            out.append('\\');
+            out.append(e);
+        } else {
+            i += 4;
+            QString units{QChar(ushort(unit))};
+            // A character past the first plane comes as two escaped halves.
+            const bool pair =
+                QChar::isHighSurrogate(uint(unit)) && i + 2 < end && text[i + 1] == '\\' && text[i + 2] == 'u';
+            const int low = pair ? HexUnit(text, i + 3) : -1;
+            if (low >= 0 && QChar::isLowSurrogate(uint(low))) {
+                units.append(QChar(ushort(low)));
+                i += 6;
+            }
+            out.append(units.toUtf8());
+        }
+    }
+    return out;
+}
+
+// `text` as the content of a JSON string (without its quotes).
+QByteArray EscapeJsonString(const QByteArray& text)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / 4);
+    for (const char c : text) {
+        const char* escaped = c != '\0' && c != '/' ? std::strchr(kEscapedChars, c) : nullptr;
+        if (escaped) {
+            out.append('\\');
+            out.append(kEscapeLetters[escaped - kEscapedChars]);
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out.append("\\u00");
+            out.append(QByteArray::number(int(c), 16).rightJustified(2, '0'));
+        } else {
+            out.append(c);
+        }
+    }
+    return out;
 }
 
 // End (one past) of the JSON value starting at `from`: a string, a balanced object
@@ -57,8 +148,31 @@ int ValueEnd(const QByteArray& text, int from)
     return i;
 }
 
-// JSON members: "name" : value, where the name is secret.
-QByteArray MaskJsonMembers(const QByteArray& text)
+// A request may carry a JSON text as a string value (a list of cardholders or a door
+// controller as "arrayJson"), and a forwarded call carries that request as JSON again:
+// strings are looked into this many levels deep.
+constexpr int kNestedJsonLevels = 3;
+
+QByteArray MaskJsonMembers(const QByteArray& text, int depth = 0);
+
+// A JSON string token [from, to) that holds a JSON text of its own is looked into with its
+// escapes read; when that text held a secret, the token is shown masked and escaped
+// again, else as it stands.
+QByteArray MaskNestedJsonString(const QByteArray& text, int from, int to, int depth)
+{
+    const QByteArray token = text.mid(from, to - from);
+    if (depth >= kNestedJsonLevels)
+        return token;
+    const QByteArray inner = UnescapeJsonString(text, from, to);
+    const QByteArray masked = MaskJsonMembers(inner, depth + 1);
+    if (masked == inner)
+        return token;
+    return '"' + EscapeJsonString(masked) + (IsClosedString(text, from, to) ? "\"" : "");
+}
+
+// JSON members: "name" : value, where the name is secret; a string that holds a JSON
+// text is looked into as well.
+QByteArray MaskJsonMembers(const QByteArray& text, int depth)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -68,15 +182,20 @@ QByteArray MaskJsonMembers(const QByteArray& text)
             out.append(text[i++]);
             continue;
         }
-        const int end = StringEnd(text, i);
-        out.append(text.constData() + i, end - i);
+        bool nested = false;
+        const int end = StringEnd(text, i, &nested);
         int colon = end;
         while (colon < text.size() && IsSpace(text[colon]))
             ++colon;
         if (colon >= text.size() || text[colon] != ':' || end - i < 2) {
+            if (nested)
+                out.append(MaskNestedJsonString(text, i, end, depth));
+            else
+                out.append(text.constData() + i, end - i);
             i = end;
             continue;
         }
+        out.append(text.constData() + i, end - i);
         const QString name = QString::fromUtf8(text.constData() + i + 1, end - i - 2);
         int value = colon + 1;
         while (value < text.size() && IsSpace(text[value]))

@@ -18,8 +18,9 @@ bool IsSecretName(const QString& name);
 
 // A body as a log line shows it: every secret value is replaced by "****", in JSON
 // text (a member of a secret name, whatever its value: text, number, object, array;
-// also in text that does not parse) and in form or query text (name=value pairs);
-// then the text is cut to at most kLogBodyBytes with a note of the full size.
+// also in text that does not parse, and in a JSON text carried as a string value, a few
+// levels deep) and in form or query text (name=value pairs, percent-encoded values looked
+// into); then the text is cut to at most kLogBodyBytes with a note of the full size.
 constexpr int kLogBodyBytes = 4096;
 QByteArray MaskBodyForLog(const QByteArray& body);
 

@@ -757,6 +757,9 @@ private slots:
                                                      << "http://h/p?a=1#x&_sid=****";
         QTest::newRow("device token in query") << "http://h/auth.cgi?device_name=pc&device_id=tok"
                                                << "http://h/auth.cgi?device_name=pc&device_id=****";
+        QTest::newRow("json text in a query value")
+            << "http://h/webapi/entry.cgi?arrayJson=%22%5B%7B%5C%22pin%5C%22%3A%5C%221%5C%22%7D%5D%22&a=1"
+            << "http://h/webapi/entry.cgi?arrayJson=%22%5B%7B%5C%22pin%5C%22%3A%5C%22****%5C%22%7D%5D%22&a=1";
         QTest::newRow("one-time password and pin in query")
             << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=123456&pin=%2212%22"
             << "http://h/webapi/entry.cgi?api=%22A%22&otpCode=****&pin=****";
@@ -843,6 +846,45 @@ private slots:
         QTest::newRow("cardholder save forwarded, encoded")
             << QByteArray("webAPI=%7B%22pin%22%3A%2212%22%2C%22id%22%3A1%7D")
             << QByteArray("webAPI=%7B%22pin%22%3A%22****%22%2C%22id%22%3A1%7D");
+        // Cardholder adds and edits and door controller saves send their records as one JSON
+        // text in a string member ("arrayJson"): its secrets are masked inside that text.
+        QTest::newRow("json text in a json member")
+            << QByteArray("{\"arrayJson\":\"[{\\\"pin\\\":\\\"1234\\\",\\\"card_num\\\":\\\"5678\\\"}]\"}")
+            << QByteArray("{\"arrayJson\":\"[{\\\"pin\\\":\\\"****\\\",\\\"card_num\\\":\\\"****\\\"}]\"}");
+        QTest::newRow("quoted json text as a form value")
+            << QByteArray("arrayJson=\"[{\\\"host\\\":\\\"h\\\",\\\"password\\\":\\\"s3cret\\\"}]\"&x=1")
+            << QByteArray("arrayJson=\"[{\\\"host\\\":\\\"h\\\",\\\"password\\\":\\\"****\\\"}]\"&x=1");
+        QTest::newRow("quoted json text as a form value, encoded")
+            << QByteArray("arrayJson=%22%5B%7B%5C%22pin%5C%22%3A%5C%221234%5C%22%7D%5D%22")
+            << QByteArray("arrayJson=%22%5B%7B%5C%22pin%5C%22%3A%5C%22****%5C%22%7D%5D%22");
+        QTest::newRow("json text in a forwarded call, encoded")
+            << QByteArray(
+                   "api=%22ULVO.Tarnwatch.CMS%22&hbId=2&webAPI=%7B%22api%22%3A%22ULVO.Tarnwatch.AxisAcsCtrler%22%2C%"
+                   "22arrayJson%22%3A%22%5B%7B%5C%22host%5C%22%3A%5C%2210.0.0.9%5C%22%2C%5C%22password%5C%22%3A%5C%"
+                   "22s3cret%5C%22%2C%5C%22username%5C%22%3A%5C%22root%5C%22%7D%5D%22%2C%22method%22%3A%22Save%22%"
+                   "2C%22version%22%3A1%7D")
+            << QByteArray(
+                   "api=%22ULVO.Tarnwatch.CMS%22&hbId=2&webAPI=%7B%22api%22%3A%22ULVO.Tarnwatch.AxisAcsCtrler%22%2C%"
+                   "22arrayJson%22%3A%22%5B%7B%5C%22host%5C%22%3A%5C%2210.0.0.9%5C%22%2C%5C%22password%5C%22%3A%5C%"
+                   "22****%5C%22%2C%5C%22username%5C%22%3A%5C%22root%5C%22%7D%5D%22%2C%22method%22%3A%22Save%22%"
+                   "2C%22version%22%3A1%7D");
+        QTest::newRow("json text in a json text")
+            << QByteArray(
+                   "{\"webAPI\":\"{\\\"arrayJson\\\":\\\"[{\\\\\\\"card_raw\\\\\\\":\\\\\\\"ff01\\\\\\\"}]\\\"}\"}")
+            << QByteArray(
+                   "{\"webAPI\":\"{\\\"arrayJson\\\":\\\"[{\\\\\\\"card_raw\\\\\\\":\\\\\\\"****\\\\\\\"}]\\\"}\"}");
+        QTest::newRow("escapes of a masked json text kept")
+            << QByteArray("{\"arrayJson\":\"[{\\\"name\\\":\\\"Jos\\\\u00e9\\\\n\\\\\\\"J\\\\\\\"\\\",\\\"facility_"
+                          "code\\\":42}]\"}")
+            << QByteArray("{\"arrayJson\":\"[{\\\"name\\\":\\\"Jos\\\\u00e9\\\\n\\\\\\\"J\\\\\\\"\\\",\\\"facility_"
+                          "code\\\":****}]\"}");
+        QTest::newRow("cut json text still masked") << QByteArray("{\"arrayJson\":\"[{\\\"pin\\\":\\\"12")
+                                                    << QByteArray("{\"arrayJson\":\"[{\\\"pin\\\":\\\"****\\\"");
+        QTest::newRow("json text without secrets kept")
+            << QByteArray("{\"content\":\"{\\\"camlist\\\":[1,2],\\\"pinned\\\":\\\"a "
+                          "\\\\\\\"b\\\\\\\"\\\"}\",\"note\":\"say \\\"hi\\\"\"}")
+            << QByteArray("{\"content\":\"{\\\"camlist\\\":[1,2],\\\"pinned\\\":\\\"a "
+                          "\\\\\\\"b\\\\\\\"\\\"}\",\"note\":\"say \\\"hi\\\"\"}");
         QTest::newRow("codes and pin settings that are no secret kept")
             << QByteArray(
                    R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})")

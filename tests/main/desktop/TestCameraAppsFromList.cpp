@@ -3,8 +3,11 @@
 // the Applications bar under the list. The launchers are the ones the desktop installs at
 // start-up; what each app asks is read from the test server's request log, and the two-way
 // audio window's microphone (a test sound device) is heard at the server's upload route.
+#include "CameraAppWindows.h"
 #include "DesktopLogin.h"
+#include "RemoteCameraWindows.h"
 #include "TestAudioBackend.h"
+#include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -40,12 +43,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QStandardItemModel>
 #include <QUrlQuery>
 #include <QtTest>
@@ -99,7 +104,12 @@ QJsonArray AppCameras()
     QJsonArray cameras;
     for (int id = 1; id <= kAppCameras; ++id)
         cameras.append(AppCamera(id));
-    cameras.append(AppCamera(kRemoteCam, kRemoteServer, kRemoteIdThere));
+    // The remote camera also sets its own pan, tilt and zoom speeds (the PTZ window's
+    // advanced tab saves them).
+    QJsonObject remote = AppCamera(kRemoteCam, kRemoteServer, kRemoteIdThere);
+    remote["ptzCap"] = 0x30F;
+    remote["ptzSpeedConfig"] = 1;
+    cameras.append(remote);
     return cameras;
 }
 
@@ -138,9 +148,35 @@ bool ServeTheCameraApps(UlvoTestServer& server)
                                                                 {"name", "Lamp"}}}}};
         intercom[key] = QJsonObject{{"log", QJsonArray()}, {"door", 1}, {"arch", QJsonObject{{"kept_days", "30"}}}};
     }
-    intercom[QString::number(kRemoteIdThere)] = intercom[QString::number(kRemoteCam)];
+    // The recording server knows its camera by its own id: what it keeps under that id.
+    const QString there = QString::number(kRemoteIdThere);
+    const QString remote = QString::number(kRemoteCam);
+    QJsonObject remotePtz = ptz[remote].toObject();
+    remotePtz["patrols"] = QJsonArray{
+        QJsonObject{{"id", 5},
+                    {"name", "Round"},
+                    {"speed", 3},
+                    {"stayTime", 10},
+                    {"presetList", QJsonArray{QJsonObject{{"name", "Home"}, {"position", 0}, {"type", 1}},
+                                              QJsonObject{{"name", "Door"}, {"position", 1}, {"type", 0}}}}}};
+    remotePtz["speeds"] = QJsonObject{{"ptz_speed_keep_origin", false}, {"pt_speed", 2}, {"zoom_speed", 4}};
+    ptz[there] = remotePtz;
+    fisheye[there] = fisheye[remote];
+    io[there] = io[remote];
+    intercom[there] = QJsonObject{{"log", QJsonArray()}, {"door", 1}, {"arch", QJsonObject{{"kept_days", 30}}}};
+    // The camera's whole record, as the editor reads it: a stored camera's settings under the
+    // remote camera's own members.
+    QJsonArray modelCameras = AppCameras();
+    QFile stored(UlvoTestPaths::SourceDir() + QStringLiteral("/tests/main/app/Camera/golden/camera-record.json"));
+    if (!stored.open(QIODevice::ReadOnly))
+        return false;
+    QJsonObject full = QJsonDocument::fromJson(stored.readAll()).object();
+    const QJsonObject own = modelCameras.last().toObject();
+    for (auto it = own.begin(); it != own.end(); ++it)
+        full[it.key()] = it.value();
+    modelCameras.replace(modelCameras.size() - 1, full);
     return !server.Control(QStringLiteral("camera-list"), QJsonObject()).isNull() &&
-           !server.Control(QStringLiteral("camera-model"), QJsonObject{{"cameras", AppCameras()}}).isNull() &&
+           !server.Control(QStringLiteral("camera-model"), QJsonObject{{"cameras", modelCameras}}).isNull() &&
            !server.Control(QStringLiteral("ptz"), QJsonObject{{"cameras", ptz}}).isNull() &&
            !server.Control(QStringLiteral("audio-settings"), QJsonObject{{"cameras", audio}}).isNull() &&
            !server.Control(QStringLiteral("fisheye"), QJsonObject{{"cameras", fisheye}}).isNull() &&
@@ -159,106 +195,17 @@ QByteArray TalkCapture(int16_t left, int16_t right)
     return pcm;
 }
 
-// The open windows of one app kind, oldest first.
-QList<UlvoBaseWindow*> AppWindowsOf(int app)
-{
-    QList<UlvoBaseWindow*> out;
-    const auto add = [&out](const auto& windows) {
-        for (auto* window : windows)
-            out << window;
-    };
-    switch (app) {
-    case CAM_APP_PTZ:
-        add(PtzAppMain::OpenWindows());
-        break;
-    case CAM_APP_TWO_WAY_AUDIO:
-        add(AudioApp::OpenWindows());
-        break;
-    case CAM_APP_FISHEYE:
-        add(FisheyeApp::OpenWindows());
-        break;
-    case CAM_APP_ANALYTICS:
-        add(AnalyticsApp::OpenWindows());
-        break;
-    case CAM_APP_IO_PORT:
-        add(DeviceIOApp::OpenWindows());
-        break;
-    case CAM_APP_INTERCOM:
-        add(IntercomApp::OpenWindows());
-        break;
-    default:
-        break;
-    }
-    return out;
-}
-
-// The app's window of the camera, or null.
-UlvoBaseWindow* AppWindowOf(int app, int camId)
-{
-    switch (app) {
-    case CAM_APP_PTZ:
-        for (PtzAppMain* window : PtzAppMain::OpenWindows())
-            if (window->GetCamId() == camId)
-                return window;
-        return nullptr;
-    case CAM_APP_TWO_WAY_AUDIO:
-        for (AudioApp* window : AudioApp::OpenWindows())
-            if (window->GetCamId() == camId)
-                return window;
-        return nullptr;
-    case CAM_APP_FISHEYE:
-        return FisheyeApp::FindOpenApp(camId);
-    case CAM_APP_ANALYTICS:
-        for (AnalyticsApp* window : AnalyticsApp::OpenWindows())
-            if (window->GetCamId() == camId)
-                return window;
-        return nullptr;
-    case CAM_APP_IO_PORT:
-        return DeviceIOApp::FindByCamId(camId);
-    case CAM_APP_INTERCOM:
-        return FindIntercomApp(0, camId);
-    default:
-        return nullptr;
-    }
-}
-
-// The icon of the app in the Applications bar (its order under the list).
-int AppIconIndex(int app)
-{
-    switch (app) {
-    case CAM_APP_INTERCOM:
-        return 0;
-    case CAM_APP_EVENT_DETECTION:
-        return 1;
-    case CAM_APP_IO_PORT:
-        return 2;
-    case CAM_APP_PTZ:
-        return 3;
-    case CAM_APP_TWO_WAY_AUDIO:
-        return 4;
-    case CAM_APP_FISHEYE:
-        return 5;
-    case CAM_APP_ANALYTICS:
-        return 6;
-    default:
-        return -1;
-    }
-}
-
-UlvoMsgWidget* ShownAppMsgBox()
-{
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* box = qobject_cast<UlvoMsgWidget*>(widget))
-            if (box->isVisible())
-                return box;
-    return nullptr;
-}
-
 // The id a request names its camera by, whether sent as a number or as text.
 int RequestCamId(const QJsonObject& params, const QString& key)
 {
     const QJsonValue value = params.value(key);
     return value.isString() ? value.toString().toInt() : value.toInt(-1);
+}
+
+// The id the remote camera has on the server a request goes to.
+int RemoteIdOn(int server)
+{
+    return server == kRemoteServer ? kRemoteIdThere : kRemoteCam;
 }
 } // namespace
 
@@ -325,38 +272,6 @@ class TestCameraAppsFromList : public QObject
                          20000))
             return nullptr;
         return list;
-    }
-
-    // Clicks the camera's row as the operator does; true once it is the one selected camera.
-    static bool ClickRow(CamListWidget* list, int camId)
-    {
-        QAbstractItemView* view = list->CurrentView();
-        QAbstractItemModel* model = view->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (index.data(CAM_ROLE_ID).toInt() != camId)
-                continue;
-            view->scrollTo(index);
-            const QRect rect = view->visualRect(index);
-            // Right of the snapshot, whose press plays the camera.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(rect.left() + 160, rect.top() + 12));
-            const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-            return selected.size() == 1 && selected.first().data(CAM_ROLE_ID).toInt() == camId;
-        }
-        return false;
-    }
-
-    // Selects the camera and presses the app's icon; false when the icon was not offered.
-    static bool PressAppIcon(CamListWidget* list, int camId, int app)
-    {
-        if (!ClickRow(list, camId))
-            return false;
-        CamAppIcon* icon = list->GetAppIcons().value(AppIconIndex(app));
-        if (!icon || !icon->isVisibleTo(list) || !icon->isEnabled())
-            return false;
-        icon->click();
-        return true;
     }
 
     void LogOutAndClose()
@@ -522,6 +437,114 @@ private slots:
                 QCOMPARE(request.toObject()["version"].toInt(), version);
                 QCOMPARE(request.toObject()["params"].toObject()[idKey].isString(), idAsText);
             }
+    }
+
+    // Each window of a recording server's camera names the camera by the id of the server each
+    // request goes to: the logged-in server knows it as 7, recording server 3 as 12. The row's
+    // calls must each reach the server named with that id; beyond them, no request of the run
+    // (list, windows, their loads and saves) names 7 on recording server 3, 12 on the
+    // logged-in server, or any other camera there.
+    void recordingServerCameraIsNamedByEachServersId_data()
+    {
+        QTest::addColumn<QString>("window");
+        // "api method server key": the call, the server it goes to and the key naming the camera.
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("PTZ") << "PTZ" << QStringList{"ULVO.Tarnwatch.Camera List 0 camIdList",
+                                                     "ULVO.Tarnwatch.PTZ ListPreset 3 cameraId",
+                                                     "ULVO.Tarnwatch.PTZ GoPreset 3 cameraId",
+                                                     "ULVO.Tarnwatch.PTZ.Preset SetPreset 3 cameraId",
+                                                     "ULVO.Tarnwatch.PTZ.Preset DelPreset 3 cameraId",
+                                                     "ULVO.Tarnwatch.PTZ.Patrol Enum 3 camId",
+                                                     "ULVO.Tarnwatch.PTZ.Patrol Save 3 camId",
+                                                     "ULVO.Tarnwatch.PTZ.Patrol Delete 3 camId",
+                                                     "ULVO.Tarnwatch.PTZ.Preset GetInfo 3 cameraId",
+                                                     "ULVO.Tarnwatch.Camera SetPtzParameter 3 cameraIds"};
+        QTest::newRow("two-way audio") << "two-way audio"
+                                       << QStringList{"ULVO.Tarnwatch.AudioOut EnumSetting 0 camId",
+                                                      "ULVO.Tarnwatch.AudioOut CheckOccupied 3 camId",
+                                                      "ULVO.Tarnwatch.AudioOut SaveSetting 0 camId"};
+        QTest::newRow("fisheye") << "fisheye"
+                                 << QStringList{"ULVO.Tarnwatch.Camera GetInfo 0 cameraIds",
+                                                "ULVO.Tarnwatch.Fisheye Load 3 camIdList",
+                                                "ULVO.Tarnwatch.Fisheye Save 3 camId",
+                                                "ULVO.Tarnwatch.Fisheye Delete 3 camId"};
+        QTest::newRow("analytics") << "analytics"
+                                   << QStringList{"ULVO.Tarnwatch.Camera List 0 camIdList",
+                                                  "ULVO.Tarnwatch.Analytics.Setting Save 3 camId"};
+        QTest::newRow("I/O port") << "I/O port" << QStringList{"ULVO.Tarnwatch.Camera GetInfo 0 cameraIds",
+                                                               "ULVO.Tarnwatch.Camera.Event DIEnum 0 camId",
+                                                               "ULVO.Tarnwatch.Camera.Event DIStsPolling 3 camId",
+                                                               "ULVO.Tarnwatch.Camera.Event DIParamSave 0 camId",
+                                                               "ULVO.Tarnwatch.DigitalOutput Enum 3 camId",
+                                                               "ULVO.Tarnwatch.DigitalOutput PollState 3 camId",
+                                                               "ULVO.Tarnwatch.DigitalOutput SaveMulti 0 camId"};
+        QTest::newRow("intercom") << "intercom"
+                                  << QStringList{"ULVO.Tarnwatch.Camera.Intercom EnumLog 3 cameraId",
+                                                 "ULVO.Tarnwatch.Camera.Intercom ClearLog 3 cameraId",
+                                                 "ULVO.Tarnwatch.Camera.Intercom GetArchSetting 3 cameraId",
+                                                 "ULVO.Tarnwatch.Camera.Intercom SetArchSetting 3 cameraId"};
+        QTest::newRow("intercom preview") << "intercom preview"
+                                          << QStringList{"ULVO.Tarnwatch.Camera.Intercom GetDoorSts 3 cameraId",
+                                                         "ULVO.Tarnwatch.Camera.Intercom EnumLog 3 cameraId",
+                                                         "ULVO.Tarnwatch.Camera.Intercom DoorControl 3 cameraId"};
+        QTest::newRow("camera editor") << "camera editor"
+                                       << QStringList{"ULVO.Tarnwatch.Camera GetInfo 0 cameraIds",
+                                                      "ULVO.Tarnwatch.Camera ForceSyncTime 3 cameraId",
+                                                      "ULVO.Tarnwatch.Camera.Wizard CamSaveAll 0 data"};
+        QTest::newRow("camera list snapshots")
+            << "camera list" << QStringList{"ULVO.Tarnwatch.Camera GetSnapshot 3 cameraId"};
+    }
+
+    void recordingServerCameraIsNamedByEachServersId()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, calls);
+        SetMicrophones(1);
+        CamListWidget* list = OpenCameraWindow();
+        QVERIFY(list);
+        QVERIFY2(DriveRemoteCameraWindow(m_server, list, window, {kRemoteCam, kRemoteServer, kRemoteIdThere}),
+                 qPrintable(window));
+        QTest::qWait(300);
+        const QJsonArray log = m_server.Requests();
+        for (const QString& expected : calls) {
+            const QStringList part = expected.split(QLatin1Char(' '));
+            const int server = part.at(2).toInt();
+            bool seen = false;
+            for (const QJsonValue& request : log) {
+                const QJsonObject call = request.toObject();
+                const QJsonObject inner = call["inner"].toObject();
+                const bool same =
+                    call.contains(QStringLiteral("inner"))
+                        ? inner["api"].toString() == part.at(0) && inner["api_method"].toString() == part.at(1)
+                        : call["api"].toString() == part.at(0) && call["api_method"].toString() == part.at(1);
+                if (!same || ServerOf(call) != server)
+                    continue;
+                QList<int> ids;
+                const QJsonValue named = ParamsOf(call).value(part.at(3));
+                if (named.isObject())
+                    CollectCamIds(named.toObject(), ids);
+                else
+                    ids = CamIdsIn(named);
+                seen = seen || ids == QList<int>{RemoteIdOn(server)};
+            }
+            QVERIFY2(seen,
+                     qPrintable(expected + QStringLiteral(": not sent naming camera %1").arg(RemoteIdOn(server))));
+        }
+        for (const QJsonValue& request : log) {
+            const QJsonObject call = request.toObject();
+            const int server = ServerOf(call);
+            QList<int> ids;
+            CollectCamIds(ParamsOf(call), ids);
+            const QString what = call.contains(QStringLiteral("inner"))
+                                     ? call["inner"].toObject()["api"].toString() + QLatin1Char(' ') +
+                                           call["inner"].toObject()["api_method"].toString()
+                                     : call["api"].toString() + QLatin1Char(' ') + call["api_method"].toString();
+            for (int id : ids) {
+                const bool right = server == kRemoteServer ? id == kRemoteIdThere : server == 0 && id != kRemoteIdThere;
+                QVERIFY2(right,
+                         qPrintable(QStringLiteral("%1 on server %2 names camera %3").arg(what).arg(server).arg(id)));
+            }
+        }
     }
 
     // A camera added through the add wizard (quick or complete, both finish the same way):

@@ -534,7 +534,9 @@ Json::Value AnalyticsApp::MakeSaveParams()
 {
     Json::Value params(Json::objectValue);
     params["action"] = "save";
-    params["camId"] = m_camera.HBId != 0 ? m_camera.IdOnHost : m_camera.CamId;
+    // The setting is stored by the recording server that holds the camera, which knows it by
+    // its own id (the record's CamId); the logged-in server's id names another camera there.
+    params["camId"] = m_camera.CamId;
     params["type"] = BoxValue(m_pType);
     params["showFrame"] = m_pShow[0]->GetCheckBox()->isChecked();
     params["showLine"] = m_pShow[1]->GetCheckBox()->isChecked();
@@ -580,7 +582,7 @@ void AnalyticsApp::SaveSettingDone(bool success, const Json::Value& data)
 void AnalyticsApp::NotifyLiveViews()
 {
     if (SavedHook())
-        SavedHook()(m_camera.HBId, m_camera.HBId != 0 ? m_camera.IdOnHost : m_camera.CamId, m_nCamId, m_baseline);
+        SavedHook()(m_camera.HBId, m_camera.CamId, m_nCamId, m_baseline);
 }
 
 void AnalyticsApp::SlotClose()

@@ -832,7 +832,9 @@ void TestArchivingEditor::recordingServerSourceSendsItsAddress()
     QWidget owner;
     ArchivingPageMgr mgr(&owner, -1);
     ArchivingSourcePage* source = mgr.GetSourcePage(&owner);
-    QCOMPARE(source->GetSourceChoice()->SelectByData(2, -1), source->GetSourceChoice()->GetCurrentIndex());
+    // Selected first, then compared: the order in which a compiler reads two arguments is its own.
+    const int selected = source->GetSourceChoice()->SelectByData(2, -1);
+    QCOMPARE(selected, source->GetSourceChoice()->GetCurrentIndex());
     QCOMPARE(source->GetSourceChoice()->GetCurrentData().toInt(), 2);
     const Json::Value exported = source->Export();
     QCOMPARE(exported["srcHbId"].asInt(), 2);

@@ -1,5 +1,6 @@
 // The cardholder editor over the test server: its checks, the record it saves, the access
 // rules it keeps when their list fails, and the server's refusals.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoDateField.h"
@@ -20,6 +21,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderEditRule.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
 #include "main/app/Door/DoorRecords.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include "gui/Grid/UlvoProxyModel.h"
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QtTest>
 #include <memory>
 
@@ -121,6 +124,7 @@ private slots:
     void validDaysRoundTrip();
     void duplicateReplyReloads();
     void closeAsksAboutLostChanges();
+    void typedCredentialsStayOutOfTheLog();
 
 private:
     DoorCardholderEditor* Open(const QJsonObject& holder = Ann());
@@ -221,6 +225,29 @@ void TestDoorCardholderEditor::savedRecordKeepsUntouchedMembers()
     for (const char* key :
          {"status", "blocked", "last_access", "photo_tmstmp", "enable_long_access_time", "valid_until"})
         QVERIFY2(saved.contains(key), key);
+}
+
+// An edit sends the cardholder as one JSON text: the credentials typed reach the server, and
+// the request's line in the debug log shows none of them.
+void TestDoorCardholderEditor::typedCredentialsStayOutOfTheLog()
+{
+    QVERIFY(Open());
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
+    const QStringList typed{"730519", "8642", "97531864", "ab12cd34ef"};
+    DoorCardholderEditCredential* page = Editor->GetCredentialTab();
+    for (int field = 0; field < typed.size(); ++field)
+        page->GetField(DoorCardholderEditCredential::FIELD(field))->setText(typed.at(field));
+    QSignalSpy saved(Editor.get(), &DoorCardholderEditor::SigSaved);
+    Editor->SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.size() == 1; }));
+    const QJsonObject record = SavedRecord();
+    const char* const keys[] = {"pin", "facility_code", "card_num", "card_raw"};
+    for (int field = 0; field < typed.size(); ++field)
+        QCOMPARE(record.value(QLatin1String(keys[field])).toVariant().toString(), typed.at(field));
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QStringLiteral("SaveCardHolder")), qPrintable(text.right(2000)));
+    for (const QString& secret : typed)
+        QVERIFY2(!text.contains(secret), qPrintable(secret));
 }
 
 void TestDoorCardholderEditor::ruleIdsWithEmptyParts()

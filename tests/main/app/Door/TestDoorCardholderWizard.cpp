@@ -1,5 +1,6 @@
 // The add-cardholder wizard over the test server: the walk through its pages, the object
 // "AddCardHolder" carries with an existing and with a new access rule, and a refused add.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -12,6 +13,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderEditRule.h"
 #include "main/app/Door/CardholderTab/DoorCardholderWizard.h"
 #include "main/app/Door/CardholderTab/DoorCardholderWizardPages.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -20,6 +22,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStringList>
 #include <QtTest>
 #include <memory>
 
@@ -66,9 +69,10 @@ private slots:
     void newRuleObject();
     void noOptionLeadsToTheNewRule();
     void duplicateAnswerKeepsTheWizard();
+    void typedCredentialsStayOutOfTheLog();
 
 private:
-    bool OpenAndFillFirstPages(const QString& first, const QString& pin);
+    bool OpenAndFillFirstPages(const QString& first, const QStringList& credentials);
     std::unique_ptr<DoorCardholderWizard> Wizard;
 };
 
@@ -109,7 +113,8 @@ void TestDoorCardholderWizard::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool TestDoorCardholderWizard::OpenAndFillFirstPages(const QString& first, const QString& pin)
+// The credentials in the order of the page's fields: PIN, facility code, card number, raw card.
+bool TestDoorCardholderWizard::OpenAndFillFirstPages(const QString& first, const QStringList& credentials)
 {
     Wizard.reset(new DoorCardholderWizard);
     Wizard->show();
@@ -119,14 +124,17 @@ bool TestDoorCardholderWizard::OpenAndFillFirstPages(const QString& first, const
     Wizard->SlotNext();
     if (CurrentId(Wizard.get()) != 1)
         return false;
-    Wizard->GetCredentialPage()->GetField(DoorCardholderEditCredential::PIN)->setText(pin);
+    for (int field = 0; field < credentials.size(); ++field)
+        Wizard->GetCredentialPage()
+            ->GetField(DoorCardholderEditCredential::FIELD(field))
+            ->setText(credentials.at(field));
     Wizard->SlotNext();
     return CurrentId(Wizard.get()) == 2;
 }
 
 void TestDoorCardholderWizard::existingRuleRun()
 {
-    QVERIFY(OpenAndFillFirstPages("Ann", "4711"));
+    QVERIFY(OpenAndFillFirstPages("Ann", {"4711"}));
     // Back and forth keeps what was typed.
     Wizard->SlotPrevious();
     Wizard->SlotPrevious();
@@ -182,7 +190,7 @@ void TestDoorCardholderWizard::newRuleObject()
 
 void TestDoorCardholderWizard::noOptionLeadsToTheNewRule()
 {
-    QVERIFY(OpenAndFillFirstPages("Ann", "4711"));
+    QVERIFY(OpenAndFillFirstPages("Ann", {"4711"}));
     Wizard->SlotNext();
     QCOMPARE(CurrentId(Wizard.get()), 4);
     QCOMPARE(Wizard->Field(QStringLiteral("UseExistingRule")).toBool(), false);
@@ -190,7 +198,7 @@ void TestDoorCardholderWizard::noOptionLeadsToTheNewRule()
 
 void TestDoorCardholderWizard::duplicateAnswerKeepsTheWizard()
 {
-    QVERIFY(OpenAndFillFirstPages("Ann", "4711"));
+    QVERIFY(OpenAndFillFirstPages("Ann", {"4711"}));
     static_cast<SwitchAccessRulePage*>(Wizard->CurrentPage())->GetExistingButton()->setChecked(true);
     Wizard->SlotNext();
     auto* page = static_cast<DoorCardholderWizardPage*>(Wizard->CurrentPage());
@@ -207,6 +215,32 @@ void TestDoorCardholderWizard::duplicateAnswerKeepsTheWizard()
     QVERIFY(StoreTest::WaitFor([&] { return WizardRequests("EnumCardHolder").size() > loads; }));
     QVERIFY(Wizard->isVisible());
     QCOMPARE(CurrentId(Wizard.get()), 3);
+}
+
+// The add carries the cardholder as one JSON text: what was typed reaches the server, and the
+// request's line in the debug log shows none of it.
+void TestDoorCardholderWizard::typedCredentialsStayOutOfTheLog()
+{
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
+    const QStringList typed{"730519", "8642", "97531864", "ab12cd34ef"};
+    QVERIFY(OpenAndFillFirstPages("Ann", typed));
+    static_cast<SwitchAccessRulePage*>(Wizard->CurrentPage())->GetExistingButton()->setChecked(true);
+    Wizard->SlotNext();
+    auto* page = static_cast<DoorCardholderWizardPage*>(Wizard->CurrentPage());
+    auto* rules = static_cast<DoorCardholderEditRule*>(page->GetContent()->GetWidget());
+    QVERIFY(StoreTest::WaitFor([rules] { return rules->IsLoaded(); }));
+    rules->GetModel()->setData(rules->GetModel()->index(0, 1), true, Qt::DisplayRole);
+    QSignalSpy finished(Wizard.get(), &UlvoWizard::SigFinished);
+    Wizard->SlotFinish();
+    QVERIFY(StoreTest::WaitFor([&] { return finished.size() == 1; }));
+    const QJsonObject added = AddedRecord();
+    const char* const keys[] = {"pin", "facility_code", "card_num", "card_raw"};
+    for (int field = 0; field < typed.size(); ++field)
+        QCOMPARE(added.value(QLatin1String(keys[field])).toVariant().toString(), typed.at(field));
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QStringLiteral("AddCardHolder")), qPrintable(text.right(2000)));
+    for (const QString& secret : typed)
+        QVERIFY2(!text.contains(secret), qPrintable(secret));
 }
 
 QObject* NewTestDoorCardholderWizard()

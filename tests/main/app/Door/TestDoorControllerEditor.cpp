@@ -2,6 +2,7 @@
 // shows, what the panels validate, what the editor's "Save" carries and what each answer
 // of the server leaves on screen.
 #include "DoorEditTestSupport.h"
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -32,6 +33,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Door/DoorRecords.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QJsonArray>
@@ -196,6 +198,7 @@ private slots:
     void editorSaveWaitsForTimeZones_data();
     void editorSaveWaitsForTimeZones();
     void editorKeepsTheStoredPassword();
+    void typedPasswordStaysOutOfTheLog();
     void editorCloseAsksWhileDirty();
     void listOpensTheWizardAndTheEditor();
 
@@ -735,6 +738,23 @@ void TestDoorControllerEditor::editorKeepsTheStoredPassword()
                 .toBool());
     for (const QJsonValue& call : StoreTest::Server().Requests())
         QVERIFY(!QJsonDocument(call.toObject()).toJson().contains("stored-secret"));
+}
+
+// The save carries the controller as one JSON text: the password typed reaches the server,
+// and the request's line in the debug log does not show it.
+void TestDoorControllerEditor::typedPasswordStaysOutOfTheLog()
+{
+    QVERIFY(OpenEditor());
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3);
+    const QString typed = QStringLiteral("Typed-Pw-5519");
+    Editor->GetInfo()->GetPasswordField()->setText(typed);
+    QSignalSpy modified(Editor.get(), &DoorControllerEditor::SigControllerModified);
+    Editor->SlotCheckSave();
+    QVERIFY(StoreTest::WaitFor([&] { return modified.size() == 1; }));
+    QCOMPARE(DE::LastSavedController()["password"].toString(), typed);
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler")), qPrintable(text.right(2000)));
+    QVERIFY2(!text.contains(typed), qPrintable(text.right(2000)));
 }
 
 void TestDoorControllerEditor::editorCloseAsksWhileDirty()

@@ -4,6 +4,7 @@
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/app/Help/HelpProcess.h"
+#include "UlvoTestTools.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -302,7 +303,7 @@ void TestHelpInstance::realHelpProcessShowsPageAndEndsAtExit()
     // takes the page and the server information, and ends on "Terminate".
     const QString program = qEnvironmentVariable("ULVO_BINARY_DIR") + "/main/desktop/tarnclient";
     if (!QFileInfo::exists(program))
-        QSKIP("the client program is not built in this tree");
+        ULVO_SKIP_WITHOUT_TOOL("the client program is not built in this tree");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
     // A slow start may make the manager start a second process and end the first.

@@ -35,7 +35,9 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+#include <memory>
 
 namespace {
 constexpr int kAnaCam = 4;
@@ -94,9 +96,10 @@ private slots:
     void alertIconShowsInTheRow_data();
     void alertIconShowsInTheRow();
     void stoppedSimulationForgetsItsAlert();
+    void recordingServerCameraSavedThereByItsIdThere();
 
 private:
-    AnalyticsApp* Open(int type, int dwell);
+    AnalyticsApp* Open(int type, int dwell, const QJsonObject& extra = QJsonObject());
 };
 
 void TestAnalyticsApp::init()
@@ -115,9 +118,12 @@ void TestAnalyticsApp::cleanup()
     NetworkTestSupport::FlushDeferredDeletes();
 }
 
-AnalyticsApp* TestAnalyticsApp::Open(int type, int dwell)
+AnalyticsApp* TestAnalyticsApp::Open(int type, int dwell, const QJsonObject& extra)
 {
-    const QJsonObject cameras{{"cameras", QJsonArray{AnaCamera(kAnaCam, type, dwell)}}, {"delcam", QJsonArray()}};
+    QJsonObject camera = AnaCamera(kAnaCam, type, dwell);
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        camera[it.key()] = it.value();
+    const QJsonObject cameras{{"cameras", QJsonArray{camera}}, {"delcam", QJsonArray()}};
     if (CameraTest::Server()
             .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"cameras", cameras}}}})
             .isNull() ||
@@ -448,6 +454,42 @@ void TestAnalyticsApp::stoppedSimulationForgetsItsAlert()
     QCOMPARE(IconInSlot(row, 0), QString());
     preview.SlotShowAlertIcon(1);
     QCOMPARE(IconInSlot(row, 0), QStringLiteral("red"));
+}
+
+// A recording server's camera: the logged-in server lists it as 4, its recording server 2
+// knows it as 9. The setting is saved there under 9, and what the save changes elsewhere is
+// told both ids, so the live views (which name the camera 4) and the alert settings find it.
+void TestAnalyticsApp::recordingServerCameraSavedThereByItsIdThere()
+{
+    struct Saved
+    {
+        int server = -1;
+        int idThere = -1;
+        int id = -1;
+    };
+    auto saved = std::make_shared<Saved>();
+    SetAnalyticsSavedHook([saved](int server, int idThere, int id, const AnalyticsInfo&) {
+        saved->server = server;
+        saved->idThere = idThere;
+        saved->id = id;
+    });
+    const auto unhook = qScopeGuard([] { SetAnalyticsSavedHook({}); });
+    QVERIFY(CameraTest::Server().AddFixture(QJsonObject{
+        {"api", "ULVO.Tarnwatch.Analytics.Setting"}, {"method", "Save"}, {"reply", QJsonObject{{"success", true}}}}));
+    AnalyticsApp* app = Open(5, 5, QJsonObject{{"ownerHbId", 2}, {"camIdOnRecServer", 9}, {"type", 3}});
+    QVERIFY(app);
+    QVERIFY(CameraTest::WaitFor([app] { return app->GetPreview()->IsPlaying(); }));
+    app->GetSensBox()->SetCurrentByData(0, 0);
+    app->SlotSave();
+    QVERIFY(CameraTest::WaitFor([saved] { return saved->server >= 0; }));
+    const QJsonArray sent = CameraTest::Requests(QStringLiteral("ULVO.Tarnwatch.Analytics.Setting"), "Save");
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject inner = sent.first().toObject()["inner"].toObject();
+    QCOMPARE(inner["hbId"].toInt(), 2);
+    QCOMPARE(inner["params"].toObject()["camId"].toInt(), 9);
+    QCOMPARE(saved->server, 2);
+    QCOMPARE(saved->idThere, 9);
+    QCOMPARE(saved->id, kAnaCam);
 }
 
 QObject* NewTestAnalyticsApp()

@@ -264,8 +264,8 @@ private slots:
         CameraTest::Settle(500);
         QCOMPARE(name->text(), QStringLiteral("Gate edited"));
         UlvoRevertable* group = edit->GetGroupRevertable(edit->GetPage(PAGE_DEVICE)->parentWidget()->parentWidget());
-        if (group)
-            QVERIFY(!group->IsDirty());
+        QVERIFY(group);
+        QVERIFY(!group->IsDirty());
         delete edit;
     }
 
