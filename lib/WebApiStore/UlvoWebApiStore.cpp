@@ -63,9 +63,17 @@ void UlvoWebApiStore::SetFlag(bool dropExtraData)
     m_dropExtraData = dropExtraData;
 }
 
+void UlvoWebApiStore::SetMaxRecords(int maxRecords)
+{
+    m_maxRecords = qMax(0, maxRecords);
+    if (m_callback)
+        m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
+}
+
 void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
 {
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
+    m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
     BuildResponseRule();
     InstallReplyReader();
 }

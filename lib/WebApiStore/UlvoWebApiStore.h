@@ -40,7 +40,8 @@ public:
     // The most records a reply of a list that is not paged may hold (what a site holds);
     // a longer one fails the load. 0: no bound. A paged load (a "limit" parameter) keeps
     // at most the rows it asked instead.
-    void SetMaxRecords(int maxRecords) { m_maxRecords = maxRecords; }
+    // Either way the reply's body is read no further than those rows can fill.
+    void SetMaxRecords(int maxRecords);
     void Init(QSharedPointer<UlvoWebApiStore> self);
 
     // Sends the call with params merged over the default parameters (the caller's
