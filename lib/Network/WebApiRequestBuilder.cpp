@@ -119,8 +119,13 @@ QByteArray CompactJsonPrefix(const Json::Value& value, int maxBytes, bool* cut)
 {
     QByteArray out;
     const bool whole = WriteJsonPrefix(value, maxBytes, out);
-    if (!whole)
-        out.truncate(maxBytes);
+    if (!whole && out.size() > maxBytes) {
+        // Never inside a character, which an escaped text may have moved past the limit.
+        int cut = maxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(out.at(cut)) & 0xC0) == 0x80)
+            --cut;
+        out.truncate(cut);
+    }
     if (cut)
         *cut = !whole;
     return out;
