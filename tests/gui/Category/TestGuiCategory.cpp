@@ -187,6 +187,8 @@ private slots:
     void pollParams_data();
     void pollParams();
     void auTimestampNeverLowered();
+    void refusedPollKeepsPolling_data();
+    void refusedPollKeepsPolling();
     void pollTimerAfterLoads();
     void destroyedPanelStopsPolling();
     void pushModeRelays();
@@ -977,6 +979,52 @@ void TestGuiCategory::auTimestampNeverLowered()
     QCOMPARE(update->GetAuActionTimestamp(), 40);
     QCOMPARE(page.m_updates.size(), 2);
     QTRY_VERIFY(log.Text().contains(QStringLiteral("Failed to validate resp")));
+}
+
+void TestGuiCategory::refusedPollKeepsPolling_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("deletion stamp in milliseconds")
+        << R"({"timestamp": "5", "auInfo": {"timestamp": 1700000000000, "deleteByRecordId": {"data": []}}})" << false;
+    QTest::newRow("page cannot convert a member")
+        << R"({"timestamp": "5", "auInfo": {"timestamp": 7}, "throw": true})" << false;
+    QTest::newRow("readable reply") << R"({"timestamp": "5", "auInfo": {"timestamp": 7}})" << true;
+}
+
+void TestGuiCategory::refusedPollKeepsPolling()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, taken);
+    // A page that converts as the log list does: a member out of its range throws.
+    class ConvertingPage : public TestPage
+    {
+    public:
+        void UpdateRecord(const Json::Value& data) override
+        {
+            if (data.isMember("throw"))
+                (void)Json::Value(Json::Int64(1) << 40).asInt();
+            TestPage::UpdateRecord(data);
+        }
+    };
+    ConvertingPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    panel.SetStore(store);
+    panel.SetDelegate(&page);
+    panel.EnableAutoUpdate(&page, false);
+    UlvoAutoUpdate* update = panel.GetAutoUpdate();
+    update->SlotStartAutoUpdate();
+    QVERIFY(update->GetTimer()->isActive());
+    update->GetTimer()->stop();
+    UlvoTestLog log(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR);
+    update->Callback(true, J(reply.toUtf8().constData()));
+    QCOMPARE(page.m_updates.size(), taken ? 1 : 0);
+    // The stamp the client sends on stays an int the server can read.
+    QVERIFY(update->GetAuActionTimestamp() >= 0 && update->GetAuActionTimestamp() <= 7);
+    QVERIFY2(update->GetTimer()->isActive(), "the next poll must still come");
+    if (!taken)
+        QTRY_VERIFY(!log.Text().isEmpty());
 }
 
 void TestGuiCategory::pollTimerAfterLoads()
