@@ -1,7 +1,7 @@
 #include "lib/GlobalStore/CameraListMerge.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/SrcItemListEdit.h"
+#include "lib/GlobalStore/UlvoSrcItemListEdit.h"
 #include "lib/Utils/DisplayText.h"
 
 namespace {
@@ -160,11 +160,11 @@ void MergeCameraList(const Json::Value& data, bool replace, const QString& delet
     if (steps <= kFewSteps || !IsSortedByServerAndId(lists.cameras) || !IsSortedByServerAndId(lists.deleted))
         ApplyPush<DirectEdit>(cameras, delcam, deletedSuffix, lists);
     else
-        ApplyPush<SrcItemListEdit>(cameras, delcam, deletedSuffix, lists);
+        ApplyPush<UlvoSrcItemListEdit>(cameras, delcam, deletedSuffix, lists);
 }
 
 QList<int> RemoveCameras(const QList<int>& ids, CameraLists& lists)
 {
     // Removals alone keep any order: gathered past a few, whatever the lists' order.
-    return ids.size() <= kFewSteps ? RemoveEach<DirectEdit>(ids, lists) : RemoveEach<SrcItemListEdit>(ids, lists);
+    return ids.size() <= kFewSteps ? RemoveEach<DirectEdit>(ids, lists) : RemoveEach<UlvoSrcItemListEdit>(ids, lists);
 }

@@ -1,4 +1,4 @@
-#include "lib/GlobalStore/SrcItemListEdit.h"
+#include "lib/GlobalStore/UlvoSrcItemListEdit.h"
 
 #include <algorithm>
 #include <utility>
@@ -87,7 +87,7 @@ QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const Q
     return merged;
 }
 
-SrcItemListEdit::SrcItemListEdit(const QList<SrcItemInfo>& list)
+UlvoSrcItemListEdit::UlvoSrcItemListEdit(const QList<SrcItemInfo>& list)
 {
     m_slots.reserve(list.size());
     m_slotsById.reserve(list.size());
@@ -97,7 +97,7 @@ SrcItemListEdit::SrcItemListEdit(const QList<SrcItemInfo>& list)
     }
 }
 
-int SrcItemListEdit::FirstLive(int id) const
+int UlvoSrcItemListEdit::FirstLive(int id) const
 {
     const auto it = m_slotsById.constFind(id);
     if (it == m_slotsById.constEnd())
@@ -109,7 +109,7 @@ int SrcItemListEdit::FirstLive(int id) const
     return -1;
 }
 
-bool SrcItemListEdit::Remove(int id)
+bool UlvoSrcItemListEdit::Remove(int id)
 {
     const int slot = FirstLive(id);
     if (slot < 0)
@@ -119,7 +119,7 @@ bool SrcItemListEdit::Remove(int id)
     return true;
 }
 
-void SrcItemListEdit::Insert(const SrcItemInfo& item)
+void UlvoSrcItemListEdit::Insert(const SrcItemInfo& item)
 {
     const int slot = FirstLive(item.id);
     if (slot >= 0) {
@@ -130,7 +130,7 @@ void SrcItemListEdit::Insert(const SrcItemInfo& item)
     m_slots.append(Slot{item, true, true});
 }
 
-QList<SrcItemInfo> SrcItemListEdit::Finish()
+QList<SrcItemInfo> UlvoSrcItemListEdit::Finish()
 {
     QList<SrcItemInfo> kept;
     QList<SrcItemInfo> added;

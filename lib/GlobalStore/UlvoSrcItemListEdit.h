@@ -12,10 +12,10 @@
 // the id away; Insert overwrites the entry of the item's id, or else places the item in
 // order. (On a list that is not sorted, a removal moves where later insertions stop: such a
 // list is edited step by step.) Plain class of values; any thread.
-class SrcItemListEdit
+class UlvoSrcItemListEdit
 {
 public:
-    explicit SrcItemListEdit(const QList<SrcItemInfo>& list);
+    explicit UlvoSrcItemListEdit(const QList<SrcItemInfo>& list);
 
     // False when no entry had the id.
     bool Remove(int id);
