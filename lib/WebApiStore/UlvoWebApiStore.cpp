@@ -147,6 +147,7 @@ void UlvoWebApiStore::LoadRecords(const RecordPtrList& records, const Json::Valu
     m_records = records;
     m_total = records.size();
     m_loadFailed = false;
+    m_loadUnreadable = false;
     if (!m_dropExtraData)
         m_extraData = extraData;
     if (callbackObject)
@@ -168,6 +169,7 @@ void UlvoWebApiStore::Reset()
     m_total = 0;
     m_records.clear();
     m_loadFailed = false;
+    m_loadUnreadable = false;
 }
 
 void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
@@ -197,6 +199,10 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
         loaded = ok && m_validator.Validate(m_rule, data) == 0 && ReadListReply(data, m_shape, this, records, total);
     }
     m_loadFailed = !loaded;
+    m_loadUnreadable = ok && !loaded;
+    if (m_loadUnreadable)
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s %s: the reply could not be read as its list.",
+                 m_api.toUtf8().constData(), m_method.toUtf8().constData());
     if (!loaded) {
         m_total = 0;
         if (callbackObject)

@@ -77,6 +77,9 @@ public:
     // The last load failed or its reply could not be read: the empty records it announced
     // say nothing about the list.
     bool IsLoadFailed() const { return m_loadFailed; }
+    // The last load's reply came but could not be read (records of another kind, a value
+    // out of its range), as against a failed or refused call: the page names the case.
+    bool IsLoadUnreadable() const { return m_loadUnreadable; }
     const Json::Value& GetRule() const;
 
     // The reply handler (form 3 of the callback framework).
@@ -106,6 +109,7 @@ private:
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
     bool m_loadFailed = false;
+    bool m_loadUnreadable = false;
     Json::Value m_extraData;
 };
 

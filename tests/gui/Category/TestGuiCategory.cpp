@@ -589,17 +589,21 @@ void TestGuiCategory::loadBuildsTreeAndList()
 void TestGuiCategory::unreadableListIsNoEmptyCategory_data()
 {
     QTest::addColumn<QJsonObject>("rule");
+    QTest::addColumn<QString>("hint"); // the key of the text the hint shows
     QTest::newRow("records of another kind")
-        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}};
-    QTest::newRow("total beyond int") << QJsonObject{
-        {"reply",
-         QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}};
-    QTest::newRow("error reply") << QJsonObject{{"error_code", 105}};
+        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}}
+        << "tq_common_invalid_format";
+    QTest::newRow("total beyond int")
+        << QJsonObject{{"reply", QJsonObject{{"success", true},
+                                             {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}}
+        << "tq_common_invalid_format";
+    QTest::newRow("error reply") << QJsonObject{{"error_code", 105}} << "tq_common_error_system";
 }
 
 void TestGuiCategory::unreadableListIsNoEmptyCategory()
 {
     QFETCH(QJsonObject, rule);
+    QFETCH(QString, hint);
     rule["api"] = QString::fromLatin1(kApi);
     rule["method"] = QStringLiteral("List");
     rule["count"] = 1;
@@ -619,7 +623,7 @@ void TestGuiCategory::unreadableListIsNoEmptyCategory()
     QVERIFY(storeLoaded.wait(10000));
     QVERIFY(store->IsLoadFailed());
     QVERIFY(listPage->IsLoadFailed());
-    const QString failed = TranslateTextKey("tq_common_error_system");
+    const QString failed = TranslateTextKey(hint.toLatin1().constData());
     QCOMPARE(listPage->GetHint()->GetTextLabel()->text(), failed);
     // A load that can be read again speaks of the list itself.
     panel.ReloadSelected(false);
