@@ -21,6 +21,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -331,7 +332,15 @@ void Cameras()
                       Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total", QJsonObject{{"blFromCamList", true}}));
     bool refilled = false;
     QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
-    const Run run = Measure([&] { window->SlotRefresh(); }, [&] { return refilled && window->GetLoadingFlags() == 0; },
+    // A reply past what a page of 50 fills is refused while it arrives: the load then ends
+    // without rows.
+    bool seenLoading = false;
+    const Run run = Measure([&] { window->SlotRefresh(); },
+                            [&] {
+                                const bool loading = window->GetLoadingFlags() != 0;
+                                seenLoading = seenLoading || loading;
+                                return (refilled || seenLoading) && !loading;
+                            },
                             [&] { return window->GetModel()->rowCount(); });
     int rows = 0;
     const double plain = PlainParseAndFillMs(
