@@ -4,6 +4,8 @@
 #include "lib/GlobalStore/UlvoSrcItemListEdit.h"
 #include "lib/Utils/DisplayText.h"
 
+#include <stdexcept>
+
 namespace {
 SrcItemInfo ReadCamera(const Json::Value& element)
 {
@@ -18,6 +20,8 @@ SrcItemInfo ReadCamera(const Json::Value& element)
 // A push names a camera or a few: each step is done on the list itself, as a walk is
 // cheaper than indexing the whole list. Past this many the steps are gathered.
 constexpr int kFewSteps = 16;
+// How often a full list's reading asks whether to stop: a few microseconds of rows.
+constexpr int kStopCheckRows = 256;
 
 int IndexOfCameraId(const QList<SrcItemInfo>& list, int id)
 {
@@ -134,14 +138,21 @@ void ApplyPush(const Json::Value& cameras, const Json::Value& delcam, const QStr
 }
 } // namespace
 
-void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists)
+void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists,
+                     const std::function<bool()>& stopped)
 {
     const Json::Value& cameras = data["cameras"];
     const Json::Value& delcam = data["delcam"];
     if (replace) {
         // A full list comes in reply order; only "delcam" is placed by sorted insertion.
         CameraLists read;
+        int readCount = 0;
+        const auto checkStop = [&] {
+            if (stopped && ++readCount % kStopCheckRows == 0 && stopped())
+                throw std::runtime_error("reading stopped: the client is ending");
+        };
         for (const Json::Value& element : cameras) {
+            checkStop();
             if (Unrecognized(element))
                 continue;
             SrcItemInfo item = ReadCamera(element);
@@ -149,6 +160,7 @@ void MergeCameraList(const Json::Value& data, bool replace, const QString& delet
         }
         QList<SrcItemInfo> deletedInserts;
         for (const Json::Value& element : delcam) {
+            checkStop();
             if (!Unrecognized(element))
                 deletedInserts.append(ReadDeletedCamera(element, deletedSuffix));
         }

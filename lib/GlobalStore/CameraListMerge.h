@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The two camera lists the source list keeps: cameras that are not deleted, and deleted ones.
 struct CameraLists
 {
@@ -20,8 +22,10 @@ constexpr int kMaxSiteCameras = 100000;
 // camera of "delcam" is named with deletedSuffix after its name. Names are kept to what a
 // row shows. Every camera is read once and the lists are rebuilt once, whatever their size.
 // Plain function of values (any thread); it throws as the lenient conversions do, and then
-// leaves `lists` unchanged.
-void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists);
+// leaves `lists` unchanged. A full list is read no further once `stopped` says so (the
+// client ends): that throws too.
+void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists,
+                     const std::function<bool()>& stopped = {});
 
 // The first entry with each id of ids is taken out of each list; an id is returned once
 // for each list that did not hold it, in order.

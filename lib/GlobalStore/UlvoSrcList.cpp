@@ -15,6 +15,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 constexpr int kDeletedTextId = 778;
@@ -87,9 +88,12 @@ void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, Ul
             RefuseLongReplyList(reading, reading.Data[member], kMaxSiteCameras, "camera list"))
             return;
     }
-    read.read = JsonTryConvert(DebugLogger::GENERAL, "camera list",
-                               [&] { MergeCameraList(reading.Data, true, deletedSuffix, read.lists); });
+    read.read = JsonTryConvert(DebugLogger::GENERAL, "camera list", [&] {
+        MergeCameraList(reading.Data, true, deletedSuffix, read.lists, [] { return IsReplyReadingStopped(); });
+    });
     read.failed = !read.read;
+    if (IsReplyReadingStopped())
+        reading.Ok = false;
     // The lists hold all the receiver needs: the reply's tree is freed here, not there.
     reading.Data = Json::Value(Json::objectValue);
 }
@@ -167,12 +171,17 @@ void UlvoSrcList::SlotUpdateDevList()
         devices.reserve(list.isArray() ? static_cast<int>(list.size()) : 0);
         posRead->read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
             for (const Json::Value& element : list) {
+                if (devices.size() % 256 == 0 && IsReplyReadingStopped())
+                    throw std::runtime_error("reading stopped: the client is ending");
                 PosDeviceInfo device;
                 FillPosDevice(device, element);
                 devices.append(std::move(device));
             }
         });
         posRead->devices = SortedUniquePosDevices(std::move(devices));
+        // Stopped half-way: nobody reads the reply (the client is ending).
+        if (IsReplyReadingStopped())
+            reading.Ok = false;
     });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
                   posCallback);

@@ -8,6 +8,7 @@
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -166,6 +167,7 @@ private slots:
     void MergeMatchesStepByStep_data();
     void MergeMatchesStepByStep();
     void CameraListPastItsBoundIsRefused();
+    void NoListReadOnceTheClientEnds();
     void FullLoadFollowsTheFixture();
     void FullLoadDropsUnrecognised_data();
     void FullLoadDropsUnrecognised();
@@ -382,6 +384,24 @@ void TestSrcList::CameraListPastItsBoundIsRefused()
     QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
     QVERIFY2(log.Text().contains(QStringLiteral("camera list: the reply holds 100001 rows")),
              qPrintable(log.Text().right(300)));
+}
+
+void TestSrcList::NoListReadOnceTheClientEnds()
+{
+    // The client is ending: the replies still arriving are neither parsed nor read, and the
+    // callbacks hear failures instead of merging lists nobody will see.
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"delay_ms", 300}}));
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    SetReplyReadingStopped(true);
+    const bool ended = WaitFor([&] { return loaded.count() == 1; });
+    SetReplyReadingStopped(false);
+    QVERIFY(ended);
+    QCOMPARE(Src()->GetAllServers().cameras.size(), 0);
+    QCOMPARE(Src()->GetAllServers().deletedCameras.size(), 0);
+    // Reading again once a client runs.
+    QVERIFY(LoadDevices());
+    QVERIFY(Src()->GetAllServers().cameras.size() > 0);
 }
 
 void TestSrcList::FullLoadFollowsTheFixture()
