@@ -450,6 +450,9 @@ void PosDevices()
 void LoginCameraList()
 {
     Reset();
+    // A login starts from empty lists: the POS devices an earlier row left (100,000 of them,
+    // merged again by the same reload) must not be counted here.
+    GlobalStore::GetSrcList()->Clear();
     const int deleted = g_rows * 2 / 5;
     QJsonArray cameras;
     QJsonArray delcam;
