@@ -249,6 +249,7 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
 big = text("big_replies")
 for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
                      ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
+                     ("login camera list \\(store\\)", 200),
                      ("I/O module ports", 200), ("network interfaces", 200)):
     found = re.search(family + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms", big or "")
     gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None

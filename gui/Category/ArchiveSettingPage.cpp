@@ -26,6 +26,11 @@
 #include <QGridLayout>
 
 namespace {
+// A row per recording server of the site, with room to spare.
+constexpr int kMaxArchiveSettingRows = 1000;
+} // namespace
+
+namespace {
 QString PageText(const char* key)
 {
     return GetTextByKey(QString::fromLatin1(key));
@@ -75,6 +80,7 @@ ArchiveSettingPage::ArchiveSettingPage(QWidget* parent, const QString& api, int 
 
     QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
     store->SetApi(api, getMethod, version);
+    store->SetMaxRecords(kMaxArchiveSettingRows);
     store->Init(store);
     m_pCategory->SetStore(store);
     m_pCategory->SetDelegate(this);

@@ -4,7 +4,9 @@
 #include "gui/Category/UlvoAutoUpdateDelegate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryData.h"
+#include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -117,19 +119,24 @@ void UlvoAutoUpdate::Callback(bool ok, const Json::Value& reply)
     m_nRequestId = 0;
     if (!IsAllComponentsExist())
         return;
-    const UpdateReply update = ok ? ReadUpdateReply(reply, m_schema) : UpdateReply();
-    if (update.valid) {
-        m_nAuActionTimestamp = qMax(m_nAuActionTimestamp, update.auTimestamp);
-        ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG, "TimeStamp = [%s], AuActionTimestamp = [%d]",
-                 update.timestampText.c_str(), m_nAuActionTimestamp);
-        m_pCategory->UpdateCateg(update.recCnt, update.timestamp);
-        m_pUpdateDelegate->UpdateRecord(reply);
-    } else {
-        ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "Failed to validate resp: [%s]",
-                 JsonToString(reply, false).c_str());
-    }
+    // A reply that cannot be read is logged and the next poll still comes: the list is
+    // refreshed again once the server answers in the agreed form.
     if (!m_blWebSocketMode && m_blRunning)
         m_timer.start();
+    const UpdateReply update = ok ? ReadUpdateReply(reply, m_schema) : UpdateReply();
+    if (!update.valid) {
+        ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "Failed to validate resp: [%s]",
+                 MaskedJsonText(reply).constData());
+        return;
+    }
+    m_nAuActionTimestamp = qMax(m_nAuActionTimestamp, update.auTimestamp);
+    ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_DEBUG, "TimeStamp = [%s], AuActionTimestamp = [%d]",
+             update.timestampText.c_str(), m_nAuActionTimestamp);
+    // A member the page cannot convert costs this reply only, not the polls after it.
+    JsonTryConvert(DebugLogger::CATEGORY, "auto-update reply", [&] {
+        m_pCategory->UpdateCateg(update.recCnt, update.timestamp);
+        m_pUpdateDelegate->UpdateRecord(reply);
+    });
 }
 
 void UlvoAutoUpdate::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData)

@@ -118,8 +118,9 @@ void UlvoCategory::SetStore(QSharedPointer<UlvoWebApiStore> store)
         m_blStoreLoading = false;
         // A failed load announces no records: the pages must not call the category empty.
         const bool failed = m_store && m_store->IsLoadFailed();
+        const bool unreadable = m_store && m_store->IsLoadUnreadable();
         for (UlvoCategoryPage* page : findChildren<UlvoCategoryPage*>())
-            page->SetLoadFailed(failed);
+            page->SetLoadFailed(failed, unreadable);
     });
 }
 

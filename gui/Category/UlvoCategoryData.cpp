@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <limits>
 
 namespace {
 const JsonValidator& Validator()
@@ -76,9 +77,19 @@ UpdateReply ReadUpdateReply(const Json::Value& reply, const Json::Value& schema)
     UpdateReply result;
     if (Validator().Validate(schema, reply) != 0)
         return result;
-    result.valid = true;
-    if (!reply.isObject())
+    if (!reply.isObject()) {
+        result.valid = true;
         return result;
+    }
+    // The deletion stamp is an int: a number past that range (a stamp in milliseconds) is
+    // not one, and the reply is refused rather than read as another stamp.
+    if (reply.isMember("auInfo") && reply["auInfo"].isObject() && reply["auInfo"].isMember("timestamp")) {
+        const Json::Value& stamp = reply["auInfo"]["timestamp"];
+        const double value = stamp.isNumeric() ? stamp.asDouble() : 0.0;
+        if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+            return result;
+    }
+    result.valid = true;
     result.timestampText = GetJsonString(reply, "timestamp", "");
     bool ok = false;
     result.timestamp = QString::fromStdString(result.timestampText).toInt(&ok);

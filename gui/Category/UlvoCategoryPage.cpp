@@ -323,17 +323,23 @@ void UlvoCategoryPage::SetHintTextId(int textId)
     UpdateHintText();
 }
 
-void UlvoCategoryPage::SetLoadFailed(bool failed)
+void UlvoCategoryPage::SetLoadFailed(bool failed, bool unreadable)
 {
-    if (failed == m_blLoadFailed)
+    unreadable = failed && unreadable;
+    if (failed == m_blLoadFailed && unreadable == m_blLoadUnreadable)
         return;
     m_blLoadFailed = failed;
+    m_blLoadUnreadable = unreadable;
     UpdateHintText();
 }
 
 void UlvoCategoryPage::UpdateHintText()
 {
-    const QString text = m_blLoadFailed ? TranslateTextKey("tq_common_error_system") : GetText(m_nHintTextId);
+    // A reply that came but could not be read is told apart from a failed call; the log
+    // line of the load says what was wrong with it.
+    const QString failure =
+        TranslateTextKey(m_blLoadUnreadable ? "tq_common_invalid_format" : "tq_common_error_system");
+    const QString text = m_blLoadFailed ? failure : GetText(m_nHintTextId);
     m_pHint->SetHint(text, kHintIconInfo);
 }
 

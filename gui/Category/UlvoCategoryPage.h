@@ -84,8 +84,9 @@ public:
     void ShowHint(bool on);
     void SetHintTextId(int textId);
     // The list's last load failed or could not be read: the hint then says so instead of
-    // calling the category empty. The category panel sets it at every load of its store.
-    void SetLoadFailed(bool failed);
+    // calling the category empty, and which of the two it was. The category panel sets it at
+    // every load of its store.
+    void SetLoadFailed(bool failed, bool unreadable = false);
     bool IsLoadFailed() const { return m_blLoadFailed; }
     void EnablePagelessLoad(bool on);
     void Retranslate();
@@ -128,6 +129,7 @@ private:
 
     int m_nHintTextId = 3595;
     bool m_blLoadFailed = false;
+    bool m_blLoadUnreadable = false;
 };
 
 Q_DECLARE_METATYPE(PAGEBAR_BUTTON)

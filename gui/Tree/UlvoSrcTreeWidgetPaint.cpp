@@ -1,5 +1,6 @@
 // The source tree's row painting: headers, status icons, names and the selection.
 #include "gui/Tree/UlvoSrcTreeWidget.h"
+#include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Tree/UlvoSrcTreeWidgetInternal.h"
 
 #include "gui/Widget/UlvoDragExec.h"
@@ -152,7 +153,9 @@ void UlvoSrcTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& o
     if (textRect.height() % 2 == 0)
         textRect.setHeight(textRect.height() - 1);
     const QString name = item->text(SRC_COL_NAME);
-    const QString shown = painter->fontMetrics().elidedText(name, Qt::ElideRight, textRect.width());
+    // Only what the row can show is measured: a name of megabytes costs what its start does.
+    const QString shown =
+        painter->fontMetrics().elidedText(TextForWidth(name, textRect.width()), Qt::ElideRight, textRect.width());
     QRect drawn;
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, shown, &drawn);
     // The tooltip zones follow what was painted.

@@ -1,4 +1,5 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoServerList.h"
@@ -14,6 +15,7 @@
 
 #include <QMap>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 constexpr int kDeletedTextId = 778;
@@ -34,33 +36,6 @@ int IndexOfId(const QList<SrcItemInfo>& list, int id)
             return i;
     }
     return -1;
-}
-
-bool RemoveFirstId(QList<SrcItemInfo>& list, int id)
-{
-    const int i = IndexOfId(list, id);
-    if (i < 0)
-        return false;
-    list.removeAt(i);
-    return true;
-}
-
-// Before the first entry ordered after it by (ownerHbId, id); an entry of the same id met
-// on the way is overwritten instead.
-void SortedInsert(QList<SrcItemInfo>& list, const SrcItemInfo& item)
-{
-    for (int i = 0; i < list.size(); ++i) {
-        const SrcItemInfo& e = list.at(i);
-        if (e.id == item.id) {
-            list[i] = item;
-            return;
-        }
-        if (item.ownerHbId < e.ownerHbId || (item.ownerHbId == e.ownerHbId && item.id < e.id)) {
-            list.insert(i, item);
-            return;
-        }
-    }
-    list.append(item);
 }
 
 // The id on its server: a device of the logged-in server is named by its own id.
@@ -95,6 +70,32 @@ QSet<int> AvailableMountIds(const QList<RecServerSrc>& mounts)
             ids.insert(mount.id);
     }
     return ids;
+}
+
+QString DeletedSuffix()
+{
+    return QStringLiteral(" (") + GetText(kDeletedTextId) + QLatin1Char(')');
+}
+
+// The reader of the camera-list reply, on the network thread: refuses a list past what a
+// site holds and builds both camera lists there, so the GUI thread only takes them.
+void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, UlvoSrcList::CamListRead& read)
+{
+    if (!reading.Ok || !reading.Data.isObject())
+        return;
+    for (const char* member : {"cameras", "delcam"}) {
+        if (reading.Data.isMember(member) &&
+            RefuseLongReplyList(reading, reading.Data[member], kMaxSiteCameras, "camera list"))
+            return;
+    }
+    read.read = JsonTryConvert(DebugLogger::GENERAL, "camera list", [&] {
+        MergeCameraList(reading.Data, true, deletedSuffix, read.lists, [] { return IsReplyReadingStopped(); });
+    });
+    read.failed = !read.read;
+    if (IsReplyReadingStopped())
+        reading.Ok = false;
+    // The lists hold all the receiver needs: the reply's tree is freed here, not there.
+    reading.Data = Json::Value(Json::objectValue);
 }
 
 void LogWrongFormat(const Json::Value& message)
@@ -143,8 +144,15 @@ void UlvoSrcList::SlotUpdateDevList()
     camParams["fisheye"] = true;
     camParams["ioList"] = true;
     m_camListReq.Abort();
+    // A site's camera list may be long: it is read and merged on the network thread.
+    auto camRead = std::make_shared<CamListRead>();
+    m_camRead = camRead;
+    UlvoNetworkCallbackPtr camCallback = MakeCustomCallback(this, &UlvoSrcList::CamListCallback);
+    camCallback->SetReplyRows(2 * kMaxSiteCameras);
+    camCallback->SetReplyReader(
+        [camRead, suffix = DeletedSuffix()](ReplyReading& reading) { ReadCameraListReply(reading, suffix, *camRead); });
     const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0,
-                                        camParams, MakeCustomCallback(this, &UlvoSrcList::CamListCallback));
+                                        camParams, camCallback);
     m_ioModuleReq.Abort();
     UlvoNetworkCallbackPtr ioCallback = MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback);
     ioCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
@@ -163,12 +171,17 @@ void UlvoSrcList::SlotUpdateDevList()
         devices.reserve(list.isArray() ? static_cast<int>(list.size()) : 0);
         posRead->read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
             for (const Json::Value& element : list) {
+                if (devices.size() % 256 == 0 && IsReplyReadingStopped())
+                    throw std::runtime_error("reading stopped: the client is ending");
                 PosDeviceInfo device;
                 FillPosDevice(device, element);
                 devices.append(std::move(device));
             }
         });
         posRead->devices = SortedUniquePosDevices(std::move(devices));
+        // Stopped half-way: nobody reads the reply (the client is ending).
+        if (IsReplyReadingStopped())
+            reading.Ok = false;
     });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
                   posCallback);
@@ -193,10 +206,17 @@ void UlvoSrcList::CamListCallback(bool ok, const Json::Value& data, const Json::
 {
     if (!m_camListReq.TakeReply(custom))
         return;
+    const std::shared_ptr<CamListRead> read = std::move(m_camRead);
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::CamListCallback(): blApiSuccess=[%d]",
              int(ok));
-    if (ok)
+    if (!ok)
+        return;
+    if (read && read->read) {
+        m_allServers.cameras = std::move(read->lists.cameras);
+        m_allServers.deletedCameras = std::move(read->lists.deleted);
+    } else if (!read || !read->failed) {
         Guarded("camera list", [&] { UpdateCamList(data, true); });
+    }
 }
 
 void UlvoSrcList::IoModuleCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
@@ -249,50 +269,10 @@ void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, Destru
 
 void UlvoSrcList::UpdateCamList(const Json::Value& data, bool replace)
 {
-    QList<SrcItemInfo>& cameras = m_allServers.cameras;
-    QList<SrcItemInfo>& deleted = m_allServers.deletedCameras;
-    if (replace) {
-        cameras.clear();
-        deleted.clear();
-    }
-    for (const Json::Value& element : data["cameras"]) {
-        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
-        if (unrecognized && replace)
-            continue;
-        SrcItemInfo item;
-        FillCameraItem(item, element);
-        if (unrecognized) {
-            RemoveFirstId(cameras, item.id);
-            RemoveFirstId(deleted, item.id);
-        } else if (item.deleted) {
-            if (replace) {
-                deleted.append(item);
-            } else {
-                RemoveFirstId(cameras, item.id);
-                SortedInsert(deleted, item);
-            }
-        } else if (replace) {
-            cameras.append(item);
-        } else {
-            SortedInsert(cameras, item);
-        }
-    }
-    const QString suffix = QStringLiteral(" (") + GetText(kDeletedTextId) + QLatin1Char(')');
-    for (const Json::Value& element : data["delcam"]) {
-        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
-        if (unrecognized && replace)
-            continue;
-        Json::Value renamed = element;
-        if (renamed.isObject() && !renamed.isNull())
-            renamed["name"] =
-                QString(QString::fromStdString(GetJsonString(element, "name", "")) + suffix).toStdString();
-        SrcItemInfo item;
-        FillCameraItem(item, renamed);
-        if (!unrecognized)
-            SortedInsert(deleted, item);
-        else
-            RemoveFirstId(deleted, item.id);
-    }
+    CameraLists lists{m_allServers.cameras, m_allServers.deletedCameras};
+    MergeCameraList(data, replace, DeletedSuffix(), lists);
+    m_allServers.cameras = std::move(lists.cameras);
+    m_allServers.deletedCameras = std::move(lists.deleted);
 }
 
 void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
@@ -440,13 +420,15 @@ void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
             LogWrongFormat(message);
             return;
         }
-        for (const Json::Value& element : record["delData"]["data"]) {
-            const int id = GetJsonIntInRange(element, "id", 0);
-            if (!RemoveFirstId(m_allServers.cameras, id))
-                ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
-            if (!RemoveFirstId(m_allServers.deletedCameras, id))
-                ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
-        }
+        QList<int> ids;
+        for (const Json::Value& element : record["delData"]["data"])
+            ids.append(GetJsonIntInRange(element, "id", 0));
+        CameraLists lists{m_allServers.cameras, m_allServers.deletedCameras};
+        const QList<int> missing = RemoveCameras(ids, lists);
+        m_allServers.cameras = std::move(lists.cameras);
+        m_allServers.deletedCameras = std::move(lists.deleted);
+        for (int id : missing)
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
     }
 }
 

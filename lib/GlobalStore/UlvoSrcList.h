@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/StoreRequest.h"
 #include "lib/WebSocket/WebSocketMsgCmd.h"
@@ -13,7 +14,9 @@
 // cameras (live and deleted), I/O modules, POS devices, camera groups and recording
 // mounts. Loaded with four requests to the logged-in server and kept current by
 // camUpdate and POSUpdate pushes. Windows read it by camera id or by (server id, id on
-// that server). GUI thread; replies and pushes arrive there.
+// that server). GUI thread; replies and pushes arrive there. The long lists (cameras, POS
+// devices) are read by their replies' readers on the network thread, into a shared result
+// that only the awaited reply's callback takes.
 class UlvoSrcList : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,15 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message);
     void SlotEmitDevListLoaded();
 
+public:
+    // The camera lists of the awaited camera-list reply, read by its reader on the network thread.
+    struct CamListRead
+    {
+        bool read = false;
+        bool failed = false; // a member could not be read: the lists stay as they were
+        CameraLists lists;
+    };
+
 private:
     void HandleCamUpdate(const Json::Value& message);
     void HandlePosUpdate(const Json::Value& message);
@@ -101,4 +113,5 @@ private:
         QList<PosDeviceInfo> devices;
     };
     std::shared_ptr<PosRead> m_posRead;
+    std::shared_ptr<CamListRead> m_camRead;
 };

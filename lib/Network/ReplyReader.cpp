@@ -6,6 +6,22 @@
 
 #include <QString>
 
+#include <atomic>
+
+namespace {
+std::atomic<bool> g_readingStopped{false};
+}
+
+void SetReplyReadingStopped(bool stopped)
+{
+    g_readingStopped = stopped;
+}
+
+bool IsReplyReadingStopped()
+{
+    return g_readingStopped.load(std::memory_order_relaxed);
+}
+
 const Json::Value& RequestParamsOf(const Json::Value& request)
 {
     if (request.isObject() && request.isMember("webAPI") && request["webAPI"].isObject())
@@ -22,6 +38,11 @@ Json::ArrayIndex RequestedPageSize(const Json::Value& request)
     // Some windows send their parameters as texts.
     const int rows = limit.isString() ? QString::fromStdString(limit.asString()).toInt() : NumberInIntRange(limit, 0);
     return rows > 0 ? static_cast<Json::ArrayIndex>(rows) : 0;
+}
+
+qint64 ReplyBodyLimitForRows(Json::ArrayIndex rows)
+{
+    return kReplyBytesBeside + qint64(rows) * kReplyBytesPerRow;
 }
 
 bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what)
@@ -49,7 +70,19 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
     return true;
 }
 
+Json::Value RefusedReplyOfBytes(qint64 limit)
+{
+    Json::Value refused(Json::objectValue);
+    refused["success"] = false;
+    refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
+    refused["error"]["refusedBytes"] = static_cast<Json::Int64>(limit);
+    return refused;
+}
+
 bool IsRefusedLongReply(const Json::Value& reply)
 {
-    return reply.isObject() && reply["error"].isObject() && reply["error"].isMember("refusedRows");
+    if (!reply.isObject() || !reply["error"].isObject())
+        return false;
+    const Json::Value& error = reply["error"];
+    return error.isMember("refusedRows") || error.isMember("refusedBytes");
 }

@@ -21,12 +21,24 @@ struct ReplyReading
 // but what its own request's context object holds for it.
 using ReplyReader = std::function<void(ReplyReading& reading)>;
 
+// Set when the client ends (and cleared when a request manager starts): a reply still
+// arriving is then neither parsed nor read, and a long reader stops at its next check, so
+// nothing holds the exit. Any thread.
+void SetReplyReadingStopped(bool stopped);
+bool IsReplyReadingStopped();
+
 // The parameters of a request as the reader gets it: a call forwarded to a recording
 // server carries its own inside "webAPI".
 const Json::Value& RequestParamsOf(const Json::Value& request);
 
 // The page size the request asked for ("limit", a number above 0), else 0.
 Json::ArrayIndex RequestedPageSize(const Json::Value& request);
+
+// The most bytes a reply of rows list rows is read to: room for the rows of any list family
+// (a camera with its streams and ports is a few KB) with the reply's other members beside them.
+constexpr qint64 kReplyBytesPerRow = 64 * 1024;
+constexpr qint64 kReplyBytesBeside = 1024 * 1024;
+qint64 ReplyBodyLimitForRows(Json::ArrayIndex rows);
 
 // Cuts the list to at most rows elements, with a log line naming what: a page reply
 // holds at most the rows that were asked. True when it cut.
@@ -35,5 +47,8 @@ bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what);
 // Refuses a list longer than bound, with a log line: the reply becomes a failed one
 // (error code 100), which the window shows as a failed load. True when it refused.
 bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what);
-// True for a reply refused so: a window that polls says it once, not on every poll.
+// The failed reply a callback hears for a body ended at its limit of bytes while it arrived.
+Json::Value RefusedReplyOfBytes(qint64 limit);
+// True for a reply refused so, for its rows or its bytes: a window that polls says it once,
+// not on every poll.
 bool IsRefusedLongReply(const Json::Value& reply);

@@ -2,6 +2,7 @@
 
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -26,6 +27,13 @@ void UlvoCustomCallbackInvoker::ProcessReply(QNetworkReply* reply)
 void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
 {
     auto* param = static_cast<UlvoCustomCallbackParam*>(Param);
+    if (IsReplyReadingStopped()) {
+        // The client is ending: nobody will read the reply.
+        ReadBody = QByteArray();
+        param->Ok = false;
+        param->Data = JsonValuePtr::create();
+        return;
+    }
     Json::Value root;
     const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
     ReadBody = QByteArray();
@@ -36,6 +44,10 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
         param->Data->swap(root["data"]);
     else
         *param->Data = ExtractReplyData(root);
+    if (RefusedBodyLimit > 0) {
+        param->Ok = false;
+        *param->Data = RefusedReplyOfBytes(RefusedBodyLimit);
+    }
     const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
     ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
     Callback->ReadReply(reading);

@@ -47,6 +47,10 @@ void UlvoNetworkCallback::ReadReply(ReplyReading& reading) const
 {
     if (!Reader)
         return;
+    if (IsReplyReadingStopped()) {
+        reading.Ok = false;
+        return;
+    }
     try {
         Reader(reading);
     } catch (const std::exception& error) {
@@ -56,6 +60,13 @@ void UlvoNetworkCallback::ReadReply(ReplyReading& reading) const
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply reader failed.");
         reading.Ok = false;
     }
+}
+
+qint64 UlvoNetworkCallback::ReplyBodyLimit(const Json::Value& request) const
+{
+    const Json::ArrayIndex page = PagedByLimit ? RequestedPageSize(request) : 0;
+    const Json::ArrayIndex rows = page > 0 ? page : RowBound;
+    return rows > 0 ? ReplyBodyLimitForRows(rows) : 0;
 }
 
 QObject* UlvoNetworkCallback::GetReceiver() const

@@ -31,6 +31,18 @@ public:
     void SetReplyReader(ReplyReader reader) { Reader = std::move(reader); }
     // Runs the reader, if any; one that throws fails the reply. Network thread.
     void ReadReply(ReplyReading& reading) const;
+    // The rows this callback's replies may hold, so that a reply's body is read with a limit
+    // fitting them and one past it is ended while it arrives, before anything parses it:
+    // rowBound rows (the bound of an unpaged list), or with pagedByLimit the page a request
+    // asks with its own "limit", when it has one. Set before the first request, as the reader.
+    void SetReplyRows(Json::ArrayIndex rowBound, bool pagedByLimit = false)
+    {
+        RowBound = rowBound;
+        PagedByLimit = pagedByLimit;
+    }
+    // The body limit for this callback's reply to request (ReplyBodyLimitForRows); 0 when the
+    // callback bounds no rows. Any thread.
+    qint64 ReplyBodyLimit(const Json::Value& request) const;
 
 signals:
     void SigExecuted(QObject* pSender);
@@ -40,6 +52,8 @@ public slots:
 
 private:
     ReplyReader Reader;
+    Json::ArrayIndex RowBound = 0;
+    bool PagedByLimit = false;
 };
 
 // Wraps a new callback so that, whoever lets go of it last, it is deleted on its

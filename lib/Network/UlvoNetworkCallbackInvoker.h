@@ -26,6 +26,9 @@ public:
         ReadBody = body;
         HasReadBody = true;
     }
+    // The handler ended the reply because its body passed its limit: the callback hears a
+    // reply refused for its size (RefusedReplyOfBytes), not a bare network failure.
+    void SetBodyRefused(qint64 limit) { RefusedBodyLimit = limit; }
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
     // The request's abort token travels with the parameter to the callback's thread.
@@ -42,4 +45,5 @@ protected:
     UlvoCallbackParam* Param = nullptr;
     QByteArray ReadBody;
     bool HasReadBody = false;
+    qint64 RefusedBodyLimit = 0;
 };

@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/ReplyBodyReader.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Utils/LogMasking.h"
@@ -177,6 +178,7 @@ void UlvoNetworkHandler::DropPreviousReply()
     LimitTimer->stop();
     BodyReader.reset();
     ReadsBody = false;
+    BodyRefused = false;
     QNetworkReply* previous = nullptr;
     UlvoNetworkCallbackInvoker* invoker = nullptr;
     {
@@ -216,9 +218,11 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
     }
     if (!pJsonParam)
         pJsonParam = JsonValuePtr::create();
+    RequestBodyLimit = 0;
     if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, pJsonParam, pCustom);
         Invoker->SetToken(Token);
+        RequestBodyLimit = pCallback->ReplyBodyLimit(*pJsonParam);
     }
     const QUrl url(strUrl);
     QNetworkReply* reply = nullptr;
@@ -254,6 +258,7 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
         emit SigFinished();
         return;
     }
+    RequestBodyLimit = 0;
     if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, JsonValuePtr::create(), pCustom);
         Invoker->SetToken(Token);
@@ -308,6 +313,9 @@ void UlvoNetworkHandler::StartLimits(QNetworkReply* reply)
     // Only a reply read whole into memory here (a JSON reply) is bounded in size; a
     // raw reply belongs to its receiver, which reads it as it likes.
     BodyLimit = ReadsBody ? limits.BodyLimitBytes : 0;
+    // A page or a bounded list is read no further than its rows can fill.
+    if (ReadsBody && RequestBodyLimit > 0 && (BodyLimit == 0 || RequestBodyLimit < BodyLimit))
+        BodyLimit = RequestBodyLimit;
     if (ReadsBody) {
         connect(reply, &QIODevice::readyRead, this, &UlvoNetworkHandler::SlotReadBody);
     } else if (!Invoker) {
@@ -343,12 +351,17 @@ void UlvoNetworkHandler::SlotReadBody()
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply || !ReadsBody || !reply->isRunning())
         return;
+    if (IsReplyReadingStopped()) {
+        EndOverLimit(reply, "the client is ending");
+        return;
+    }
     if (!BodyReader)
         BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
     switch (BodyReader->Add(reply->readAll())) {
     case ReplyBodyReader::Result::Ok:
         break;
     case ReplyBodyReader::Result::TooLarge:
+        BodyRefused = true;
         EndOverLimit(reply, "reply body is larger than its limit");
         break;
     case ReplyBodyReader::Result::Undecodable:
@@ -368,7 +381,9 @@ void UlvoNetworkHandler::FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbac
             result = BodyReader->Finish();
         if (result == ReplyBodyReader::Result::Ok)
             body = BodyReader->Body();
-        else
+        if (result == ReplyBodyReader::Result::TooLarge)
+            BodyRefused = true;
+        if (result != ReplyBodyReader::Result::Ok)
             ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply body %s. Url=[%s]",
                      result == ReplyBodyReader::Result::TooLarge ? "is larger than its limit" : "cannot be decoded",
                      UrlWithoutQueryForLog(reply->url()).constData());
@@ -424,6 +439,8 @@ void UlvoNetworkHandler::SlotPostProcess()
         }
         if (ReadsBody)
             FinishBodyRead(reply, invoker);
+        if (invoker && BodyRefused)
+            invoker->SetBodyRefused(BodyLimit);
         if (invoker)
             invoker->ProcessReply(reply);
         if (!keepsReply)
@@ -431,6 +448,7 @@ void UlvoNetworkHandler::SlotPostProcess()
     }
     BodyReader.reset();
     ReadsBody = false;
+    BodyRefused = false;
     emit SigFinished();
 }
 
@@ -445,8 +463,10 @@ void UlvoNetworkHandler::SlotRequestProgress(qint64 BytesReceived, qint64 BytesT
     if (reply)
         emit SigRequestProgress(reply, BytesReceived, BytesTotal);
     // The bytes on the wire count as well, whatever they inflate to.
-    if (reply && BodyLimit > 0 && reply->isRunning() && BytesReceived > BodyLimit)
+    if (reply && BodyLimit > 0 && reply->isRunning() && BytesReceived > BodyLimit) {
+        BodyRefused = true;
         EndOverLimit(reply, "reply body is larger than its limit");
+    }
 }
 
 void UlvoNetworkHandler::SlotResetReply(QObject* pObj)

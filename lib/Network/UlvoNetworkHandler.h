@@ -125,6 +125,9 @@ private:
     UlvoRequestTokenPtr Token;
     QTimer* LimitTimer = nullptr;
     qint64 BodyLimit = 0; // of the running reply; 0 none
+    qint64 RequestBodyLimit = 0;
+    bool BodyRefused =
+        false; // the running reply was ended for its size // what the running request's callback allows its reply; 0 no more than the general
     bool LimitAll = false;
     qint64 RawReplyBufferSize = 0;
     void NoteActivity();

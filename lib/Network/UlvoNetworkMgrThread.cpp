@@ -1,11 +1,13 @@
 #include "lib/Network/UlvoNetworkMgrThread.h"
 
 #include "lib/Network/PendingTask.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkHandler.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QTimerEvent>
 
@@ -19,6 +21,11 @@ int g_nextReqId = 1;
 UlvoNetworkMgrThread::UlvoNetworkMgrThread()
 {
     RegisterNetworkMetaTypes();
+    SetReplyReadingStopped(false);
+    // Once the client ends, no reply is read further: its reader would only hold the exit.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(
+            app, &QCoreApplication::aboutToQuit, this, [] { SetReplyReadingStopped(true); }, Qt::DirectConnection);
     moveToThread(this);
     for (int i = 0; i < kHandlerCount; ++i) {
         UlvoNetworkHandler* handler = MakeHandler();
@@ -32,6 +39,7 @@ UlvoNetworkMgrThread::UlvoNetworkMgrThread()
 
 UlvoNetworkMgrThread::~UlvoNetworkMgrThread()
 {
+    SetReplyReadingStopped(true);
     if (isRunning()) {
         // The handlers, their network access managers and replies live on the
         // network thread: they go there, as its last work, then the loop ends.

@@ -63,9 +63,17 @@ void UlvoWebApiStore::SetFlag(bool dropExtraData)
     m_dropExtraData = dropExtraData;
 }
 
+void UlvoWebApiStore::SetMaxRecords(int maxRecords)
+{
+    m_maxRecords = qMax(0, maxRecords);
+    if (m_callback)
+        m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
+}
+
 void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
 {
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
+    m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
     BuildResponseRule();
     InstallReplyReader();
 }
@@ -139,6 +147,7 @@ void UlvoWebApiStore::LoadRecords(const RecordPtrList& records, const Json::Valu
     m_records = records;
     m_total = records.size();
     m_loadFailed = false;
+    m_loadUnreadable = false;
     if (!m_dropExtraData)
         m_extraData = extraData;
     if (callbackObject)
@@ -160,6 +169,7 @@ void UlvoWebApiStore::Reset()
     m_total = 0;
     m_records.clear();
     m_loadFailed = false;
+    m_loadUnreadable = false;
 }
 
 void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
@@ -189,6 +199,10 @@ void UlvoWebApiStore::LoadBack(bool ok, const Json::Value& data, const Json::Val
         loaded = ok && m_validator.Validate(m_rule, data) == 0 && ReadListReply(data, m_shape, this, records, total);
     }
     m_loadFailed = !loaded;
+    m_loadUnreadable = ok && !loaded;
+    if (m_loadUnreadable)
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "%s %s: the reply could not be read as its list.",
+                 m_api.toUtf8().constData(), m_method.toUtf8().constData());
     if (!loaded) {
         m_total = 0;
         if (callbackObject)

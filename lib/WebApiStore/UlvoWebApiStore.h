@@ -40,7 +40,8 @@ public:
     // The most records a reply of a list that is not paged may hold (what a site holds);
     // a longer one fails the load. 0: no bound. A paged load (a "limit" parameter) keeps
     // at most the rows it asked instead.
-    void SetMaxRecords(int maxRecords) { m_maxRecords = maxRecords; }
+    // Either way the reply's body is read no further than those rows can fill.
+    void SetMaxRecords(int maxRecords);
     void Init(QSharedPointer<UlvoWebApiStore> self);
 
     // Sends the call with params merged over the default parameters (the caller's
@@ -76,6 +77,9 @@ public:
     // The last load failed or its reply could not be read: the empty records it announced
     // say nothing about the list.
     bool IsLoadFailed() const { return m_loadFailed; }
+    // The last load's reply came but could not be read (records of another kind, a value
+    // out of its range), as against a failed or refused call: the page names the case.
+    bool IsLoadUnreadable() const { return m_loadUnreadable; }
     const Json::Value& GetRule() const;
 
     // The reply handler (form 3 of the callback framework).
@@ -105,6 +109,7 @@ private:
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
     bool m_loadFailed = false;
+    bool m_loadUnreadable = false;
     Json::Value m_extraData;
 };
 

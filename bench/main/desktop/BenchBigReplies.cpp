@@ -9,7 +9,7 @@
 // the GUI thread's loop to handle it. Last, 1,000 camera pushes in one second into an open camera
 // window, and the List, CountByCategory and GetSnapshot requests they cause.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
-//                                           users cms pos ports interfaces pushes)
+//                                           users cms pos logincameras ports interfaces pushes)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchLogin.h"
@@ -21,6 +21,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -331,7 +332,15 @@ void Cameras()
                       Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total", QJsonObject{{"blFromCamList", true}}));
     bool refilled = false;
     QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
-    const Run run = Measure([&] { window->SlotRefresh(); }, [&] { return refilled && window->GetLoadingFlags() == 0; },
+    // A reply past what a page of 50 fills is refused while it arrives: the load then ends
+    // without rows.
+    bool seenLoading = false;
+    const Run run = Measure([&] { window->SlotRefresh(); },
+                            [&] {
+                                const bool loading = window->GetLoadingFlags() != 0;
+                                seenLoading = seenLoading || loading;
+                                return (refilled || seenLoading) && !loading;
+                            },
                             [&] { return window->GetModel()->rowCount(); });
     int rows = 0;
     const double plain = PlainParseAndFillMs(
@@ -367,7 +376,12 @@ void Logs()
     g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Log", "List", "log"));
     bool refilled = false;
     QObject::connect(list->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
-    const Run run = Measure([&] { list->Reload(); }, [&] { return refilled && list->GetModel()->rowCount() >= 50; },
+    // A reply past what a page of 50 fills is refused while it arrives: that ends the load too.
+    const Run run = Measure([&] { list->Reload(); },
+                            [&] {
+                                return (refilled && list->GetModel()->rowCount() >= 50) ||
+                                       (list->GetStore()->IsLoadFailed() && !list->GetStore()->IsLoading());
+                            },
                             [&] { return list->GetModel()->rowCount(); });
     int rows = 0;
     const double plain = PlainParseAndFillMs(
@@ -429,6 +443,49 @@ void PosDevices()
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, QJsonObject()), {"data"}, &rows);
     Print("POS devices (store, merge)", run, plain, rows, 200);
+}
+
+// The login's camera list of a big site: 60,000 cameras and 40,000 deleted ones in "delcam",
+// listed newest first, so that each deleted camera is placed among the others.
+void LoginCameraList()
+{
+    Reset();
+    // A login starts from empty lists: the POS devices an earlier row left (100,000 of them,
+    // merged again by the same reload) must not be counted here.
+    GlobalStore::GetSrcList()->Clear();
+    const int deleted = g_rows * 2 / 5;
+    QJsonArray cameras;
+    QJsonArray delcam;
+    for (int i = 0; i < g_rows - deleted; ++i)
+        cameras.append(QJsonObject{{"id", i + 1},
+                                   {"ownerHbId", i % 4},
+                                   {"camIdOnRecServer", i + 1},
+                                   {"name", QStringLiteral("Camera %1").arg(i + 1)},
+                                   {"isStatusUnrecognized", false}});
+    for (int i = deleted; i > 0; --i)
+        delcam.append(QJsonObject{{"id", g_rows + i},
+                                  {"ownerHbId", i % 4},
+                                  {"camIdOnRecServer", g_rows + i},
+                                  {"name", QStringLiteral("Old camera %1").arg(i)},
+                                  {"deleted", true},
+                                  {"isStatusUnrecognized", false}});
+    const QJsonObject reply{{"success", true},
+                            {"data", QJsonObject{{"cameras", cameras}, {"delcam", delcam}, {"total", g_rows}}}};
+    g_server->Control(QStringLiteral("script"),
+                      QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"reply", reply}});
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const Run run = Measure(
+        [&] { sources->SlotUpdateDevList(); },
+        [&] { return sources->GetAllServers().deletedCameras.size() >= deleted; },
+        [&] { return int(sources->GetAllServers().cameras.size() + sources->GetAllServers().deletedCameras.size()); });
+    // The reference: a plain parse and fill of the same reply, both lists.
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.Camera", "List", 8,
+                                      QJsonObject{{"basic", true}, {"streamInfo", true}, {"fisheye", true}});
+    int liveRows = 0;
+    int deletedRows = 0;
+    const double plain =
+        PlainParseAndFillMs(body, {"cameras"}, &liveRows) + PlainParseAndFillMs(body, {"delcam"}, &deletedRows);
+    Print("login camera list (store)", run, plain, liveRows + deletedRows, 200);
 }
 
 void IOPorts()
@@ -559,9 +616,11 @@ int main(int argc, char** argv)
         return 1;
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
     std::printf("replies of %d rows; the GUI thread's largest gap while each arrives and is shown\n", g_rows);
-    const std::pair<const char*, void (*)()> families[] = {
-        {"cameras", Cameras}, {"logs", Logs},     {"users", Users},           {"cms", CmsServers},
-        {"pos", PosDevices},  {"ports", IOPorts}, {"interfaces", Interfaces}, {"pushes", CameraPushes}};
+    const std::pair<const char*, void (*)()> families[] = {{"cameras", Cameras},    {"logs", Logs},
+                                                           {"users", Users},        {"cms", CmsServers},
+                                                           {"pos", PosDevices},     {"logincameras", LoginCameraList},
+                                                           {"ports", IOPorts},      {"interfaces", Interfaces},
+                                                           {"pushes", CameraPushes}};
     for (const auto& family : families)
         if (only.isEmpty() || only.contains(QLatin1String(family.first)))
             family.second();

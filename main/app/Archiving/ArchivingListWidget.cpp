@@ -42,6 +42,8 @@
 #include <QVBoxLayout>
 
 namespace {
+// The archiving tasks one server keeps, with room to spare.
+constexpr int kMaxArchivingTasks = 10000;
 const char* const kArchivingApi = "ULVO.Tarnwatch.Archiving.Pull";
 constexpr int kSpeedLimitIntervalMs = 60000;
 constexpr int kRecordingAppType = 3;
@@ -72,6 +74,7 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_store->SetOptionalFieldNames(members);
     m_store->SetTotalFromReply(false);
     m_store->SetFlag(false);
+    m_store->SetMaxRecords(kMaxArchivingTasks);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, &ArchivingListWidget::SlotBeforeLoad);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ArchivingListWidget::SlotLoad);

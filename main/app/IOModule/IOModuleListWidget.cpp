@@ -128,6 +128,7 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_store->SetOptionalFieldNames(members);
     m_store->SetTotalFromReply(false);
     m_store->SetFlag(false);
+    m_store->SetMaxRecords(kMaxIOModules);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, [this] { m_pRefreshTimer->stop(); });
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &IOModuleListWidget::SlotLoadEnumData);

@@ -7,6 +7,11 @@
 #include <QMutex>
 #include <QTimer>
 
+namespace {
+// The sessions one server lists at once, with room to spare.
+constexpr int kMaxClientLogins = 10000;
+} // namespace
+
 ClientStatusStore* ClientStatusStore::Instance()
 {
     static QMutex mutex;
@@ -24,6 +29,7 @@ ClientStatusStore::ClientStatusStore()
     m_store->SetKeys(QStringLiteral("loginList"), QString(), QStringLiteral("id"));
     m_store->SetOptionalFieldNames({"id", "user", "me", "ip", "client_type", "client_version", "client_login_time"});
     m_store->SetTotalFromReply(false);
+    m_store->SetMaxRecords(kMaxClientLogins);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ClientStatusStore::SigLoad);
     m_pRefresh = new QTimer(this);

@@ -33,6 +33,8 @@
 #include <QVBoxLayout>
 
 namespace {
+// The decoders one server manages, with room to spare.
+constexpr int kMaxViewdecks = 1000;
 const char* const kAddLink = "#VD_LIST_ADD";
 const char* const kStatusKey = "vd_status";
 const char* const kModelKey = "vd_model";
@@ -91,6 +93,7 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     m_store->SetOptionalFieldNames(VdRecordMembers());
     m_store->SetTotalFromReply(false);
     m_store->SetFlag(false);
+    m_store->SetMaxRecords(kMaxViewdecks);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &ViewdeckListWidget::SlotDataLoad);
 

@@ -1,5 +1,6 @@
 // What the tile shows of its camera's state: the wait spinner, status texts and icons.
 #include "main/misc/View/LiveviewView.h"
+#include "lib/Utils/DisplayText.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "gui/Widget/UlvoStatusIcons.h"
@@ -256,9 +257,16 @@ void LiveviewView::UpdateInfoBarTitle()
     const QString text = InfoBarTitle(m_nItemType, m_Channel.strItemName, m_Channel.strName, m_Channel.RegionId,
                                       m_Channel.strRegionName);
     const int room = qMax(0, m_pInfoBar->width() - TITLE_MARGIN);
-    m_pInfoBar->setText(m_pInfoBar->fontMetrics().elidedText(text, Qt::ElideRight, room));
-    m_pInfoBar->setToolTip(text.isEmpty() ? QString()
-                                          : QStringLiteral("%1 [%2]").arg(text, GetRecServerName(m_nServerId)));
+    // Each layout elides only what the bar can show (glyphs are a few pixels wide: a pixel a
+    // character and a margin cover it); the tool tip holds what a tip can.
+    constexpr int kMargin = 64;
+    const QString start = CutDisplayText(text, room + kMargin, nullptr);
+    m_pInfoBar->setText(m_pInfoBar->fontMetrics().elidedText(start, Qt::ElideRight, room));
+    const QString tip = CutDisplayText(text, kDisplayDescriptionChars, nullptr);
+    m_pInfoBar->setToolTip(tip.isEmpty()
+                               ? QString()
+                               : QStringLiteral("%1 [%2]").arg(
+                                     tip, CutDisplayText(GetRecServerName(m_nServerId), kDisplayNameChars, nullptr)));
 }
 
 DeviceIdentifier LiveviewView::OwnDevice() const

@@ -187,6 +187,8 @@ private slots:
     void pollParams_data();
     void pollParams();
     void auTimestampNeverLowered();
+    void refusedPollKeepsPolling_data();
+    void refusedPollKeepsPolling();
     void pollTimerAfterLoads();
     void destroyedPanelStopsPolling();
     void pushModeRelays();
@@ -587,17 +589,21 @@ void TestGuiCategory::loadBuildsTreeAndList()
 void TestGuiCategory::unreadableListIsNoEmptyCategory_data()
 {
     QTest::addColumn<QJsonObject>("rule");
+    QTest::addColumn<QString>("hint"); // the key of the text the hint shows
     QTest::newRow("records of another kind")
-        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}};
-    QTest::newRow("total beyond int") << QJsonObject{
-        {"reply",
-         QJsonObject{{"success", true}, {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}};
-    QTest::newRow("error reply") << QJsonObject{{"error_code", 105}};
+        << QJsonObject{{"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", 5}, {"total", 44}}}}}}
+        << "tq_common_invalid_format";
+    QTest::newRow("total beyond int")
+        << QJsonObject{{"reply", QJsonObject{{"success", true},
+                                             {"data", QJsonObject{{"data", QJsonArray()}, {"total", 4294967296.0}}}}}}
+        << "tq_common_invalid_format";
+    QTest::newRow("error reply") << QJsonObject{{"error_code", 105}} << "tq_common_error_system";
 }
 
 void TestGuiCategory::unreadableListIsNoEmptyCategory()
 {
     QFETCH(QJsonObject, rule);
+    QFETCH(QString, hint);
     rule["api"] = QString::fromLatin1(kApi);
     rule["method"] = QStringLiteral("List");
     rule["count"] = 1;
@@ -617,7 +623,7 @@ void TestGuiCategory::unreadableListIsNoEmptyCategory()
     QVERIFY(storeLoaded.wait(10000));
     QVERIFY(store->IsLoadFailed());
     QVERIFY(listPage->IsLoadFailed());
-    const QString failed = TranslateTextKey("tq_common_error_system");
+    const QString failed = TranslateTextKey(hint.toLatin1().constData());
     QCOMPARE(listPage->GetHint()->GetTextLabel()->text(), failed);
     // A load that can be read again speaks of the list itself.
     panel.ReloadSelected(false);
@@ -977,6 +983,52 @@ void TestGuiCategory::auTimestampNeverLowered()
     QCOMPARE(update->GetAuActionTimestamp(), 40);
     QCOMPARE(page.m_updates.size(), 2);
     QTRY_VERIFY(log.Text().contains(QStringLiteral("Failed to validate resp")));
+}
+
+void TestGuiCategory::refusedPollKeepsPolling_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("deletion stamp in milliseconds")
+        << R"({"timestamp": "5", "auInfo": {"timestamp": 1700000000000, "deleteByRecordId": {"data": []}}})" << false;
+    QTest::newRow("page cannot convert a member")
+        << R"({"timestamp": "5", "auInfo": {"timestamp": 7}, "throw": true})" << false;
+    QTest::newRow("readable reply") << R"({"timestamp": "5", "auInfo": {"timestamp": 7}})" << true;
+}
+
+void TestGuiCategory::refusedPollKeepsPolling()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, taken);
+    // A page that converts as the log list does: a member out of its range throws.
+    class ConvertingPage : public TestPage
+    {
+    public:
+        void UpdateRecord(const Json::Value& data) override
+        {
+            if (data.isMember("throw"))
+                (void)Json::Value(Json::Int64(1) << 40).asInt();
+            TestPage::UpdateRecord(data);
+        }
+    };
+    ConvertingPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    panel.SetStore(store);
+    panel.SetDelegate(&page);
+    panel.EnableAutoUpdate(&page, false);
+    UlvoAutoUpdate* update = panel.GetAutoUpdate();
+    update->SlotStartAutoUpdate();
+    QVERIFY(update->GetTimer()->isActive());
+    update->GetTimer()->stop();
+    UlvoTestLog log(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR);
+    update->Callback(true, J(reply.toUtf8().constData()));
+    QCOMPARE(page.m_updates.size(), taken ? 1 : 0);
+    // The stamp the client sends on stays an int the server can read.
+    QVERIFY(update->GetAuActionTimestamp() >= 0 && update->GetAuActionTimestamp() <= 7);
+    QVERIFY2(update->GetTimer()->isActive(), "the next poll must still come");
+    if (!taken)
+        QTRY_VERIFY(!log.Text().isEmpty());
 }
 
 void TestGuiCategory::pollTimerAfterLoads()

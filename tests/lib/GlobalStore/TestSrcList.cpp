@@ -2,18 +2,24 @@
 #include "StoreTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <random>
 
 using namespace StoreTest;
 
@@ -51,6 +57,94 @@ QList<int> Ids(const QList<SrcItemInfo>& list)
     return ids;
 }
 
+// The merge as the lists were once edited, one walk per step: what the one-pass merge must match.
+void ReferenceInsert(QList<SrcItemInfo>& list, const SrcItemInfo& item)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const SrcItemInfo& e = list.at(i);
+        if (e.id == item.id) {
+            list[i] = item;
+            return;
+        }
+        if (item.ownerHbId < e.ownerHbId || (item.ownerHbId == e.ownerHbId && item.id < e.id)) {
+            list.insert(i, item);
+            return;
+        }
+    }
+    list.append(item);
+}
+
+void ReferenceRemove(QList<SrcItemInfo>& list, int id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id) {
+            list.removeAt(i);
+            return;
+        }
+    }
+}
+
+void ReferenceMerge(const Json::Value& data, bool replace, const QString& suffix, CameraLists& lists)
+{
+    if (replace)
+        lists = CameraLists();
+    for (const Json::Value& element : data["cameras"]) {
+        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
+        if (unrecognized && replace)
+            continue;
+        SrcItemInfo item;
+        FillCameraItem(item, element);
+        if (unrecognized) {
+            ReferenceRemove(lists.cameras, item.id);
+            ReferenceRemove(lists.deleted, item.id);
+        } else if (item.deleted) {
+            if (replace) {
+                lists.deleted.append(item);
+            } else {
+                ReferenceRemove(lists.cameras, item.id);
+                ReferenceInsert(lists.deleted, item);
+            }
+        } else if (replace) {
+            lists.cameras.append(item);
+        } else {
+            ReferenceInsert(lists.cameras, item);
+        }
+    }
+    for (const Json::Value& element : data["delcam"]) {
+        const bool unrecognized = GetJsonBool(element, "isStatusUnrecognized", true);
+        if (unrecognized && replace)
+            continue;
+        SrcItemInfo item;
+        FillCameraItem(item, element);
+        item.name += suffix;
+        if (unrecognized)
+            ReferenceRemove(lists.deleted, item.id);
+        else
+            ReferenceInsert(lists.deleted, item);
+    }
+}
+
+QString Shown(const QList<SrcItemInfo>& list)
+{
+    QStringList out;
+    for (const SrcItemInfo& item : list)
+        out << QStringLiteral("%1/%2:%3").arg(item.ownerHbId).arg(item.id).arg(item.name);
+    return out.join(' ');
+}
+
+// A camera element of a generated reply or push: the owner follows from the id, as on a site.
+Json::Value Camera(int id, const char* name, bool deleted, bool recognised = true)
+{
+    Json::Value camera(Json::objectValue);
+    camera["id"] = id;
+    camera["ownerHbId"] = id % 3;
+    camera["camIdOnRecServer"] = id;
+    camera["name"] = name;
+    camera["deleted"] = deleted;
+    camera["isStatusUnrecognized"] = !recognised;
+    return camera;
+}
+
 QString CamArray(const QString& elements)
 {
     return QStringLiteral(R"({"camRecord": {"updData": {"data": {"cameras": [%1]}}}})").arg(elements);
@@ -70,6 +164,10 @@ private slots:
     void PosReader();
     void KeyAndEquality();
 
+    void MergeMatchesStepByStep_data();
+    void MergeMatchesStepByStep();
+    void CameraListPastItsBoundIsRefused();
+    void NoListReadOnceTheClientEnds();
     void FullLoadFollowsTheFixture();
     void FullLoadDropsUnrecognised_data();
     void FullLoadDropsUnrecognised();
@@ -183,6 +281,127 @@ void TestSrcList::KeyAndEquality()
     QVERIFY(item.Equals(other));
     other.camStatus = 4;
     QVERIFY(!item.Equals(other));
+}
+
+void TestSrcList::MergeMatchesStepByStep_data()
+{
+    // A full load (which a push then edits) and a push, as reply data; the lists the push
+    // starts from are those of the full load.
+    QTest::addColumn<QByteArray>("load");
+    QTest::addColumn<QByteArray>("push");
+    QRandomGenerator random(81);
+    const auto text = [](const Json::Value& value) { return QByteArray::fromStdString(JsonToString(value, true)); };
+    const auto shuffled = [&random](int count, int first) {
+        QList<int> ids;
+        for (int i = 0; i < count; ++i)
+            ids << first + i;
+        std::shuffle(ids.begin(), ids.end(), std::mt19937(random.generate()));
+        return ids;
+    };
+
+    Json::Value few(Json::objectValue);
+    few["cameras"].append(Camera(5, "five", false));
+    few["cameras"].append(Camera(9, "nine", true));
+    few["delcam"].append(Camera(7, "seven", true));
+    few["delcam"].append(Camera(2, "two", true));
+    few["delcam"].append(Camera(9, "nine again", true));
+    QTest::newRow("few deleted cameras placed and overwritten") << text(few) << QByteArray();
+
+    // Deleted cameras of "cameras" in reply order (not sorted), then many "delcam" ones.
+    Json::Value many(Json::objectValue);
+    for (int id : shuffled(30, 100))
+        many["cameras"].append(Camera(id, "listed", id % 2 == 0));
+    for (int id : shuffled(300, 120))
+        many["delcam"].append(Camera(id, "gone", true, id % 17 != 0));
+    many["delcam"].append(Camera(150, "gone twice", true));
+    QTest::newRow("many deleted cameras into an unsorted list") << text(many) << QByteArray();
+
+    // Listed by (server, id), as a site may list them, and by id alone, as another may.
+    QList<int> byServer;
+    for (int id = 1; id <= 200; ++id)
+        byServer << id * 2;
+    std::stable_sort(byServer.begin(), byServer.end(), [](int a, int b) { return a % 3 < b % 3; });
+    Json::Value sorted(Json::objectValue);
+    Json::Value byId(Json::objectValue);
+    for (int id : byServer)
+        sorted["cameras"].append(Camera(id, "cam", id % 10 == 0));
+    for (int id = 1; id <= 200; ++id)
+        byId["cameras"].append(Camera(id * 2, "cam", id % 5 == 0));
+    for (int id = 1; id <= 50; ++id) {
+        sorted["delcam"].append(Camera(1000 + id, "old", true));
+        byId["delcam"].append(Camera(1000 + id, "old", true));
+    }
+    Json::Value push(Json::objectValue);
+    for (int id : shuffled(60, 150)) {
+        const int kind = id % 4;
+        push["cameras"].append(Camera(id, kind == 0 ? "pushed deleted" : "pushed", kind == 0, kind != 3));
+    }
+    push["cameras"].append(Camera(160, "back", false));
+    for (int id : shuffled(30, 1030))
+        push["delcam"].append(Camera(id, "pushed old", true, id % 3 != 0));
+    QTest::newRow("push of many steps on sorted lists") << text(sorted) << text(push);
+    QTest::newRow("push of many steps on lists in id order") << text(byId) << text(push);
+
+    Json::Value small(Json::objectValue);
+    small["cameras"].append(Camera(11, "new", false));
+    small["cameras"].append(Camera(20, "now deleted", true));
+    small["delcam"].append(Camera(1001, "not recognised", true, false));
+    QTest::newRow("push of a few steps") << text(sorted) << text(small);
+}
+
+void TestSrcList::MergeMatchesStepByStep()
+{
+    QFETCH(QByteArray, load);
+    QFETCH(QByteArray, push);
+    const QString suffix = QStringLiteral(" (deleted)");
+    CameraLists merged;
+    CameraLists expected;
+    MergeCameraList(J(load), true, suffix, merged);
+    ReferenceMerge(J(load), true, suffix, expected);
+    QCOMPARE(Shown(merged.cameras), Shown(expected.cameras));
+    QCOMPARE(Shown(merged.deleted), Shown(expected.deleted));
+    if (push.isEmpty())
+        return;
+    MergeCameraList(J(push), false, suffix, merged);
+    ReferenceMerge(J(push), false, suffix, expected);
+    QCOMPARE(Shown(merged.cameras), Shown(expected.cameras));
+    QCOMPARE(Shown(merged.deleted), Shown(expected.deleted));
+}
+
+void TestSrcList::CameraListPastItsBoundIsRefused()
+{
+    QVERIFY(LoadDevices());
+    const int cameras = Src()->GetAllServers().cameras.size();
+    QVERIFY(cameras > 0);
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Camera"},
+                             {"method", "List"},
+                             {"grow", QJsonObject{{"member", "delcam"}, {"rows", kMaxSiteCameras + 1}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return loaded.count() == 1; }, 60000));
+    // Refused whole: the lists the site had stay.
+    QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
+    QVERIFY2(log.Text().contains(QStringLiteral("camera list: the reply holds 100001 rows")),
+             qPrintable(log.Text().right(300)));
+}
+
+void TestSrcList::NoListReadOnceTheClientEnds()
+{
+    // The client is ending: the replies still arriving are neither parsed nor read, and the
+    // callbacks hear failures instead of merging lists nobody will see.
+    QVERIFY(Server().Script({{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"delay_ms", 300}}));
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    SetReplyReadingStopped(true);
+    const bool ended = WaitFor([&] { return loaded.count() == 1; });
+    SetReplyReadingStopped(false);
+    QVERIFY(ended);
+    QCOMPARE(Src()->GetAllServers().cameras.size(), 0);
+    QCOMPARE(Src()->GetAllServers().deletedCameras.size(), 0);
+    // Reading again once a client runs.
+    QVERIFY(LoadDevices());
+    QVERIFY(Src()->GetAllServers().cameras.size() > 0);
 }
 
 void TestSrcList::FullLoadFollowsTheFixture()

@@ -5,6 +5,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/ReplyBodyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
@@ -191,7 +192,9 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     // Qt inflates what has arrived before the handler hears of it.
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 120000);
     QVERIFY(!receiver.Calls.first().Ok);
-    QVERIFY(receiver.Calls.first().Data.isNull());
+    // Heard as a reply refused for its size, which the window names as such.
+    QVERIFY(IsRefusedLongReply(receiver.Calls.first().Data));
+    QCOMPARE(receiver.Calls.first().Data["error"]["refusedBytes"].asInt64(), Json::Int64(8 << 20));
 
     // A reply under the limit still arrives whole.
     QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "gzip_bomb"}, {"inflated_mb", 2}}));

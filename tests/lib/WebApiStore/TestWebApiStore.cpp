@@ -11,6 +11,8 @@
 #include "lib/WebApiStore/StoreCallbackHolder.h"
 #include "lib/WebApiStore/UlvoWebApiModel.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/Utils/LogMasking.h"
+#include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -81,6 +83,9 @@ private slots:
     void RecordsSurviveNextLoad();
     void LongReplyCutOrRefused_data();
     void LongReplyCutOrRefused();
+    void BodyReadNoFurtherThanItsRows_data();
+    void BodyReadNoFurtherThanItsRows();
+    void DebugLineWritesOnlyWhatItKeeps();
 
     void ModelFlatDefaults();
     void ModelGroups_data();
@@ -535,6 +540,83 @@ void TestWebApiStore::LongReplyCutOrRefused()
         QVERIFY2(!log.Text().contains(QStringLiteral("were asked")) && !log.Text().contains(QStringLiteral("refused")),
                  qPrintable(log.Text().right(400)));
     FlushDeferredDeletes();
+}
+
+void TestWebApiStore::BodyReadNoFurtherThanItsRows_data()
+{
+    // A page of 50 rows, or a list bound to 10, is read to what that many rows can fill
+    // (ReplyBodyLimitForRows); one record of a long name makes the reply that size.
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("maxRecords");
+    QTest::addColumn<int>("replyMiB");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("page of 50, reply past what 50 rows fill") << 50 << 0 << 6 << false;
+    QTest::newRow("page of 50, reply within it") << 50 << 0 << 3 << true;
+    QTest::newRow("page bounds before the store's bound") << 50 << 10 << 3 << true;
+    QTest::newRow("list bound to 10, reply past it") << 0 << 10 << 2 << false;
+    QTest::newRow("neither page nor bound") << 0 << 0 << 6 << true;
+}
+
+void TestWebApiStore::BodyReadNoFurtherThanItsRows()
+{
+    QFETCH(int, limit);
+    QFETCH(int, maxRecords);
+    QFETCH(int, replyMiB);
+    QFETCH(bool, loaded);
+    QVERIFY(Server.Reset());
+    const QString name(replyMiB << 20, QLatin1Char('n'));
+    QVERIFY(Server.AddFixture(
+        {{"api", kListApi},
+         {"method", "List"},
+         {"reply", QJsonObject{{"success", true},
+                               {"data", QJsonObject{{"total", 1},
+                                                    {"data", QJsonArray{QJsonObject{{"id", 1}, {"name", name}}}}}}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
+    store->SetApi(kListApi, "List", 1);
+    store->SetOptionalFieldNames({"name"});
+    store->SetMaxRecords(maxRecords);
+    store->Init(store);
+    QSignalSpy done(store.data(), &UlvoWebApiStore::SigLoad);
+    Json::Value params(Json::objectValue);
+    if (limit > 0) {
+        params["start"] = 0;
+        params["limit"] = limit;
+    }
+    store->Load(params);
+    QVERIFY(done.wait(20000));
+    QCOMPARE(store->IsLoadFailed(), !loaded);
+    QCOMPARE(store->GetRecords().size(), loaded ? 1 : 0);
+    QCOMPARE(log.Text().contains(QStringLiteral("reply body is larger than its limit")), !loaded);
+}
+
+void TestWebApiStore::DebugLineWritesOnlyWhatItKeeps()
+{
+    // The load line of a long reply keeps its start, masked, and says the rest was left out.
+    Json::Value data(Json::objectValue);
+    data["password"] = "hidden-one";
+    for (int i = 0; i < 20000; ++i)
+        data["data"].append(J(QStringLiteral(R"({"id": %1, "name": "camera %1"})").arg(i)));
+    const QByteArray whole = MaskBodyForLog(CompactJsonText(data));
+    const QByteArray shown = MaskedJsonText(data);
+    QVERIFY(!shown.contains("hidden-one"));
+    QVERIFY(shown.size() < 2 * kLogBodyBytes);
+    QCOMPARE(shown.left(kLogBodyBytes), whole.left(kLogBodyBytes));
+    QVERIFY2(shown.endsWith(" bytes)") && shown.contains("...(more than "), shown.right(60).constData());
+
+    // The written start is the compact text's start, a long text cut before a character.
+    Json::Value text(Json::objectValue);
+    text["name"] = std::string(100, 'a') + "\xc3\xa9\"\n" + std::string(100, 'b');
+    const QByteArray full = CompactJsonText(text);
+    for (int bytes : {1, 10, 109, 110, 111, 112, 113, 150, full.size(), full.size() + 5}) {
+        bool cut = false;
+        const QByteArray prefix = CompactJsonPrefix(text, bytes, &cut);
+        QCOMPARE(cut, bytes < full.size());
+        QVERIFY2(full.startsWith(prefix), prefix.constData());
+        QVERIFY(prefix.size() <= bytes);
+        QVERIFY(!QString::fromUtf8(prefix).contains(QChar::ReplacementCharacter));
+    }
+    QCOMPARE(CompactJsonPrefix(data, 1 << 30), CompactJsonText(data));
 }
 
 void TestWebApiStore::RecordsSurviveNextLoad()

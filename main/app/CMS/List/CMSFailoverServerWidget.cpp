@@ -67,6 +67,7 @@ CMSFailoverServerWidget::CMSFailoverServerWidget(QWidget* parent)
     m_store->SetOptionalFieldNames(CmsServerRecordMembers());
     m_store->SetFlag(false);
     m_store->SetTotalFromReply(false);
+    m_store->SetMaxRecords(kMaxRecServers);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, &CMSFailoverServerWidget::SlotBeforeLoad);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSFailoverServerWidget::SlotLoad);

@@ -97,6 +97,7 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     m_store->SetOptionalFieldNames(CmsServerRecordMembers());
     m_store->SetFlag(false);
     m_store->SetTotalFromReply(false);
+    m_store->SetMaxRecords(kMaxRecServers);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSServerWidget::SlotLoad);
 

@@ -1,4 +1,5 @@
 #include "main/app/Camera/List/CamFilter.h"
+#include "lib/GlobalStore/CameraListMerge.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -18,6 +19,8 @@
 #include <set>
 
 namespace {
+// The layouts a site keeps, with room to spare: the filter lists each of them.
+constexpr int kMaxFilterLayouts = 10000;
 constexpr int kIdRole = Qt::UserRole + 1; // 257: the text the vendor order reads
 constexpr int kRawVendorRole = 5483;
 constexpr int kCameraAppType = 5;
@@ -173,6 +176,7 @@ void CamFilter::BuildModelField()
     m_cameraStore->SetKeys(QStringLiteral("cameras"), QString(), QStringLiteral("id"));
     m_cameraStore->SetTotalFromReply(false);
     m_cameraStore->SetOptionalFieldNames({"vendor", "model"});
+    m_cameraStore->SetMaxRecords(kMaxSiteCameras);
     m_cameraStore->Init(m_cameraStore);
 
     m_vendorModel = new UlvoWebApiModel(this);
@@ -236,6 +240,7 @@ void CamFilter::BuildLayoutField()
     m_layoutStore->SetKeys(QStringLiteral("layout"), QString(), QStringLiteral("id"));
     m_layoutStore->SetTotalFromReply(false);
     m_layoutStore->SetOptionalFieldNames({"name", "id"});
+    m_layoutStore->SetMaxRecords(kMaxFilterLayouts);
     m_layoutStore->Init(m_layoutStore);
     m_layoutModel = new UlvoWebApiModel(this);
     m_layoutModel->SetStore(m_layoutStore);

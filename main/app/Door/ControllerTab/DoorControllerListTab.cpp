@@ -38,6 +38,8 @@
 #include <set>
 
 namespace {
+// The door controllers one server manages, with room to spare.
+constexpr int kMaxDoorControllers = 1000;
 const char* const kCtrlerApi = "ULVO.Tarnwatch.AxisAcsCtrler";
 const char* const kCtrlerAddLink = "#CONTROLLER_ADD";
 const char* const kStatusKey = "status";
@@ -178,6 +180,7 @@ void DoorControllerListTab::SetupStore()
         members.insert(entry.second);
     members.insert("update_time");
     m_store->SetOptionalFieldNames(members);
+    m_store->SetMaxRecords(kMaxDoorControllers);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &DoorControllerListTab::OnStoreLoaded);
 }

@@ -116,6 +116,7 @@ TransArchivePage::TransArchivePage(QWidget* parent) : QWidget(parent)
 
     QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
     store->SetApi(QLatin1String(kTransApi), QStringLiteral("GetArchiveConf"), 1);
+    store->SetMaxRecords(kMaxRecServers);
     store->Init(store);
     m_pCategory->SetStore(store);
     m_pCategory->SetDelegate(this);

@@ -228,11 +228,12 @@ void TestLogList::listsFirstPage()
     QVERIFY(!params.contains("categ"));
 }
 
-// A log row of a 10 MB description and user name keeps what a row and its tool tip can show,
-// and the cuts of the reply are logged once.
+// A log row of a 1 MB description and user name keeps what a row and its tool tip can show,
+// and the cuts of the reply are logged once. (A page's reply is read only as far as its rows
+// can fill: the three texts stay within what a page of 50 is read to.)
 void TestLogList::hugeDescriptionKeptCut()
 {
-    const QString huge = QStringLiteral("Camera [Lobby] was disconnected. ").repeated(320000);
+    const QString huge = QStringLiteral("Camera [Lobby] was disconnected. ").repeated(32000);
     QVERIFY(SetRecords({LogRecord(1, kDay, 1, huge, 0, huge), LogRecord(2, kDay + 60, 3, huge)}));
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_WARN);
     LogWidget* window = OpenWindow();

@@ -18,6 +18,7 @@
 #include "main/misc/View/ImgView.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveviewView.h"
+#include "lib/Utils/DisplayText.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
@@ -114,6 +115,7 @@ private slots:
     void hintsOfUnplayableChannels();
     void rebindingResetsStatusOnlyForAnotherCamera();
     void titleWithRegion();
+    void titleOfHugeNameKeepsWhatItShows();
     void osdStaysOffWithoutItem();
     void maskingCoversVideoAndHint();
     void alertFramePixels();
@@ -351,6 +353,29 @@ void TestLiveviewView::titleWithRegion()
     tile->SetViewInfo(pos);
     QCOMPARE(tile->GetInfoBar()->text(), QStringLiteral("Till 1"));
     QCOMPARE(tile->GetItemId(), 9);
+}
+
+// A camera of a 10,000,000-character name: the title shows its start elided to the bar, and
+// the tool tip holds what a tip can, not the whole name.
+void TestLiveviewView::titleOfHugeNameKeepsWhatItShows()
+{
+    QWidget parent;
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(600, 300);
+    parent.show();
+    ChannelInfo c = ViewCamera(5);
+    const QString huge = QStringLiteral("Gate ").repeated(2000000);
+    c.strName = huge;
+    c.strItemName = huge;
+    tile->SetViewInfo(c);
+    tile->SetInfoBarVisible(true);
+    const QString shown = tile->GetInfoBar()->text();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.size() < 600);
+    QVERIFY(huge.startsWith(shown.left(shown.size() - 1)));
+    const QString tip = tile->GetInfoBar()->toolTip();
+    QVERIFY2(tip.size() <= kDisplayDescriptionChars + kDisplayNameChars + 3, qPrintable(QString::number(tip.size())));
+    QVERIFY(tip.startsWith(QStringLiteral("Gate Gate ")));
 }
 
 void TestLiveviewView::osdStaysOffWithoutItem()
