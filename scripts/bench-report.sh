@@ -257,6 +257,20 @@ for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("user
     row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
         % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
+# The app lists: each beside a plain parse and fill of the same reply.
+for family, what in (("System information", "System > Information, 100,000 USB devices"),
+                     ("door controller id points", "door controller list, one controller of 100,000 id points"),
+                     ("door controller poll", "door controller list's poll of that controller"),
+                     ("I/O module list, open", "I/O module list of 9,999 modules, open"),
+                     ("I/O module list, same reload", "I/O module list of 9,999 modules, a reload of the same"),
+                     ("I/O module list, one changed", "I/O module list of 9,999 modules, a reload with one change"),
+                     ("I/O module history filter", "I/O module history filter over 9,999 modules, built"),
+                     ("CMS 999 servers, window", "CMS window over 999 recording servers, open")):
+    found = re.search(re.escape(family) + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms", big or "")
+    gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None
+    plain = float(found.group(3)) if found else None
+    row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
+        gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)

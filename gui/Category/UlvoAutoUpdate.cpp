@@ -5,6 +5,7 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryData.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Network/WebApiSend.h"
@@ -110,6 +111,9 @@ void UlvoAutoUpdate::SlotAutoUpdate()
     params.removeMember("offset");
     AbortRequest();
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoAutoUpdate>(this, &UlvoAutoUpdate::Callback));
+    // A poll brings records of the store's own kind: the page's check of them holds here too.
+    if (const ReplyReader& check = m_store->GetReplyCheck())
+        callback->SetReplyReader(check);
     m_nRequestId =
         SendWebApi(api, m_store->GetMethod(), m_store->GetVersion(), GetHbIdByWidget(m_pCategory), params, callback);
 }

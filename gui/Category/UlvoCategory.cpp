@@ -518,6 +518,14 @@ void UlvoCategory::SlotLocalDataRecordReady(JsonValuePtr records, JsonValuePtr)
         m_store->LoadLocal(records ? *records : Json::Value(), m_pDelegate->CreateStoreCallback());
 }
 
+void UlvoCategory::SlotLocalDataUnchanged()
+{
+    if (!m_blLoading)
+        return;
+    FinishLoad(DestructiblePtr());
+    emit SigStoreLoaded();
+}
+
 void UlvoCategory::SlotUpdateCategTree()
 {
     if (m_pTree)

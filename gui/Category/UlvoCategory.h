@@ -91,6 +91,10 @@ signals:
 public slots:
     void SlotLocalDataCategoryReady(JsonValuePtr data, JsonValuePtr params);
     void SlotLocalDataRecordReady(JsonValuePtr records, JsonValuePtr params);
+    // The page's local data came again with the counts the tree shows: the load ends as a
+    // load does (SigLoad, SigStoreLoaded) and the tree and its selection stay; the page has
+    // shown whatever records changed itself.
+    void SlotLocalDataUnchanged();
     void SlotChangeToSecondLevel(int HbId = -1, bool blShowBackButton = true);
     void SlotBackFirstLevel();
 

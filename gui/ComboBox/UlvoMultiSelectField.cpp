@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QSet>
 
 namespace {
 enum { kOptionWidth = 208, kOptionHeight = 28, kOptionTextRoom = kOptionWidth - 52, kMenuGap = 3 };
@@ -80,8 +81,10 @@ QList<int> MultiSelectMenu::GetCheckedIds() const
 
 void MultiSelectMenu::SetCheckedIds(const QList<int>& ids)
 {
+    // A set: a menu of thousands of options, each looked up among as many ids.
+    const QSet<int> checked(ids.begin(), ids.end());
     for (MultiSelectCheckButton* option : qAsConst(m_optionButtons))
-        option->setChecked(ids.contains(option->GetOptionId()));
+        option->setChecked(checked.contains(option->GetOptionId()));
 }
 
 void MultiSelectMenu::Retranslate()
@@ -305,7 +308,8 @@ void UlvoMultiSelectField::Revert()
 
 bool UlvoMultiSelectField::IsDirty()
 {
-    const QList<int> committed = m_pMenu->GetCommittedIds();
+    const QList<int> ids = m_pMenu->GetCommittedIds();
+    const QSet<int> committed(ids.begin(), ids.end());
     for (MultiSelectCheckButton* option : m_pMenu->GetOptionButtons())
         if (option->isChecked() != committed.contains(option->GetOptionId()))
             return true;

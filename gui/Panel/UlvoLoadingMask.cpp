@@ -7,8 +7,10 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QVBoxLayout>
@@ -176,6 +178,44 @@ void UlvoLoadingMask::UpdateLoadingPos()
 void UlvoLoadingMask::paintEvent(QPaintEvent*)
 {
     DrawStyledBackground(this);
+}
+
+void UlvoLoadingMask::AddPassThrough(QAbstractButton* button)
+{
+    if (button && !m_passThrough.contains(button))
+        m_passThrough.append(button);
+}
+
+QAbstractButton* UlvoLoadingMask::PassThroughAt(const QPoint& pos) const
+{
+    const QPoint global = mapToGlobal(pos);
+    for (const QPointer<QAbstractButton>& button : m_passThrough)
+        if (button && button->isVisible() && button->isEnabled() &&
+            QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).contains(global))
+            return button;
+    return nullptr;
+}
+
+void UlvoLoadingMask::mousePressEvent(QMouseEvent* event)
+{
+    m_pPressed = event->button() == Qt::LeftButton ? PassThroughAt(event->pos()) : nullptr;
+    if (m_pPressed)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void UlvoLoadingMask::mouseReleaseEvent(QMouseEvent* event)
+{
+    QPointer<QAbstractButton> pressed = m_pPressed;
+    m_pPressed = nullptr;
+    if (pressed && event->button() == Qt::LeftButton && PassThroughAt(event->pos()) == pressed) {
+        event->accept();
+        // The click may close and delete the window, this mask with it: nothing runs after it.
+        pressed->click();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void UlvoLoadingMask::resizeEvent(QResizeEvent* event)

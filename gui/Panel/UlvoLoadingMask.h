@@ -1,6 +1,9 @@
 #pragma once
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 class UlvoMovieWidget;
 
@@ -45,13 +48,22 @@ public:
     void EnabledSizeTracking();
     void UpdateLoadingPos();
     UlvoLoadingWidget* GetLoadingWidget() { return &m_loadingWidget; }
+    // A button under the mask that still takes a click (a window's close button), so that
+    // what waits under the mask can always be left. The mask keeps its look over it.
+    void AddPassThrough(QAbstractButton* button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    QAbstractButton* PassThroughAt(const QPoint& pos) const;
+
     UlvoLoadingWidget m_loadingWidget;
+    QList<QPointer<QAbstractButton>> m_passThrough;
+    QPointer<QAbstractButton> m_pPressed;
 };
 
 // The placeholder of an empty list: a no-data picture over a wrapped text.

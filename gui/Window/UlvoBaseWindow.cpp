@@ -1,5 +1,6 @@
 #include "gui/Window/UlvoBaseWindow.h"
 
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -10,7 +11,9 @@
 #include "gui/Window/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGraphicsEffect>
 #include <QVBoxLayout>
 
@@ -401,11 +404,25 @@ void UlvoBaseWindow::RestoreChildEffects()
     m_suspendedEffects.clear();
 }
 
+void UlvoBaseWindow::CreateLoadingMask()
+{
+    if (m_pLoadingMask)
+        return;
+    m_pLoadingMask = new UlvoLoadingMask(this);
+    // A reply that never comes must not hold the window: its close button still works under
+    // the mask, and a click on the mask takes the keys, so that Escape reaches the window.
+    if (m_pHeader)
+        m_pLoadingMask->AddPassThrough(m_pHeader->GetCloseButton());
+    m_pLoadingMask->setFocusPolicy(Qt::ClickFocus);
+}
+
 void UlvoBaseWindow::SlotMask(bool blShowLoading)
 {
-    if (!m_pLoadingMask)
-        m_pLoadingMask = new UlvoLoadingMask(this);
+    CreateLoadingMask();
     m_pLoadingMask->Show(blShowLoading);
+    // A modal child open over the window still blocks all of it, the close button too.
+    if (IsModalMasked())
+        m_pModalMask->raise();
 }
 
 void UlvoBaseWindow::SlotUnmask()
@@ -419,8 +436,7 @@ void UlvoBaseWindow::SlotUnmask()
 
 void UlvoBaseWindow::SetMaskText(const QString& text)
 {
-    if (!m_pLoadingMask)
-        m_pLoadingMask = new UlvoLoadingMask(this);
+    CreateLoadingMask();
     m_pLoadingMask->SetText(text);
 }
 
@@ -464,6 +480,20 @@ void UlvoBaseWindow::resizeEvent(QResizeEvent* event)
     if (m_pModalMask)
         m_pModalMask->resize(size());
     QWidget::resizeEvent(event);
+}
+
+void UlvoBaseWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Escape on a window under its loading mask is its close button: nothing else of the
+    // window takes input then. A modal child open over it answers for itself.
+    QAbstractButton* close = m_pHeader ? m_pHeader->GetCloseButton() : nullptr;
+    if (event->key() == Qt::Key_Escape && IsMasked() && !IsModalMasked() && close && close->isVisible() &&
+        close->isEnabled()) {
+        event->accept();
+        close->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void UlvoBaseWindow::closeEvent(QCloseEvent* event)

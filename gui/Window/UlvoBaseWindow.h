@@ -117,8 +117,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void CreateLoadingMask();
+
     bool m_blMaximized = false;
     bool m_blPinnable = true;
     int m_nResizeMode = 0;

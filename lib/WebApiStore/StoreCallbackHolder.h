@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "lib/WebApiStore/WebApiRecord.h"
@@ -27,6 +28,7 @@ public:
         WebApiListShape shape;
         Json::Value rule;
         Json::ArrayIndex maxRecords = 0; // 0: no bound
+        ReplyReader check;               // the page's own; may be empty
         bool keepExtra = false;
         const UlvoWebApiStore* store = nullptr; // not owning, only copied into the records
         std::string what;

@@ -96,6 +96,11 @@ void UlvoWebApiStore::InstallReplyReader()
             else if (plan->maxRecords > 0 && RefuseLongReplyList(reading, list, plan->maxRecords, what))
                 return;
         }
+        if (plan->check) {
+            plan->check(reading);
+            if (!reading.Ok)
+                return;
+        }
         static const JsonValidator validator;
         StoreCallbackHolder::Built built;
         built.loaded = validator.Validate(plan->rule, reading.Data) == 0 &&
@@ -123,6 +128,7 @@ void UlvoWebApiStore::Load(Json::Value params, UlvoWebApiStoreCallback* callback
     plan->shape = m_shape;
     plan->rule = m_rule;
     plan->maxRecords = m_maxRecords > 0 ? static_cast<Json::ArrayIndex>(m_maxRecords) : 0;
+    plan->check = m_replyCheck;
     plan->keepExtra = !m_dropExtraData;
     plan->store = this;
     plan->what = QString(m_api + QLatin1Char(' ') + m_method).toStdString();

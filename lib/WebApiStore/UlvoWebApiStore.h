@@ -1,5 +1,6 @@
 #pragma once
 #include "dupfromtq/src/jsonvalidator.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "lib/WebApiStore/WebApiRecord.h"
@@ -42,6 +43,11 @@ public:
     // at most the rows it asked instead.
     // Either way the reply's body is read no further than those rows can fill.
     void SetMaxRecords(int maxRecords);
+    // A check of the page's own on every reply of the store's call, its loads and the polls
+    // of its auto update alike: it runs on the network thread before the records are read
+    // and may refuse the reply (a record holding more than the page can show).
+    void SetReplyCheck(ReplyReader check) { m_replyCheck = std::move(check); }
+    const ReplyReader& GetReplyCheck() const { return m_replyCheck; }
     void Init(QSharedPointer<UlvoWebApiStore> self);
 
     // Sends the call with params merged over the default parameters (the caller's
@@ -108,6 +114,7 @@ private:
     const RecordPtrList m_emptyRecords;
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
+    ReplyReader m_replyCheck;
     bool m_loadFailed = false;
     bool m_loadUnreadable = false;
     Json::Value m_extraData;

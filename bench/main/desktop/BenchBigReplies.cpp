@@ -6,10 +6,15 @@
 // reference of the same run: a plain jsoncpp parse of the same reply body plus a plain
 // QStandardItemModel fill of every row it holds, on the GUI thread, as a window that reads
 // the whole reply would pay; and, SIGTERM being sent all along, the longest one waited for
-// the GUI thread's loop to handle it. Last, 1,000 camera pushes in one second into an open camera
-// window, and the List, CountByCategory and GetSnapshot requests they cause.
+// the GUI thread's loop to handle it. Then 1,000 camera pushes in one second into an open camera
+// window, and the List, CountByCategory and GetSnapshot requests they cause. Then the lists of
+// the apps: System > Information with 100,000 USB devices (and with the most a recorder has), a
+// door controller holding 100,000 id points (its list's load and poll), the I/O module list of
+// 9,999 modules (open, a reload of the same modules, a reload with one input changed) and the
+// history filter's module field over them, and 999 recording servers in the CMS window.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
-//                                           users cms pos logincameras ports interfaces pushes)
+//                                           users cms pos logincameras ports interfaces pushes
+//                                           sysinfo door iomodules cms999)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchLogin.h"
@@ -17,18 +22,32 @@
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/Tools/UlvoCmsRole.h"
+#include "gui/Category/UlvoAutoUpdate.h"
+#include "gui/Category/UlvoCategory.h"
+#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
+#include "main/app/IOModule/IOModuleHistoryFilter.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/IOModule/IOModulePortSelectPanel.h"
+#include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/app/System/NetSettingHelper.h"
+#include "main/app/System/SysInfoFormat.h"
+#include "main/app/System/SysInfoWidget.h"
 #include "main/app/User/UserController.h"
 #include "main/desktop/TerminationSignals.h"
 #include "resources/gui/UlvoGuiResources.h"
@@ -411,11 +430,13 @@ void Users()
     Print("users", run, plain, rows, 200);
 }
 
-void CmsServers()
+void CmsServerList(int listed, const char* family)
 {
     Reset();
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.CMS.SlavehbList", "Load", "slavehb", "total",
-                                                     QJsonObject{{"slaveMode", 0}}));
+    QJsonObject rule =
+        Grow("ULVO.Tarnwatch.CMS.SlavehbList", "Load", "slavehb", "total", QJsonObject{{"slaveMode", 0}});
+    rule["grow"] = QJsonObject{{"member", "slavehb"}, {"rows", listed}, {"total", "total"}};
+    g_server->Control(QStringLiteral("script"), rule);
     std::unique_ptr<CMSServerWidget> widget;
     const Run run = Measure(
         [&] {
@@ -428,7 +449,12 @@ void CmsServers()
     int rows = 0;
     const double plain = PlainParseAndFillMs(
         FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", 0}}), {"slavehb"}, &rows);
-    Print("CMS recording servers", run, plain, rows, 200);
+    Print(family, run, plain, rows, 200);
+}
+
+void CmsServers()
+{
+    CmsServerList(g_rows, "CMS recording servers");
 }
 
 void PosDevices()
@@ -559,6 +585,211 @@ void Interfaces()
             w->close();
 }
 
+// The reference of a list nested in the reply: a plain parse of the body and one plain row
+// per element of the list at reply["data"] and the steps (member names, or indexes for lists).
+double PlainParseAndFillNestedMs(const QByteArray& body, const QStringList& steps, int* rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    Json::Value reply;
+    Parse(body.toStdString(), reply, false);
+    const Json::Value* list = &reply["data"];
+    for (const QString& step : steps) {
+        bool index = false;
+        const int at = step.toInt(&index);
+        list = index && list->isArray() ? &(*list)[Json::ArrayIndex(at)] : &(*list)[step.toStdString()];
+    }
+    QStandardItemModel model;
+    QList<QStandardItem*> items;
+    for (const Json::Value& element : *list) {
+        auto* item = new QStandardItem(QString::number(element["id"].isInt() ? element["id"].asInt() : 0));
+        items.append(item);
+    }
+    model.invisibleRootItem()->appendRows(items);
+    *rows = model.rowCount();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// System > Information answered with 100,000 USB devices, and with the most a recorder has.
+void SystemInformation()
+{
+    for (const int devices : {g_rows, int(kMaxExternalDevices)}) {
+        Reset();
+        g_server->Control(QStringLiteral("fixture"),
+                          QJsonObject{{"api", "ULVO.Tarnwatch.System"}, {"method", "Info"}, {"handler", "sys_info"}});
+        QJsonObject rule = Grow("ULVO.Tarnwatch.System", "Info", "usb_dev");
+        rule["grow"] = QJsonObject{{"member", "usb_dev"}, {"rows", devices}};
+        g_server->Control(QStringLiteral("script"), rule);
+        std::unique_ptr<SysInfoWidget> tab;
+        bool ended = false;
+        const Run run = Measure(
+            [&] {
+                tab = std::make_unique<SysInfoWidget>(nullptr);
+                QObject::connect(tab.get(), &SysInfoWidget::SigUnmask, [&] { ended = true; });
+                tab->resize(900, 600);
+                tab->show();
+                tab->InitTab();
+            },
+            [&] { return ended; }, [&] { return tab->GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(); });
+        int rows = 0;
+        const double plain =
+            PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.System", "Info", 1, QJsonObject()), {"usb_dev"}, &rows);
+        Print(devices == g_rows ? "System information" : "System information at bound", run, plain, rows, 200);
+        tab.reset();
+        CloseMessageBoxes();
+    }
+}
+
+// One door controller whose record holds 100,000 id points: the list's load and its poll.
+void DoorIdPoints()
+{
+    Reset();
+    const char* kDoorApi = "ULVO.Tarnwatch.AxisAcsCtrler";
+    for (const auto& route : {std::make_pair("Enum", "door_enum"), std::make_pair("CountByCategory", "door_count")})
+        g_server->Control(QStringLiteral("fixture"),
+                          QJsonObject{{"api", kDoorApi}, {"method", route.first}, {"handler", route.second}});
+    QJsonArray points;
+    for (int i = 0; i < 4; ++i)
+        points.append(QJsonObject{{"id", i + 1}, {"type", i % 2}, {"direction", i / 2}, {"door_token", "t10"}});
+    const QJsonObject controller{
+        {"id", 1},           {"name", "Entrance"},
+        {"status", 0},       {"door", QJsonArray{QJsonObject{{"id", 10}, {"name", "Door 1"}, {"token", "t10"}}}},
+        {"idpoint", points}, {"update_time", 5000}};
+    g_server->Control(QStringLiteral("door-site"), QJsonObject{{"controllers", QJsonArray{controller}}});
+    QJsonObject grow{{"api", kDoorApi}, {"method", "Enum"}};
+    grow["grow"] = QJsonObject{{"member", "data.0.idpoint"}, {"rows", g_rows}};
+    g_server->Control(QStringLiteral("script"), grow);
+    DoorControllerListTab tab(nullptr);
+    tab.resize(900, 600);
+    tab.show();
+    const Run load = Measure([&] { tab.Refresh(); }, [&] { return tab.GetPendingFlags() == 0; },
+                             [&] { return tab.GetModel()->rowCount(); });
+    int rows = 0;
+    const double plain =
+        PlainParseAndFillNestedMs(FetchBody(kDoorApi, "Enum", 1, QJsonObject()), {"data", "0", "idpoint"}, &rows);
+    Print("door controller id points", load, plain, rows, 200);
+    CloseMessageBoxes();
+    UlvoAutoUpdate* poll = tab.GetCategory()->GetAutoUpdate();
+    const Run polled = Measure([&] { poll->SlotAutoUpdate(); }, [&] { return poll->GetRequestId() == 0; },
+                               [&] { return tab.GetModel()->rowCount(); });
+    Print("door controller poll", polled, plain, rows, 200);
+    CloseMessageBoxes();
+}
+
+// The I/O module list with the most modules a site holds: its first load, a reload that
+// brings the same modules, and one in which one module's input changed.
+void IOModules()
+{
+    Reset();
+    const int modules = qMin(g_rows, kMaxIOModules - 1);
+    const char* kIOModuleApi = "ULVO.Tarnwatch.IOModule";
+    for (const auto& route : {std::make_pair("Enum", "iom_enum"), std::make_pair("CountByCategory", "iom_count"),
+                              std::make_pair("EnumVendorModel", "iom_vendors")})
+        g_server->Control(QStringLiteral("fixture"),
+                          QJsonObject{{"api", kIOModuleApi}, {"method", route.first}, {"handler", route.second}});
+    QJsonArray list;
+    for (int i = 0; i < modules; ++i)
+        list.append(QJsonObject{{"name", QStringLiteral("IO %1").arg(i + 1)},
+                                {"hostname", QStringLiteral("10.1.%1.%2").arg(i / 250).arg(i % 250 + 1)},
+                                {"vendor", i % 3 ? "AXIS" : "Advantech"},
+                                {"model", i % 3 ? "P8221" : "ADAM-6050"}});
+    g_server->Control(QStringLiteral("iomodule-store"), QJsonObject{{"modules", list}});
+    auto widget = std::make_unique<IOModuleListWidget>(nullptr);
+    widget->resize(1100, 700);
+    int loads = 0;
+    QObject::connect(widget.get(), &IOModuleListWidget::SigUnmask, [&] { ++loads; });
+    const auto shown = [&] { return widget->GetModel()->rowCount(); };
+    const Run open = Measure([&] { widget->show(); }, [&] { return loads > 0 && shown() == modules; }, shown);
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(FetchBody(kIOModuleApi, "Enum", 1, QJsonObject()), {"modules"}, &rows);
+    Print("I/O module list, open", open, plain, rows, 200);
+    widget->GetRefreshTimer()->stop();
+    const auto reload = [&](const char* family) {
+        const int before = loads;
+        const Run run = Measure([&] { widget->SilentRefresh(); }, [&] { return loads > before; }, shown);
+        widget->GetRefreshTimer()->stop();
+        Print(family, run, plain, rows, 200);
+    };
+    reload("I/O module list, same reload");
+    g_server->Control(QStringLiteral("iomodule-input"), QJsonObject{{"id", modules / 2}, {"idx", 0}, {"state", 1}});
+    reload("I/O module list, one changed");
+    widget.reset();
+    // The history filter's module field over the same modules, as the login's store has them,
+    // all on the logged-in server.
+    Reset();
+    const QJsonObject local{{"id", 1},          {"owner_hb_id", 0},       {"id_on_rec_server", 1},
+                            {"name", "IO 1"},   {"hostname", "10.2.0.1"}, {"port", 502},
+                            {"vendor", "AXIS"}, {"model", "P8221"}};
+    g_server->Control(
+        QStringLiteral("fixture"),
+        QJsonObject{{"api", kIOModuleApi},
+                    {"method", "Enum"},
+                    {"reply", QJsonObject{{"success", true},
+                                          {"data", QJsonObject{{"modules", QJsonArray{local}}, {"total", 1}}}}}});
+    QJsonObject storeRule = Grow(kIOModuleApi, "Enum", "modules", "total");
+    storeRule["grow"] = QJsonObject{{"member", "modules"}, {"rows", modules}, {"total", "total"}};
+    g_server->Control(QStringLiteral("script"), storeRule);
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->SlotUpdateDevList();
+    WaitUntil([&] { return sources->GetAllServers().ioModules.size() >= modules; }, 60000);
+    Settle(500);
+    std::unique_ptr<IOModuleHistoryFilter> filter;
+    const Run built =
+        Measure([&] { filter = std::make_unique<IOModuleHistoryFilter>(nullptr, nullptr); },
+                [&] { return filter != nullptr; }, [&] { return int(sources->GetAllServers().ioModules.size()); });
+    Print("I/O module history filter", built, plain, rows, 200);
+    std::printf("  (its module field offers %d modules)\n", filter->GetPortPanel()->GetDeviceField()->GetOptionCount());
+    filter.reset();
+    // The login's store back to the site's few modules.
+    Reset();
+    sources->SlotUpdateDevList();
+    WaitUntil([&] { return sources->GetAllServers().ioModules.size() < modules; }, 60000);
+}
+
+// 999 recording servers, one fewer than the bound: the server list widget alone, the login's
+// server store, and the whole CMS window of a central host opened over them.
+void CmsServersAtBound()
+{
+    CmsServerList(999, "CMS 999 recording servers");
+    Reset();
+    QJsonObject rule{{"api", "ULVO.Tarnwatch.CMS.SlavehbList"}, {"method", "Load"}};
+    rule["grow"] = QJsonObject{{"member", "slavehb"}, {"rows", 999}, {"total", "total"}};
+    g_server->Control(QStringLiteral("script"), rule);
+    Json::Value host(Json::objectValue);
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    SetCmsRole(CMSInfo::Instance());
+    CMSInfo::Instance()->SetInfo(host);
+    UlvoServerList* servers = GlobalStore::GetServerList();
+    bool loaded = false;
+    const QMetaObject::Connection done =
+        QObject::connect(servers, &UlvoServerList::SigServerLoadDone, [&] { loaded = true; });
+    const Run store = Measure([&] { servers->SlotLoadSlaveHB(); }, [&] { return loaded; },
+                              [&] { return int(servers->GetServerList(-1).size()); });
+    QObject::disconnect(done);
+    int rows = 0;
+    const double plain = PlainParseAndFillMs(
+        FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", -1}}), {"slavehb"}, &rows);
+    Print("CMS 999 servers, store", store, plain, rows, 200);
+    std::unique_ptr<CMSWidget> window;
+    const Run open = Measure(
+        [&] {
+            window = std::make_unique<CMSWidget>(Json::Value());
+            window->resize(1100, 700);
+            window->show();
+        },
+        [&] { return window->GetServerWidget() && window->GetServerWidget()->GetReloadTimer()->isActive(); },
+        [&] { return window->GetServerWidget() ? window->GetServerWidget()->GetModel()->rowCount() : 0; });
+    Print("CMS 999 servers, window", open, plain, rows, 200);
+    window.reset();
+    CMSInfo::Instance()->Clear();
+    SetCmsRole(nullptr);
+    Reset();
+    loaded = false;
+    servers->SlotLoadSlaveHB();
+    WaitUntil([&] { return loaded; }, 60000);
+}
+
 // 1,000 camera pushes in one second, each for a camera that is not on the page in the
 // status view (the case that reloads), and the requests the window sends for them.
 void CameraPushes()
@@ -616,11 +847,19 @@ int main(int argc, char** argv)
         return 1;
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
     std::printf("replies of %d rows; the GUI thread's largest gap while each arrives and is shown\n", g_rows);
-    const std::pair<const char*, void (*)()> families[] = {{"cameras", Cameras},    {"logs", Logs},
-                                                           {"users", Users},        {"cms", CmsServers},
-                                                           {"pos", PosDevices},     {"logincameras", LoginCameraList},
-                                                           {"ports", IOPorts},      {"interfaces", Interfaces},
-                                                           {"pushes", CameraPushes}};
+    const std::pair<const char*, void (*)()> families[] = {{"cameras", Cameras},
+                                                           {"logs", Logs},
+                                                           {"users", Users},
+                                                           {"cms", CmsServers},
+                                                           {"pos", PosDevices},
+                                                           {"logincameras", LoginCameraList},
+                                                           {"ports", IOPorts},
+                                                           {"interfaces", Interfaces},
+                                                           {"pushes", CameraPushes},
+                                                           {"sysinfo", SystemInformation},
+                                                           {"door", DoorIdPoints},
+                                                           {"iomodules", IOModules},
+                                                           {"cms999", CmsServersAtBound}};
     for (const auto& family : families)
         if (only.isEmpty() || only.contains(QLatin1String(family.first)))
             family.second();

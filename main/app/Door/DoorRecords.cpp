@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorTexts.h"
@@ -55,6 +56,25 @@ QStandardItem* CreateItem(const Json::Value& controller)
     auto* item = new QStandardItem;
     FillItemFromRecord(item, DoorControllerRoleKeys(), controller);
     return item;
+}
+
+int GetId(const Json::Value& controller)
+{
+    return ReadRecordRole(DoorControllerRoleKeys(), controller, ROLE_ID).toInt();
+}
+
+void RefuseOversizedControllers(ReplyReading& reading)
+{
+    const Json::Value& reply = reading.Data;
+    if (!reading.Ok || !reply.isObject() || !reply["data"].isArray())
+        return;
+    for (const Json::Value& controller : reply["data"]) {
+        if (!controller.isObject())
+            continue;
+        if (RefuseLongReplyList(reading, controller["door"], kMaxDoors, "doors of a door controller") ||
+            RefuseLongReplyList(reading, controller["idpoint"], kMaxIdPoints, "id points of a door controller"))
+            return;
+    }
 }
 
 int GetId(const QModelIndex& index)

@@ -18,6 +18,7 @@ class Value;
 } // namespace Json
 class QObject;
 class QStandardItem;
+struct ReplyReading;
 class UlvoRegularExpressionValidator;
 class UlvoWebApiStore;
 
@@ -46,6 +47,16 @@ using Getter = std::function<QVariant(ITEM_ROLES)>;
 // The getter owns a copy of the record.
 Getter MakeGetter(const Json::Value& controller);
 QStandardItem* CreateItem(const Json::Value& controller);
+// The record's id (role 257), read without copying the record.
+int GetId(const Json::Value& controller);
+
+// More doors and identification points than one controller has: the list shows a row per
+// door and converts both lists whole into its item at every load and poll.
+constexpr unsigned kMaxDoors = 32;
+constexpr unsigned kMaxIdPoints = 128;
+// The reader of a controller list or poll reply, on the network thread: a reply whose
+// "data" holds a controller past either bound is refused unread.
+void RefuseOversizedControllers(ReplyReading& reading);
 
 int GetId(const QModelIndex& index);
 QString GetName(const QModelIndex& index);

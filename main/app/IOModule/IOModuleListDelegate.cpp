@@ -42,6 +42,12 @@ QVariantList Ports(const QModelIndex& index)
 {
     return index.data(IOM_ROLE_PORT_LIST).toList();
 }
+
+// A row whose record holds members of the wrong kinds: what they would show are defaults.
+bool Unreadable(const QModelIndex& index)
+{
+    return index.data(IOM_ROLE_UNREADABLE).toBool();
+}
 } // namespace
 
 IOModuleListDelegate::IOModuleListDelegate(QObject* parent) : UlvoListDelegate(parent, 0) {}
@@ -72,6 +78,10 @@ QString IOModuleListDelegate::NameText(const QModelIndex& index, QColor* colour)
 
 QString IOModuleListDelegate::StateText(const QModelIndex& index, QColor* colour)
 {
+    if (Unreadable(index)) {
+        *colour = kErrorColour;
+        return RowText("tq_common_invalid_format");
+    }
     const int status = Status(index);
     if (status == IOM_STATUS_NORMAL)
         return QString();
@@ -82,18 +92,24 @@ QString IOModuleListDelegate::StateText(const QModelIndex& index, QColor* colour
 
 QString IOModuleListDelegate::AddressText(const QModelIndex& index)
 {
+    if (Unreadable(index))
+        return QString();
     return index.data(IOM_ROLE_HOST).toString() + RowText("tq_common_common_colon") +
            QString::number(index.data(IOM_ROLE_PORT).toInt());
 }
 
 QString IOModuleListDelegate::PortCountText(const QModelIndex& index)
 {
+    if (Unreadable(index))
+        return QString();
     return RowText("camera_io_port") + RowText("tq_common_common_colon") +
            QString::number(index.data(IOM_ROLE_PORT_COUNT).toInt());
 }
 
 QString IOModuleListDelegate::ServerText(const QModelIndex& index)
 {
+    if (Unreadable(index))
+        return QString();
     return QStringLiteral("[") + GetRecServerName(index.data(IOM_ROLE_OWNER_HB_ID).toInt()) + QStringLiteral("]");
 }
 

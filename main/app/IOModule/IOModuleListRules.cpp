@@ -49,16 +49,17 @@ bool IOModuleMatchesKeyword(const Json::Value& record, const QString& keyword, c
     return false;
 }
 
-Json::Value FilterIOModulesByKeyword(const Json::Value& modules, const QString& keyword,
-                                     const IOModuleServerNameFn& serverName)
+QVector<int> IOModuleRowsMatching(const Json::Value& modules, const QString& keyword,
+                                  const IOModuleServerNameFn& serverName)
 {
-    Json::Value kept(Json::arrayValue);
+    QVector<int> rows;
     if (!modules.isArray())
-        return kept;
-    for (const Json::Value& record : modules)
-        if (IOModuleMatchesKeyword(record, keyword, serverName))
-            kept.append(record);
-    return kept;
+        return rows;
+    rows.reserve(int(modules.size()));
+    for (Json::ArrayIndex i = 0; i < modules.size(); ++i)
+        if (IOModuleMatchesKeyword(modules[i], keyword, serverName))
+            rows.append(int(i));
+    return rows;
 }
 
 Json::Value IOModuleDefaultCounts()
@@ -71,16 +72,17 @@ Json::Value IOModuleDefaultCounts()
     return counts;
 }
 
-Json::Value CountIOModuleCategories(const Json::Value& modules)
+Json::Value CountIOModuleCategories(const Json::Value& modules, const QVector<int>& rows)
 {
     Json::Value counts = IOModuleDefaultCounts();
     if (!modules.isArray())
         return counts;
-    const int total = int(modules.size());
+    const int total = rows.size();
     counts["total"] = total;
     counts[kIOModuleStatusKey]["-1"] = total;
     counts[kIOModuleBrandKey]["-1"] = total;
-    for (const Json::Value& record : modules) {
+    for (int row : rows) {
+        const Json::Value& record = modules[Json::ArrayIndex(row)];
         Json::Value& status = counts[kIOModuleStatusKey][StatusEntryOf(record)];
         status = status.asInt() + 1;
         Json::Value& brand = counts[kIOModuleBrandKey][GetJsonString(record, "vendor", "")];
@@ -116,14 +118,15 @@ bool IsIOModuleInEntry(const Json::Value& record, const std::string& category, c
     return StatusEntryOf(record) == entry;
 }
 
-Json::Value IOModulesOfEntry(const Json::Value& modules, const std::string& category, const std::string& entry)
+QVector<int> IOModuleRowsOfEntry(const Json::Value& modules, const QVector<int>& rows, const std::string& category,
+                                 const std::string& entry)
 {
-    Json::Value kept(Json::arrayValue);
-    if (!modules.isArray())
-        return kept;
-    for (const Json::Value& record : modules)
-        if (IsIOModuleInEntry(record, category, entry))
-            kept.append(record);
+    if (entry == "-1")
+        return rows;
+    QVector<int> kept;
+    for (int row : rows)
+        if (IsIOModuleInEntry(modules[Json::ArrayIndex(row)], category, entry))
+            kept.append(row);
     return kept;
 }
 

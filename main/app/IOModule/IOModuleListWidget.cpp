@@ -29,6 +29,7 @@
 #include "main/app/IOModule/IOModuleEditor.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModuleListDelegate.h"
+#include "main/app/IOModule/IOModuleListReply.h"
 #include "main/app/IOModule/IOModuleListRules.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -37,8 +38,11 @@
 
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace {
 const char* const kApi = "ULVO.Tarnwatch.IOModule";
@@ -78,6 +82,15 @@ QString Text(const char* key)
 QString ServerName(int hbId)
 {
     return GetRecServerName(hbId);
+}
+
+// Frees what a reload leaves behind on a pool thread: 10,000 modules with their records take
+// the GUI thread a sixth of a second to free. The value is this function's alone.
+template <typename T>
+void FreeInBackground(T value)
+{
+    auto garbage = std::make_shared<T>(std::move(value));
+    QThreadPool::globalInstance()->start([garbage = std::move(garbage)]() mutable { garbage.reset(); });
 }
 
 UlvoTickButton* NewTick(QWidget* parent)
@@ -121,12 +134,11 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     defaults["blIncludeDeleted"] = true;
     defaults["blLoadPortCurrentStatus"] = true;
     m_store->SetParams(defaults);
-    m_store->SetKeys(QStringLiteral("modules"), QStringLiteral("total"), QStringLiteral("id"));
-    std::set<std::string> members;
+    m_shape.dataKey = "modules";
     for (const char* member : kRecordMembers)
-        members.insert(member);
-    m_store->SetOptionalFieldNames(members);
-    m_store->SetTotalFromReply(false);
+        m_shape.optionalFields[QLatin1String(member)] = QStringLiteral("all");
+    m_shape.totalFromReply = false;
+    m_store->SetShape(m_shape);
     m_store->SetFlag(false);
     m_store->SetMaxRecords(kMaxIOModules);
     m_store->Init(m_store);
@@ -186,9 +198,11 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_changeRefresh = new UlvoCoalescedRun(this, 250, [this] { SilentRefresh(); });
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, m_changeRefresh, &UlvoCoalescedRun::Request);
 
-    m_enumCallback.reset(
-        new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
-    m_enumCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
+    m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListReply));
+    // The records are the store's own: made with its shape, on the network thread, for it.
+    const UlvoWebApiStore* store = m_store.data();
+    m_enumCallback->SetReplyReader(
+        [shape = m_shape, store](ReplyReading& reading) { ReadIOModuleListReply(reading, shape, store); });
     m_commandCallback.reset(
         new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::ModuleCommandCallback));
     SetTexts();
@@ -199,6 +213,12 @@ IOModuleListWidget::~IOModuleListWidget()
 {
     if (m_pLastMessage)
         m_pLastMessage->deleteLater();
+    // The window closes at once whatever the site's size: the modules go on a pool thread.
+    FreeInBackground(std::move(m_allModules));
+    FreeInBackground(std::move(m_allRecords));
+    FreeInBackground(std::move(m_allRoles));
+    FreeInBackground(m_store->GetRecords());
+    m_store->Reset();
 }
 
 void IOModuleListWidget::BuildToolBar()
@@ -349,33 +369,118 @@ std::function<bool(const std::string&, const std::string&)> IOModuleListWidget::
 
 void IOModuleListWidget::LoadLocalData(const Json::Value&)
 {
-    SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 1, 0, Json::Value(), m_enumCallback);
+    SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 1, 0, Json::Value(),
+               DestructiblePtr(new IOModuleListHolder), m_enumCallback);
+}
+
+void IOModuleListWidget::LoadIOModuleListReply(bool ok, const Json::Value& reply, DestructiblePtr custom)
+{
+    auto* holder = dynamic_cast<IOModuleListHolder*>(custom.data());
+    std::unique_ptr<IOModuleList> list = holder ? holder->Take() : nullptr;
+    if (!list) {
+        LoadIOModuleListCallback(ok, reply);
+        return;
+    }
+    ApplyModuleList(ok, reply, std::move(list));
 }
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool ok, const Json::Value& reply)
+{
+    static const Json::Value none;
+    const Json::Value& modules = ok && reply.isObject() ? reply["modules"] : none;
+    std::unique_ptr<IOModuleList> list;
+    if (modules.isArray() && !modules.isNull()) {
+        // Read here only when it is not what is shown already.
+        if (IsShownList(DigestIOModules(modules, nullptr))) {
+            KeepShownList();
+            return;
+        }
+        list = ReadIOModuleList(modules, m_shape, m_store.data());
+    }
+    ApplyModuleList(ok, reply, std::move(list));
+}
+
+bool IOModuleListWidget::IsShownList(quint64 digest) const
+{
+    return m_blSilent && digest == m_shownDigest && m_strShownKey == m_strCategoryKey && m_pCategory->GetTree();
+}
+
+void IOModuleListWidget::KeepShownList()
+{
+    m_refusalShown = false;
+    m_pRefreshTimer->start();
+    m_pCategory->SlotLocalDataUnchanged();
+}
+
+void IOModuleListWidget::ApplyModuleList(bool ok, const Json::Value& reply, std::unique_ptr<IOModuleList> list)
 {
     const bool refused = !ok && IsRefusedLongReply(reply);
     if (refused && !m_refusalShown)
         ShowErrorMsgBox(this, reply);
     m_refusalShown = refused;
-    const Json::Value modules = ok && reply.isObject() && reply.isMember("modules") ? reply["modules"] : Json::Value();
     // A reply without its module list is no empty site: the modules shown stay.
-    if (!modules.isArray()) {
+    if (!list || !list->readable) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR,
                  ok ? "The module list cannot be read." : "Failed to load vd list for category.");
-        // The category still waits for its counts: it gets the ones it shows, unchanged.
-        emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(CountIOModuleCategories(m_filteredModules))),
-                                       JsonValuePtr(new Json::Value()));
+        if (m_pCategory->GetTree()) {
+            m_pRefreshTimer->start();
+            m_pCategory->SlotLocalDataUnchanged();
+            return;
+        }
+        // The category still waits for its first counts: it gets the ones of what is shown.
+        emit SigLocalDataCategoryReady(
+            JsonValuePtr(new Json::Value(CountIOModuleCategories(m_allModules, m_filteredRows))),
+            JsonValuePtr(new Json::Value()));
         return;
     }
-    m_allModules = modules;
+    if (IsShownList(list->digest)) {
+        // Most reloads bring the modules as they are shown: nothing to redo.
+        FreeInBackground(std::move(list));
+        KeepShownList();
+        return;
+    }
+    Json::Value oldModules(std::move(list->modules));
+    oldModules.swap(m_allModules);
+    FreeInBackground(std::move(oldModules));
+    RecordPtrList oldRecords(std::move(list->records));
+    oldRecords.swap(m_allRecords);
+    FreeInBackground(std::move(oldRecords));
+    std::vector<IOModuleRoleValues> oldRoles(std::move(list->roles));
+    oldRoles.swap(m_allRoles);
+    FreeInBackground(std::move(oldRoles));
+    m_allDigests = std::move(list->digests);
+    m_recordPositions.clear();
+    m_recordPositions.reserve(m_allRecords.size());
+    for (int i = 0; i < m_allRecords.size(); ++i)
+        m_recordPositions.insert(m_allRecords[i].data(), i);
+    m_shownDigest = list->digest;
     SlotUpdateFilter();
+}
+
+bool IOModuleListWidget::KeepShownCategory(const Json::Value& counts)
+{
+    if (!m_blSilent || !m_pCategory->IsLoading() || !m_pCategory->GetTree() || m_strShownKey != m_strCategoryKey)
+        return false;
+    Json::Value shown = m_pCategory->GetCategoryData();
+    Json::Value now = counts;
+    if (shown.isObject())
+        shown.removeMember("total");
+    now.removeMember("total");
+    if (shown != now)
+        return false;
+    // The tree stands as it is; only the selected entry's records are shown again.
+    OnEntrySelected(MakeFilterParam(m_pCategory->GetSelectedEntryJson()));
+    m_pCategory->SlotLocalDataUnchanged();
+    return true;
 }
 
 void IOModuleListWidget::SlotUpdateFilter()
 {
-    m_filteredModules = FilterIOModulesByKeyword(m_allModules, m_pFilter->text(), &ServerName);
-    const Json::Value counts = CountIOModuleCategories(m_filteredModules);
+    m_filteredRows = IOModuleRowsMatching(m_allModules, m_pFilter->text(), &ServerName);
+    const Json::Value counts = CountIOModuleCategories(m_allModules, m_filteredRows);
+    if (KeepShownCategory(counts))
+        return;
+    m_strShownKey = m_strCategoryKey;
     m_pCategory->StoreSelectedKey();
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(counts)), JsonValuePtr(new Json::Value()));
 }
@@ -385,10 +490,20 @@ void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
     const std::string key = m_strCategoryKey.toStdString();
     const std::string category = GetJsonString(filter, "category", key.c_str());
     const std::string entry = GetJsonString(filter, "entry", "-1");
-    Json::Value records(Json::objectValue);
-    records["modules"] = IOModulesOfEntry(m_filteredModules, category, entry);
-    records["total"] = GetJsonIntInRange(filter, "count", int(records["modules"].size()));
-    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(filter)));
+    const QVector<int> rows = IOModuleRowsOfEntry(m_allModules, m_filteredRows, category, entry);
+    RecordPtrList records;
+    records.reserve(rows.size());
+    for (int row : rows)
+        if (row < m_allRecords.size())
+            records.append(m_allRecords[row]);
+    // The records are those the network thread built: shown as a load would show them,
+    // without being copied or checked again.
+    Json::Value extra(Json::objectValue);
+    extra["modules"] = Json::Value(Json::arrayValue);
+    extra["total"] = GetJsonIntInRange(filter, "count", records.size());
+    RecordPtrList shown = m_store->GetRecords();
+    m_store->LoadRecords(records, extra, CreateStoreCallback());
+    FreeInBackground(std::move(shown));
 }
 
 // ---- rows ----
@@ -414,35 +529,51 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
 
     QList<QStandardItem*> added;
     QSet<QStandardItem*> kept;
+    // Sorted again only when a row came, went or changed its place.
+    bool resort = false;
     for (int row = 0; row < records.size(); ++row) {
         const Json::Value& record = records[row]->data;
         const int id = GetJsonIntInRange(record, "id", 0);
+        // A record read elsewhere (position -1) has no digest: its module is not known to be
+        // the one shown.
+        const int position = m_recordPositions.value(records[row].data(), -1);
+        const quint64 digest = position >= 0 ? m_allDigests[size_t(position)] : 0;
         QStandardItem* item = previous.take(id);
+        const bool fill = !item || digest == 0 || m_filledDigests.value(item) != digest;
         if (item)
             kept.insert(item);
         else
             added.append(item = new QStandardItem);
-        FillIOModuleItem(item, record);
-        item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
+        if (fill) {
+            const QVariant sortKey = item->data(m_nSortRole);
+            if (position >= 0)
+                SetIOModuleRoles(item, m_allRoles[size_t(position)]);
+            else
+                FillIOModuleItem(item, record);
+            m_filledDigests.insert(item, digest);
+            resort = resort || item->data(m_nSortRole) != sortKey;
+        }
+        if (item->data(IOM_ROLE_EXPANDED).toBool() != expanded.contains(id))
+            item->setData(expanded.contains(id), IOM_ROLE_EXPANDED);
         m_itemsById.insert(id, item);
         const int owner = GetJsonIntInRange(record, "owner_hb_id", 0);
         const int updated = GetJsonIntInRange(record, "update_time", 0);
         if (updated > m_ownerTimestamps.value(owner, 0))
             m_ownerTimestamps.insert(owner, updated);
     }
-    for (int row = m_pModel->rowCount() - 1; row >= 0; --row)
-        if (!kept.contains(m_pModel->item(row)))
-            m_pModel->removeRow(row);
-    for (QStandardItem* item : added)
-        m_pModel->appendRow(item);
+    RemoveRowsNotKept(kept);
+    if (!added.isEmpty())
+        m_pModel->invisibleRootItem()->appendRows(added);
     const bool changed = !added.isEmpty() || kept.size() != previousRows;
+    resort = resort || changed;
 
     if (records.isEmpty() && m_pCategory->GetFirstEntryCount() == 0 && m_pFilter->text().isEmpty()) {
         m_pStack->setCurrentWidget(m_pHint);
         SlotUpdateButtonStatus();
         return;
     }
-    ApplySort();
+    if (resort)
+        ApplySort();
     m_pListView->RestoreSelection();
     m_pCategoryPage->SetTotalCount(records.size());
     m_pCategoryPage->ShowHint(records.isEmpty());
@@ -455,6 +586,34 @@ void IOModuleListWidget::SlotLoadEnumData(const UlvoWebApiStore*, const RecordPt
         m_blSelectPending = false;
     m_blSilent = true;
     SlotUpdateButtonStatus();
+}
+
+void IOModuleListWidget::RemoveRowsNotKept(const QSet<QStandardItem*>& kept)
+{
+    const int rows = m_pModel->rowCount();
+    QVector<int> gone;
+    for (int row = 0; row < rows; ++row)
+        if (!kept.contains(m_pModel->item(row)))
+            gone.append(row);
+    if (gone.isEmpty())
+        return;
+    for (int row : qAsConst(gone))
+        m_filledDigests.remove(m_pModel->item(row));
+    // A few rows go one by one; many (a keyword typed over 10,000 modules) would each move the
+    // rest of the list, so they are sorted to its end first and go at once. Sorting keeps the
+    // index an open editor holds on its row.
+    if (gone.size() <= 16) {
+        for (int i = gone.size() - 1; i >= 0; --i)
+            m_pModel->removeRow(gone[i]);
+        return;
+    }
+    for (int row : qAsConst(gone))
+        m_pModel->item(row)->setData(true, IOM_ROLE_LEAVING);
+    m_pModel->setSortRole(IOM_ROLE_LEAVING);
+    m_pModel->sort(0, Qt::AscendingOrder);
+    // The rows without the mark sort after those with it; looked at, not assumed.
+    const bool first = m_pModel->item(0)->data(IOM_ROLE_LEAVING).toBool();
+    m_pModel->removeRows(first ? 0 : rows - gone.size(), gone.size());
 }
 
 void IOModuleListWidget::UpdateRecord(const Json::Value& reply)
@@ -478,6 +637,8 @@ void IOModuleListWidget::UpdateRecord(const Json::Value& reply)
             const bool expanded = item->data(IOM_ROLE_EXPANDED).toBool();
             FillIOModuleItem(item, record);
             item->setData(expanded, IOM_ROLE_EXPANDED);
+            // Filled from the poll's record: the next load fills it again.
+            m_filledDigests.insert(item, 0);
         }
         if (updated > kept)
             m_ownerTimestamps.insert(owner, updated);

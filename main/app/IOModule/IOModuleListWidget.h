@@ -3,17 +3,24 @@
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/WebApiStore/WebApiListReader.h"
 #include "lib/WebApiStore/WebApiRecord.h"
+#include "main/app/IOModule/IOModuleRecord.h"
 
 #include <QHash>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
+#include <QVector>
 #include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class UlvoCoalescedRun;
 class IOModuleGlobalInfo;
+struct IOModuleList;
 class IOModuleListDelegate;
 class QPushButton;
 class QStackedLayout;
@@ -35,7 +42,9 @@ class UlvoWebApiStore;
 // The module list of the I/O module app: every module of the site, counted by connection
 // status or brand on the client, filtered by a keyword and sorted, with add, edit, enable,
 // disable and delete. It reloads itself quietly five seconds after each load, on module
-// notices and after its own commands, keeping the selection and the unfolded rows. GUI thread.
+// notices and after its own commands, keeping the selection and the unfolded rows. The
+// network thread reads each reload into records and digests: a quiet reload that brings the
+// modules as shown changes nothing, one that changed some refills only their rows. GUI thread.
 class IOModuleListWidget : public QWidget, public UlvoCategoryDelegate, public UlvoAutoUpdateDelegate
 {
     Q_OBJECT
@@ -64,6 +73,8 @@ public:
     // Picks the category entry of that text and then the row of that module name.
     void SelectModule(const QString& entryText, const QString& moduleName);
     void SilentRefresh();
+    // An unfiltered "Enum" reply read on this thread (the page's own loads are read on the
+    // network thread).
     void LoadIOModuleListCallback(bool ok, const Json::Value& reply);
     void ModuleCommandCallback(bool ok, const Json::Value& reply);
     // The ids of the selected rows in selection order.
@@ -90,7 +101,6 @@ public:
     int GetSortRole() const { return m_nSortRole; }
     Qt::SortOrder GetSortOrder() const { return m_sortOrder; }
     const Json::Value& GetAllModules() const { return m_allModules; }
-    const Json::Value& GetFilteredModules() const { return m_filteredModules; }
     QStandardItem* ItemOfModule(int id) const { return m_itemsById.value(id); }
     UlvoMsgWidget* GetLastMessage() const;
 
@@ -137,6 +147,14 @@ private:
     void SendModuleCommand(const QString& method);
     void ShowMessage(const QString& text, int iconKind, int buttonSet);
     bool IsRecordInEntry(const Json::Value& record, const Json::Value& entry) const;
+    void LoadIOModuleListReply(bool ok, const Json::Value& reply, DestructiblePtr custom);
+    void ApplyModuleList(bool ok, const Json::Value& reply, std::unique_ptr<IOModuleList> list);
+    // A quiet reload of the modules shown (their digest), and its end that changes nothing.
+    bool IsShownList(quint64 digest) const;
+    void KeepShownList();
+    // Ends a quiet reload that changes nothing the category shows; false when it must be shown.
+    bool KeepShownCategory(const Json::Value& counts);
+    void RemoveRowsNotKept(const QSet<QStandardItem*>& kept);
     // Makes the row of that module name current; false when no row has it.
     bool SelectRowNamed(const QString& name);
 
@@ -158,6 +176,7 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     IOModuleListDelegate* m_pDelegate = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
+    WebApiListShape m_shape;
     IOModuleGlobalInfo* m_pCapSource = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
     UlvoNetworkCallbackPtr m_enumCallback;
@@ -167,7 +186,18 @@ private:
     QPointer<UlvoMsgWidget> m_pLastMessage;
 
     Json::Value m_allModules;
-    Json::Value m_filteredModules;
+    // The store's records of m_allModules with their items' role values and the digests of
+    // their modules (same positions), each record's position; the positions that match the
+    // keyword; the digest each row was filled from.
+    RecordPtrList m_allRecords;
+    std::vector<IOModuleRoleValues> m_allRoles;
+    std::vector<quint64> m_allDigests;
+    QHash<const Record*, int> m_recordPositions;
+    QVector<int> m_filteredRows;
+    QHash<QStandardItem*, quint64> m_filledDigests;
+    quint64 m_shownDigest = 0;
+    // The category key of the counts last handed to the category; empty before the first.
+    QString m_strShownKey;
     QString m_strCategoryKey;
     int m_nSortRole;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

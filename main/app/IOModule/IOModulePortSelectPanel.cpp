@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Text/TextLookup.h"
 
+#include <QSet>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -71,7 +72,9 @@ void IOModulePortSelectPanel::SlotUpdateDeviceList()
 
 void IOModulePortSelectPanel::SlotUpdatePortList()
 {
-    const QList<int> checked = m_pDevices->GetSelectedIds();
+    const QList<int> selected = m_pDevices->GetSelectedIds();
+    // A set: a site's 10,000 modules, each looked up among as many checked ones.
+    const QSet<int> checked(selected.begin(), selected.end());
     int ports = 0;
     for (const SrcItemInfo& module : SourceModules(nullptr))
         if (checked.contains(module.id))

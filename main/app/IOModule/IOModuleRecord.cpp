@@ -40,44 +40,62 @@ bool IsIOModuleStatusBusy(int status)
     return status == IOM_STATUS_ACTIVATING || status == IOM_STATUS_STOPPING;
 }
 
-void FillIOModuleItem(QStandardItem* item, const Json::Value& record)
+IOModuleRoleValues ReadIOModuleRoles(const Json::Value& record)
 {
     const QString name = StringMember(record, "name");
     const QString host = StringMember(record, "hostname");
     const int id = GetJsonIntInRange(record, "id", 0);
-    const Json::Value ports = record.isObject() && record.isMember("io_list") ? record["io_list"] : Json::Value();
-    const bool hasPorts = ports.isArray();
+    // The const lookup: null for a record that is no object or has no list.
+    const Json::Value& ports = record["io_list"];
+    const bool hasPorts = ports.isArray() && !ports.isNull();
 
-    item->setData(GetJsonIntInRange(record, "status", IOM_STATUS_DISCONNECTED), IOM_ROLE_STATUS);
-    item->setData(name, IOM_ROLE_NAME);
-    item->setData(hasPorts ? int(ports.size()) : 0, IOM_ROLE_PORT_COUNT);
-    item->setData(host, IOM_ROLE_HOST);
-    item->setData(GetJsonIntInRange(record, "port", 0), IOM_ROLE_PORT);
-    item->setData(GetJsonIntInRange(record, "owner_hb_id", 0), IOM_ROLE_OWNER_HB_ID);
-    item->setData(StringMember(record, "model"), IOM_ROLE_MODEL);
-    item->setData(hasPorts ? ToQVariant(ports) : QVariant(QVariantList()), IOM_ROLE_PORT_LIST);
-    item->setData(StringMember(record, "vendor"), IOM_ROLE_VENDOR);
-    item->setData(StringMember(record, "username"), IOM_ROLE_USERNAME);
-    item->setData(StringMember(record, "password"), IOM_ROLE_PASSWORD);
-    item->setData(id, IOM_ROLE_ID);
-    item->setData(GetJsonIntInRange(record, "id_on_rec_server", 0), IOM_ROLE_ID_ON_REC_SERVER);
-    item->setData(GetJsonBool(record, "enabled", false), IOM_ROLE_ENABLED);
-    item->setData(GetJsonBool(record, "enable_ntp", false), IOM_ROLE_NTP_ENABLED);
-    item->setData(StringMember(record, "time_server"), IOM_ROLE_TIME_SERVER);
-    item->setData(name.toCaseFolded(), IOM_ROLE_SORT_NAME);
-    item->setData(PadIpv4Address(host), IOM_ROLE_SORT_HOST);
-    item->setData(id, IOM_ROLE_SORT_CREATION);
-    // The members the editor saves back, read once more for their kinds only.
+    IOModuleRoleValues roles;
+    roles.reserve(IOM_ROLE_UNREADABLE - IOM_ROLE_STATUS + 1);
+    const auto set = [&roles](int role, QVariant value) { roles.append(qMakePair(role, std::move(value))); };
+    set(IOM_ROLE_STATUS, GetJsonIntInRange(record, "status", IOM_STATUS_DISCONNECTED));
+    set(IOM_ROLE_NAME, name);
+    set(IOM_ROLE_PORT_COUNT, hasPorts ? int(ports.size()) : 0);
+    set(IOM_ROLE_HOST, host);
+    set(IOM_ROLE_PORT, GetJsonIntInRange(record, "port", 0));
+    set(IOM_ROLE_OWNER_HB_ID, GetJsonIntInRange(record, "owner_hb_id", 0));
+    set(IOM_ROLE_MODEL, StringMember(record, "model"));
+    set(IOM_ROLE_PORT_LIST, hasPorts ? ToQVariant(ports) : QVariant(QVariantList()));
+    set(IOM_ROLE_VENDOR, StringMember(record, "vendor"));
+    set(IOM_ROLE_USERNAME, StringMember(record, "username"));
+    set(IOM_ROLE_PASSWORD, StringMember(record, "password"));
+    set(IOM_ROLE_ID, id);
+    set(IOM_ROLE_ID_ON_REC_SERVER, GetJsonIntInRange(record, "id_on_rec_server", 0));
+    set(IOM_ROLE_ENABLED, GetJsonBool(record, "enabled", false));
+    set(IOM_ROLE_NTP_ENABLED, GetJsonBool(record, "enable_ntp", false));
+    set(IOM_ROLE_TIME_SERVER, StringMember(record, "time_server"));
+    set(IOM_ROLE_SORT_NAME, name.toCaseFolded());
+    set(IOM_ROLE_SORT_HOST, PadIpv4Address(host));
+    set(IOM_ROLE_SORT_CREATION, id);
+    // The members the row shows and the editor saves back, read once more for their kinds only.
     UlvoMemberReader read(record);
     for (const char* text : {"name", "hostname", "vendor", "model", "username", "password", "time_server"})
         read.Text(text, false);
-    for (const char* number : {"id", "port", "owner_hb_id", "id_on_rec_server"})
+    for (const char* number : {"id", "port", "owner_hb_id", "id_on_rec_server", "status"})
         read.Int(number, 0);
     for (const char* flag : {"enabled", "enable_ntp"})
         read.BoolOrNumber(flag, false);
+    if (!hasPorts)
+        read.Array("io_list");
     if (!read.IsReadable())
         LogUnreadableReply(DebugLogger::IOMODULE, "I/O module record", read);
-    item->setData(!read.IsReadable(), IOM_ROLE_UNREADABLE);
+    set(IOM_ROLE_UNREADABLE, !read.IsReadable());
+    return roles;
+}
+
+void SetIOModuleRoles(QStandardItem* item, const IOModuleRoleValues& roles)
+{
+    for (const QPair<int, QVariant>& role : roles)
+        item->setData(role.second, role.first);
+}
+
+void FillIOModuleItem(QStandardItem* item, const Json::Value& record)
+{
+    SetIOModuleRoles(item, ReadIOModuleRoles(record));
 }
 
 Json::Value BuildIOModuleSaveParams(const IOModuleSaveFields& fields)

@@ -1,7 +1,10 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 
+#include <QPair>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 class QStandardItem;
 
@@ -28,9 +31,11 @@ enum IOModuleRole {
     IOM_ROLE_SORT_NAME,
     IOM_ROLE_SORT_HOST,
     IOM_ROLE_SORT_CREATION,
-    // A member the editor shows and saves is there but cannot be read: the row is listed,
-    // but editing it would save defaults in its place.
+    // A member the row shows or the editor saves is there but cannot be read: the row is
+    // listed and says so, and editing it would save defaults in its place.
     IOM_ROLE_UNREADABLE,
+    // Set on a row only while the list takes it out.
+    IOM_ROLE_LEAVING,
 };
 
 // Connection statuses with a meaning of their own in the list.
@@ -63,6 +68,11 @@ bool IsIOModuleStatusBusy(int status);
 // Writes every role of the record into the item (the expanded flag is the list's own and
 // is left as it is).
 void FillIOModuleItem(QStandardItem* item, const Json::Value& record);
+// The same in two steps: the role values of a record, a plain value that any thread may read
+// (the list reads 10,000 records on the network thread), and their writing into an item.
+using IOModuleRoleValues = QVector<QPair<int, QVariant>>;
+IOModuleRoleValues ReadIOModuleRoles(const Json::Value& record);
+void SetIOModuleRoles(QStandardItem* item, const IOModuleRoleValues& roles);
 
 // What the editor and the add wizard send to store a module.
 struct IOModuleSaveFields

@@ -1,6 +1,7 @@
 #include "main/app/System/SysInfoFormat.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QStringList>
@@ -279,4 +280,18 @@ QList<InfoRow> BuildExternalDeviceRows(const Json::Value& reply)
     if (usb.size() == 0 && sata.size() == 0 && sd.size() == 0)
         AddRow(rows, "system_usb_nodevice", QString(), INFO_ROW_PLACEHOLDER);
     return rows;
+}
+
+void RefuseOversizedSysInfoReply(ReplyReading& reading)
+{
+    if (!reading.Ok || !reading.Data.isObject())
+        return;
+    static const char* const kLists[][2] = {{"usb_dev", "USB devices"},
+                                            {"sata_dev", "eSATA devices"},
+                                            {"sd_dev", "SD cards"},
+                                            {"eunit", "expansion units"}};
+    const Json::Value& reply = reading.Data;
+    for (const auto& list : kLists)
+        if (RefuseLongReplyList(reading, reply[list[0]], kMaxExternalDevices, list[1]))
+            return;
 }

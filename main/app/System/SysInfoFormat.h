@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+struct ReplyReading;
+
 // How the information tab shows the value of a row.
 enum InfoRowKind { INFO_ROW_PLAIN = 0, INFO_ROW_STATUS = 1, INFO_ROW_THERMAL = 2, INFO_ROW_PLACEHOLDER = 3 };
 
@@ -43,3 +45,9 @@ QList<InfoRow> BuildExternalDeviceRows(const Json::Value& reply);
 
 // The recorder model whose serial tells its channel count.
 extern const char* const kChannelSuffixModel;
+
+// More devices of one kind (USB, eSATA, SD card, expansion unit) than a recorder can have.
+constexpr Json::ArrayIndex kMaxExternalDevices = 256;
+// The reader of an Info reply, on the network thread: a reply with a device list longer than
+// kMaxExternalDevices is refused unread, as the tab would build and lay out a row per device.
+void RefuseOversizedSysInfoReply(ReplyReading& reading);

@@ -5,7 +5,9 @@
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -21,6 +23,12 @@ const int kInfoRowHeight = 28;
 const int kIndentWidth = 26;
 const char* const kPanelTitles[] = {"system_basic_information", "system_version_information", "tq_common_time",
                                     "system_externaldevice"};
+
+UlvoNetworkCallbackPtr BoundedInfoReply(UlvoNetworkCallbackPtr callback)
+{
+    callback->SetReplyReader(&RefuseOversizedSysInfoReply);
+    return callback;
+}
 
 QFont InfoFont(bool bold)
 {
@@ -85,17 +93,27 @@ void SysInfoWidget::CreateInfoPanel(int index)
 void SysInfoWidget::LoadFirstInfo()
 {
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info"), 1, 0, Json::Value(),
-               MakeCustomCallback(this, &SysInfoWidget::FirstInfoCallback));
+               BoundedInfoReply(MakeCustomCallback(this, &SysInfoWidget::FirstInfoCallback)));
 }
 
 void SysInfoWidget::SlotLoadInfo()
 {
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info"), 1, 0, Json::Value(),
-               MakeCustomCallback(this, &SysInfoWidget::LoadInfoCallback));
+               BoundedInfoReply(MakeCustomCallback(this, &SysInfoWidget::LoadInfoCallback)));
+}
+
+void SysInfoWidget::SayIfRefused(bool ok, const Json::Value& data)
+{
+    // Said once while the polls keep bringing a device list too long to show.
+    const bool refused = !ok && IsRefusedLongReply(data);
+    if (refused && !m_blRefusalShown)
+        ShowErrorMsgBox(this, data);
+    m_blRefusalShown = refused;
 }
 
 void SysInfoWidget::FirstInfoCallback(bool ok, const Json::Value& data)
 {
+    SayIfRefused(ok, data);
     if (ok) {
         FillAll(data);
         ShowPanels();
@@ -111,6 +129,7 @@ void SysInfoWidget::FirstInfoCallback(bool ok, const Json::Value& data)
 
 void SysInfoWidget::LoadInfoCallback(bool ok, const Json::Value& data)
 {
+    SayIfRefused(ok, data);
     if (!ok || !m_pContent)
         return;
     FillAll(data);

@@ -12,8 +12,9 @@ class UlvoPanel;
 
 // The System app's information tab: four collapsible panels (basic, version, time and
 // external devices) filled from "ULVO.Tarnwatch.System" "Info", and refreshed every 10 s
-// from the first successful reply while the window is open. Widget owned by the tab widget;
-// GUI thread.
+// from the first successful reply while the window is open. A reply listing more devices than
+// a recorder has is refused on the network thread and said once. Widget owned by the tab
+// widget; GUI thread.
 class SysInfoWidget : public UlvoScrollArea
 {
     Q_OBJECT
@@ -50,6 +51,7 @@ private:
     void LoadFirstInfo();
     void FirstInfoCallback(bool ok, const Json::Value& data);
     void LoadInfoCallback(bool ok, const Json::Value& data);
+    void SayIfRefused(bool ok, const Json::Value& data);
     void FillAll(const Json::Value& data);
     void FillPanel(int index, const QList<InfoRow>& rows);
     void AddInfoRow(int index, const InfoRow& row);
@@ -59,6 +61,7 @@ private:
     bool m_blFirstLoad = true;
     bool m_blMasked = false;
     bool m_blPanelsShown = false;
+    bool m_blRefusalShown = false;
     QString m_strChannelModel;
     QPixmap m_normalThermal;
     QPixmap m_overTempThermal;

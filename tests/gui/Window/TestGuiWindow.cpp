@@ -91,6 +91,10 @@ private slots:
     void hbIdAndName();
     void helpPageOfAppType();
     void maskSignalCreatesMaskWithSpinner();
+    void maskedWindowTakesItsCloseButton_data();
+    void maskedWindowTakesItsCloseButton();
+    void maskedWindowTakesEscape_data();
+    void maskedWindowTakesEscape();
     void modalChildBlocksParent();
     void headerTitleElidesAndRestores();
     void standaloneHeaderHidesMinimise();
@@ -587,6 +591,101 @@ void TestGuiWindow::maskSignalCreatesMaskWithSpinner()
     UlvoWindow other{Json::Value()};
     other.SlotUnmask(); // never masked: only logs
     QVERIFY(!other.GetLoadingMask());
+}
+
+namespace {
+// A left click where a user's would land: on the topmost widget of the window at that point.
+void ClickWindowAt(QWidget* window, const QPoint& pos)
+{
+    QWidget* target = window->childAt(pos);
+    if (!target)
+        target = window;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window, pos));
+}
+
+QPoint CloseButtonCentre(UlvoBaseWindow& window)
+{
+    QWidget* close = window.GetHeader()->GetCloseButton();
+    return close->mapTo(&window, close->rect().center());
+}
+} // namespace
+
+void TestGuiWindow::maskedWindowTakesItsCloseButton_data()
+{
+    QTest::addColumn<bool>("spinner");
+    QTest::addColumn<bool>("modalChild");
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("loading mask with spinner") << true << false << true << 1;
+    QTest::newRow("loading mask without spinner") << false << false << true << 1;
+    QTest::newRow("elsewhere on the mask nothing") << true << false << false << 0;
+    QTest::newRow("a modal child keeps the window blocked") << true << true << true << 0;
+}
+
+// A window waiting under its loading mask for a reply that does not come can still be closed:
+// the mask keeps its size over the header, and a click on the close button goes through it.
+void TestGuiWindow::maskedWindowTakesItsCloseButton()
+{
+    QFETCH(bool, spinner);
+    QFETCH(bool, modalChild);
+    QFETCH(bool, onButton);
+    QFETCH(int, closes);
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    window.resize(600, 400);
+    window.show();
+    UlvoWindow child{Json::Value()};
+    if (modalChild) {
+        child.SetParentModalWin(&window);
+        child.show();
+    }
+    window.SlotMask(spinner);
+    QCOMPARE(window.GetLoadingMask()->size(), window.size());
+    QSignalSpy closeClicks(&window, &UlvoBaseWindow::SigCloseClicked);
+    const QPoint pos = onButton ? CloseButtonCentre(window) : QPoint(window.width() / 2, window.height() - 20);
+    QVERIFY(window.childAt(pos) != window.GetHeader()->GetCloseButton());
+    ClickWindowAt(&window, pos);
+    QCOMPARE(closeClicks.size(), closes);
+    QVERIFY(window.IsMasked());
+}
+
+void TestGuiWindow::maskedWindowTakesEscape_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::addColumn<bool>("modalChild");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("masked: Escape is the close button") << true << false << 1;
+    QTest::newRow("not masked: Escape is the content's") << false << false << 0;
+    QTest::newRow("a modal child answers for itself") << true << true << 0;
+}
+
+// Escape reaches a masked window from a field inside it and from the mask once clicked.
+void TestGuiWindow::maskedWindowTakesEscape()
+{
+    QFETCH(bool, masked);
+    QFETCH(bool, modalChild);
+    QFETCH(int, closes);
+    TestDesktopHost host;
+    UlvoWindow window{Json::Value()};
+    auto* edit = new QLineEdit(&window);
+    window.AddContentWidget(edit);
+    window.resize(600, 400);
+    window.show();
+    UlvoWindow child{Json::Value()};
+    if (modalChild) {
+        child.SetParentModalWin(&window);
+        child.show();
+    }
+    if (masked)
+        window.SlotMask(true);
+    QSignalSpy closeClicks(&window, &UlvoBaseWindow::SigCloseClicked);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(closeClicks.size(), closes);
+    if (masked && !modalChild) {
+        ClickWindowAt(&window, QPoint(window.width() / 2, window.height() - 20));
+        QTest::keyClick(window.GetLoadingMask(), Qt::Key_Escape);
+        QCOMPARE(closeClicks.size(), 2);
+    }
 }
 
 void TestGuiWindow::modalChildBlocksParent()

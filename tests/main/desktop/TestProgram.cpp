@@ -71,6 +71,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -540,6 +541,54 @@ private slots:
                                                keyMade.join(QStringLiteral(" | "))));
         QVERIFY2(unfit.isEmpty(), qPrintable(QStringLiteral("texts that do not fit their widgets:\n") +
                                              unfit.join(QStringLiteral("\n"))));
+    }
+
+    void MaskedWindowClosesByItsCloseButton_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("camera, its counts held") << int(PW_CAMERA) << "ULVO.Tarnwatch.Camera"
+                                                 << "CountByCategory";
+        QTest::newRow("user, its accounts held") << int(PW_USER) << "ULVO.Tarnwatch.UserPrivilege" << QString();
+        QTest::newRow("transactions, its devices held")
+            << int(PW_TRANSACTION) << "ULVO.Tarnwatch.Transactions.Device" << QString();
+    }
+
+    // A window whose first load the server holds stays masked, and its header's close button,
+    // clicked where a user's click lands (on the mask), closes and deletes it at once; the
+    // held reply that comes later reaches nothing (the sanitizer tree fails a call into a
+    // window that is gone).
+    void MaskedWindowClosesByItsCloseButton()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, api);
+        QFETCH(QString, method);
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        const int heldMs = 6000;
+        QJsonObject hold{{"api", api}, {"delay_ms", heldMs}};
+        if (!method.isEmpty())
+            hold["method"] = method;
+        QVERIFY(m_server.Script(hold));
+        QElapsedTimer held;
+        held.start();
+        QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->IsMasked(), 10000);
+        QTest::qWait(500);
+        QVERIFY(window && window->IsMasked());
+        QWidget* close = window->GetHeader()->GetCloseButton();
+        const QPoint pos = close->mapTo(window.data(), close->rect().center());
+        QWidget* hit = window->childAt(pos);
+        QVERIFY(hit && hit != close);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.data(), pos));
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
+        QVERIFY2(held.elapsed() < heldMs, "the window closed only when its reply came");
+        // The held replies come while the desktop goes on.
+        QTest::qWait(int(heldMs - held.elapsed()) + 1500);
+        FlushDeletes();
+        QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
     }
 
     // The add wizards as their apps open them, walked to their last page with their forms

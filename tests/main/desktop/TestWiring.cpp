@@ -119,6 +119,7 @@ const char* const kObjectSetters[] = {
     "SetChecks",             // a trigger button's check menu, by its tab
     "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
     "SetReplyReader",        // a web-API callback, by the code that sends its request
+    "SetReplyCheck",         // a list store, by the page that owns it
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

@@ -181,6 +181,7 @@ void DoorControllerListTab::SetupStore()
     members.insert("update_time");
     m_store->SetOptionalFieldNames(members);
     m_store->SetMaxRecords(kMaxDoorControllers);
+    m_store->SetReplyCheck(&DoorController::RefuseOversizedControllers);
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &DoorControllerListTab::OnStoreLoaded);
 }
@@ -494,7 +495,7 @@ void DoorControllerListTab::UpdateRecord(const Json::Value& reply)
     const Json::Value& records = reply.isObject() ? reply["data"] : kNoCtrlerValue;
     if (records.isArray()) {
         for (const Json::Value& record : records) {
-            const int id = DoorController::MakeGetter(record)(DoorController::ROLE_ID).toInt();
+            const int id = DoorController::GetId(record);
             const int newest = m_timestamps.value(0, 0);
             const Json::Value& timeValue = record.isObject() ? record["update_time"] : kNoCtrlerValue;
             const int time = NumberInIntRange(timeValue, 0);

@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Grid/UlvoListView.h"
@@ -11,6 +12,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/ReplyReader.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorAppWidget.h"
@@ -125,6 +127,9 @@ private slots:
     void pollDecisions_data();
     void pollDecisions();
     void pollSeesServerChanges();
+    void controllerBounds_data();
+    void controllerBounds();
+    void oversizedControllerIsRefusedAtLoadAndPoll();
     void doorSectionGeometry();
     void appTabsFollowTheControllers_data();
     void appTabsFollowTheControllers();
@@ -421,6 +426,79 @@ void TestDoorControllerList::pollSeesServerChanges()
     // The auto update asks with the newest stamp it has seen, as the JSON text of the map.
     Tab->GetCategory()->RestartAutoUpdate();
     QVERIFY(StoreTest::WaitFor([&] { return Requests("Enum").size() > before; }, 15000));
+}
+
+void TestDoorControllerList::controllerBounds_data()
+{
+    QTest::addColumn<int>("doors");
+    QTest::addColumn<int>("idPoints");
+    QTest::addColumn<bool>("refused");
+    const int doors = int(DoorController::kMaxDoors);
+    const int points = int(DoorController::kMaxIdPoints);
+    QTest::newRow("both lists at their bounds are read") << doors << points << false;
+    QTest::newRow("id points past the bound are refused") << 1 << points + 1 << true;
+    QTest::newRow("doors past the bound are refused") << doors + 1 << 0 << true;
+}
+
+// A controller holding more doors or id points than one has is refused on the network thread,
+// with the whole reply: the tab converted both lists whole into its item at each load and poll.
+void TestDoorControllerList::controllerBounds()
+{
+    QFETCH(int, doors);
+    QFETCH(int, idPoints);
+    QFETCH(bool, refused);
+    Json::Value reply(Json::objectValue);
+    reply["data"][0]["id"] = 1;
+    Json::Value& controller = reply["data"][1];
+    controller["id"] = 2;
+    for (int i = 0; i < doors; ++i)
+        controller["door"][i]["id"] = i;
+    for (int i = 0; i < idPoints; ++i)
+        controller["idpoint"][i]["id"] = i;
+    reply["total"] = 2;
+    bool ok = true;
+    const Json::Value request;
+    const DestructiblePtr custom;
+    ReplyReading reading{ok, reply, request, custom};
+    DoorController::RefuseOversizedControllers(reading);
+    QCOMPARE(!ok, refused);
+    QCOMPARE(IsRefusedLongReply(reply), refused);
+    if (!refused)
+        QCOMPARE(reply["data"].size(), 2u);
+}
+
+// The tab's list load and its auto update's poll both carry the bound: a renamed controller
+// with too many id points neither replaces the row shown nor reloads the list over it.
+void TestDoorControllerList::oversizedControllerIsRefusedAtLoadAndPoll()
+{
+    QVERIFY(OpenTab());
+    QJsonArray controllers = SiteControllers();
+    QJsonObject entrance = controllers[0].toObject();
+    QJsonArray points;
+    for (int i = 0; i <= int(DoorController::kMaxIdPoints); ++i)
+        points.append(QJsonObject{{"id", i}, {"type", 0}, {"direction", 0}, {"door_token", "t10"}});
+    entrance["name"] = "Renamed";
+    entrance["idpoint"] = points;
+    entrance["update_time"] = 5000;
+    controllers[0] = entrance;
+    QVERIFY(StoreControllers(controllers));
+    const int row = Tab->GetIdRows().value(1);
+    const auto shownName = [&] { return Tab->GetModel()->index(row, 0).data(DoorController::ROLE_NAME).toString(); };
+
+    UlvoAutoUpdate* poll = Tab->GetCategory()->GetAutoUpdate();
+    QVERIFY(poll);
+    const int enums = Requests("Enum").size();
+    poll->SlotAutoUpdate();
+    QVERIFY(StoreTest::WaitFor([&] { return Requests("Enum").size() > enums && poll->GetRequestId() == 0; }));
+    StoreTest::Settle(300);
+    QCOMPARE(shownName(), QStringLiteral("Entrance"));
+    QCOMPARE(Requests("Enum").size(), enums + 1);
+
+    Tab->Refresh();
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }));
+    QCOMPARE(Tab->GetModel()->rowCount(), 6);
+    QCOMPARE(shownName(), QStringLiteral("Entrance"));
+    QVERIFY(Tab->GetLastMessage());
 }
 
 void TestDoorControllerList::doorSectionGeometry()

@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoHintPanel.h"
@@ -27,7 +28,9 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QJsonObject>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <memory>
@@ -115,6 +118,11 @@ private slots:
     void commandsSendSelectionInOrder_data();
     void commandsSendSelectionInOrder();
     void silentReloadKeepsSelectionAndUnfoldedRows();
+    void reloadOfTheSameModulesChangesNothing();
+    void reloadRefillsOnlyTheChangedRow();
+    void keywordOverManyModulesKeepsTheirRows();
+    void unreadableRowSaysSo_data();
+    void unreadableRowSaysSo();
     void pollRefillsChangedRowsInPlace();
     void sortedReloadKeepsRowsAndTheEditorsModule();
     void editorOpenedBeforeTheVendorTable_data();
@@ -340,6 +348,137 @@ void TestIOModuleList::silentReloadKeepsSelectionAndUnfoldedRows()
              QStringLiteral("Dock"));
     QVERIFY(RowOf("Shed").data(IOM_ROLE_EXPANDED).toBool());
     QVERIFY(!RowOf("Gate").data(IOM_ROLE_EXPANDED).toBool());
+}
+
+namespace {
+// The rows a model said changed, by their module names.
+QStringList ChangedNames(const QSignalSpy& changes, const QStandardItemModel* model)
+{
+    QStringList names;
+    for (const QList<QVariant>& change : changes) {
+        const QModelIndex top = change.at(0).toModelIndex();
+        const QModelIndex bottom = change.at(1).toModelIndex();
+        for (int row = top.row(); row <= bottom.row(); ++row)
+            names << model->index(row, 0).data(IOM_ROLE_NAME).toString();
+    }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+} // namespace
+
+// Most quiet reloads bring the modules as they are shown: no row is filled again, the model
+// says nothing, the category's tree is not built again, and the next reload is still due.
+void TestIOModuleList::reloadOfTheSameModulesChangesNothing()
+{
+    QVERIFY(OpenList());
+    StoreTest::Settle(300);
+    QPointer<UlvoCategoryTreeWidget> tree = List->GetCategory()->GetTree();
+    QVERIFY(tree);
+    QSignalSpy changes(List->GetModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(List->GetModel(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy loads(List->GetCategory(), &UlvoCategory::SigLoad);
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums && loads.size() > 0; }));
+    StoreTest::Settle(300);
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(layouts.size(), 0);
+    QVERIFY(tree);
+    QCOMPARE(List->GetCategory()->GetTree(), tree.data());
+    QVERIFY(!List->GetCategory()->IsLoading());
+    QVERIFY(List->GetRefreshTimer()->isActive());
+    QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
+}
+
+// One module's input changed: only its row is filled again, the counts stand, the tree stays.
+void TestIOModuleList::reloadRefillsOnlyTheChangedRow()
+{
+    QVERIFY(OpenList());
+    StoreTest::Settle(300);
+    QPointer<UlvoCategoryTreeWidget> tree = List->GetCategory()->GetTree();
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("iomodule-input"), QJsonObject{{"id", 2}, {"idx", 0}, {"state", 1}})
+                 .isNull());
+    QSignalSpy changes(List->GetModel(), &QAbstractItemModel::dataChanged);
+    QSignalSpy loads(List->GetCategory(), &UlvoCategory::SigLoad);
+    const int enums = RequestCount("Enum");
+    List->SilentRefresh();
+    QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums && loads.size() > 0; }));
+    StoreTest::Settle(300);
+    QCOMPARE(ChangedNames(changes, List->GetModel()), QStringList{"Dock"});
+    QCOMPARE(List->ItemOfModule(2)->data(IOM_ROLE_PORT_LIST).toList().value(0).toMap().value("current_state").toInt(),
+             1);
+    QVERIFY(tree);
+    QCOMPARE(List->GetCategory()->GetTree(), tree.data());
+    QVERIFY(!List->GetCategory()->IsLoading());
+}
+
+// A keyword over many modules takes most rows out at once: the rows left are the modules that
+// match, each still its own item (an editor's index on one stays on it), and all come back.
+void TestIOModuleList::keywordOverManyModulesKeepsTheirRows()
+{
+    QJsonArray modules;
+    for (int i = 1; i <= 60; ++i)
+        modules.append(Module(i, qPrintable(QStringLiteral("IO %1").arg(i)),
+                              qPrintable(QStringLiteral("127.0.%1.%2").arg(i % 3).arg(i)), 1));
+    QVERIFY(OpenList(modules));
+    QPersistentModelIndex kept(List->GetModel()->indexFromItem(List->ItemOfModule(30)));
+    QStandardItem* item = List->ItemOfModule(30);
+    // Ids 3, 6, ... 60 are on 127.0.0.x: 20 rows stay, 40 go.
+    List->GetFilterBox()->setText(QStringLiteral("127.0.0."));
+    QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 20; }));
+    QVERIFY(kept.isValid());
+    QCOMPARE(List->GetModel()->itemFromIndex(kept), item);
+    QStringList expected;
+    for (int i = 3; i <= 60; i += 3)
+        expected << QStringLiteral("IO %1").arg(i);
+    QCOMPARE(RowNames(List->GetModel()), expected);
+    List->GetFilterBox()->setText(QString());
+    QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 60; }));
+    QCOMPARE(List->GetModel()->item(0)->data(IOM_ROLE_NAME).toString(), QStringLiteral("IO 1"));
+    QCOMPARE(List->GetModel()->itemFromIndex(kept), item);
+}
+
+void TestIOModuleList::unreadableRowSaysSo_data()
+{
+    QTest::addColumn<QJsonObject>("changes");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("well formed") << QJsonObject() << false;
+    QTest::newRow("every member of the wrong kind")
+        << QJsonObject{{"name", 5}, {"hostname", false}, {"port", "x"}, {"status", "1"}, {"io_list", "none"}} << true;
+    QTest::newRow("a status as a text") << QJsonObject{{"status", "1"}} << true;
+    QTest::newRow("a port list that is no list") << QJsonObject{{"io_list", 4}} << true;
+    QTest::newRow("a port past the int range") << QJsonObject{{"port", 4294967296.0}} << true;
+}
+
+// A row whose record cannot be read says so, in place of the defaults it would show as the
+// server's: no "Disconnected" for a status it could not read, no ":0", no "I/O Port:0".
+void TestIOModuleList::unreadableRowSaysSo()
+{
+    QFETCH(QJsonObject, changes);
+    QFETCH(bool, unreadable);
+    QJsonObject dock = Module(2, "Dock", "127.0.0.9", 1);
+    dock["port"] = 80;
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        dock[it.key()] = it.value();
+    QVERIFY(OpenList(QJsonArray{Module(1, "Gate", "127.0.0.10", 1), dock}));
+    const QModelIndex row = List->GetModel()->indexFromItem(List->ItemOfModule(2));
+    QVERIFY(row.isValid());
+    QCOMPARE(row.data(IOM_ROLE_UNREADABLE).toBool(), unreadable);
+    QColor colour;
+    const QString state = IOModuleListDelegate::StateText(row, &colour);
+    if (unreadable) {
+        QCOMPARE(state, GetTextByKey(QStringLiteral("tq_common_invalid_format")));
+        QCOMPARE(colour, QColor(QStringLiteral("#FA4B4B")));
+        QVERIFY(IOModuleListDelegate::AddressText(row).isEmpty());
+        QVERIFY(IOModuleListDelegate::PortCountText(row).isEmpty());
+        QVERIFY(IOModuleListDelegate::ServerText(row).isEmpty());
+    } else {
+        QVERIFY(state.isEmpty());
+        QCOMPARE(IOModuleListDelegate::AddressText(row), QStringLiteral("127.0.0.9:80"));
+        QVERIFY(IOModuleListDelegate::PortCountText(row).endsWith(QStringLiteral(":2")));
+    }
 }
 
 void TestIOModuleList::pollRefillsChangedRowsInPlace()

@@ -30,12 +30,20 @@ QString ServerName(int hbId)
     return hbId == 2 ? QStringLiteral("North hall") : QString();
 }
 
-QList<int> Ids(const Json::Value& records)
+QList<int> Ids(const Json::Value& records, const QVector<int>& rows)
 {
     QList<int> ids;
-    for (const Json::Value& record : records)
-        ids << GetJsonInt(record, "id", -1);
+    for (int row : rows)
+        ids << GetJsonInt(records[Json::ArrayIndex(row)], "id", -1);
     return ids;
+}
+
+QVector<int> AllRows(const Json::Value& records)
+{
+    QVector<int> rows;
+    for (Json::ArrayIndex i = 0; i < records.size(); ++i)
+        rows << int(i);
+    return rows;
 }
 } // namespace
 
@@ -68,12 +76,14 @@ void TestIOModuleListRules::keyword()
 {
     QFETCH(QString, keyword);
     QFETCH(QList<int>, ids);
-    QCOMPARE(Ids(FilterIOModulesByKeyword(Modules(), keyword, &ServerName)), ids);
+    const Json::Value modules = Modules();
+    QCOMPARE(Ids(modules, IOModuleRowsMatching(modules, keyword, &ServerName)), ids);
 }
 
 void TestIOModuleListRules::countsPerEntry()
 {
-    const Json::Value counts = CountIOModuleCategories(Modules());
+    const Json::Value modules = Modules();
+    const Json::Value counts = CountIOModuleCategories(modules, AllRows(modules));
     QCOMPARE(GetJsonInt(counts, "total", -1), 5);
     const Json::Value& status = counts[kIOModuleStatusKey];
     QCOMPARE(GetJsonInt(status, "-1", -1), 5);
@@ -89,7 +99,12 @@ void TestIOModuleListRules::countsPerEntry()
     // Counts and the all-zero default both pass the category's check; a count missing does not.
     QCOMPARE(ValidateJsonByRule(IOModuleCategorySchema(), counts), 0);
     QCOMPARE(ValidateJsonByRule(IOModuleCategorySchema(), IOModuleDefaultCounts()), 0);
-    QCOMPARE(GetJsonInt(CountIOModuleCategories(RulesJson("[]")), "total", -1), 0);
+    QCOMPARE(GetJsonInt(CountIOModuleCategories(RulesJson("[]"), {}), "total", -1), 0);
+    // Only the modules at the rows given are counted.
+    const Json::Value some = CountIOModuleCategories(modules, {0, 4});
+    QCOMPARE(GetJsonInt(some, "total", -1), 2);
+    QCOMPARE(GetJsonInt(some[kIOModuleBrandKey], "AXIS", -1), 2);
+    QCOMPARE(GetJsonInt(some[kIOModuleStatusKey], "7", -1), 0);
     Json::Value broken = counts;
     broken[kIOModuleStatusKey].removeMember("12");
     QVERIFY(ValidateJsonByRule(IOModuleCategorySchema(), broken) != 0);
@@ -113,7 +128,16 @@ void TestIOModuleListRules::entries()
     QFETCH(QString, category);
     QFETCH(QString, entry);
     QFETCH(QList<int>, ids);
-    QCOMPARE(Ids(IOModulesOfEntry(Modules(), category.toStdString(), entry.toStdString())), ids);
+    const Json::Value modules = Modules();
+    QCOMPARE(Ids(modules, IOModuleRowsOfEntry(modules, AllRows(modules), category.toStdString(), entry.toStdString())),
+             ids);
+    // Among the rows given only: the keyword's, say.
+    const QVector<int> firstTwo{0, 1};
+    QList<int> kept;
+    for (int id : ids)
+        if (id <= 2)
+            kept << id;
+    QCOMPARE(Ids(modules, IOModuleRowsOfEntry(modules, firstTwo, category.toStdString(), entry.toStdString())), kept);
 }
 
 void TestIOModuleListRules::entryOrder()

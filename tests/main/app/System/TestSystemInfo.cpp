@@ -1,8 +1,10 @@
 #include "UlvoTestServer.h"
 #include "gui/Grid/UlvoFitContentHeightTable.h"
 #include "gui/Panel/UlvoPanel.h"
+#include "lib/Network/ReplyReader.h"
 #include "main/app/System/SysInfoFormat.h"
 #include "main/app/System/SysInfoWidget.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -238,6 +240,72 @@ private slots:
         for (const InfoRow& row : rows)
             shown << row.value;
         QCOMPARE(shown, values);
+    }
+
+    // A device list longer than a recorder can hold is refused on the network thread: the tab
+    // would build and lay out a row per device at the first load and at every poll.
+    void deviceListBound_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("refused");
+        const int bound = int(kMaxExternalDevices);
+        QTest::newRow("usb at the bound is read") << "usb_dev" << bound << false;
+        QTest::newRow("usb past the bound is refused") << "usb_dev" << bound + 1 << true;
+        QTest::newRow("esata past the bound is refused") << "sata_dev" << bound + 1 << true;
+        QTest::newRow("sd cards past the bound are refused") << "sd_dev" << bound + 1 << true;
+        QTest::newRow("expansion units past the bound are refused") << "eunit" << bound + 1 << true;
+        QTest::newRow("a member that is no list is left to the fill") << "usb_dev" << -1 << false;
+    }
+    void deviceListBound()
+    {
+        QFETCH(QString, member);
+        QFETCH(int, rows);
+        QFETCH(bool, refused);
+        Json::Value data(Json::objectValue);
+        data["serial"] = "S1";
+        Json::Value& list = data[member.toStdString()];
+        if (rows < 0)
+            list = "many";
+        for (int i = 0; i < rows; ++i)
+            list[i]["cls"] = "disk";
+        bool ok = true;
+        const Json::Value request;
+        const DestructiblePtr custom;
+        ReplyReading reading{ok, data, request, custom};
+        RefuseOversizedSysInfoReply(reading);
+        QCOMPARE(!ok, refused);
+        QCOMPARE(IsRefusedLongReply(data), refused);
+        if (!refused)
+            QCOMPARE(data["serial"].asString(), std::string("S1"));
+    }
+
+    // The tab's own requests carry the bound: a grown reply fills no panel, the refusal is said
+    // once over the polls that bring it again, and a readable reply shows the panels after it.
+    void oversizedDeviceListIsRefusedAndSaidOnce()
+    {
+        QVERIFY(StoreTest::Server().Script(
+            QJsonObject{{"api", "ULVO.Tarnwatch.System"},
+                        {"method", "Info"},
+                        {"count", 2},
+                        {"grow", QJsonObject{{"member", "usb_dev"}, {"rows", int(kMaxExternalDevices) + 1}}}}));
+        SysInfoWidget tab(nullptr);
+        QSignalSpy unmasks(&tab, &SysInfoWidget::SigUnmask);
+        tab.show();
+        tab.InitTab();
+        QTRY_COMPARE(unmasks.size(), 1);
+        QVERIFY(!tab.GetPanel(SysInfoWidget::PANEL_DEVICES)->isVisible());
+        QCOMPARE(tab.GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(), 0);
+        QTRY_COMPARE(UlvoTestMsgBoxes::ShownBoxes().size(), 1);
+        UlvoTestMsgBoxes::ShownBox()->close();
+        tab.SlotLoadInfo();
+        QTRY_COMPARE(InfoCalls(), 2);
+        StoreTest::Settle(500);
+        QVERIFY(UlvoTestMsgBoxes::ShownBoxes().isEmpty());
+        QCOMPARE(tab.GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(), 0);
+        tab.SlotLoadInfo();
+        QTRY_VERIFY(tab.GetPanel(SysInfoWidget::PANEL_DEVICES)->isVisible());
+        QCOMPARE(tab.GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(), 1);
     }
 
     // The tab fills its panels from the server, masks until the first reply and refreshes.
