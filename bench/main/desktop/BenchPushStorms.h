@@ -1,0 +1,9 @@
+#pragma once
+
+class BenchTestServer;
+class UlvoSignalProbe;
+
+// Prints one line per window that acts on a push kind: what 1,000 pushes in a second cost it,
+// beside what one push costs. Needs a desktop host, a login record pointing at the server
+// and `sigterms` installed on the loop's SIGTERM road.
+void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms);
