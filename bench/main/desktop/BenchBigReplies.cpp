@@ -549,7 +549,7 @@ int main(int argc, char** argv)
         Reset();
         // The call pop-up's parent.
         TestDesktopHost host(QSize(1600, 900));
-        RunPushStorms(server, signalProbe);
+        RunPushStorms(server, signalProbe, g_rows);
     }
     AbortAllReq();
     return 0;

@@ -57,12 +57,16 @@ private:
 };
 } // namespace
 
-void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms)
+void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
 {
     BenchSite site(server);
-    for (const std::unique_ptr<PushStormRow>& row : MakePushStormRows()) {
+    for (const std::unique_ptr<PushStormRow>& row : MakePushStormRows(posDevices)) {
         const QByteArray name = row->Name().toUtf8();
-        if (!row->Open(site)) {
+        UlvoGapProbe opening;
+        opening.Start();
+        const bool opened = row->Open(site);
+        const double openingGapMs = opening.LargestMs();
+        if (!opened) {
             std::printf("storm %-58s not measured (the window did not open)\n", name.constData());
             row->Close();
             continue;
@@ -72,9 +76,9 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms)
         row->Close();
         std::printf("storm %-58s requests %4d  rebuilds %4d  gap %7.1f ms  SIGTERM waited %7.1f ms   "
                     "| one push: requests %d  rebuilds %d  gap %.1f ms  SIGTERM waited %.1f ms   "
-                    "(the storm's pushes took %.0f ms)\n",
+                    "(the storm's pushes took %.0f ms; opening gap %.1f ms)\n",
                     name.constData(), storm.requests, storm.rebuilds, storm.gapMs, storm.sigtermMs, one.requests,
-                    one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs);
+                    one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs, openingGapMs);
         std::fflush(stdout);
     }
 }

@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QStandardItemModel>
 #include <QWidget>
 
@@ -41,8 +42,6 @@
 
 namespace {
 constexpr int kOpenMs = 60000;
-// The history filter's store of POS devices: a big site's.
-constexpr int kStorePosDevices = 20000;
 const char* kPosDeviceApi = "ULVO.Tarnwatch.Transactions.Device";
 const char* kTransactionApi = "ULVO.Tarnwatch.Transactions.Transaction";
 const char* kIntercomApi = "ULVO.Tarnwatch.Camera.Intercom";
@@ -335,17 +334,23 @@ private:
     CategoryLoads m_loads;
 };
 
+// A big site's: the store holds `devices` POS devices of the logged-in server.
 class PosHistoryFilterRow : public PushStormRow
 {
 public:
-    QString Name() const override { return QStringLiteral("POSUpdate: transaction history filter, 20,000 devices"); }
+    explicit PosHistoryFilterRow(int devices) : m_devices(devices) {}
+    QString Name() const override
+    {
+        return QStringLiteral("POSUpdate: transaction history filter, %1 devices")
+            .arg(QLocale(QLocale::English).toString(m_devices));
+    }
     bool Open(PushStormSite& site) override
     {
         // One device of the logged-in server, made many.
         const QJsonObject device{{"id", 1},          {"hb_id", 0},     {"id_on_rec_server", 1},
                                  {"name", "Till 1"}, {"enable", true}, {"status", 0}};
         const QJsonObject grow{
-            {"member", "data"}, {"rows", kStorePosDevices}, {"ids", QJsonArray{"id", "id_on_rec_server"}}};
+            {"member", "data"}, {"rows", m_devices}, {"ids", QJsonArray{"id", "id_on_rec_server"}}};
         if (!FreshSite(site, QJsonObject{{"posdevices", QJsonObject{{"data", QJsonArray{device}}}}}) ||
             !site.Control(QStringLiteral("script"),
                           QJsonObject{{"api", kPosDeviceApi}, {"method", "Enum"}, {"grow", grow}}) ||
@@ -356,7 +361,7 @@ public:
             return Failed("POSUpdate filter", "site refused");
         UlvoSrcList* sources = GlobalStore::GetSrcList();
         sources->SlotUpdateDevList();
-        if (!WaitFor([sources] { return sources->GetAllServers().posDevices.size() >= kStorePosDevices; }))
+        if (!WaitFor([this, sources] { return sources->GetAllServers().posDevices.size() >= m_devices; }))
             return Failed("POSUpdate filter", "the store did not take the devices");
         m_page = std::make_unique<TransHistoryPage>(nullptr);
         m_page->resize(900, 600);
@@ -364,7 +369,7 @@ public:
         if (!WaitFor([this] { return !m_page->GetCategory()->IsLoading() && !m_page->GetStore()->IsLoading(); }))
             return Failed("POSUpdate filter", "the history did not load");
         const int listed = m_page->GetFilter()->GetDeviceList()->GetSourceModel()->rowCount();
-        if (listed < kStorePosDevices) {
+        if (listed < m_devices) {
             std::fprintf(stderr, "push storm POSUpdate filter: %d devices listed of %d in the store\n", listed,
                          int(sources->GetAllServers().posDevices.size()));
             return false;
@@ -381,7 +386,7 @@ public:
     bool Followed(const PushStormFigures&) const override
     {
         const QStandardItemModel* model = m_page->GetFilter()->GetDeviceList()->GetSourceModel();
-        if (model->rowCount() < kStorePosDevices)
+        if (model->rowCount() < m_devices)
             return false;
         for (int row = 0; row < model->rowCount(); ++row)
             if (model->index(row, 0).data(FilterCamList::CamIdRole).toInt() == m_uncheckedId)
@@ -396,11 +401,12 @@ public:
     void Close() override
     {
         m_page.reset();
-        // The next rows' site holds its own few devices again.
-        GlobalStore::GetSrcList()->SlotUpdateDevList();
+        // A full load merges into the list: the big site's devices go only with the list.
+        GlobalStore::GetSrcList()->Clear();
     }
 
 private:
+    int m_devices;
     std::unique_ptr<TransHistoryPage> m_page;
     int m_buildsAtOpen = 0;
     int m_uncheckedId = 0;
@@ -735,14 +741,14 @@ bool PushStormRow::Followed(const PushStormFigures& figures) const
     return figures.requests + figures.rebuilds > 0;
 }
 
-std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows()
+std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices)
 {
     std::vector<std::unique_ptr<PushStormRow>> rows;
     rows.push_back(std::make_unique<CameraListRow>());
     rows.push_back(std::make_unique<TimelineRow>());
     rows.push_back(std::make_unique<ArchivingRow>());
     rows.push_back(std::make_unique<PosDevicePageRow>());
-    rows.push_back(std::make_unique<PosHistoryFilterRow>());
+    rows.push_back(std::make_unique<PosHistoryFilterRow>(storePosDevices));
     rows.push_back(std::make_unique<TransHistoryRow>());
     rows.push_back(std::make_unique<IntercomLogRow>());
     rows.push_back(std::make_unique<IntercomPanelRow>());

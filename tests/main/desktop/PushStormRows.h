@@ -60,9 +60,10 @@ struct PushStormFigures
     double stormMs = 0;
 };
 
-// Every row, in the order of the push kinds. The rows want a desktop host (the call pop-up's
-// parent) and a login record pointing at the site.
-std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows();
+// Every row, in the order of the push kinds, the history filter's with a store of this many
+// POS devices. The rows want a desktop host (the call pop-up's parent) and a login record
+// pointing at the site.
+std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices = 20000);
 
 // Dispatches `pushes` pushes of the row's kind evenly over `spreadMs` with the event loop
 // turning between, then lets the loop run `settleMs` for the refreshes they asked for.
