@@ -266,9 +266,9 @@ row("`bench_big_replies`, 1,000 camera pushes in 1 s: List and CountByCategory r
     loads, 2000, "", loads / 2000 if loads is not None else None, "a handful (at most 20)",
     None if loads is None else loads <= 20)
 # The push storms: per window that acts on a push kind, 1,000 pushes in 1 s beside one push.
-storms = re.findall(r"storm (.+?)\s+requests\s+(\d+)\s+rebuilds\s+(\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+"
+storms = re.findall(r"storm (.+?)\s+requests\s+(\d+)\s+rebuilds\s+(\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+"
                     r"([\d.]+) ms\s+\| one push: requests (\d+)\s+rebuilds (\d+)\s+gap ([\d.]+) ms\s+"
-                    r"SIGTERM waited ([\d.]+) ms", big or "")
+                    r"SIGTERM wait ([\d.]+) ms", big or "")
 for name, requests, rebuilds, gap, waited, one_requests, one_rebuilds, one_gap, one_waited in storms:
     costs, one_cost = max(int(requests), int(rebuilds)), max(int(one_requests), int(one_rebuilds))
     row("`bench_big_replies`, 1,000 pushes in 1 s, %s: requests / rebuilds, the larger (reference: one push's, "

@@ -74,8 +74,8 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDe
         const PushStormFigures one = RunPushStorm(*row, site, sigterms, 1, 0, kSettleMs);
         const PushStormFigures storm = RunPushStorm(*row, site, sigterms, kStormPushes, kStormSpreadMs, kSettleMs);
         row->Close();
-        std::printf("storm %-58s requests %4d  rebuilds %4d  gap %7.1f ms  SIGTERM waited %7.1f ms   "
-                    "| one push: requests %d  rebuilds %d  gap %.1f ms  SIGTERM waited %.1f ms   "
+        std::printf("storm %-58s requests %4d  rebuilds %4d  gap %7.1f ms  SIGTERM wait %7.1f ms   "
+                    "| one push: requests %d  rebuilds %d  gap %.1f ms  SIGTERM wait %.1f ms   "
                     "(the storm's pushes took %.0f ms; opening gap %.1f ms)\n",
                     name.constData(), storm.requests, storm.rebuilds, storm.gapMs, storm.sigtermMs, one.requests,
                     one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs, openingGapMs);

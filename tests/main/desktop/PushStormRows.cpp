@@ -349,8 +349,7 @@ public:
         // One device of the logged-in server, made many.
         const QJsonObject device{{"id", 1},          {"hb_id", 0},     {"id_on_rec_server", 1},
                                  {"name", "Till 1"}, {"enable", true}, {"status", 0}};
-        const QJsonObject grow{
-            {"member", "data"}, {"rows", m_devices}, {"ids", QJsonArray{"id", "id_on_rec_server"}}};
+        const QJsonObject grow{{"member", "data"}, {"rows", m_devices}, {"ids", QJsonArray{"id", "id_on_rec_server"}}};
         if (!FreshSite(site, QJsonObject{{"posdevices", QJsonObject{{"data", QJsonArray{device}}}}}) ||
             !site.Control(QStringLiteral("script"),
                           QJsonObject{{"api", kPosDeviceApi}, {"method", "Enum"}, {"grow", grow}}) ||
@@ -360,6 +359,8 @@ public:
                           QJsonObject{{"transactions", QJsonArray{QJsonObject{{"id", 1}, {"pos_id", 1}}}}}))
             return Failed("POSUpdate filter", "site refused");
         UlvoSrcList* sources = GlobalStore::GetSrcList();
+        // A full load merges into the list: only the big site's own devices, whatever came before.
+        sources->Clear();
         sources->SlotUpdateDevList();
         if (!WaitFor([this, sources] { return sources->GetAllServers().posDevices.size() >= m_devices; }))
             return Failed("POSUpdate filter", "the store did not take the devices");
