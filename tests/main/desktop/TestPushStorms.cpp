@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QtTest>
 
-#include <cmath>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -99,7 +98,7 @@ private slots:
                                                                              [](PushStormRow* r) { r->Close(); });
         QVERIFY(opened);
         const PushStormFigures figures = RunPushStorm(storm, *m_site, *m_signals, 1000, 1000, 2500);
-        const int handful = kHandfulPerSecond * qMax(1, int(std::ceil(figures.stormMs / 1000)));
+        const int handful = int(kHandfulPerSecond * qMax(1.0, figures.stormMs / 1000));
         const QByteArray said =
             QStringLiteral("requests %1, rebuilds %2 (at most %3 each), longest gap %4 ms, SIGTERM waited %5 ms, "
                            "pushes spread over %6 ms")
