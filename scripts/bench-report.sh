@@ -279,6 +279,25 @@ loads = float(pushes.group(1)) + float(pushes.group(2)) if pushes else None
 row("`bench_big_replies`, 1,000 camera pushes in 1 s: List and CountByCategory requests (reference: one per push)",
     loads, 2000, "", loads / 2000 if loads is not None else None, "a handful (at most 20)",
     None if loads is None else loads <= 20)
+# The push storms: per window that acts on a push kind, 1,000 pushes in 1 s beside one push.
+storms = re.findall(r"storm (.+?)\s+requests\s+(\d+)\s+rebuilds\s+(\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+"
+                    r"([\d.]+) ms\s+\| one push: requests (\d+)\s+rebuilds (\d+)\s+gap ([\d.]+) ms\s+"
+                    r"SIGTERM wait ([\d.]+) ms", big or "")
+for name, requests, rebuilds, gap, waited, one_requests, one_rebuilds, one_gap, one_waited in storms:
+    costs, one_cost = max(int(requests), int(rebuilds)), max(int(one_requests), int(one_rebuilds))
+    row("`bench_big_replies`, 1,000 pushes in 1 s, %s: requests / rebuilds, the larger (reference: one push's, "
+        "times 1,000)" % name, costs, one_cost * 1000, "", costs / (one_cost * 1000) if one_cost else None,
+        "a handful (at most 20)", costs <= 20)
+    row("`bench_big_replies`, 1,000 pushes in 1 s, %s: GUI-thread gap (reference: one push)" % name, float(gap),
+        float(one_gap), "ms", float(gap) / float(one_gap) if float(one_gap) else None, "under 200 ms",
+        float(gap) < 200)
+if storms:
+    longest = max(float(found[4]) for found in storms)
+    one = max(float(found[8]) for found in storms)
+    row("`bench_big_replies`, the longest a SIGTERM waited during any push storm (reference: during one push)",
+        longest, one, "ms", longest / one if one else None, "under 1 s", longest < 1000)
+else:
+    row("`bench_big_replies`, push storms", None, None, "", None, "measured", None)
 
 
 def cell(value, unit=""):

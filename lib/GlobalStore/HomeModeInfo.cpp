@@ -8,17 +8,20 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCheckBox>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 constexpr int kSwitchHintTextId = 2030;
 constexpr int kNoHintTextId = 2033;
 constexpr int kHomeModeChanged = 24;
+constexpr int kPushReloadMs = 250;
 
 HomeModeInfo::OpenServerIdsHook& OpenServerIds()
 {
@@ -46,6 +49,9 @@ void HomeModeInfo::SetOpenServerIdsHook(OpenServerIdsHook hook)
 
 HomeModeInfo::HomeModeInfo(QObject* parent) : QObject(parent)
 {
+    m_pushReload = new UlvoCoalescedRun(
+        this, kPushReloadMs, [this] { ReloadAnnounced(); }, [this] { return IsLoading(); });
+    m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &HomeModeInfo::SlotWebSocketUpdate, Qt::UniqueConnection);
 }
@@ -179,6 +185,7 @@ void HomeModeInfo::SwitchCallback(bool ok, const Json::Value& data, const Json::
 
 void HomeModeInfo::Clear()
 {
+    m_pushReload->Cancel();
     m_askBeforeSwitch = true;
     m_infos.clear();
     m_noHintCheckBox = nullptr;
@@ -197,18 +204,39 @@ void HomeModeInfo::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD Cmd, const Json::Value&
     if (Cmd != WEBSOCKET_MSG_TASKQUEUE_UPDATE || !jsonData.isMember("taskqueue") || m_infos.isEmpty())
         return;
     for (const Json::Value& task : jsonData["taskqueue"]) {
-        if (GetJsonIntInRange(task, "type", 0) != kHomeModeChanged)
-            continue;
-        QSet<int> ids{0};
-        if (OpenServerIds()) {
-            const QList<int> open = OpenServerIds()();
-            for (int id : open)
-                ids.insert(id);
+        if (GetJsonIntInRange(task, "type", 0) == kHomeModeChanged) {
+            m_pushReload->Request();
+            return;
         }
-        QList<int> ordered = ids.values();
-        std::sort(ordered.begin(), ordered.end());
-        for (int id : ordered)
-            Load(id);
-        return;
     }
+}
+
+int HomeModeInfo::GetPushReloads() const
+{
+    return m_pushReload->Runs();
+}
+
+bool HomeModeInfo::IsLoading() const
+{
+    for (int id : m_infoReqIds)
+        if (id > 0)
+            return true;
+    return false;
+}
+
+void HomeModeInfo::ReloadAnnounced()
+{
+    // Forgotten meanwhile (signed out): nothing to keep current.
+    if (m_infos.isEmpty())
+        return;
+    QSet<int> ids{0};
+    if (OpenServerIds()) {
+        const QList<int> open = OpenServerIds()();
+        for (int id : open)
+            ids.insert(id);
+    }
+    QList<int> ordered = ids.values();
+    std::sort(ordered.begin(), ordered.end());
+    for (int id : ordered)
+        Load(id);
 }

@@ -9,11 +9,13 @@
 #include <QPointer>
 #include <functional>
 
+class UlvoCoalescedRun;
 class UlvoWordWrapCheckBox;
 
 // The home-mode information of each recording server asked for (id 0: the logged-in
 // server), loaded on first request, reloaded when a server announces a home-mode change,
-// and the switch, confirmed by the user unless they turned the question off until
+// (a burst of announcements once per quarter second, each reload waiting for the ones
+// under way), and the switch, confirmed by the user unless they turned the question off until
 // sign-out. At most one request of each kind per server; a newer one replaces the older,
 // whose reply is then dropped. GUI thread.
 class HomeModeInfo : public QObject
@@ -30,6 +32,8 @@ public:
     // Forgets the information and the confirmation choice; drops the requests under way.
     void Clear();
     bool IsAskBeforeSwitch() const { return m_askBeforeSwitch; }
+    // Reloads the home-mode announcements have made so far.
+    int GetPushReloads() const;
 
     // The server ids of the open Home Mode app windows; the desktop installs it. Until
     // then a home-mode change reloads server 0 only.
@@ -54,6 +58,8 @@ private slots:
 
 private:
     void DoSwitch(int HbId, bool On);
+    void ReloadAnnounced();
+    bool IsLoading() const;
     int Send(const QString& method, int hbId, const Json::Value& params, bool on, const UlvoNetworkCallbackPtr& cb);
 
     bool m_askBeforeSwitch = true;
@@ -61,4 +67,5 @@ private:
     QMap<int, int> m_infoReqIds;
     QMap<int, Json::Value> m_infos;
     QPointer<UlvoWordWrapCheckBox> m_noHintCheckBox;
+    UlvoCoalescedRun* m_pushReload;
 };

@@ -75,6 +75,25 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
     return sorted;
 }
 
+void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
+{
+    for (const PosDeviceInfo& device : incoming) {
+        auto place = std::lower_bound(devices.begin(), devices.end(), device, PosOrder);
+        if (place != devices.end() && place->id == device.id) {
+            *place = device;
+            continue;
+        }
+        // A device new to the list, or one that changed its server: out of its old place first.
+        const auto old = std::find_if(devices.begin(), devices.end(),
+                                      [&device](const PosDeviceInfo& kept) { return kept.id == device.id; });
+        if (old != devices.end()) {
+            devices.erase(old);
+            place = std::lower_bound(devices.begin(), devices.end(), device, PosOrder);
+        }
+        devices.insert(place, device);
+    }
+}
+
 QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
 {
     // The list of the login (or of a store that was emptied) is the reply's, shared.

@@ -55,3 +55,7 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices);
 // The sorted list with sorted unique devices merged in, in one pass: a device replaces the
 // one of its id or joins the list in its place.
 QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);
+// The same merge made in the sorted list itself, for the few devices of a push: each one
+// replaces the device of its id where it stands, or moves to its place, so that a push
+// into a big site copies no other device.
+void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);

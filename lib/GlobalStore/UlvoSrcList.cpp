@@ -358,14 +358,8 @@ void UlvoSrcList::MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming)
         m_allServers.posDevices = ::MergeSortedPosDevices(m_allServers.posDevices, incoming);
 }
 
-void UlvoSrcList::RemovePosDevices(const Json::Value& list)
+void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
 {
-    QSet<int> ids;
-    for (const Json::Value& element : list) {
-        PosDeviceInfo device;
-        FillPosDevice(device, element);
-        ids.insert(device.id);
-    }
     if (ids.isEmpty())
         return;
     QList<PosDeviceInfo>& devices = m_allServers.posDevices;
@@ -379,7 +373,7 @@ void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& 
     if (cmd == WEBSOCKET_MSG_CAM_UPDATE)
         Guarded("camera push", [&] { HandleCamUpdate(message); });
     else if (cmd == WEBSOCKET_MSG_POS_UPDATE)
-        Guarded("POS push", [&] { HandlePosUpdate(message); });
+        HandlePosUpdate(message);
 }
 
 bool UlvoSrcList::Guarded(const char* what, const std::function<void()>& change)
@@ -434,18 +428,29 @@ void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
 
 void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
 {
-    const Json::Value& status = message["POSStatus"];
-    if (!status.isArray() || status.isNull())
+    // Read whole before the list changes, so that a push that cannot be read leaves it as it
+    // was without the copy of every device a guarded change keeps for going back: a push into
+    // a big site is a device or two, and that copy cost it the whole site.
+    QList<PosDeviceInfo> updates;
+    QSet<int> removals;
+    const bool read = JsonTryConvert(DebugLogger::GENERAL, "POS push", [&] {
+        const Json::Value& status = message["POSStatus"];
+        if (!status.isArray() || status.isNull())
+            return;
+        for (const Json::Value& element : status) {
+            PosDeviceInfo device;
+            if (element.isMember("updateData")) {
+                FillPosDevice(device, element["updateData"]);
+                updates.append(std::move(device));
+            } else if (element.isMember("delData")) {
+                FillPosDevice(device, element["delData"]);
+                removals.insert(device.id);
+            }
+        }
+    });
+    if (!read)
         return;
-    Json::Value updates(Json::arrayValue);
-    Json::Value removals(Json::arrayValue);
-    for (const Json::Value& element : status) {
-        if (element.isMember("updateData"))
-            updates.append(element["updateData"]);
-        else if (element.isMember("delData"))
-            removals.append(element["delData"]);
-    }
-    MergePosDevices(updates);
+    MergePosDevicesInPlace(m_allServers.posDevices, SortedUniquePosDevices(std::move(updates)));
     RemovePosDevices(removals);
 }
 

@@ -68,7 +68,7 @@ public:
     void MergePosDevices(const Json::Value& list);
     // The same with the devices read already, sorted and one per id (SortedUniquePosDevices).
     void MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming);
-    void RemovePosDevices(const Json::Value& list);
+    void RemovePosDevices(const QSet<int>& ids);
 
 signals:
     void SigDeviceLoaded();

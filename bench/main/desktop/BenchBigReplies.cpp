@@ -7,18 +7,21 @@
 // QStandardItemModel fill of every row it holds, on the GUI thread, as a window that reads
 // the whole reply would pay; and, SIGTERM being sent all along, the longest one waited for
 // the GUI thread's loop to handle it. Then 1,000 camera pushes in one second into an open camera
-// window, and the List, CountByCategory and GetSnapshot requests they cause. Then the lists of
-// the apps: System > Information with 100,000 USB devices (and with the most a recorder has), a
-// door controller holding 100,000 id points (its list's load and poll), the I/O module list of
-// 9,999 modules (open, a reload of the same modules, a reload with one input changed) and the
-// history filter's module field over them, and 999 recording servers in the CMS window.
+// window, and the List, CountByCategory and GetSnapshot requests they cause; and the same
+// storm of each push kind into each window that acts on it, beside one push (BenchPushStorms).
+// Then the lists of the apps: System > Information with 100,000 USB devices (and with the most
+// a recorder has), a door controller holding 100,000 id points (its list's load and poll), the
+// I/O module list of 9,999 modules (open, a reload of the same modules, a reload with one input
+// changed) and the history filter's module field over them, and 999 recording servers in the
+// CMS window.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos logincameras ports interfaces pushes
-//                                           sysinfo door iomodules cms999)
+//                                           storms sysinfo door iomodules cms999)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchLogin.h"
 #include "BenchMemory.h"
+#include "BenchPushStorms.h"
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -52,6 +55,8 @@
 #include "main/desktop/TerminationSignals.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/support/UlvoLoopProbes.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -79,91 +84,7 @@
 #include <unistd.h>
 
 namespace {
-// The GUI thread's largest gap: a 1 ms timer notes each time it runs.
-class GapProbe : public QObject
-{
-public:
-    GapProbe()
-    {
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.nsecsElapsed();
-            m_largestNs = qMax(m_largestNs, now - m_lastNs);
-            m_lastNs = now;
-        });
-    }
-    void Start()
-    {
-        m_clock.start();
-        m_lastNs = 0;
-        m_largestNs = 0;
-        m_timer.start();
-    }
-    double LargestMs()
-    {
-        m_timer.stop();
-        return qMax<qint64>(m_largestNs, m_clock.nsecsElapsed() - m_lastNs) / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_largestNs = 0;
-};
-
-// SIGTERM sent to the process again and again while a load runs, each once the one before
-// was handled on the GUI thread's loop (the client's own path, TerminationSignals): the
-// largest delay is how long a SIGTERM waits there.
-class SignalProbe
-{
-public:
-    explicit SignalProbe(QObject* context)
-    {
-        QuitOnTerminationSignals(context, [this] {
-            m_largestNs = std::max(m_largestNs.load(), NowNs() - m_sentNs.load());
-            m_pending = false;
-        });
-    }
-    void Start()
-    {
-        m_largestNs = 0;
-        m_pending = false;
-        m_running = true;
-        m_sender = std::thread([this] {
-            while (m_running) {
-                if (!m_pending) {
-                    m_pending = true;
-                    m_sentNs = NowNs();
-                    ::kill(::getpid(), SIGTERM);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        });
-    }
-    // The largest delay, counting one still waiting now.
-    double StopLargestMs()
-    {
-        m_running = false;
-        m_sender.join();
-        const qint64 waiting = m_pending ? NowNs() - m_sentNs.load() : 0;
-        return std::max(m_largestNs.load(), waiting) / 1e6;
-    }
-
-private:
-    static qint64 NowNs()
-    {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    std::thread m_sender;
-    std::atomic<bool> m_running{false};
-    std::atomic<bool> m_pending{false};
-    std::atomic<qint64> m_sentNs{0};
-    std::atomic<qint64> m_largestNs{0};
-};
-
-SignalProbe* g_signals = nullptr;
+UlvoSignalProbe* g_signals = nullptr;
 BenchTestServer* g_server = nullptr;
 int g_rows = 100000;
 
@@ -258,7 +179,7 @@ struct Run
 // Starts the load, waits for its end (at most two minutes) with the gap probe running.
 Run Measure(const std::function<void()>& start, const std::function<bool()>& done, const std::function<int()>& rows)
 {
-    GapProbe probe;
+    UlvoGapProbe probe;
     Run run;
     QElapsedTimer timer;
     ResetPeakMemory();
@@ -802,7 +723,7 @@ void CameraPushes()
     g_server->Control(QStringLiteral("reset"), QJsonObject());
     g_server->Control(QStringLiteral("global-stores"), QJsonObject());
     g_server->Control(QStringLiteral("camera-list"), QJsonObject());
-    GapProbe probe;
+    UlvoGapProbe probe;
     probe.Start();
     QElapsedTimer clock;
     clock.start();
@@ -841,7 +762,7 @@ int main(int argc, char** argv)
     InitTranslationResources();
     BenchTestServer server;
     g_server = &server;
-    SignalProbe signalProbe(&app);
+    UlvoSignalProbe signalProbe([&app](std::function<void()> handled) { QuitOnTerminationSignals(&app, handled); });
     g_signals = &signalProbe;
     if (StartBenchLogin(server) == 0)
         return 1;
@@ -863,6 +784,12 @@ int main(int argc, char** argv)
     for (const auto& family : families)
         if (only.isEmpty() || only.contains(QLatin1String(family.first)))
             family.second();
+    if (only.isEmpty() || only.contains(QLatin1String("storms"))) {
+        Reset();
+        // The call pop-up's parent.
+        TestDesktopHost host(QSize(1600, 900));
+        RunPushStorms(server, signalProbe, g_rows);
+    }
     AbortAllReq();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Archiving/ArchivingTask.h"
@@ -234,6 +235,16 @@ void ArchivingListWidget::SlotRemoveTask(int TaskId)
 }
 
 void ArchivingListWidget::RefreshCategory()
+{
+    m_taskRefresh->Request();
+}
+
+int ArchivingListWidget::GetTaskRefreshes() const
+{
+    return m_taskRefresh->Runs();
+}
+
+void ArchivingListWidget::RunCategoryRefresh()
 {
     m_pCategory->StoreSelectedKey();
     LoadLocalData(Json::Value());

@@ -18,6 +18,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -46,6 +47,7 @@ namespace {
 constexpr int kMaxArchivingTasks = 10000;
 const char* const kArchivingApi = "ULVO.Tarnwatch.Archiving.Pull";
 constexpr int kSpeedLimitIntervalMs = 60000;
+constexpr int kTaskRefreshMs = 250;
 constexpr int kRecordingAppType = 3;
 constexpr int kTimelineAppType = 2;
 
@@ -132,6 +134,10 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_pSpeedLimitTimer = new QTimer(this);
     m_pSpeedLimitTimer->setInterval(kSpeedLimitIntervalMs);
     connect(m_pSpeedLimitTimer, &QTimer::timeout, this, &ArchivingListWidget::SlotUpdateSpeedLimit);
+    // Each refresh counts every task and rebuilds the category tree: a burst of task pushes
+    // refreshes at once for its first few and then once per quarter second, not once a push.
+    m_taskRefresh = new UlvoCoalescedRun(this, kTaskRefreshMs, [this] { RunCategoryRefresh(); });
+    m_taskRefresh->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
 
     SetTexts();
     SlotSelected();

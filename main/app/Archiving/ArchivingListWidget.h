@@ -28,6 +28,7 @@ class UlvoButton;
 class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
+class UlvoCoalescedRun;
 class UlvoFilterTextBar;
 class UlvoHintPanel;
 class UlvoMenuButton;
@@ -87,6 +88,8 @@ public:
     UlvoMsgWidget* GetProgressBox() const { return m_pProgressBox; }
     ArchivingEditor* GetOpenEditor(int taskId) const;
     QTimer* GetSpeedLimitTimer() const { return m_pSpeedLimitTimer; }
+    // Category refreshes the store's task changes have made so far.
+    int GetTaskRefreshes() const;
     QString GetCategoryKey() const { return m_strCategoryKey; }
     bool IsNoTaskHintShown() const;
     QStandardItem* GetItem(int taskId) const { return m_itemIndex.value(taskId); }
@@ -132,6 +135,7 @@ private:
     void SwitchView(const QString& key);
     bool IsStatusView() const;
     void RefreshCategory();
+    void RunCategoryRefresh();
     void ShowPanelOrHint();
     QModelIndexList SelectedSourceIndexes() const;
     void AppendTaskRow(const Json::Value& task);
@@ -171,6 +175,7 @@ private:
     ArchBatchEditHelper* m_pBatchHelper = nullptr;
     QPointer<UlvoMsgWidget> m_pProgressBox;
     QTimer* m_pSpeedLimitTimer = nullptr;
+    UlvoCoalescedRun* m_taskRefresh = nullptr;
     QPair<int, int> m_lastSpeedLimitSlot{-1, -1};
     bool m_blStoreSignalsConnected = false;
 };

@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Timeline/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineHost.h"
@@ -25,6 +26,12 @@ TimelineMonthLoader::TimelineMonthLoader(TimelineHost* host, UlvoDatePicker* cal
     m_refreshTimer.setTimerType(Qt::CoarseTimer);
     m_refreshTimer.setInterval(kRefreshMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &TimelineMonthLoader::SlotRefreshTimer);
+    // A reload aborts the one under way: a burst that reloaded at each push would see no
+    // reply at all, and lay the day's scale out again a thousand times.
+    m_pushReload = new UlvoCoalescedRun(
+        this, kPushReloadMs, [this] { ReloadForPush(); },
+        [this] { return m_monthRequest > 0 || m_dayLoader->GetPendingRequest() > 0; });
+    m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
 }
 
 TimelineMonthLoader::~TimelineMonthLoader()
@@ -39,9 +46,15 @@ void TimelineMonthLoader::AbortPending()
     m_monthRequest = 0;
 }
 
+int TimelineMonthLoader::GetPushReloads() const
+{
+    return m_pushReload->Runs();
+}
+
 void TimelineMonthLoader::Stop()
 {
     m_refreshTimer.stop();
+    m_pushReload->Cancel();
     AbortPending();
     m_pushSubscribed = false;
     disconnect(WebSocketNotifier::Instance(), nullptr, this, nullptr);
@@ -112,6 +125,11 @@ void TimelineMonthLoader::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const J
 {
     if (CmdType != WEBSOCKET_MSG_RECORDING_UPDATE || !IsRecordingRefreshPush(jsonData))
         return;
+    m_pushReload->Request();
+}
+
+void TimelineMonthLoader::ReloadForPush()
+{
     SlotLoadMonth();
     m_dayLoader->LoadDay(m_dayLoader->AllCells(), TimelineDayLoader::ModeRefresh);
 }

@@ -7,17 +7,20 @@
 
 class TimelineDayLoader;
 class TimelineHost;
+class UlvoCoalescedRun;
 class UlvoDatePicker;
 
 // Marks the calendar page's days that hold recordings of the layout's cameras: one
 // SearchAvaiDate request per page turn, layout, push or hour. Its first reply of an
 // activation subscribes the timeline to recording pushes, which reload the day and the
-// page. Owned by the window; GUI thread.
+// page: a push or two at once, a burst once per quarter second, each reload waiting for
+// the one under way. Owned by the window; GUI thread.
 class TimelineMonthLoader : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int kRefreshMs = 3600000;
+    static constexpr int kPushReloadMs = 250;
 
     TimelineMonthLoader(TimelineHost* host, UlvoDatePicker* calendar, TimelineDayLoader* dayLoader,
                         QObject* parent = nullptr);
@@ -31,6 +34,8 @@ public:
     int GetPendingRequest() const { return m_monthRequest; }
     bool IsRefreshTimerActive() const { return m_refreshTimer.isActive(); }
     bool IsPushSubscribed() const { return m_pushSubscribed; }
+    // Reloads the pushes have made so far.
+    int GetPushReloads() const;
 
 public slots:
     void SlotLoadMonth();
@@ -41,6 +46,7 @@ private slots:
 
 private:
     void AbortPending();
+    void ReloadForPush();
     qint64 PageStart() const;
 
     TimelineHost* m_host;
@@ -50,4 +56,5 @@ private:
     qint64 m_sentStart = 0;
     bool m_pushSubscribed = false;
     QTimer m_refreshTimer;
+    UlvoCoalescedRun* m_pushReload;
 };

@@ -29,8 +29,11 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPair>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -86,6 +89,16 @@ bool MessageOrder(const Json::Value& message, qint64& time, qint64& id)
 QString Param(const Json::Value& message, const char* name)
 {
     return QString::fromStdString(GetJsonString(message, name, ""));
+}
+
+// The call panel up for each ringing camera (server id, camera id). A camera that rings
+// again while its panel is up (a bell held down, a burst of pushes) keeps that one panel:
+// panels lie on the same spot, so a second would show nothing new and only fetch another
+// snapshot and restart the sound.
+QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>>& CallPanels()
+{
+    static QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>> panels;
+    return panels;
 }
 
 } // namespace
@@ -493,8 +506,11 @@ void TaskQueue::HandlePushMessage(WEBSOCKET_MSG_CMD type, const Json::Value& dat
         const SrcItemInfo camera = GlobalStore::GetSrcList()->GetCamByRecServerId(cam.first, cam.second);
         if (camera.id < 0 || !camera.enableCallingNotify)
             continue;
-        new IntercomAnimatedPanel(cam.first, cam.second,
-                                  GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
-                                  camera.callingNotifyDuration * 1000);
+        QPointer<IntercomAnimatedPanel>& shown = CallPanels()[cam];
+        if (shown)
+            continue;
+        shown = new IntercomAnimatedPanel(cam.first, cam.second,
+                                          GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
+                                          camera.callingNotifyDuration * 1000);
     }
 }

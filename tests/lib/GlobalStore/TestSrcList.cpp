@@ -753,6 +753,9 @@ void TestSrcList::PosMergeOfSortedLists_data()
     QTest::newRow("empty reply keeps the list") << "0:1:a"
                                                 << ""
                                                 << "0:1:a";
+    QTest::newRow("device moved to an earlier server") << "0:1:a 2:3:c 2:7:g"
+                                                       << "1:7:g"
+                                                       << "0:1:a 1:7:g 2:3:c";
 }
 
 void TestSrcList::PosMergeOfSortedLists()
@@ -761,6 +764,10 @@ void TestSrcList::PosMergeOfSortedLists()
     QFETCH(QString, reply);
     QFETCH(QString, merged);
     QCOMPARE(PosText(MergeSortedPosDevices(PosList(stored), SortedUniquePosDevices(PosList(reply)))), merged);
+    // A push's merge, made in the list itself, ends the same.
+    QList<PosDeviceInfo> inPlace = PosList(stored);
+    MergePosDevicesInPlace(inPlace, SortedUniquePosDevices(PosList(reply)));
+    QCOMPARE(PosText(inPlace), merged);
 }
 
 void TestSrcList::ReloadOrderOnServerChange()

@@ -14,6 +14,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
@@ -38,6 +39,7 @@ const QString kIntercomLogApi = QStringLiteral("ULVO.Tarnwatch.Camera.Intercom")
 constexpr int kClearPriv = 49;
 constexpr int kDownloadPriv = 48;
 constexpr int kFilterButtonWidth = 200;
+constexpr int kEntryReloadMs = 250;
 
 Json::Value IntRule()
 {
@@ -58,7 +60,18 @@ Json::Value DayCountRule()
 }
 } // namespace
 
-IntercomLogWidget::IntercomLogWidget(QWidget* parent) : QWidget(parent) {}
+IntercomLogWidget::IntercomLogWidget(QWidget* parent) : QWidget(parent)
+{
+    m_entryReload = new UlvoCoalescedRun(
+        this, kEntryReloadMs, [this] { SilentRefresh(); },
+        [this] { return m_pCategory && (m_pCategory->IsLoading() || (m_Store && m_Store->IsLoading())); });
+    m_entryReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
+}
+
+int IntercomLogWidget::GetEntryReloads() const
+{
+    return m_entryReload->Runs();
+}
 
 void IntercomLogWidget::SetCamera(int serverId, int cameraId)
 {
@@ -257,7 +270,7 @@ void IntercomLogWidget::UpdateRecord(const Json::Value& reply)
 {
     if (reply.isObject() && reply.isMember("intercomlog") && reply["intercomlog"].isArray() &&
         reply["intercomlog"].size() > 0)
-        SilentRefresh();
+        m_entryReload->Request();
 }
 
 void IntercomLogWidget::SilentRefresh()

@@ -15,6 +15,7 @@ class QPushButton;
 class QStandardItemModel;
 class UlvoButtonBar;
 class UlvoCategory;
+class UlvoCoalescedRun;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoListView;
@@ -24,8 +25,9 @@ class UlvoWebApiStore;
 
 // The log tab of the intercom app: one camera's door log counted by day on the side, 50
 // entries a page, with a filter on time and event, clearing, a downloadable report and
-// playback around an entry. Pushed entries reload the page silently. Built on its first
-// show after SetCamera. GUI thread.
+// playback around an entry. Pushed entries reload the page silently (a burst of them once
+// per quarter second, each reload waiting for the one under way). Built on its first show
+// after SetCamera. GUI thread.
 class IntercomLogWidget : public QWidget, public UlvoCategoryDelegate, public UlvoAutoUpdateDelegate
 {
     Q_OBJECT
@@ -53,6 +55,8 @@ public:
     Json::Value GetUpdateSchema() override;
     QMap<int, int> GetRecordTimestamps() override { return {}; }
     void SilentRefresh();
+    // Silent reloads the pushed entries have made so far.
+    int GetEntryReloads() const;
 
     bool IsBuilt() const { return m_blBuilt; }
     int GetServerId() const { return m_nServerId; }
@@ -142,4 +146,5 @@ private:
     UlvoMenuButton* m_pClearButton = nullptr;
     UlvoMenuButton* m_pDownloadButton = nullptr;
     QPushButton* m_pItems[4] = {};
+    UlvoCoalescedRun* m_entryReload = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
@@ -24,6 +25,7 @@
 namespace {
 constexpr int kAppType = 26;
 constexpr int kPosRowKind = 256;
+constexpr int kPosPushRebuildMs = 250;
 
 int FiltTextId(const char* key)
 {
@@ -36,6 +38,23 @@ RecServerSrc SourceOf(const QVariant& data)
         return data.value<RecServerSrc>();
     // An item without a source names no server.
     return RecServerSrc();
+}
+
+// Whether the list's rows are already these devices, in this order: a push that changed
+// only what the list does not show (a device's status) then costs no rebuild.
+bool HoldsDevices(const QStandardItemModel* model, const std::vector<FilterCamList::CamRow>& rows)
+{
+    if (model->rowCount() != int(rows.size()))
+        return false;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QModelIndex check = model->index(r, 0);
+        const FilterCamList::CamRow& row = rows[size_t(r)];
+        if (check.data(FilterCamList::CamIdRole).toInt() != row.camId ||
+            check.data(FilterCamList::ServerIdRole).toInt() != row.serverId ||
+            model->index(r, 1).data(Qt::DisplayRole).toString() != row.name)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -82,6 +101,8 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
             if (type == 1 || type == 2)
                 emit SigClearCondition();
         });
+    m_posPushRebuild = new UlvoCoalescedRun(this, kPosPushRebuildMs, [this] { SlotUpdatePos(); });
+    m_posPushRebuild->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TransHistoryFilter::OnPush);
     // The server is recorded first so that the rebuild below knows whether it changed.
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, [this] { m_nLastSourceHbId = CurrentSourceServerId(); });
@@ -125,7 +146,7 @@ void TransHistoryFilter::SetEntryOn(QWidget* field, bool on)
 void TransHistoryFilter::OnPush(WEBSOCKET_MSG_CMD cmd, const Json::Value&)
 {
     if (cmd == WEBSOCKET_MSG_POS_UPDATE)
-        SlotUpdatePos();
+        m_posPushRebuild->Request();
 }
 
 Json::Value TransHistoryFilter::GetFilterParams()
@@ -188,7 +209,8 @@ void TransHistoryFilter::SlotUpdatePos()
     const RecServerSrc source = SourceOf(m_pSource->CurrentData());
     QStandardItemModel* model = m_pDevices->GetSourceModel();
     QHash<int, bool> kept;
-    if (source.hbId == m_nLastSourceHbId)
+    const bool sameServer = source.hbId == m_nLastSourceHbId;
+    if (sameServer)
         for (int row = 0; row < model->rowCount(); ++row)
             kept.insert(model->index(row, 0).data(FilterCamList::CamIdRole).toInt(),
                         model->index(row, 0).data(Qt::DisplayRole).toBool());
@@ -203,9 +225,13 @@ void TransHistoryFilter::SlotUpdatePos()
         row.blChecked = kept.value(row.camId, true);
         rows.push_back(row);
     }
-    m_pDevices->setUpdatesEnabled(false);
-    m_pDevices->SetCameras(rows);
-    m_pDevices->setUpdatesEnabled(true);
+    // The same server keeps every row's check: rows that match need no refill.
+    if (!sameServer || !HoldsDevices(model, rows)) {
+        ++m_deviceListBuilds;
+        m_pDevices->setUpdatesEnabled(false);
+        m_pDevices->SetCameras(rows);
+        m_pDevices->setUpdatesEnabled(true);
+    }
     m_pDevices->Commit();
 }
 

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class FilterCamList;
+class UlvoCoalescedRun;
 class UlvoComboBox;
 class UlvoDateTimeField;
 class UlvoLineEdit;
@@ -13,7 +14,9 @@ class UlvoSrcComboBox;
 
 // The filter pop-up of the transaction history: the source server, a time range, the
 // transaction status, a keyword of the transaction text and the POS devices of the source.
-// The history builds every request from the parameters the last OK committed.
+// The history builds every request from the parameters the last OK committed. A POS push
+// rebuilds the device list at once, a burst of them once per quarter second, and a rebuild
+// that would give the rows the list already has leaves them be.
 class TransHistoryFilter : public UlvoFilterWidget
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     UlvoLineEdit* GetKeywordEdit() const { return m_pKeyword; }
     FilterCamList* GetDeviceList() const { return m_pDevices; }
     int GetLastSourceServerId() const { return m_nLastSourceHbId; }
+    // Times the device list was filled anew so far.
+    int GetDeviceListBuilds() const { return m_deviceListBuilds; }
     // Switches a filter entry on or off, as its caption's check box does.
     void SetEntryOn(QWidget* field, bool on);
 
@@ -64,4 +69,6 @@ private:
     FilterCamList* m_pDevices;
     Json::Value m_committed;
     int m_nLastSourceHbId = -2;
+    UlvoCoalescedRun* m_posPushRebuild = nullptr;
+    int m_deviceListBuilds = 0;
 };

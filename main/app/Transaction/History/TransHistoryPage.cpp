@@ -14,6 +14,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -32,6 +33,7 @@
 namespace {
 const char* const kHistApi = "ULVO.Tarnwatch.Transactions.Transaction";
 const char* const kLevelKeys[] = {"server", "date", "pos_device", "trans_status"};
+constexpr int kPushReloadMs = 250;
 
 QString HistText(const char* key)
 {
@@ -105,6 +107,10 @@ TransHistoryPage::TransHistoryPage(QWidget* parent) : QWidget(parent)
     ConnectActions();
     RefreshActionTexts();
 
+    m_pushReload = new UlvoCoalescedRun(
+        this, kPushReloadMs, [this] { m_pCategory->ReloadSelected(false); },
+        [this] { return m_pCategory->IsLoading() || m_store->IsLoading(); });
+    m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &TransHistoryPage::SlotWebSocketUpdate, Qt::UniqueConnection);
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, [this] { emit SigShowMask(true); });
@@ -378,7 +384,12 @@ void TransHistoryPage::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Va
     if (cmd != WEBSOCKET_MSG_TRANSACTIONS_LOG_UPDATE)
         return;
     if (TransPushNeedsReload(jsonData, MakeFilterParam(m_pCategory->GetSelectedEntryJson()), LevelKey() == "server"))
-        m_pCategory->ReloadSelected(false);
+        m_pushReload->Request();
+}
+
+int TransHistoryPage::GetPushReloads() const
+{
+    return m_pushReload->Runs();
 }
 
 // ---- rows ----

@@ -20,6 +20,7 @@ class TransHistoryFilter;
 class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
+class UlvoCoalescedRun;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoHintPanel;
@@ -32,7 +33,8 @@ class UlvoWebApiStore;
 
 // The transaction history of the transactions app: the recorded transactions, fifty to a
 // page, counted by server, day, POS device or status, narrowed by the filter pop-up and
-// reloaded by pushes that concern what it shows. Rows are locked, unlocked, deleted and
+// reloaded by pushes that concern what it shows (a burst of them once per quarter second,
+// each reload waiting for the one under way). Rows are locked, unlocked, deleted and
 // reported by selection, category or all. The clicked transaction stays current across
 // reloads. GUI thread.
 class TransHistoryPage : public QWidget, public UlvoCategoryDelegate
@@ -98,6 +100,8 @@ public:
     UlvoMenuButton* GetReportMenu() const { return m_pReportMenu; }
     UlvoTickButton* GetLevelTick(int which) const { return m_pTicks[which]; }
     UlvoHintPanel* GetHintPanel() const { return m_pHint; }
+    // Reloads the pushes have made so far.
+    int GetPushReloads() const;
     bool IsHintShown() const;
     int GetRememberedTransaction() const { return m_nRememberedTrans; }
     UlvoMsgWidget* GetLastMessage() const;
@@ -167,6 +171,7 @@ private:
     UlvoHintPanel* m_pHint = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
+    UlvoCoalescedRun* m_pushReload = nullptr;
     UlvoNetworkCallbackPtr m_actionCallback;
     QPointer<UlvoMsgWidget> m_pLastMessage;
     QString m_strLastEntryId;

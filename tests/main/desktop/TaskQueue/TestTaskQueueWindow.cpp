@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QStandardItemModel>
 #include <QFontMetrics>
 #include <QLabel>
@@ -102,6 +104,7 @@ private slots:
     void EntryWithoutKeyGetsOne();
     void CallingCamsOfAnIntercomPush_data();
     void CallingCamsOfAnIntercomPush();
+    void RingingCameraKeepsOnePopUp();
     void IntercomLinksSendDoorOperations_data();
     void IntercomLinksSendDoorOperations();
     void AllMessagesInPagesOf50();
@@ -424,6 +427,51 @@ void TestTaskQueueWindow::CallingCamsOfAnIntercomPush()
     const int before = QApplication::topLevelWidgets().size();
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, root);
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
+}
+
+void TestTaskQueueWindow::RingingCameraKeepsOnePopUp()
+{
+    // The server's one camera: an intercom whose calls pop up for twenty seconds.
+    const QJsonObject intercom{{"id", 5},
+                               {"ownerHbId", 0},
+                               {"camIdOnRecServer", 5},
+                               {"name", "Gate"},
+                               {"host", "127.0.0.1"},
+                               {"port", 80},
+                               {"camStatus", 1},
+                               {"deleted", false},
+                               {"isStatusUnrecognized", false},
+                               {"privilege", 3},
+                               {"deviceType", 1},
+                               {"enable_calling_notify", true},
+                               {"calling_notify_duration", 20}};
+    const QJsonObject cameras{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
+    QVERIFY(!m_server
+                 .Control(QStringLiteral("global-stores"),
+                          QJsonObject{{"seed", 5}, {"override", QJsonObject{{"cameras", cameras}}}})
+                 .isNull());
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->SlotForceUpdateSrcList();
+    QTRY_COMPARE_WITH_TIMEOUT(sources->GetCamByRecServerId(0, 5).name, QStringLiteral("Gate"), 15000);
+    const auto popUps = [] {
+        QList<IntercomAnimatedPanel*> found;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* panel = qobject_cast<IntercomAnimatedPanel*>(widget))
+                found << panel;
+        return found;
+    };
+    Json::Value push;
+    QVERIFY(Parse(R"({"intercomlog":[{"type":4,"hbId":0,"camera_id":5},{"type":4,"hbId":0,"camera_id":5}]})", push,
+                  false) == 0);
+    // Rung twice in one push and again while its pop-up shows: one pop-up.
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
+    QCOMPARE(popUps().size(), 1);
+    // Once it is gone, the next call pops up again.
+    delete popUps().first();
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
+    QCOMPARE(popUps().size(), 1);
+    delete popUps().first();
 }
 
 void TestTaskQueueWindow::IntercomLinksSendDoorOperations_data()

@@ -1,0 +1,84 @@
+// The push storms of bench_big_replies: for each window that acts on a push kind (the rows of
+// tests/main/desktop/PushStormRows), one push and then 1,000 pushes within a second, each
+// measured for the requests and local rebuilds it caused, the GUI thread's longest gap and the
+// longest a SIGTERM waited for the loop. The lone push is the reference: a window that acted
+// on every push of the storm would cost a thousand times its requests and rebuilds.
+#include "BenchPushStorms.h"
+
+#include "BenchTestServer.h"
+#include "tests/main/desktop/PushStormRows.h"
+#include "tests/support/UlvoLoopProbes.h"
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cstdio>
+
+namespace {
+constexpr int kStormPushes = 1000;
+constexpr int kStormSpreadMs = 1000;
+// Time for the refreshes a push asked for, the coalesced one after the last included.
+constexpr int kSettleMs = 2500;
+
+class BenchSite : public PushStormSite
+{
+public:
+    explicit BenchSite(BenchTestServer& server) : m_server(server) {}
+    bool Control(const QString& name, const QJsonValue& body) override { return m_server.Control(name, body); }
+    int CountRequests(const QString& api, const QString& method) override
+    {
+        // The request log is a GET, asked past any proxy.
+        QUrlQuery filter;
+        filter.addQueryItem(QStringLiteral("api"), api);
+        filter.addQueryItem(QStringLiteral("method"), method);
+        QUrl url(QStringLiteral("http://127.0.0.1:%1/__test__/requests").arg(m_server.Port()));
+        url.setQuery(filter);
+        QNetworkAccessManager manager;
+        manager.setProxy(QNetworkProxy::NoProxy);
+        QNetworkReply* reply = manager.get(QNetworkRequest(url));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        if (!reply->isFinished())
+            loop.exec();
+        const int count = QJsonDocument::fromJson(reply->readAll()).array().size();
+        delete reply;
+        return count;
+    }
+
+private:
+    BenchTestServer& m_server;
+};
+} // namespace
+
+void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
+{
+    BenchSite site(server);
+    for (const std::unique_ptr<PushStormRow>& row : MakePushStormRows(posDevices)) {
+        const QByteArray name = row->Name().toUtf8();
+        UlvoGapProbe opening;
+        opening.Start();
+        const bool opened = row->Open(site);
+        const double openingGapMs = opening.LargestMs();
+        if (!opened) {
+            std::printf("storm %-58s not measured (the window did not open)\n", name.constData());
+            row->Close();
+            continue;
+        }
+        const PushStormFigures one = RunPushStorm(*row, site, sigterms, 1, 0, kSettleMs);
+        const PushStormFigures storm = RunPushStorm(*row, site, sigterms, kStormPushes, kStormSpreadMs, kSettleMs);
+        row->Close();
+        std::printf("storm %-58s requests %4d  rebuilds %4d  gap %7.1f ms  SIGTERM wait %7.1f ms   "
+                    "| one push: requests %d  rebuilds %d  gap %.1f ms  SIGTERM wait %.1f ms   "
+                    "(the storm's pushes took %.0f ms; opening gap %.1f ms)\n",
+                    name.constData(), storm.requests, storm.rebuilds, storm.gapMs, storm.sigtermMs, one.requests,
+                    one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs, openingGapMs);
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,130 @@
+// A thousand pushes in a second into each window that acts on their kind (PushStormRows):
+// a handful of refreshes and requests, no long stop of the GUI thread, and a SIGTERM sent
+// meanwhile handled at once, as the client ends on it.
+#include "PushStormRows.h"
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/WebApiSend.h"
+#include "main/desktop/TerminationSignals.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/support/UlvoLoopProbes.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+// The handful a second of pushes may cost: one refresh at once for each of the first few, then
+// one per quarter second while they come and one after them. A machine too slow to dispatch
+// them within the second spreads them wider and so gets its refreshes per second of storm.
+constexpr int kHandfulPerSecond = 20;
+// Generous bounds: they tell a stopped loop from a busy one, not a fast build from a slow one.
+constexpr double kLongestGapMs = 200;
+constexpr double kLongestSigtermWaitMs = 1000;
+
+class ServerSite : public PushStormSite
+{
+public:
+    explicit ServerSite(UlvoTestServer& server) : m_server(server) {}
+    bool Control(const QString& name, const QJsonValue& body) override
+    {
+        return !m_server.Control(name, body).isNull();
+    }
+    int CountRequests(const QString& api, const QString& method) override
+    {
+        return m_server.Requests(api, method).size();
+    }
+
+private:
+    UlvoTestServer& m_server;
+};
+} // namespace
+
+class TestPushStorms : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    std::unique_ptr<ServerSite> m_site;
+    std::unique_ptr<TestDesktopHost> m_host;
+    QObject m_signalContext;
+    std::unique_ptr<UlvoSignalProbe> m_signals;
+    std::vector<std::unique_ptr<PushStormRow>> m_rows;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        m_site = std::make_unique<ServerSite>(m_server);
+        UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+        login->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("tester"), QString(), false);
+        login->SetSessionId(QStringLiteral("push-storm-session"));
+        GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+        m_host = std::make_unique<TestDesktopHost>(QSize(1600, 900));
+        // The client's own road from SIGTERM to its loop.
+        m_signals = std::make_unique<UlvoSignalProbe>(
+            [this](std::function<void()> handled) { QuitOnTerminationSignals(&m_signalContext, handled); });
+        m_rows = MakePushStormRows();
+    }
+
+    void cleanupTestCase()
+    {
+        AbortAllReq();
+        m_signals.reset();
+        for (int sig : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(sig, SIG_DFL);
+        m_host.reset();
+    }
+
+    void ThousandPushesCostAHandful_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(m_rows.size()); ++i)
+            QTest::newRow(qPrintable(m_rows[size_t(i)]->Name())) << i;
+    }
+
+    void ThousandPushesCostAHandful()
+    {
+        QFETCH(int, row);
+        PushStormRow& storm = *m_rows[size_t(row)];
+        const bool opened = storm.Open(*m_site);
+        const std::unique_ptr<PushStormRow, void (*)(PushStormRow*)> closing(&storm,
+                                                                             [](PushStormRow* r) { r->Close(); });
+        QVERIFY(opened);
+        const PushStormFigures figures = RunPushStorm(storm, *m_site, *m_signals, 1000, 1000, 2500);
+        const int handful = int(kHandfulPerSecond * qMax(1.0, figures.stormMs / 1000));
+        const QByteArray said =
+            QStringLiteral("requests %1, rebuilds %2 (at most %3 each), longest gap %4 ms, SIGTERM waited %5 ms, "
+                           "pushes spread over %6 ms")
+                .arg(figures.requests)
+                .arg(figures.rebuilds)
+                .arg(handful)
+                .arg(figures.gapMs, 0, 'f', 1)
+                .arg(figures.sigtermMs, 0, 'f', 1)
+                .arg(figures.stormMs, 0, 'f', 0)
+                .toUtf8();
+        qInfo("%s", said.constData());
+        // The pushes were acted on, and not one by one.
+        QVERIFY2(storm.Followed(figures), said.constData());
+        QVERIFY2(figures.requests <= handful, said.constData());
+        QVERIFY2(figures.rebuilds <= handful, said.constData());
+        QVERIFY2(figures.gapMs < kLongestGapMs, said.constData());
+        QVERIFY2(figures.sigtermMs < kLongestSigtermWaitMs, said.constData());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitGuiTest();
+    TestPushStorms storms;
+    return RunTestObjects(argc, argv, {&storms}) == 0 ? 0 : 1;
+}
+
+#include "TestPushStorms.moc"
