@@ -830,6 +830,33 @@ private slots:
         QCOMPARE(QPoint(state["pageX"].toInt(), state["pageY"].toInt()), expected);
     }
 
+    // The live view's layout editor opens from its Management button and closes: nothing
+    // reads the editor as an editor while it is destroyed.
+    void LiveviewLayoutEditorOpensAndCloses()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<LiveviewWidget> live =
+            qobject_cast<LiveviewWidget*>(dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value()));
+        QVERIFY(live);
+        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetLayoutEditorButton()->isEnabled(), 20000);
+        const auto editor = [dialog]() -> UlvoBaseWindow* {
+            for (UlvoBaseWindow* window : dialog->GetWinMgr()->GetAllWindows())
+                if (window->inherits("LayoutEditorBase") && window->isVisible())
+                    return window;
+            return nullptr;
+        };
+        live->GetLayoutEditorButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(editor(), 20000);
+        QPointer<UlvoBaseWindow> opened = editor();
+        // Closed as the editor closes itself once nothing is left to save.
+        QVERIFY(QMetaObject::invokeMethod(opened, "SlotClose"));
+        QTRY_VERIFY(!opened || !opened->isVisible());
+        FlushDeletes();
+        QVERIFY(!opened);
+        QVERIFY(live);
+    }
+
     // The batch edit wizard as the camera window opens it: a press on the header's box of the
     // apply column checks every setting, a second one clears them again.
     void BatchEditHeaderChecksTheWholeColumn()
