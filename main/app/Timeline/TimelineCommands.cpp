@@ -431,7 +431,9 @@ void TimelineWidget::SlotRunSmartSearch()
     const ChannelInfo& channel = controller->GetLayoutChannel();
     Json::Value params(Json::objectValue);
     params["HbId"] = channel.HBId;
-    params["CamId"] = channel.IdOnHost;
+    // Smart search picks the camera by its id on the server that records it (the layout's
+    // "id"); "idOnHost" is the logged-in server's id, which differs on a recording server.
+    params["CamId"] = channel.CamId;
     params["MountId"] = channel.MountId;
     params["StartTime"] = Json::Int64(controller->GetCurrentTime());
     opener(this, params);

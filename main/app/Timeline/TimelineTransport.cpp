@@ -19,6 +19,19 @@
 namespace {
 // The media engine reports a stream that ended as status 4.
 constexpr int kMediaStatusStopped = 4;
+// A recording that starts at most this long after the one before ends follows straight on.
+constexpr int kFollowOnSeconds = 1;
+
+// Whether the cell's next recording begins where its current one ends.
+bool NextSectionFollowsOn(const TimelineViewController* controller)
+{
+    if (!controller || !controller->HasCurrentSection())
+        return false;
+    const RecordingSectionList& sections = controller->GetSections();
+    const int next = controller->GetNextIndex();
+    return next >= 0 && next < sections.size() &&
+           sections.at(next).startTime - controller->CurrentSection().stopTime <= kFollowOnSeconds;
+}
 } // namespace
 
 int TimelineWidget::CellPlayerState(int cell) const
@@ -300,6 +313,10 @@ void TimelineWidget::timerEvent(QTimerEvent* event)
 
 void TimelineWidget::StopWindow()
 {
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (GetView(i)->IsHoldingPicture())
+            StopView(i);
+    }
     ShowStopped();
     for (auto& controller : m_Controllers) {
         controller->SetCurrentIndex(-1);
@@ -333,7 +350,9 @@ void TimelineWidget::OnPlayTick()
         if (CellPlayerState(i) == 1 && ((controller->HasCurrentSection() &&
                                          controller->GetCurrentTime() >= controller->CurrentSection().stopTime) ||
                                         engineEnded())) {
-            StopView(i);
+            // Its last picture stays while the next recording opens; a cell that does not
+            // go on at once is stopped and masked below.
+            view->StopHoldingPicture();
             stoppedOne = true;
         } else if (controller->GetCurrentTime() < m_SeekState.dayEnd) {
             view->SetPlayRate(m_nRateLevel);
@@ -356,6 +375,12 @@ void TimelineWidget::OnPlayTick()
             targets.insert(targets.cend(), i, SeekTarget{next, false});
             allIdle = false;
         }
+    }
+    // A cell holding its last picture that does not go on now is stopped and masked, unless
+    // its next recording follows straight on (the whole window goes on to it together).
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        if (GetView(i)->IsHoldingPicture() && !targets.contains(i) && !NextSectionFollowsOn(GetController(i)))
+            StopView(i);
     }
     if (!targets.isEmpty()) {
         SeekViews(targets, 0);

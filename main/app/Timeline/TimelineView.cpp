@@ -148,6 +148,8 @@ void TimelineView::Play(int rateIndex)
         TIMELINE_VIEW_LOG(LOG_DEBUG, "Play: m_pMediaPlayer is null");
         return;
     }
+    // The held picture stays until the new source's first one replaces it.
+    m_blHoldPicture = false;
     if (m_MediaInfo.VideoType == 0)
         m_MediaInfo.VideoType = kCodecMpeg4;
     m_pMediaPlayer->SetSource(m_MediaInfo, 1);
@@ -221,7 +223,30 @@ void TimelineView::SeekTimeMS(int ms)
     m_pMediaPlayer->SeekTimeMS(ms);
 }
 
+void TimelineView::StopHoldingPicture()
+{
+    auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer);
+    if (!mpeg4) {
+        Stop();
+        return;
+    }
+    m_blHoldPicture = true;
+    mpeg4->SetClearViewOnStop(false);
+    StopPlayer();
+    mpeg4->SetClearViewOnStop(true);
+}
+
 void TimelineView::Stop()
+{
+    StopPlayer();
+    // A plain stop after a holding one drops the picture the player kept.
+    if (m_blHoldPicture.exchange(false)) {
+        if (auto* mpeg4 = dynamic_cast<UlvoMpeg4Player*>(m_pMediaPlayer))
+            mpeg4->ClearView();
+    }
+}
+
+void TimelineView::StopPlayer()
 {
     if (!m_pMediaPlayer) {
         TIMELINE_VIEW_LOG(LOG_DEBUG, "Stop: m_pMediaPlayer is null");
@@ -281,7 +306,7 @@ void TimelineView::SlotSetVideoMask(bool blVideoMask)
     QWidget* mask = GetMaskWidget();
     if (!mask)
         return;
-    m_blMaskWanted = blVideoMask || !m_pMediaPlayer || m_pMediaPlayer->GetState() == 0;
+    m_blMaskWanted = blVideoMask || !m_pMediaPlayer || (m_pMediaPlayer->GetState() == 0 && !m_blHoldPicture);
     // Showing or hiding a widget costs as much under a hidden tile as under a shown one, and
     // a recording's end stops all hundred cells at once, most of them out of the layout: a
     // hidden tile's mask follows its state when the tile is shown. The raise is not put off,

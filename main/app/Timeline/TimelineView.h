@@ -31,6 +31,11 @@ public:
     void SetPlayer(CMediaPlayer* player);
     void Play(int rateIndex);
     void Stop();
+    // Stops the player but keeps its last picture on show, unmasked, until the next Play
+    // brings a new one or a plain Stop drops it: a cell going on to its next recording
+    // shows no empty frame between the two. Any thread.
+    void StopHoldingPicture();
+    bool IsHoldingPicture() const { return m_blHoldPicture; }
     void SeekTimeMS(int ms);
     bool SetPlayRate(int index);
     int GetRateIndex() const { return m_nRateIndex; }
@@ -99,6 +104,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void StopPlayer();
     void BuildOsdPanel();
     void ShowTimeText();
     int FeatureMask();
@@ -111,6 +117,9 @@ private:
     bool m_blOsdBuilt = false;
     // Whether the mask covers the picture; the mask widget takes it while the tile is shown.
     bool m_blMaskWanted = false;
+    // A stopped player's last picture stays on show (StopHoldingPicture). Written by the
+    // stop and Play calls, which may run on a seek task; read by the mask on the GUI thread.
+    std::atomic<bool> m_blHoldPicture{false};
     // Set by Play on a seek task and by the rate buttons on the GUI thread.
     std::atomic<int> m_nRateIndex{3};
     QRect m_DisplayRect;

@@ -112,7 +112,8 @@ TimelineWidget::TimelineWidget(const Json::Value& launchParam)
         m_SeekState.controllers.append(m_Controllers.back().get());
     }
     m_SeekState.clock = &m_PlayClock;
-    m_SeekState.stopView = [this](int cell) { StopView(cell); };
+    // A cell the play tick moves on to its next recording keeps its last picture meanwhile.
+    m_SeekState.stopView = [this](int cell) { StopView(cell, true); };
     m_SeekState.openSection = [this](int cell, int offsetMs) {
         TimelineViewController* controller = GetController(cell);
         return controller && OpenSection(controller->GetCurrentIndex(), offsetMs, cell);
@@ -526,12 +527,14 @@ void TimelineWidget::ShowSeekResult(int SeekRet)
     m_blBusy = false;
 }
 
-void TimelineWidget::StopView(int cell)
+void TimelineWidget::StopView(int cell, bool keepHeld)
 {
     const int from = cell < 0 ? 0 : cell;
     const int to = cell < 0 ? CELL_COUNT - 1 : cell;
     for (int i = from; i <= to && i < m_Views.size(); ++i) {
         TimelineView* view = m_Views.at(i);
+        if (keepHeld && view->IsHoldingPicture())
+            continue;
         view->Stop();
         // Stops may come from the seek job's thread; on the tile's own thread this is a call
         // (made directly: a crossing stops every cell at once).

@@ -130,8 +130,9 @@ public:
     const SeekTargetMap& GetPendingSeeks() const { return m_PendingSeeks; }
     void SeekViews(const SeekTargetMap& targets, int after) override;
     void SeekAllViews(int time, int after) override;
-    // Any thread: stops the cell (-1: all) and masks its tile through the GUI thread.
-    void StopView(int cell);
+    // Any thread: stops the cell (-1: all) and masks its tile through the GUI thread. With
+    // keepHeld, a tile that holds its last picture for its next recording keeps holding it.
+    void StopView(int cell, bool keepHeld = false);
     // Seek job thread: opens the cell's section at the offset and plays it.
     bool OpenSection(int sectionIndex, int offsetMs, int cell);
     void StopAll(bool hideHover) override;

@@ -432,7 +432,10 @@ void LoginController::LoginRequestCallback(QNetworkReply* reply, DestructiblePtr
     }
     LOGIN_LOG(LOG_DEBUG, "Auth Error: %d", code);
     m_view->ShowError(GetTextByKey(QStringLiteral("tq_client_login_failed")), GetLoginErrorText(code), true);
-    m_blRetypePassword = code == kAuthRefusedCode;
+    // A code refused on its page (a wrong one is 404) is typed again, as a refused password is.
+    const bool onCodePage = m_view->GetPage() == 1;
+    m_blRetypePassword = !onCodePage && code == kAuthRefusedCode;
+    m_blRetypeOtp = onCodePage;
     emit SigFailed();
 }
 

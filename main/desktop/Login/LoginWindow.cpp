@@ -415,17 +415,31 @@ void LoginWindow::SetHttpsChecked(bool checked)
 }
 void LoginWindow::FocusPassword()
 {
-    // Typing replaces what the field holds.
-    QLineEdit* edit = m_pInputPanel->GetPasswordEdit()->GetLineEdit();
-    edit->setFocus();
-    edit->selectAll();
+    FocusForRetyping(m_pInputPanel->GetPasswordEdit()->GetLineEdit());
 }
 
 void LoginWindow::FocusOtpCode()
 {
-    QLineEdit* edit = m_pInputPanel->GetOtpEdit()->GetLineEdit();
-    edit->setFocus();
-    edit->selectAll();
+    FocusForRetyping(m_pInputPanel->GetOtpEdit()->GetLineEdit());
+}
+
+void LoginWindow::FocusForRetyping(QLineEdit* edit)
+{
+    // Typing replaces what the field holds. While the error's box is open the window is
+    // not active and the field cannot take the focus: it does so once the box is gone,
+    // when the window is the operator's again.
+    const auto focus = [edit] {
+        edit->window()->activateWindow();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    };
+    for (UlvoDialogMsgBox* box : findChildren<UlvoDialogMsgBox*>()) {
+        if (box->isVisible()) {
+            connect(box, &QDialog::finished, edit, focus, Qt::QueuedConnection);
+            return;
+        }
+    }
+    focus();
 }
 
 void LoginWindow::FocusUser()

@@ -311,6 +311,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void FocusForRetyping(QLineEdit* edit);
     void OpenInNewWinDialog();
     void CreateController();
     void StartController(bool autoLogin);

@@ -85,12 +85,19 @@ bool DesktopWinMgr::RestoreWindowStates(bool skipDefaultApp)
             SlotCreateApp(PW_HELP, Json::Value());
             continue;
         }
+        // The app's remembered geometry places only its first window, and a window left
+        // where it first opened has none: it comes back where it was saved, not at the
+        // cascade's next place.
+        const bool placedByApp =
+            !m_pSettings->GetWindowGeometry(state.appType).isNull() && GetOpenCount(state.appType) == 0;
         const QPointer<UlvoAppWindow> window = OpenApp(state.appType, Json::Value());
         QCoreApplication::processEvents();
         if (!self)
             return false;
         if (!window)
             continue;
+        if (!placedByApp && !state.maximized && state.geometry.isValid())
+            window->SlotSetWindowGeom(state.geometry);
         // The window may open maximised already (its app's remembered geometry says so): a
         // blind toggle would then give back a normal window and store that at the logout.
         if (window->IsMaximized() != state.maximized)

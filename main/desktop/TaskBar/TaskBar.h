@@ -159,6 +159,8 @@ private:
     void ShowDownloadList();
     void ReportJoystickPlug(bool plugged, JOYSTICK_TYPE type);
     void JoystickLogCallback(bool ok, const Json::Value& data);
+    // The widget panel is shown but another window lies over it.
+    bool IsWidgetPanelCovered() const;
 
 private:
     QImage m_background;
@@ -188,6 +190,9 @@ private:
     UlvoBaseButton* m_pBadge = nullptr;
     int m_nBadgeCount = 0;
     QPointer<DesktopWidgetPanel> m_pWidgetPanel;
+    // Set by a press on the checked widget button while a window covers the panel: that
+    // click brings the panel up instead of putting it away.
+    bool m_blRaiseCoveredPanel = false;
     QPointer<QWidget> m_pUserMenu;
     QPointer<QWidget> m_pApplicationMenu;
     QPointer<QWidget> m_pJoystickMenu;

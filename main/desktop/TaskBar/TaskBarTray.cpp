@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QStyle>
+#include <utility>
 
 namespace {
 void Repolish(QWidget* widget)
@@ -120,7 +121,10 @@ void TaskBar::BuildTray()
     m_pCmsLockBtn->setEnabled(false);
     connect(m_pCmsLockBtn, &QAbstractButton::clicked, this, &TaskBar::SlotCreateCmsApp);
     m_pDesktopWidgetBtn = MakeTrayButton("DesktopWidget", true);
+    connect(m_pDesktopWidgetBtn, &QAbstractButton::pressed, this,
+            [this] { m_blRaiseCoveredPanel = m_pDesktopWidgetBtn->isChecked() && IsWidgetPanelCovered(); });
     connect(m_pDesktopWidgetBtn, &QAbstractButton::toggled, this, &TaskBar::SlotSetDesktopWidgetVisible);
+    connect(m_pDesktopWidgetBtn, &QAbstractButton::clicked, this, [this] { m_blRaiseCoveredPanel = false; });
     m_pNonRecBtn = new UlvoFlatButton(m_pTrayRow);
     m_pNonRecBtn->setObjectName(QStringLiteral("NonRecMode"));
     m_pNonRecBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -471,11 +475,23 @@ DesktopWidgetPanel* TaskBar::GetDesktopWidgetPanel()
     return m_pWidgetPanel;
 }
 
+bool TaskBar::IsWidgetPanelCovered() const
+{
+    return m_pWidgetPanel && m_pWidgetPanel->isVisible() && m_pWinMgr &&
+           m_pWinMgr->GetTopWindow() != m_pWidgetPanel.data();
+}
+
 void TaskBar::SlotSetDesktopWidgetVisible(bool blVisible)
 {
     DesktopWidgetPanel* panel = GetDesktopWidgetPanel();
     if (!panel)
         return;
+    // The operator sees no panel under the "on" button when a window lies over it (the
+    // default app opened after it, say): the click brings it up and the button stays on.
+    if (!blVisible && std::exchange(m_blRaiseCoveredPanel, false) && IsWidgetPanelCovered()) {
+        SetDesktopWidgetBtnChecked(true);
+        blVisible = true;
+    }
     if (!blVisible || IsHostStandaloneApp()) {
         if (m_pWinMgr)
             m_pWinMgr->MinimizeWin(panel);

@@ -119,8 +119,11 @@ IntercomAnimatedPanel::IntercomAnimatedPanel(int hbId, int camId, const QString&
     grid->setRowStretch(1, 1);
     m_messageLabel = new QLabel(content);
     m_messageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_messageLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_messageLabel->setFixedSize(200, 32);
+    m_messageLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Two lines high, and as wide as the room between the snapshot and the close button
+    // leaves: a fixed 200 pixels would push the panel past its 322 and cut the links.
+    m_messageLabel->setFixedHeight(32);
+    m_messageLabel->setMinimumWidth(0);
     m_messageLabel->setWordWrap(true);
     grid->addWidget(m_messageLabel, 0, 0, 1, 3);
     QLabel* unlock = MakeLinkLabel(GetTextByKey(QStringLiteral("tq_common_common_unlock")), "Unlock", content);

@@ -42,7 +42,15 @@ CamStatusLook LookOfCamStatus(int status)
     case 8:
         look.overlay = CamStatusLook::OVERLAY_ACTIVATING;
         break;
+    case -1:
+        // Nothing received yet: the tile keeps what it shows.
+        break;
     default:
+        // A code of the server's own (such as 16, a camera that refused the password at its
+        // connection test) is a camera the tile cannot play: it shows as disconnected
+        // rather than as an empty cell.
+        icon("CamDisconnected", nullptr);
+        look.overlay = CamStatusLook::OVERLAY_DISCONNECTED;
         break;
     }
     return look;

@@ -15,6 +15,7 @@ struct CamStatusLook
     Overlay overlay = OVERLAY_HIDDEN;
 };
 
+// A status outside the tile's own codes shows as disconnected.
 CamStatusLook LookOfCamStatus(int status);
 // 1, 2, 3, 4 and 7: the tile counts its camera as connected and plays it.
 bool IsConnectedCamStatus(int status);

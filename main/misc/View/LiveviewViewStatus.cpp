@@ -168,7 +168,12 @@ void LiveviewView::SetCamStatus(int status, int)
         SetCamConnReady(false);
         ShowHint(6);
         break;
+    case -1:
+    case 8:
+        break;
     default:
+        // Any other code is a camera the tile cannot play, shown as disconnected.
+        SetCamConnReady(false);
         break;
     }
     ReLayoutViewPanel();

@@ -422,11 +422,13 @@ class TestProgram : public QObject
     UlvoTestServer m_server;
     QPointer<MainDialog> m_dialog;
 
-    MainDialog* LoggedInDialog()
+    MainDialog* LoggedInDialog(const QSize& size = QSize())
     {
         // As the program builds it: the application's events pass its filter, which feeds
         // the relay.
         m_dialog = new MainDialog(false);
+        if (size.isValid())
+            m_dialog->resize(size);
         qApp->installEventFilter(m_dialog.data());
         InstallDailyUpdateQuery(m_dialog.data());
         if (!LogInThroughLoginWindow(m_dialog, m_server))
@@ -822,6 +824,86 @@ private slots:
         const QJsonArray stored = desktop["restoreParams"].toArray();
         QVERIFY2(stored.size() == 1, QJsonDocument(desktop).toJson(QJsonDocument::Compact).constData());
         QCOMPARE(stored.at(0).toObject()["params"].toObject()["windowState"].toObject()["maximized"].toBool(), true);
+    }
+
+    // A window comes back where it was when the desktop was saved. One left where it first
+    // opened has no remembered geometry of its app and must not take the cascade's place of
+    // the new session; one moved by hand comes back where its app remembers it.
+    void RestoredWindowComesBackWhereItWas_data()
+    {
+        QTest::addColumn<bool>("movedByHand");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("left where it opened") << false << QPoint(20, 20);
+        QTest::newRow("moved by hand") << true << QPoint(220, 130);
+    }
+
+    void RestoredWindowComesBackWhereItWas()
+    {
+        QFETCH(bool, movedByHand);
+        QFETCH(QPoint, expected);
+        // Saved at (20, 20), a place the cascade never gives.
+        QJsonObject document = DesktopDocument(m_server, {PW_TIMELINE});
+        const QString timelineClass = QString::fromStdString(AppTypeToInstanceClassName(PW_TIMELINE));
+        if (movedByHand)
+            document[timelineClass] = QJsonObject{{"restoreSizePos", QJsonObject{{"maximized", false},
+                                                                                 {"fromRestore", true},
+                                                                                 {"pageX", expected.x()},
+                                                                                 {"pageY", expected.y()},
+                                                                                 {"width", 900},
+                                                                                 {"height", 600}}}};
+        else
+            document.remove(timelineClass);
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+        // A desktop with room for the saved place.
+        MainDialog* dialog = LoggedInDialog(QSize(1920, 1080));
+        QVERIFY(dialog);
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        const auto timeline = [winMgr]() -> UlvoAppWindow* {
+            for (UlvoAppWindow* app : winMgr->GetAppWindows())
+                if (app->GetAppType() == PW_TIMELINE && app->isVisible())
+                    return app;
+            return nullptr;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(timeline(), 20000);
+        QTest::qWait(300);
+        QCOMPARE(timeline()->pos(), expected);
+        // The next logout stores it there again.
+        QVERIFY(dialog->SlotUserLogout());
+        const QJsonArray stored = m_server.Control(QStringLiteral("personal-settings-state"), QJsonObject())
+                                      .toObject()["document"]
+                                      .toObject()["Desktop"]
+                                      .toObject()["restoreParams"]
+                                      .toArray();
+        QVERIFY2(stored.size() == 1, QJsonDocument(stored).toJson(QJsonDocument::Compact).constData());
+        const QJsonObject state = stored.at(0).toObject()["params"].toObject()["windowState"].toObject();
+        QCOMPARE(QPoint(state["pageX"].toInt(), state["pageY"].toInt()), expected);
+    }
+
+    // The live view's layout editor opens from its Management button and closes: nothing
+    // reads the editor as an editor while it is destroyed.
+    void LiveviewLayoutEditorOpensAndCloses()
+    {
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<LiveviewWidget> live =
+            qobject_cast<LiveviewWidget*>(dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value()));
+        QVERIFY(live);
+        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetLayoutEditorButton()->isEnabled(), 20000);
+        const auto editor = [dialog]() -> UlvoBaseWindow* {
+            for (UlvoBaseWindow* window : dialog->GetWinMgr()->GetAllWindows())
+                if (window->inherits("LayoutEditorBase") && window->isVisible())
+                    return window;
+            return nullptr;
+        };
+        live->GetLayoutEditorButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(editor(), 20000);
+        QPointer<UlvoBaseWindow> opened = editor();
+        // Closed as the editor closes itself once nothing is left to save.
+        QVERIFY(QMetaObject::invokeMethod(opened, "SlotClose"));
+        QTRY_VERIFY(!opened || !opened->isVisible());
+        FlushDeletes();
+        QVERIFY(!opened);
+        QVERIFY(live);
     }
 
     // The batch edit wizard as the camera window opens it: a press on the header's box of the

@@ -422,6 +422,9 @@ void AlertPanel::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     m_pList->hide();
     m_pEmptyText->hide();
+    // Opened again, the list starts at the newest events, not where it was left (its end,
+    // with the first row it shows cut).
+    m_pList->scrollToTop();
     m_blActive = true;
     SlotLoad(true, false);
     m_eventConnection.Connect(this, &AlertPanel::SlotHideContextMenu);

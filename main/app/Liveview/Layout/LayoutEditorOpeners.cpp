@@ -25,20 +25,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!m_pEditor || !m_pOwner)
+        // While the editor is being destroyed its widget part still sends events; it is
+        // no editor any more then, which the cast tells.
+        auto* editor = qobject_cast<LayoutEditorBase*>(m_pEditor.data());
+        if (!editor || !m_pOwner)
             return false;
         if (watched == m_pOwner && event->type() == QEvent::LanguageChange) {
-            m_pEditor->Retranslate();
+            editor->Retranslate();
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (m_pEditor->isVisible() && widget && (widget == m_pOwner || m_pOwner->isAncestorOf(widget)))
-            m_pEditor->OnAppEvent(watched, event);
+        if (editor->isVisible() && widget && (widget == m_pOwner || m_pOwner->isAncestorOf(widget)))
+            editor->OnAppEvent(watched, event);
         return false;
     }
 
 private:
-    QPointer<LayoutEditorBase> m_pEditor;
+    QPointer<QObject> m_pEditor;
     QPointer<QWidget> m_pOwner;
 };
 

@@ -256,9 +256,12 @@ void LiveviewWidget::BuildClock()
         label->setAlignment(Qt::AlignCenter);
         box->addWidget(label);
     }
+    // The time is written with blanks between hours, minutes and seconds, and a colon is
+    // drawn over each blank: the digits keep their places while the colons stay put.
     for (int x : {70, 115}) {
-        auto* colon = new QWidget(m_pTimeLabel);
+        auto* colon = new QLabel(QStringLiteral(":"), m_pTimeLabel);
         colon->setObjectName(QStringLiteral("ClockColon"));
+        colon->setAlignment(Qt::AlignCenter);
         colon->setGeometry(x, 0, 11, 34);
     }
 }

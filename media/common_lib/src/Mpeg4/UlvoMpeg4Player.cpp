@@ -227,22 +227,33 @@ bool UlvoMpeg4Player::Stop()
     if (m_pAgent->Stop() != 0)
         PLAYER_LOG(LOG_ERROR, "Cam[%d]: Failed to stop media agent", CamId());
     UpdatePlayerCount(-1);
-    if (m_bClearViewOnStop) {
-        if (OnMainThread()) {
-            StopDone();
-        } else {
-            // The completion touches the view: it runs on the main thread, guarded by
-            // this player's life.
-            QPointer<UlvoMpeg4Player> self(this);
-            RunInThread(
-                [self] {
-                    if (self)
-                        self->StopDone();
-                },
-                QCoreApplication::instance()->thread(), 0);
-        }
-    }
+    if (m_bClearViewOnStop)
+        StopDoneOnMainThread();
     return true;
+}
+
+void UlvoMpeg4Player::ClearView()
+{
+    QMutexLocker api(&m_ApiMutex);
+    if (m_State == 0)
+        StopDoneOnMainThread();
+}
+
+void UlvoMpeg4Player::StopDoneOnMainThread()
+{
+    if (OnMainThread()) {
+        StopDone();
+        return;
+    }
+    // The completion touches the view: it runs on the main thread, guarded by this
+    // player's life.
+    QPointer<UlvoMpeg4Player> self(this);
+    RunInThread(
+        [self] {
+            if (self)
+                self->StopDone();
+        },
+        QCoreApplication::instance()->thread(), 0);
 }
 
 void UlvoMpeg4Player::StopDone()

@@ -81,6 +81,9 @@ public:
     QString GetUrl() const { return m_MediaInfo.strCamPath; }
     void EnableAudio(bool enable) { SetMute(!enable); }
     void SetClearViewOnStop(bool clear) { m_bClearViewOnStop = clear; }
+    // Empties the view of a stopped player: the picture a stop without clearing kept.
+    // Any thread; the view is emptied on the main thread.
+    void ClearView();
     void SetDisplayAllPictures(int on);
     MediaAgent* GetAgent() const { return m_pAgent; }
     // Pictures the decoder has filled and handed to the output since the player was made,
@@ -114,6 +117,7 @@ private:
     void CreateView(FisheyeMultiViewInfo* multiView);
     void RecreateAudioOut();
     void StopDone();
+    void StopDoneOnMainThread();
     int CamId() const { return m_MediaInfo.CamId; }
 
     bool m_bClearViewOnStop = true;

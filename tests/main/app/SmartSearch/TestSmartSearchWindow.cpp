@@ -8,6 +8,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoDevInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -100,6 +101,7 @@ private slots:
     void windowHitsAndBadge();
     void windowListWidensAndNarrows();
     void windowReactivationAsksAgain();
+    void recordingServerCameraAskedByItsOwnId_data();
     void recordingServerCameraAskedByItsOwnId();
     void seeksDuringTickAndReload();
     void noLaterDayLetsTheTickFinish();
@@ -126,6 +128,10 @@ void TestSmartSearchWindow::initTestCase()
              {"id": 13, "name": "Attic", "ownerHbId": 0, "camIdOnRecServer": 13,
               "isStatusUnrecognized": false, "camStatus": 8},
              {"id": 40, "name": "Dock", "ownerHbId": 2, "camIdOnRecServer": 5,
+              "isStatusUnrecognized": false, "camStatus": 1},
+             {"id": 41, "name": "Yard", "ownerHbId": 2, "camIdOnRecServer": 6,
+              "isStatusUnrecognized": false, "camStatus": 1},
+             {"id": 42, "name": "Pier", "ownerHbId": 2, "camIdOnRecServer": 40,
               "isStatusUnrecognized": false, "camStatus": 1}]})",
           cameras, false);
     GlobalStore::GetSrcList()->UpdateCamList(cameras, true);
@@ -472,8 +478,25 @@ void TestSmartSearchWindow::windowReactivationAsksAgain()
 
 // The camera list is asked of the central server, which knows a recording server's camera
 // by its own id (40), not by the id it has on that recording server (5).
+void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId_data()
+{
+    QTest::addColumn<int>("camIdOnRecServer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("camId");
+    QTest::newRow("first of the server") << 5 << "Dock" << 40;
+    QTest::newRow("second of the server") << 6 << "Yard" << 41;
+    // Its id on the recording server is another camera's id on the logged-in server.
+    QTest::newRow("id of another camera on the logged-in server") << 40 << "Pier" << 42;
+}
+
+// Opened for a camera of a recording server (as the timeline opens it, by the camera's id
+// on that server), the window picks that camera among the server's cameras and asks the
+// logged-in server for it by the id it has there.
 void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId()
 {
+    QFETCH(int, camIdOnRecServer);
+    QFETCH(QString, name);
+    QFETCH(int, camId);
     AddDayFixtures();
     const QJsonObject east{
         {"id", 2},           {"name", "East"},         {"status", 0}, {"enable", true}, {"slave_mode", 0},
@@ -490,14 +513,15 @@ void TestSmartSearchWindow::recordingServerCameraAskedByItsOwnId()
     const auto forget = qScopeGuard([servers] { servers->Clear(); });
     Json::Value launch(Json::objectValue);
     launch["HbId"] = 2;
-    launch["CamId"] = 5;
+    launch["CamId"] = camIdOnRecServer;
     SmartSearchWidget* window = OpenWindow(launch);
-    QCOMPARE(window->GetCameraTree()->Count(), 1);
+    QCOMPARE(window->GetCameraTree()->Count(), 3);
+    QCOMPARE(window->GetCameraTree()->CurrentData().value<UlvoDevInfo>().name, name);
     QTRY_COMPARE_WITH_TIMEOUT(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).size(),
                               1, 20000);
     const QJsonObject request =
         m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List")).first().toObject();
-    QCOMPARE(request["params"].toObject()["camIdList"].toVariant().toInt(), 40);
+    QCOMPARE(request["params"].toObject()["camIdList"].toVariant().toInt(), camId);
     QVERIFY(request["inner"].toObject().isEmpty());
 }
 

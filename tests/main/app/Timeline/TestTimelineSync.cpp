@@ -1,7 +1,8 @@
 // Sixteen cells of four cameras play one day in sync mode from the test server. Each camera's
 // day has recordings with gaps at its own places, and one camera records nothing when the day
 // starts playing: cells of a camera in a gap go idle while the others play on, and come back
-// with the picture of the shared instant when the camera's next recording begins.
+// with the picture of the shared instant when the camera's next recording begins. Four cells
+// whose cameras go from one recording straight into the next keep a picture across the change.
 #include "UlvoTestServer.h"
 #include "UlvoTestTools.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -18,6 +19,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,10 +62,23 @@ const QVector<SyncCamera>& Cameras()
 }
 constexpr int kLastStop = 32;
 
-// A 4x4 grid in which every row and column shows all four cameras.
-const SyncCamera& CameraOfCell(int cell)
+// Four cameras whose first recording ends where the second begins, all at the same instant.
+const QVector<SyncCamera>& BackToBackCameras()
 {
-    return Cameras().at((cell / 4 + cell % 4) % 4);
+    static const QVector<SyncCamera> cameras{
+        {30, {{301, 0, 4}, {302, 4, 8}}},
+        {31, {{311, 0, 4}, {312, 4, 8}}},
+        {32, {{321, 0, 4}, {322, 4, 8}}},
+        {33, {{331, 0, 4}, {332, 4, 8}}},
+    };
+    return cameras;
+}
+constexpr int kChange = 4;
+
+// A grid of up to 4 x 4 cells in which every row and column shows all four cameras.
+const SyncCamera& CameraOfCell(int cell, const QVector<SyncCamera>& cameras = Cameras())
+{
+    return cameras.at((cell / 4 + cell % 4) % cameras.size());
 }
 
 QString FileOf(const SyncRecording& recording)
@@ -71,28 +86,28 @@ QString FileOf(const SyncRecording& recording)
     return QStringLiteral("sync%1.mp4").arg(recording.id);
 }
 
-Json::Value LayoutList()
+Json::Value LayoutList(const QVector<SyncCamera>& cameras = Cameras(), int cellCount = kCellCount)
 {
     QJsonArray channels;
-    for (int cell = 0; cell < kCellCount; ++cell)
+    for (int cell = 0; cell < cellCount; ++cell)
         channels.append(QJsonObject{{"location", cell},
-                                    {"id", CameraOfCell(cell).id},
+                                    {"id", CameraOfCell(cell, cameras).id},
                                     {"itemType", 0},
-                                    {"name", QStringLiteral("Cam %1").arg(CameraOfCell(cell).id)}});
-    const QJsonArray layouts{QJsonObject{{"id", 7}, {"type", 16}, {"isDefault", true}, {"Channels", channels}}};
+                                    {"name", QStringLiteral("Cam %1").arg(CameraOfCell(cell, cameras).id)}});
+    const QJsonArray layouts{QJsonObject{{"id", 7}, {"type", cellCount}, {"isDefault", true}, {"Channels", channels}}};
     Json::Value value;
     Parse(QJsonDocument(layouts).toJson().constData(), value, false);
     return value;
 }
 
 // The day as a recording server lists it: newest recording first.
-QJsonObject SyncDayReply()
+QJsonObject SyncDayReply(const QVector<SyncCamera>& cameras)
 {
     // Appended, not braced: a braced QJsonArray of one QJsonArray is a copy, not a nesting.
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
     QJsonArray entries;
-    for (const SyncCamera& camera : Cameras()) {
+    for (const SyncCamera& camera : cameras) {
         QJsonArray events;
         for (const SyncRecording& r : camera.recordings)
             events.prepend(QJsonObject{{"id", r.id},
@@ -108,9 +123,9 @@ QJsonObject SyncDayReply()
                                    {"event", events},
                                    {"event_map", eventMap}});
     }
-    QJsonArray cameras;
-    cameras.append(entries);
-    return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
+    QJsonArray list;
+    list.append(entries);
+    return {{"success", true}, {"data", QJsonObject{{"cameras", list}}}};
 }
 
 // H.264 at 25 pictures a second whose picture tells its own instant: the left half's flat
@@ -215,14 +230,14 @@ class TestTimelineSync : public QObject
     QTemporaryDir m_Dir;
     bool m_blHaveClips = false;
 
-    void AddFixtures()
+    void AddFixtures(const QVector<SyncCamera>& cameras = Cameras())
     {
         QVERIFY(m_Server.AddFixture(
             {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
              {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
         QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", SyncDayReply()}}));
+            {{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", SyncDayReply(cameras)}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
@@ -231,7 +246,7 @@ class TestTimelineSync : public QObject
              {"method", "SearchAvaiDate"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"available_day", days}}}}}}));
         QJsonObject files;
-        for (const SyncCamera& camera : Cameras()) {
+        for (const SyncCamera& camera : cameras) {
             for (const SyncRecording& r : camera.recordings)
                 files.insert(QString::number(r.id), FileOf(r));
         }
@@ -250,7 +265,7 @@ private slots:
         QVERIFY(m_Dir.isValid());
         // The encoders run side by side.
         std::vector<std::unique_ptr<QProcess>> encoders;
-        for (const SyncCamera& camera : Cameras()) {
+        for (const SyncCamera& camera : Cameras() + BackToBackCameras()) {
             for (const SyncRecording& r : camera.recordings) {
                 encoders.push_back(std::make_unique<QProcess>());
                 StartRecording(encoders.back().get(), m_Dir.filePath(FileOf(r)), r);
@@ -397,6 +412,56 @@ private slots:
         }
         // Nothing recorded after the last recording: the window stops by itself.
         QTRY_COMPARE_WITH_TIMEOUT(window->GetPlayState(), 2, 5000);
+        window->Deactivate();
+    }
+
+    void BackToBackRecordingsKeepTheirPicture_data()
+    {
+        QTest::addColumn<bool>("sync");
+        QTest::newRow("sync mode") << true;
+        QTest::newRow("cells on their own") << false;
+    }
+
+    // Four cells at normal speed cross from one recording into the next at the same instant:
+    // each keeps showing its last picture until the next recording's first one is there,
+    // with no mask and no empty view in between, and then plays the second recording.
+    void BackToBackRecordingsKeepTheirPicture()
+    {
+        if (!m_blHaveClips)
+            ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the recordings");
+        QFETCH(bool, sync);
+        const QVector<SyncCamera>& cameras = BackToBackCameras();
+        constexpr int kCells = 4;
+        AddFixtures(cameras);
+        auto window = std::make_unique<TimelineWidget>(Json::Value());
+        window->GetSyncButton()->setChecked(sync);
+        window->SetLayoutList(LayoutList(cameras, kCells));
+        window->resize(1400, 800);
+        window->show();
+        window->Activate();
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetCurrentLayoutId(), 7, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetDayLoader()->GetPendingRequest(), 0, 10000);
+        SelectDay(window.get());
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetPlayState(), 0, 15000);
+        for (int cell = 0; cell < kCells; ++cell)
+            QTRY_VERIFY_WITH_TIMEOUT(InstantOfPicture(window->GetView(cell)->GetPlayer()->GetCurrentImage()) >= 0,
+                                     5000);
+        QVector<bool> crossed(kCells, false);
+        QElapsedTimer run;
+        run.start();
+        while (crossed.contains(false)) {
+            QVERIFY2(run.elapsed() < 30000, "the cells did not reach their second recordings");
+            for (int cell = 0; cell < kCells; ++cell) {
+                TimelineView* view = window->GetView(cell);
+                const qint64 shown = InstantOfPicture(view->GetPlayer()->GetCurrentImage());
+                const QString where = QStringLiteral("cell %1 after %2 ms: ").arg(cell).arg(run.elapsed());
+                QVERIFY2(!view->IsMasked(), qPrintable(where + QStringLiteral("masked")));
+                QVERIFY2(shown >= 0, qPrintable(where + QStringLiteral("no picture")));
+                if (shown >= qint64(kChange) * 1000 + 200)
+                    crossed[cell] = true;
+            }
+            QTest::qWait(5);
+        }
         window->Deactivate();
     }
 };

@@ -62,20 +62,30 @@ QJsonObject WindowRecording(int id, int start, int length = kLength)
             {"video_type", 3}, {"img_width", 320},   {"img_height", 240}};
 }
 
+// A layout whose cell 0 shows camera 4 of recording server 2, which the logged-in server
+// knows as camera 23.
+const char* kRecServerLayouts = R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [
+    {"location": 0, "id": 4, "idOnHost": 23, "hbId": 2, "itemType": 0, "name": "Yard"},
+    {"location": 1, "id": 11, "itemType": 0, "name": "Dock"}]}])";
+
 // The day of camera 10 (cell 0); camera 11 recorded nothing. The second recording is
-// listed as an hour long, so that a pixel row of the strip falls inside it.
-QJsonObject WindowDayReply()
+// listed as an hour long, so that a pixel row of the strip falls inside it. Each of the
+// camera ids given names the same recordings.
+QJsonObject WindowDayReply(int hbId = 0, const QList<int>& camIds = {10})
 {
     QJsonArray eventMap;
     eventMap.append(QJsonArray{17280, 0});
-    const QJsonObject gate{{"hbId", 0},
-                           {"camera_id", 10},
-                           {"archId", 0},
-                           {"total", 2},
-                           {"event", QJsonArray{WindowRecording(13, kSecond, 3600), WindowRecording(12, kFirst)}},
-                           {"event_map", eventMap}};
+    QJsonArray entries;
+    for (int camId : camIds)
+        entries.append(
+            QJsonObject{{"hbId", hbId},
+                        {"camera_id", camId},
+                        {"archId", 0},
+                        {"total", 2},
+                        {"event", QJsonArray{WindowRecording(13, kSecond, 3600), WindowRecording(12, kFirst)}},
+                        {"event_map", eventMap}});
     QJsonArray cameras;
-    cameras.append(QJsonArray{gate});
+    cameras.append(entries);
     return {{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}};
 }
 
@@ -110,14 +120,15 @@ class TestTimelineWindow : public QObject
 
     // The server's answers to an activation: the display settings, the sort order of the
     // layout list, the day and the days with recordings.
-    void AddDayFixtures()
+    void AddDayFixtures(int hbId = 0, const QList<int>& camIds = {10})
     {
         QVERIFY(m_Server.AddFixture(
             {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"},
              {"method", "LoadSetting"},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"timeline_info", true}}}}}}));
-        QVERIFY(m_Server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.RecordingPicker"}, {"method", "EnumInterval"}, {"reply", WindowDayReply()}}));
+        QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.RecordingPicker"},
+                                     {"method", "EnumInterval"},
+                                     {"reply", WindowDayReply(hbId, camIds)}}));
         QJsonArray days;
         for (int i = 0; i < 42; ++i)
             days.append(i == 10 ? 1 : 0);
@@ -128,11 +139,11 @@ class TestTimelineWindow : public QObject
     }
 
     // A shown, active window on the default layout with the test day picked and loaded.
-    std::unique_ptr<TimelineWidget> OpenOnTestDay(bool sync = true)
+    std::unique_ptr<TimelineWidget> OpenOnTestDay(bool sync = true, const char* layouts = kLayouts)
     {
         auto window = std::make_unique<TimelineWidget>(Json::Value());
         window->GetSyncButton()->setChecked(sync);
-        window->SetLayoutList(J(kLayouts));
+        window->SetLayoutList(J(layouts));
         window->resize(1400, 800);
         window->show();
         window->Activate();
@@ -484,9 +495,24 @@ private slots:
         SetTimelineOpeners({});
     }
 
+    void SmartSearchOpensForTheFocusedCamera_data()
+    {
+        QTest::addColumn<bool>("recServer");
+        QTest::addColumn<int>("hbId");
+        QTest::addColumn<int>("camId");
+        QTest::newRow("camera of the logged-in server") << false << 0 << 10;
+        // Smart search knows the camera by its id on the server that records it.
+        QTest::newRow("camera of a recording server") << true << 2 << 4;
+    }
+
     void SmartSearchOpensForTheFocusedCamera()
     {
-        AddDayFixtures();
+        QFETCH(bool, recServer);
+        QFETCH(int, hbId);
+        QFETCH(int, camId);
+        // The day lists the recording server's camera under both its ids, so that the cell
+        // has its recordings whichever one the day request names it by.
+        AddDayFixtures(hbId, recServer ? QList<int>{camId, 23} : QList<int>{camId});
         QList<Json::Value> launches;
         QList<UlvoAppWindow*> owners;
         TimelineOpeners openers;
@@ -495,7 +521,7 @@ private slots:
             launches.append(params);
         };
         SetTimelineOpeners(openers);
-        std::unique_ptr<TimelineWidget> window = OpenOnTestDay(false);
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay(false, recServer ? kRecServerLayouts : kLayouts);
         QVERIFY(!QTest::currentTestFailed());
         QPushButton* button = window->GetSmartSearchButton();
         // Cell 0's camera recorded this day.
@@ -506,8 +532,8 @@ private slots:
         QCOMPARE(launches.size(), 1);
         QCOMPARE(owners.first(), static_cast<UlvoAppWindow*>(window.get()));
         const Json::Value& params = launches.first();
-        QCOMPARE(params["HbId"].asInt(), 0);
-        QCOMPARE(params["CamId"].asInt(), 10);
+        QCOMPARE(params["HbId"].asInt(), hbId);
+        QCOMPARE(params["CamId"].asInt(), camId);
         QCOMPARE(params["MountId"].asInt(), 0);
         QCOMPARE(params["StartTime"].asInt64(), time);
         // Cell 1's camera has nothing on this day: no search from there.

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimeLine>
 #include <QStyleOptionButton>
@@ -41,9 +43,15 @@ QJsonObject HistoryEntry(const QString& host, int port, const QString& user, con
     return entry;
 }
 
-// A server that lets "admin" in with the password given and answers what a login loads.
-bool PrepareLogin(UlvoTestServer& server, const QString& password)
+// A server that lets "admin" in with the password given (and the one-time code, when one
+// is given) and answers what a login loads.
+bool PrepareLogin(UlvoTestServer& server, const QString& password, const QString& otp = QString())
 {
+    QJsonObject auth{{"path", "/webapi/auth.cgi"}, {"api", "ULVO.API.Auth"},
+                     {"method", "Login"},          {"version", 6},
+                     {"handler", "auth_login"},    {"accounts", QJsonObject{{"admin", password}}}};
+    if (!otp.isEmpty())
+        auth.insert(QStringLiteral("otp"), otp);
     const QJsonObject info{{"userPriv", 1},
                            {"version", QJsonObject{{"major", 9}, {"minor", 1}, {"small", 0}, {"build", 5448}}},
                            {"HBModelName", "TW-1600"},
@@ -54,12 +62,7 @@ bool PrepareLogin(UlvoTestServer& server, const QString& password)
                 .Control(QStringLiteral("global-stores"),
                          QJsonObject{{"seed", 3}, {"override", QJsonObject{{"info", info}}}})
                 .isNull() &&
-           server.AddFixture({{"path", "/webapi/auth.cgi"},
-                              {"api", "ULVO.API.Auth"},
-                              {"method", "Login"},
-                              {"version", 6},
-                              {"handler", "auth_login"},
-                              {"accounts", QJsonObject{{"admin", password}}}}) &&
+           server.AddFixture(auth) &&
            server.AddFixture({{"api", "ULVO.Tarnwatch.CMS"},
                               {"method", "GetInfo"},
                               {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"isCMS", false}}}}}}) &&
@@ -546,6 +549,41 @@ private slots:
             QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(password));
             QCOMPARE(password->selectedText(), typed);
         }
+    }
+
+    // A refused one-time code is typed again: once its message box is closed by OK the code
+    // field has the focus with its text selected, so the next digit replaces it, and the
+    // page under the box is drawn again.
+    void RefusedCodeIsSelectedForRetyping()
+    {
+        UlvoTestServer server;
+        QVERIFY2(server.Start(), server.ErrorText());
+        QVERIFY(PrepareLogin(server, QStringLiteral("pw-right"), QStringLiteral("246810")));
+        LoginWindow window;
+        window.ShowLogin(0, false, false);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
+        window.SetUser(QStringLiteral("admin"));
+        window.SetPassword(QStringLiteral("pw-right"));
+        QTRY_VERIFY(window.GetController()->IsRunning());
+        LoginInputPanel* panel = window.GetInputPanel();
+        panel->GetLoginButton()->GetButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetController()->GetState(), int(LoginController::STATE_OTP_INPUT), 30000);
+        QTRY_VERIFY(panel->GetOtpEdit()->isVisible() && panel->GetOtpEdit()->isEnabled());
+        QLineEdit* code = panel->GetOtpEdit()->GetLineEdit();
+        code->setText(QStringLiteral("111111"));
+        panel->GetLoginButton()->GetButton()->click();
+        UlvoDialogMsgBox* box = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((box = window.findChild<UlvoDialogMsgBox*>()) && box->isVisible(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetController()->GetState(), int(LoginController::STATE_OTP_INPUT), 30000);
+        QVERIFY(box->GetMsgWidget()->GetTextLabel()->text().contains(WindowKey("login_error_otp_failed")));
+        // Return presses the box's OK, as an operator closes it.
+        QTest::keyClick(box->GetMsgWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!window.findChild<UlvoDialogMsgBox*>());
+        QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(code));
+        QCOMPARE(code->selectedText(), QStringLiteral("111111"));
+        QTest::keyClick(code, Qt::Key_2);
+        QCOMPARE(code->text(), QStringLiteral("2"));
     }
 
     // In English the refused account or password (the server's 400) reads as what it is.

@@ -143,6 +143,7 @@ private slots:
     void HiddenWindowsStopUntilShown_data();
     void HiddenWindowsStopUntilShown();
     void WidgetPanelFollowsTheDesktopSize();
+    void WidgetButtonBringsUpACoveredPanel();
     void ButtonsNamedAfterTheirWindows();
     void ClicksWithin10msHandledOnce();
     void ClickOnClosedWindowDoesNothing();
@@ -578,6 +579,32 @@ void TestDesktopWinMgr::WidgetPanelFollowsTheDesktopSize()
     Host->m_pArea->resize(bigger);
     Mgr->RepositionWidgetPanel();
     QCOMPARE(panel->geometry().bottomRight() + QPoint(1, 1), QPoint(bigger.width() - 8, bigger.height() - 8));
+}
+
+void TestDesktopWinMgr::WidgetButtonBringsUpACoveredPanel()
+{
+    // The panel shown and then covered by a window (the default app that opens after it at
+    // login): a click on the "on" button brings the panel up and leaves the button on; the
+    // next click, with the panel in front, puts it away.
+    DesktopWidgetPanel* panel = Bar->GetDesktopWidgetPanel();
+    QVERIFY(panel);
+    auto* button = Bar->findChild<QAbstractButton*>(QStringLiteral("DesktopWidget"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(panel));
+    Open(PW_LIVEVIEW);
+    QVERIFY(Mgr->GetTopWindow() != panel);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->isChecked());
+    QVERIFY(panel->isVisible());
+    QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(panel));
+    CheckInvariant();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(!button->isChecked());
+    QVERIFY(!panel->isVisible());
+    CheckInvariant();
 }
 
 void TestDesktopWinMgr::ButtonsNamedAfterTheirWindows()

@@ -21,6 +21,10 @@
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
+#include "lib/Language/UlvoLanguage.h"
+#include "resources/gui/UlvoGuiResources.h"
+#include "resources/translations/TranslationResources.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -32,6 +36,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -101,6 +106,8 @@ private slots:
     void GroupTitles();
     void LongFileNameKeepsItsExtension();
     void NoticeSlidesAndCloses();
+    void PopUpsDrawTheirPanel_data();
+    void PopUpsDrawTheirPanel();
     void EntryWithoutKeyGetsOne();
     void CallingCamsOfAnIntercomPush_data();
     void CallingCamsOfAnIntercomPush();
@@ -389,6 +396,90 @@ void TestTaskQueueWindow::NoticeSlidesAndCloses()
     panel->GetCloseButton()->click();
     QTRY_VERIFY(panel.isNull());
     m_desktop.hide();
+}
+
+void TestTaskQueueWindow::PopUpsDrawTheirPanel_data()
+{
+    QTest::addColumn<bool>("intercom");
+    QTest::addColumn<bool>("highlight");
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<QString>("inside");
+    QTest::newRow("task-queue notice") << false << false << "#B2B2B2"
+                                       << "#FAFAFA";
+    QTest::newRow("intercom call") << true << false << "#B2B2B2"
+                                   << "#FAFAFA";
+    QTest::newRow("intercom call highlighted") << true << true << "#F6BC1F"
+                                               << "#F6BC1F";
+}
+
+// Under the application's style sheet a pop-up is a light panel with a border, whatever
+// video lies below it; its close button shows the window header's cross; the intercom
+// call's texts keep to the panel, its links whole.
+void TestTaskQueueWindow::PopUpsDrawTheirPanel()
+{
+    QFETCH(bool, intercom);
+    QFETCH(bool, highlight);
+    QFETCH(QString, edge);
+    QFETCH(QString, inside);
+    InitGuiResources();
+    InitTranslationResources();
+    LanguageTranslator english(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    TestAppStyleSheet style;
+    // A dark desktop below, as the live view's video often is.
+    const QPalette palette = m_desktop.palette();
+    QPalette dark = palette;
+    dark.setColor(QPalette::Window, Qt::black);
+    m_desktop.setPalette(dark);
+    m_desktop.setAutoFillBackground(true);
+    auto restoreDesktop = qScopeGuard([this, palette] {
+        m_desktop.setPalette(palette);
+        m_desktop.setAutoFillBackground(false);
+    });
+    QPointer<TaskQueueAnimatedPanel> panel;
+    IntercomAnimatedPanel* call = nullptr;
+    if (intercom) {
+        call = new IntercomAnimatedPanel(0, 5, GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
+                                         60000);
+        panel = call;
+    } else {
+        panel = new TaskQueueAnimatedPanel(QStringLiteral("Camera"), QStringLiteral("The camera is back online."), 0);
+    }
+    auto removePanel = qScopeGuard([&panel] { delete panel.data(); });
+    panel->setParent(&m_desktop);
+    m_desktop.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
+    panel->SlotFadeIn(1);
+    if (call)
+        call->setHighlight(highlight);
+    const QImage image = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const auto colourAt = [&image, ratio](int x, int y) {
+        return QColor(image.pixel(QPoint(x, y) * ratio)).name(QColor::HexRgb).toUpper();
+    };
+    const int middle = panel->height() / 2;
+    QCOMPARE(colourAt(0, middle), edge);
+    QCOMPARE(colourAt(panel->width() - 1, middle), edge);
+    QCOMPARE(colourAt(1, middle), inside);
+    QCOMPARE(colourAt(5, panel->height() - 3), QStringLiteral("#FAFAFA"));
+
+    // The cross of the header's close button, not a blank button face.
+    QPushButton* close = panel->GetCloseButton();
+    const QPoint centre = close->mapTo(panel.data(), close->rect().center());
+    QVERIFY2(QColor(image.pixel(centre * ratio)).lightness() < 200, qPrintable(colourAt(centre.x(), centre.y())));
+
+    if (!call)
+        return;
+    const QRect message(call->GetMessageLabel()->mapTo(call, QPoint()), call->GetMessageLabel()->size());
+    QVERIFY(QRect(QPoint(), call->size()).contains(message));
+    QVERIFY(message.right() < close->mapTo(call, QPoint()).x());
+    for (QLabel* link : call->findChildren<QLabel*>()) {
+        if (link == call->GetMessageLabel())
+            continue;
+        QVERIFY2(link->width() >= link->sizeHint().width(), qPrintable(link->text()));
+        QVERIFY(QRect(QPoint(), call->size()).contains(QRect(link->mapTo(call, QPoint()), link->size())));
+    }
 }
 
 void TestTaskQueueWindow::EntryWithoutKeyGetsOne()

@@ -104,6 +104,7 @@ private slots:
     void initTestCase();
     void statusLooks_data();
     void statusLooks();
+    void connectedCameraFailingItsTestShowsDisconnected();
     void connectedToConnectedOnlyChangesIcon();
     void connectingAnimation();
     void statusIconRuleApplies_data();
@@ -154,6 +155,11 @@ void TestLiveviewView::statusLooks_data()
     QTest::newRow("disconnected by the server") << -100 << "CamDisconnected" << false << true;
     QTest::newRow("disabled") << 5 << "CamDisabled" << false << true;
     QTest::newRow("activating keeps the icon") << 8 << "" << false << true;
+    // A server's own code for a failed connection test (16: the camera refused the password)
+    // is a camera the tile cannot play: it reads disconnected, not as a blank cell.
+    QTest::newRow("failed connection test") << 16 << "CamDisconnected" << false << true;
+    QTest::newRow("unknown code") << 42 << "CamDisconnected" << false << true;
+    QTest::newRow("nothing received yet") << -1 << "" << false << false;
 }
 
 void TestLiveviewView::statusLooks()
@@ -175,6 +181,24 @@ void TestLiveviewView::statusLooks()
     QCOMPARE(ready.count(), connected ? 1 : 0);
     QCOMPARE(tile->GetStatusIconLabel()->property("StatusIcon").toString(), icon);
     QCOMPARE(tile->GetStatusOverlay()->isVisibleTo(tile), overlay);
+}
+
+// A playing camera that then fails its connection test (the server's 16) stops counting as
+// ready and shows the disconnected overlay.
+void TestLiveviewView::connectedCameraFailingItsTestShowsDisconnected()
+{
+    QWidget parent;
+    parent.resize(500, 400);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(400, 300);
+    parent.show();
+    tile->SetViewInfo(ViewCamera(5));
+    tile->SetCamStatus(1, 5);
+    QVERIFY(tile->IsCamConnReady());
+    tile->SetCamStatus(16, 5);
+    QVERIFY(!tile->IsCamConnReady());
+    QCOMPARE(tile->GetStatusIconLabel()->property("StatusIcon").toString(), QStringLiteral("CamDisconnected"));
+    QVERIFY(tile->GetStatusOverlay()->isVisibleTo(tile));
 }
 
 void TestLiveviewView::connectedToConnectedOnlyChangesIcon()

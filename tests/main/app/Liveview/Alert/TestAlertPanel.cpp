@@ -75,6 +75,7 @@ private slots:
     void menuRules();
     void deleteLeavesLockedRowsOut();
     void moreRowsOnlyWhenListIsFull();
+    void reopenedPanelStartsAtTheNewest();
 
 private:
     // A shown panel with its first list loaded.
@@ -335,6 +336,28 @@ void TestAlertPanel::moreRowsOnlyWhenListIsFull()
     QTest::qWait(200);
     QCOMPARE(m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).size(), before);
     QCOMPARE(panel.GetLimit(), 50);
+}
+
+// Closed while scrolled to its end and opened again, the panel shows its newest event whole
+// at the top.
+void TestAlertPanel::reopenedPanelStartsAtTheNewest()
+{
+    QJsonArray events;
+    for (int i = 1; i <= 12; ++i)
+        events.append(PanelEvent(i, 0, 100 * i));
+    QVERIFY(m_Server.Control(QStringLiteral("alert-events"), QJsonObject{{"records", events}}).isObject());
+    AlertPanel panel(m_pHost.get());
+    ShowLoaded(panel);
+    QScrollBar* scroll = panel.GetListView()->verticalScrollBar();
+    QTRY_VERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+    panel.hide();
+    QSignalSpy loads(panel.GetController(), &AlertController::SigEventLoad);
+    panel.show();
+    QVERIFY(loads.wait(20000));
+    QTRY_VERIFY(panel.GetListView()->isVisible());
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(panel.GetListView()->visualRect(panel.GetModel()->index(0, 0)).top(), 0);
 }
 
 QObject* NewTestAlertPanel()

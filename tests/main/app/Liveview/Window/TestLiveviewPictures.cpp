@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QImageReader>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -126,6 +127,45 @@ private slots:
         QVERIFY(glyph(112, 91));
         QVERIFY(!glyph(107, 82));
         QVERIFY(!glyph(118, 82));
+    }
+
+    // The clock reads "HH mm ss" with a colon drawn over each blank: under the application
+    // style sheet each blank holds a colon's dots, and each colon stands over its blank.
+    void clockColonsStandInTheBlanks()
+    {
+        InitGuiResources();
+        UlvoTestSheet::AppSheetScope scope(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+        LiveviewWidget window{Json::Value()};
+        window.resize(1400, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.UpdateClock();
+        QLabel* time = window.GetTimeLabel();
+        const QString text = time->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d \\d\\d \\d\\d$")).match(text).hasMatch(), qPrintable(text));
+        const QList<QWidget*> colons = time->findChildren<QWidget*>(QStringLiteral("ClockColon"));
+        QCOMPARE(colons.size(), 2);
+        const QFontMetrics metrics(time->font());
+        const int left = (time->width() - metrics.horizontalAdvance(text)) / 2;
+        const QImage image = time->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        for (int i = 0; i < colons.size(); ++i) {
+            const int blankStart = left + metrics.horizontalAdvance(text.left(2 + 3 * i));
+            const int blankEnd = left + metrics.horizontalAdvance(text.left(3 + 3 * i));
+            const int centre = colons.at(i)->geometry().center().x();
+            QVERIFY2(
+                blankStart <= centre && centre < blankEnd,
+                qPrintable(
+                    QStringLiteral("colon %1 at %2, blank %3 to %4").arg(i).arg(centre).arg(blankStart).arg(blankEnd)));
+            // The colon's dots in the middle of the blank, clear of the digits' edges.
+            const int middle = (blankStart + blankEnd) / 2;
+            bool ink = false;
+            for (int x = middle - 1; x <= middle + 1 && !ink; ++x)
+                for (int y = 0; y < time->height() && !ink; ++y)
+                    ink = qAlpha(image.pixel(QPoint(x, y) * ratio)) > 128 &&
+                          QColor(image.pixel(QPoint(x, y) * ratio)).lightness() < 128;
+            QVERIFY2(ink, qPrintable(QStringLiteral("no colon in blank %1").arg(i)));
+        }
     }
 
     // The tile's info bar: the connecting animation plays at both scales, and a camera with
