@@ -281,15 +281,21 @@ NetSaveReply ReadSaveReply(const Json::Value& data)
     return reply;
 }
 
-QList<NetOrderData> ReadNetworkOrder(const Json::Value& data)
+QList<NetOrderData> ReadNetworkOrder(const Json::Value& data, QString* unreadable)
 {
     QList<NetOrderData> order;
     if (!HasMember(data, "configs") || !data["configs"].isArray() || data["configs"].isNull())
         return order;
-    for (const Json::Value& entry : data["configs"])
-        if (IsObjectValue(entry))
-            order.append(
-                {NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonIntInRange(entry, "priority", 0)});
+    // The order goes back as the entries' names: one that cannot be read would go back empty.
+    for (const Json::Value& entry : data["configs"]) {
+        if (!IsObjectValue(entry))
+            continue;
+        UlvoMemberReader member(entry);
+        member.Require({"ifname"});
+        order.append({member.Text("ifname", false), member.Text("gateway", false), member.Int("priority", 0)});
+        if (!member.IsReadable() && unreadable && unreadable->isEmpty())
+            *unreadable = member.UnreadableText();
+    }
     return order;
 }
 

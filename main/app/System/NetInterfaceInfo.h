@@ -101,6 +101,8 @@ QString GetInterfaceHandleMethod(int kind);
 // The interface as the editor saves it: "mtu" only when it was read.
 Json::Value MakeSaveParams(const NetInterfaceData& data);
 NetSaveReply ReadSaveReply(const Json::Value& data);
-QList<NetOrderData> ReadNetworkOrder(const Json::Value& data);
+// The gateway order of a "get" reply; the members of the first entry that could not be read
+// go to unreadable (left empty when all could).
+QList<NetOrderData> ReadNetworkOrder(const Json::Value& data, QString* unreadable = nullptr);
 // The interface of a model row, as the editor starts from it.
 NetInterfaceData InterfaceDataOf(const QStandardItem* item);

@@ -113,6 +113,7 @@ void SysTimeWidget::InitTab()
     m_pSettingPanel->hide();
     m_pBottomBar->hide();
     m_pClockTimer->start(1000);
+    m_load.SetPending(PAGE_SETTINGS);
     LoadTimeInfo(false);
 }
 
@@ -240,7 +241,14 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
     if (ok) {
         QList<TimeZoneEntry> zones;
         ServerTimeInfo info;
-        if (ReadTimeGetReply(data, &zones, &info)) {
+        const bool shaped = ReadTimeGetReply(data, &zones, &info);
+        if (shaped && !info.unreadable.isEmpty()) {
+            ULVO_LOG(DebugLogger::SYSTEM, DebugLogger::LOG_ERROR,
+                     "Cannot read the time settings: unreadable members %s", qUtf8Printable(info.unreadable));
+            RefuseUnreadableSettings();
+        } else if (shaped) {
+            m_load.SetLoaded(PAGE_SETTINGS);
+            m_pBottomBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(true);
             m_pZone->setUpdatesEnabled(false);
             m_pZone->clear();
             for (const TimeZoneEntry& zone : zones)
@@ -272,6 +280,18 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
             emit SigTimeZoneChanged();
     }
     m_blZoneSaved = false;
+    if (m_load.IsFailed(PAGE_SETTINGS))
+        m_pBottomBar->ShowWarningStatus(m_load.WhyNoSave(), 0);
+}
+
+void SysTimeWidget::RefuseUnreadableSettings()
+{
+    // The fields would hold defaults, and a save sends the zone and the way of keeping time
+    // whatever was changed: nothing is shown or saved until a reply is read whole.
+    m_load.SetFailed(PAGE_SETTINGS);
+    m_pBottomBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(false);
+    m_pBottomBar->show();
+    m_pBottomBar->ShowWarningStatus(m_load.WhyNoSave(), 0);
 }
 
 void SysTimeWidget::ApplyTimeInfo(const ServerTimeInfo& info, bool blChangeTime)
@@ -363,6 +383,8 @@ void SysTimeWidget::Revert()
 
 void SysTimeWidget::SlotBeforeSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     if (!IsDirty()) {
         m_pBottomBar->ShowStatusByCode(STATUS_NOTHING_CHANGED);
         return;
@@ -383,6 +405,8 @@ void SysTimeWidget::SlotBeforeSave()
 
 void SysTimeWidget::SlotSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     m_pBottomBar->ShowStatusByCode(STATUS_SAVING);
     emit SigMask(false);
     SaveTimeSetting();
@@ -447,6 +471,9 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value&, const Json:
 
 void SysTimeWidget::SlotNtpUpdate()
 {
+    // Its end saves the settings shown.
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     QString text = TranslateTextKey("system_ntp_update_progress");
     text.replace(QLatin1String("{0}"), QLatin1String(kNtpDeviceWord));
     text.replace(QLatin1String("{1}"), CurrentServer());

@@ -490,6 +490,38 @@ private slots:
         QCOMPARE(EditorCalls("ULVO.Core.Network.Router.Gateway.List", "set").size(), 0);
     }
 
+    // An entry whose name cannot be read would go back as an empty name: the order is refused
+    // as a failed load, said, and OK sends nothing.
+    void unreadableOrderIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("name of another kind") << R"({"ifname":5,"gateway":"","priority":1})";
+        QTest::newRow("name missing") << R"({"gateway":"10.0.0.1","priority":1})";
+        QTest::newRow("priority as text") << R"({"ifname":"eth1","gateway":"","priority":"1"})";
+    }
+    void unreadableOrderIsNotSaved()
+    {
+        QFETCH(QString, entry);
+        const QString reply = QStringLiteral(R"({"success":true,"data":{"configs":[{"ifname":"eth0","gateway":"",)"
+                                             R"("priority":0},%1]}})")
+                                  .arg(entry);
+        QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Core.Network.Router.Gateway.List"},
+                                                           {"method", "get"},
+                                                           {"content_type", "application/json"},
+                                                           {"body", reply}}));
+        QStandardItemModel interfaces;
+        HollexNetSettingHelper helper(nullptr, &interfaces);
+        QPointer<NetworkServiceOrder> order = new NetworkServiceOrder(2, &helper);
+        QTRY_COMPARE(EditorBoxes().size(), 1);
+        QVERIFY(EditorBoxes()[0]->GetTextLabel()->text().contains(QStringLiteral("The operation failed.")));
+        QCOMPARE(order->GetModel()->rowCount(), 0);
+        CloseEditorBoxes();
+        order->GetButton(BOTTOM_BAR_OK)->click();
+        StoreTest::Settle(100);
+        QCOMPARE(EditorCalls("ULVO.Core.Network.Router.Gateway.List", "set").size(), 0);
+        delete order;
+    }
+
     // A refused order save keeps the window and the operator's order; a failed load shows its text.
     void orderFailures()
     {
