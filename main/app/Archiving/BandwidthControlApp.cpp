@@ -163,9 +163,7 @@ void BandwidthControlApp::LoadTask()
     if (!read.IsReadable()) {
         LogUnreadableReply(DebugLogger::ARCHIVING, "archive task's bandwidth control", read);
         m_load.SetFailed(PAGE_TASK);
-        GetButton(kButtonSave)->setEnabled(false);
-        if (UlvoBottomBar* bar = GetBottomBar())
-            bar->ShowWarningStatus(m_load.WhyNoSave(), 0);
+        m_load.UpdateBar(GetBottomBar(), kButtonSave);
         CommitAll();
         return;
     }

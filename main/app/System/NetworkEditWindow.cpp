@@ -40,8 +40,7 @@ void NetworkEditWindow::RefuseUnreadableRecord()
     // them: nothing of this record can be edited or saved.
     m_load.SetFailed(PAGE_RECORD);
     m_pIPv4->setEnabled(false);
-    GetButton(BOTTOM_BAR_SAVE)->setEnabled(false);
-    GetBottomBar()->ShowWarningStatus(m_load.WhyNoSave(), 0);
+    m_load.UpdateBar(GetBottomBar(), BOTTOM_BAR_SAVE);
 }
 
 void NetworkEditWindow::CreateTabs()

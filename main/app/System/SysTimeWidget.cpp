@@ -248,7 +248,7 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
             RefuseUnreadableSettings();
         } else if (shaped) {
             m_load.SetLoaded(PAGE_SETTINGS);
-            m_pBottomBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(true);
+            m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
             m_pZone->setUpdatesEnabled(false);
             m_pZone->clear();
             for (const TimeZoneEntry& zone : zones)
@@ -280,8 +280,7 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
             emit SigTimeZoneChanged();
     }
     m_blZoneSaved = false;
-    if (m_load.IsFailed(PAGE_SETTINGS))
-        m_pBottomBar->ShowWarningStatus(m_load.WhyNoSave(), 0);
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void SysTimeWidget::RefuseUnreadableSettings()
@@ -289,9 +288,8 @@ void SysTimeWidget::RefuseUnreadableSettings()
     // The fields would hold defaults, and a save sends the zone and the way of keeping time
     // whatever was changed: nothing is shown or saved until a reply is read whole.
     m_load.SetFailed(PAGE_SETTINGS);
-    m_pBottomBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(false);
     m_pBottomBar->show();
-    m_pBottomBar->ShowWarningStatus(m_load.WhyNoSave(), 0);
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void SysTimeWidget::ApplyTimeInfo(const ServerTimeInfo& info, bool blChangeTime)

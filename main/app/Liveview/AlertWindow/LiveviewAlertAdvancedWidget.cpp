@@ -270,9 +270,7 @@ void LiveviewAlertAdvancedWidget::CallbackLoad(bool blSuccess, const Json::Value
 void LiveviewAlertAdvancedWidget::SetLoaded(bool ok)
 {
     m_load.SetDone(PAGE_SETTINGS, ok);
-    m_pBottomBar->GetButton(BOTTOM_BAR_SAVE)->setEnabled(ok);
-    if (!ok)
-        m_pBottomBar->ShowWarningStatus(m_load.WhyNoSave(), 0);
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void LiveviewAlertAdvancedWidget::SlotSave()
