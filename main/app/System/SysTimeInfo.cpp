@@ -54,9 +54,8 @@ bool ReadTimeGetReply(const Json::Value& data, QList<TimeZoneEntry>* zones, Serv
     else
         read.Require({"server"});
     if (!read.IsReadable())
-        info->unreadable = info->unreadable.isEmpty()
-                               ? read.UnreadableText()
-                               : read.UnreadableText() + QStringLiteral(", ") + info->unreadable;
+        info->unreadable = info->unreadable.isEmpty() ? read.UnreadableText()
+                                                      : read.UnreadableText() + QStringLiteral(", ") + info->unreadable;
     return true;
 }
 

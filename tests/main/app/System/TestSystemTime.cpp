@@ -141,8 +141,9 @@ private slots:
         QTest::newRow("object") << R"({"a":1})" << false << QString();
         QTest::newRow("one element") << R"([{}])" << false << QString();
         QTest::newRow("three elements") << R"([{},{},{}])" << false << QString();
-        QTest::newRow("two of anything") << R"([3,"x"])" << true << "(reply), timezone (missing), enable_ntp (missing), "
-                                                                    "server (missing)";
+        QTest::newRow("two of anything") << R"([3,"x"])" << true
+                                         << "(reply), timezone (missing), enable_ntp (missing), "
+                                            "server (missing)";
         QTest::newRow("zones of the wrong kind") << R"([{"data":{"zonedata":"x"}},{"data":{"hour":"7"}}])" << true
                                                  << "hour, timezone (missing), enable_ntp (missing), server (missing)";
         const char* const zone = R"([{"data":{"zonedata":[{"display":"A","value":"Amsterdam"}]}},)";
@@ -181,7 +182,8 @@ private slots:
     void unreadableSettingsAreNotSaved()
     {
         const QJsonArray data{
-            QJsonObject{{"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{{"display", "A"}, {"value", "Amsterdam"}}}}}}},
+            QJsonObject{
+                {"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{{"display", "A"}, {"value", "Amsterdam"}}}}}}},
             QJsonObject{{"data", QJsonObject{{"enable_ntp", "ntp"}, {"server", "pool.ntp.org"}}}}};
         QVERIFY(SetTime(QJsonObject{{"shape", data}}));
         LoadedTime loaded;

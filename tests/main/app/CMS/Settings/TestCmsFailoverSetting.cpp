@@ -188,9 +188,12 @@ void TestCmsFailoverSetting::UnreadableSettingsAreNotSaved_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("value");
-    QTest::newRow("bool as text") << "blEnableAutoFailover" << R"("false")";
-    QTest::newRow("int as text") << "disconTm" << R"("600")";
-    QTest::newRow("int past the int range") << "camCap" << "3000000000";
+    QTest::newRow("bool as text") << "blEnableAutoFailover"
+                                  << R"("false")";
+    QTest::newRow("int as text") << "disconTm"
+                                 << R"("600")";
+    QTest::newRow("int past the int range") << "camCap"
+                                            << "3000000000";
     QTest::newRow("member missing") << "synRecording" << QString();
     QTest::newRow("load refused") << QString() << QString();
 }
