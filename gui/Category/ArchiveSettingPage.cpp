@@ -237,8 +237,8 @@ void ArchiveSettingPage::LoadBack(bool ok, const Json::Value& data, const Json::
     UlvoMemberReader read(settings);
     read.Require({"archive", "archive_path", "archive_in_text", "compress_archive", "kept_days", "limit_by_size",
                   "size_limit_mb", "limit_by_num", "num_limit"});
-    for (const char* name : {"archive", "archive_in_text", "compress_archive", "archive_path_valid", "limit_by_size",
-                             "limit_by_num"})
+    for (const char* name :
+         {"archive", "archive_in_text", "compress_archive", "archive_path_valid", "limit_by_size", "limit_by_num"})
         read.BoolOrNumber(name, false);
     for (const char* name : {"kept_days", "size_limit_mb", "num_limit"})
         read.Int(name, 0);

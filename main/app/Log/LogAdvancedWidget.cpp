@@ -251,11 +251,12 @@ void LogAdvancedWidget::GetAdvListCallback(bool ok, const Json::Value& data, con
     } else {
         QString unreadable;
         const LogTypeMap fresh = ReadLogTypeItems(
-            data, [](int logGrp) { ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_NOTICE, "Invalid log group %d.", logGrp); },
+            data,
+            [](int logGrp) { ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_NOTICE, "Invalid log group %d.", logGrp); },
             &unreadable);
         if (!unreadable.isEmpty()) {
-            ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_ERROR, "Cannot read the log type settings: unreadable members %s",
-                     qUtf8Printable(unreadable));
+            ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_ERROR,
+                     "Cannot read the log type settings: unreadable members %s", qUtf8Printable(unreadable));
             m_nCurrentServer = mod->GetServerId();
             RefuseUnreadable();
             emit SigUnmaskAll();

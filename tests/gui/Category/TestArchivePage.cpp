@@ -298,9 +298,12 @@ void TestArchivePage::unreadableSettingsAreNotSaved_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("value");
-    QTest::newRow("bool as text") << "archive" << R"("false")";
-    QTest::newRow("int as text") << "kept_days" << R"("30")";
-    QTest::newRow("int past the int range") << "num_limit" << "3000000000";
+    QTest::newRow("bool as text") << "archive"
+                                  << R"("false")";
+    QTest::newRow("int as text") << "kept_days"
+                                 << R"("30")";
+    QTest::newRow("int past the int range") << "num_limit"
+                                            << "3000000000";
     QTest::newRow("member missing") << "compress_archive" << QString();
 }
 
@@ -315,17 +318,18 @@ void TestArchivePage::unreadableSettingsAreNotSaved()
     QString text = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
     if (!value.isEmpty())
         text.replace(0, 1, QStringLiteral("{\"%1\":%2,").arg(member, value));
-    QVERIFY(m_server.AddFixture(
-        {{"api", kArchiveApi},
-         {"method", "GetArchiveSetting"},
-         {"content_type", "application/json"},
-         {"body", QStringLiteral(R"({"success":true,"data":{"log_archive_cfg":%1}})").arg(text)}}));
+    QVERIFY(
+        m_server.AddFixture({{"api", kArchiveApi},
+                             {"method", "GetArchiveSetting"},
+                             {"content_type", "application/json"},
+                             {"body", QStringLiteral(R"({"success":true,"data":{"log_archive_cfg":%1}})").arg(text)}}));
     TestStoreAccess stores(R"({"admin": true})");
     ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     page.resize(900, 600);
     page.show();
     UlvoBottomBar* bar = page.GetPanel()->GetBottomBar();
-    QVERIFY(WaitForPage([&] { return bar->GetStatusWidget()->GetText() == TranslateTextKey("tq_common_error_system"); }));
+    QVERIFY(
+        WaitForPage([&] { return bar->GetStatusWidget()->GetText() == TranslateTextKey("tq_common_error_system"); }));
     QVERIFY(!page.IsLoaded());
     QVERIFY(!bar->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
     page.GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));

@@ -274,7 +274,9 @@ void TestDoorAdvanced::unreadableConfigIsNotSaved()
     QVERIFY(!Tab->GetSaveButton()->isEnabled());
     Tab->Save();
     StoreTest::Settle(200);
-    QVERIFY(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler"), QStringLiteral("SaveLogConfig")).isEmpty());
+    QVERIFY(StoreTest::Server()
+                .Requests(QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler"), QStringLiteral("SaveLogConfig"))
+                .isEmpty());
 }
 
 QObject* NewTestDoorAdvanced()
