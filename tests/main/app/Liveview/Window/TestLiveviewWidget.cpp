@@ -756,8 +756,8 @@ void TestLiveviewWidget::cellsPendingUntilFirstStatus()
 void TestLiveviewWidget::unreadDisplaySettingsAreNotSaved_data()
 {
     QTest::addColumn<QJsonObject>("reply");
-    QTest::newRow("flag as text")
-        << QJsonObject{{"success", true}, {"data", QJsonObject{{"liveview_info", "true"}, {"liveview_fixed_ratio", true}}}};
+    QTest::newRow("flag as text") << QJsonObject{
+        {"success", true}, {"data", QJsonObject{{"liveview_info", "true"}, {"liveview_fixed_ratio", true}}}};
     QTest::newRow("load refused") << QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}};
 }
 
