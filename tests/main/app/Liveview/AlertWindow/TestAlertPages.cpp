@@ -20,6 +20,7 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Widget/UlvoGroupCustomFilter.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QStackedWidget>
@@ -135,6 +136,7 @@ private slots:
     void settingsSaveWithoutChange();
     void settingsPreviewShowsCheckedOnly();
     void settingsRunOutSendsNothing();
+    void settingsFailedSaveStaysDirty_data();
     void settingsFailedSaveStaysDirty();
     void settingsEntryUpdateRefillsRow();
     void settingsKeywordFilter();
@@ -686,11 +688,21 @@ void TestAlertPages::settingsRunOutSendsNothing()
     QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
 }
 
+void TestAlertPages::settingsFailedSaveStaysDirty_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("refused") << R"({"success":false,"error":{"code":105}})";
+    // Of the int kind for the error rule, yet beyond what an int holds: it threw out of the reply.
+    QTest::newRow("error code below the int range") << R"({"success":false,"error":{"code":-3000000000}})";
+}
+
 void TestAlertPages::settingsFailedSaveStaysDirty()
 {
+    QFETCH(QString, reply);
     auto page = LoadedSettings({Entry(1, 1, false)});
     QVERIFY(page);
-    m_Server.Script({{"api", kSettingApi}, {"method", "SaveCamSetting"}, {"error_code", 105}});
+    m_Server.AddFixture(QJsonObject{
+        {"api", kSettingApi}, {"method", "SaveCamSetting"}, {"content_type", "application/json"}, {"body", reply}});
     QSignalSpy announced(page.get(), &LiveviewAlertSettingsWidget::SigAlertSettingsChanged);
     QSignalSpy unmask(page.get(), &LiveviewAlertSettingsWidget::SigUnmask);
     page->GetModel()->setData(page->GetModel()->index(1, 1), true);
@@ -699,6 +711,9 @@ void TestAlertPages::settingsFailedSaveStaysDirty()
     QVERIFY(page->IsDirty());
     QCOMPARE(announced.size(), 0);
     QVERIFY(StatusText0(*page).isEmpty());
+    // The refusal is said.
+    QTRY_VERIFY(UlvoTestMsgBoxes::ShownBox());
+    UlvoTestMsgBoxes::ShownBox()->close();
 }
 
 void TestAlertPages::settingsEntryUpdateRefillsRow()
