@@ -86,12 +86,11 @@ ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTas
             [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_CAMERAS, ok, failure); });
     m_pMgr->ImportAllPage(taskId);
     // The pages show defaults for what they cannot read, and a save sends every page.
-    const QString unreadable = UnreadableTaskMembers(GlobalStore::GetArchivingInfo()
-                                                         ? GlobalStore::GetArchivingInfo()->GetTask(taskId)
-                                                         : Json::Value());
+    const QString unreadable = UnreadableTaskMembers(
+        GlobalStore::GetArchivingInfo() ? GlobalStore::GetArchivingInfo()->GetTask(taskId) : Json::Value());
     if (!unreadable.isEmpty()) {
-        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_ERROR,
-                 "Cannot read the archive task: unreadable members %s", qUtf8Printable(unreadable));
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_ERROR, "Cannot read the archive task: unreadable members %s",
+                 qUtf8Printable(unreadable));
         m_loads.SetFailed(PAGE_TASK);
         m_loads.UpdateBar(GetBottomBar(), BOTTOM_BAR_SAVE);
     }

@@ -542,8 +542,8 @@ void LiveviewAlertSettingsWidget::CallbackSave(bool blSuccess, const Json::Value
     // A failed reply arrives whole: its code sits under "error" (or at the top).
     const Json::Value& error = data.isObject() && data.isMember("error") ? data["error"] : data;
     if (Validate("{type: object, required: {code: int}}", error) == 0)
-        UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(IntInRange(error["code"], 0))), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(IntInRange(error["code"], 0))), MSG_ICON_NONE,
+                                  MSG_BUTTONS_OK, true);
     else
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "The returned value is not valid: %s",
                  JsonToString(data, true).c_str());

@@ -683,10 +683,14 @@ void TestArchivingEditor::unreadableTaskIsNotSaved_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("value");
-    QTest::newRow("port as text") << "port" << R"("5000")";
-    QTest::newRow("start past the int range") << "recStartTm" << "3000000000";
-    QTest::newRow("flag as text") << "blUseRecDet" << R"("false")";
-    QTest::newRow("schedule of another kind") << "recSchedule" << "[]";
+    QTest::newRow("port as text") << "port"
+                                  << R"("5000")";
+    QTest::newRow("start past the int range") << "recStartTm"
+                                              << "3000000000";
+    QTest::newRow("flag as text") << "blUseRecDet"
+                                  << R"("false")";
+    QTest::newRow("schedule of another kind") << "recSchedule"
+                                              << "[]";
 }
 
 // Every page goes back with a save: a stored task the pages cannot read whole is said on the

@@ -6,7 +6,9 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -66,6 +68,8 @@ private slots:
     void editorSendsEditWithoutLayout();
     void editorRefusesInvalidSettingsOnTheHiddenTab();
     void editorFailedSaveStaysDirty();
+    void editorRefusesAnUnreadableDecoder_data();
+    void editorRefusesAnUnreadableDecoder();
 
 private:
     ViewdeckAddWizard* OpenWizard();
@@ -315,6 +319,37 @@ void TestViewdeckForms::failedAddKeepsTheWizardOpen()
     Wizard->SlotFinish();
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
     QCOMPARE(Count(kApi, "Add"), 2);
+}
+
+void TestViewdeckForms::editorRefusesAnUnreadableDecoder_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("address of another kind") << "ip" << QJsonValue(5);
+    QTest::newRow("channels as text") << "maxch" << QJsonValue("16");
+    QTest::newRow("dhcp flag as text") << "dhcp" << QJsonValue("false");
+}
+
+// The editor sends every member back: a decoder record it cannot read opens disabled, says
+// so, and Save sends nothing.
+void TestViewdeckForms::editorRefusesAnUnreadableDecoder()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QJsonArray decoders = SiteDecoders();
+    QJsonObject vault = decoders.at(4).toObject();
+    vault[member] = value;
+    decoders[4] = vault;
+    Rows.reset(new QStandardItemModel);
+    FillModel(*Rows, decoders);
+    QVERIFY(OpenEditor(4));
+    QVERIFY(!Editor->GetTabs()->isEnabled());
+    QVERIFY(!Editor->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_error_system"));
+    Editor->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+    Editor->SlotSave();
+    StoreTest::Settle(200);
+    QCOMPARE(Count(kApi, "Edit"), 0);
 }
 
 void TestViewdeckForms::editorSendsEditWithoutLayout()

@@ -573,7 +573,8 @@ void TestIntercomApp::archiveSave_data()
     QTest::newRow("cap picked") << stored << "30" << true << 10000000 << 1025 << 10000000;
     // The list does not offer it: it goes back as the server has it while the box is untouched.
     QTest::newRow("odd stored cap goes back as stored")
-        << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}} << "31" << false << -1 << 1025 << 5;
+        << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}} << "31" << false << -1 << 1025
+        << 5;
 }
 
 void TestIntercomApp::archiveSave()
@@ -616,8 +617,8 @@ void TestIntercomApp::unreadableArchiveIsNotSaved_data()
     QTest::addColumn<QJsonObject>("stored");
     QTest::newRow("days as text") << QJsonObject{{"kept_days", "30"}, {"limit_by_num", false}, {"num_limit", 10000}};
     QTest::newRow("flag as text") << QJsonObject{{"kept_days", 30}, {"limit_by_num", "false"}, {"num_limit", 10000}};
-    QTest::newRow("cap of another kind")
-        << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", QJsonArray{5}}};
+    QTest::newRow("cap of another kind") << QJsonObject{
+        {"kept_days", 30}, {"limit_by_num", false}, {"num_limit", QJsonArray{5}}};
 }
 
 // A save sends all three settings: a reply the tab cannot read is said on the bar, Save is
