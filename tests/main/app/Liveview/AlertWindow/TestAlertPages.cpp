@@ -134,6 +134,7 @@ private slots:
     void settingsRowsGroupedByDevice();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
+    void settingsUnreadableListIsSaid();
     void settingsPreviewShowsCheckedOnly();
     void settingsRunOutSendsNothing();
     void settingsFailedSaveStaysDirty_data();
@@ -645,6 +646,18 @@ void TestAlertPages::settingsSaveWithoutChange()
     QVERIFY(page);
     page->SlotSave();
     QCOMPARE(StatusText0(*page), GetText(3657));
+    QTest::qWait(200);
+    QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
+}
+
+// A list the page cannot read is said on its bar; nothing of it can be saved.
+void TestAlertPages::settingsUnreadableListIsSaid()
+{
+    auto page = LoadedSettings({Entry(1, 1, true, {{"checked", "true"}})});
+    QVERIFY(page);
+    QCOMPARE(page->GetModel()->rowCount(), 0);
+    QCOMPARE(StatusText0(*page), GetText(3499));
+    page->SlotSave();
     QTest::qWait(200);
     QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
 }
