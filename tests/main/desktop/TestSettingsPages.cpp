@@ -34,6 +34,7 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Log/LogAdvancedWidget.h"
 #include "main/app/Log/LogSendWidget.h"
 #include "main/app/Notification/NotifyAdvancedWidget.h"
@@ -43,6 +44,9 @@
 #include "main/app/System/SysNetworkWidget.h"
 #include "main/app/System/SysTimeWidget.h"
 #include "main/app/Transaction/Archive/TransArchivePage.h"
+#include "main/app/Viewdeck/ViewdeckEditSettings.h"
+#include "main/app/Viewdeck/ViewdeckInfoForm.h"
+#include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/Options/AccountTab.h"
 #include "main/desktop/Options/OptionsWidget.h"
@@ -613,6 +617,81 @@ QList<PageRow> Rows()
          },
          {{"ULVO.Tarnwatch.CMS.SlavehbWizard", "Test", "{}"}},
          [] { return TranslateTextKey("tq_common_sever_conn_failed").split(QLatin1Char('{')).first(); }},
+        {"door log settings", PW_DOOR, "ULVO.Tarnwatch.AxisAcsCtrler", "EnumLogConfig", "ULVO.Tarnwatch.AxisAcsCtrler",
+         "SaveLogConfig", R"({"data":[{"id":"1","log_evt":7,"log_alarm":"00000000000000000000000000000000000000"}]})",
+         R"({"data":[{"id":1,"log_evt":"00000000000000000000000000000000000000",
+                      "log_alarm":"00000000000000000000000000000000000000"}]})",
+         "{}",
+         [](PageRun& run) {
+             if (!OpenAppPage<DoorAdvancedTab>(run, PW_DOOR))
+                 return false;
+             PageOf<DoorAdvancedTab>(run)->Refresh();
+             return true;
+         },
+         [](PageRun& run) {
+             auto* tab = PageOf<DoorAdvancedTab>(run);
+             return tab && tab->GetPendingFlags() == 0 && tab->GetRecords().size() == 1 && !tab->GetCurrentKey().isEmpty();
+         },
+         [](PageRun& run) {
+             auto* tab = PageOf<DoorAdvancedTab>(run);
+             const QModelIndex cell = tab->EventCell(2, DoorAdvancedTab::COL_LOG);
+             tab->GetModel()->setData(cell, true, Qt::DisplayRole);
+             tab->OnLogEventToggled(cell);
+         },
+         [](PageRun& run) {
+             auto* tab = PageOf<DoorAdvancedTab>(run);
+             Click(tab->GetSaveButton());
+             tab->Save();
+         },
+         [](const QJsonObject& params) {
+             const QJsonObject data = params["data"].toObject();
+             return Join({Expect(data["id"].toInt() == 1, "the controller read"),
+                          Expect(data["log_evt"].toString().mid(2, 1) == QLatin1String("1"), "the event ticked"),
+                          Expect(data["log_evt"].toString().size() == 38, "the whole string")});
+         },
+         {{"ULVO.Tarnwatch.AxisAcsCtrler", "Enum", R"({"data":[{"id":1,"name":"Front"}],"total":1})"}}},
+        {"video wall decoder editor", PW_VIEWDECK, "ULVO.Tarnwatch.Viewdeck", "Enum", "ULVO.Tarnwatch.Viewdeck", "Edit",
+         R"({"VD":[{"id":11,"name":"Vault","ip":5,"platform":"RK620","version":"1.2.0-3100","status":0,"enable":"true",
+                    "macAddr":"00:11:32:00:00:11","mask":"255.255.255.0","gateway":"10.0.0.1","maxch":"16",
+                    "capFlags":3000000000,"timezone":"Taipei","language":"enu"}]})",
+         R"({"VD":[{"id":11,"name":"Vault","ip":"10.0.0.35","platform":"RK620","version":"1.2.0-3100","status":0,
+                    "enable":true,"macAddr":"00:11:32:00:00:11","mask":"255.255.255.0","gateway":"10.0.0.1",
+                    "dns":"10.0.0.2","dhcp":false,"maxch":16,"capFlags":3,"timezone":"Taipei","language":"enu",
+                    "lock":false}]})",
+         "{}",
+         [](PageRun& run) {
+             run.app = run.dialog->GetWinMgr()->CreateApp(PW_VIEWDECK, Json::Value());
+             auto* list = qobject_cast<ViewdeckListWidget*>(run.app.data());
+             if (!list || !QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, 15000))
+                 return false;
+             const QModelIndex first = list->GetListView()->model()->index(0, 0);
+             list->GetListView()->setCurrentIndex(first);
+             list->GetListView()->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
+             list->SlotUpdateButtonStatus();
+             list->SlotEditSettings();
+             if (!QTest::qWaitFor([] { return TopLevel<ViewdeckEditSettings>(); }, 5000))
+                 return false;
+             run.page = TopLevel<ViewdeckEditSettings>();
+             return true;
+         },
+         [](PageRun& run) {
+             auto* editor = PageOf<ViewdeckEditSettings>(run);
+             return editor && editor->GetInfoForm()->GetNameEdit()->text() == QLatin1String("Vault");
+         },
+         [](PageRun& run) { PageOf<ViewdeckEditSettings>(run)->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2")); },
+         [](PageRun& run) {
+             auto* editor = PageOf<ViewdeckEditSettings>(run);
+             Click(editor->GetButton(BOTTOM_BAR_SAVE));
+             editor->SlotSave();
+         },
+         [](const QJsonObject& params) {
+             const QJsonObject data = params["data"].toObject();
+             return Join({Expect(data["name"].toString() == QLatin1String("Vault 2"), "the name typed"),
+                          Expect(data["vdId"].toInt() == 11, "the decoder read"),
+                          Expect(data["ip"].toString() == QLatin1String("10.0.0.35"), "the address read"),
+                          Expect(data["platform"].toString() == QLatin1String("RK620"), "the platform read"),
+                          Expect(data["timezone"].toString() == QLatin1String("Taipei"), "the zone read")});
+         }},
     };
 }
 

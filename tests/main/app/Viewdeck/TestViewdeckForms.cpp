@@ -22,6 +22,7 @@
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
+#include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +69,7 @@ private slots:
     void editorSendsEditWithoutLayout();
     void editorRefusesInvalidSettingsOnTheHiddenTab();
     void editorFailedSaveStaysDirty();
+    void editorKeepsAZoneItDoesNotOffer();
     void editorRefusesAnUnreadableDecoder_data();
     void editorRefusesAnUnreadableDecoder();
 
@@ -319,6 +321,24 @@ void TestViewdeckForms::failedAddKeepsTheWizardOpen()
     Wizard->SlotFinish();
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
     QCOMPARE(Count(kApi, "Add"), 2);
+}
+
+// Opened before the zone list came, the editor has no zone to show: a save sends the
+// decoder's own zone back, not an empty one.
+void TestViewdeckForms::editorKeepsAZoneItDoesNotOffer()
+{
+    Controller.reset(new ViewdeckController(nullptr));
+    Json::Value reply(Json::objectValue);
+    reply["VD"] = StoreTest::J(QString::fromUtf8(QJsonDocument(SiteDecoders()).toJson()));
+    Controller->LoadVdListCallback(true, reply);
+    QVERIFY(OpenEditor(4));
+    QCOMPARE(Editor->GetSystemForm()->GetTimezoneBox()->currentIndex(), -1);
+    QSignalSpy saved(Editor.data(), &ViewdeckEditSettings::SigSaveDone);
+    Editor->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.count() == 1; }));
+    const QJsonObject data = Params(kApi, "Edit")[0].toObject()["data"].toObject();
+    QCOMPARE(data["timezone"].toString(), QStringLiteral("Taipei"));
 }
 
 void TestViewdeckForms::editorRefusesAnUnreadableDecoder_data()
