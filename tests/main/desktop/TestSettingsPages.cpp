@@ -269,20 +269,27 @@ QList<PageRow> Rows()
 {
     const QString manualPort = QStringLiteral("192.168.1.20");
     return {
-        {"system network interface editor", PW_SYSTEM, "ULVO.Core.Network.Ethernet", "list",
-         "ULVO.Core.Network.Ethernet", "set",
+        {"system network interface editor",
+         PW_SYSTEM,
+         "ULVO.Core.Network.Ethernet",
+         "list",
+         "ULVO.Core.Network.Ethernet",
+         "set",
          R"([{"ifname":"eth0","type":"lan","use_dhcp":"false","ip":"192.168.1.20","mask":"255.255.255.0",
              "gateway":"192.168.1.1","dns":"192.168.1.1","status":"connected","mtu":"1500","vlan_id":3000000000,
              "enable_vlan":false,"enable_ha_ip":false,"speed":1000,"duplex":true}])",
          R"([{"ifname":"eth0","type":"lan","use_dhcp":false,"ip":"192.168.1.20","mask":"255.255.255.0",
              "gateway":"192.168.1.1","dns":"192.168.1.1","status":"connected","mtu":1500,"vlan_id":0,
              "enable_vlan":false,"enable_ha_ip":false,"is_default_gateway":true,"speed":1000,"duplex":true}])",
-         R"({"redirect":false})", OpenInterfaceEditor,
+         R"({"redirect":false})",
+         OpenInterfaceEditor,
          [](PageRun& run) {
              auto* editor = PageOf<NetworkEditWindow>(run);
              return editor && editor->GetPage()->GetIpEdit()->text() == QLatin1String("192.168.1.20");
          },
-         [](PageRun& run) { PageOf<NetworkEditWindow>(run)->GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8")); },
+         [](PageRun& run) {
+             PageOf<NetworkEditWindow>(run)->GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8"));
+         },
          [](PageRun& run) {
              auto* editor = PageOf<NetworkEditWindow>(run);
              Click(editor->GetButton(BOTTOM_BAR_SAVE));
@@ -297,13 +304,20 @@ QList<PageRow> Rows()
                           Expect(config["is_default_gateway"] == QJsonValue(true), "the gateway flag read")});
          },
          {{"ULVO.Core.Network.Bond", "list", "[]"}}},
-        {"system gateway order", PW_SYSTEM, "ULVO.Core.Network.Router.Gateway.List", "get",
-         "ULVO.Core.Network.Router.Gateway.List", "set",
+        {"system gateway order",
+         PW_SYSTEM,
+         "ULVO.Core.Network.Router.Gateway.List",
+         "get",
+         "ULVO.Core.Network.Router.Gateway.List",
+         "set",
          R"({"configs":[{"ifname":5,"gateway":"192.168.1.1","priority":"0"},{"gateway":7,"priority":3000000000}]})",
          R"({"configs":[{"ifname":"eth0","gateway":"192.168.1.1","priority":0},
                         {"ifname":"bond0","gateway":"10.10.0.1","priority":1}]})",
-         "{}", OpenServiceOrder,
-         [](PageRun& run) { return PageOf<NetworkServiceOrder>(run) && PageOf<NetworkServiceOrder>(run)->GetModel()->rowCount() == 2; },
+         "{}",
+         OpenServiceOrder,
+         [](PageRun& run) {
+             return PageOf<NetworkServiceOrder>(run) && PageOf<NetworkServiceOrder>(run)->GetModel()->rowCount() == 2;
+         },
          [](PageRun& run) {
              auto* order = PageOf<NetworkServiceOrder>(run);
              order->GetTable()->selectRow(1);
@@ -311,7 +325,8 @@ QList<PageRow> Rows()
          },
          [](PageRun& run) { Click(PageOf<NetworkServiceOrder>(run)->GetButton(BOTTOM_BAR_OK)); },
          [](const QJsonObject& params) {
-             return Join({Expect(params["ifnames"].toArray() == QJsonArray({"bond0", "eth0"}), "the moved order of the names read"),
+             return Join({Expect(params["ifnames"].toArray() == QJsonArray({"bond0", "eth0"}),
+                                 "the moved order of the names read"),
                           Expect(params["iptype"].toString() == QLatin1String("ipv4"), "the address type")});
          },
          {{"ULVO.Core.Network.Ethernet", "list",
@@ -324,13 +339,14 @@ QList<PageRow> Rows()
          R"([{"data":{"zonedata":[{"display":"Amsterdam","value":"Amsterdam"},{"display":"Taipei","value":"Taipei"}]}},
              {"data":{"date":"2026/1/5","hour":9,"minute":5,"second":0,"timezone":"Amsterdam","enable_ntp":"ntp",
                       "server":"ntp.example.lan"}}])",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<SysTimeWidget>(run, PW_SYSTEM); },
+         "{}", [](PageRun& run) { return OpenAppPage<SysTimeWidget>(run, PW_SYSTEM); },
          [](PageRun& run) {
              auto* tab = PageOf<SysTimeWidget>(run);
              return tab && !tab->IsFirstLoadPending() && tab->GetZoneCombo()->count() == 2;
          },
-         [](PageRun& run) { PageOf<SysTimeWidget>(run)->GetZoneCombo()->SetCurrentByStringData(QStringLiteral("Taipei"), -1); },
+         [](PageRun& run) {
+             PageOf<SysTimeWidget>(run)->GetZoneCombo()->SetCurrentByStringData(QStringLiteral("Taipei"), -1);
+         },
          [](PageRun& run) {
              auto* tab = PageOf<SysTimeWidget>(run);
              Click(tab->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
@@ -338,9 +354,10 @@ QList<PageRow> Rows()
          },
          [](const QJsonObject& params) {
              const QJsonObject setting = params["TimeSetting"].toObject();
-             return Join({Expect(setting["timezone"].toString() == QLatin1String("Taipei"), "the zone chosen"),
-                          Expect(setting["enable_ntp"].toString() == QLatin1String("ntp"), "the way of keeping time read"),
-                          Expect(setting["server"].toString() == QLatin1String("ntp.example.lan"), "the server read")});
+             return Join(
+                 {Expect(setting["timezone"].toString() == QLatin1String("Taipei"), "the zone chosen"),
+                  Expect(setting["enable_ntp"].toString() == QLatin1String("ntp"), "the way of keeping time read"),
+                  Expect(setting["server"].toString() == QLatin1String("ntp.example.lan"), "the server read")});
          }},
         {"live view alert advanced settings", PW_LIVEVIEW, "ULVO.Tarnwatch.Alert.Setting", "GetAdvSetting",
          "ULVO.Tarnwatch.Alert.Setting", "SetAdvSetting",
@@ -370,9 +387,11 @@ QList<PageRow> Rows()
              {"logGrp":2,"TQLogType":3000000000,"logTypeKey":"msg_cam_deleted"}])",
          R"([{"logGrp":2,"TQLogType":7,"enable":true,"logTypeKey":"msg_cam_conn_lost"},
              {"logGrp":2,"TQLogType":8,"enable":false,"logTypeKey":"msg_cam_deleted"}])",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<LogAdvancedWidget>(run, PW_LOG); },
-         [](PageRun& run) { return PageOf<LogAdvancedWidget>(run) && PageOf<LogAdvancedWidget>(run)->FindKeyRow(QStringLiteral("2_7")) >= 0; },
+         "{}", [](PageRun& run) { return OpenAppPage<LogAdvancedWidget>(run, PW_LOG); },
+         [](PageRun& run) {
+             return PageOf<LogAdvancedWidget>(run) &&
+                    PageOf<LogAdvancedWidget>(run)->FindKeyRow(QStringLiteral("2_7")) >= 0;
+         },
          [](PageRun& run) {
              auto* page = PageOf<LogAdvancedWidget>(run);
              const int row = page->FindKeyRow(QStringLiteral("2_7"));
@@ -396,10 +415,14 @@ QList<PageRow> Rows()
          R"({"log_archive_cfg":{"kept_days":30,"limit_by_size":true,"size_limit_mb":512,"limit_by_num":true,
              "num_limit":10000,"archive":false,"archive_path":"","archive_in_text":true,"compress_archive":false,
              "archive_path_valid":true}})",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_LOG); },
-         [](PageRun& run) { return PageOf<ArchiveSettingPage>(run) && PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30"); },
-         [](PageRun& run) { PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31")); },
+         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_LOG); },
+         [](PageRun& run) {
+             return PageOf<ArchiveSettingPage>(run) &&
+                    PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30");
+         },
+         [](PageRun& run) {
+             PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));
+         },
          [](PageRun& run) {
              auto* page = PageOf<ArchiveSettingPage>(run);
              Click(page->GetPanel()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
@@ -416,9 +439,11 @@ QList<PageRow> Rows()
          R"({"logSendCfg":{"enable_send":"true","destination_ip":5,"port":"514","protocol":"udp","format":"bsd"}})",
          R"({"logSendCfg":{"enable_send":true,"destination_ip":"10.0.0.9","port":514,"protocol":"udp","format":"BSD",
              "enable_ssl":false}})",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<LogSendWidget>(run, PW_LOG); },
-         [](PageRun& run) { return PageOf<LogSendWidget>(run) && PageOf<LogSendWidget>(run)->GetDestinationEdit()->text() == QLatin1String("10.0.0.9"); },
+         "{}", [](PageRun& run) { return OpenAppPage<LogSendWidget>(run, PW_LOG); },
+         [](PageRun& run) {
+             return PageOf<LogSendWidget>(run) &&
+                    PageOf<LogSendWidget>(run)->GetDestinationEdit()->text() == QLatin1String("10.0.0.9");
+         },
          [](PageRun& run) { PageOf<LogSendWidget>(run)->GetPortEdit()->setText(QStringLiteral("515")); },
          [](PageRun& run) {
              auto* page = PageOf<LogSendWidget>(run);
@@ -438,10 +463,14 @@ QList<PageRow> Rows()
          R"({"log_archive_cfg":{"kept_days":30,"limit_by_size":false,"size_limit_mb":512,"limit_by_num":true,
              "num_limit":10000,"archive":false,"archive_path":"","archive_in_text":false,"compress_archive":false,
              "archive_path_valid":true}})",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_IOMODULE); },
-         [](PageRun& run) { return PageOf<ArchiveSettingPage>(run) && PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30"); },
-         [](PageRun& run) { PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("45")); },
+         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_IOMODULE); },
+         [](PageRun& run) {
+             return PageOf<ArchiveSettingPage>(run) &&
+                    PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30");
+         },
+         [](PageRun& run) {
+             PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("45"));
+         },
          [](PageRun& run) {
              auto* page = PageOf<ArchiveSettingPage>(run);
              Click(page->GetPanel()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
@@ -453,8 +482,12 @@ QList<PageRow> Rows()
                           Expect(cfg["size_limit_mb"].toInt() == 512, "the size read"),
                           Expect(cfg["num_limit"].toInt() == 10000, "the count read")});
          }},
-        {"transaction archive settings", PW_TRANSACTION, "ULVO.Tarnwatch.Transactions.Transaction", "GetArchiveConf",
-         "ULVO.Tarnwatch.Transactions.Transaction", "SetArchiveConf",
+        {"transaction archive settings",
+         PW_TRANSACTION,
+         "ULVO.Tarnwatch.Transactions.Transaction",
+         "GetArchiveConf",
+         "ULVO.Tarnwatch.Transactions.Transaction",
+         "SetArchiveConf",
          R"({"log_archive_cfg":{"log_kept_days":"30","video_kept_days":14,"size_limit_gb":3000000000,
              "limit_by_size":"false","archive":false,"archive_in_text":false,"compress_archive":false}})",
          R"({"log_archive_cfg":{"log_kept_days":30,"video_kept_days":14,"size_limit_gb":100,"limit_by_size":false,
@@ -487,9 +520,11 @@ QList<PageRow> Rows()
          R"({"blEnableAutoFailover":true,"disconTm":600,"checkStorageErr":true,"storageErrCond":0,
              "checkTQPkgSts":false,"checkTQUninstall":true,"checkTQDisable":false,"blEnableAutoRestore":false,
              "camCap":1,"synRecording":false})",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<CMSFailoverSettingWidget>(run, PW_CMS); },
-         [](PageRun& run) { return PageOf<CMSFailoverSettingWidget>(run) && PageOf<CMSFailoverSettingWidget>(run)->GetDisconnectEdit()->text() == QLatin1String("10"); },
+         "{}", [](PageRun& run) { return OpenAppPage<CMSFailoverSettingWidget>(run, PW_CMS); },
+         [](PageRun& run) {
+             return PageOf<CMSFailoverSettingWidget>(run) &&
+                    PageOf<CMSFailoverSettingWidget>(run)->GetDisconnectEdit()->text() == QLatin1String("10");
+         },
          [](PageRun& run) { PageOf<CMSFailoverSettingWidget>(run)->GetFailbackCheck()->setChecked(true); },
          [](PageRun& run) {
              auto* page = PageOf<CMSFailoverSettingWidget>(run);
@@ -508,10 +543,14 @@ QList<PageRow> Rows()
              "CompactMsgInterval":3000000000,"blHollexJoinCMS":false})",
          R"({"blSyncHollexNotify":false,"blCompactMsg":true,"tq_pkg_name":"Tarnwatch","company_name":"Ulvomark",
              "CompactMsgInterval":120,"blHollexJoinCMS":false,"blFirstOpen":false})",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<NotifyAdvancedWidget>(run, PW_NOTIFICATION); },
-         [](PageRun& run) { return PageOf<NotifyAdvancedWidget>(run) && PageOf<NotifyAdvancedWidget>(run)->GetCompanyEdit()->text() == QLatin1String("Ulvomark"); },
-         [](PageRun& run) { PageOf<NotifyAdvancedWidget>(run)->GetCompanyEdit()->setText(QStringLiteral("Ulvomark BV")); },
+         "{}", [](PageRun& run) { return OpenAppPage<NotifyAdvancedWidget>(run, PW_NOTIFICATION); },
+         [](PageRun& run) {
+             return PageOf<NotifyAdvancedWidget>(run) &&
+                    PageOf<NotifyAdvancedWidget>(run)->GetCompanyEdit()->text() == QLatin1String("Ulvomark");
+         },
+         [](PageRun& run) {
+             PageOf<NotifyAdvancedWidget>(run)->GetCompanyEdit()->setText(QStringLiteral("Ulvomark BV"));
+         },
          [](PageRun& run) { PageOf<NotifyAdvancedWidget>(run)->SlotSave(); },
          [](const QJsonObject& params) {
              return Join({Expect(params["company_name"].toString() == QLatin1String("Ulvomark BV"), "the name typed"),
@@ -533,7 +572,9 @@ QList<PageRow> Rows()
              auto* window = PageOf<OptionsWidget>(run);
              return window && window->GetAccountTab()->GetDescriptionEdit()->text() == QLatin1String("Night shift");
          },
-         [](PageRun& run) { PageOf<OptionsWidget>(run)->GetAccountTab()->GetDescriptionEdit()->setText(QStringLiteral("Day shift")); },
+         [](PageRun& run) {
+             PageOf<OptionsWidget>(run)->GetAccountTab()->GetDescriptionEdit()->setText(QStringLiteral("Day shift"));
+         },
          [](PageRun& run) { PageOf<OptionsWidget>(run)->SlotSave(); },
          [](const QJsonObject& params) {
              return Join({Expect(params["userDesc"].toString() == QLatin1String("Day shift"), "the description typed"),
@@ -567,13 +608,18 @@ QList<PageRow> Rows()
              window->SlotSave();
          },
          [](const QJsonObject& params) {
-             return Join({Expect(params["id"].toInt() == 5, "the task"),
-                          Expect(params["bandwidthLimit1"].toInt() == 2048, "the first limit read"),
-                          Expect(params["bandwidthLimit2"].toInt() == 256, "the second limit typed"),
-                          Expect(params["bwSchedule"].toString() == QString(336, QLatin1Char('4')), "the schedule read")});
+             return Join(
+                 {Expect(params["id"].toInt() == 5, "the task"),
+                  Expect(params["bandwidthLimit1"].toInt() == 2048, "the first limit read"),
+                  Expect(params["bandwidthLimit2"].toInt() == 256, "the second limit typed"),
+                  Expect(params["bwSchedule"].toString() == QString(336, QLatin1Char('4')), "the schedule read")});
          }},
-        {"cms recording server editor", PW_CMS, "ULVO.Tarnwatch.CMS.SlavehbWizard", "Load",
-         "ULVO.Tarnwatch.CMS.SlavehbWizard", "Save",
+        {"cms recording server editor",
+         PW_CMS,
+         "ULVO.Tarnwatch.CMS.SlavehbWizard",
+         "Load",
+         "ULVO.Tarnwatch.CMS.SlavehbWizard",
+         "Save",
          R"({"slavehbId":"3","slavehbName":"Store 3","slavehbModel":"HB-8","slavehbVersion":"9.1",
              "slavehbEnable":"1","slavehbCamCnt":4,"slavehbIP":"127.0.0.2","slavehbPort":3000000000,
              "adminUsername":"admin","adminPasswd":"","connectType":0,"useHttps":"false"})",
@@ -617,8 +663,13 @@ QList<PageRow> Rows()
          },
          {{"ULVO.Tarnwatch.CMS.SlavehbWizard", "Test", "{}"}},
          [] { return TranslateTextKey("tq_common_sever_conn_failed").split(QLatin1Char('{')).first(); }},
-        {"door log settings", PW_DOOR, "ULVO.Tarnwatch.AxisAcsCtrler", "EnumLogConfig", "ULVO.Tarnwatch.AxisAcsCtrler",
-         "SaveLogConfig", R"({"data":[{"id":"1","log_evt":7,"log_alarm":"00000000000000000000000000000000000000"}]})",
+        {"door log settings",
+         PW_DOOR,
+         "ULVO.Tarnwatch.AxisAcsCtrler",
+         "EnumLogConfig",
+         "ULVO.Tarnwatch.AxisAcsCtrler",
+         "SaveLogConfig",
+         R"({"data":[{"id":"1","log_evt":7,"log_alarm":"00000000000000000000000000000000000000"}]})",
          R"({"data":[{"id":1,"log_evt":"00000000000000000000000000000000000000",
                       "log_alarm":"00000000000000000000000000000000000000"}]})",
          "{}",
@@ -630,7 +681,8 @@ QList<PageRow> Rows()
          },
          [](PageRun& run) {
              auto* tab = PageOf<DoorAdvancedTab>(run);
-             return tab && tab->GetPendingFlags() == 0 && tab->GetRecords().size() == 1 && !tab->GetCurrentKey().isEmpty();
+             return tab && tab->GetPendingFlags() == 0 && tab->GetRecords().size() == 1 &&
+                    !tab->GetCurrentKey().isEmpty();
          },
          [](PageRun& run) {
              auto* tab = PageOf<DoorAdvancedTab>(run);
@@ -678,7 +730,9 @@ QList<PageRow> Rows()
              auto* editor = PageOf<ViewdeckEditSettings>(run);
              return editor && editor->GetInfoForm()->GetNameEdit()->text() == QLatin1String("Vault");
          },
-         [](PageRun& run) { PageOf<ViewdeckEditSettings>(run)->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2")); },
+         [](PageRun& run) {
+             PageOf<ViewdeckEditSettings>(run)->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+         },
          [](PageRun& run) {
              auto* editor = PageOf<ViewdeckEditSettings>(run);
              Click(editor->GetButton(BOTTOM_BAR_SAVE));
@@ -724,16 +778,19 @@ class TestSettingsPages : public QObject
     bool Answer(const SettingsPagesTest::PageRow& row, const char* loadData)
     {
         const QByteArray data = QByteArray(loadData).replace("%SCHEDULE%", QByteArray(336, '4'));
-        bool ok = m_server.Script(QJsonObject{{"api", row.loadApi},
-                                              {"method", row.loadMethod},
-                                              {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(data)}}}}) &&
-                  m_server.Script(QJsonObject{{"api", row.saveApi},
-                                              {"method", row.saveMethod},
-                                              {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(row.saveData)}}}});
+        bool ok = m_server.Script(QJsonObject{
+                      {"api", row.loadApi},
+                      {"method", row.loadMethod},
+                      {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(data)}}}}) &&
+                  m_server.Script(QJsonObject{
+                      {"api", row.saveApi},
+                      {"method", row.saveMethod},
+                      {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(row.saveData)}}}});
         for (const auto& extra : row.extra)
-            ok = ok && m_server.Script(QJsonObject{{"api", extra[0]},
-                                                   {"method", extra[1]},
-                                                   {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(extra[2])}}}});
+            ok = ok && m_server.Script(QJsonObject{
+                           {"api", extra[0]},
+                           {"method", extra[1]},
+                           {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(extra[2])}}}});
         return ok;
     }
 
@@ -745,8 +802,8 @@ class TestSettingsPages : public QObject
 private slots:
     void initTestCase()
     {
-        m_server.SetExtraArguments(
-            {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", SettingsPagesTest::kDemoPassword});
+        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password",
+                                    SettingsPagesTest::kDemoPassword});
         QVERIFY2(m_server.Start(), m_server.ErrorText());
         ClientSettings settings;
         settings.UseTestUpdateServer = false;
