@@ -53,6 +53,9 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "main/desktop/TaskQueue/TaskQueueAdvancedWidget.h"
+#include "main/desktop/TaskQueue/TaskQueueAllWidget.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
@@ -702,6 +705,45 @@ QList<PageRow> Rows()
                           Expect(data["log_evt"].toString().size() == 38, "the whole string")});
          },
          {{"ULVO.Tarnwatch.AxisAcsCtrler", "Enum", R"({"data":[{"id":1,"name":"Front"}],"total":1})"}}},
+        {"task queue message settings", PW_NOT_PINNABLE, "ULVO.Tarnwatch.TaskQueue", "GetSetting",
+         "ULVO.Tarnwatch.TaskQueue", "SetSetting",
+         R"([{"logTypeKey":"msg_cam_conn_lost","logGrp":-3000000000,"blShow":true},
+             {"logTypeKey":"msg_cam_deleted","logGrp":2,"blShow":"false"}])",
+         R"([{"logTypeKey":"msg_cam_conn_lost","logGrp":2,"blShow":true},
+             {"logTypeKey":"msg_cam_deleted","logGrp":2,"blShow":false}])",
+         "{}",
+         [](PageRun& run) {
+             auto* queue = run.dialog->findChild<TaskQueue*>();
+             if (!queue)
+                 return false;
+             queue->SlotShowAll(false);
+             if (!QTest::qWaitFor([] { return TopLevel<TaskQueueAllWidget>(); }, 5000))
+                 return false;
+             TaskQueueAdvancedWidget* page = TopLevel<TaskQueueAllWidget>()->GetSettingsPage();
+             ShowPage(page);
+             run.page = page;
+             return true;
+         },
+         [](PageRun& run) {
+             return PageOf<TaskQueueAdvancedWidget>(run) &&
+                    PageOf<TaskQueueAdvancedWidget>(run)->GetSettings().size() == 2;
+         },
+         [](PageRun& run) {
+             QStandardItemModel* model = PageOf<TaskQueueAdvancedWidget>(run)->GetModel();
+             for (int row = 0; row < model->rowCount(); ++row)
+                 if (model->index(row, 0).data().toString() == QLatin1String("msg_cam_conn_lost"))
+                     model->setData(model->index(row, 1), false);
+         },
+         [](PageRun& run) { Click(PageOf<TaskQueueAdvancedWidget>(run)->GetSaveButton()); },
+         [](const QJsonObject& params) {
+             QMap<QString, bool> shown;
+             for (const QJsonValue& element : params["data"].toArray())
+                 shown.insert(element.toObject()["logTypeKey"].toString(), element.toObject()["blShow"].toBool());
+             return Join(
+                 {Expect(shown.size() == 2, "every setting read"),
+                  Expect(shown.value(QStringLiteral("msg_cam_conn_lost"), true) == false, "the setting ticked off"),
+                  Expect(shown.value(QStringLiteral("msg_cam_deleted"), true) == false, "the setting read")});
+         }},
         {"video wall decoder editor", PW_VIEWDECK, "ULVO.Tarnwatch.Viewdeck", "Enum", "ULVO.Tarnwatch.Viewdeck", "Edit",
          R"({"VD":[{"id":11,"name":"Vault","ip":5,"platform":"RK620","version":"1.2.0-3100","status":0,"enable":"true",
                     "macAddr":"00:11:32:00:00:11","mask":"255.255.255.0","gateway":"10.0.0.1","maxch":"16",
