@@ -6,7 +6,6 @@
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
-#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -166,17 +165,8 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
         if (entry.isNull())
             continue;
         DIFieldSet* set = m_fieldSets.at(i);
-        // A save sends an input's name and states back: one that cannot be read stays out of
-        // reach rather than going back as its default.
-        UlvoMemberReader read(entry);
-        read.BoolOrNumber("keep", false);
-        read.Int("normal", 0);
-        read.Text("name", false);
-        set->setEnabled(read.IsReadable());
-        if (!read.IsReadable()) {
-            LogUnreadableReply(DebugLogger::CAMERA, "digital input settings", read);
+        if (!EnableIfReadable(set, entry, "digital input settings", {"keep"}, {"normal"}, {"name"}))
             unreadable = true;
-        }
         QString title = TranslateTextKey("camera_abbre_camera_digital_input");
         if (m_blMultiDI)
             title += QStringLiteral(" %1").arg(i + 1);

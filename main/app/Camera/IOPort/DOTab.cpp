@@ -9,7 +9,6 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "lib/Network/DestructibleJson.h"
-#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -190,18 +189,9 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
         if (entry.isNull())
             continue;
         DOFieldSet* set = m_fieldSets.at(i);
-        // A save sends an output's name and states back: one that cannot be read stays out of
-        // reach rather than going back as its default.
-        UlvoMemberReader read(entry);
-        for (const char* name : {"keep_setting", "trigger_state", "relay_port"})
-            read.BoolOrNumber(name, false);
-        read.Int("normal_state", 0);
-        read.Text("name", false);
-        set->setEnabled(read.IsReadable());
-        if (!read.IsReadable()) {
-            LogUnreadableReply(DebugLogger::CAMERA, "digital output settings", read);
+        if (!EnableIfReadable(set, entry, "digital output settings", {"keep_setting", "trigger_state", "relay_port"},
+                              {"normal_state"}, {"name"}))
             unreadable = true;
-        }
         const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
         const int normal = GetJsonIntInRange(entry, "normal_state", 0);
         const bool trigger = GetJsonBool(entry, "trigger_state", false);
