@@ -12,6 +12,7 @@
 #include "gui/Category/LogArchiveFieldSet.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Grid/UlvoTable.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -15,6 +15,7 @@
 
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 

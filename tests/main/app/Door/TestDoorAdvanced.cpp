@@ -7,6 +7,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"

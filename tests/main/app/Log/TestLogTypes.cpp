@@ -1,6 +1,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"

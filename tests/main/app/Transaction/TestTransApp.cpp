@@ -1,6 +1,7 @@
 // The app window's tabs, mask and privilege, the archive settings page's request chain, limits,
 // failed load and migration, and the transactions player's play without a recording.
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
