@@ -14,6 +14,8 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
+#include "lib/Json/UlvoMemberReader.h"
+#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -212,6 +214,7 @@ void ArchiveSettingPage::SlotDenyUpdateCateg()
 
 void ArchiveSettingPage::SlotLoad()
 {
+    m_load.SetPending(PAGE_SETTINGS);
     emit SigMaskAll(false);
     m_pPanel->ShowStatusByCode(STATUS_LOADING);
     SendWebApi(m_strApi, m_strGetMethod, m_nVersion, m_nServerId, Json::Value(), DestructiblePtr(),
@@ -223,10 +226,31 @@ void ArchiveSettingPage::LoadBack(bool ok, const Json::Value& data, const Json::
     emit SigUnmaskAll();
     m_pPanel->ClearStatusAfter(0);
     if (!ok || !data.isObject() || !data.isMember("log_archive_cfg")) {
+        m_load.SetFailed(PAGE_SETTINGS, ok ? QString() : GetErrorMsg(data));
+        m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
         ShowErrorMsgBox(this, data);
         return;
     }
     const Json::Value& settings = data["log_archive_cfg"];
+    // Every setting goes back with a save: one that cannot be read would go back as the
+    // field's default, so nothing of such a reply is shown or saved.
+    UlvoMemberReader read(settings);
+    read.Require({"archive", "archive_path", "archive_in_text", "compress_archive", "kept_days", "limit_by_size",
+                  "size_limit_mb", "limit_by_num", "num_limit"});
+    for (const char* name :
+         {"archive", "archive_in_text", "compress_archive", "archive_path_valid", "limit_by_size", "limit_by_num"})
+        read.BoolOrNumber(name, false);
+    for (const char* name : {"kept_days", "size_limit_mb", "num_limit"})
+        read.Int(name, 0);
+    read.Text("archive_path", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::UI, "archive settings", read);
+        m_load.SetFailed(PAGE_SETTINGS);
+        m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
+        return;
+    }
+    m_load.SetLoaded(PAGE_SETTINGS);
+    m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
     m_pFieldSet->SetSettingsJson(settings);
     m_pArchiveBox->setChecked(GetJsonBool(settings, "archive", false));
     m_pFolderEdit->setText(QString::fromStdString(GetJsonString(settings, "archive_path", "")));
@@ -246,6 +270,8 @@ void ArchiveSettingPage::SlotSave()
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_WARN, "No server chosen, archive settings not saved");
         return;
     }
+    if (m_load.RefuseSave(m_pPanel->GetBottomBar(), 0))
+        return;
     const bool archive = m_pArchiveBox->isChecked();
     if (archive && m_pFolderEdit->text().isEmpty())
         m_pFolderEdit->Validate();

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -17,7 +18,8 @@ class UlvoLineEdit;
 
 // The log archive settings tab of the log viewer (ULVO.Tarnwatch.Log v3) and of the I/O
 // module app (ULVO.Tarnwatch.IOModule v1): rotation limits and the archive destination of
-// one recording server, chosen in a server list on the central host. GUI thread only.
+// one recording server, chosen in a server list on the central host. Settings that could not
+// be loaded or read whole are said on the bar and cannot be saved. GUI thread only.
 class ArchiveSettingPage : public QWidget, public UlvoRevertable, public UlvoCategoryDelegate
 {
     Q_OBJECT
@@ -49,6 +51,8 @@ public:
     UlvoButton* GetBrowseButton() const { return m_pBrowseButton; }
     UlvoCheckBox* GetTextFormatBox() const { return m_pTextFormatBox; }
     UlvoCheckBox* GetCompressBox() const { return m_pCompressBox; }
+    // The chosen server's settings were read whole, so Save sends them with the edits.
+    bool IsLoaded() const { return m_load.CanSave(); }
 
 signals:
     void SigMaskAll(bool);
@@ -77,6 +81,8 @@ private:
     QString m_strGetMethod;
     QString m_strSetMethod;
     int m_nServerId = -1;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     UlvoCategory* m_pCategory = nullptr;
     UlvoCategoryPage* m_pCategoryPage = nullptr;
     ScrollAreaButtonPanel* m_pPanel = nullptr;

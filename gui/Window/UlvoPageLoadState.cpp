@@ -1,5 +1,6 @@
 #include "gui/Window/UlvoPageLoadState.h"
 
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
@@ -79,6 +80,19 @@ bool UlvoPageLoadState::RefuseSave(UlvoBottomBar* bar, int clearAfterMs) const
     if (bar)
         bar->ShowWarningStatus(WhyNoSave(), clearAfterMs);
     return true;
+}
+
+void UlvoPageLoadState::UpdateBar(UlvoBottomBar* bar, int saveButtonId) const
+{
+    if (!bar)
+        return;
+    if (QWidget* save = bar->GetButton(saveButtonId))
+        save->setEnabled(CanSave());
+    for (const Entry& entry : m_pages)
+        if (entry.state == STATE_FAILED) {
+            bar->ShowWarningStatus(WhyNoSave(), 0);
+            return;
+        }
 }
 
 bool UlvoPageLoadState::RefuseSaveInBox(QWidget* parent) const

@@ -45,6 +45,10 @@ public:
     // The same for pages without a bar of their own: WhyNoSave in an OK message box over
     // the parent.
     bool RefuseSaveInBox(QWidget* parent) const;
+    // Brings a bar in line with the state: its Save button (by its id) is enabled only while
+    // Save may go, and a failed page's reason stays on the bar until the next status, so
+    // every page whose settings could not be read says it the same way.
+    void UpdateBar(UlvoBottomBar* bar, int saveButtonId) const;
 
 private:
     struct Entry

@@ -42,6 +42,14 @@ void UlvoMemberReader::MarkUnreadable(const char* name)
                                           : m_path + QLatin1Char('.') + QString::fromUtf8(name));
 }
 
+void UlvoMemberReader::Require(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (!Has(name))
+            m_unreadable->append((m_path.isEmpty() ? QString() : m_path + QLatin1Char('.')) + QString::fromUtf8(name) +
+                                 QStringLiteral(" (missing)"));
+}
+
 bool UlvoMemberReader::Bool(const char* name, bool fallback)
 {
     const Json::Value* value = Member(name);

@@ -3,15 +3,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 // Reads the members of one reply (or stored record, or list element) that a page shows
-// and saves back. A member that is missing (or null) takes its default. One that is there
-// but cannot be read (of another kind, or a number beyond the type's range) takes the
-// default as well and makes the whole reply unreadable: the page must then say so instead
-// of showing defaults as the server's values and saving them back. Nothing throws. Text is
-// trimmed unless asked otherwise. A plain value; the reader of an object member shares its
-// parent's verdict and must not outlive the value it reads.
+// and saves back. A member that is missing (or null) takes its default, unless the page
+// requires it. One that is there but cannot be read (of another kind, or a number beyond
+// the type's range) takes the default as well and makes the whole reply unreadable: the
+// page must then say so instead of showing defaults as the server's values and saving them
+// back. Nothing throws. Text is trimmed unless asked otherwise. A plain value; the reader of
+// an object member shares its parent's verdict and must not outlive the value it reads.
 class UlvoMemberReader
 {
 public:
@@ -20,6 +21,9 @@ public:
 
     // The member is there and not null.
     bool Has(const char* name) const { return Member(name) != nullptr; }
+    // Members the page sends back as it read them: a missing one makes the reply unreadable
+    // too, since its default would go back in place of the server's value.
+    void Require(std::initializer_list<const char*> names);
     bool Bool(const char* name, bool fallback);
     // A bool, or a number read as one (0 is false), for members that servers send either way.
     bool BoolOrNumber(const char* name, bool fallback);

@@ -1,6 +1,5 @@
 #include "main/app/Archiving/BandwidthControlApp.h"
 
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -9,6 +8,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -152,12 +152,23 @@ void BandwidthControlApp::LoadTask()
 {
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
     const Json::Value task = store ? store->GetTask(m_nTaskId) : Json::Value();
-    auto readInt = [&task](const char* name) { return GetJsonIntInRange(task, name, 0); };
-    m_pLimit1->setText(QString::number(readInt("bandwidthLimit1")));
-    m_pLimit2->setText(QString::number(readInt("bandwidthLimit2")));
-    const QString schedule = task.isObject() && task.isMember("bwSchedule") && task["bwSchedule"].isString()
-                                 ? QString::fromStdString(task["bwSchedule"].asString())
-                                 : QString();
+    // The save sends both limits and the whole grid: a task whose limits or schedule cannot
+    // be read (of another kind, wider than an int, or missing) opens empty and cannot be
+    // saved, rather than showing 0 and sending it back.
+    UlvoMemberReader read(task);
+    read.Require({"bandwidthLimit1", "bandwidthLimit2", "bwSchedule"});
+    const int limit1 = read.Int("bandwidthLimit1", 0);
+    const int limit2 = read.Int("bandwidthLimit2", 0);
+    const QString schedule = read.Text("bwSchedule", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::ARCHIVING, "archive task's bandwidth control", read);
+        m_load.SetFailed(PAGE_TASK);
+        m_load.UpdateBar(GetBottomBar(), kButtonSave);
+        CommitAll();
+        return;
+    }
+    m_pLimit1->setText(QString::number(limit1));
+    m_pLimit2->setText(QString::number(limit2));
     // A half hour the string does not reach is shown as never set.
     QList<QList<int>> week = ParseScheduleString(ScheduleForGrid(schedule));
     for (QList<int>& day : week)
@@ -182,6 +193,8 @@ bool BandwidthControlApp::IsDirty()
 
 void BandwidthControlApp::SlotSave()
 {
+    if (m_load.RefuseSaveInBox(this))
+        return;
     if (!IsDirty()) {
         ShowWarningByCode(kStatusNoChange, 0);
         return;

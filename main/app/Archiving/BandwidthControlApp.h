@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/Camera/Schedule/ScheduleLegends.h"
@@ -18,8 +19,9 @@ public:
 };
 
 // How fast one archive task may pull: two speed limits in KB/s and a weekly grid of which
-// applies when. Saves only the task id, the limits and "bwSchedule"; one window per task,
-// closed when its task is deleted. GUI thread; deleted when closed.
+// applies when. Saves only the task id, the limits and "bwSchedule"; a task whose limits or
+// schedule cannot be read opens empty and saves nothing. One window per task, closed when
+// its task is deleted. GUI thread; deleted when closed.
 class BandwidthControlApp : public UlvoWindow
 {
     Q_OBJECT
@@ -42,6 +44,7 @@ public:
     BandwidthControlLegend* GetLegend() const { return m_pLegend; }
     UlvoLoadingMask* GetCompletedMask() const { return m_pMask; }
     bool IsDirty();
+    bool IsTaskUnreadable() const { return m_load.IsFailed(PAGE_TASK); }
 
     void SaveBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
 
@@ -56,6 +59,9 @@ protected:
 private:
     void LoadTask();
     void CommitAll();
+
+    enum Page { PAGE_TASK };
+    UlvoPageLoadState m_load;
 
     int m_nTaskId;
     UlvoLineEdit* m_pLimit1;

@@ -249,9 +249,21 @@ void LogAdvancedWidget::GetAdvListCallback(bool ok, const Json::Value& data, con
         if (m_pTree && mod->GetServerId() != m_nCurrentServer)
             m_pTree->SelectByKey(QString::number(m_nCurrentServer), false);
     } else {
-        const LogTypeMap fresh = ReadLogTypeItems(data, [](int logGrp) {
-            ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_NOTICE, "Invalid log group %d.", logGrp);
-        });
+        QString unreadable;
+        const LogTypeMap fresh = ReadLogTypeItems(
+            data,
+            [](int logGrp) { ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_NOTICE, "Invalid log group %d.", logGrp); },
+            &unreadable);
+        if (!unreadable.isEmpty()) {
+            ULVO_LOG(DebugLogger::LOG, DebugLogger::LOG_ERROR,
+                     "Cannot read the log type settings: unreadable members %s", qUtf8Printable(unreadable));
+            m_nCurrentServer = mod->GetServerId();
+            RefuseUnreadable();
+            emit SigUnmaskAll();
+            return;
+        }
+        m_blUnreadable = false;
+        m_pSave->setEnabled(true);
         m_pending.clear();
         m_nCurrentServer = mod->GetServerId();
         if (mod->IsRefresh()) {
@@ -264,6 +276,20 @@ void LogAdvancedWidget::GetAdvListCallback(bool ok, const Json::Value& data, con
         UpdateTotal(false);
     }
     emit SigUnmaskAll();
+}
+
+void LogAdvancedWidget::RefuseUnreadable()
+{
+    // The boxes would show states the server does not have, and ticking one would save it:
+    // the table is emptied and Save stays off until a reply is read whole.
+    m_blUnreadable = true;
+    m_pending.clear();
+    m_stored.clear();
+    m_groupRows.clear();
+    RebuildTable();
+    UpdateTotal(false);
+    m_pSave->setEnabled(false);
+    ShowOkBox(this, "tq_common_error_system");
 }
 
 void LogAdvancedWidget::RebuildTable()
@@ -359,6 +385,10 @@ void LogAdvancedWidget::SlotCheckAll()
 
 void LogAdvancedWidget::SlotSaveSetting()
 {
+    if (m_blUnreadable) {
+        ShowOkBox(this, "tq_common_error_system");
+        return;
+    }
     if (!IsDirty()) {
         ShowOkBox(this, "tq_common_setting_nochange");
         return;

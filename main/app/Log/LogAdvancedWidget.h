@@ -51,7 +51,8 @@ private:
 
 // The log type settings page of the Log app: every log type of one server by display group
 // with an Enable box, saved back to that server (through the central server's redirect for a
-// recording server). On a central management host a tree picks the server. GUI thread.
+// recording server). On a central management host a tree picks the server. A reply that
+// cannot be read whole empties the table and keeps Save off. GUI thread.
 class LogAdvancedWidget : public QWidget, public UlvoRevertable
 {
     Q_OBJECT
@@ -79,6 +80,7 @@ public:
     UlvoButton* GetEditBatchButton() const { return m_pEditBatch; }
     QWidget* GetBatchWizard() const { return m_pBatchWizard; }
     UlvoButton* GetSaveButton() const { return m_pSave; }
+    bool IsUnreadable() const { return m_blUnreadable; }
     UlvoTable* GetTable() const { return m_pTable; }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
     // The row of a settings key in the model, -1 when none.
@@ -110,12 +112,14 @@ private:
     void SetupUi();
     void SetupConnections();
     void RebuildTable();
+    void RefuseUnreadable();
     void MergeSettings(const LogTypeMap& fresh);
     void ResetGroupExpandStates();
     void UpdateTotal(bool fromProxy);
     void SetRowChecked(int row, bool checked);
 
     bool m_blInitialized = false;
+    bool m_blUnreadable = false;
     int m_nCurrentServer = 0;
     int m_nLoadRequestId = 0;
     int m_nSaveRequestId = 0;

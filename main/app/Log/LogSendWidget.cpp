@@ -171,8 +171,9 @@ LogSendConfig LogSendWidget::GetValues() const
     bool ok = false;
     const int port = m_pPort->text().toInt(&ok);
     config.port = ok ? port : 0;
-    config.protocol = m_pProtocol->currentIndex() < 0 ? QString() : m_pProtocol->currentData().toString();
-    config.format = m_pFormat->currentIndex() < 0 ? QString() : m_pFormat->currentData().toString();
+    // A protocol or format the boxes do not offer stays the server's: nobody chose another.
+    config.protocol = m_pProtocol->currentIndex() < 0 ? m_loaded.protocol : m_pProtocol->currentData().toString();
+    config.format = m_pFormat->currentIndex() < 0 ? m_loaded.format : m_pFormat->currentData().toString();
     config.enableSsl = m_pSsl->isChecked();
     return config;
 }
@@ -249,6 +250,7 @@ void LogSendWidget::LoadDone(bool ok, const Json::Value& data)
         ShowErrorMsgBox(this, ok ? Json::Value() : data);
         return;
     }
+    m_loaded = config;
     ApplyValues(config);
     Commit();
     m_blLoaded = true;

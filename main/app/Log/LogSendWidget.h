@@ -83,6 +83,8 @@ private:
     int m_nRequestId = 0;
     // The form shows the server's settings: until a load was read, Save would send defaults.
     bool m_blLoaded = false;
+    // The settings as the server sent them.
+    LogSendConfig m_loaded;
 };
 
 // The certificate upload window of the log sending page: one file sent as the part

@@ -1,5 +1,6 @@
 #include "main/app/Log/LogTypeRules.h"
 
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Log/LogListRules.h"
 
@@ -90,7 +91,7 @@ QString GetLogTypeName(const QString& logTypeKey)
     return id < 0 ? QStringLiteral("undefined") : GetText(id);
 }
 
-LogTypeMap ReadLogTypeItems(const Json::Value& data, const std::function<void(int)>& skipped)
+LogTypeMap ReadLogTypeItems(const Json::Value& data, const std::function<void(int)>& skipped, QString* unreadable)
 {
     LogTypeMap items;
     if (!data.isArray())
@@ -98,6 +99,17 @@ LogTypeMap ReadLogTypeItems(const Json::Value& data, const std::function<void(in
     for (const Json::Value& item : data) {
         if (!item.isObject())
             continue;
+        if (unreadable && unreadable->isEmpty() && item.isMember("logGrp")) {
+            // A state shown wrong would be saved as the user's change, and a type that
+            // cannot be read would drop it.
+            UlvoMemberReader read(item);
+            read.Require({"TQLogType", "enable"});
+            read.Int("logGrp", 0);
+            read.Int("TQLogType", 0);
+            read.BoolOrNumber("enable", false);
+            read.Text("logTypeKey", false);
+            *unreadable = read.UnreadableText();
+        }
         const int logGrp = ItemInt(item, "logGrp", -1);
         if (logGrp < 0) {
             if (skipped)

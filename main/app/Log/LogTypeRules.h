@@ -26,7 +26,10 @@ QString GetLogTypeName(const QString& logTypeKey);
 
 // The items of a "GetSetting" reply by settings key; items with a negative or missing
 // "logGrp" are skipped (and reported through skipped), a later item of the same key wins.
-LogTypeMap ReadLogTypeItems(const Json::Value& data, const std::function<void(int)>& skipped = {});
+// The members of the first item that could not be read (of another kind, or a type or state
+// missing) go to unreadable when it is given.
+LogTypeMap ReadLogTypeItems(const Json::Value& data, const std::function<void(int)>& skipped = {},
+                            QString* unreadable = nullptr);
 
 // The "data" of "SetSetting": one {"TQLogType", "enable"} per pending change whose stored
 // item has an integer type, in the text order of the keys.

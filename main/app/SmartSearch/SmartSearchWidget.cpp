@@ -6,6 +6,7 @@
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/CamTreeComboBox.h"
+#include "gui/ComboBox/LenientMembers.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Field/UlvoDateField.h"
@@ -397,7 +398,7 @@ void SmartSearchWidget::FillServerCombo()
         }
     }
     const Json::Value& launch = m_Launch;
-    const int wanted = launch.isObject() && launch.isMember("HbId") ? launch["HbId"].asInt() : 0;
+    const int wanted = IntMember(launch, "HbId", 0);
     m_pServerCombo->setCurrentIndex(m_pServerCombo->findData(wanted));
 }
 
@@ -452,9 +453,9 @@ void SmartSearchWidget::FillCameraTree()
     const Json::Value& launch = m_Launch;
     if (launch.isObject() && launch.isMember("CamId")) {
         UlvoDevInfo wanted;
-        wanted.ownerHbId = launch["HbId"].asInt();
-        wanted.camIdOnRecServer = launch["CamId"].asInt();
-        wanted.mountId = launch.isMember("MountId") ? launch["MountId"].asInt() : 0;
+        wanted.ownerHbId = IntMember(launch, "HbId", 0);
+        wanted.camIdOnRecServer = IntMember(launch, "CamId", 0);
+        wanted.mountId = IntMember(launch, "MountId", 0);
         m_pCameraTree->SelectByData(QVariant::fromValue(wanted), false);
     } else {
         m_pCameraTree->SetCurrentIndex(0, false);
@@ -507,7 +508,7 @@ void SmartSearchWidget::CameraListCallback(bool ok, const Json::Value& data)
 {
     SlotUnmask();
     if (!ok) {
-        const int code = data.isObject() && data["error"].isObject() ? data["error"]["code"].asInt() : 0;
+        const int code = data.isObject() && data["error"].isObject() ? IntMember(data["error"], "code", 0) : 0;
         UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(code)), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     }
     static const Json::Value kNone;

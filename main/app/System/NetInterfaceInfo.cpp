@@ -1,6 +1,7 @@
 #include "main/app/System/NetInterfaceInfo.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QMap>
@@ -122,16 +123,21 @@ int CountLanPorts(const Json::Value& value)
 
 namespace {
 // Every role of an interface row, gathered first so a row in a model changes in one step.
+// The editor starts from these roles and sends most of them back: a member of another kind
+// (a flag as the text "false") or one the save needs that the record lacks must not turn into
+// the table's default in the editor, or a DNS edit would switch the interface to DHCP.
 QMap<int, QVariant> InterfaceRoles(const Json::Value& entry, int count)
 {
+    UlvoMemberReader read(entry);
     QMap<int, QVariant> roles;
-    roles.insert(NET_ROLE_DNS, NetText(entry, "dns"));
-    roles.insert(NET_ROLE_HA_IP, GetJsonBool(entry, "enable_ha_ip", false));
-    roles.insert(NET_ROLE_VLAN_ENABLED, GetJsonBool(entry, "enable_vlan", false));
-    roles.insert(NET_ROLE_GATEWAY, NetText(entry, "gateway"));
-    const QString ifname = NetText(entry, "ifname");
+    roles.insert(NET_ROLE_DNS, read.Text("dns", false));
+    roles.insert(NET_ROLE_HA_IP, read.BoolOrNumber("enable_ha_ip", false));
+    const bool vlan = read.BoolOrNumber("enable_vlan", false);
+    roles.insert(NET_ROLE_VLAN_ENABLED, vlan);
+    roles.insert(NET_ROLE_GATEWAY, read.Text("gateway", false));
+    const QString ifname = read.Text("ifname", false);
     roles.insert(NET_ROLE_IFNAME, ifname);
-    roles.insert(NET_ROLE_IP, NetText(entry, "ip"));
+    roles.insert(NET_ROLE_IP, read.Text("ip", false));
     QStringList ipv6;
     if (HasMember(entry, "ipv6") && entry["ipv6"].isArray())
         for (const Json::Value& address : entry["ipv6"])
@@ -140,14 +146,23 @@ QMap<int, QVariant> InterfaceRoles(const Json::Value& entry, int count)
     if (ipv6.isEmpty())
         ipv6 << QStringLiteral("--");
     roles.insert(NET_ROLE_IPV6, ipv6);
-    roles.insert(NET_ROLE_DEFAULT_GATEWAY, GetJsonBool(entry, "is_default_gateway", false));
-    roles.insert(NET_ROLE_MASK, NetText(entry, "mask"));
-    roles.insert(NET_ROLE_MTU, GetJsonIntInRange(entry, "mtu", 1500));
-    roles.insert(NET_ROLE_STATUS, NetText(entry, "status"));
-    roles.insert(NET_ROLE_NAME, MakeInterfaceName(ifname, NetText(entry, "type"), count));
-    roles.insert(NET_ROLE_DHCP, GetJsonBool(entry, "use_dhcp", true));
-    roles.insert(NET_ROLE_VLAN_ID, GetJsonIntInRange(entry, "vlan_id", 0));
+    roles.insert(NET_ROLE_DEFAULT_GATEWAY, read.BoolOrNumber("is_default_gateway", false));
+    roles.insert(NET_ROLE_MASK, read.Text("mask", false));
+    roles.insert(NET_ROLE_MTU, read.Int("mtu", 1500));
+    roles.insert(NET_ROLE_MTU_READ, read.Has("mtu"));
+    roles.insert(NET_ROLE_STATUS, read.Text("status", false));
+    roles.insert(NET_ROLE_NAME, MakeInterfaceName(ifname, read.Text("type", false), count));
+    const bool dhcp = read.BoolOrNumber("use_dhcp", true);
+    roles.insert(NET_ROLE_DHCP, dhcp);
+    roles.insert(NET_ROLE_VLAN_ID, read.Int("vlan_id", 0));
     roles.insert(NET_ROLE_LINK, MakeLinkText(entry));
+    read.Require({"ifname", "use_dhcp", "is_default_gateway", "enable_ha_ip", "enable_vlan"});
+    // A manual address goes back whole with every save, a VLAN tag with its flag.
+    if (!dhcp)
+        read.Require({"ip", "mask", "gateway", "dns"});
+    if (vlan)
+        read.Require({"vlan_id"});
+    roles.insert(NET_ROLE_UNREADABLE, read.UnreadableText());
     const int kind = KindOf(entry);
     roles.insert(NET_ROLE_KIND, kind);
     if (kind == NET_KIND_BOND && HasMember(entry, "slaves")) {
@@ -224,7 +239,8 @@ Json::Value MakeSaveParams(const NetInterfaceData& data)
     config["ifname"] = data.ifname.toStdString();
     config["is_default_gateway"] = data.is_default_gateway;
     config["enable_ha_ip"] = data.enable_ha_ip;
-    config["mtu"] = data.mtu;
+    if (data.mtuRead)
+        config["mtu"] = data.mtu;
     config["use_dhcp"] = data.use_dhcp;
     if (!data.use_dhcp) {
         config["ip"] = data.ip.toStdString();
@@ -265,15 +281,21 @@ NetSaveReply ReadSaveReply(const Json::Value& data)
     return reply;
 }
 
-QList<NetOrderData> ReadNetworkOrder(const Json::Value& data)
+QList<NetOrderData> ReadNetworkOrder(const Json::Value& data, QString* unreadable)
 {
     QList<NetOrderData> order;
     if (!HasMember(data, "configs") || !data["configs"].isArray() || data["configs"].isNull())
         return order;
-    for (const Json::Value& entry : data["configs"])
-        if (IsObjectValue(entry))
-            order.append(
-                {NetText(entry, "ifname"), NetText(entry, "gateway"), GetJsonIntInRange(entry, "priority", 0)});
+    // The order goes back as the entries' names: one that cannot be read would go back empty.
+    for (const Json::Value& entry : data["configs"]) {
+        if (!IsObjectValue(entry))
+            continue;
+        UlvoMemberReader member(entry);
+        member.Require({"ifname"});
+        order.append({member.Text("ifname", false), member.Text("gateway", false), member.Int("priority", 0)});
+        if (!member.IsReadable() && unreadable && unreadable->isEmpty())
+            *unreadable = member.UnreadableText();
+    }
     return order;
 }
 
@@ -295,5 +317,7 @@ NetInterfaceData InterfaceDataOf(const QStandardItem* item)
     data.vlan_id = item->data(NET_ROLE_VLAN_ID).toInt();
     data.mtu = item->data(NET_ROLE_MTU).toInt();
     data.kind = item->data(NET_ROLE_KIND).toInt();
+    data.mtuRead = item->data(NET_ROLE_MTU_READ).toBool();
+    data.unreadable = item->data(NET_ROLE_UNREADABLE).toString();
     return data;
 }

@@ -33,6 +33,10 @@ enum NetInterfaceRole {
     NET_ROLE_LINK,
     NET_ROLE_KIND,
     NET_ROLE_SLAVES,
+    // The members of the record that could not be read, for the log; empty when it read whole.
+    NET_ROLE_UNREADABLE,
+    // Whether the record holds its MTU: the editor sends back only an MTU it read.
+    NET_ROLE_MTU_READ,
 };
 
 struct NetInterfaceData
@@ -50,6 +54,10 @@ struct NetInterfaceData
     int vlan_id = 0;
     int mtu = 0;
     int kind = NET_KIND_LAN;
+    // The MTU came from the server's record (else the save leaves it to the server).
+    bool mtuRead = false;
+    // The record's members that could not be read; the editor saves nothing while any are.
+    QString unreadable;
 };
 
 struct NetOrderData
@@ -82,14 +90,19 @@ QString MakeInterfaceName(const QString& ifname, const QString& type, int count)
 QString MakeLinkText(const Json::Value& entry);
 // The physical LAN ports of a list reply, bond members included.
 int CountLanPorts(const Json::Value& value);
+// Fills the roles of a row; a record whose members the editor shows or sends back cannot all
+// be read gets NET_ROLE_UNREADABLE.
 void FillInterfaceItem(QStandardItem* item, const Json::Value& entry, int count);
 // Rewrites the rows in place from the two list replies (bonds first); rows past the last
 // interface go. Nothing changes when the replies name no LAN port. Returns the port count.
 int RefillInterfaceModel(QStandardItemModel* model, const Json::Value& bonds, const Json::Value& ethernets);
 // The API that saves an interface of the kind; empty for a kind that has none.
 QString GetInterfaceHandleMethod(int kind);
+// The interface as the editor saves it: "mtu" only when it was read.
 Json::Value MakeSaveParams(const NetInterfaceData& data);
 NetSaveReply ReadSaveReply(const Json::Value& data);
-QList<NetOrderData> ReadNetworkOrder(const Json::Value& data);
+// The gateway order of a "get" reply; the members of the first entry that could not be read
+// go to unreadable (left empty when all could).
+QList<NetOrderData> ReadNetworkOrder(const Json::Value& data, QString* unreadable = nullptr);
 // The interface of a model row, as the editor starts from it.
 NetInterfaceData InterfaceDataOf(const QStandardItem* item);

@@ -236,7 +236,15 @@ void HollexNetSettingHelper::OrderLoadCallBack(bool ok, const Json::Value& data)
         emit SigLoadNetworkOrderDone({}, GetErrorMsg(data));
         return;
     }
-    emit SigLoadNetworkOrderDone(ReadNetworkOrder(data), QString());
+    QString unreadable;
+    const QList<NetOrderData> order = ReadNetworkOrder(data, &unreadable);
+    if (!unreadable.isEmpty()) {
+        ULVO_LOG(DebugLogger::SYSTEM, DebugLogger::LOG_ERROR, "Cannot read the gateway order: unreadable members %s",
+                 qUtf8Printable(unreadable));
+        emit SigLoadNetworkOrderDone({}, TranslateTextKey("tq_common_error_system"));
+        return;
+    }
+    emit SigLoadNetworkOrderDone(order, QString());
 }
 
 void HollexNetSettingHelper::ShowSaveError(const Json::Value& data)

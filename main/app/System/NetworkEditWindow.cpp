@@ -5,6 +5,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/app/System/NetSettingHelper.h"
 #include "main/app/System/NetworkIPv4.h"
 
@@ -27,6 +28,19 @@ NetworkEditWindow::NetworkEditWindow(const QModelIndex& index, NetSettingHelper*
     }
     CreateTabs();
     CreateButtons();
+    if (!m_data.unreadable.isEmpty())
+        RefuseUnreadableRecord();
+}
+
+void NetworkEditWindow::RefuseUnreadableRecord()
+{
+    ULVO_LOG(DebugLogger::SYSTEM, DebugLogger::LOG_ERROR, "Cannot read the network interface %s: unreadable members %s",
+             qUtf8Printable(m_data.ifname), qUtf8Printable(m_data.unreadable));
+    // The fields would show defaults in place of what the server has, and a save would send
+    // them: nothing of this record can be edited or saved.
+    m_load.SetFailed(PAGE_RECORD);
+    m_pIPv4->setEnabled(false);
+    m_load.UpdateBar(GetBottomBar(), BOTTOM_BAR_SAVE);
 }
 
 void NetworkEditWindow::CreateTabs()
@@ -62,6 +76,8 @@ void NetworkEditWindow::SlotCheckBeforeClose()
 
 void NetworkEditWindow::SlotCheckBeforeSave()
 {
+    if (m_load.RefuseSaveInBox(this))
+        return;
     if (!m_pTabs->IsDirty()) {
         GetBottomBar()->ShowStatusByCode(STATUS_NOTHING_CHANGED);
         return;

@@ -1,6 +1,6 @@
 #include "main/app/System/SysTimeInfo.h"
 
-#include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QStringList>
@@ -8,11 +8,6 @@
 const char* const kNtpDeviceWord = "Hollebox";
 
 namespace {
-QString TimeText(const Json::Value& object, const char* name)
-{
-    return QString::fromStdString(GetJsonString(object, name, ""));
-}
-
 const Json::Value& NullTimeValue()
 {
     static const Json::Value null;
@@ -32,18 +27,35 @@ bool ReadTimeGetReply(const Json::Value& data, QList<TimeZoneEntry>* zones, Serv
     zones->clear();
     const Json::Value& zoneData = data[0u].isObject() ? data[0u]["data"] : NullTimeValue();
     const Json::Value& list = zoneData.isObject() ? zoneData["zonedata"] : NullTimeValue();
-    if (list.isArray())
-        for (const Json::Value& entry : list)
-            if (entry.isObject())
-                zones->append({TimeText(entry, "display"), TimeText(entry, "value")});
     const Json::Value& time = data[1u].isObject() ? data[1u]["data"] : NullTimeValue();
-    info->date = TimeText(time, "date");
-    info->hour = GetJsonIntInRange(time, "hour", 0);
-    info->minute = GetJsonIntInRange(time, "minute", 0);
-    info->second = GetJsonIntInRange(time, "second", 0);
-    info->timezone = TimeText(time, "timezone");
-    info->server = TimeText(time, "server");
-    info->manual = TimeText(time, "enable_ntp") == QLatin1String("manual");
+    // The zone chosen goes back by its value, and the save sends the zone, the way of keeping
+    // time and what that way needs: none of them may be a default in place of the server's.
+    UlvoMemberReader read(time);
+    if (list.isArray())
+        for (const Json::Value& entry : list) {
+            UlvoMemberReader zone(entry);
+            const TimeZoneEntry shown = {zone.Text("display", false), zone.Text("value", false)};
+            if (!zone.IsReadable()) {
+                info->unreadable = QStringLiteral("zonedata (") + zone.UnreadableText() + QLatin1Char(')');
+                continue;
+            }
+            zones->append(shown);
+        }
+    info->date = read.Text("date", false);
+    info->hour = read.Int("hour", 0);
+    info->minute = read.Int("minute", 0);
+    info->second = read.Int("second", 0);
+    info->timezone = read.Text("timezone", false);
+    info->server = read.Text("server", false);
+    info->manual = read.Text("enable_ntp", false) == QLatin1String("manual");
+    read.Require({"timezone", "enable_ntp"});
+    if (info->manual)
+        read.Require({"date", "hour", "minute", "second"});
+    else
+        read.Require({"server"});
+    if (!read.IsReadable())
+        info->unreadable = info->unreadable.isEmpty() ? read.UnreadableText()
+                                                      : read.UnreadableText() + QStringLiteral(", ") + info->unreadable;
     return true;
 }
 

@@ -23,6 +23,9 @@ struct ServerTimeInfo
     QString timezone;
     QString server;
     bool manual = false;
+    // The members the tab shows and saves back that could not be read (of another kind, or
+    // missing where the save sends them); the tab then neither shows nor saves the reply.
+    QString unreadable;
 };
 
 // False when the data is not an array of exactly two elements; then nothing is read.

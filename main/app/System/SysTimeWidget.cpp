@@ -113,6 +113,7 @@ void SysTimeWidget::InitTab()
     m_pSettingPanel->hide();
     m_pBottomBar->hide();
     m_pClockTimer->start(1000);
+    m_load.SetPending(PAGE_SETTINGS);
     LoadTimeInfo(false);
 }
 
@@ -240,7 +241,14 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
     if (ok) {
         QList<TimeZoneEntry> zones;
         ServerTimeInfo info;
-        if (ReadTimeGetReply(data, &zones, &info)) {
+        const bool shaped = ReadTimeGetReply(data, &zones, &info);
+        if (shaped && !info.unreadable.isEmpty()) {
+            ULVO_LOG(DebugLogger::SYSTEM, DebugLogger::LOG_ERROR,
+                     "Cannot read the time settings: unreadable members %s", qUtf8Printable(info.unreadable));
+            RefuseUnreadableSettings();
+        } else if (shaped) {
+            m_load.SetLoaded(PAGE_SETTINGS);
+            m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
             m_pZone->setUpdatesEnabled(false);
             m_pZone->clear();
             for (const TimeZoneEntry& zone : zones)
@@ -272,6 +280,16 @@ void SysTimeWidget::LoadTimeInfoBack(bool ok, const Json::Value& data, const Jso
             emit SigTimeZoneChanged();
     }
     m_blZoneSaved = false;
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
+}
+
+void SysTimeWidget::RefuseUnreadableSettings()
+{
+    // The fields would hold defaults, and a save sends the zone and the way of keeping time
+    // whatever was changed: nothing is shown or saved until a reply is read whole.
+    m_load.SetFailed(PAGE_SETTINGS);
+    m_pBottomBar->show();
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void SysTimeWidget::ApplyTimeInfo(const ServerTimeInfo& info, bool blChangeTime)
@@ -363,6 +381,8 @@ void SysTimeWidget::Revert()
 
 void SysTimeWidget::SlotBeforeSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     if (!IsDirty()) {
         m_pBottomBar->ShowStatusByCode(STATUS_NOTHING_CHANGED);
         return;
@@ -383,6 +403,8 @@ void SysTimeWidget::SlotBeforeSave()
 
 void SysTimeWidget::SlotSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     m_pBottomBar->ShowStatusByCode(STATUS_SAVING);
     emit SigMask(false);
     SaveTimeSetting();
@@ -447,6 +469,9 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value&, const Json:
 
 void SysTimeWidget::SlotNtpUpdate()
 {
+    // Its end saves the settings shown.
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     QString text = TranslateTextKey("system_ntp_update_progress");
     text.replace(QLatin1String("{0}"), QLatin1String(kNtpDeviceWord));
     text.replace(QLatin1String("{1}"), CurrentServer());

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -50,6 +51,8 @@ public:
     void Commit() override {}
 
     bool IsFirstLoadPending() const { return m_blFirstLoad; }
+    // The last reply could not be read whole: nothing is shown or saved.
+    bool IsUnreadable() const { return m_load.IsFailed(PAGE_SETTINGS); }
     QDateTime GetClock() const { return m_clock; }
     UlvoLabel* GetClockLabel() const { return m_pClockLabel; }
     UlvoComboBox* GetZoneCombo() const { return m_pZone; }
@@ -87,6 +90,7 @@ private:
     QWidget* BuildTimeZonePanel(QWidget* parent);
     QWidget* BuildTimeSettingPanel(QWidget* parent);
     void LoadTimeInfo(bool blChangeTime);
+    void RefuseUnreadableSettings();
     void LoadTimeInfoBack(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr context);
     void ApplyTimeInfo(const ServerTimeInfo& info, bool blChangeTime);
     void SaveTimeSetting();
@@ -96,6 +100,8 @@ private:
     QString CurrentZone() const;
     QString CurrentServer() const;
 
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     bool m_blFirstLoad = true;
     bool m_blSavePending = false;
     bool m_blLoadedManual = false;

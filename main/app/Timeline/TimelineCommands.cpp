@@ -6,6 +6,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "gui/Button/UlvoButtons.h"
@@ -54,12 +55,24 @@ void TimelineWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value
     TIMELINE_WIN_LOG(LOG_DEBUG, "LayoutSetting: \nblSuccess=[%d] data=[%s]", int(blSuccess),
                      JsonToString(data, true).c_str());
     const Json::Value settings = blSuccess ? data : Json::Value();
-    SetDisplayFlags(GetJsonBool(settings, "timeline_info", true), GetJsonBool(settings, "timeline_fixed_ratio", false));
+    // Each save sends both settings: after a load that failed or could not be read, a toggle
+    // applies here only, rather than sending the other setting as its default.
+    UlvoMemberReader read(settings);
+    const bool info = read.BoolOrNumber("timeline_info", true);
+    const bool fixedRatio = read.BoolOrNumber("timeline_fixed_ratio", false);
+    m_blLayoutSettingUnread = !blSuccess || !read.IsReadable();
+    if (blSuccess && !read.IsReadable())
+        LogUnreadableReply(DebugLogger::TIMELINE, "timeline display settings", read);
+    SetDisplayFlags(m_blLayoutSettingUnread ? true : info, m_blLayoutSettingUnread ? false : fixedRatio);
     QTimer::singleShot(0, this, &TimelineWidget::SlotSelectDefLayout);
 }
 
 void TimelineWidget::SaveLayoutSetting()
 {
+    if (m_blLayoutSettingUnread) {
+        TIMELINE_WIN_LOG(LOG_WARN, "Display settings not saved: they could not be read");
+        return;
+    }
     Json::Value params(Json::objectValue);
     params["appType"] = 1;
     params["showInfo"] = m_Layout.GetLayoutConf().blShowInfo;

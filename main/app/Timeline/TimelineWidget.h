@@ -324,6 +324,8 @@ private:
     TimelineDayLoader* m_pDayLoader = nullptr;
     TimelineMonthLoader* m_pMonthLoader = nullptr;
     bool m_blConstructed = false;
+    // The last load of the display settings failed or could not be read: nothing is saved.
+    bool m_blLayoutSettingUnread = false;
     int m_nCurrentLayoutId = -1;
     bool m_blActive = false;
     bool m_blSeekRunning = false;

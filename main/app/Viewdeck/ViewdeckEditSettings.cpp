@@ -64,6 +64,18 @@ void ViewdeckEditSettings::LoadFromIndex(const QModelIndex& row)
     UpdateTitle(row.data(VD_ROLE_NAME).toString());
     m_pInfoForm->LoadFromIndex(row);
     m_pSystemForm->LoadFromIndex(row);
+    const QString unreadable = row.data(VD_ROLE_UNREADABLE).toString();
+    if (!unreadable.isEmpty()) {
+        ULVO_LOG(DebugLogger::VD, DebugLogger::LOG_ERROR, "Cannot read the decoder: unreadable members %s",
+                 qUtf8Printable(unreadable));
+        // The forms would save defaults in place of what the decoder has.
+        m_load.SetFailed(PAGE_RECORD);
+        m_pTabs->setEnabled(false);
+    } else {
+        m_load.SetLoaded(PAGE_RECORD);
+        m_pTabs->setEnabled(true);
+    }
+    m_load.UpdateBar(GetBottomBar(), BOTTOM_BAR_SAVE);
 }
 
 void ViewdeckEditSettings::SlotConfirmClose()
@@ -91,6 +103,8 @@ Json::Value ViewdeckEditSettings::BuildEditParams() const
 void ViewdeckEditSettings::SlotSave()
 {
     UlvoBottomBar* bar = GetBottomBar();
+    if (m_load.RefuseSave(bar, 0))
+        return;
     if (!m_pTabs->IsDirty()) {
         bar->ShowStatusByCode(STATUS_NOTHING_CHANGED);
         return;

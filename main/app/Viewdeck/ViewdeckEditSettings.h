@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 
@@ -45,4 +46,6 @@ private:
     ViewdeckInfoForm* m_pInfoForm = nullptr;
     ViewdeckSystemForm* m_pSystemForm = nullptr;
     QString m_strTitle;
+    enum Page { PAGE_RECORD };
+    UlvoPageLoadState m_load;
 };

@@ -1,6 +1,7 @@
 #include "main/app/Viewdeck/ViewdeckRows.h"
 
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "main/app/Viewdeck/ViewdeckController.h"
 
 #include <QStandardItem>
@@ -66,6 +67,18 @@ void FillVdListItem(QStandardItem* item, const Json::Value& record)
         }
     }
     item->setData(GetRecServerName(VdInt(record, "ownerHbId")), VD_ROLE_SERVER_NAME);
+    // The editor starts from these roles and sends them back: one of another kind would go
+    // back as its default.
+    UlvoMemberReader read(record);
+    for (const Member& member : kMembers) {
+        if (member.kind == TEXT)
+            read.Text(member.name, false);
+        else if (member.kind == INT)
+            read.Int(member.name, 0);
+        else
+            read.BoolOrNumber(member.name, false);
+    }
+    item->setData(read.UnreadableText(), VD_ROLE_UNREADABLE);
 }
 
 Json::Value VdRecordOfRow(const QModelIndex& index)

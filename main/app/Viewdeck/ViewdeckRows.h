@@ -33,6 +33,8 @@ enum VdListRole {
     VD_ROLE_ID_ON_REC_SERVER,
     VD_ROLE_SERVER_NAME,
     VD_ROLE_TQ_MIN_VER,
+    // The record's members that could not be read, for the log; empty when it read whole.
+    VD_ROLE_UNREADABLE,
 };
 
 // The 22 record members the list keeps (the server name of a row has no member).

@@ -166,7 +166,10 @@ void ViewdeckSystemForm::FillParams(Json::Value& request)
     values.subnet = m_pMaskEdit->text();
     values.gateway = m_pGatewayEdit->text();
     values.dns = m_pDnsEdit->text();
-    values.timezone = m_pTimezoneBox->GetCurrentData(QString()).toString();
+    // A zone the box does not offer (its list not come yet, or without the decoder's zone)
+    // stays the decoder's: nobody chose another.
+    values.timezone =
+        m_pTimezoneBox->currentIndex() < 0 ? m_strLoadedTimezone : m_pTimezoneBox->GetCurrentData(QString()).toString();
     values.language = m_pLanguageBox->GetCurrentData(QString()).toString();
     const Json::Value params = VdSystemFormParams(values);
     for (const std::string& key : params.getMemberNames())
@@ -191,7 +194,8 @@ void ViewdeckSystemForm::LoadFromIndex(const QModelIndex& row)
     m_pMaskEdit->setText(row.data(VD_ROLE_MASK).toString());
     m_pGatewayEdit->setText(row.data(VD_ROLE_GATEWAY).toString());
     m_pDnsEdit->setText(row.data(VD_ROLE_DNS).toString());
-    m_pTimezoneBox->SetCurrentByStringData(row.data(VD_ROLE_TIMEZONE).toString(), -1);
+    m_strLoadedTimezone = row.data(VD_ROLE_TIMEZONE).toString();
+    m_pTimezoneBox->SetCurrentByStringData(m_strLoadedTimezone, -1);
     m_pLanguageBox->SetCurrentLanguage(row.data(VD_ROLE_LANGUAGE).toString(), 0);
     m_pModeGroup->Commit();
     for (UlvoLineEdit* field : AddressFields())

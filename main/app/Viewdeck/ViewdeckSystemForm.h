@@ -68,5 +68,7 @@ private:
     QLabel* m_pDnsLabel = nullptr;
     QWidget* m_pNetworkContent = nullptr;
     UlvoComboBox* m_pTimezoneBox = nullptr;
+    // The zone of the decoder the form was loaded from.
+    QString m_strLoadedTimezone;
     UlvoLangComboBox* m_pLanguageBox = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -96,14 +97,22 @@ QWidget* AccountTab::AddRow(const QString& labelKey, QWidget* value)
     return row;
 }
 
-void AccountTab::ShowUserInfo(const Json::Value& data)
+bool AccountTab::ShowUserInfo(const Json::Value& data)
 {
-    const QString userName = JsonText(data, "username");
-    const QString fullName = JsonText(data, "fullname");
-    const bool disallowChange = GetJsonBool(data, "disallowchpasswd", false);
-    const bool editable = GetJsonBool(data, "editable", false);
-    const QString pageUrl = JsonText(data, "pageUrl");
-    const QString serverAddr = JsonText(data, "serverAddr");
+    // A save names the account and sends its description back: neither may be a default.
+    UlvoMemberReader read(data);
+    read.Require({"username", "fullname"});
+    const QString userName = read.Text("username", false);
+    const QString fullName = read.Text("fullname", false);
+    const bool disallowChange = read.BoolOrNumber("disallowchpasswd", false);
+    const bool editable = read.BoolOrNumber("editable", false);
+    const QString pageUrl = read.Text("pageUrl", false);
+    const QString serverAddr = read.Text("serverAddr", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::TASKBAR, "account options", read);
+        setUpdatesEnabled(true);
+        return false;
+    }
     if (data.isObject() && data.isMember("passwdRules") && data["passwdRules"].isObject())
         m_pValidator->SetPolicy(data["passwdRules"]["strong_password"]);
 
@@ -140,6 +149,7 @@ void AccountTab::ShowUserInfo(const Json::Value& data)
         m_pLinkLabel->show();
     }
     setUpdatesEnabled(true);
+    return true;
 }
 
 QString AccountTab::MakeChangePasswordLink(const QString& pageUrl)

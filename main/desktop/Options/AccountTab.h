@@ -28,7 +28,8 @@ public:
     explicit AccountTab(QWidget* parent);
 
     // The reply data of "LoadOptions".
-    void ShowUserInfo(const Json::Value& data);
+    // False, with the tab left as it was, when the reply cannot be read whole.
+    bool ShowUserInfo(const Json::Value& data);
     // Sends "SaveOptions"; SigSetUserInfoDone follows its reply.
     void SetUserInfo();
     static QString MakeChangePasswordLink(const QString& pageUrl);

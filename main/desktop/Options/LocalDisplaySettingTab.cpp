@@ -6,6 +6,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -13,6 +14,7 @@
 #include "main/desktop/Login/ParamEncryptHelper.h"
 #include "main/desktop/Options/OptionsFields.h"
 #include "main/desktop/Options/OptionsWidget.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -89,15 +91,27 @@ int LocalDisplaySettingTab::LoadAutoLogin()
 
 void LocalDisplaySettingTab::GetAutoLoginCallback(bool blSuccess, const Json::Value& data)
 {
+    // Settings that could not be loaded or read are not saved: the window keeps the page off.
+    m_blUnreadable = true;
     if (!blSuccess) {
         ShowMessage(QStringLiteral("tq_common_error_system"));
         return;
     }
-    const bool on = GetJsonBool(data, "staySignedIn", false);
+    UlvoMemberReader read(data);
+    read.Require({"staySignedIn"});
+    const bool on = read.BoolOrNumber("staySignedIn", false);
+    const QString user = read.Text("userName", false);
+    const QString password = read.Text("password", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::TASKBAR, "automatic login settings", read);
+        ShowMessage(QStringLiteral("tq_common_error_system"));
+        return;
+    }
+    m_blUnreadable = false;
     m_pAutoLogin->setChecked(on);
     if (on) {
-        m_pUser->setText(JsonText(data, "userName"));
-        m_pPassword->setText(JsonText(data, "password"));
+        m_pUser->setText(user);
+        m_pPassword->setText(password);
     }
     Commit();
 }

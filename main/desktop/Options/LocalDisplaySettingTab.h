@@ -30,6 +30,8 @@ public:
 
     bool IsDone() const { return m_blDone; }
     bool IsSuccess() const { return m_blSuccess; }
+    // Its settings could not be loaded or read: nothing of the page may be saved.
+    bool IsUnreadable() const { return m_blUnreadable; }
     void SetSuccess(bool success) { m_blSuccess = success; }
 
     UlvoCheckBox* GetAutoLoginBox() const { return m_pAutoLogin; }
@@ -61,4 +63,5 @@ private:
     ParamEncryptHelper* m_pEncrypt;
     bool m_blDone = true;
     bool m_blSuccess = true;
+    bool m_blUnreadable = false;
 };

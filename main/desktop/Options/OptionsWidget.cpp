@@ -137,22 +137,21 @@ void OptionsWidget::Open()
 
 void OptionsWidget::LoadOptionsCallback(bool blSuccess, const Json::Value& data)
 {
-    if (!blSuccess) {
+    if (!blSuccess)
         ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "Failed to get user info.");
-        return;
-    }
-    m_pAccountTab->ShowUserInfo(data);
+    // An account that could not be read is not saved: its page stays off and says why.
+    m_blAccountUnreadable = !blSuccess || !m_pAccountTab->ShowUserInfo(data);
 }
 
 void OptionsWidget::SetPagesEnabled(bool enabled, bool all)
 {
-    m_pAccountTab->setEnabled(enabled);
+    m_pAccountTab->setEnabled(enabled && !m_blAccountUnreadable);
     m_pDesktopTab->setEnabled(enabled);
     m_pOthersTab->setEnabled(enabled);
     if (all) {
         m_pAdvancedTab->setEnabled(enabled);
         if (m_pLocalDisplayTab)
-            m_pLocalDisplayTab->setEnabled(enabled);
+            m_pLocalDisplayTab->setEnabled(enabled && !m_pLocalDisplayTab->IsUnreadable());
     }
 }
 
@@ -166,6 +165,8 @@ void OptionsWidget::SlotLoadSettingBack()
     m_pAdvancedTab->Commit();
     SetPagesEnabled(true, true);
     GetBottomBar()->ClearStatusAfter(0);
+    if (m_blAccountUnreadable)
+        GetBottomBar()->ShowWarningStatus(GetTextByKey(QStringLiteral("tq_common_error_system")), 0);
     SlotUnmask();
 }
 
@@ -220,9 +221,9 @@ void OptionsWidget::SlotSave()
         if (desktopDirty || othersDirty || advancedDirty)
             m_pSettingMgr->ApplySettings();
     }
-    if (m_pLocalDisplayTab && m_pLocalDisplayTab->IsDirty())
+    if (m_pLocalDisplayTab && m_pLocalDisplayTab->IsDirty() && !m_pLocalDisplayTab->IsUnreadable())
         m_pLocalDisplayTab->SaveUserInfo();
-    if (m_pAccountTab->IsDirty())
+    if (m_pAccountTab->IsDirty() && !m_blAccountUnreadable)
         m_pAccountTab->SetUserInfo();
     SlotShowSuccApplied();
 

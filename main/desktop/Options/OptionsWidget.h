@@ -35,6 +35,7 @@ public:
 
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
     AccountTab* GetAccountTab() const { return m_pAccountTab; }
+    bool IsAccountUnreadable() const { return m_blAccountUnreadable; }
     DesktopTab* GetDesktopTab() const { return m_pDesktopTab; }
     OthersTab* GetOthersTab() const { return m_pOthersTab; }
     LocalDisplaySettingTab* GetLocalDisplayTab() const { return m_pLocalDisplayTab; }
@@ -67,4 +68,6 @@ private:
     AdvancedTab* m_pAdvancedTab;
     UlvoTabWidget* m_pTabWidget;
     bool m_blSaving = false;
+    // The account's options could not be loaded or read: its page stays off.
+    bool m_blAccountUnreadable = false;
 };

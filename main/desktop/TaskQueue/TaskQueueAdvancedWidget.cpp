@@ -21,6 +21,7 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 
 namespace {
 const QString kApi = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
@@ -249,15 +250,24 @@ bool TaskQueueAdvancedWidget::ReloadTable(const Json::Value& data, bool keepExpa
 {
     static const JsonValidator validator;
     static const Json::Value rule = SettingsRule();
-    if (validator.Validate(rule, data) != 0) {
+    // The rule's int admits a group below the int range, which the int conversion throws on.
+    bool groupsInRange = true;
+    for (const Json::Value& element : data) {
+        const Json::Int64 group = NumberInInt64Range(element["logGrp"], 0);
+        groupsInRange = groupsInRange && group >= INT_MIN && group <= INT_MAX;
+    }
+    if (validator.Validate(rule, data) != 0 || !groupsInRange) {
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_ERROR,
                  "Message advance reload with wrong json format, reload grid table abort");
+        // Said, so that a table left empty (or as it was) is not taken for the server's.
+        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
+                                  true);
         return false;
     }
     m_settings.clear();
     for (const Json::Value& element : data) {
         Json::Value setting = element;
-        setting["grpCateg"] = TaskQueueCategoryOfLogGroup(setting["logGrp"].asInt());
+        setting["grpCateg"] = TaskQueueCategoryOfLogGroup(NumberInIntRange(setting["logGrp"], 0));
         m_settings.append(setting);
     }
     std::stable_sort(m_settings.begin(), m_settings.end(), [](const Json::Value& a, const Json::Value& b) {

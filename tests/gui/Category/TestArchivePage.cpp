@@ -20,6 +20,7 @@
 #include "tests/gui/UlvoTestStoreAccess.h"
 
 #include <QDeadlineTimer>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 #include <functional>
@@ -85,6 +86,8 @@ private slots:
     void saveSendsEverySetting();
     void sizeFieldRestoredWhenUnchecked();
     void failedLoadShowsError();
+    void unreadableSettingsAreNotSaved_data();
+    void unreadableSettingsAreNotSaved();
     void offlineServerRefused();
     void dirtyFormAsksBeforeServerChange();
 
@@ -289,6 +292,50 @@ void TestArchivePage::failedLoadShowsError()
     ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
     QVERIFY(WaitForPage([&] { return !Boxes(*m_host).isEmpty(); }));
     QCOMPARE(page.GetFieldSet()->GetKeptDaysEdit()->text(), QStringLiteral("90"));
+}
+
+void TestArchivePage::unreadableSettingsAreNotSaved_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("bool as text") << "archive"
+                                  << R"("false")";
+    QTest::newRow("int as text") << "kept_days"
+                                 << R"("30")";
+    QTest::newRow("int past the int range") << "num_limit"
+                                            << "3000000000";
+    QTest::newRow("member missing") << "compress_archive" << QString();
+}
+
+// Every setting goes back with a save: a reply the page cannot read whole is said on the bar,
+// Save is off, and an edit sends nothing.
+void TestArchivePage::unreadableSettingsAreNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    QJsonObject settings = Settings(10000, false, true);
+    settings.remove(member);
+    QString text = QString::fromUtf8(QJsonDocument(settings).toJson(QJsonDocument::Compact));
+    if (!value.isEmpty())
+        text.replace(0, 1, QStringLiteral("{\"%1\":%2,").arg(member, value));
+    QVERIFY(
+        m_server.AddFixture({{"api", kArchiveApi},
+                             {"method", "GetArchiveSetting"},
+                             {"content_type", "application/json"},
+                             {"body", QStringLiteral(R"({"success":true,"data":{"log_archive_cfg":%1}})").arg(text)}}));
+    TestStoreAccess stores(R"({"admin": true})");
+    ArchiveSettingPage page(nullptr, kArchiveApi, 3, "GetArchiveSetting", "SetArchiveSetting");
+    page.resize(900, 600);
+    page.show();
+    UlvoBottomBar* bar = page.GetPanel()->GetBottomBar();
+    QVERIFY(
+        WaitForPage([&] { return bar->GetStatusWidget()->GetText() == TranslateTextKey("tq_common_error_system"); }));
+    QVERIFY(!page.IsLoaded());
+    QVERIFY(!bar->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    page.GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));
+    page.SlotSave();
+    QTest::qWait(200);
+    QVERIFY(m_server.Requests(kArchiveApi, "SetArchiveSetting").isEmpty());
 }
 
 void TestArchivePage::offlineServerRefused()

@@ -1,6 +1,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestLog.h"
 #include <QStandardItemModel>
@@ -110,6 +111,12 @@ private slots:
     void AppendJsonRowsInOneInsertion_data();
     void AppendJsonRowsInOneInsertion();
     void SharedPointerCrossesThreads();
+    // The shared reader of the members a page shows and saves back: which replies it reads
+    // whole, and which it refuses, naming the members.
+    void MemberReaderVerdict_data();
+    void MemberReaderVerdict();
+    void MemberReaderRequiredMembers_data();
+    void MemberReaderRequiredMembers();
 };
 
 void TestJson::Conversions_data()
@@ -755,6 +762,67 @@ void TestJson::SharedPointerCrossesThreads()
     const JsonValuePtr ptr(new Json::Value(MakeValue("{\"a\": 1}")));
     const QVariant carried = QVariant::fromValue(ptr);
     QCOMPARE((*carried.value<JsonValuePtr>())["a"].asInt(), 1);
+}
+
+void TestJson::MemberReaderVerdict_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("every member of its kind")
+        << QByteArray(R"({"on":true,"n":-2147483648,"t":"x","o":{"m":1}})") << QString();
+    QTest::newRow("missing members take their defaults") << QByteArray("{}") << QString();
+    QTest::newRow("null members take their defaults") << QByteArray(R"({"on":null,"n":null,"t":null})") << QString();
+    QTest::newRow("bool as text") << QByteArray(R"({"on":"false"})") << QString("on");
+    QTest::newRow("int as text") << QByteArray(R"({"n":"5"})") << QString("n");
+    QTest::newRow("int past the int range") << QByteArray(R"({"n":3000000000})") << QString("n");
+    QTest::newRow("int below the int range") << QByteArray(R"({"n":-3000000000})") << QString("n");
+    QTest::newRow("int as a real") << QByteArray(R"({"n":1.5})") << QString("n");
+    QTest::newRow("text as a number") << QByteArray(R"({"t":5})") << QString("t");
+    QTest::newRow("member of an object") << QByteArray(R"({"o":{"m":"1"}})") << QString("o.m");
+    QTest::newRow("object of another kind") << QByteArray(R"({"o":[1]})") << QString("o");
+    QTest::newRow("reply no object") << QByteArray("[1]") << QString("(reply)");
+    QTest::newRow("several, in reading order") << QByteArray(R"({"on":1,"n":"x","t":[]})") << QString("on, n, t");
+}
+
+void TestJson::MemberReaderVerdict()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, unreadable);
+    const Json::Value data = MakeValue(QString::fromUtf8(reply));
+    UlvoMemberReader read(data);
+    const bool on = read.Bool("on", true);
+    const int n = read.Int("n", 7);
+    read.Text("t");
+    read.Object("o").Int("m", 0);
+    QCOMPARE(read.IsReadable(), unreadable.isEmpty());
+    QCOMPARE(read.UnreadableText(), unreadable);
+    // What could not be read gives the default, never a value guessed from it.
+    if (unreadable.contains(QLatin1String("on")))
+        QCOMPARE(on, true);
+    if (unreadable.contains(QLatin1String("n")))
+        QCOMPARE(n, 7);
+}
+
+void TestJson::MemberReaderRequiredMembers_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("all there") << QByteArray(R"({"a":1,"b":false})") << QString();
+    QTest::newRow("one missing") << QByteArray(R"({"a":1})") << QString("b (missing)");
+    QTest::newRow("one null") << QByteArray(R"({"a":1,"b":null})") << QString("b (missing)");
+    QTest::newRow("in an object") << QByteArray(R"({"a":1,"b":true,"o":{}})") << QString("o.c (missing)");
+}
+
+void TestJson::MemberReaderRequiredMembers()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, unreadable);
+    const Json::Value data = MakeValue(QString::fromUtf8(reply));
+    UlvoMemberReader read(data);
+    read.Require({"a", "b"});
+    if (data.isMember("o"))
+        read.Object("o").Require({"c"});
+    QCOMPARE(read.UnreadableText(), unreadable);
 }
 
 QTEST_GUILESS_MAIN(TestJson)

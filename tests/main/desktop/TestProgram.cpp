@@ -1010,6 +1010,7 @@ private slots:
 
 QObject* NewPicturePathsTest();
 QObject* NewLimitedRightsTest();
+QObject* NewSettingsPagesTest();
 
 int main(int argc, char** argv)
 {
@@ -1018,7 +1019,8 @@ int main(int argc, char** argv)
     TestProgram lifetime;
     std::unique_ptr<QObject> pictures(NewPicturePathsTest());
     std::unique_ptr<QObject> rights(NewLimitedRightsTest());
-    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> settings(NewSettingsPagesTest());
+    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get(), settings.get()}) == 0 ? 0 : 1;
 }
 
 #include "TestProgram.moc"

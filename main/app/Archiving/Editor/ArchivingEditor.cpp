@@ -14,6 +14,7 @@
 #include "main/app/Archiving/Editor/ArchivingRecordingPage.h"
 #include "main/app/Archiving/Editor/ArchivingSourcePage.h"
 #include "main/app/Archiving/Editor/ArchivingStoragePage.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +85,15 @@ ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTas
     connect(cameras, &ArchivingCamerasPage::SigListCamDone, this,
             [this](bool ok, const QString& failure) { m_loads.SetDone(PAGE_CAMERAS, ok, failure); });
     m_pMgr->ImportAllPage(taskId);
+    // The pages show defaults for what they cannot read, and a save sends every page.
+    const QString unreadable = UnreadableTaskMembers(
+        GlobalStore::GetArchivingInfo() ? GlobalStore::GetArchivingInfo()->GetTask(taskId) : Json::Value());
+    if (!unreadable.isEmpty()) {
+        ULVO_LOG(DebugLogger::ARCHIVING, DebugLogger::LOG_ERROR, "Cannot read the archive task: unreadable members %s",
+                 qUtf8Printable(unreadable));
+        m_loads.SetFailed(PAGE_TASK);
+        m_loads.UpdateBar(GetBottomBar(), BOTTOM_BAR_SAVE);
+    }
     OpenWithCameras();
 }
 

@@ -31,9 +31,10 @@ private:
     void ShowEditorBack(bool ok, const Json::Value& reply);
     void OpenWithCameras();
 
-    // The other pages come from the stored task; the cameras come from the source, or from
-    // the task when the source cannot list them.
-    enum Page { PAGE_CAMERAS };
+    // The other pages come from the stored task (a task they cannot read whole is never
+    // saved over); the cameras come from the source, or from the task when the source cannot
+    // list them.
+    enum Page { PAGE_TASK, PAGE_CAMERAS };
     UlvoPageLoadState m_loads;
     int m_nTaskId;
     UlvoTabWidget* m_pTabs = nullptr;

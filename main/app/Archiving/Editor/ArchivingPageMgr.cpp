@@ -4,6 +4,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -430,4 +431,19 @@ void ArchivingPageMgr::CloseOtpWin()
 {
     if (m_pOtpWin)
         m_pOtpWin->close();
+}
+
+QString UnreadableTaskMembers(const Json::Value& task)
+{
+    UlvoMemberReader read(task);
+    for (const char* name : {"name", "schedule", "recMode", "camIds", "recSchedule", "hostname", "username", "passwd",
+                             "storagePath", "customFolder"})
+        read.Text(name, false);
+    for (const char* name :
+         {"type", "execTime", "status", "srcHbId", "port", "recStartTm", "recEndTm", "dayLimit", "sizeLimitGB"})
+        read.Int(name, 0);
+    for (const char* name : {"blUseRecDet", "blSrcRecNoOverlap", "blAllCam", "enabled", "storageAvailable", "protocol",
+                             "blCustomFolder", "blLimitBySize", "blRotateFile", "blLimitByDate"})
+        read.BoolOrNumber(name, false);
+    return read.UnreadableText();
 }

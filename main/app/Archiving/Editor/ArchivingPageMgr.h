@@ -122,3 +122,6 @@ private:
 // A task as a log line shows it: the password, the source's device code and a one-time
 // code are left out.
 std::string TaskTextForLog(const Json::Value& task);
+// The members of a stored task that the editor's pages show and save back but cannot read
+// (of another kind, or a number beyond the int range); empty when it reads whole.
+QString UnreadableTaskMembers(const Json::Value& task);

@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -118,10 +119,44 @@ void CMSPageMgr::SendLoad()
                               MakeCustomCallback(this, &CMSPageMgr::LoadCallback));
 }
 
+namespace {
+// The pages show and send back every member of the page data: one of another kind, or a
+// hidden one the save sends as it came (the server's id above all: without it the save adds
+// a server) that is missing, would go back as a default.
+bool IsPageDataReadable(const Json::Value& data)
+{
+    UlvoMemberReader read(data);
+    read.Require({"slavehbId", "slavehbModel", "slavehbVersion", "slavehbEnable", "slavehbCamCnt"});
+    for (const char* name : {"connectType", "slavehbPort", "slavehbId", "slavehbCamCnt"})
+        read.Int(name, 0);
+    for (const char* name : {"slavehbName", "slavehbModel", "slavehbVersion", "slavehbIP", "slavehbEnable",
+                             "adminUsername", "adminPasswd", "hopwireId", "failoverServer"})
+        read.Text(name, false);
+    for (const char* name : {"useHttps", "cms_locked", "cms_masked"})
+        read.BoolOrNumber(name, false);
+    for (const Json::Value& server : read.Array("allFailoverServer")) {
+        UlvoMemberReader entry(server);
+        entry.Int("id", 0);
+        entry.Text("name", false);
+        if (!entry.IsReadable()) {
+            ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR,
+                     "Cannot read the recording server's page data: unreadable members allFailoverServer (%s)",
+                     qUtf8Printable(entry.UnreadableText()));
+            return false;
+        }
+    }
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::CMS, "recording server's page data", read);
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 void CMSPageMgr::LoadCallback(bool blSuccess, const Json::Value& data)
 {
     m_nLoadReqId = 0;
-    const bool loaded = blSuccess && data.isObject();
+    const bool loaded = blSuccess && data.isObject() && IsPageDataReadable(data);
     if (!loaded)
         ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load slave hb");
     const Json::Value pageData = loaded ? data : Json::Value(Json::objectValue);

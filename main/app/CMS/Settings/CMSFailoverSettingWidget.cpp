@@ -1,5 +1,4 @@
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
-#include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -11,11 +10,13 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -177,6 +178,7 @@ void CMSFailoverSettingWidget::UpdateTriggerEnabled(bool on)
 
 void CMSFailoverSettingWidget::LoadSetting()
 {
+    m_load.SetPending(PAGE_SETTINGS);
     emit SigMaskAll(false);
     m_pPanel->ShowStatusByCode(STATUS_LOADING);
     SendWebApi(QString::fromLatin1(kFailoverSettingApi), QStringLiteral("LoadSetting"), 1, 0, Json::Value(),
@@ -188,26 +190,52 @@ void CMSFailoverSettingWidget::LoadSettingCallback(bool blSuccess, const Json::V
     emit SigUnmaskAll();
     m_pPanel->ClearStatusAfter(0);
     if (!blSuccess) {
-        ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(data))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        const QString reason = GetText(GetErrorTextId(GetErrorCode(data)));
+        m_load.SetFailed(PAGE_SETTINGS, reason);
+        m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
+        ShowMsgBox(this, reason, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    m_loaded = data.isObject() ? data : Json::Value(Json::objectValue);
+    // Every member goes back with each save: one that cannot be read would go back as the
+    // field's default, so the page shows and saves nothing of such a reply.
+    UlvoMemberReader read(data);
+    read.Require({"blEnableAutoFailover", "disconTm", "checkStorageErr", "storageErrCond", "checkTQPkgSts",
+                  "checkTQUninstall", "checkTQDisable", "blEnableAutoRestore", "camCap", "synRecording"});
+    const bool uninstall = read.BoolOrNumber("checkTQUninstall", false);
+    const bool disable = read.BoolOrNumber("checkTQDisable", false);
+    const bool autoFailover = read.BoolOrNumber("blEnableAutoFailover", false);
+    const int disconnect = read.Int("disconTm", 0);
+    const bool storage = read.BoolOrNumber("checkStorageErr", false);
+    const int storageCond = read.Int("storageErrCond", 0);
+    const bool package = read.BoolOrNumber("checkTQPkgSts", false);
+    const bool autoRestore = read.BoolOrNumber("blEnableAutoRestore", false);
+    const int function = read.Int("camCap", 0);
+    const bool failback = read.BoolOrNumber("synRecording", false);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::CMS, "failover settings", read);
+        m_load.SetFailed(PAGE_SETTINGS);
+        m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
+        return;
+    }
+    m_loaded = data;
     QList<int> packageIds;
-    if (GetJsonBool(data, "checkTQUninstall", false))
+    if (uninstall)
         packageIds << 0;
-    if (GetJsonBool(data, "checkTQDisable", false))
+    if (disable)
         packageIds << 1;
-    m_pAutoFailover->setChecked(GetJsonBool(data, "blEnableAutoFailover", false));
-    m_pDisconnect->setText(QString::number(GetJsonIntInRange(data, "disconTm", 0) / 60));
-    m_pStorageCheck->setChecked(GetJsonBool(data, "checkStorageErr", false));
-    m_pStorageCond->setCurrentIndex(m_pStorageCond->findData(GetJsonIntInRange(data, "storageErrCond", 0)));
-    m_pPackageCheck->setChecked(GetJsonBool(data, "checkTQPkgSts", false));
+    m_pAutoFailover->setChecked(autoFailover);
+    m_pDisconnect->setText(QString::number(disconnect / 60));
+    m_pStorageCheck->setChecked(storage);
+    m_pStorageCond->setCurrentIndex(m_pStorageCond->findData(storageCond));
+    m_pPackageCheck->setChecked(package);
     m_pPackageCond->SetSelectedIds(packageIds);
-    m_pAutoRestore->setChecked(GetJsonBool(data, "blEnableAutoRestore", false));
-    m_pFunction->setCurrentIndex(m_pFunction->findData(GetJsonIntInRange(data, "camCap", 0)));
-    m_pFailback->setChecked(GetJsonBool(data, "synRecording", false));
+    m_pAutoRestore->setChecked(autoRestore);
+    m_pFunction->setCurrentIndex(m_pFunction->findData(function));
+    m_pFailback->setChecked(failback);
     UpdateTriggerEnabled(m_pAutoFailover->isChecked());
     Commit();
+    m_load.SetLoaded(PAGE_SETTINGS);
+    m_load.UpdateBar(m_pPanel->GetBottomBar(), BOTTOM_BAR_SAVE);
 }
 
 Json::Value CMSFailoverSettingWidget::BuildSaveParams()
@@ -240,6 +268,8 @@ Json::Value CMSFailoverSettingWidget::BuildSaveParams()
 
 void CMSFailoverSettingWidget::SaveSetting()
 {
+    if (m_load.RefuseSave(m_pPanel->GetBottomBar(), 0))
+        return;
     if (!m_pDisconnect->IsLegal()) {
         m_pPanel->ShowStatusByCode(STATUS_FORM_INVALID);
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 
@@ -16,7 +17,8 @@ class UlvoMultiSelectField;
 // The CMS-wide failover settings of the host: when a failover server takes over, what it
 // does meanwhile, and what is copied back at failback. Loaded once when the page is built
 // and written on Save. A field the operator leaves alone sends back what was loaded, so a
-// save never changes a value nobody touched.
+// save never changes a value nobody touched; a reply that cannot be read whole is said on
+// the bar and nothing is saved until one is.
 class CMSFailoverSettingWidget : public QWidget, public UlvoRevertable
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ public:
     UlvoComboBox* GetFunctionCombo() const { return m_pFunction; }
     UlvoCheckBox* GetFailbackCheck() const { return m_pFailback; }
     ScrollAreaButtonPanel* GetPanel() const { return m_pPanel; }
+    bool IsLoaded() const { return m_load.CanSave(); }
 
 signals:
     void SigMaskAll(bool blShowLoading);
@@ -74,4 +77,6 @@ private:
     UlvoFieldSet* m_pFailbackSet = nullptr;
     ScrollAreaButtonPanel* m_pPanel = nullptr;
     Json::Value m_loaded;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
 };

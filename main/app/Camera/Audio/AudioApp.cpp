@@ -253,6 +253,11 @@ void AudioApp::LoadDone(bool success, const Json::Value& data, const Json::Value
     }
     m_pContent->show();
     GetBottomBar()->ClearStatusAfter(0);
+    // The boxes would show defaults as the camera's settings: OK saves nothing until read.
+    m_blUnreadable = !settings.valid;
+    GetButton(BOTTOM_BAR_OK)->setEnabled(settings.valid);
+    if (!settings.valid)
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
     SlotUnmask();
 }
 
@@ -306,6 +311,10 @@ bool AudioApp::IsDirty()
 
 void AudioApp::SlotSave()
 {
+    if (m_blUnreadable) {
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
+        return;
+    }
     if (m_blRangeMode && !m_pKeepBox->isChecked()) {
         m_pGainEdit->Validate();
         if (!m_pGainEdit->IsLegal()) {

@@ -36,6 +36,7 @@ public:
     int GetCamId() const { return m_nCamId; }
     bool IsListMode() const { return m_blListMode; }
     bool IsRangeMode() const { return m_blRangeMode; }
+    bool IsUnreadable() const { return m_blUnreadable; }
     UlvoCheckBox* GetKeepBox() const { return m_pKeepBox; }
     UlvoComboBox* GetGainCombo() const { return m_pGainCombo; }
     UlvoLineEdit* GetGainEdit() const { return m_pGainEdit; }
@@ -69,6 +70,8 @@ private:
     int m_nCamIdOnRecServer = 0;
     QString m_strCamName;
     bool m_blListMode = false;
+    // The last load failed or could not be read.
+    bool m_blUnreadable = false;
     bool m_blRangeMode = false;
     bool m_blSavedKeep = false;
     QString m_strSavedGain;

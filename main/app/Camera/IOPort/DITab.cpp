@@ -159,11 +159,14 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
     }
     DI_LOG(LOG_INFO, "Di enum SUCCESS");
     const Json::Value params = data.isObject() ? data["DIParam"] : Json::Value();
+    bool unreadable = false;
     for (int i = 0; i < m_nInputCount && i < m_fieldSets.size(); ++i) {
         const Json::Value entry = params.isArray() && i < int(params.size()) ? params[i] : Json::Value();
         if (entry.isNull())
             continue;
         DIFieldSet* set = m_fieldSets.at(i);
+        if (!EnableIfReadable(set, entry, "digital input settings", {"keep"}, {"normal"}, {"name"}))
+            unreadable = true;
         QString title = TranslateTextKey("camera_abbre_camera_digital_input");
         if (m_blMultiDI)
             title += QStringLiteral(" %1").arg(i + 1);
@@ -176,7 +179,9 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
     }
     for (DIFieldSet* set : m_fieldSets)
         set->setVisible(set->GetIndex() < m_nInputCount);
-    if (isVisible())
+    if (unreadable)
+        emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey("tq_common_error_system"), MASK_OFF, 0);
+    else if (isVisible())
         emit SigSetStatusWidget(STATUS_CLEAR, QString(), MASK_OFF, 0);
     SlotStartTrigStsPolling();
 }

@@ -183,11 +183,15 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
     }
     DO_LOG(LOG_INFO, "Do enum SUCCESS");
     const Json::Value list = data.isObject() ? data["list"] : Json::Value();
+    bool unreadable = false;
     for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i) {
         const Json::Value entry = list.isArray() && i < int(list.size()) ? list[i] : Json::Value();
         if (entry.isNull())
             continue;
         DOFieldSet* set = m_fieldSets.at(i);
+        if (!EnableIfReadable(set, entry, "digital output settings", {"keep_setting", "trigger_state", "relay_port"},
+                              {"normal_state"}, {"name"}))
+            unreadable = true;
         const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
         const int normal = GetJsonIntInRange(entry, "normal_state", 0);
         const bool trigger = GetJsonBool(entry, "trigger_state", false);
@@ -211,7 +215,9 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
     }
     for (DOFieldSet* set : m_fieldSets)
         set->setVisible(set->GetIndex() < m_nOutputCount);
-    if (isVisible())
+    if (unreadable)
+        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_error_system"), DITab::MASK_OFF, 0);
+    else if (isVisible())
         emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
 }
 

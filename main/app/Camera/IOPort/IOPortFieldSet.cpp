@@ -3,6 +3,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -148,4 +149,21 @@ const char* IOPortSaveErrorKey(int code)
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "Save error system");
         return "tq_common_error_system";
     }
+}
+
+bool EnableIfReadable(QWidget* set, const Json::Value& entry, const char* what,
+                      std::initializer_list<const char*> bools, std::initializer_list<const char*> ints,
+                      std::initializer_list<const char*> texts)
+{
+    UlvoMemberReader read(entry);
+    for (const char* name : bools)
+        read.BoolOrNumber(name, false);
+    for (const char* name : ints)
+        read.Int(name, 0);
+    for (const char* name : texts)
+        read.Text(name, false);
+    set->setEnabled(read.IsReadable());
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::CAMERA, what, read);
+    return read.IsReadable();
 }

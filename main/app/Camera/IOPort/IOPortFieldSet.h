@@ -1,9 +1,11 @@
 #pragma once
 #include "gui/Panel/UlvoFieldSet.h"
+#include "lib/Json/JsonValue.h"
 
 #include <QList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 
 class QGridLayout;
 class QLabel;
@@ -66,3 +68,9 @@ private:
 // A failed I/O port save: the status text key for the reply's code, and whether to say it
 // (407, a session the central server closed, says nothing). Logs the case.
 const char* IOPortSaveErrorKey(int code);
+// A save sends a port's name and states back: a port whose entry cannot be read (its bools,
+// ints and texts by name) is disabled, out of reach, rather than saved with defaults. Logs the
+// entry as what, and answers whether it could be read.
+bool EnableIfReadable(QWidget* set, const Json::Value& entry, const char* what,
+                      std::initializer_list<const char*> bools, std::initializer_list<const char*> ints,
+                      std::initializer_list<const char*> texts);

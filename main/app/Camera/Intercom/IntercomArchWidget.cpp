@@ -9,10 +9,12 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -122,6 +124,7 @@ void IntercomArchWidget::Retranslate()
 
 void IntercomArchWidget::LoadArchSetting()
 {
+    m_load.SetPending(PAGE_SETTINGS);
     Json::Value params(Json::objectValue);
     params["cameraId"] = m_nCameraId;
     SendWebApi(kArchApi, QStringLiteral("GetArchSetting"), 1, m_nServerId, params,
@@ -138,14 +141,29 @@ void IntercomArchWidget::CommitFields()
 void IntercomArchWidget::LoadArchSettingDone(bool success, const Json::Value& data)
 {
     if (!success) {
+        m_load.SetFailed(PAGE_SETTINGS, GetErrorMsg(data));
+        m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    m_pDaysEdit->setText(QString::number(GetJsonIntInRange(data, "kept_days", kDefaultKeptDays)));
-    m_pLimitBox->setChecked(GetJsonBool(data, "limit_by_num", false));
-    const int limit = GetJsonIntInRange(data, "num_limit", kDefaultNumLimit);
-    m_pLimitCombo->setCurrentIndex(m_pLimitCombo->findData(limit));
+    // A save sends all three: one that cannot be read would go back as the field's default.
+    // The server leaves out what it keeps at its default, which the fields then show.
+    UlvoMemberReader read(data);
+    const int days = read.Int("kept_days", kDefaultKeptDays);
+    const bool limitByNum = read.BoolOrNumber("limit_by_num", false);
+    m_nLoadedNumLimit = read.Int("num_limit", kDefaultNumLimit);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::CAMERA, "intercom archive settings", read);
+        m_load.SetFailed(PAGE_SETTINGS);
+        m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
+        return;
+    }
+    m_pDaysEdit->setText(QString::number(days));
+    m_pLimitBox->setChecked(limitByNum);
+    m_pLimitCombo->setCurrentIndex(m_pLimitCombo->findData(m_nLoadedNumLimit));
     CommitFields();
+    m_load.SetLoaded(PAGE_SETTINGS);
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void IntercomArchWidget::Revert()
@@ -166,6 +184,8 @@ bool IntercomArchWidget::IsDirty()
 
 void IntercomArchWidget::SlotSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     if (!IsDirty()) {
         m_pBottomBar->ShowStatusByCode(257);
         return;
@@ -183,7 +203,10 @@ void IntercomArchWidget::SlotSave()
     // The server reads the day count as text.
     params["kept_days"] = m_pDaysEdit->text().toStdString();
     params["limit_by_num"] = m_pLimitBox->isChecked();
-    params["num_limit"] = m_pLimitCombo->currentIndex() >= 0 ? m_pLimitCombo->CurrentDataToInt() : 0;
+    // A limit the list does not offer stays the server's while the box is untouched.
+    params["num_limit"] = m_pLimitCombo->currentIndex() >= 0 ? m_pLimitCombo->CurrentDataToInt()
+                          : m_pLimitCombo->IsDirty()         ? 0
+                                                             : m_nLoadedNumLimit;
     emit SigMaskAll(false);
     m_pBottomBar->ShowStatusByCode(514);
     SendWebApi(kArchApi, QStringLiteral("SetArchSetting"), 1, m_nServerId, params,

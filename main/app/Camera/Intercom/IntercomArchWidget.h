@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 
@@ -34,6 +35,8 @@ public:
     void Commit() override {}
 
     bool IsBuilt() const { return m_blBuilt; }
+    // The camera's settings were read whole, so Save sends them with the edits.
+    bool IsLoaded() const { return m_load.CanSave(); }
     UlvoLineEdit* GetDaysEdit() const { return m_pDaysEdit; }
     UlvoCheckBox* GetLimitBox() const { return m_pLimitBox; }
     UlvoComboBox* GetLimitCombo() const { return m_pLimitCombo; }
@@ -63,6 +66,10 @@ private:
     int m_nServerId = 0;
     int m_nCameraId = 0;
     bool m_blBuilt = false;
+    // The limit the settings name, sent back while the limit box is untouched.
+    int m_nLoadedNumLimit = 0;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
     UlvoLineEdit* m_pDaysEdit = nullptr;
     UlvoCheckBox* m_pLimitBox = nullptr;
     UlvoComboBox* m_pLimitCombo = nullptr;

@@ -13,6 +13,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Network/WebApiSend.h"
@@ -22,6 +23,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>
+#include <climits>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -216,16 +218,29 @@ void DoorAdvancedTab::OnLogConfigList(bool ok, const Json::Value& data)
 {
     if (!ok)
         return;
-    m_records.clear();
+    // A save writes both strings of the controller back: a record that cannot be read (a
+    // string of another kind, no usable id) is no state to show and edit, so the list counts
+    // as not loaded and the tab says so.
+    QList<DoorLogConfigRecord> records;
     for (const Json::Value& item : data["data"]) {
+        UlvoMemberReader read(item);
+        read.Require({"id"});
         DoorLogConfigRecord record;
-        // A real id is cut to its whole part; any number outside the int range reads as 0.
+        // A real id is cut to its whole part, as the int conversion cuts it.
+        const double id = read.Double("id", 0);
         record.id = NumberInIntRange(item["id"], 0);
-        record.logEvents = item["log_evt"].isString() ? QString::fromStdString(item["log_evt"].asString()) : QString();
-        record.logAlarms =
-            item["log_alarm"].isString() ? QString::fromStdString(item["log_alarm"].asString()) : QString();
-        m_records << record;
+        record.logEvents = read.Text("log_evt", false);
+        record.logAlarms = read.Text("log_alarm", false);
+        if (!read.IsReadable() || id < INT_MIN || id > INT_MAX) {
+            ULVO_LOG(DebugLogger::DOOR, DebugLogger::LOG_ERROR,
+                     "Cannot read the log settings of door controller: unreadable members %s",
+                     qUtf8Printable(read.IsReadable() ? QStringLiteral("id") : read.UnreadableText()));
+            m_records.clear();
+            return;
+        }
+        records << record;
     }
+    m_records = records;
     m_nPending &= ~PENDING_CONFIG;
 }
 
@@ -406,6 +421,9 @@ void DoorAdvancedTab::RestoreControllerKey(const QString& key)
 
 void DoorAdvancedTab::Save()
 {
+    // Only a controller whose stored strings were read has a state to save over.
+    if (!CurrentRecord())
+        return;
     const int id = m_strCurrentKey.toInt();
     Json::Value params(Json::objectValue);
     params["data"]["id"] = id;

@@ -1,7 +1,5 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
 
-#include "dupfromtq/src/jsonvalidator.h"
-#include "gui/ComboBox/LenientMembers.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
@@ -11,10 +9,12 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Widget/UlvoStatusIcons.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -110,6 +110,8 @@ LiveviewAlertAdvancedWidget::LiveviewAlertAdvancedWidget(QWidget* parent, int se
         AddRevertable(member);
     setUpdatesEnabled(true);
     Retranslate();
+    // Until a reply is read the boxes hold no values of the server's.
+    m_load.SetPending(PAGE_SETTINGS);
     m_pLoadCallback = MakeCustomCallback(this, &LiveviewAlertAdvancedWidget::CallbackLoad);
     m_pSaveCallback = MakeCustomCallback(this, &LiveviewAlertAdvancedWidget::CallbackSave);
 }
@@ -212,6 +214,7 @@ void LiveviewAlertAdvancedWidget::SetPanelVisible(int index, bool visible)
 
 void LiveviewAlertAdvancedWidget::Load()
 {
+    m_load.SetPending(PAGE_SETTINGS);
     emit SigMask(false);
     m_pBottomBar->ShowStatusByCode(STATUS_LOADING);
     SendWebApi(QString::fromLatin1(kApi), QStringLiteral("GetAdvSetting"), 1, m_nServerId, Json::Value(),
@@ -222,33 +225,58 @@ void LiveviewAlertAdvancedWidget::CallbackLoad(bool blSuccess, const Json::Value
 {
     emit SigUnmask();
     m_pBottomBar->ClearStatusAfter(0);
-    if (!blSuccess || Validate("{type: object,required: {enableBeep: bool,enableIconFlash: bool,blRecRotBySize: bool,"
-                               "logRotDay: int,recRotDay: int,recRotSize: int,frameType: int}}",
-                               data) != 0)
+    // Every member is read before any box is filled: a reply the page cannot read whole
+    // leaves the form as it was and cannot be saved, since a save sends every box.
+    UlvoMemberReader read(data);
+    read.Require(
+        {"enableBeep", "enableIconFlash", "blRecRotBySize", "logRotDay", "recRotDay", "recRotSize", "frameType"});
+    const bool beep = read.Bool("enableBeep", false);
+    const bool flash = read.Bool("enableIconFlash", false);
+    const bool bySize = read.Bool("blRecRotBySize", false);
+    const int logDays = read.Int("logRotDay", 0);
+    const int recDays = read.Int("recRotDay", 0);
+    const int size = read.Int("recRotSize", 0);
+    const int frameType = read.Int("frameType", 0);
+    // Older servers leave the pop-up limit out: pop-ups show as off, and the limit goes back
+    // only once the user sets it.
+    m_blPopoutRead = read.Has("maxPopout");
+    const int popout = read.Int("maxPopout", 0);
+    if (!blSuccess || !read.IsReadable()) {
+        if (blSuccess)
+            LogUnreadableReply(DebugLogger::LIVEVIEW, "advanced alert settings", read);
+        SetLoaded(false);
         return;
-    m_pBeep->setChecked(data["enableBeep"].asBool());
-    m_pFlash->setChecked(data["enableIconFlash"].asBool());
-    const int frameType = data["frameType"].asInt();
+    }
+    m_pBeep->setChecked(beep);
+    m_pFlash->setChecked(flash);
     m_pFrame->setChecked(frameType != 0);
     m_pFrameType->setEnabled(frameType != 0);
     if (frameType != 0)
         m_pFrameType->setCurrentIndex(frameType - 1);
-    m_pSizeCheck->setChecked(data["blRecRotBySize"].asBool());
-    m_pSize->setEnabled(data["blRecRotBySize"].asBool());
-    const int popout = IntMember(data, "maxPopout", 0);
+    m_pSizeCheck->setChecked(bySize);
+    m_pSize->setEnabled(bySize);
     m_pPopout->setChecked(popout > 0);
     m_pPopoutCount->setEnabled(popout > 0);
     m_pPopoutCount->SetCurrentByData(popout, 0);
-    m_pLogDays->setText(QString::number(data["logRotDay"].asInt()));
-    m_pRecDays->setText(QString::number(data["recRotDay"].asInt()));
-    m_pSize->setText(QString::number(data["recRotSize"].asInt()));
+    m_pLogDays->setText(QString::number(logDays));
+    m_pRecDays->setText(QString::number(recDays));
+    m_pSize->setText(QString::number(size));
     Commit();
     m_pLogDays->Validate();
     SlotRecKeepEdited();
+    SetLoaded(true);
+}
+
+void LiveviewAlertAdvancedWidget::SetLoaded(bool ok)
+{
+    m_load.SetDone(PAGE_SETTINGS, ok);
+    m_load.UpdateBar(m_pBottomBar, BOTTOM_BAR_SAVE);
 }
 
 void LiveviewAlertAdvancedWidget::SlotSave()
 {
+    if (m_load.RefuseSave(m_pBottomBar, 0))
+        return;
     if (!IsDirty()) {
         m_pBottomBar->ShowStatusByCode(STATUS_NOTHING_CHANGED);
         return;
@@ -276,7 +304,8 @@ void LiveviewAlertAdvancedWidget::SlotSave()
     params["logRotDay"] = NumberOf(m_pLogDays);
     params["recRotDay"] = NumberOf(m_pRecDays);
     params["recRotSize"] = size;
-    params["maxPopout"] = PopoutValue();
+    if (m_blPopoutRead || m_pPopout->IsDirty() || (m_pPopoutCount->isEnabled() && m_pPopoutCount->IsDirty()))
+        params["maxPopout"] = PopoutValue();
     SendWebApi(QString::fromLatin1(kApi), QStringLiteral("SetAdvSetting"), 1, m_nServerId, params, m_pSaveCallback);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
@@ -16,7 +17,9 @@ class UlvoScrollArea;
 // flashing icon, frame, pop-ups and their number) and how long the server keeps alert logs
 // and recordings. Loaded from and saved to one recording server ("GetAdvSetting",
 // "SetAdvSetting"); each load and each successful save commits the shown values and
-// announces them. Widget owned by its Qt parent; GUI thread.
+// announces them. Until a reply has been read whole, Save is disabled and refused: a reply
+// that cannot be read is said on the bottom bar and changes nothing. Widget owned by its Qt
+// parent; GUI thread.
 class LiveviewAlertAdvancedWidget : public QWidget, public UlvoRevertableGroup
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
     LiveviewAlertAdvancedWidget(QWidget* parent, int serverId);
 
     void Load();
+    // A reply has been read whole, so a save sends the server's values and the user's edits.
+    bool IsLoaded() const { return m_load.CanSave(); }
     // Index 0 the alert reminder panel, 1 the history archives panel.
     void SetPanelVisible(int index, bool visible);
     void Retranslate();
@@ -62,6 +67,7 @@ private:
     void BuildArchivePanel(QWidget* content);
     void CallbackLoad(bool blSuccess, const Json::Value& data);
     void CallbackSave(bool blSuccess, const Json::Value& data);
+    void SetLoaded(bool ok);
     int FrameTypeValue() const;
     int PopoutValue() const;
 
@@ -82,6 +88,9 @@ private:
     UlvoLineEdit* m_pSize = nullptr;
     QWidget* m_pRecDaysInfo = nullptr;
     UlvoBottomBar* m_pBottomBar = nullptr;
+    enum Page { PAGE_SETTINGS };
+    UlvoPageLoadState m_load;
+    bool m_blPopoutRead = false;
     UlvoNetworkCallbackPtr m_pLoadCallback;
     UlvoNetworkCallbackPtr m_pSaveCallback;
 };

@@ -349,6 +349,7 @@ void LiveviewAlertSettingsWidget::Load()
 
 void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value& data)
 {
+    bool read = false;
     if (blSuccess &&
         Validate("{type: array, element: {type: object, required: {camIdOnHost: int, eventId: int, checked: bool, "
                  "camName: string, camStatus: int, hbId: int, deleted: bool, enabled: bool, detType: int, "
@@ -361,10 +362,14 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
             return IntMember(a, "camIdOnHost", 0) < IntMember(b, "camIdOnHost", 0);
         });
         BuildModel();
+        read = true;
     }
     SlotCheckToShowEmptyStyle();
     m_pModeButton->setEnabled(m_pModel->rowCount() > 0);
     m_pBottomBar->ClearStatusAfter(0);
+    // The list left as it was is not the server's answer: said, so that it is not taken for one.
+    if (!read)
+        m_pBottomBar->ShowWarningStatus(GetText(3499), 0);
     emit SigUnmask();
 }
 
@@ -542,8 +547,8 @@ void LiveviewAlertSettingsWidget::CallbackSave(bool blSuccess, const Json::Value
     // A failed reply arrives whole: its code sits under "error" (or at the top).
     const Json::Value& error = data.isObject() && data.isMember("error") ? data["error"] : data;
     if (Validate("{type: object, required: {code: int}}", error) == 0)
-        UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(error["code"].asInt())), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        UlvoMsgWidget::ShowMsgBox(this, GetText(GetErrorTextId(IntInRange(error["code"], 0))), MSG_ICON_NONE,
+                                  MSG_BUTTONS_OK, true);
     else
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "The returned value is not valid: %s",
                  JsonToString(data, true).c_str());

@@ -9,6 +9,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -32,8 +33,16 @@ void LiveviewWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value
 {
     ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_DEBUG, "LayoutSetting: \nblSuccess=[%d] data=[%s]", blSuccess,
              MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData());
-    m_blShowInfo = blSuccess && GetJsonBool(data, "liveview_info", false);
-    m_blFixedRatio = blSuccess && GetJsonBool(data, "liveview_fixed_ratio", false);
+    // Each save sends both settings: after a load that failed or could not be read, a toggle
+    // applies here only, rather than sending the other setting as its default.
+    UlvoMemberReader read(data);
+    m_blShowInfo = read.BoolOrNumber("liveview_info", false);
+    m_blFixedRatio = read.BoolOrNumber("liveview_fixed_ratio", false);
+    m_blLayoutSettingUnread = !blSuccess || !read.IsReadable();
+    if (blSuccess && !read.IsReadable())
+        LogUnreadableReply(DebugLogger::LIVEVIEW, "live view display settings", read);
+    if (m_blLayoutSettingUnread)
+        m_blShowInfo = m_blFixedRatio = false;
     if (m_blLaunchedWithLayout)
         m_blLaunchedWithLayout = false;
     else
@@ -42,6 +51,10 @@ void LiveviewWidget::LoadLayoutSettingCallback(bool blSuccess, const Json::Value
 
 void LiveviewWidget::SaveLayoutSetting()
 {
+    if (m_blLayoutSettingUnread) {
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_WARN, "Display settings not saved: they could not be read");
+        return;
+    }
     Json::Value params(Json::objectValue);
     params["appType"] = 0;
     params["showInfo"] = m_blShowInfo;

@@ -369,6 +369,8 @@ private:
     ViewLayout m_Layout;
     bool m_blShowInfo = false;
     bool m_blFixedRatio = false;
+    // The last load of the display settings failed or could not be read: nothing is saved.
+    bool m_blLayoutSettingUnread = false;
     std::unique_ptr<CamStatusSubscription> m_pStatusSub;
     ViewFocusWidget* m_pFocusFrame = nullptr;
     ChannelInfo m_FocusedChannel;

@@ -19,6 +19,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -467,24 +468,49 @@ void TransArchivePage::GetConfback(bool ok, const Json::Value& data)
         ULVO_LOG(DebugLogger::TRANSACTION, DebugLogger::LOG_ERROR, "Get archive config failed");
         EndLoad();
         m_blLoaded = false;
+        m_pPanel->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->setEnabled(false);
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
     const Json::Value cfg = data.isObject() ? data["log_archive_cfg"] : Json::Value();
-    const int logDays = GetJsonIntInRange(cfg, "log_kept_days", 90);
+    // Every setting goes back with a save: one that cannot be read (of another kind, wider
+    // than an int, or missing) would go back as the field's default, so such a reply is
+    // neither shown nor saved over.
+    UlvoMemberReader read(cfg);
+    read.Require({"log_kept_days", "video_kept_days", "size_limit_gb", "limit_by_size", "archive", "archive_in_text",
+                  "compress_archive", "shareId"});
+    const int logDays = read.Int("log_kept_days", 90);
+    const int videoDays = read.Int("video_kept_days", 90);
+    const int sizeLimit = read.Int("size_limit_gb", 256);
+    const bool limitBySize = read.BoolOrNumber("limit_by_size", false);
+    const bool archive = read.BoolOrNumber("archive", false);
+    if (archive)
+        read.Require({"archive_path"});
+    const QString archivePath = read.Text("archive_path", false);
+    const bool textFormat = read.BoolOrNumber("archive_in_text", false);
+    const bool compress = read.BoolOrNumber("compress_archive", false);
+    m_nLoadedShareId = read.Int("shareId", -1);
+    if (!read.IsReadable()) {
+        LogUnreadableReply(DebugLogger::TRANSACTION, "transaction archive settings", read);
+        EndLoad();
+        m_blLoaded = false;
+        m_pPanel->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->setEnabled(false);
+        m_pPanel->GetBottomBar()->ShowWarningStatus(ArchText("tq_common_error_system"), 0);
+        return;
+    }
+    m_pPanel->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->setEnabled(true);
     m_pLogDays->setText(QString::number(logDays));
     m_pVideoValidator->SetBound(logDays);
-    m_pVideoDays->setText(QString::number(GetJsonIntInRange(cfg, "video_kept_days", 90)));
-    m_pSizeLimit->setText(QString::number(GetJsonIntInRange(cfg, "size_limit_gb", 256)));
-    m_pLimitBox->setChecked(GetJsonBool(cfg, "limit_by_size", false));
+    m_pVideoDays->setText(QString::number(videoDays));
+    m_pSizeLimit->setText(QString::number(sizeLimit));
+    m_pLimitBox->setChecked(limitBySize);
     m_pSizeLimit->setEnabled(m_pLimitBox->isChecked());
-    const bool archive = GetJsonBool(cfg, "archive", false);
     m_pArchiveBox->setChecked(archive);
     SlotChkDestChanged(archive);
-    m_pArchivePath->setText(archive ? QString::fromStdString(GetJsonString(cfg, "archive_path", "")) : QString());
-    m_pTextFormatBox->setChecked(GetJsonBool(cfg, "archive_in_text", false));
-    m_pCompressBox->setChecked(GetJsonBool(cfg, "compress_archive", false));
-    m_pStorage->setCurrentIndex(m_pStorage->findData(GetJsonIntInRange(cfg, "shareId", -1)));
+    m_pArchivePath->setText(archive ? archivePath : QString());
+    m_pTextFormatBox->setChecked(textFormat);
+    m_pCompressBox->setChecked(compress);
+    m_pStorage->setCurrentIndex(m_pStorage->findData(m_nLoadedShareId));
     SlotUpdateFullPath();
     Commit();
     m_blLoaded = true;
@@ -498,7 +524,7 @@ void TransArchivePage::SlotSetConf()
 {
     if (!m_blLoaded) {
         // What the fields hold did not come from this server.
-        m_pPanel->ShowStatusByCode(STATUS_FORM_INVALID);
+        m_pPanel->GetBottomBar()->ShowWarningStatus(ArchText("tq_common_error_system"), 0);
         return;
     }
     if (!IsDirty()) {
@@ -519,7 +545,10 @@ void TransArchivePage::SlotSetConf()
     cfg["archive_path"] = archive ? m_pArchivePath->text().toStdString() : std::string();
     cfg["archive_in_text"] = m_pTextFormatBox->isChecked();
     cfg["compress_archive"] = m_pCompressBox->isChecked();
-    cfg["shareId"] = m_pStorage->currentIndex() >= 0 ? m_pStorage->currentData().toInt() : 0;
+    // A share the list does not offer stays the server's while the box is untouched.
+    cfg["shareId"] = m_pStorage->currentIndex() >= 0 ? m_pStorage->currentData().toInt()
+                     : m_pStorage->IsDirty()         ? 0
+                                                     : m_nLoadedShareId;
     Json::Value params(Json::objectValue);
     params["log_archive_cfg"] = cfg;
     emit SigShowMask(true);

@@ -141,5 +141,7 @@ private:
     QMap<int, QString> m_sharePaths;
     int m_nServerId = -2;
     bool m_blLoaded = false;
+    // The share the settings name, sent back while the storage box is untouched.
+    int m_nLoadedShareId = -1;
     int m_nCommittedStorage = -1;
 };

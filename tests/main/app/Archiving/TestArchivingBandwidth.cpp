@@ -1,7 +1,9 @@
 #include "ArchivingTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -13,6 +15,7 @@
 
 #include <QJsonObject>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QtTest>
 #include <memory>
 
@@ -51,6 +54,8 @@ private slots:
     void paintedCellsSaveTheirMarks_data();
     void paintedCellsSaveTheirMarks();
     void emptyLimitIsRefused();
+    void unreadableTaskIsNotSaved_data();
+    void unreadableTaskIsNotSaved();
     void failedSaveStaysDirty();
     void oneWindowPerTask();
     void closesWhenItsTaskIsDeleted();
@@ -167,6 +172,44 @@ void TestArchivingBandwidth::emptyLimitIsRefused()
     window->SlotSave();
     QTRY_COMPARE(Server.Requests(kApi, "SaveTask").size(), 1);
     QCOMPARE(Server.Requests(kApi, "SaveTask").first().toObject()["params"].toObject()["bandwidthLimit2"].toInt(), 0);
+}
+
+void TestArchivingBandwidth::unreadableTaskIsNotSaved_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("limit as text") << "bandwidthLimit1"
+                                   << R"("2048")";
+    QTest::newRow("limit past the int range") << "bandwidthLimit2"
+                                              << "3000000000";
+    QTest::newRow("limit missing") << "bandwidthLimit1" << QString();
+    QTest::newRow("schedule of another kind") << "bwSchedule"
+                                              << "4";
+}
+
+// A limit the window cannot read is not shown as 0: the window opens empty, says so, and a
+// schedule edit cannot send 0 for both limits.
+void TestArchivingBandwidth::unreadableTaskIsNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    Json::Value task = BandwidthTask(QString(336, '4'));
+    if (value.isEmpty())
+        task.removeMember(member.toStdString());
+    else
+        task[member.toStdString()] = ArchJson(value.toUtf8());
+    BandwidthControlApp* window = Open(task);
+    QVERIFY(window->IsTaskUnreadable());
+    QVERIFY(window->GetLimit1Edit()->text().isEmpty());
+    QVERIFY(window->GetLimit2Edit()->text().isEmpty());
+    QVERIFY(!window->GetButton(4)->isEnabled());
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetText(), QStringLiteral("The operation failed."));
+    window->GetLimit1Edit()->setText("100");
+    window->GetLimit2Edit()->setText("100");
+    window->SlotSave();
+    QTRY_VERIFY(!MessageBoxes().isEmpty());
+    QTest::qWait(200);
+    QCOMPARE(Server.Requests(kApi, "SaveTask").size(), 0);
 }
 
 void TestArchivingBandwidth::failedSaveStaysDirty()

@@ -137,6 +137,8 @@ private slots:
     void storedOneTimeTaskMakesNoLogin();
     void editorCodeLoginSavesNewDeviceCode();
     void editorSaveChecksCamerasThenChangesThenInput();
+    void unreadableTaskIsNotSaved_data();
+    void unreadableTaskIsNotSaved();
     void editorSavesChangesAndStaysOpen();
     void editorSaveWaitsForTheCameras();
     void renameKeepsStoredShare_data();
@@ -674,6 +676,41 @@ void TestArchivingEditor::editorSaveChecksCamerasThenChangesThenInput()
     editor->SlotSave();
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(0x103));
     QTest::qWait(100);
+    QCOMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 0);
+}
+
+void TestArchivingEditor::unreadableTaskIsNotSaved_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("port as text") << "port"
+                                  << R"("5000")";
+    QTest::newRow("start past the int range") << "recStartTm"
+                                              << "3000000000";
+    QTest::newRow("flag as text") << "blUseRecDet"
+                                  << R"("false")";
+    QTest::newRow("schedule of another kind") << "recSchedule"
+                                              << "[]";
+}
+
+// Every page goes back with a save: a stored task the pages cannot read whole is said on the
+// bar and an edit sends nothing.
+void TestArchivingEditor::unreadableTaskIsNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    QVERIFY(Server.AddFixture(
+        QJsonObject{{"api", kEditorApi}, {"method", "SaveTask"}, {"reply", QJsonObject{{"success", true}}}}));
+    Json::Value task = StoredTask(2, 2);
+    task[member.toStdString()] = ArchJson(value.toUtf8());
+    ArchivingEditor* editor = OpenEditor(task);
+    ArchivingPageMgr* mgr = editor->GetPageMgr();
+    QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
+    QVERIFY(!editor->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
+    editor->SlotSave();
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_error_system"));
+    QTest::qWait(200);
     QCOMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 0);
 }
 

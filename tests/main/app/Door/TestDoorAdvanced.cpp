@@ -7,6 +7,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
@@ -75,6 +76,8 @@ private slots:
     void saveSendsThirtyEightCharacters();
     void switchWithEditsAsksAndSavesTheCurrentController();
     void revertDropsTheEdits();
+    void unreadableConfigIsNotSaved_data();
+    void unreadableConfigIsNotSaved();
 
 private:
     DoorAdvancedTab* OpenTab(const QJsonArray& controllers);
@@ -236,6 +239,45 @@ void TestDoorAdvanced::revertDropsTheEdits()
     QVERIFY(Tab->IsDirty());
     Tab->Revert();
     QVERIFY(!Tab->IsDirty());
+}
+
+void TestDoorAdvanced::unreadableConfigIsNotSaved_data()
+{
+    QTest::addColumn<QString>("record");
+    const QString flags = QString(38, QLatin1Char('0'));
+    QTest::newRow("events of another kind") << QStringLiteral(R"({"id":1,"log_evt":7,"log_alarm":"%1"})").arg(flags);
+    QTest::newRow("id as text") << QStringLiteral(R"({"id":"1","log_evt":"%1","log_alarm":"%1"})").arg(flags);
+    QTest::newRow("id past the int range")
+        << QStringLiteral(R"({"id":3000000000,"log_evt":"%1","log_alarm":"%1"})").arg(flags);
+    QTest::newRow("id missing") << QStringLiteral(R"({"log_evt":"%1","log_alarm":"%1"})").arg(flags);
+}
+
+// A save writes both strings of the controller: a record that cannot be read is no state to
+// edit. The tab says so, shows no controller to save, and Save sends nothing.
+void TestDoorAdvanced::unreadableConfigIsNotSaved()
+{
+    QFETCH(QString, record);
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("door-site"), QJsonObject{{"controllers", QJsonArray{QJsonObject{{"id", 1}}}}})
+                 .isNull());
+    QVERIFY(StoreTest::Server().AddFixture(
+        QJsonObject{{"api", "ULVO.Tarnwatch.AxisAcsCtrler"},
+                    {"method", "EnumLogConfig"},
+                    {"content_type", "application/json"},
+                    {"body", QStringLiteral(R"({"success":true,"data":{"data":[%1]}})").arg(record)}}));
+    Tab.reset(new DoorAdvancedTab(nullptr));
+    Tab->resize(900, 600);
+    Tab->show();
+    Tab->Refresh();
+    QVERIFY(StoreTest::WaitFor([this] { return Tab->GetLastMessage() != nullptr; }));
+    QVERIFY(Tab->GetLastMessage()->GetTextLabel()->text().contains(GetText(3499)));
+    QVERIFY(Tab->GetRecords().isEmpty());
+    QVERIFY(!Tab->GetSaveButton()->isEnabled());
+    Tab->Save();
+    StoreTest::Settle(200);
+    QVERIFY(StoreTest::Server()
+                .Requests(QStringLiteral("ULVO.Tarnwatch.AxisAcsCtrler"), QStringLiteral("SaveLogConfig"))
+                .isEmpty());
 }
 
 QObject* NewTestDoorAdvanced()

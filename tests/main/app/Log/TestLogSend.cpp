@@ -49,6 +49,7 @@ private slots:
     void paramsCarryEveryKey();
     void loadsAndAppliesRules();
     void savesAllSixKeys();
+    void unofferedChoicesGoBackAsRead();
     void invalidPortIsNotSent();
     void unreadableSettingsAreNotSaved();
     void disabledControlsAreNotDirty();
@@ -199,6 +200,31 @@ void TestLogSend::savesAllSixKeys()
                                {"enable_ssl", false}}));
     QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), 20000);
     QTRY_VERIFY(page->GetSendTestButton()->isEnabled());
+}
+
+// A protocol or format the boxes do not offer goes back as the server has it, not as nothing.
+void TestLogSend::unofferedChoicesGoBackAsRead()
+{
+    LogSendWidget* page = OpenPage(QJsonObject{{"enable_send", true},
+                                               {"destination_ip", "10.0.0.9"},
+                                               {"port", 514},
+                                               {"protocol", "sctp"},
+                                               {"format", "CEF"},
+                                               {"enable_ssl", false}});
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetPortEdit()->text(), QStringLiteral("514"), 20000);
+    QCOMPARE(page->GetFormatCombo()->currentIndex(), -1);
+    page->GetPortEdit()->setText(QStringLiteral("515"));
+    page->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting")).size(), 1, 20000);
+    const QJsonObject cfg = Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSendLogSetting"))
+                                .first()
+                                .toObject()["params"]
+                                .toObject()["logSendCfg"]
+                                .toObject();
+    QCOMPARE(cfg["port"].toInt(), 515);
+    QCOMPARE(cfg["protocol"].toString(), QStringLiteral("sctp"));
+    QCOMPARE(cfg["format"].toString(), QStringLiteral("CEF"));
 }
 
 void TestLogSend::invalidPortIsNotSent()

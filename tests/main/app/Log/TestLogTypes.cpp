@@ -1,6 +1,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
@@ -68,6 +69,8 @@ private slots:
     void unchangedSaveSaysSo();
     void recordingServerSavesThroughRedirect();
     void failedSwitchKeepsServer();
+    void unreadableTypesAreNotSaved_data();
+    void unreadableTypesAreNotSaved();
 
 private:
     LogAdvancedWidget* OpenPage(const QJsonArray& types, int server = 0);
@@ -284,6 +287,38 @@ void TestLogTypes::failedSwitchKeepsServer()
     // The rows shown are still the logged-in server's, and so is the server a save goes to.
     QCOMPARE(page->GetCurrentServer(), 0);
     QCOMPARE(page->FindKeyRow(QStringLiteral("2_7")), 1);
+}
+
+void TestLogTypes::unreadableTypesAreNotSaved_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("state as text") << "enable" << QJsonValue("true");
+    QTest::newRow("type as text") << "TQLogType" << QJsonValue("7");
+    QTest::newRow("state missing") << "enable" << QJsonValue(QJsonValue::Undefined);
+}
+
+// A box showing a state the server does not have would be saved as the user's change: a
+// reply the page cannot read whole leaves the table empty, says so and keeps Save off.
+void TestLogTypes::unreadableTypesAreNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QJsonObject broken = LogType(8, 2, "msg_cam_deleted", false);
+    if (value.isUndefined())
+        broken.remove(member);
+    else
+        broken[member] = value;
+    LogAdvancedWidget* page = OpenPage({LogType(7, 2, "msg_cam_conn_lost", true), broken});
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(TypeMessageBoxes().size(), 1, 20000);
+    QVERIFY(TypeMessageBoxes().first()->GetTextLabel()->text().contains(TranslateTextKey("tq_common_error_system")));
+    QVERIFY(page->IsUnreadable());
+    QCOMPARE(page->GetModel()->rowCount(), 0);
+    QVERIFY(!page->GetSaveButton()->isEnabled());
+    page->SlotSaveSetting();
+    QTest::qWait(200);
+    QVERIFY(Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).isEmpty());
 }
 
 QObject* NewTestLogTypes()

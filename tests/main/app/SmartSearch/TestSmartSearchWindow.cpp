@@ -98,6 +98,7 @@ private slots:
     void advSettingsDefaultsAndOk();
     void advSettingsCancelAsksOnlyWhenDirty();
     void windowLoadsLaunchDay();
+    void wideNumbersDoNotThrow();
     void windowHitsAndBadge();
     void windowListWidensAndNarrows();
     void windowReactivationAsksAgain();
@@ -355,6 +356,25 @@ void TestSmartSearchWindow::advSettingsCancelAsksOnlyWhenDirty()
     QVERIFY(dirty->isVisible());
     CloseBoxes();
     delete dirty;
+}
+
+// Numbers past the int range, in the launch parameters and in a refused camera's error code,
+// read as their defaults: the int conversion threw on them out of the window's handlers.
+void TestSmartSearchWindow::wideNumbersDoNotThrow()
+{
+    AddDayFixtures();
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Camera"},
+                                 {"method", "List"},
+                                 {"content_type", "application/json"},
+                                 {"body", R"({"success":false,"error":{"code":3000000000}})"}}));
+    Json::Value launch(Json::objectValue);
+    launch["HbId"] = Json::Value(Json::UInt64(3000000000u));
+    launch["CamId"] = 12;
+    launch["MountId"] = Json::Value(Json::Int64(-3000000000LL));
+    SmartSearchWidget* window = OpenWindow(launch);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!VisibleBoxes().isEmpty(), 20000);
+    CloseBoxes();
 }
 
 void TestSmartSearchWindow::windowLoadsLaunchDay()

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,9 +58,10 @@ void CloseEditorBoxes()
 // One manual LAN port with a VLAN off, as the server lists it.
 const char* const kManualPort = R"([{"ifname":"eth0","type":"lan","use_dhcp":false,"ip":"192.168.1.20",
     "mask":"255.255.255.0","gateway":"192.168.1.1","dns":"192.168.1.1","status":"connected","mtu":1500,
-    "vlan_id":0,"enable_vlan":false}])";
+    "vlan_id":0,"enable_vlan":false,"is_default_gateway":true,"enable_ha_ip":false}])";
 const char* const kDhcpPort = R"([{"ifname":"eth0","type":"lan","use_dhcp":true,"ip":"10.0.0.5",
-    "mask":"255.0.0.0","gateway":"10.0.0.1","dns":"","status":"connected","mtu":1500}])";
+    "mask":"255.0.0.0","gateway":"10.0.0.1","dns":"","status":"connected","mtu":1500,"vlan_id":0,
+    "enable_vlan":false,"is_default_gateway":false,"enable_ha_ip":false}])";
 
 QString EditorStatusText(NetworkEditWindow& editor)
 {
@@ -249,6 +251,80 @@ private slots:
         QVERIFY(EditorBoxes().isEmpty());
     }
 
+    void unreadableRecordSavesNothing_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("dhcp flag as text") << "use_dhcp"
+                                           << R"("false")";
+        QTest::newRow("mtu as text") << "mtu"
+                                     << R"("1500")";
+        QTest::newRow("vlan id past the int range") << "vlan_id"
+                                                    << "3000000000";
+        QTest::newRow("address of another kind") << "ip"
+                                                 << "[]";
+        QTest::newRow("default gateway flag missing") << "is_default_gateway" << QString();
+        QTest::newRow("gateway of a manual address missing") << "gateway" << QString();
+    }
+
+    // A record the editor cannot read whole opens disabled, says so, and Save sends nothing:
+    // the text "false" read as DHCP on would switch the interface to DHCP with the next edit.
+    void unreadableRecordSavesNothing()
+    {
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        Json::Value port = StoreTest::J(kManualPort)[0u];
+        if (value.isEmpty())
+            port.removeMember(member.toStdString());
+        else
+            port[member.toStdString()] = StoreTest::J(value);
+        Json::Value list(Json::arrayValue);
+        list.append(port);
+        QStandardItemModel model;
+        RefillInterfaceModel(&model, Json::Value(Json::arrayValue), list);
+        QVERIFY(!model.item(0)->data(NET_ROLE_UNREADABLE).toString().isEmpty());
+        HollexNetSettingHelper helper(nullptr, &model);
+        NetworkEditWindow editor(model.index(0, 0), &helper);
+        editor.show();
+        QVERIFY(editor.IsRecordUnreadable());
+        QVERIFY(!editor.GetPage()->isEnabled());
+        QVERIFY(!editor.GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+        QCOMPARE(EditorStatusText(editor), QStringLiteral("The operation failed."));
+        editor.GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8"));
+        editor.SlotCheckBeforeSave();
+        QTRY_COMPARE(EditorBoxes().size(), 1);
+        StoreTest::Settle(100);
+        QCOMPARE(EditorCalls("ULVO.Core.Network.Ethernet", "set").size(), 0);
+    }
+
+    // What the record lacks and the editor does not show stays the server's: no MTU of 1500
+    // goes out in its place.
+    void saveSendsOnlyTheMtuItRead()
+    {
+        Json::Value port = StoreTest::J(kManualPort)[0u];
+        port.removeMember("mtu");
+        Json::Value list(Json::arrayValue);
+        list.append(port);
+        QStandardItemModel model;
+        RefillInterfaceModel(&model, Json::Value(Json::arrayValue), list);
+        QVERIFY(model.item(0)->data(NET_ROLE_UNREADABLE).toString().isEmpty());
+        HollexNetSettingHelper helper(nullptr, &model);
+        NetworkEditWindow editor(model.index(0, 0), &helper);
+        editor.GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8"));
+        QSignalSpy done(&helper, &NetSettingHelper::SigSaveNetworkDone);
+        editor.GetButton(BOTTOM_BAR_SAVE)->click();
+        QVERIFY(done.wait(5000));
+        const QJsonArray sets = EditorCalls("ULVO.Core.Network.Ethernet", "set");
+        QCOMPARE(sets.size(), 1);
+        const QJsonObject config = sets[0].toObject()["params"].toObject()["configs"].toArray()[0].toObject();
+        QVERIFY(!config.contains("mtu"));
+        QCOMPARE(config["use_dhcp"].toBool(true), false);
+        QCOMPARE(config["dns"].toString(), QStringLiteral("8.8.8.8"));
+        QCOMPARE(config["ip"].toString(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(config["gateway"].toString(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(config["is_default_gateway"].toBool(), true);
+    }
+
     // A refused save unmasks, clears the status line, keeps the input and shows the server's error.
     void failedSaveKeepsTheInput()
     {
@@ -413,6 +489,38 @@ private slots:
         }
         QTRY_VERIFY(order.isNull());
         QCOMPARE(EditorCalls("ULVO.Core.Network.Router.Gateway.List", "set").size(), 0);
+    }
+
+    // An entry whose name cannot be read would go back as an empty name: the order is refused
+    // as a failed load, said, and OK sends nothing.
+    void unreadableOrderIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("name of another kind") << R"({"ifname":5,"gateway":"","priority":1})";
+        QTest::newRow("name missing") << R"({"gateway":"10.0.0.1","priority":1})";
+        QTest::newRow("priority as text") << R"({"ifname":"eth1","gateway":"","priority":"1"})";
+    }
+    void unreadableOrderIsNotSaved()
+    {
+        QFETCH(QString, entry);
+        const QString reply = QStringLiteral(R"({"success":true,"data":{"configs":[{"ifname":"eth0","gateway":"",)"
+                                             R"("priority":0},%1]}})")
+                                  .arg(entry);
+        QVERIFY(StoreTest::Server().AddFixture(QJsonObject{{"api", "ULVO.Core.Network.Router.Gateway.List"},
+                                                           {"method", "get"},
+                                                           {"content_type", "application/json"},
+                                                           {"body", reply}}));
+        QStandardItemModel interfaces;
+        HollexNetSettingHelper helper(nullptr, &interfaces);
+        QPointer<NetworkServiceOrder> order = new NetworkServiceOrder(2, &helper);
+        QTRY_COMPARE(EditorBoxes().size(), 1);
+        QVERIFY(EditorBoxes()[0]->GetTextLabel()->text().contains(QStringLiteral("The operation failed.")));
+        QCOMPARE(order->GetModel()->rowCount(), 0);
+        CloseEditorBoxes();
+        order->GetButton(BOTTOM_BAR_OK)->click();
+        StoreTest::Settle(100);
+        QCOMPARE(EditorCalls("ULVO.Core.Network.Router.Gateway.List", "set").size(), 0);
+        delete order;
     }
 
     // A refused order save keeps the window and the operator's order; a failed load shows its text.

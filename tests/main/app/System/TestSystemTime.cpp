@@ -8,6 +8,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "main/app/System/SysTimeInfo.h"
 #include "main/app/System/SysTimeWidget.h"
@@ -136,21 +137,71 @@ private slots:
     {
         QTest::addColumn<QString>("data");
         QTest::addColumn<bool>("read");
-        QTest::newRow("object") << R"({"a":1})" << false;
-        QTest::newRow("one element") << R"([{}])" << false;
-        QTest::newRow("three elements") << R"([{},{},{}])" << false;
-        QTest::newRow("two of anything") << R"([3,"x"])" << true;
-        QTest::newRow("zones of the wrong kind") << R"([{"data":{"zonedata":"x"}},{"data":{"hour":"7"}}])" << true;
+        QTest::addColumn<QString>("unreadable");
+        QTest::newRow("object") << R"({"a":1})" << false << QString();
+        QTest::newRow("one element") << R"([{}])" << false << QString();
+        QTest::newRow("three elements") << R"([{},{},{}])" << false << QString();
+        QTest::newRow("two of anything") << R"([3,"x"])" << true
+                                         << "(reply), timezone (missing), enable_ntp (missing), "
+                                            "server (missing)";
+        QTest::newRow("zones of the wrong kind") << R"([{"data":{"zonedata":"x"}},{"data":{"hour":"7"}}])" << true
+                                                 << "hour, timezone (missing), enable_ntp (missing), server (missing)";
+        const char* const zone = R"([{"data":{"zonedata":[{"display":"A","value":"Amsterdam"}]}},)";
+        QTest::newRow("read whole") << QString(zone) + R"({"data":{"timezone":"Amsterdam","enable_ntp":"ntp",)"
+                                                       R"("server":"pool.ntp.org"}}])"
+                                    << true << QString();
+        QTest::newRow("hour as text, manual")
+            << QString(zone) + R"({"data":{"timezone":"Amsterdam","enable_ntp":"manual","date":"2026/1/5",)"
+                               R"("hour":"7","minute":0,"second":0}}])"
+            << true << "hour";
+        QTest::newRow("manual clock missing")
+            << QString(zone) + R"({"data":{"timezone":"Amsterdam","enable_ntp":"manual"}}])" << true
+            << "date (missing), hour (missing), minute (missing), second (missing)";
+        QTest::newRow("way of keeping time of another kind")
+            << QString(zone) + R"({"data":{"timezone":"Amsterdam","enable_ntp":true,"server":"x"}}])" << true
+            << "enable_ntp";
+        QTest::newRow("zone value of another kind")
+            << R"([{"data":{"zonedata":[{"display":"A","value":7}]}},{"data":{"timezone":"Amsterdam",)"
+               R"("enable_ntp":"ntp","server":"x"}}])"
+            << true << "zonedata (value)";
     }
     void replyShapes()
     {
         QFETCH(QString, data);
         QFETCH(bool, read);
+        QFETCH(QString, unreadable);
         QList<TimeZoneEntry> zones{{QStringLiteral("kept"), QStringLiteral("kept")}};
         ServerTimeInfo info;
         QCOMPARE(ReadTimeGetReply(StoreTest::J(data), &zones, &info), read);
-        QCOMPARE(zones.size(), read ? 0 : 1);
-        QCOMPARE(info.hour, 0);
+        if (!read)
+            QCOMPARE(zones.size(), 1);
+        QCOMPARE(info.unreadable, unreadable);
+    }
+
+    // A reply the tab cannot read whole shows no fields and says so; Save sends nothing.
+    void unreadableSettingsAreNotSaved()
+    {
+        const QJsonArray data{
+            QJsonObject{
+                {"data", QJsonObject{{"zonedata", QJsonArray{QJsonObject{{"display", "A"}, {"value", "Amsterdam"}}}}}}},
+            QJsonObject{{"data", QJsonObject{{"enable_ntp", "ntp"}, {"server", "pool.ntp.org"}}}}};
+        QVERIFY(SetTime(QJsonObject{{"shape", data}}));
+        LoadedTime loaded;
+        QVERIFY(loaded.Load());
+        SysTimeWidget& tab = *loaded.tab;
+        QTRY_COMPARE(loaded.unmasks.size(), 1);
+        QVERIFY(tab.IsUnreadable());
+        QVERIFY(!tab.GetPanel(2)->isVisible());
+        QVERIFY(tab.GetBottomBar()->isVisible());
+        QVERIFY(!tab.GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+        QCOMPARE(tab.GetBottomBar()->GetStatusWidget()->GetText(), QStringLiteral("The operation failed."));
+        tab.GetZoneCombo()->SetCurrentByStringData(QStringLiteral("Amsterdam"), -1);
+        tab.SlotBeforeSave();
+        tab.SlotSave();
+        tab.SlotNtpUpdate();
+        StoreTest::Settle(200);
+        QCOMPARE(Calls("TimeSet").size(), 0);
+        QCOMPARE(Calls("SyncNtp").size(), 0);
     }
 
     // A reply of another shape leaves the tab empty but the window unmasked.

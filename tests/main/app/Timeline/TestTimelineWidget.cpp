@@ -342,6 +342,31 @@ private slots:
         window.Deactivate();
     }
 
+    // Each save sends both settings: after a load that failed or could not be read, a toggle
+    // must not send the other one as its default.
+    void UnreadSettingsAreNotSaved_data()
+    {
+        QTest::addColumn<QJsonObject>("reply");
+        QTest::newRow("flag as text") << QJsonObject{
+            {"success", true}, {"data", QJsonObject{{"timeline_info", false}, {"timeline_fixed_ratio", "true"}}}};
+        QTest::newRow("load refused") << QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}};
+    }
+    void UnreadSettingsAreNotSaved()
+    {
+        QFETCH(QJsonObject, reply);
+        QVERIFY(m_Server.AddFixture(
+            {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"}, {"reply", reply}}));
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(kLayouts));
+        window.Activate();
+        QTRY_COMPARE_WITH_TIMEOUT(window.GetCurrentLayoutId(), 5, 10000);
+        window.GetInfoButton()->toggle();
+        window.GetFixedRatioButton()->toggle();
+        QTest::qWait(300);
+        QVERIFY(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").isEmpty());
+        window.Deactivate();
+    }
+
     void ArchiveDeletionClosesOnlyItsWindow()
     {
         TimelineWidget window{Json::Value()};

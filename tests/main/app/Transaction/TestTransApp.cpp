@@ -1,10 +1,14 @@
 // The app window's tabs, mask and privilege, the archive settings page's request chain, limits,
 // failed load and migration, and the transactions player's play without a recording.
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -89,6 +93,8 @@ private slots:
     void archiveLoadsInOrder();
     void videoDaysNotAboveLogDays();
     void failedLoadRefusesSave();
+    void unreadableSettingsRefuseSave_data();
+    void unreadableSettingsRefuseSave();
     void savesAndFollowsTheMigration();
     void sharePathIsShownAsText();
     void playWithoutRecordingTicksFiveSeconds();
@@ -235,6 +241,47 @@ void TestTransApp::failedLoadRefusesSave()
         return false;
     }));
     QVERIFY(!Archive->IsLoaded());
+    Archive->GetLogDays()->setText(QStringLiteral("45"));
+    Archive->SlotSetConf();
+    StoreTest::Settle(300);
+    QVERIFY(AppRequests(kTransApi, "SetArchiveConf").isEmpty());
+}
+
+void TestTransApp::unreadableSettingsRefuseSave_data()
+{
+    QTest::addColumn<QString>("cfg");
+    const QString rest = QStringLiteral(R"("limit_by_size":false,"archive":false,"archive_in_text":false,)"
+                                        R"("compress_archive":false,"shareId":1)");
+    QTest::newRow("days as text") << R"("log_kept_days":"30","video_kept_days":14,"size_limit_gb":100,)" + rest;
+    QTest::newRow("size past the int range")
+        << R"("log_kept_days":30,"video_kept_days":14,"size_limit_gb":3000000000,)" + rest;
+    QTest::newRow("flag as text") << R"("log_kept_days":30,"video_kept_days":14,"size_limit_gb":100,)"
+                                     R"("limit_by_size":"false","archive":false,"archive_in_text":false,)"
+                                     R"("compress_archive":false,"shareId":1)";
+    QTest::newRow("share missing") << R"("log_kept_days":30,"video_kept_days":14,"size_limit_gb":100,)"
+                                      R"("limit_by_size":false,"archive":false,"archive_in_text":false,)"
+                                      R"("compress_archive":false)";
+}
+
+// Every setting goes back with a save: a reply the page cannot read whole is said on the bar,
+// Save is off, and an edit sends nothing.
+void TestTransApp::unreadableSettingsRefuseSave()
+{
+    QFETCH(QString, cfg);
+    QVERIFY(StoreTest::Server().AddFixture(
+        QJsonObject{{"api", kTransApi},
+                    {"method", "GetArchiveConf"},
+                    {"content_type", "application/json"},
+                    {"body", QStringLiteral(R"({"success":true,"data":{"log_archive_cfg":{%1}}})").arg(cfg)}}));
+    Archive.reset(new TransArchivePage(nullptr));
+    Archive->show();
+    Archive->Refresh();
+    QVERIFY(StoreTest::WaitFor([] { return !AppRequests(kTransApi, "GetArchiveConf").isEmpty(); }));
+    UlvoBottomBar* bar = Archive->GetPanel()->GetBottomBar();
+    QVERIFY(StoreTest::WaitFor(
+        [bar] { return bar->GetStatusWidget()->GetText() == TranslateTextKey("tq_common_error_system"); }));
+    QVERIFY(!Archive->IsLoaded());
+    QVERIFY(!bar->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
     Archive->GetLogDays()->setText(QStringLiteral("45"));
     Archive->SlotSetConf();
     StoreTest::Settle(300);

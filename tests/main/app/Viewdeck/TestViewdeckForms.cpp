@@ -6,7 +6,9 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -20,6 +22,7 @@
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
+#include <QJsonDocument>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +69,9 @@ private slots:
     void editorSendsEditWithoutLayout();
     void editorRefusesInvalidSettingsOnTheHiddenTab();
     void editorFailedSaveStaysDirty();
+    void editorKeepsAZoneItDoesNotOffer();
+    void editorRefusesAnUnreadableDecoder_data();
+    void editorRefusesAnUnreadableDecoder();
 
 private:
     ViewdeckAddWizard* OpenWizard();
@@ -315,6 +321,55 @@ void TestViewdeckForms::failedAddKeepsTheWizardOpen()
     Wizard->SlotFinish();
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
     QCOMPARE(Count(kApi, "Add"), 2);
+}
+
+// Opened before the zone list came, the editor has no zone to show: a save sends the
+// decoder's own zone back, not an empty one.
+void TestViewdeckForms::editorKeepsAZoneItDoesNotOffer()
+{
+    Controller.reset(new ViewdeckController(nullptr));
+    Json::Value reply(Json::objectValue);
+    reply["VD"] = StoreTest::J(QString::fromUtf8(QJsonDocument(SiteDecoders()).toJson()));
+    Controller->LoadVdListCallback(true, reply);
+    QVERIFY(OpenEditor(4));
+    QCOMPARE(Editor->GetSystemForm()->GetTimezoneBox()->currentIndex(), -1);
+    QSignalSpy saved(Editor.data(), &ViewdeckEditSettings::SigSaveDone);
+    Editor->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.count() == 1; }));
+    const QJsonObject data = Params(kApi, "Edit")[0].toObject()["data"].toObject();
+    QCOMPARE(data["timezone"].toString(), QStringLiteral("Taipei"));
+}
+
+void TestViewdeckForms::editorRefusesAnUnreadableDecoder_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("address of another kind") << "ip" << QJsonValue(5);
+    QTest::newRow("channels as text") << "maxch" << QJsonValue("16");
+    QTest::newRow("dhcp flag as text") << "dhcp" << QJsonValue("false");
+}
+
+// The editor sends every member back: a decoder record it cannot read opens disabled, says
+// so, and Save sends nothing.
+void TestViewdeckForms::editorRefusesAnUnreadableDecoder()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QJsonArray decoders = SiteDecoders();
+    QJsonObject vault = decoders.at(4).toObject();
+    vault[member] = value;
+    decoders[4] = vault;
+    Rows.reset(new QStandardItemModel);
+    FillModel(*Rows, decoders);
+    QVERIFY(OpenEditor(4));
+    QVERIFY(!Editor->GetTabs()->isEnabled());
+    QVERIFY(!Editor->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_error_system"));
+    Editor->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+    Editor->SlotSave();
+    StoreTest::Settle(200);
+    QCOMPARE(Count(kApi, "Edit"), 0);
 }
 
 void TestViewdeckForms::editorSendsEditWithoutLayout()

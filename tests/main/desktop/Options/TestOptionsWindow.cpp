@@ -76,6 +76,8 @@ private slots:
     void PasswordPairTravelsOnlyWhenTyped();
     void CompletionWaitsForBothReplies();
     void FailedAccountSaveIsShownAndKept();
+    void UnreadableAccountIsNotSaved_data();
+    void UnreadableAccountIsNotSaved();
     void FailedLocalDisplaySaveKeepsPageDirty();
     void LocalDisplayTestAndRestart();
     void InvalidInputShowsItsPage();
@@ -331,6 +333,37 @@ void TestOptionsWindow::CompletionWaitsForBothReplies()
     OpenBoxes().first()->GetButton(MSG_BTN_NO)->click();
     QTest::qWait(200);
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.AddOns"), QStringLiteral("Restart")).size(), 0);
+}
+
+void TestOptionsWindow::UnreadableAccountIsNotSaved_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("name of another kind")
+        << R"({"success":true,"data":{"username":7,"fullname":"Night shift","editable":true}})";
+    QTest::newRow("description missing") << R"({"success":true,"data":{"username":"tester","editable":true}})";
+    QTest::newRow("flag as text")
+        << R"({"success":true,"data":{"username":"tester","fullname":"Night shift","editable":"true"}})";
+    QTest::newRow("load refused") << R"({"success":false,"error":{"code":105}})";
+}
+
+// A save names the account and sends its description back: when the options could not be
+// read, the page stays off, the bar says so, and a save of the other pages leaves it out.
+void TestOptionsWindow::UnreadableAccountIsNotSaved()
+{
+    QFETCH(QString, reply);
+    Server.AddFixture(
+        {{"api", kUserApi}, {"method", "LoadOptions"}, {"content_type", "application/json"}, {"body", reply}});
+    Window = new OptionsWidget(Mgr.get());
+    Window->Open();
+    QVERIFY(UlvoTestWait::Until([&] { return Window && !Window->IsMasked() && Window->GetOthersTab()->isEnabled(); }));
+    QVERIFY(Window->IsAccountUnreadable());
+    QVERIFY(!Window->GetAccountTab()->isEnabled());
+    QCOMPARE(StatusText(), GetTextByKey(QStringLiteral("tq_common_error_system")));
+    Window->GetAccountTab()->GetDescriptionEdit()->setText(QStringLiteral("Day shift"));
+    Window->GetOthersTab()->GetResourceMonitorBox()->toggle();
+    Window->SlotSave();
+    QTest::qWait(300);
+    QVERIFY(Server.Requests(kUserApi, QStringLiteral("SaveOptions")).isEmpty());
 }
 
 void TestOptionsWindow::FailedAccountSaveIsShownAndKept()

@@ -80,6 +80,7 @@ private slots:
     void CategoryOfLogGroup_data();
     void CategoryOfLogGroup();
     void TableFromReply();
+    void MalformedReplyChangesNothing_data();
     void MalformedReplyChangesNothing();
     void SaveSendsEveryStoredSetting();
     void SaveWithoutChangesSendsNothing();
@@ -152,15 +153,27 @@ void TestTaskQueueSettings::TableFromReply()
     QVERIFY(!page.IsDirty());
 }
 
+void TestTaskQueueSettings::MalformedReplyChangesNothing_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("group as text") << R"([{"logTypeKey": "x", "logGrp": "two", "blShow": true}])";
+    QTest::newRow("no list") << R"({"logTypeKey": "x"})";
+    // Of the rule's int kind, yet beyond what an int holds.
+    QTest::newRow("group below the int range") << R"([{"logTypeKey": "x", "logGrp": -3000000000, "blShow": true}])";
+    QTest::newRow("shown flag as text") << R"([{"logTypeKey": "x", "logGrp": 2, "blShow": "true"}])";
+}
+
+// A reply the page cannot read leaves the table as it was and says so.
 void TestTaskQueueSettings::MalformedReplyChangesNothing()
 {
+    QFETCH(QString, reply);
     TaskQueueAdvancedWidget page(nullptr);
     QVERIFY(page.ReloadTable(Parsed(kSettings), false));
     const int rows = page.GetModel()->rowCount();
-    QVERIFY(!page.ReloadTable(Parsed(R"([{"logTypeKey": "x", "logGrp": "two", "blShow": true}])"), false));
-    QVERIFY(!page.ReloadTable(Parsed(R"({"logTypeKey": "x"})"), false));
+    QVERIFY(!page.ReloadTable(Parsed(reply.toUtf8().constData()), false));
     QCOMPARE(page.GetModel()->rowCount(), rows);
     QCOMPARE(page.GetSettings().size(), 5);
+    QTRY_VERIFY(OpenBox());
 }
 
 void TestTaskQueueSettings::SaveSendsEveryStoredSetting()

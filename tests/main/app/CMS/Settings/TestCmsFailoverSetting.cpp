@@ -2,11 +2,16 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/ScrollAreaButtonPanel.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,6 +54,8 @@ private slots:
     void NothingChangedSendsNothing();
     void OutOfRangeRefused();
     void TriggersFollowAutoFailover();
+    void UnreadableSettingsAreNotSaved_data();
+    void UnreadableSettingsAreNotSaved();
 
 private:
     std::unique_ptr<CMSFailoverSettingWidget> Load(int disconTm, int storageErrCond);
@@ -175,6 +182,56 @@ void TestCmsFailoverSetting::TriggersFollowAutoFailover()
     const QJsonObject sent = LastSave();
     QCOMPARE(sent["blEnableAutoFailover"].toBool(true), false);
     QCOMPARE(sent["checkStorageErr"].toBool(), true);
+}
+
+void TestCmsFailoverSetting::UnreadableSettingsAreNotSaved_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("bool as text") << "blEnableAutoFailover"
+                                  << R"("false")";
+    QTest::newRow("int as text") << "disconTm"
+                                 << R"("600")";
+    QTest::newRow("int past the int range") << "camCap"
+                                            << "3000000000";
+    QTest::newRow("member missing") << "synRecording" << QString();
+    QTest::newRow("load refused") << QString() << QString();
+}
+
+// Every member goes back with a save: a reply the page cannot read whole is said on the bar,
+// Save is off, and an edit sends nothing.
+void TestCmsFailoverSetting::UnreadableSettingsAreNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    QJsonObject entry{{"api", kSettingApi}, {"method", "LoadSetting"}};
+    if (member.isEmpty()) {
+        entry["reply"] = QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 117}}}};
+    } else {
+        // Written as text, so that a wide number reaches the client as the integer it is.
+        QJsonObject data = Settings(600, 0);
+        data.remove(member);
+        QString text = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+        if (!value.isEmpty())
+            text.replace(0, 1, QStringLiteral("{\"%1\":%2,").arg(member, value));
+        entry["content_type"] = "application/json";
+        entry["body"] = QStringLiteral(R"({"success":true,"data":%1})").arg(text);
+    }
+    QVERIFY(Http.AddFixture(entry));
+    std::unique_ptr<CMSFailoverSettingWidget> page(new CMSFailoverSettingWidget(nullptr));
+    QSignalSpy unmasked(page.get(), &CMSFailoverSettingWidget::SigUnmaskAll);
+    QVERIFY(WaitForSetting([&] { return unmasked.count() > 0; }));
+    QVERIFY(!page->IsLoaded());
+    UlvoBottomBar* bar = page->GetPanel()->GetBottomBar();
+    QVERIFY(!bar->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QVERIFY(bar->GetStatusWidget()->IsStatusShown());
+    QVERIFY(!bar->GetStatusWidget()->GetText().isEmpty());
+    page->GetFailbackCheck()->setChecked(true);
+    page->SaveSetting();
+    QTest::qWait(200);
+    QVERIFY(Http.Requests(kSettingApi, "SaveSetting").isEmpty());
+    for (UlvoMsgWidget* box : page->findChildren<UlvoMsgWidget*>())
+        box->close();
 }
 
 QObject* NewTestCmsFailoverSetting()

@@ -412,26 +412,41 @@ void TestCmsWizard::EditLoadsAndSavesChanges()
     QVERIFY(!win.isNull()); // the window stays open
 }
 
-// A failed or unanswered Load leaves the pages on their defaults: saving them would
-// overwrite the server's settings, so the window refuses and sends nothing.
+// A failed, unanswered or unreadable Load leaves the pages on their defaults: saving them
+// would overwrite the server's settings, so the window refuses and sends nothing.
 void TestCmsWizard::EditAfterFailedLoadSavesNothing_data()
 {
     QTest::addColumn<bool>("fails");
-    QTest::newRow("load failed") << true;
-    QTest::newRow("load held back") << false;
+    // Page data written as text, answered in place of the server's.
+    QTest::addColumn<QString>("data");
+    QTest::newRow("load failed") << true << QString();
+    QTest::newRow("load held back") << false << QString();
+    const QString whole = QStringLiteral(R"("slavehbName":"Store 3","slavehbModel":"HB-8","slavehbVersion":"9.1",)"
+                                         R"("slavehbEnable":"1","slavehbCamCnt":4,"slavehbIP":"10.0.0.3",)");
+    QTest::newRow("id as text") << true << whole + R"("slavehbId":"3","slavehbPort":5000)";
+    QTest::newRow("port past the int range") << true << whole + R"("slavehbId":3,"slavehbPort":3000000000)";
+    QTest::newRow("https flag as text") << true << whole + R"("slavehbId":3,"slavehbPort":5000,"useHttps":"false")";
+    QTest::newRow("id missing, the save would add a server") << true << whole + R"("slavehbPort":5000)";
 }
 
 void TestCmsWizard::EditAfterFailedLoadSavesNothing()
 {
     QFETCH(bool, fails);
+    QFETCH(QString, data);
     QJsonObject rule{{"api", kWizardTestApi}, {"method", "Load"}};
-    if (fails) {
+    if (!data.isEmpty()) {
+        QVERIFY(Http.AddFixture(QJsonObject{{"api", kWizardTestApi},
+                                            {"method", "Load"},
+                                            {"content_type", "application/json"},
+                                            {"body", QStringLiteral(R"({"success":true,"data":{%1}})").arg(data)}}));
+    } else if (fails) {
         rule["error_code"] = 117;
+        QVERIFY(Http.Script(rule));
     } else {
         rule["delay_ms"] = 1500;
         rule["count"] = 1;
+        QVERIFY(Http.Script(rule));
     }
-    QVERIFY(Http.Script(rule));
     QPointer<CMSEditWin> win = new CMSEditWin(0, ListData(QJsonArray{}), 3, QStringLiteral("Store 3"));
     QSignalSpy loaded(win->GetPageMgr(), &CMSPageMgr::SigLoadDone);
     win->show();

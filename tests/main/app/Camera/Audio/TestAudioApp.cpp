@@ -6,8 +6,11 @@
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -230,6 +233,14 @@ void TestAudioApp::badReplyShowsTheContentWithoutTalking()
     QCOMPARE(audio->talks, 0);
     QVERIFY(!window->IsListMode());
     QVERIFY(!window->IsRangeMode());
+    // The boxes hold no settings of the camera's: the bar says so and OK sends nothing.
+    QVERIFY(window->IsUnreadable());
+    QVERIFY(!window->GetButton(BOTTOM_BAR_OK)->isEnabled());
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_error_system"));
+    window->GetKeepBox()->setChecked(true);
+    window->SlotSave();
+    QTest::qWait(200);
+    QCOMPARE(AudCount("SaveSetting"), 0);
 }
 
 void TestAudioApp::keptGainShowsDashesAndCountsAsLegal()

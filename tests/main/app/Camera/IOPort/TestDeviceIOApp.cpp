@@ -101,6 +101,7 @@ private slots:
     void hidingStopsThePoll();
     void failedPollShowsUnknownAndRetries();
     void saveSendsOnlyChangedInputs();
+    void unreadableInputStaysOutOfReach();
     void refusedSave_data();
     void refusedSave();
     void keepRuleOfTheNormalState();
@@ -279,6 +280,34 @@ void TestDeviceIOApp::saveSendsOnlyChangedInputs()
     QCOMPARE(data.at(1).toObject()["normal"].toInt(), 0);
     QVERIFY(CameraTest::WaitFor([&] { return !tab->IsDirty() && !app->IsMasked(); }));
     QCOMPARE(DioStatus(app), GetTextByKey(QStringLiteral("tq_common_setting_applied")));
+}
+
+// An input whose settings cannot be read would have its name and states saved back as
+// defaults: it stays disabled, the bar says so, and a save sends only the inputs read.
+void TestDeviceIOApp::unreadableInputStaysOutOfReach()
+{
+    QVERIFY(CameraTest::Reset({{"cameras", QJsonArray{DioCamera(2, true, true)}}}));
+    const QJsonArray params{QJsonObject{{"keep", false}, {"normal", 1}, {"name", 5}},
+                            QJsonObject{{"keep", false}, {"normal", 1}, {"name", "In 2"}}};
+    QVERIFY(!CameraTest::Server()
+                 .Control(QStringLiteral("camera-io"),
+                          QJsonObject{{"cameras", QJsonObject{{QString::number(kDioCam),
+                                                               QJsonObject{{"DIParam", params},
+                                                                           {"triggers", QJsonArray{0, 0}},
+                                                                           {"DOList", DioOutputs()}}}}}})
+                 .isNull());
+    DeviceIOApp* app = DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB_ANY);
+    QVERIFY(CameraTest::WaitFor([&] { return app->GetInputTab() && app->GetInputTab()->IsEnumerated(); }));
+    DITab* tab = app->GetInputTab();
+    QVERIFY(!tab->GetFieldSets().at(0)->isEnabled());
+    QVERIFY(tab->GetFieldSets().at(1)->isEnabled());
+    QVERIFY(CameraTest::WaitFor([&] { return DioStatus(app) == TranslateTextKey("tq_common_error_system"); }));
+    tab->GetFieldSets().at(1)->GetNameEdit()->setText(QStringLiteral("Door"));
+    app->SlotSave();
+    QVERIFY(CameraTest::WaitFor([&] { return DioCalls("DIParamSave").size() == 1; }));
+    const QJsonArray data = CameraTest::LastParams(kDioApi, "DIParamSave")["DIData"].toArray();
+    QCOMPARE(data.size(), 1);
+    QCOMPARE(data.at(0).toObject()["idx"].toInt(), 1);
 }
 
 void TestDeviceIOApp::refusedSave_data()

@@ -160,6 +160,8 @@ private slots:
     void archiveSave_data();
     void archiveSave();
     void archiveSaveWithBoxUncheckedRevertsTheCap();
+    void unreadableArchiveIsNotSaved_data();
+    void unreadableArchiveIsNotSaved();
     void failedArchiveSaveKeepsTheValues();
     void archiveTabNeedsRight17();
     void closingWithChangesAsksFirst();
@@ -569,8 +571,10 @@ void TestIntercomApp::archiveSave_data()
     QTest::newRow("blank days") << stored << "" << false << -1 << 259 << -1;
     QTest::newRow("days changed") << stored << "45" << false << -1 << 1025 << 10000;
     QTest::newRow("cap picked") << stored << "30" << true << 10000000 << 1025 << 10000000;
-    QTest::newRow("odd stored cap sends 0") << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}}
-                                            << "31" << false << -1 << 1025 << 0;
+    // The list does not offer it: it goes back as the server has it while the box is untouched.
+    QTest::newRow("odd stored cap goes back as stored")
+        << QJsonObject{{"kept_days", 30}, {"limit_by_num", false}, {"num_limit", 5}} << "31" << false << -1 << 1025
+        << 5;
 }
 
 void TestIntercomApp::archiveSave()
@@ -606,6 +610,32 @@ void TestIntercomApp::archiveSave()
     QCOMPARE(sent["limit_by_num"].toBool(), limit);
     QCOMPARE(sent["num_limit"].toInt(), sentCap);
     QVERIFY(CameraTest::WaitFor([&] { return !tab->IsDirty(); }));
+}
+
+void TestIntercomApp::unreadableArchiveIsNotSaved_data()
+{
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::newRow("days as text") << QJsonObject{{"kept_days", "30"}, {"limit_by_num", false}, {"num_limit", 10000}};
+    QTest::newRow("flag as text") << QJsonObject{{"kept_days", 30}, {"limit_by_num", "false"}, {"num_limit", 10000}};
+    QTest::newRow("cap of another kind") << QJsonObject{
+        {"kept_days", 30}, {"limit_by_num", false}, {"num_limit", QJsonArray{5}}};
+}
+
+// A save sends all three settings: a reply the tab cannot read is said on the bar, Save is
+// off, and an edit sends nothing.
+void TestIntercomApp::unreadableArchiveIsNotSaved()
+{
+    QFETCH(QJsonObject, stored);
+    IntercomApp* app = nullptr;
+    IntercomArchWidget* tab = OpenArchTab(stored, app);
+    QVERIFY(tab);
+    QVERIFY(CameraTest::WaitFor([&] { return !tab->IsLoaded(); }));
+    QVERIFY(!tab->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    QCOMPARE(tab->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_error_system"));
+    tab->GetDaysEdit()->setText(QStringLiteral("45"));
+    tab->SlotSave();
+    CameraTest::Settle(200);
+    QCOMPARE(IcmCount("SetArchSetting"), 0);
 }
 
 void TestIntercomApp::archiveSaveWithBoxUncheckedRevertsTheCap()

@@ -20,6 +20,7 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Widget/UlvoGroupCustomFilter.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
 #include <QStackedWidget>
@@ -118,7 +119,9 @@ private slots:
 
     void advancedLoad_data();
     void advancedLoad();
-    void advancedInvalidReplyChangesNothing();
+    void advancedUnreadableReplyIsSaidAndNotSaved_data();
+    void advancedUnreadableReplyIsSaidAndNotSaved();
+    void advancedMissingPopoutLimitIsNotSentBack();
     void advancedSaveWithoutChange();
     void advancedSaveSendsValues();
     void advancedSizeCapped();
@@ -131,8 +134,10 @@ private slots:
     void settingsRowsGroupedByDevice();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
+    void settingsUnreadableListIsSaid();
     void settingsPreviewShowsCheckedOnly();
     void settingsRunOutSendsNothing();
+    void settingsFailedSaveStaysDirty_data();
     void settingsFailedSaveStaysDirty();
     void settingsEntryUpdateRefillsRow();
     void settingsKeywordFilter();
@@ -348,15 +353,83 @@ void TestAlertPages::advancedLoad()
     QVERIFY(StatusText(page).isEmpty());
 }
 
-void TestAlertPages::advancedInvalidReplyChangesNothing()
+void TestAlertPages::advancedUnreadableReplyIsSaidAndNotSaved_data()
 {
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("bool as text") << "enableBeep" << QJsonValue("false");
+    QTest::newRow("int as text") << "logRotDay" << QJsonValue("30");
+    QTest::newRow("int past the int range") << "recRotSize" << QJsonValue(3000000000.0);
+    // Of the int kind for the reply's rule, yet beyond what an int holds.
+    QTest::newRow("int below the int range") << "frameType" << QJsonValue(-3000000000.0);
+    QTest::newRow("pop-up limit as text") << "maxPopout" << QJsonValue("2");
+    QTest::newRow("member missing") << "recRotDay" << QJsonValue(QJsonValue::Undefined);
+}
+
+// A reply the page cannot read whole fills no box, says so on the bar and keeps Save off: an
+// edit would otherwise send every box at its default.
+void TestAlertPages::advancedUnreadableReplyIsSaidAndNotSaved()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
     QJsonObject broken = AdvData();
-    broken["logRotDay"] = "thirty";
-    auto page = LoadedPage(broken);
-    QVERIFY(page);
+    if (value.isUndefined())
+        broken.remove(member);
+    else
+        broken[member] = value;
+    QByteArray text = QJsonDocument(broken).toJson(QJsonDocument::Compact);
+    // QJsonValue keeps wide numbers as reals: write them as the integers a server sends.
+    text.replace("3000000000.0", "3000000000").replace("3e+09", "3000000000").replace("-3e+09", "-3000000000");
+    m_Server.AddFixture(
+        QJsonObject{{"api", kSettingApi},
+                    {"method", "GetAdvSetting"},
+                    {"content_type", "application/json"},
+                    {"body", QStringLiteral(R"({"success":true,"data":%1})").arg(QString::fromUtf8(text))}});
+    std::unique_ptr<LiveviewAlertAdvancedWidget> page(new LiveviewAlertAdvancedWidget(nullptr, 0));
+    QSignalSpy unmask(page.get(), &LiveviewAlertAdvancedWidget::SigUnmask);
+    QSignalSpy announced(page.get(), &LiveviewAlertAdvancedWidget::SigAlertAdvancedChanged);
+    page->Load();
+    QVERIFY(unmask.wait(10000));
+    QVERIFY(!page->IsLoaded());
     QVERIFY(!page->GetBeepCheck()->isChecked());
     QVERIFY(page->GetLogDaysEdit()->text().isEmpty());
-    QVERIFY(StatusText(*page).isEmpty());
+    QVERIFY(page->GetSizeEdit()->text().isEmpty());
+    QCOMPARE(announced.size(), 0);
+    QCOMPARE(StatusText(*page), GetTextByKey(QStringLiteral("tq_common_error_system")));
+    QVERIFY(!page->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE)->isEnabled());
+    // Filled in by hand, the form still goes nowhere.
+    page->GetBeepCheck()->setChecked(true);
+    page->GetLogDaysEdit()->setText(QStringLiteral("10"));
+    page->GetRecDaysEdit()->setText(QStringLiteral("5"));
+    page->SlotSave();
+    QCOMPARE(StatusText(*page), GetTextByKey(QStringLiteral("tq_common_error_system")));
+    QTest::qWait(200);
+    QVERIFY(m_Server.Requests(kSettingApi, "SetAdvSetting").isEmpty());
+}
+
+// A server that leaves the pop-up limit out gets none back until the user sets one.
+void TestAlertPages::advancedMissingPopoutLimitIsNotSentBack()
+{
+    QJsonObject data = AdvData();
+    data.remove("maxPopout");
+    auto page = LoadedPage(data);
+    QVERIFY(page);
+    QVERIFY(page->IsLoaded());
+    page->GetBeepCheck()->setChecked(false);
+    QSignalSpy unmask(page.get(), &LiveviewAlertAdvancedWidget::SigUnmask);
+    page->SlotSave();
+    QVERIFY(unmask.wait(10000));
+    QJsonArray calls = m_Server.Requests(kSettingApi, "SetAdvSetting");
+    QCOMPARE(calls.size(), 1);
+    QJsonObject sent = calls.at(0).toObject()["params"].toObject();
+    QVERIFY(!sent.contains("maxPopout"));
+    QCOMPARE(sent["logRotDay"].toInt(), 30);
+    page->GetPopoutCheck()->setChecked(true);
+    page->SlotSave();
+    QVERIFY(unmask.wait(10000));
+    calls = m_Server.Requests(kSettingApi, "SetAdvSetting");
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(1).toObject()["params"].toObject()["maxPopout"].toInt(), 1);
 }
 
 void TestAlertPages::advancedSaveWithoutChange()
@@ -577,6 +650,18 @@ void TestAlertPages::settingsSaveWithoutChange()
     QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
 }
 
+// A list the page cannot read is said on its bar; nothing of it can be saved.
+void TestAlertPages::settingsUnreadableListIsSaid()
+{
+    auto page = LoadedSettings({Entry(1, 1, true, {{"checked", "true"}})});
+    QVERIFY(page);
+    QCOMPARE(page->GetModel()->rowCount(), 0);
+    QCOMPARE(StatusText0(*page), GetText(3499));
+    page->SlotSave();
+    QTest::qWait(200);
+    QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
+}
+
 void TestAlertPages::settingsPreviewShowsCheckedOnly()
 {
     auto page = LoadedSettings({Entry(1, 1, false), Entry(1, 2, false), Entry(2, 1, true)});
@@ -616,11 +701,21 @@ void TestAlertPages::settingsRunOutSendsNothing()
     QVERIFY(m_Server.Requests(kSettingApi, "SaveCamSetting").isEmpty());
 }
 
+void TestAlertPages::settingsFailedSaveStaysDirty_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::newRow("refused") << R"({"success":false,"error":{"code":105}})";
+    // Of the int kind for the error rule, yet beyond what an int holds: it threw out of the reply.
+    QTest::newRow("error code below the int range") << R"({"success":false,"error":{"code":-3000000000}})";
+}
+
 void TestAlertPages::settingsFailedSaveStaysDirty()
 {
+    QFETCH(QString, reply);
     auto page = LoadedSettings({Entry(1, 1, false)});
     QVERIFY(page);
-    m_Server.Script({{"api", kSettingApi}, {"method", "SaveCamSetting"}, {"error_code", 105}});
+    m_Server.AddFixture(QJsonObject{
+        {"api", kSettingApi}, {"method", "SaveCamSetting"}, {"content_type", "application/json"}, {"body", reply}});
     QSignalSpy announced(page.get(), &LiveviewAlertSettingsWidget::SigAlertSettingsChanged);
     QSignalSpy unmask(page.get(), &LiveviewAlertSettingsWidget::SigUnmask);
     page->GetModel()->setData(page->GetModel()->index(1, 1), true);
@@ -629,6 +724,9 @@ void TestAlertPages::settingsFailedSaveStaysDirty()
     QVERIFY(page->IsDirty());
     QCOMPARE(announced.size(), 0);
     QVERIFY(StatusText0(*page).isEmpty());
+    // The refusal is said.
+    QTRY_VERIFY(UlvoTestMsgBoxes::ShownBox());
+    UlvoTestMsgBoxes::ShownBox()->close();
 }
 
 void TestAlertPages::settingsEntryUpdateRefillsRow()

@@ -161,6 +161,8 @@ private slots:
     void shownAgainPlaysItsLayout();
     void hiddenWindowKeepsNoStatusStream();
     void displaySettingsSaved();
+    void unreadDisplaySettingsAreNotSaved_data();
+    void unreadDisplaySettingsAreNotSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
     void scriptedAlertBeepsFlashesPopsUpAndReloads();
@@ -748,6 +750,34 @@ void TestLiveviewWidget::cellsPendingUntilFirstStatus()
     QVERIFY(window->GetViews().at(2)->GetCamStatus(0) != -2);
     QTRY_VERIFY_WITH_TIMEOUT(
         !m_Server.Control("cam-status", QJsonObject()).toObject().value("streams").toArray().isEmpty(), 5000);
+    window->Deactivate();
+}
+
+void TestLiveviewWidget::unreadDisplaySettingsAreNotSaved_data()
+{
+    QTest::addColumn<QJsonObject>("reply");
+    QTest::newRow("flag as text") << QJsonObject{
+        {"success", true}, {"data", QJsonObject{{"liveview_info", "true"}, {"liveview_fixed_ratio", true}}}};
+    QTest::newRow("load refused") << QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 105}}}};
+}
+
+// Each save sends both settings: after a load that failed or could not be read, a toggle
+// must not send the other one as its default.
+void TestLiveviewWidget::unreadDisplaySettingsAreNotSaved()
+{
+    QFETCH(QJsonObject, reply);
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.PersonalSettings.Layout"}, {"method", "LoadSetting"}, {"reply", reply}}));
+    auto window = NewWindow(List({Layout(4, 4, {1, 2, 3, 4})}));
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "LoadSetting").isEmpty(),
+                             10000);
+    QTest::qWait(300);
+    window->DoChangeLayout(4, false);
+    window->OnToggleInfo();
+    window->GetActionButton(2)->toggle();
+    QTest::qWait(300);
+    QVERIFY(m_Server.Requests("ULVO.Tarnwatch.PersonalSettings.Layout", "SaveSetting").isEmpty());
     window->Deactivate();
 }
 
