@@ -517,6 +517,9 @@ def _install_into(state):
     state.extensions.setdefault(ps.KEY, desktop_document())
     # The Notification app's filled e-mail (and, later, push) settings.
     route_module("notification").seed_demo(state)
+    # The System app's clock is the site's.
+    route_module("system").run_clock(state, SERVER_ZONE[0], "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi",
+                                     SERVER_ZONE[1])
     _seed_homemode(state, demo)
     state.add_entries(_entries(demo))
 
