@@ -6,7 +6,6 @@ is the site's own: masked secrets in the log, an archive's layouts and sources, 
 play, the cameras a migration moves and the recorder's clock.
 
 Run by CTest beside test_demo.py, whose helpers it shares."""
-import asyncio
 import datetime
 import json
 import os
@@ -18,8 +17,6 @@ import zoneinfo
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-
-import aiohttp  # noqa: E402
 
 from test_demo import DemoServer, DemoSessions, call, control, data, post, stream_url  # noqa: E402
 from tarnserver import requestlog  # noqa: E402
@@ -116,7 +113,8 @@ class TestIdsAndRights(DemoSessions, unittest.TestCase):
 
     def test_limited_account_plays_back_what_it_may_by_the_ids_the_timeline_sends(self):
         guard, admin = self.log_in(*GUARD), self.log_in(*ADMIN)
-        reception, parking, entrance = self.camera("Reception"), self.camera("Parking south"), self.camera("Main entrance")
+        reception, entrance = self.camera("Reception"), self.camera("Main entrance")
+        parking = self.camera("Parking south")
         # A camera of Reception's server whose id there is Reception's site id.
         shadow = next(c for c in self.cameras if c["ownerHbId"] == reception["ownerHbId"]
                       and c["camIdOnRecServer"] == reception["id"])

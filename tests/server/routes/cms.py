@@ -355,7 +355,8 @@ def _migrated(state, cam_id):
     cam = next((c for c in cameras if c.get("id") == cam_id), None)
     if cam is None:
         return {"name": "Camera %d" % cam_id, "ip": "127.0.0.%d" % (100 + cam_id % 100), "from": 0}
-    return {"name": cam.get("name", ""), "ip": cam.get("host", cam.get("ip", "")), "from": _int(cam.get("ownerHbId"), 0)}
+    return {"name": cam.get("name", ""), "ip": cam.get("host", cam.get("ip", "")),
+            "from": _int(cam.get("ownerHbId"), 0)}
 
 
 @registry.handler("cms_migration")
