@@ -151,6 +151,22 @@ class TestLimitedRights : public QObject
         return live;
     }
 
+    // The timeline on the Entrances layout.
+    TimelineWidget* EntrancesTimeline(const QString& user)
+    {
+        MainDialog* dialog = LoggedIn(user);
+        if (!dialog)
+            return nullptr;
+        QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
+        if (!timeline || !QTest::qWaitFor([&] { return timeline && timeline->GetLayoutList().size() > 0; }, 20000))
+            return nullptr;
+        if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
+            timeline->ChangeLayout(kEntrancesLayoutId);
+        if (!QTest::qWaitFor([&] { return timeline && timeline->GetCurrentLayoutId() == kEntrancesLayoutId; }, 20000))
+            return nullptr;
+        return timeline;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -275,14 +291,8 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QList<int>, cells);
-        MainDialog* dialog = LoggedIn(user);
-        QVERIFY(dialog);
-        QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
+        QPointer<TimelineWidget> timeline = EntrancesTimeline(user);
         QVERIFY(timeline);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() > 0, 20000);
-        if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
-            timeline->ChangeLayout(kEntrancesLayoutId);
-        QTRY_COMPARE_WITH_TIMEOUT(timeline->GetCurrentLayoutId(), kEntrancesLayoutId, 20000);
         QList<int> shown;
         for (int cell = 0; cell < 4; ++cell)
             if (timeline->GetLayout().GetChannel(cell).IdOnHost != 0)
@@ -302,14 +312,8 @@ private slots:
     void TimelineLoadsTheDayOfTheCameraItPlaysBack()
     {
         QFETCH(QString, user);
-        MainDialog* dialog = LoggedIn(user);
-        QVERIFY(dialog);
-        QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
+        QPointer<TimelineWidget> timeline = EntrancesTimeline(user);
         QVERIFY(timeline);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() > 0, 20000);
-        if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
-            timeline->ChangeLayout(kEntrancesLayoutId);
-        QTRY_COMPARE_WITH_TIMEOUT(timeline->GetCurrentLayoutId(), kEntrancesLayoutId, 20000);
         QVERIFY(timeline->GetCellChannel(OutputsCamera).recServerId != 0);
         QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(OutputsCamera).isEmpty(), 20000);
     }
@@ -518,6 +522,42 @@ private slots:
         bar->ClickButton(OSD_BTN_MANUAL_REC);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
         QVERIFY(done.last().at(0).toBool());
+    }
+
+    // Each account comes back to its own desktop: a window the administrator left open is
+    // restored for the administrator, not for the guard who logs in after it.
+    void DesktopIsEachAccountsOwn()
+    {
+        // The window manager is made anew at each login.
+        const auto open = [this](int type) {
+            if (!m_dialog || !m_dialog->GetWinMgr())
+                return static_cast<UlvoAppWindow*>(nullptr);
+            for (UlvoAppWindow* app : m_dialog->GetWinMgr()->GetAppWindows())
+                if (app->GetAppType() == type && app->isVisible())
+                    return app;
+            return static_cast<UlvoAppWindow*>(nullptr);
+        };
+        // The guard starts from the site's desktop (the timeline tests left one of its own).
+        const QJsonValue site = m_server.Control(QStringLiteral("personal-settings-state"),
+                                                 QJsonObject{{"account", "nobody"}})["document"];
+        QVERIFY(site.isObject());
+        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"account", "guard"}, {"document", site}})
+                     .isNull());
+        MainDialog* dialog = LoggedIn(QStringLiteral("admin"));
+        QVERIFY(dialog);
+        QVERIFY(OpenApp<TimelineWidget>(dialog, PW_TIMELINE));
+        QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+        cleanup();
+        QVERIFY(LoggedIn(QStringLiteral("guard")));
+        QTRY_VERIFY_WITH_TIMEOUT(open(PW_LIVEVIEW), 20000);
+        QTest::qWait(1000);
+        QVERIFY(!open(PW_TIMELINE));
+        cleanup();
+        QVERIFY(LoggedIn(QStringLiteral("admin")));
+        QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+        // The administrator's desktop as the other tests found it.
+        open(PW_TIMELINE)->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), 20000);
     }
 };
 
