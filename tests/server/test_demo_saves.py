@@ -410,8 +410,10 @@ def system_save(base):
                    {k: v for k, v in config.items() if k not in ("ifname", "enable_ha_ip", "use_dhcp")}, after, ethernet)
     # The clock set by hand, then kept by a time server.
     time_before = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    # Each member other than the clock shows: the clock runs, so it may stand at any hour.
     manual = {"timezone": "Taipei" if time_before.get("timezone") != "Taipei" else "Amsterdam",
-              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4", "hour": 5, "minute": 6, "second": 7}
+              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4",
+              "hour": (time_before["hour"] + 5) % 24, "minute": (time_before["minute"] + 6) % 60, "second": 7}
     saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=manual)
     set_by_hand = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
     # The clock runs on from where it was set.

@@ -355,9 +355,8 @@ private slots:
         QVERIFY(live);
         const ChannelInfo outputs = live->GetViewLayout().GetChannel(OutputsCamera);
         QVERIFY(outputs.HBId != 0);
-        QPointer<DeviceIOApp> app = DeviceIOApp::Open(nullptr, outputs.IdOnHost,
-                                                      outputs.strName,
-                                                      DeviceIOApp::TAB_OUTPUT);
+        QPointer<DeviceIOApp> app =
+            DeviceIOApp::Open(nullptr, outputs.IdOnHost, outputs.strName, DeviceIOApp::TAB_OUTPUT);
         QVERIFY(app);
         QTRY_VERIFY_WITH_TIMEOUT(app && app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(), 20000);
         DOFieldSet* relay = app->GetOutputTab()->GetFieldSets().at(0);
@@ -525,39 +524,56 @@ private slots:
     }
 
     // Each account comes back to its own desktop: a window the administrator left open is
-    // restored for the administrator, not for the guard who logs in after it.
+    // restored for the administrator, not for the guard who logs in after it. The rows run in
+    // turn, one login each.
+    void DesktopIsEachAccountsOwn_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("timeline");
+        QTest::newRow("administrator leaves the timeline open") << "admin" << false;
+        QTest::newRow("guard comes back to its own desktop") << "guard" << false;
+        QTest::newRow("administrator finds its timeline again") << "admin" << true;
+    }
+
     void DesktopIsEachAccountsOwn()
     {
-        // The window manager is made anew at each login.
+        QFETCH(QString, user);
+        QFETCH(bool, timeline);
         const auto open = [this](int type) {
-            if (!m_dialog || !m_dialog->GetWinMgr())
+            if (!m_dialog)
                 return static_cast<UlvoAppWindow*>(nullptr);
             for (UlvoAppWindow* app : m_dialog->GetWinMgr()->GetAppWindows())
                 if (app->GetAppType() == type && app->isVisible())
                     return app;
             return static_cast<UlvoAppWindow*>(nullptr);
         };
-        // The guard starts from the site's desktop (the timeline tests left one of its own).
-        const QJsonValue site = m_server.Control(QStringLiteral("personal-settings-state"),
-                                                 QJsonObject{{"account", "nobody"}})["document"];
-        QVERIFY(site.isObject());
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"account", "guard"}, {"document", site}})
-                     .isNull());
-        MainDialog* dialog = LoggedIn(QStringLiteral("admin"));
+        const bool first = QByteArray(QTest::currentDataTag()).startsWith("administrator leaves");
+        if (first) {
+            // The guard starts from the site's desktop (the timeline tests left one of its own).
+            const QJsonValue site = m_server.Control(QStringLiteral("personal-settings-state"),
+                                                     QJsonObject{{"account", "nobody"}})["document"];
+            QVERIFY(site.isObject());
+            QVERIFY(!m_server
+                         .Control(QStringLiteral("personal-settings"), QJsonObject{{"account", "guard"}, {"document", site}})
+                         .isNull());
+        }
+        MainDialog* dialog = LoggedIn(user);
         QVERIFY(dialog);
-        QVERIFY(OpenApp<TimelineWidget>(dialog, PW_TIMELINE));
-        QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
-        cleanup();
-        QVERIFY(LoggedIn(QStringLiteral("guard")));
         QTRY_VERIFY_WITH_TIMEOUT(open(PW_LIVEVIEW), 20000);
+        if (timeline) {
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            // The administrator's desktop as the other tests found it.
+            open(PW_TIMELINE)->close();
+            QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), 20000);
+            return;
+        }
+        if (first) {
+            QVERIFY(OpenApp<TimelineWidget>(dialog, PW_TIMELINE));
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            return;
+        }
         QTest::qWait(1000);
         QVERIFY(!open(PW_TIMELINE));
-        cleanup();
-        QVERIFY(LoggedIn(QStringLiteral("admin")));
-        QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
-        // The administrator's desktop as the other tests found it.
-        open(PW_TIMELINE)->close();
-        QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), 20000);
     }
 };
 
