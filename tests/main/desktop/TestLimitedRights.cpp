@@ -554,7 +554,8 @@ private slots:
                                                      QJsonObject{{"account", "nobody"}})["document"];
             QVERIFY(site.isObject());
             QVERIFY(!m_server
-                         .Control(QStringLiteral("personal-settings"), QJsonObject{{"account", "guard"}, {"document", site}})
+                         .Control(QStringLiteral("personal-settings"),
+                                  QJsonObject{{"account", "guard"}, {"document", site}})
                          .isNull());
         }
         MainDialog* dialog = LoggedIn(user);
