@@ -384,6 +384,11 @@ class TestNewcomerData(DemoSessions, unittest.TestCase):
         row = rows[-1]
         self.assertEqual((row["name"], row["ip"], row["from"], row["to"]),
                          (bike_shed["name"], bike_shed["host"], bike_shed["ownerHbId"], to))
+        # The site's own migrations are of its cameras: one moved to its new server, one moving.
+        for row, owner in zip(rows[:2], ("to", "from")):
+            with self.subTest(row["name"]):
+                cam = next(c for c in self.cameras if (c["name"], c["host"]) == (row["name"], row["ip"]))
+                self.assertEqual(cam["ownerHbId"], row[owner])
 
     def test_system_information_tells_the_sites_clock(self):
         zone = zoneinfo.ZoneInfo("Asia/Shanghai")

@@ -330,13 +330,21 @@ def _site_camera(server, cam_id):
 
 
 def _migration_tasks(demo):
-    """A finished migration and one that finishes a few polls into the run."""
+    """A finished migration and one that finishes a few polls into the run, of cameras of the
+    site: the finished one's camera is on the server it moved to, the other's still on its own."""
     servers = (demo.stores.get("slavehb", {}).get("slavehb") or [{"id": 1}, {"id": 2}])
     first, second = servers[0].get("id", 1), servers[min(1, len(servers) - 1)].get("id", 2)
+
+    def camera_of(owner):
+        cam = next((c for c in demo.stores["cameras"]["cameras"] if c.get("ownerHbId") == owner
+                    and not c.get("deleted")), {})
+        return cam.get("name", "Camera"), cam.get("host", "")
+
+    moved, moving = camera_of(second), camera_of(first)
     return [
-        {"id": 1, "name": "Lobby Entrance", "ip": "127.0.0.101", "from": first, "to": second, "occupied": "12.3",
+        {"id": 1, "name": moved[0], "ip": moved[1], "from": first, "to": second, "occupied": "12.3",
          "rotation_by_space": "10", "is_rotated_by_space": True, "status": 2, "progress": 100},
-        {"id": 2, "name": "Loading Dock", "ip": "127.0.0.102", "from": first, "to": second, "occupied": "48.6",
+        {"id": 2, "name": moving[0], "ip": moving[1], "from": first, "to": second, "occupied": "48.6",
          "rotation_by_space": "0", "is_rotated_by_space": False, "status": 1, "progress": 57.9},
     ]
 
