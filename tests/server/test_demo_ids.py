@@ -396,6 +396,11 @@ class TestNewcomerData(DemoSessions, unittest.TestCase):
         shown = datetime.datetime.strptime(info["time"], "%Y-%m-%d %H:%M:%S").replace(tzinfo=zone)
         self.assertLess(abs((shown - datetime.datetime.now(zone)).total_seconds()), 5)
         self.assertEqual(info["time_zone"], "Beijing")
+        # It runs on, and its uptime with it.
+        time.sleep(1.1)
+        later = data(self.base, "ULVO.Tarnwatch.System", "Info", 1)
+        self.assertGreater(later["time"], info["time"])
+        self.assertNotEqual(later["up_time"], info["up_time"])
         setting = data(self.base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
         today = datetime.datetime.now(zone)
         self.assertEqual((setting["timezone"], setting["date"]),

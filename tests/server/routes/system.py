@@ -159,10 +159,11 @@ def set_clock(page, value):
 
 
 def run_clock(state, zone, display, iana):
-    """The recorder's clock keeps the site's time: now in that zone, running on, the zone set in
-    its time settings and information (a site that serves its clock, the demo's)."""
+    """The recorder's clock keeps the site's time: now in that zone, running on (its uptime too),
+    the zone set in its time settings and information (a site that serves its clock, the demo's)."""
     page = store(state)
     page["clock_runs"] = True
+    page["clock_started"] = time.time()
     set_clock(page, datetime.datetime.now(zoneinfo.ZoneInfo(iana)).replace(tzinfo=None, microsecond=0))
     page["time"]["timezone"] = zone
     if all(z["value"] != zone for z in page["zones"]):
@@ -208,7 +209,8 @@ async def sys_info(ctx):
     if params.get("type") == "storage":
         return {"success": True, "data": copy.deepcopy(page["storage"])}
     data = copy.deepcopy(page["info"])
-    data.setdefault("up_time", _uptime(page["uptime"]))
+    running = int(time.time() - page["clock_started"]) if page.get("clock_runs") else 0
+    data.setdefault("up_time", _uptime(page["uptime"] + running))
     data.setdefault("time", clock(page).strftime("%Y-%m-%d %H:%M:%S"))
     return {"success": True, "data": data}
 
