@@ -70,6 +70,14 @@ def downloaded(base, api, method, version=1, headers=None, **params):
         return reply.headers.get("Content-Type", ""), reply.read()
 
 
+def control(base, name, body=None):
+    """A call of the test server's control API (tests only): its JSON answer."""
+    request = urllib.request.Request(base + "/__test__/" + name, data=json.dumps(body or {}).encode(), method="POST",
+                                     headers={"Content-Type": "application/json"})
+    with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+        return json.loads(reply.read())
+
+
 def data(base, api, method, version=1, **params):
     reply = call(base, api, method, version, **params)
     assert reply.get("success"), "%s %s failed: %r" % (api, method, reply)
@@ -133,7 +141,60 @@ class DemoServer:
         os.remove(self.log.name)
 
 
-class TestDemoSite(unittest.TestCase):
+class DemoSessions:
+    """Calls of an account's session on the demo at self.base."""
+
+    def session_call(self, sid, api, method, version=1, **params):
+        query = {"api": _json(api), "method": _json(method), "version": str(version)}
+        query.update({k: _json(v) for k, v in params.items()})
+        request = urllib.request.Request(self.base + "/webapi/entry.cgi?" + _encode(query),
+                                         headers={"Cookie": "id=" + sid})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            return json.loads(reply.read())
+
+    def session_post(self, sid, api, method, version=1, **params):
+        """A call of a session with its parameters in a form body, for those too long for a query."""
+        form = {"api": _json(api), "method": _json(method), "version": str(version)}
+        form.update({k: _json(v) for k, v in params.items()})
+        request = urllib.request.Request(self.base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
+                                         headers={"Cookie": "id=" + sid,
+                                                  "Content-Type": "application/x-www-form-urlencoded"})
+        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
+            return json.loads(reply.read())
+
+    def log_in(self, account, password):
+        reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account=account,
+                     passwd=password)
+        return reply["data"]["sid"] if reply.get("success") else None
+
+    def guard_call(self, sid, hb_id, api, method, **params):
+        """A call of the guard's session, forwarded to a recording server when hb_id is not 0."""
+        if hb_id:
+            inner = dict(params, api=api, method=method, version=1)
+            return self.session_call(sid, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb_id, webAPI=inner)
+        return self.session_call(sid, api, method, 1, **params)
+
+    def limited_user(self, admin, name, operations, privilege=2, **sections_given):
+        """A user with a profile of its own: "Front desk"'s cameras and layouts with only the
+        advanced operations given, a viewer's (privilege 2) or a manager's (1); sections_given
+        replace the profile's lists of those names. Its session id."""
+        profiles = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Enum")["data"]["ProfList"]
+        front = next(p for p in profiles if p["name"] == "Front desk")
+        sections = {k: _json({"data": front[k]}) for k in ("authServerList", "authCamList", "authIOList",
+                                                           "authDoorList", "authEmapList", "authLayoutList")}
+        sections["authPrivOper"] = _json({"data": [{"type": -1, "objId": n, "access": n in operations}
+                                                   for n in range(58)]})
+        sections.update({k: _json({"data": v}) for k, v in sections_given.items()})
+        created = self.session_post(admin, "ULVO.Tarnwatch.UserPrivilege", "CreateUser", userName=name,
+                                    userPwd="Pass-word-1", userConfirmPwd="Pass-word-1", userDesc="",
+                                    displayLang="def", privProfileId=-1, name=name + " profile",
+                                    privilege=privilege, **sections)
+        self.assertTrue(created["success"], created)
+        self.addCleanup(self.session_call, admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users=name, mode="1")
+        return self.log_in(name, "Pass-word-1")
+
+
+class TestDemoSite(DemoSessions, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         # Notices every 0.3 s, so the push check waits briefly.
@@ -232,29 +293,6 @@ class TestDemoSite(unittest.TestCase):
                 else:
                     self.assertEqual(reply, {"success": False, "error": {"code": error}})
 
-    def session_call(self, sid, api, method, version=1, **params):
-        query = {"api": _json(api), "method": _json(method), "version": str(version)}
-        query.update({k: _json(v) for k, v in params.items()})
-        request = urllib.request.Request(self.base + "/webapi/entry.cgi?" + _encode(query),
-                                         headers={"Cookie": "id=" + sid})
-        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
-            return json.loads(reply.read())
-
-    def session_post(self, sid, api, method, version=1, **params):
-        """A call of a session with its parameters in a form body, for those too long for a query."""
-        form = {"api": _json(api), "method": _json(method), "version": str(version)}
-        form.update({k: _json(v) for k, v in params.items()})
-        request = urllib.request.Request(self.base + "/webapi/entry.cgi", data=_encode(form).encode(), method="POST",
-                                         headers={"Cookie": "id=" + sid,
-                                                  "Content-Type": "application/x-www-form-urlencoded"})
-        with urllib.request.urlopen(request, timeout=TIMEOUT) as reply:
-            return json.loads(reply.read())
-
-    def log_in(self, account, password):
-        reply = call(self.base, "ULVO.API.Auth", "Login", 6, path="/webapi/auth.cgi", account=account,
-                     passwd=password)
-        return reply["data"]["sid"] if reply.get("success") else None
-
     def test_limited_account_has_its_profiles_rights(self):
         sid = self.log_in("guard", "tarnwatch-guard")
         self.assertTrue(sid)
@@ -352,13 +390,6 @@ class TestDemoSite(unittest.TestCase):
         details = self.session_call(guard, "ULVO.Tarnwatch.Layout", "LayoutLoad", 1)["data"]["layout"]
         self.assertEqual([d["id"] for d in details], [l["id"] for l in layouts])
 
-    def guard_call(self, sid, hb_id, api, method, **params):
-        """A call of the guard's session, forwarded to a recording server when hb_id is not 0."""
-        if hb_id:
-            inner = dict(params, api=api, method=method, version=1)
-            return self.session_call(sid, "ULVO.Tarnwatch.CMS", "Redirect", 1, hbId=hb_id, webAPI=inner)
-        return self.session_call(sid, api, method, 1, **params)
-
     def test_limited_account_is_refused_what_its_profile_does_not_grant(self):
         guard, admin = self.guard_and_admin()
         every = self.session_call(admin, "ULVO.Tarnwatch.Camera", "List", 8, basic=True)["data"]["cameras"]
@@ -453,25 +484,6 @@ class TestDemoSite(unittest.TestCase):
             api = "ULVO.Tarnwatch.Stream" if method == "EventStream" else "ULVO.Tarnwatch.Recording"
             with self.subTest(method):
                 self.assertEqual(self.session_call(guard, api, method, 1, eventId=other), refused)
-
-    def limited_user(self, admin, name, operations, privilege=2, **sections_given):
-        """A user with a profile of its own: "Front desk"'s cameras and layouts with only the
-        advanced operations given, a viewer's (privilege 2) or a manager's (1); sections_given
-        replace the profile's lists of those names. Its session id."""
-        profiles = self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Enum")["data"]["ProfList"]
-        front = next(p for p in profiles if p["name"] == "Front desk")
-        sections = {k: _json({"data": front[k]}) for k in ("authServerList", "authCamList", "authIOList",
-                                                           "authDoorList", "authEmapList", "authLayoutList")}
-        sections["authPrivOper"] = _json({"data": [{"type": -1, "objId": n, "access": n in operations}
-                                                   for n in range(58)]})
-        sections.update({k: _json({"data": v}) for k, v in sections_given.items()})
-        created = self.session_post(admin, "ULVO.Tarnwatch.UserPrivilege", "CreateUser", userName=name,
-                                    userPwd="Pass-word-1", userConfirmPwd="Pass-word-1", userDesc="",
-                                    displayLang="def", privProfileId=-1, name=name + " profile",
-                                    privilege=privilege, **sections)
-        self.assertTrue(created["success"], created)
-        self.addCleanup(self.session_call, admin, "ULVO.Tarnwatch.UserPrivilege", "DeleteUser", users=name, mode="1")
-        return self.log_in(name, "Pass-word-1")
 
     def test_user_without_download_and_play_operations_is_refused_them(self):
         admin = self.log_in("admin", "tarnwatch-demo")
@@ -1588,9 +1600,10 @@ class TestDemoSite(unittest.TestCase):
         self.assertTrue(any(not t["storageAvailable"] for t in tasks))
         self.assertTrue(all("passwd" not in t and "didCode" not in t for t in tasks))
         # The source login of a task's editor lists the cameras the task keeps.
-        listed = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "LoginSourceHB",
-                                        id=tasks[0]["id"])["data"]["cameras"]}
-        self.assertTrue(all(int(i) in listed for t in tasks for i in t["camIds"].split(",")))
+        for t in tasks:
+            listed = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "LoginSourceHB",
+                                            id=t["id"])["data"]["cameras"]}
+            self.assertTrue(all(int(i) in listed for i in t["camIds"].split(",") if i), t["name"])
         disabled = next(t for t in tasks if not t["enabled"])
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "EnableTask", id=str(disabled["id"]))
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"], bandwidthLimit1=100,

@@ -11,7 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from test_demo import DemoServer, call, data, post  # noqa: E402
+from test_demo import DemoServer, call, control, data, post  # noqa: E402
 
 CAMERA = "ULVO.Tarnwatch.Camera"
 
@@ -230,7 +230,11 @@ def notification_save(base):
     push = {"ulvoMailEnable": False, "primaryEmail": "desk@harbour.example", "secondaryEmail": "",
             "mobileEnable": False, "attachSnapshot": False, "enableInterval": True, "msgInterval": 7}
     saved(base, push_api, "SetSetting", 1, **push)
-    return (rows_of("e-mail", mail, data(base, mail_api, "GetSetting", 1), mail_before)
+    # The password is the server's: it reads back as the placeholder, and is stored as sent.
+    stored = control(base, "notification-email")["own"]["authPassword"]
+    return (rows_of("e-mail", {k: v for k, v in mail.items() if k != "authPassword"},
+                    data(base, mail_api, "GetSetting", 1), mail_before)
+            + [("e-mail stored password", mail["authPassword"], stored, None)]
             + rows_of("advanced", adv, data(base, adv_api, "GetAdvSetting", 1), adv_before)
             + rows_of("push", push, data(base, push_api, "GetSetting", 1), push_before))
 
@@ -406,11 +410,16 @@ def system_save(base):
                    {k: v for k, v in config.items() if k not in ("ifname", "enable_ha_ip", "use_dhcp")}, after, ethernet)
     # The clock set by hand, then kept by a time server.
     time_before = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
+    # Each member other than the clock shows: the clock runs, so it may stand at any hour.
     manual = {"timezone": "Taipei" if time_before.get("timezone") != "Taipei" else "Amsterdam",
-              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4", "hour": 5, "minute": 6, "second": 7}
+              "enable_ntp": "manual", "change_time": True, "date": "2030/3/4",
+              "hour": (time_before["hour"] + 5) % 24, "minute": (time_before["minute"] + 6) % 60, "second": 7}
     saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=manual)
     set_by_hand = data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"]
-    rows += rows_of("time", {k: v for k, v in manual.items() if k != "change_time"}, set_by_hand, time_before)
+    # The clock runs on from where it was set.
+    rows += rows_of("time", {k: v for k, v in manual.items() if k not in ("change_time", "second")}, set_by_hand,
+                    time_before)
+    rows.append(("time second", True, 0 <= set_by_hand["second"] - manual["second"] <= 2, None))
     ntp = {"timezone": time_before.get("timezone"), "enable_ntp": "ntp", "server": "time.harbour.example"}
     saved(base, "ULVO.Tarnwatch.System", "TimeSet", 1, TimeSetting=ntp)
     rows += rows_of("time", ntp, data(base, "ULVO.Tarnwatch.System", "TimeGet", 1)[1]["data"], set_by_hand)

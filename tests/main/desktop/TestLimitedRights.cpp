@@ -7,7 +7,9 @@
 // microphone (fourth) and the fifth camera, which the profile does not grant. The
 // administrator, with every right, sees each withheld action offered in the same cell.
 // Beyond the live view: the profile gives the guard no e-map, the site's I/O modules to work
-// but not to change, no alert settings, and manual recording.
+// but not to change, no alert settings, and manual recording. The outputs camera belongs to a
+// recording server whose id for it is another camera's site id: what the guard plays back of it,
+// and what the administrator's I/O port window switches on it, is that camera's.
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
@@ -23,9 +25,14 @@
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/ClientSettings.h"
+#include "main/app/Camera/IOPort/DOTab.h"
+#include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Emap/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
@@ -35,6 +42,8 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"
+#include "main/app/Snapshot/SnapshotAppWidget.h"
+#include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
@@ -44,6 +53,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPointer>
@@ -56,6 +66,10 @@ namespace {
 const char kAdminPassword[] = "pw";
 const char kGuardPassword[] = "tarnwatch-guard";
 const int kEntrancesLayoutId = 2;
+// The archive task that pulls three cameras from the first recording server.
+const int kArchiveTaskId = 1;
+// The snapshot list's camera name role.
+const int kSnapshotCameraRole = 256;
 
 // Entrances' cells, by location.
 enum EntrancesCell {
@@ -135,6 +149,22 @@ class TestLimitedRights : public QObject
                              20000))
             return nullptr;
         return live;
+    }
+
+    // The timeline on the Entrances layout.
+    TimelineWidget* EntrancesTimeline(const QString& user)
+    {
+        MainDialog* dialog = LoggedIn(user);
+        if (!dialog)
+            return nullptr;
+        QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
+        if (!timeline || !QTest::qWaitFor([&] { return timeline && timeline->GetLayoutList().size() > 0; }, 20000))
+            return nullptr;
+        if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
+            timeline->ChangeLayout(kEntrancesLayoutId);
+        if (!QTest::qWaitFor([&] { return timeline && timeline->GetCurrentLayoutId() == kEntrancesLayoutId; }, 20000))
+            return nullptr;
+        return timeline;
     }
 
 private slots:
@@ -261,19 +291,103 @@ private slots:
     {
         QFETCH(QString, user);
         QFETCH(QList<int>, cells);
-        MainDialog* dialog = LoggedIn(user);
-        QVERIFY(dialog);
-        QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
+        QPointer<TimelineWidget> timeline = EntrancesTimeline(user);
         QVERIFY(timeline);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() > 0, 20000);
-        if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
-            timeline->ChangeLayout(kEntrancesLayoutId);
-        QTRY_COMPARE_WITH_TIMEOUT(timeline->GetCurrentLayoutId(), kEntrancesLayoutId, 20000);
         QList<int> shown;
         for (int cell = 0; cell < 4; ++cell)
             if (timeline->GetLayout().GetChannel(cell).IdOnHost != 0)
                 shown << cell;
         QCOMPARE(shown, cells);
+    }
+
+    // The day of the outputs camera loads for the guard as for the administrator: the timeline
+    // asks for it by the ids of its cell, which the server reads as that camera.
+    void TimelineLoadsTheDayOfTheCameraItPlaysBack_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::newRow("guard") << "guard";
+        QTest::newRow("administrator") << "admin";
+    }
+
+    void TimelineLoadsTheDayOfTheCameraItPlaysBack()
+    {
+        QFETCH(QString, user);
+        QPointer<TimelineWidget> timeline = EntrancesTimeline(user);
+        QVERIFY(timeline);
+        QVERIFY(timeline->GetCellChannel(OutputsCamera).recServerId != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(OutputsCamera).isEmpty(), 20000);
+    }
+
+    // The snapshot list of the guard holds the snapshots of the cameras it sees, and fewer
+    // than the administrator's.
+    void SnapshotListHoldsTheCamerasItSees()
+    {
+        QStringList seen;
+        int every = 0;
+        for (const QString& user : {QStringLiteral("admin"), QStringLiteral("guard")}) {
+            MainDialog* dialog = LoggedIn(user);
+            QVERIFY(dialog);
+            QPointer<SnapshotAppWidget> app = OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT);
+            QVERIFY(app);
+            SnapshotListWidget* list = app->GetListPage();
+            QTRY_VERIFY_WITH_TIMEOUT(list->GetListTotal() > 0 && list->GetModel()->rowCount() > 0, 20000);
+            if (user == QLatin1String("admin")) {
+                every = list->GetListTotal();
+                cleanup();
+                continue;
+            }
+            // The cameras of the logged-in server the guard is listed.
+            for (const SrcItemInfo& camera : GlobalStore::GetSrcList()->GetLocalServerSrc().cameras)
+                seen << camera.name;
+            QVERIFY(list->GetListTotal() < every);
+            for (int row = 0; row < list->GetModel()->rowCount(); ++row)
+                QVERIFY2(seen.contains(list->GetModel()->item(row)->data(kSnapshotCameraRole).toString()),
+                         qPrintable(list->GetModel()->item(row)->data(kSnapshotCameraRole).toString()));
+        }
+    }
+
+    // The administrator's I/O port window triggers the relay of the outputs camera: the trigger
+    // goes to the central server, the state poll to the camera's recording server, and the
+    // state shown is the triggered one.
+    void RelayOfARecordingServersCameraTurns()
+    {
+        LiveviewWidget* live = EntrancesLiveView(QStringLiteral("admin"));
+        QVERIFY(live);
+        const ChannelInfo outputs = live->GetViewLayout().GetChannel(OutputsCamera);
+        QVERIFY(outputs.HBId != 0);
+        QPointer<DeviceIOApp> app =
+            DeviceIOApp::Open(nullptr, outputs.IdOnHost, outputs.strName, DeviceIOApp::TAB_OUTPUT);
+        QVERIFY(app);
+        QTRY_VERIFY_WITH_TIMEOUT(app && app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(), 20000);
+        DOFieldSet* relay = app->GetOutputTab()->GetFieldSets().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(relay->GetTriggerButton()->isEnabled(), 20000);
+        const QString open = GetTextByKey(QStringLiteral("digital_output_open_circuit"));
+        const QString grounded = GetTextByKey(QStringLiteral("digital_output_grounded_circuit"));
+        QCOMPARE(relay->GetStateLabel()->text(), open);
+        relay->GetTriggerButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(app ? relay->GetStateLabel()->text() : QString(), grounded, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(relay->GetTriggerButton()->isEnabled(), 20000);
+        relay->GetTriggerButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(relay->GetStateLabel()->text(), open, 20000);
+        delete app.data();
+    }
+
+    // A timeline opened on an archive task shows the task's cameras and their day.
+    void ArchiveTimelineShowsTheTasksCameras()
+    {
+        MainDialog* dialog = LoggedIn(QStringLiteral("admin"));
+        QVERIFY(dialog);
+        Json::Value params(Json::objectValue);
+        params["archId"] = kArchiveTaskId;
+        QPointer<TimelineWidget> timeline =
+            qobject_cast<TimelineWidget*>(dialog->GetWinMgr()->CreateApp(PW_TIMELINE, params));
+        QVERIFY(timeline);
+        QCOMPARE(timeline->GetArchId(), kArchiveTaskId);
+        timeline->LoadArchiveLayouts();
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetCellChannel(0).HasCamera(), 20000);
+        QCOMPARE(timeline->GetCellChannel(0).archId, kArchiveTaskId);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(0).isEmpty(), 20000);
     }
 
     // The e-map and I/O module apps: the maps the account is given (a hint when there is none)
@@ -407,6 +521,60 @@ private slots:
         bar->ClickButton(OSD_BTN_MANUAL_REC);
         QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
         QVERIFY(done.last().at(0).toBool());
+    }
+
+    // Each account comes back to its own desktop: a window the administrator left open is
+    // restored for the administrator, not for the guard who logs in after it. The rows run in
+    // turn, one login each.
+    void DesktopIsEachAccountsOwn_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("timeline");
+        QTest::newRow("administrator leaves the timeline open") << "admin" << false;
+        QTest::newRow("guard comes back to its own desktop") << "guard" << false;
+        QTest::newRow("administrator finds its timeline again") << "admin" << true;
+    }
+
+    void DesktopIsEachAccountsOwn()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, timeline);
+        const auto open = [this](int type) {
+            if (!m_dialog)
+                return static_cast<UlvoAppWindow*>(nullptr);
+            for (UlvoAppWindow* app : m_dialog->GetWinMgr()->GetAppWindows())
+                if (app->GetAppType() == type && app->isVisible())
+                    return app;
+            return static_cast<UlvoAppWindow*>(nullptr);
+        };
+        const bool first = QByteArray(QTest::currentDataTag()).startsWith("administrator leaves");
+        if (first) {
+            // The guard starts from the site's desktop (the timeline tests left one of its own).
+            const QJsonValue site = m_server.Control(QStringLiteral("personal-settings-state"),
+                                                     QJsonObject{{"account", "nobody"}})["document"];
+            QVERIFY(site.isObject());
+            QVERIFY(!m_server
+                         .Control(QStringLiteral("personal-settings"),
+                                  QJsonObject{{"account", "guard"}, {"document", site}})
+                         .isNull());
+        }
+        MainDialog* dialog = LoggedIn(user);
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(open(PW_LIVEVIEW), 20000);
+        if (timeline) {
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            // The administrator's desktop as the other tests found it.
+            open(PW_TIMELINE)->close();
+            QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), 20000);
+            return;
+        }
+        if (first) {
+            QVERIFY(OpenApp<TimelineWidget>(dialog, PW_TIMELINE));
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            return;
+        }
+        QTest::qWait(1000);
+        QVERIFY(!open(PW_TIMELINE));
     }
 };
 

@@ -95,7 +95,7 @@ def start(state, port, args, log=sys.stderr):
     demo = handlers.Demo(
         stores=stores, streams=streams, short=args.demo_short,
         recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args),
-                                        snapshots=_snapshots(args)),
+                                        snapshots=_snapshots(args), site=stores["cameras"]["cameras"]),
         accounts={ADMIN: args.demo_password},
         otp_accounts={OTP_USER: (args.demo_otp_password, args.demo_otp_code)},
         limited_accounts={LIMITED_USER: args.demo_limited_password},

@@ -9,7 +9,7 @@ the demo answers only here; install() hands in how a call's account, server and 
 """
 import time
 
-from demo import rights
+from demo import camera_ids, rights
 from demo.rights import as_int as _int
 from tarnserver import registry
 
@@ -192,7 +192,7 @@ async def demo_guarded(ctx):
 
 
 def recording_cameras(demo):
-    """The cameras recording by hand: {(server id, camera id on it)}."""
+    """The cameras recording by hand, by site id."""
     return demo.__dict__.setdefault("manual_recording", set())
 
 
@@ -211,9 +211,9 @@ async def demo_manual_recording(ctx):
         return _refused("manual recording of camera %d on server %d" % (cam_id, server))
     recording = recording_cameras(demo)
     if action == "start":
-        recording.add((server, cam_id))
+        recording.add(cam["id"])
     else:
-        recording.discard((server, cam_id))
+        recording.discard(cam["id"])
     demo.say("manual recording %s on camera %d of server %d" % ("started" if action == "start" else "stopped",
                                                                 cam_id, server))
     return {"success": True}
@@ -224,11 +224,15 @@ def with_manual_recording(demo, layouts):
     recording = recording_cameras(demo)
     if not recording:
         return layouts
+    cameras = demo.stores["cameras"]["cameras"]
+
+    def recorded(ch):
+        cam = camera_ids.of_channel(cameras, _int(ch.get("hbId"), 0), _int(ch.get("id"), -1))
+        return _int(ch.get("itemType"), 0) == 0 and cam is not None and cam["id"] in recording
+
     out = []
     for layout in layouts:
         key = "Channels" if "Channels" in layout else "cameraList"
-        channels = [dict(ch, manualRecOn=1) if _int(ch.get("itemType"), 0) == 0
-                    and (_int(ch.get("hbId"), 0), _int(ch.get("id"), -1)) in recording else ch
-                    for ch in layout.get(key) or []]
+        channels = [dict(ch, manualRecOn=1) if recorded(ch) else ch for ch in layout.get(key) or []]
         out.append(dict(layout, **{key: channels}))
     return out

@@ -14,7 +14,7 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import camera_data, clips, guarded, push, rights, site, status
+from demo import archives, camera_data, camera_ids, clips, guarded, push, rights, site, status
 from demo import logs as demo_logs
 from demo.rights import as_int as _int
 from tarnserver import builtin, registry, requestlog
@@ -240,11 +240,29 @@ def _layout_entries(demo):
     ]
 
 
+def _archive_task(ctx):
+    """The stored archive task a layout call names with "archId", or None."""
+    return route_module("archiving").stored_task(ctx.state, _int(ctx.params.get("archId"), 0))
+
+
+def _archive_layouts(ctx):
+    """The layout of an archive task's cameras; none for an account that is not given every
+    right (a profile lists no archive)."""
+    task = _archive_task(ctx)
+    if task is None or not _rights(ctx).full:
+        return []
+    return [site.archive_layout(task, archives.archived_cameras(_demo().stores, task), _demo().streams)]
+
+
 @registry.handler("demo_layout_list")
 async def demo_layout_list(ctx):
     """The stored layouts, a camera-group layout with the cameras its group holds now."""
     demo = _demo()
     reply = await route_module("layouts").layout_list(ctx)
+    if _int(ctx.params.get("archId"), 0) > 0:
+        if not reply["data"]["layout"]:
+            reply["data"]["layout"] = _archive_layouts(ctx)
+        return reply
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
                                else l for l in site.named_now(reply["data"]["layout"], demo.stores)]
     # A timeline layout shows the cameras the account may play back.
@@ -258,6 +276,11 @@ async def demo_layout_list(ctx):
 async def demo_layout_load(ctx):
     """The layouts' details, of the layouts and cameras the session's account may see."""
     demo = _demo()
+    if _int(ctx.params.get("archId"), 0) > 0:
+        # The cells as the list gave them, and when each archive camera last recorded.
+        now = int(demo.recordings.clock())
+        return {"success": True, "data": {"layout": [{"id": l["id"], "lastRecTm": now, "cameraList": l["Channels"]}
+                                                     for l in _archive_layouts(ctx)]}}
     details = site.named_now(demo.stores["layout_details"]["layout"], demo.stores, "cameraList")
     listed = rights.layouts(_rights(ctx), details, demo.stores["cameras"]["cameras"])
     return {"success": True, "data": {"layout": guarded.with_manual_recording(demo, listed)}}
@@ -300,18 +323,28 @@ def _rights(ctx):
     return rights.of_session(ctx.state, cookies, _demo(), _user_store, route_module("user_privilege"))
 
 
-def _site_camera(hb_id, cam_id):
-    return rights.camera_of_channel(_demo().stores["cameras"]["cameras"], hb_id, cam_id)
+def _site_camera(server, cam_id):
+    """The site camera a call to a server names (the central server's site id, a recording
+    server's own id)."""
+    return camera_ids.on_server(_demo().stores["cameras"]["cameras"], server, cam_id)
 
 
 def _migration_tasks(demo):
-    """A finished migration and one that finishes a few polls into the run."""
+    """A finished migration and one that finishes a few polls into the run, of cameras of the
+    site: the finished one's camera is on the server it moved to, the other's still on its own."""
     servers = (demo.stores.get("slavehb", {}).get("slavehb") or [{"id": 1}, {"id": 2}])
     first, second = servers[0].get("id", 1), servers[min(1, len(servers) - 1)].get("id", 2)
+
+    def camera_of(owner):
+        cam = next((c for c in demo.stores["cameras"]["cameras"] if c.get("ownerHbId") == owner
+                    and not c.get("deleted")), {})
+        return cam.get("name", "Camera"), cam.get("host", "")
+
+    moved, moving = camera_of(second), camera_of(first)
     return [
-        {"id": 1, "name": "Lobby Entrance", "ip": "127.0.0.101", "from": first, "to": second, "occupied": "12.3",
+        {"id": 1, "name": moved[0], "ip": moved[1], "from": first, "to": second, "occupied": "12.3",
          "rotation_by_space": "10", "is_rotated_by_space": True, "status": 2, "progress": 100},
-        {"id": 2, "name": "Loading Dock", "ip": "127.0.0.102", "from": first, "to": second, "occupied": "48.6",
+        {"id": 2, "name": moving[0], "ip": moving[1], "from": first, "to": second, "occupied": "48.6",
          "rotation_by_space": "0", "is_rotated_by_space": False, "status": 1, "progress": 57.9},
     ]
 
@@ -377,20 +410,9 @@ def _archiving_entries(demo):
     servers = demo.stores["slavehb"]["slavehb"]
     port = servers[0]["port"] if servers else 5000
     tasks = arch.demo_tasks(servers, port, int(time.time()))
-    # A source login lists the cameras of the logged-in server's site, as a source would.
-    cameras = [{"id": c.get("id"), "newName": c.get("name", "Camera"), "ip": c.get("host", ""),
-                "volumeSpace": "%.3f" % (12.5 + 3.25 * n), "vendor": c.get("vendor", ""), "model": c.get("model", ""),
-                "channel": 1, "port": c.get("port", 80), "status": 1}
-               for n, c in enumerate(demo.stores["cameras"]["cameras"][:8])]
-    login = {"loginCode": 0, "cameras": cameras, "hbSerial": "TW00001000", "didCode": "demo-device-code"}
-    # Each task keeps some of those cameras, so its editor finds them at the source.
-    for n, task in enumerate(tasks):
-        kept = [dict(c) for c in cameras[n % len(cameras):][:3 + n]] if cameras else []
-        if kept:
-            task["cameras"] = kept
-            task["camIds"] = ",".join(str(c["id"]) for c in kept)
-    return [dict(e, tasks=tasks, login=login) for e in arch.ENTRIES]
-
+    logins = archives.source_logins(demo.stores, arch.source_serial)
+    archives.keep_source_cameras(tasks, logins)
+    return [dict(e, tasks=tasks, sources=logins) for e in arch.ENTRIES]
 
 
 SNAPSHOT_METHODS = ("List", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered",
@@ -408,7 +430,7 @@ def demo_snapshots(demo, now=None):
     for n in range(24):
         cam = cameras[n % len(cameras)] if cameras else {"name": "Camera"}
         created = now - 3600 * (4 + n * 4) - 97 * n
-        record = {"id": n + 1, "camName": cam.get("name", "Camera"), "createdTm": created,
+        record = {"id": n + 1, "camName": cam.get("name", "Camera"), "camId": cam.get("id", 0), "createdTm": created,
                   "videoTm": created - 2, "displayTm": created, "locked": n % 7 == 3,
                   "modifiedCnt": 1 if n % 9 == 5 else 0}
         if pictures:
@@ -426,9 +448,35 @@ def _snapshot_entries(demo):
              "setting": setting, "volSpaceGB": 512} for m in SNAPSHOT_METHODS]
 
 
+def _site_id_of(hb_id, cam_id):
+    cam = camera_ids.of_channel(_demo().stores["cameras"]["cameras"], _int(hb_id), _int(cam_id, -1))
+    return cam["id"] if cam is not None else None
+
+
+def _shown_snapshots(ctx):
+    """The snapshots of the cameras the session's account may see (None: all of them)."""
+    shown = _shown_cameras(ctx)
+    if shown is None:
+        return None
+    return lambda record: "camId" not in record or shown(record["camId"])
+
+
+def _snapshot_camera(ctx, name):
+    """The camera whose tile a snapshot was taken in, by its name: one the account may see."""
+    seen = _rights(ctx)
+    named = [c for c in _demo().stores["cameras"]["cameras"] if c.get("name") == name and not c.get("deleted")]
+    visible = [c for c in named if seen.full or seen.listed(c)]
+    return visible[0]["id"] if visible else None
+
+
 def install(state, demo):
     _DEMO["site"] = demo
     guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
+    # A layout cell saved by the layout editor names its camera as the channels do.
+    route_module("layouts").SITE_ID_OF = _site_id_of
+    snapshots = route_module("snapshot")
+    snapshots.SHOWN = _shown_snapshots
+    snapshots.CAMERA_OF = _snapshot_camera
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.
@@ -477,6 +525,9 @@ def _install_into(state):
     state.extensions.setdefault(ps.KEY, desktop_document())
     # The Notification app's filled e-mail (and, later, push) settings.
     route_module("notification").seed_demo(state)
+    # The System app's clock is the site's.
+    route_module("system").run_clock(state, SERVER_ZONE[0], "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi",
+                                     SERVER_ZONE[1])
     _seed_homemode(state, demo)
     state.add_entries(_entries(demo))
 
@@ -859,7 +910,12 @@ async def demo_camera_snapshot(ctx):
     run that made no video, gets the test server's plain picture)."""
     demo = _demo()
     params = (ctx.record.get("inner") or {}).get("params") or ctx.params
-    clip = demo.streams.get((_server_of(ctx), _int(params.get("cameraId"), -1)))
+    server, cam_id = _server_of(ctx), _int(params.get("cameraId"), -1)
+    seen = _rights(ctx)
+    if not seen.full and not seen.listed(_site_camera(server, cam_id) or {}):
+        demo.say("snapshot of camera %d on server %d refused: a camera the account does not see" % (cam_id, server))
+        return rights.NOT_PERMITTED
+    clip = demo.streams.get((server, cam_id))
     picture = _still(clip) if clip is not None else None
     if picture is None:
         return await route_module("camera_snapshot").camera_snapshot(ctx)
@@ -1049,12 +1105,37 @@ async def demo_enum_interval(ctx):
     params = _params(ctx)
     seen = _rights(ctx)
     if not seen.full and isinstance(params.get("content"), list):
-        # A camera the account may not play back is left out as one the server does not hold.
-        params["content"] = [dict(source, camList=[c for c in source.get("camList") or []
-                                                   if seen.may(_site_camera(_int(source.get("hbId"), 0),
-                                                                            _int(c, -1)), rights.PLAYBACK)])
+        # A camera the account may not play back is left out as one the server does not hold;
+        # a source names its cameras as the recording store reads them.
+        cameras = _demo().stores["cameras"]["cameras"]
+
+        def played(source, c):
+            # No profile lists an archive.
+            return _int(source.get("archId"), 0) <= 0 and seen.may(
+                camera_ids.in_source(cameras, _int(source.get("hbId"), 0), _int(c, -1)), rights.PLAYBACK)
+
+        params["content"] = [dict(source, camList=[c for c in source.get("camList") or [] if played(source, c)])
                              if isinstance(source, dict) else source for source in params["content"]]
-    return {"success": True, "data": _demo().recordings.enum_interval(params)}
+    archived = {}
+    if isinstance(params.get("content"), list):
+        params["content"] = [_archive_source_entry(ctx, source, n, archived)
+                             for n, source in enumerate(params["content"])]
+    data = _demo().recordings.enum_interval(params)
+    for n, (arch_id, names) in archived.items():
+        data["cameras"][n] = [archives.as_archived(entry, arch_id, names) for entry in data["cameras"][n]]
+    return {"success": True, "data": data}
+
+
+def _archive_source_entry(ctx, source, n, archived):
+    """A source of an archive task's cameras read as the live cameras the archive pulled from
+    (archived[n] = (archive id, {site id: id in the archive})); other sources as they are."""
+    arch_id = _int(source.get("archId"), 0) if isinstance(source, dict) else 0
+    task = route_module("archiving").stored_task(ctx.state, arch_id) if arch_id > 0 else None
+    if task is None:
+        return source
+    live, names = archives.live_source(_demo().stores, task, source)
+    archived[n] = (arch_id, names)
+    return live
 
 
 @registry.handler("demo_recording_lock")
@@ -1078,14 +1159,27 @@ def _truthy(value):
     return value is True or (isinstance(value, str) and value.lower() == "true") or value == 1
 
 
+def _shown_cameras(ctx):
+    """shown(site id): whether the session's account may see that camera; None for every one."""
+    seen = _rights(ctx)
+    if seen.full:
+        return None
+    by_id = {c["id"]: c for c in _demo().stores["cameras"]["cameras"]}
+    return lambda cam_id: seen.listed(by_id.get(cam_id, {}))
+
+
 @registry.handler("demo_task_queue")
 async def demo_task_queue(ctx):
+    """The messages of the cameras the account may see, and how many of the logged-in server's
+    cameras it sees."""
     demo = _demo()
-    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0]
+    shown = _shown_cameras(ctx)
+    cameras = [c for c in demo.stores["cameras"]["cameras"] if not c["deleted"] and c["ownerHbId"] == 0
+               and (shown is None or shown(c["id"]))]
     p = ctx.params
     limit = _int(p.get("limit"), 0) if "limit" in p else None
     reply = demo.messages.list_reply(_truthy(p.get("isReading")), len(cameras), _int(p.get("start"), 0), limit,
-                                     _int(p.get("hbId"), -1))
+                                     _int(p.get("hbId"), -1), shown)
     # Changes of e-maps made by any client reach the others as event tasks.
     reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
     return {"success": True, "data": reply}
@@ -1118,7 +1212,7 @@ async def demo_task_queue_setting(ctx):
 
 @registry.handler("demo_task_queue_clear")
 async def demo_task_queue_clear(ctx):
-    _demo().messages.clear()
+    _demo().messages.clear(_shown_cameras(ctx))
     _demo().say("task-queue messages cleared")
     return {"success": True}
 
@@ -1503,22 +1597,26 @@ async def demo_camera_io(ctx):
     relay and a siren, that follow their triggers; saves and triggers are printed."""
     demo = _demo()
     server = _server_of(ctx)
-    states = demo.__dict__.setdefault("dio_states", {})
     io = route_module("camera_io")
-    state = states.setdefault(server, io.new_state())
+    # One camera's ports, whichever server and name a call reaches them by: the trigger of the
+    # port window goes to the central server with the site id, its state polls to the camera's
+    # recording server with the id there.
+    state = demo.__dict__.setdefault("dio_state", io.new_state())
     camera = str(_int(ctx.params.get("camId"), -1))
-    if camera not in state["cameras"]:
-        state["cameras"][camera] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
-                                                {"keep": True, "normal": 1, "name": "Motion sensor"}],
-                                    "triggers": [0, 0],
-                                    "DOList": copy.deepcopy(site.CAMERA_OUTPUTS)}
-    cam = state["cameras"][camera]
+    cam_record = _site_camera(server, _int(camera, -1))
+    key = str(cam_record["id"]) if cam_record is not None else "%d:%s" % (server, camera)
+    if key not in state["cameras"]:
+        state["cameras"][key] = {"DIParam": [{"keep": False, "normal": 0, "name": "Door contact"},
+                                             {"keep": True, "normal": 1, "name": "Motion sensor"}],
+                                 "triggers": [0, 0],
+                                 "DOList": copy.deepcopy(site.CAMERA_OUTPUTS)}
+    cam = state["cameras"][key]
     method = ctx.entry.get("method")
     if method == "Save":
         # The live view's digital-output panel sets one output of the camera, when the
         # session's account may switch its outputs.
         seen = _rights(ctx)
-        if not seen.full and not seen.may(_site_camera(server, _int(camera, -1)), rights.DIGITAL_OUT):
+        if not seen.full and not seen.may(cam_record, rights.DIGITAL_OUT):
             demo.say("digital output of camera %s on server %d refused: no output right" % (camera, server))
             return rights.NOT_PERMITTED
         idx = _int(ctx.params.get("idx"), -1)
@@ -1537,7 +1635,7 @@ async def demo_camera_io(ctx):
         return {"success": True, "data": {"list": io._states(cam)}}
     if method in ("DIParamSave", "SaveMulti"):
         demo.say("digital ports %s on server %d: camera %s" % (method, server, camera))
-    return await io.answer(state, method, ctx.params)
+    return await io.answer(state, method, ctx.params, cam)
 
 
 _AUDIO_GAINS = ["1", "2", "3", "4", "5"]

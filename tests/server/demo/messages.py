@@ -18,35 +18,41 @@ class MessageQueue:
         self._ids = itertools.count(1)
         self._entries = []
 
-    def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO):
+    def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO, camera=None):
+        """A new message; camera: the site id of the camera it tells of."""
         entry = {"id": next(self._ids), "hbId": hb_id, "grpType": group, "level": level, "logKey": log_key,
                  "time": int(self._clock()), "hasRead": False}
         for n, value in enumerate(params, 1):
             entry["param%d" % n] = value
-        self._entries.append(entry)
+        self._entries.append((entry, camera))
         del self._entries[:-LIMIT]
         return entry
 
     def camera_lost(self, cam):
-        return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]], LEVEL_WARNING)
+        return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]], LEVEL_WARNING, cam["id"])
 
     def camera_back(self, cam):
-        return self.add("msg_cam_conn_recovered", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]])
+        return self.add("msg_cam_conn_recovered", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]], camera=cam["id"])
 
-    def list_reply(self, reading, camera_count, start=0, limit=None, hb_id=-1):
-        """The List call's data; a reading call marks every message read first. The messages
-        window pages through the queue: with a "limit" the reply holds that many messages from
-        "start", newest first, of the server "hbId" (-1 all), and "total" counts them all."""
+    def list_reply(self, reading, camera_count, start=0, limit=None, hb_id=-1, shown=None):
+        """The List call's data; a reading call marks every message it lists read first. The
+        messages window pages through the queue: with a "limit" the reply holds that many
+        messages from "start", newest first, of the server "hbId" (-1 all), and "total" counts
+        them all. shown(camera id): whether the account may see that camera (None: all); a
+        message of a camera it may not see is not its message."""
+        mine = [e for e, cam in self._entries if cam is None or shown is None or shown(cam)]
         if reading:
-            for entry in self._entries:
+            for entry in mine:
                 entry["hasRead"] = True
-        listed = [e for e in self._entries if hb_id < 0 or e["hbId"] == hb_id]
+        listed = [e for e in mine if hb_id < 0 or e["hbId"] == hb_id]
+        total = len(listed)
         if limit is not None:
             listed = list(reversed(listed))[max(0, start):max(0, start) + max(0, limit)]
-        total = len([e for e in self._entries if hb_id < 0 or e["hbId"] == hb_id])
         return {"taskqueue": [], "msgqueue": [dict(e) for e in listed], "total": total, "nonRecMode": False,
                 "camNonRecCnt": 0, "recServerMask": False, "CmsMode": 1, "blCMSLosthost": False,
                 "localCamCnt": camera_count}
 
-    def clear(self):
-        self._entries.clear()
+    def clear(self, shown=None):
+        """Clears the messages the account sees (shown as in list_reply)."""
+        self._entries[:] = [(e, cam) for e, cam in self._entries
+                            if not (cam is None or shown is None or shown(cam))]

@@ -4,7 +4,7 @@ recorded clips, each part played from one of those clips. Some parts hold a moti
 alarm event, which the day's event map marks."""
 import time
 
-from demo import clips
+from demo import camera_ids, clips
 
 DAY_SLOTS = 17280
 SLOT_SECONDS = 5
@@ -20,10 +20,12 @@ EVENT_ID_STRIDE = 100000
 
 
 class Recordings:
-    def __init__(self, cameras, short=False, now=None, clock=time.time, sizes=None, snapshots=None):
+    def __init__(self, cameras, short=False, now=None, clock=time.time, sizes=None, snapshots=None, site=None):
         """cameras: (camera record, live clip) of every camera that records, in a fixed order;
         sizes: bytes of each recorded clip file, by name; snapshots: base64 text of a JPEG
-        picture of each recorded clip file, by name."""
+        picture of each recorded clip file, by name; site: every camera of the site, recording
+        or not, by which a request's camera ids are read (default: the recording ones)."""
+        self.site = site
         self.sizes = dict(sizes or {})
         self.snapshots = dict(snapshots or {})
         self.clock = clock
@@ -83,14 +85,10 @@ class Recordings:
         return out
 
     def find_camera(self, hb_id, camera_id):
-        """A camera by its id on the logged-in server, or by its id on its recording server."""
-        for n, (cam, _) in enumerate(self.cameras):
-            if cam["id"] == camera_id and (hb_id in (None, 0) or cam["ownerHbId"] == hb_id):
-                return n
-        for n, (cam, _) in enumerate(self.cameras):
-            if cam["ownerHbId"] == hb_id and cam["camIdOnRecServer"] == camera_id:
-                return n
-        return None
+        """The index of the camera a recording source names (camera_ids.in_source), or None."""
+        every = self.site if self.site is not None else [cam for cam, _ in self.cameras]
+        found = camera_ids.in_source(every, hb_id, camera_id)
+        return next((n for n, (cam, _) in enumerate(self.cameras) if cam is found), None)
 
     def _locate(self, event_id):
         """(camera index, part number) of an event id this site gave, else None."""

@@ -6,6 +6,8 @@ The demo's own accounts (the administrator and the one-time-code operator) hold 
 user of the users app holds what its profile grants. A call the server cannot tie to a session
 (a recording server reached directly, with that server's access token) is answered in full.
 """
+from demo import camera_ids
+
 # A camera's "privilege" bits, in the order of a profile's camera permissions.
 LIVEVIEW, PLAYBACK, LENS, AUDIO, DIGITAL_OUT = 1, 2, 4, 8, 16
 CAMERA_PERMISSIONS = (("liveview", LIVEVIEW), ("playback", PLAYBACK), ("lens", LENS), ("audio", AUDIO),
@@ -225,15 +227,6 @@ def channel(rights, ch, cam, need=LIVEVIEW):
     return out
 
 
-def camera_of_channel(cameras, hb_id, cam_id):
-    """The site camera a channel or stream call names: its id on its recording server (its own
-    id for the logged-in server's cameras)."""
-    for cam in cameras:
-        if cam.get("ownerHbId", 0) == hb_id and cam.get("camIdOnRecServer" if hb_id else "id") == cam_id:
-            return cam
-    return None
-
-
 def layouts(rights, listed, cameras, need=LIVEVIEW):
     """A layout list cut to the layouts the account may open, each with the channels it may
     watch (or, need PLAYBACK, play back) and its "privilege" (bit 0: the account may edit it);
@@ -251,7 +244,7 @@ def layouts(rights, listed, cameras, need=LIVEVIEW):
         for ch in layout.get(key) or []:
             if as_int(ch.get("itemType"), 0) == _SEQUENCE_STEP and not rights.layout(ch.get("id"))[0]:
                 continue
-            cam = camera_of_channel(cameras, as_int(ch.get("hbId"), 0), as_int(ch.get("id"), -1))
+            cam = camera_ids.of_channel(cameras, as_int(ch.get("hbId"), 0), as_int(ch.get("id"), -1))
             ch = channel(rights, ch, cam, need)
             if ch is not None:
                 kept.append(ch)

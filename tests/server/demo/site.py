@@ -261,6 +261,26 @@ def group_layout(layout, stores, streams):
     return out
 
 
+# What a live cell offers that an archive's recordings do not: steering, outputs, presets.
+_LIVE_ONLY = ("ptz", "ptzDirection", "ptzContinuous", "presetNum", "preset", "digitalOut", "digitalOutAccess",
+              "digitalOutList")
+
+
+def archive_layout(task, archived, streams):
+    """The layout a timeline opens an archive task with: one cell per archived camera, in the
+    task's order, on the smallest square grid that holds them. archived: (id in the archive,
+    name there, site camera) of each. Its cells are the archive's, on the logged-in server."""
+    channels = []
+    for n, (arch_cam_id, name, cam) in enumerate(archived[:SQUARE_GRIDS[-1]]):
+        clip = streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0])
+        ch = {k: v for k, v in _channel(cam, clip, n).items() if k not in _LIVE_ONLY}
+        ch.update({"id": arch_cam_id, "idOnHost": arch_cam_id, "hbId": 0, "archId": task["id"], "name": name,
+                   "itemName": name, "status": ONLINE, "enableInstPlay": False})
+        channels.append(ch)
+    return {"id": 1, "type": next((g for g in SQUARE_GRIDS if g >= len(channels)), 1), "name": task.get("name", ""),
+            "Channels": channels, "camGrpId": -1, "isDefault": True, "interval": 10, "emapid": 0, "privilege": 1}
+
+
 # The e-maps: (id, name, picture size, rooms as x, y, w, h in picture pixels).
 EMAP_PLANS = [
     (1, "Ground floor", (1200, 800), [(40, 40, 360, 300), (400, 40, 400, 300), (800, 40, 360, 300),

@@ -38,12 +38,39 @@ def _record(number, device, begin, status, lines, locked=False, event=None, snap
               "lock": locked, "begin_tmstmp": begin, "end_tmstmp": begin + 40, "content": _content(lines),
               "posevent_ids": "", "snapshot_medium": snapshot}
     if event:
-        offset = max(0, begin - event["startTime"])
-        record.update({"eventId": event["id"], "camera_id": event["cameraId"], "startTime": event["startTime"],
-                       "startOffset": offset, "customEndTime": min(offset + 40, event["stopTime"] - event["startTime"]),
-                       "recording": True, "video_type": event["video_type"], "video_width": event["img_width"],
-                       "video_height": event["img_height"], "audio_format": "", "closing": False, "volume": 0})
+        _play_from(record, event)
     return record
+
+
+def _play_from(record, event):
+    """Ties a transaction to the recorded part that holds its clip."""
+    begin = record["begin_tmstmp"]
+    offset = max(0, begin - event["startTime"])
+    record.update({"eventId": event["id"], "camera_id": event["cameraId"], "startTime": event["startTime"],
+                   "startOffset": offset, "customEndTime": min(offset + 40, event["stopTime"] - event["startTime"]),
+                   "recording": True, "video_type": event["video_type"], "video_width": event["img_width"],
+                   "video_height": event["img_height"], "audio_format": "", "closing": False, "volume": 0})
+
+
+def tie_recordings(demo, page):
+    """The live till's transactions that are not yet tied to a recording, tied to the part of
+    its paired camera that holds them once that part is recorded (a part is listed when it is
+    finished). Returns the transactions tied."""
+    till = next((d for d in page["devices"] if d["id"] == page.get("live_till")), None)
+    if till is None or not till.get("pairedcam_enable"):
+        return []
+    waiting = [t for t in page["transactions"] if t["pos_id"] == till["id"] and "eventId" not in t]
+    if not waiting:
+        return []
+    events, snapshot = _paired_events(demo, till.get("pairedcam_id", 0))
+    tied = []
+    for record in waiting:
+        event = next((e for e in events if e["startTime"] <= record["begin_tmstmp"] < e["stopTime"]), None)
+        if event is not None:
+            _play_from(record, event)
+            record["snapshot_medium"] = record.get("snapshot_medium") or snapshot
+            tied.append(record)
+    return tied
 
 
 def _first_share_id():
@@ -104,7 +131,8 @@ async def _file_receipts(state, demo, pos_site, period):
         page["next_trans"] += 1
         page["transactions"].append(record)
         number += 1
-        await push._send(state, {"transactionsLogUpdate": {"transactionslog": [record]}})
+        # The receipt, and those of earlier ones whose clip the paired camera has recorded since.
+        await push._send(state, {"transactionsLogUpdate": {"transactionslog": tie_recordings(demo, page) + [record]}})
 
 
 def start(state, demo, pos_site, period):

@@ -11,7 +11,9 @@
                       the cameras page's "camInfo" records are kept as the task's "cameras",
                       and "blAllCam" tells whether "camIds" names none (all cameras).
       LoginSourceHB   the entry's "login": {"loginCode": n (0 ok), "cameras": [...], "hbSerial",
-                      "didCode"}; "logins": a list of those, used one per call, the last again.
+                      "didCode"}; "logins": a list of those, used one per call, the last again;
+                      "sources": {"<hostname>": login}, the login of the source the call's
+                      "hostname" (or the stored task "id"'s) names, error 400 for another host.
                       Success answers {"didCode", "hbSerial", "data": {"cameras"}}; a loginCode
                       answers error 400 with "errors": {"loginCode"}; "error": n answers error n
       BatchEditTask   {"pid": entry's "pid" (default 7)}; "batch_error": n answers error n
@@ -72,6 +74,20 @@ async def push(state, changed=(), removed=()):
             await ws.send_str(text)
         except (ConnectionError, RuntimeError):
             pass
+
+
+def source_host(store, params):
+    """The address a source login goes to: the one the call names, else its stored task's."""
+    host = params.get("hostname")
+    if not host and _ids(params.get("id")):
+        host = store["tasks"].get(_ids(params.get("id"))[0], {}).get("hostname")
+    return str(host or "")
+
+
+def stored_task(state, task_id):
+    """The stored task of that id, or None."""
+    store = state.extensions.get(KEY)
+    return (store or {}).get("tasks", {}).get(task_id)
 
 
 def _error(code):
@@ -141,6 +157,8 @@ async def archiving_tasks(ctx):
         logins = ctx.entry.get("logins") or [ctx.entry.get("login", {"loginCode": 0, "cameras": []})]
         login = logins[min(store["logins"], len(logins) - 1)]
         store["logins"] += 1
+        if "sources" in ctx.entry:
+            login = ctx.entry["sources"].get(source_host(store, params), {"error": 400})
         if login.get("error"):
             return _error(int(login["error"]))
         if login.get("loginCode"):
@@ -197,6 +215,11 @@ async def ticker(state, period):
             await push(state, changed=changed)
 
 
+def source_serial(server_id):
+    """The serial number of a server of the demo's site."""
+    return "TW%08d" % (1000 + server_id)
+
+
 def demo_tasks(servers, port, now):
     """The demo site's archive tasks, pulling from its recording servers: one archiving at 40 %,
     a completed one-time task, one whose source is disconnected, a disabled one and one whose
@@ -205,7 +228,7 @@ def demo_tasks(servers, port, now):
     def source(n):
         s = servers[n % len(servers)]
         return {"hostname": s["ip"], "port": port, "username": "admin", "srcHbId": s["id"],
-                "hbSerial": "TW%08d" % (1000 + s["id"])}
+                "hbSerial": source_serial(s["id"])}
     week = "0" * 16 + "1" * 16 + "0" * 16
     bandwidth = ("4" * 16 + "2" * 20 + "3" * 12) * 7
     base = {"blCustomFolder": False, "blLimitBySize": True, "blRotateFile": True, "blUseRecDet": False,

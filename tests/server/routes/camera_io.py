@@ -78,11 +78,13 @@ def set_trigger(state, camera, idx, trigger):
     return True
 
 
-async def answer(state, method, params):
+async def answer(state, method, params, cam=None):
+    """The reply to one call, on the ports of cam (default: the camera "camId" names)."""
     code = state["fail"].get(method)
     if code:
         return {"success": False, "error": {"code": code}}
-    cam = _camera(state, params)
+    if cam is None:
+        cam = _camera(state, params)
     if method == "DIEnum":
         return {"success": True, "data": {"DIParam": copy.deepcopy(cam["DIParam"])}}
     if method == "DIParamSave":

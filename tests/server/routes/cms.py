@@ -347,6 +347,18 @@ def advance_tasks(tasks, step):
             t["status"] = 2 if progress >= 100 else 1
 
 
+def _migrated(state, cam_id):
+    """The name, address and server of a camera that moves, as the site's cameras have them
+    (the stores' when they are served, else a made-up camera of that id)."""
+    stores = state.extensions.get("global_stores")
+    cameras = stores.get("cameras", {}).get("cameras", []) if isinstance(stores, dict) else []
+    cam = next((c for c in cameras if c.get("id") == cam_id), None)
+    if cam is None:
+        return {"name": "Camera %d" % cam_id, "ip": "127.0.0.%d" % (100 + cam_id % 100), "from": 0}
+    return {"name": cam.get("name", ""), "ip": cam.get("host", cam.get("ip", "")),
+            "from": _int(cam.get("ownerHbId"), 0)}
+
+
 @registry.handler("cms_migration")
 async def cms_migration(ctx):
     tasks = ctx.state.extensions.setdefault(MIGRATION_KEY, copy.deepcopy(ctx.entry.get("tasks", [])))
@@ -362,9 +374,8 @@ async def cms_migration(ctx):
         cams = [c for c in _ids(params.get("camIdList"))]
         next_id = max([t.get("id", 0) for t in tasks] + [0]) + 1
         for n, cam in enumerate(sorted(cams)):
-            tasks.append({"id": next_id + n, "name": "Camera %d" % cam, "ip": "127.0.0.%d" % (100 + cam % 100),
-                          "from": 0, "to": _int(params.get("serverId"), 0), "occupied": "1.5",
-                          "rotation_by_space": "0", "is_rotated_by_space": False, "status": 0, "progress": 0})
+            tasks.append(dict(_migrated(ctx.state, cam), id=next_id + n, to=_int(params.get("serverId"), 0),
+                              occupied="1.5", rotation_by_space="0", is_rotated_by_space=False, status=0, progress=0))
         return {"success": True}
     advance_tasks(tasks, float(ctx.entry.get("step", 25)))
     start = max(0, _int(params.get("start"), 0))

@@ -8,6 +8,7 @@ modules, camera pairings and the port history's archive settings.
       (status 1, enabled, port 80, "io_list" of 4 inputs and 4 outputs); "vendors" replaces the
       vendor list ([{"vendor", "model_no", "ntpCap"}]); "found" the addresses a search finds;
       "pairings" maps a module id to its pairing records
+  POST /__test__/iomodule-state answers {"modules": [the stored modules, passwords included]}
   POST /__test__/iomodule-input {"id": 3, "idx": 0, "state": 1}
       sets a digital input (or, with "trigger", an output) and wakes the held PollingDI calls
 
@@ -30,7 +31,7 @@ import html
 import json
 import time
 
-from tarnserver import registry
+from tarnserver import registry, stored_secret
 
 KEY = "iomodules"
 API = "ULVO.Tarnwatch.IOModule"
@@ -132,6 +133,11 @@ async def set_store(ctx):
     return {"ok": True, "modules": len(page["modules"])}
 
 
+@registry.control("iomodule-state")
+async def module_state(ctx):
+    return {"modules": store(ctx.state)["modules"]}
+
+
 def find(page, module_id):
     for module in page["modules"]:
         if module["id"] == _int(module_id, -1):
@@ -212,15 +218,20 @@ def stamps(value):
     return {_int(k): _int(v) for k, v in (value if isinstance(value, dict) else {}).items()}
 
 
+def public(module):
+    """A module as a reply carries it: its stored password as the placeholder."""
+    return dict(module, password=stored_secret.shown(module.get("password")))
+
+
 @registry.handler("iom_enum")
 async def enum_modules(ctx):
     page = store(ctx.state)
     params = ctx.params
     modules = listed(page, params)
     if params.get("update") is None:
-        return {"success": True, "data": {"modules": modules, "total": len(modules)}}
+        return {"success": True, "data": {"modules": [public(m) for m in modules], "total": len(modules)}}
     kept = stamps(params.get("update"))
-    changed = [m for m in modules if m["update_time"] > kept.get(m["owner_hb_id"], 0)]
+    changed = [public(m) for m in modules if m["update_time"] > kept.get(m["owner_hb_id"], 0)]
     since = _int(params.get("auActionTimestamp"))
     deleted = [d["id"] for d in page["deleted"] if d["at"] > since]
     return {"success": True, "data": {
@@ -274,7 +285,8 @@ async def save(ctx):
         page["modules"].append(module)
     module.update({"name": name, "hostname": _text(params.get("ip")), "port": _int(params.get("port"), 80),
                    "vendor": _text(params.get("vendor")), "model": _text(params.get("model")),
-                   "username": _text(params.get("userName")), "password": _text(params.get("passWord")),
+                   "username": _text(params.get("userName")),
+                   "password": stored_secret.kept(_text(params.get("passWord")), module.get("password", "")),
                    "owner_hb_id": _int(params.get("ownerHbId")), "enable_ntp": bool(params.get("ntpEnable")),
                    "time_server": _text(params.get("timeServer"))})
     if "enabled" in params:

@@ -24,6 +24,10 @@ from tarnserver import registry
 
 KEY = "layout_editor"
 MODULES = {0: "liveview_layout", 1: "timeline_layout"}
+# site_id_of(hb_id, cam_id): the site id of the camera a saved cell names by its server and its
+# id there, or None; a site that knows its cameras installs it (the demo). Without it a cell's
+# id stands for both.
+SITE_ID_OF = None
 
 
 @registry.on_reset
@@ -84,7 +88,10 @@ def _channel(cam):
     elif channel["itemType"] == 6:
         channel.update({"id": cam.get("id", 0), "name": cam.get("name", "")})
     else:
-        channel.update({"id": cam.get("camId", 0), "idOnHost": cam.get("camId", 0)})
+        # An archive's cell names its camera by the archive's id alone.
+        live = SITE_ID_OF is not None and not channel["archId"]
+        site_id = SITE_ID_OF(channel["hbId"], cam.get("camId", 0)) if live else None
+        channel.update({"id": cam.get("camId", 0), "idOnHost": cam.get("camId", 0) if site_id is None else site_id})
     return channel
 
 

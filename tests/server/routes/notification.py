@@ -61,7 +61,7 @@ import json
 
 from aiohttp import web
 
-from tarnserver import registry
+from tarnserver import registry, stored_secret
 
 KEY = "notification_advanced"
 API = "ULVO.Tarnwatch.Notification"
@@ -167,7 +167,8 @@ async def notification_email(ctx):
 
 @registry.handler("notify_mail_get")
 async def notify_mail_get(ctx):
-    return {"success": True, "data": dict(mail_sets(ctx.state)["own"])}
+    own = mail_sets(ctx.state)["own"]
+    return {"success": True, "data": dict(own, authPassword=stored_secret.shown(own.get("authPassword")))}
 
 
 @registry.handler("notify_mail_set")
@@ -181,8 +182,10 @@ async def notify_mail_set(ctx):
                                        or not 1 <= params["smtpServerPort"] <= 65535):
         return {"success": False, "error": {"code": 400}}
     own = mail_sets(ctx.state)["own"]
+    stored = own.get("authPassword", "")
     own.update({k: v for k, v in params.items() if k in OWN_MAIL_DEFAULT or k in (
         "mailMethod", "smtpServerProvider", "mail_recipient", "expiresIn", "refreshToken")})
+    own["authPassword"] = stored_secret.kept(own.get("authPassword", ""), stored)
     return {"success": True}
 
 

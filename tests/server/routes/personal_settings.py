@@ -1,10 +1,12 @@
 """The per-user desktop settings document ("ULVO.Tarnwatch.PersonalSettings.Image").
 
-The server keeps one document per test (reset with the server): "Load" answers it as
-{"data": {"data": document}}, "Save" merges the posted blocks into it member by member
-at the top level, "Reset" puts the seeded document back. Start from another document
-with POST /__test__/personal-settings {"document": {...}}; read the current one with
-POST /__test__/personal-settings-state.
+The server keeps one document per account (reset with the server), the session's: "Load"
+answers it as {"data": {"data": document}}, "Save" merges the posted blocks into it member by
+member at the top level, "Reset" puts the seeded document back. An account's document starts
+as the site's starting document. POST /__test__/personal-settings {"document": {...}} makes
+that the starting document of every account (and forgets their own), or with "account" that
+account's own; POST /__test__/personal-settings-state {"account"} reads that account's
+document, without one the document the last call worked on.
 
 Images: fixture "handler": "solid_png" answers a PNG of "width" x "height" filled with
 "color" ("#RRGGBB"); "GetWallpaper" and the default wallpaper path use it.
@@ -86,11 +88,28 @@ SEED_DOCUMENT = {
 }
 
 
-def _document(ctx):
-    ext = ctx.state.extensions
+def _documents(ext):
+    """{account: document}, beside the starting document kept under KEY."""
+    return ext.setdefault(KEY + ".accounts", {})
+
+
+def _account(ctx):
+    """The account of the call's session ("" for a call without one)."""
+    return ctx.state.sessions.get((ctx.record.get("cookies") or {}).get("id", ""), "")
+
+
+def _document_of(ext, account):
     if KEY not in ext:
         ext[KEY] = copy.deepcopy(SEED_DOCUMENT)
-    return ext[KEY]
+    documents = _documents(ext)
+    if account not in documents:
+        documents[account] = copy.deepcopy(ext[KEY])
+    ext[KEY + ".last"] = account
+    return documents[account]
+
+
+def _document(ctx):
+    return _document_of(ctx.state.extensions, _account(ctx))
 
 
 @registry.handler("personal_settings_load")
@@ -109,19 +128,29 @@ async def save(ctx):
 
 @registry.handler("personal_settings_reset")
 async def reset(ctx):
-    ctx.state.extensions[KEY] = copy.deepcopy(SEED_DOCUMENT)
+    _documents(ctx.state.extensions)[_account(ctx)] = copy.deepcopy(SEED_DOCUMENT)
     return {"success": True}
 
 
 @registry.control("personal-settings")
 async def set_document(ctx):
-    ctx.state.extensions[KEY] = copy.deepcopy((ctx.body or {}).get("document", SEED_DOCUMENT))
+    body = ctx.body or {}
+    ext = ctx.state.extensions
+    document = copy.deepcopy(body.get("document", SEED_DOCUMENT))
+    if "account" in body:
+        _documents(ext)[str(body["account"])] = document
+    else:
+        ext[KEY] = document
+        _documents(ext).clear()
     return {"ok": True}
 
 
 @registry.control("personal-settings-state")
 async def document_state(ctx):
-    return {"ok": True, "document": _document(ctx)}
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    ext = ctx.state.extensions
+    account = str(body["account"]) if "account" in body else ext.get(KEY + ".last", "")
+    return {"ok": True, "document": _document_of(ext, account)}
 
 
 def _chunk(kind, data):

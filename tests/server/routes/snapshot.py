@@ -24,6 +24,9 @@
       GetSetting / SaveSetting   the settings record (seeded from the entry's "setting",
                "volSpaceGB" only in replies); MigratingStatus {"blMigrating": entry's
                "migrating"}; ChkSnapshotValid "itemStatus" 0 for a stored "snapId", else 1.
+  A record may carry the site id of its camera ("camId", kept, not listed); a site that knows
+  its accounts' rights installs SHOWN (the lists, counts and commands of a call reach only the
+  snapshots it lets through) and CAMERA_OF (the camera a tile's Save names).
   The store is seeded once from the entry's "snapshots" (records as above; "imageData" and
   "byteSize" default to a 64 x 48 JPEG, "recordId" to "0_<id>", the times to createdTm), or
   "servers": {"<hbId>": snapshots}. An entry's "fail": ["Edit", ...] answers those methods
@@ -39,6 +42,12 @@ import sys
 from tarnserver import registry
 
 KEY = "snapshot_store"
+# shown(ctx): a test of a stored record, whether the call's account may see it, or None for all.
+SHOWN = None
+# camera_of(ctx, camera name): the site id of the camera a tile's snapshot names, or None.
+CAMERA_OF = None
+# Members a record keeps for the server alone.
+_PRIVATE = ("imageData", "camId")
 DEFAULT_SETTING = {"addTimestamp": False, "timestampPosition": 0, "limitTotalSize": False, "limitSizeInMB": 1000,
                    "limitByTime": False, "limitTimeInDate": 30, "storagePath": "", "sortInfo": 0, "namingRule": 0}
 
@@ -125,7 +134,7 @@ def _sorted(snaps, p):
 
 
 def _public(s, image):
-    r = {k: v for k, v in s.items() if k != "imageData"}
+    r = {k: v for k, v in s.items() if k not in _PRIVATE}
     if image:
         r["imageData"] = s["imageData"]
     return r
@@ -164,12 +173,19 @@ def _error(code):
     return {"success": False, "error": {"code": code}}
 
 
+def _seen(ctx, snaps):
+    """The snapshots the call's account may see."""
+    shown = SHOWN(ctx) if SHOWN is not None else None
+    return list(snaps) if shown is None else [s for s in snaps if shown(s)]
+
+
 def _list(ctx, store, server, p):
-    snaps = [s for s in _sorted(server["snapshots"], p) if _matches(s, p)]
+    every = _seen(ctx, server["snapshots"])
+    snaps = [s for s in _sorted(every, p) if _matches(s, p)]
     image = _int(p.get("imgSize"), 1) != 0
     if "idList" in p:
         wanted = {_int(t, -1) for t in str(p["idList"]).split(",")}
-        data = [_public(s, True) for s in server["snapshots"] if s["id"] in wanted]
+        data = [_public(s, True) for s in every if s["id"] in wanted]
         return {"success": True, "data": {"data": data, "total": len(data)}}
     data = {"total": len(snaps), "sortInfo": "%s,asc" % ("video_time" if server["setting"]["sortInfo"] == 1
                                                           else "snapshot_time")}
@@ -203,6 +219,7 @@ async def snapshot_store(ctx):
     store = _state(ctx)
     server = _server(ctx, store)
     snaps = server["snapshots"]
+    seen = _seen(ctx, snaps)
     p = ctx.params if isinstance(ctx.params, dict) else {}
     method = (ctx.record.get("inner") or ctx.record).get("api_method", "")
     if method in (ctx.entry or {}).get("fail", []):
@@ -210,13 +227,13 @@ async def snapshot_store(ctx):
     if method == "List":
         return _list(ctx, store, server, p)
     if method == "CountByCategory":
-        matching = [s for s in snaps if _matches(s, p)]
+        matching = [s for s in seen if _matches(s, p)]
         return {"success": True, "data": _counts(matching, _int(p.get("timezoneOffset"), 0))}
     if method in ("Delete", "Lock", "Unlock"):
         ids = _ids_of(p.get("objList"))
-        hit = [s for s in snaps if s["id"] in ids]
+        hit = [s for s in seen if s["id"] in ids]
     elif method in ("DeleteFiltered", "LockFiltered", "UnlockFiltered"):
-        hit = [s for s in snaps if _matches(s, p)]
+        hit = [s for s in seen if _matches(s, p)]
     else:
         hit = None
     if hit is not None:
@@ -231,7 +248,7 @@ async def snapshot_store(ctx):
         return {"success": True}
     if method == "Edit":
         sid = _int(p.get("id"), -1)
-        source = next((s for s in snaps if s["id"] == sid), None)
+        source = next((s for s in seen if s["id"] == sid), None)
         if source is None:
             return _error(400)
         target = source
@@ -258,6 +275,9 @@ async def snapshot_store(ctx):
                          "width": _int(p.get("width")), "height": _int(p.get("height")),
                          "camName": str(p.get("camName", "")) or "Camera", "createdTm": created})
         taken["byteSize"] = _int(p.get("byteSize"), taken["byteSize"])
+        camera = CAMERA_OF(ctx, taken["camName"]) if CAMERA_OF is not None else None
+        if camera is not None:
+            taken["camId"] = camera
         snaps.append(taken)
         _touch(store, taken)
         return {"success": True, "data": {"snapshotId": taken["id"], "blShareAvail": True}}
@@ -272,7 +292,7 @@ async def snapshot_store(ctx):
     if method == "MigratingStatus":
         return {"success": True, "data": {"blMigrating": bool((ctx.entry or {}).get("migrating", False))}}
     if method == "ChkSnapshotValid":
-        found = any(s["id"] == _int(p.get("snapId"), -1) for s in snaps)
+        found = any(s["id"] == _int(p.get("snapId"), -1) for s in seen)
         return {"success": True, "data": {"itemStatus": 0 if found else 1}}
     return _error(103)
 

@@ -43,6 +43,8 @@ ENTRIES lists the dispatch entries.
 """
 import copy
 import datetime
+import time
+import zoneinfo
 
 from tarnserver import registry
 
@@ -143,6 +145,32 @@ def store(state):
     return page
 
 
+def clock(page):
+    """The recorder's clock as it reads now: where it was set, and, on a running clock, moved on
+    by the time since."""
+    if page.get("clock_runs"):
+        return page["clock"] + datetime.timedelta(seconds=int(time.time() - page["clock_at"]))
+    return page["clock"]
+
+
+def set_clock(page, value):
+    page["clock"] = value
+    page["clock_at"] = time.time()
+
+
+def run_clock(state, zone, display, iana):
+    """The recorder's clock keeps the site's time: now in that zone, running on (its uptime too),
+    the zone set in its time settings and information (a site that serves its clock, the demo's)."""
+    page = store(state)
+    page["clock_runs"] = True
+    page["clock_started"] = time.time()
+    set_clock(page, datetime.datetime.now(zoneinfo.ZoneInfo(iana)).replace(tzinfo=None, microsecond=0))
+    page["time"]["timezone"] = zone
+    if all(z["value"] != zone for z in page["zones"]):
+        page["zones"].append({"display": display, "value": zone})
+    page["info"].update(time_zone=zone, time_zone_desc=display)
+
+
 def _uptime(seconds):
     return "%d:%d:%d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
 
@@ -181,8 +209,9 @@ async def sys_info(ctx):
     if params.get("type") == "storage":
         return {"success": True, "data": copy.deepcopy(page["storage"])}
     data = copy.deepcopy(page["info"])
-    data.setdefault("up_time", _uptime(page["uptime"]))
-    data.setdefault("time", page["clock"].strftime("%Y-%m-%d %H:%M:%S"))
+    running = int(time.time() - page["clock_started"]) if page.get("clock_runs") else 0
+    data.setdefault("up_time", _uptime(page["uptime"] + running))
+    data.setdefault("time", clock(page).strftime("%Y-%m-%d %H:%M:%S"))
     return {"success": True, "data": data}
 
 
@@ -191,14 +220,14 @@ async def set_system_time(ctx):
     page = store(ctx.state)
     body = ctx.body or {}
     if isinstance(body.get("time"), dict):
-        time = dict(body["time"])
-        if "date" in time:
-            y, m, d = (int(p) for p in str(time.pop("date")).split("/"))
-            page["clock"] = page["clock"].replace(year=y, month=m, day=d)
+        settings = dict(body["time"])
+        if "date" in settings:
+            y, m, d = (int(p) for p in str(settings.pop("date")).split("/"))
+            set_clock(page, clock(page).replace(year=y, month=m, day=d))
         for unit in ("hour", "minute", "second"):
-            if unit in time:
-                page["clock"] = page["clock"].replace(**{unit: int(time.pop(unit))})
-        page["time"].update(time)
+            if unit in settings:
+                set_clock(page, clock(page).replace(**{unit: int(settings.pop(unit))}))
+        page["time"].update(settings)
     if isinstance(body.get("zones"), list):
         page["zones"] = copy.deepcopy(body["zones"])
     for key in ("set_fail", "sync_fail"):
@@ -210,9 +239,9 @@ async def set_system_time(ctx):
 
 
 def _time_data(page):
-    clock = page["clock"]
-    return dict(page["time"], date="%d/%d/%d" % (clock.year, clock.month, clock.day), hour=clock.hour,
-                minute=clock.minute, second=clock.second)
+    now = clock(page)
+    return dict(page["time"], date="%d/%d/%d" % (now.year, now.month, now.day), hour=now.hour,
+                minute=now.minute, second=now.second)
 
 
 @registry.handler("sys_time_get")
@@ -238,8 +267,8 @@ async def sys_time_set(ctx):
         page["time"]["server"] = str(setting.get("server", ""))
     elif setting.get("change_time") is True:
         y, m, d = (int(p) for p in str(setting.get("date", "2026/1/1")).split("/"))
-        page["clock"] = datetime.datetime(y, m, d, int(setting.get("hour", 0)), int(setting.get("minute", 0)),
-                                          int(setting.get("second", 0)))
+        set_clock(page, datetime.datetime(y, m, d, int(setting.get("hour", 0)), int(setting.get("minute", 0)),
+                                          int(setting.get("second", 0))))
     return {"success": True}
 
 

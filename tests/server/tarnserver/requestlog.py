@@ -2,7 +2,7 @@
 import json
 import re
 import time
-from urllib.parse import unquote, unquote_plus
+from urllib.parse import quote, unquote, unquote_plus
 
 WEBAPI_ENTRY_PATH = "/webapi/entry.cgi"
 # Calls for a recording server go to the central server under this api and method.
@@ -146,23 +146,56 @@ def _inner_call(params):
             "hbId": _as_int(params.get("hbId")), "params": inner_params}
 
 
-# Parameter names whose values a printed log shows masked: passwords, one-time codes, session
-# and device tokens, keys. Matched without regard to case, as a part of the name.
-SECRET_NAME_PARTS = ("passwd", "password", "otp", "didcode", "_sid", "token", "cookie", "secret", "stmkey",
-                     "privatekey")
+# Parameter names whose values a printed log shows masked, as the client's own log masks them:
+# names holding one of these parts, names ending in "sid", and the whole names below, all
+# without regard to case; and, beside those, the one-time codes, device codes and keys of this
+# server's own calls.
+SECRET_NAME_PARTS = ("pass", "pwd", "key", "token", "secret", "session", "cookie", "authorization", "otp",
+                     "didcode")
+# "pin" and "code" are parts of many names that are no secret ("min_pin_length", an error's
+# "code"): these count as whole names only. A cardholder's credentials, and an import's rows
+# that hold them by position; the trusted-device token of a login.
+SECRET_NAMES = ("did", "device_id", "deviceid", "pin", "card_num", "card_raw", "facility_code", "cardholderdata")
+# A text that holds JSON is looked into this deep.
+NESTED_DEPTH = 3
 
 
 def is_secret_name(name):
     low = str(name).lower()
-    return any(part in low for part in SECRET_NAME_PARTS)
+    return any(part in low for part in SECRET_NAME_PARTS) or low.endswith("sid") or low in SECRET_NAMES
 
 
-def masked(value):
-    """A copy of decoded parameters with every secret value replaced by "***", at any depth."""
+def _nested(text, depth):
+    """A text holding a JSON object or array (as sent, or percent-encoded), with its secrets
+    masked and written again; the text itself when it holds none or no JSON."""
+    if depth >= NESTED_DEPTH:
+        return text
+    body = text.strip()
+    encoded = body[:3].upper() in ("%7B", "%5B")
+    if encoded:
+        body = unquote(body)
+    if body[:1] not in ("{", "["):
+        return text
+    try:
+        value = json.loads(body)
+    except ValueError:
+        return text
+    hidden = masked(value, depth + 1)
+    if hidden == value:
+        return text
+    out = json.dumps(hidden, separators=(",", ":"), ensure_ascii=False)
+    return quote(out, safe="*") if encoded else out
+
+
+def masked(value, depth=0):
+    """A copy of decoded parameters with every secret value replaced by "***", at any depth,
+    also inside texts that hold JSON."""
     if isinstance(value, dict):
-        return {k: "***" if is_secret_name(k) and v not in ("", None) else masked(v) for k, v in value.items()}
+        return {k: "***" if is_secret_name(k) and v not in ("", None) else masked(v, depth) for k, v in value.items()}
     if isinstance(value, list):
-        return [masked(v) for v in value]
+        return [masked(v, depth) for v in value]
+    if isinstance(value, str):
+        return _nested(value, depth)
     return value
 
 

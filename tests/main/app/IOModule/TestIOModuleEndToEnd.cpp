@@ -239,8 +239,17 @@ void TestIOModuleEndToEnd::editWithAModelChangeStoresTheNewPorts()
     const QJsonObject sent = LastParams("Save");
     QCOMPARE(sent["id"].toInt(), 5);
     QCOMPARE(sent["model"].toString(), QStringLiteral("A9188"));
-    // The password was never shown, and the stored one goes back.
-    QCOMPARE(sent["passWord"].toString(), QStringLiteral("module-secret"));
+    // The server hands out its placeholder for the stored password; the editor sends that
+    // back, and the server keeps the password it holds.
+    QCOMPARE(sent["passWord"].toString(), QStringLiteral("########"));
+    const auto stored = [] {
+        for (const QJsonValue& module :
+             StoreTest::Server().Control(QStringLiteral("iomodule-state"), QJsonObject())["modules"].toArray())
+            if (module["id"].toInt() == 5)
+                return module["password"].toString();
+        return QString();
+    };
+    QCOMPARE(stored(), QStringLiteral("module-secret"));
     IOModuleListWidget* list = App->GetList();
     QVERIFY(StoreTest::WaitFor(
         [&] {
