@@ -16,6 +16,8 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardItemModel>
@@ -70,6 +72,7 @@ private slots:
     void attrsEncodings();
     void generalOnlyMarksNoTask();
     void taskTableListsOthersAndAllRow();
+    void taskRowsShowTheirNames();
     void filterHidesAllRowAndKeepsHiddenTasks();
     void previewShowsCheckedOnly();
     void tablesPassModelTester();
@@ -206,6 +209,36 @@ void TestArchivingBatch::taskTableListsOthersAndAllRow()
     for (int row = 1; row < 4; ++row)
         SetTaskChecked(&table, row, true);
     QCOMPARE(table.GetCheckedIds().first(), QString("-1"));
+}
+
+// Each row draws its task's name right of its picture, the all row too: the picture alone,
+// centred in the cell, left the administrator guessing which task a check stood for.
+void TestArchivingBatch::taskRowsShowTheirNames()
+{
+    SetStoreTasks(BatchTasks(3));
+    QWidget owner;
+    owner.resize(400, 260);
+    ArchBatchEditSelectTable table(&owner, 2);
+    table.setGeometry(0, 0, 400, 260);
+    table.LoadData();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QImage shot = table.viewport()->grab().toImage();
+    QCOMPARE(table.model()->rowCount(), 4);
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const QRect cell = table.visualRect(table.model()->index(row, 0));
+        QVERIFY(cell.width() > 200);
+        // Where the name's first letters stand, short of the cell's middle.
+        const QRect letters(cell.left() + 30, cell.top() + 2, 70, cell.height() - 4);
+        int ink = 0;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            for (int x = letters.left(); x <= letters.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x * shot.width() / table.viewport()->width(),
+                                                     y * shot.height() / table.viewport()->height());
+                ink += pixel.red() + pixel.green() + pixel.blue() < 400;
+            }
+        QVERIFY2(ink > 15, qPrintable(QStringLiteral("row %1: %2 dark pixels").arg(row).arg(ink)));
+    }
 }
 
 void TestArchivingBatch::filterHidesAllRowAndKeepsHiddenTasks()
