@@ -12,6 +12,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegularExpression>
@@ -22,6 +23,8 @@ namespace {
 const int kApplyColumn = 1;
 const int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
 const QColor kValueColor(0xAB, 0xAB, 0xAB);
+// The gap kept between a row's text and the next column.
+const int kCellGap = 8;
 
 QString AttrText(const char* key)
 {
@@ -79,14 +82,20 @@ void CamAttributeTableDelegate::DrawText(QPainter* painter, const QStyleOptionVi
     const QVariant brush = index.data(Qt::ForegroundRole);
     if (brush.canConvert<QBrush>())
         painter->setPen(brush.value<QBrush>().color());
+    // The name and its value end short of the cell's right edge, cut with an ellipsis, so that
+    // a long row never runs into the check box beside it.
+    const QFontMetrics metrics(painter->font());
+    const int room = qMax(0, option.rect.right() - kCellGap - rect.left());
     const QString text = index.data(Qt::DisplayRole).toString();
-    painter->drawText(rect, kTextFlags, text);
-    QRect valueRect = rect;
-    valueRect.setLeft(rect.left() + QFontMetrics(option.font).horizontalAdvance(text));
+    const QString name = metrics.elidedText(text, Qt::ElideRight, room);
+    painter->drawText(QRect(rect.left(), rect.top(), room, rect.height()), kTextFlags, name);
     const QString value = index.data(CAM_ATTR_ROLE_VALUE).toString();
-    if (!value.isEmpty()) {
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (!value.isEmpty() && name == text && nameWidth < room) {
         painter->setPen(kValueColor);
-        painter->drawText(valueRect, kTextFlags, QStringLiteral(" - %1").arg(value));
+        const QString shown = metrics.elidedText(QStringLiteral(" - %1").arg(value), Qt::ElideRight, room - nameWidth);
+        painter->drawText(QRect(rect.left() + nameWidth, rect.top(), room - nameWidth, rect.height()), kTextFlags,
+                          shown);
     }
     painter->restore();
 }

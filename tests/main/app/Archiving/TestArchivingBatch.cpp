@@ -17,6 +17,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -73,6 +74,7 @@ private slots:
     void generalOnlyMarksNoTask();
     void taskTableListsOthersAndAllRow();
     void taskRowsShowTheirNames();
+    void longAttributeRowsStopShortOfTheirBox();
     void filterHidesAllRowAndKeepsHiddenTasks();
     void previewShowsCheckedOnly();
     void tablesPassModelTester();
@@ -239,6 +241,46 @@ void TestArchivingBatch::taskRowsShowTheirNames()
             }
         QVERIFY2(ink > 15, qPrintable(QStringLiteral("row %1: %2 dark pixels").arg(row).arg(ink)));
     }
+}
+
+// "When space or time limit is reached* - remove old archives" is longer than its column: it is
+// cut short of the column's end instead of running on under the check box beside it.
+void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
+{
+    SetStoreTasks(BatchTasks(3));
+    QWidget owner;
+    owner.resize(460, 420);
+    ArchBatchEditAttributeTable table(&owner, 2);
+    table.setGeometry(0, 0, 460, 420);
+    table.LoadData();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    table.setColumnWidth(0, 240);
+    QModelIndex row;
+    QAbstractItemModel* model = table.model();
+    for (int group = 0; group < model->rowCount() && !row.isValid(); ++group)
+        for (int child = 0; child < model->rowCount(model->index(group, 0)); ++child) {
+            const QModelIndex index = model->index(child, 0, model->index(group, 0));
+            if (index.data(ARCH_BATCH_ROLE_KEY).toString() == QLatin1String("blRotateFile"))
+                row = index;
+        }
+    QVERIFY(row.isValid());
+    const QRect cell = table.visualRect(row);
+    const QString whole = row.data().toString() + QStringLiteral(" - ") + row.data(ARCH_BATCH_ROLE_VALUE).toString();
+    QVERIFY(cell.width() < QFontMetrics(table.font()).horizontalAdvance(whole));
+    const QImage shot = table.viewport()->grab().toImage();
+    const double scale = double(shot.width()) / table.viewport()->width();
+    const auto inkIn = [&](int left, int right) {
+        int ink = 0;
+        for (int y = cell.top() + 4; y < cell.bottom() - 3; ++y)
+            for (int x = left; x <= right; ++x) {
+                const QColor pixel = shot.pixelColor(int(x * scale), int(y * scale));
+                ink += pixel.red() + pixel.green() + pixel.blue() < 600;
+            }
+        return ink;
+    };
+    QVERIFY2(inkIn(cell.left() + 4, cell.left() + 60) > 10, "the row's name is drawn");
+    QCOMPARE(inkIn(cell.right() - 4, cell.right() + 4), 0);
 }
 
 void TestArchivingBatch::filterHidesAllRowAndKeepsHiddenTasks()
