@@ -243,8 +243,8 @@ void TestArchivingBatch::taskRowsShowTheirNames()
     }
 }
 
-// "When space or time limit is reached* - remove old archives" is longer than its column: it is
-// cut short of the column's end instead of running on under the check box beside it.
+// "When space or time limit is reached* - remove old archives" is longer than the room before
+// its check box: it is cut short of the box instead of running on under it.
 void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
 {
     SetStoreTasks(BatchTasks(3));
@@ -255,7 +255,6 @@ void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
     table.LoadData();
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    table.setColumnWidth(0, 240);
     QModelIndex row;
     QAbstractItemModel* model = table.model();
     for (int group = 0; group < model->rowCount() && !row.isValid(); ++group)
@@ -266,8 +265,10 @@ void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
         }
     QVERIFY(row.isValid());
     const QRect cell = table.visualRect(row);
+    const QRect apply = table.visualRect(row.sibling(row.row(), 1));
+    const int boxLeft = apply.left() + (apply.width() - 22) / 2;
     const QString whole = row.data().toString() + QStringLiteral(" - ") + row.data(ARCH_BATCH_ROLE_VALUE).toString();
-    QVERIFY(cell.width() < QFontMetrics(table.font()).horizontalAdvance(whole));
+    QVERIFY(boxLeft - cell.left() < QFontMetrics(table.font()).horizontalAdvance(whole));
     const QImage shot = table.viewport()->grab().toImage();
     const double scale = double(shot.width()) / table.viewport()->width();
     const auto inkIn = [&](int left, int right) {
@@ -280,7 +281,9 @@ void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
         return ink;
     };
     QVERIFY2(inkIn(cell.left() + 4, cell.left() + 60) > 10, "the row's name is drawn");
-    QCOMPARE(inkIn(cell.right() - 4, cell.right() + 4), 0);
+    // Nothing of it before the box's own edge, and nothing past the box.
+    QCOMPARE(inkIn(boxLeft - 6, boxLeft - 2), 0);
+    QCOMPARE(inkIn(boxLeft + 24, apply.right() - 2), 0);
 }
 
 void TestArchivingBatch::filterHidesAllRowAndKeepsHiddenTasks()
