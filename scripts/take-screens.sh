@@ -1290,6 +1290,22 @@ if want smartsearch-hits; then
   stop_client
 fi
 
+# Logs in, opens the camera window from the main menu at its first place and its Add > Add
+# Batch: the batch add wizard on its setup page. Leaves x y w h at the desktop's geometry.
+open_batch_add() {
+  run_client --auto-login
+  wait_demo "login of 'admin' accepted" 90 || fail "the client did not log in"
+  wait_demo "live stream of camera" 60 || true
+  settle 15
+  read -r x y w h < <(window_geometry 30) || fail "no desktop window"
+  open_app_named "$x" "$y" "$w" "IP Camera"
+  settle 15
+  xdotool mousemove $((x + 123)) $((y + 129)) click 1
+  settle 5
+  xdotool mousemove $((x + 112)) $((y + 177)) click 1
+  settle 10
+}
+
 if want batch-search || want batch-verify; then
   # The batch add wizard in quick setup: Ulvomark cameras, the local host, then its search
   # page with the demo's loopback cameras. The first camera is edited alone with the demo's

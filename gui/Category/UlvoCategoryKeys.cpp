@@ -69,7 +69,7 @@ QString EntryTextKey(const QString& key, const QVariant& value)
     if (key == QLatin1String("cam_group")) {
         if (n == -1)
             return QStringLiteral("tq_common:categ_all_camera_grp");
-        return GetStoreAccess()->GetSourceName(n);
+        return GetStoreAccess()->GetCamGroupName(n);
     }
     if (key == QLatin1String("cam_device")) {
         static const QHash<int, const char*> t{

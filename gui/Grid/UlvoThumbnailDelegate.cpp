@@ -7,6 +7,7 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -164,22 +166,60 @@ void UlvoThumbnailDelegate::ClearHover()
         m_pView->viewport()->update();
 }
 
+void UlvoThumbnailDelegate::SchedulePlay(const QModelIndex& index)
+{
+    if (!m_pPlayTimer) {
+        m_pPlayTimer = new QTimer(this);
+        m_pPlayTimer->setSingleShot(true);
+        connect(m_pPlayTimer, &QTimer::timeout, this, [this]() {
+            const QModelIndex index = m_pendingPlay;
+            m_pendingPlay = QPersistentModelIndex();
+            if (index.isValid())
+                emit SigPlay(index);
+        });
+    }
+    m_pendingPlay = index;
+    m_pPlayTimer->start(QApplication::doubleClickInterval());
+}
+
+void UlvoThumbnailDelegate::CancelPlay()
+{
+    m_pendingPlay = QPersistentModelIndex();
+    if (m_pPlayTimer)
+        m_pPlayTimer->stop();
+}
+
 bool UlvoThumbnailDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
                                         const QModelIndex& index)
 {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        // The item is being opened: the first click of the pair plays nothing.
+        CancelPlay();
+        m_blDoubleClickRelease = true;
+        return false;
+    }
     QMouseEvent* mouse = TrackedMouseEvent(event);
     if (!mouse)
         return false;
-    const bool click = event->type() == QEvent::MouseButtonRelease && mouse->modifiers() == Qt::NoModifier;
+    const bool release = event->type() == QEvent::MouseButtonRelease;
+    const bool click = release && mouse->modifiers() == Qt::NoModifier;
     const int oldState = m_nHoverState;
     const QPoint pos = mouse->pos();
     const QRect thumb = GetThumbnailRect(option.rect);
     const QRect play(thumb.center() - QPoint(23, 23), QSize(48, 48));
-    if (IsShowPlayButton(index) && play.contains(pos)) {
+    const bool onPlay = IsShowPlayButton(index) && play.contains(pos);
+    if (event->type() == QEvent::MouseButtonPress) {
+        // Every press starts a click of its own; the view may keep the release that ended a
+        // double click to itself.
+        m_blDoubleClickRelease = false;
+        m_playPressed = onPlay ? QPersistentModelIndex(index) : QPersistentModelIndex();
+    }
+    if (onPlay) {
         m_nHoveredPart = PART_THUMBNAIL;
         m_nHoverState = HOVER_BUTTON;
-        if (click)
-            emit SigPlay(index);
+        // A button's click: pressed and released on it, and not the end of a double click.
+        if (click && !m_blDoubleClickRelease && m_playPressed == index)
+            SchedulePlay(index);
     } else if (thumb.contains(pos)) {
         m_nHoveredPart = PART_THUMBNAIL;
         m_nHoverState = HOVER_THUMBNAIL;
@@ -196,6 +236,10 @@ bool UlvoThumbnailDelegate::editorEvent(QEvent* event, QAbstractItemModel*, cons
     } else {
         m_nHoveredPart = PART_NONE;
         m_nHoverState = HOVER_NONE;
+    }
+    if (release) {
+        m_blDoubleClickRelease = false;
+        m_playPressed = QPersistentModelIndex();
     }
     emit SigCursorStyle(m_nHoverState == HOVER_BUTTON ? CURSOR_POINTING_HAND : CURSOR_ARROW);
     if (m_nHoverState != oldState && m_pView)

@@ -11,6 +11,7 @@
 #include <QVector>
 
 class QMovie;
+class QTimer;
 class UlvoThumbnailView;
 
 // Paints the cells of the thumbnail view (160 x 120 thumbnail, text lines, play button,
@@ -112,4 +113,12 @@ private:
     int m_nHoveredPart = PART_NONE;
     int m_nHoverState = HOVER_NONE;
     QPersistentModelIndex m_hoveredIndex;
+    // A click on the play button plays once the double-click time has passed without a second
+    // click: the button sits where a click selects the item and a double click opens it.
+    void SchedulePlay(const QModelIndex& index);
+    void CancelPlay();
+    QTimer* m_pPlayTimer = nullptr;
+    QPersistentModelIndex m_pendingPlay;
+    QPersistentModelIndex m_playPressed; // the item whose play button the last press hit
+    bool m_blDoubleClickRelease = false; // a double click came since the last press
 };

@@ -29,6 +29,9 @@ UlvoPanel::UlvoPanel(QWidget* parent) : QWidget(parent)
     layout->setAlignment(Qt::AlignTop);
 
     m_pHeader->setFixedHeight(28);
+    // A heading, not a field: as the other buttons it takes no keyboard focus, so a page opens
+    // with its first field in focus and no focus box around its first title.
+    m_pHeader->setFocusPolicy(Qt::NoFocus);
     m_pHeader->setContextMenuPolicy(Qt::NoContextMenu);
     m_pHeader->setCursor(GetAppCursor(CURSOR_POINTING_HAND));
     m_pHeader->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -2,8 +2,10 @@
 
 #include "gui/Tab/UlvoLeftTabWidget.h"
 
+#include <QPoint>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QVariant>
 #include <QWidget>
 
@@ -62,6 +64,14 @@ void BringForward(QWidget* page)
             break;
         }
     field->setFocus(Qt::OtherFocusReason);
+}
+
+void PointAtFault(QWidget* page)
+{
+    BringForward(page);
+    QWidget* field = FirstIllegalField(page);
+    if (field && field->isVisible() && !field->toolTip().isEmpty())
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), field->toolTip(), field);
 }
 
 bool CheckPages(const QList<Page>& pages, QWidget* current)

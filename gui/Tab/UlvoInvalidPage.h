@@ -27,6 +27,10 @@ QWidget* FirstIllegalField(QWidget* page);
 // scrolls to and focuses its first field marked not legal.
 void BringForward(QWidget* page);
 
+// As BringForward, and shows beside that field what it asks for (its own tool tip: the range
+// of a number, the form of an address), which a refusal's general warning does not say.
+void PointAtFault(QWidget* page);
+
 // Runs the pages' checks, the current page's first (so the page in view keeps the focus when it
 // is at fault), then the others in order, stopping at the first that fails; that page is
 // brought forward. True when every check passes.

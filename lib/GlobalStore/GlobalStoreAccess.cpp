@@ -50,9 +50,10 @@ bool GlobalStoreAccess::IsServerOnline(int id) const
     return GlobalStore::GetServerList()->IsServerOnline(id);
 }
 
-QString GlobalStoreAccess::GetSourceName(int id) const
+QString GlobalStoreAccess::GetCamGroupName(int id) const
 {
-    return GlobalStore::GetSrcList()->GetCamName(id);
+    RecServerSrc group;
+    return GlobalStore::GetSrcList()->GetGroupSrc(id, group) == 0 ? group.name : QString();
 }
 
 QVariant GlobalStoreAccess::GetServerSrcInfo(int hbId, QString* name) const

@@ -16,7 +16,7 @@ public:
     std::vector<int> GetServerIds(bool onlyEnabled, int slaveMode) const override;
     QString GetServerName(int id) const override;
     bool IsServerOnline(int id) const override;
-    QString GetSourceName(int id) const override;
+    QString GetCamGroupName(int id) const override;
     QVariant GetServerSrcInfo(int hbId, QString* name) const override;
     bool HasAdvancedPriv(int bit) const override;
     // The server information's "userPriv" is 1 (administrator).

@@ -48,7 +48,7 @@ bool UlvoStoreAccess::IsServerOnline(int) const
     return false;
 }
 
-QString UlvoStoreAccess::GetSourceName(int) const
+QString UlvoStoreAccess::GetCamGroupName(int) const
 {
     return QString();
 }

@@ -38,8 +38,9 @@ public:
     // True when the server's stored status is 0 or 14; false for an unknown id.
     virtual bool IsServerOnline(int id) const;
 
-    // The name of the source with that id in the global source list (empty when absent).
-    virtual QString GetSourceName(int id) const;
+    // The name of the camera group with that id in the global source list (empty when
+    // absent); group ids are their own numbering, apart from camera ids.
+    virtual QString GetCamGroupName(int id) const;
     // The source record of a recording server as the source list builds it (id 0: the local
     // server), carried in a QVariant; invalid when there is none. *name gets its name.
     virtual QVariant GetServerSrcInfo(int hbId, QString* name) const;

@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>camera_batch_camlist_page_tip</source>
-        <translation>Select the cameras to add, and check their user names and passwords.</translation>
+        <translation>Select the cameras to apply the settings to.</translation>
     </message>
     <message>
         <source>camera_batch_default_naming</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>camera_batch_select_add_camera</source>
-        <translation>Select add camera</translation>
+        <translation>Select Cameras to Add</translation>
     </message>
     <message>
         <source>camera_batch_select_cam_upper_bound</source>
@@ -2697,7 +2697,7 @@
     </message>
     <message>
         <source>camera_batch_select_edit_model</source>
-        <translation>Select edit model</translation>
+        <translation>Select Camera Model</translation>
     </message>
     <message>
         <source>camera_batch_verified</source>
@@ -13033,7 +13033,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_camera_grp</source>
-        <translation>Camera group</translation>
+        <translation>All Groups</translation>
     </message>
     <message>
         <source>tq_common_categ_all_controller</source>

@@ -2621,7 +2621,7 @@
     </message>
     <message>
         <source>camera_batch_camlist_page_tip</source>
-        <translation type="unfinished">Select the cameras to add, and check their user names and passwords.</translation>
+        <translation type="unfinished">Select the cameras to apply the settings to.</translation>
     </message>
     <message>
         <source>camera_batch_default_naming</source>
@@ -2681,7 +2681,7 @@
     </message>
     <message>
         <source>camera_batch_select_add_camera</source>
-        <translation type="unfinished">Select add camera</translation>
+        <translation type="unfinished">Select Cameras to Add</translation>
     </message>
     <message>
         <source>camera_batch_select_cam_upper_bound</source>
@@ -2697,7 +2697,7 @@
     </message>
     <message>
         <source>camera_batch_select_edit_model</source>
-        <translation type="unfinished">Select edit model</translation>
+        <translation type="unfinished">Select Camera Model</translation>
     </message>
     <message>
         <source>camera_batch_verified</source>
@@ -13033,7 +13033,7 @@
     </message>
     <message>
         <source>tq_common_categ_all_camera_grp</source>
-        <translation type="unfinished">Camera group</translation>
+        <translation type="unfinished">All Groups</translation>
     </message>
     <message>
         <source>tq_common_categ_all_controller</source>

@@ -4,7 +4,7 @@
 //
 //   {"cms": false, "now": "2024-03-05T10:00:00", "utcOffset": 60,
 //    "servers": [{"id": 3, "name": "Rec A", "status": 0, "enabled": true, "slave_mode": 0}],
-//    "sources": {"7": "Lobby group"}, "archive": {"2": {"name": "T", "cameras": {...}}},
+//    "camGroups": {"7": "Lobby group"}, "archive": {"2": {"name": "T", "cameras": {...}}},
 //    "layouts": [...], "advancedPriv": true, "admin": false}
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
@@ -64,11 +64,11 @@ public:
         const int status = GetJsonInt(server, "status", 0);
         return status == 0 || status == 14;
     }
-    QString GetSourceName(int id) const override
+    QString GetCamGroupName(int id) const override
     {
-        if (!m_data.isMember("sources"))
+        if (!m_data.isMember("camGroups"))
             return QString();
-        return QString::fromStdString(GetJsonString(m_data["sources"], std::to_string(id).c_str(), ""));
+        return QString::fromStdString(GetJsonString(m_data["camGroups"], std::to_string(id).c_str(), ""));
     }
     QVariant GetServerSrcInfo(int hbId, QString* name) const override
     {

@@ -4,6 +4,7 @@
 #include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -24,6 +25,24 @@ namespace {
 constexpr int kNoChangeStatus = 257;
 constexpr int kFormInvalidStatus = 259;
 constexpr int kAppliedStatus = 1025;
+
+QString EditorTitle(const QString& deviceName)
+{
+    return TranslateTextKey("transactions_edit_trans_device") + QStringLiteral(" - %1").arg(deviceName);
+}
+
+// The device's own entry of a compound save went through: it was sent, and no entry up to it
+// failed.
+bool DeviceEntrySaved(const Json::Value& request, const PosCompoundFailure& failure)
+{
+    const Json::Value& compound = request["compound"];
+    if (!compound.isArray())
+        return false;
+    for (Json::ArrayIndex i = 0; i < compound.size(); ++i)
+        if (GetJsonString(compound[i], "method", "") == "Save")
+            return !failure.IsFailed() || failure.index > int(i);
+    return false;
+}
 } // namespace
 
 TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
@@ -82,8 +101,7 @@ TransEditWindow::TransEditWindow(QWidget*) : UlvoWindow(Json::Value())
 
 void TransEditWindow::LoadDevice(const QModelIndex& index)
 {
-    SetTitle(TranslateTextKey("transactions_edit_trans_device") +
-             QStringLiteral(" - %1").arg(index.data(POS_ROLE_NAME).toString()));
+    SetTitle(EditorTitle(index.data(POS_ROLE_NAME).toString()));
     m_pInfo->LoadFromDevice(index);
     m_pDefinition->LoadFromDevice(index);
     m_pGeneral->LoadFromDevice(index);
@@ -200,6 +218,9 @@ void TransEditWindow::SaveBack(bool ok, const Json::Value& data, const Json::Val
     // The compound call succeeds as a whole even when an entry of it failed: each entry's own
     // result decides.
     const PosCompoundFailure failure = FindCompoundFailure(ok, data, request);
+    // The device is known by the name just saved, even when a later entry failed.
+    if (DeviceEntrySaved(request, failure))
+        SetTitle(EditorTitle(m_pInfo->GetNameEdit()->text()));
     if (!failure.IsFailed()) {
         for (UlvoRevertable* page :
              std::initializer_list<UlvoRevertable*>{m_pInfo, m_pDefinition, m_pGeneral, m_pEvent, m_pAdvanced})

@@ -402,6 +402,17 @@ void UlvoPreviewPlayer::ApplyDisplayRect(const QRect& rect)
         m_pPlayer->SetDisplayRect(rect);
 }
 
+QRect UlvoPreviewPlayer::GetOsdRect(UlvoOsdPanel* overlay)
+{
+    // A window may keep its on-screen controls as its own child while the player moves between
+    // its pages (the PTZ window): the controls then cover the player where it is in that
+    // parent, not the parent's top-left corner.
+    QWidget* parent = overlay ? overlay->parentWidget() : nullptr;
+    if (!parent || parent == this || !parent->isAncestorOf(this))
+        return rect();
+    return QRect(mapTo(parent, QPoint(0, 0)), size());
+}
+
 QRect UlvoPreviewPlayer::GetVideoRect(QWidget* reference) const
 {
     QRect body = m_pBody->geometry();

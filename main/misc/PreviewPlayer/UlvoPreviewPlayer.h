@@ -58,6 +58,8 @@ public:
     MediaInfo GetMediaInfo() override { return m_MediaInfo; }
     bool IsMasked() override { return m_blMasked; }
     bool IsRecordingTile() override { return false; }
+    // The player's place in the overlay's parent: an overlay may live beside the player.
+    QRect GetOsdRect(UlvoOsdPanel* overlay) override;
     QRect GetVideoRect(QWidget* reference) const;
 
     // For the owner and tests.

@@ -97,9 +97,9 @@ void TestCategoryKeys::entryTexts_data()
     QTest::newRow("a brand as it is") << "cam_brand"
                                       << "Axis"
                                       << "Axis";
-    QTest::newRow("camera group by source name") << "cam_group"
-                                                 << "7"
-                                                 << "Lobby group";
+    QTest::newRow("camera group by its name") << "cam_group"
+                                              << "7"
+                                              << "Lobby group";
     QTest::newRow("model without a name") << "model"
                                           << "" << GetTextByKey("camera_conn_status_others");
     QTest::newRow("unknown key") << "whatever"
@@ -112,7 +112,7 @@ void TestCategoryKeys::entryTexts()
     QFETCH(QString, key);
     QFETCH(QString, entry);
     QFETCH(QString, expected);
-    TestStoreAccess stores(R"({"servers": [{"id": 3, "name": "Rec A"}], "sources": {"7": "Lobby group"}})");
+    TestStoreAccess stores(R"({"servers": [{"id": 3, "name": "Rec A"}], "camGroups": {"7": "Lobby group"}})");
     QVERIFY(!expected.isEmpty());
     QCOMPARE(DefaultEntryText(key.toStdString(), entry.toStdString()), expected);
 }

@@ -17,6 +17,7 @@
 #include "lib/Text/TextLookup.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QFont>
 #include <QHeaderView>
 #include <QImage>
@@ -143,6 +144,8 @@ private slots:
     void gapAndBelowPresses();
     void doubleClickOnlyOnItems();
     void thumbnailPlayHover();
+    void thumbnailPlayIsAClickOfItsOwn_data();
+    void thumbnailPlayIsAClickOfItsOwn();
     void thumbnailTextsFollowChanges_data();
     void thumbnailTextsFollowChanges();
     void expandedRowFollowsModel();
@@ -301,10 +304,49 @@ void TestViews::thumbnailPlayHover()
     QCOMPARE(f.delegate->GetHoverState(), int(UlvoThumbnailDelegate::HOVER_THUMBNAIL));
     QCOMPARE(cursor.last().at(0).toInt(), int(CURSOR_ARROW));
     Click(f.view.data(), f.Thumb(0));
-    QCOMPARE(play.size(), 1);
+    QTRY_COMPARE(play.size(), 1);
     // Over a gap the hover goes.
     Mouse(f.view.data(), QEvent::MouseMove, QPoint(f.view->width() - 10, 50), Qt::NoButton, Qt::NoButton);
     QCOMPARE(f.delegate->GetHoveredPart(), int(UlvoThumbnailDelegate::PART_NONE));
+}
+
+void TestViews::thumbnailPlayIsAClickOfItsOwn_data()
+{
+    QTest::addColumn<bool>("twice");
+    QTest::addColumn<int>("pressOffset");
+    QTest::addColumn<int>("plays");
+    QTest::newRow("a click on the button plays") << false << 0 << 1;
+    QTest::newRow("a double click opens the item and plays nothing") << true << 0 << 0;
+    QTest::newRow("pressed beside the button, released on it") << false << 70 << 0;
+}
+
+// The play button sits where a click selects an item and a double click opens it: only a
+// click of its own, pressed and released on it, plays.
+void TestViews::thumbnailPlayIsAClickOfItsOwn()
+{
+    QFETCH(bool, twice);
+    QFETCH(int, pressOffset);
+    QFETCH(int, plays);
+    ThumbFixture f(2);
+    QSignalSpy play(f.delegate, &UlvoThumbnailDelegate::SigPlay);
+    QSignalSpy opened(f.view.data(), &QAbstractItemView::doubleClicked);
+    const QPoint button = f.Thumb(1);
+    Mouse(f.view.data(), QEvent::MouseMove, button, Qt::NoButton, Qt::NoButton);
+    Mouse(f.view.data(), QEvent::MouseButtonPress, button + QPoint(pressOffset, 0), Qt::LeftButton, Qt::LeftButton);
+    Mouse(f.view.data(), QEvent::MouseButtonRelease, button, Qt::LeftButton, Qt::NoButton);
+    if (twice) {
+        Mouse(f.view.data(), QEvent::MouseButtonDblClick, button, Qt::LeftButton, Qt::LeftButton);
+        Mouse(f.view.data(), QEvent::MouseButtonRelease, button, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(opened.size(), 1);
+    }
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    QCOMPARE(play.size(), plays);
+    if (plays)
+        QCOMPARE(play.first().at(0).value<QModelIndex>().row(), 1);
+    // A double click does not spoil the click after it.
+    play.clear();
+    Click(f.view.data(), button);
+    QTRY_COMPARE(play.size(), 1);
 }
 
 void TestViews::thumbnailTextsFollowChanges_data()

@@ -8,7 +8,9 @@
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
@@ -99,6 +101,7 @@ private slots:
     void panelArrowFollowsState();
     void fieldSetIsCollapsibleWithWiderOffset();
     void fieldSetNullContentKeepsPrevious();
+    void headerTakesNoKeyboardFocus();
 };
 
 void TestGuiPanel::maskStackShowsPreviousTop()
@@ -466,6 +469,28 @@ void TestGuiPanel::panelNeverCollapsibleIgnoresClicks()
     QCOMPARE(before.count(), 0);
     QCOMPARE(ContentPos(&panel), QPoint(0, 0));
     QCOMPARE(panel.GetContentArea()->minimumHeight(), 60);
+}
+
+// A page opens with its first field in focus, not its first section heading, which then
+// showed a focus box around the title.
+void TestGuiPanel::headerTakesNoKeyboardFocus()
+{
+    QWidget page;
+    auto* layout = new QVBoxLayout(&page);
+    auto* set = new UlvoFieldSet(&page);
+    set->SetTitle(QStringLiteral("New Recording"));
+    auto* content = new QWidget(set);
+    auto* field = new QLineEdit(content);
+    (new QVBoxLayout(content))->addWidget(field);
+    set->SetContentWidget(content);
+    layout->addWidget(set);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+    // Nor does a click on the heading take it.
+    QTest::mouseClick(set->findChild<PanelHeaderButton*>(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
 }
 
 void TestGuiPanel::panelMadeNonCollapsibleHidesHeader()

@@ -5,6 +5,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -177,6 +178,7 @@ private slots:
     void SourcesByServer();
     void GroupsAndMounts();
     void GroupReplyWithoutGroups();
+    void CamGroupNamedByItsOwnId();
     void MountAvailabilityChanges();
     void PushUpdatesInsertSorted();
     void PushMarksDeleted();
@@ -599,6 +601,21 @@ void TestSrcList::GroupReplyWithoutGroups()
     Src()->GetGroupSrc(0, after);
     QCOMPARE(after.cameras.size(), before.cameras.size());
     QCOMPARE(Src()->GetMountCount(), 0);
+}
+
+// The category tree names a camera group by the group of that id, never by the camera that
+// happens to share its number.
+void TestSrcList::CamGroupNamedByItsOwnId()
+{
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    RecServerSrc group;
+    QCOMPARE(Src()->GetGroupSrc(5, group), 0);
+    QVERIFY(!Src()->GetCamName(5).isEmpty());
+    QVERIFY(Src()->GetCamName(5) != group.name);
+    GlobalStoreAccess access;
+    QCOMPARE(access.GetCamGroupName(5), QStringLiteral("Group 005"));
+    QCOMPARE(access.GetCamGroupName(999), QString());
 }
 
 void TestSrcList::MountAvailabilityChanges()

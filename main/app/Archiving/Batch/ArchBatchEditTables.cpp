@@ -14,6 +14,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -300,7 +301,9 @@ void ArchBatchEditSelectTable::AddRow(const QString& name, int type, int id, con
     nameItem->setData(id, ARCH_BATCH_ROLE_VALUE);
     nameItem->setData(name, ARCH_BATCH_ROLE_SORT);
     nameItem->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    nameItem->setData(QIcon(icon), Qt::DecorationRole);
+    // A picture, not an icon: the table draws an icon alone, centred in its cell, and a
+    // picture left of the cell's text, which is what names the task.
+    nameItem->setData(QPixmap(icon), Qt::DecorationRole);
     nameItem->setData(QVariant::fromValue(QMargins(5, 0, 0, 0)), ROLE_CELL_MARGINS);
     auto* check = new QStandardItem;
     check->setData(false, Qt::DisplayRole);

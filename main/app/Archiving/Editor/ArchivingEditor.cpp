@@ -30,6 +30,11 @@ void ShowEditorMessage(QWidget* parent, const QString& text)
 {
     UlvoMsgWidget::ShowMsgBox(parent, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
+
+QString EditorTitle(const QString& taskName)
+{
+    return TranslateTextKey("archive_edit_archiving_task") + QStringLiteral(" - ") + taskName;
+}
 } // namespace
 
 ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTaskId(taskId)
@@ -37,8 +42,7 @@ ArchivingEditor::ArchivingEditor(int taskId) : UlvoWindow(Json::Value()), m_nTas
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(669, 525);
     const UlvoArchivingInfo* store = GlobalStore::GetArchivingInfo();
-    SetTitle(TranslateTextKey("archive_edit_archiving_task") + QStringLiteral(" - ") +
-             (store ? store->GetTaskName(taskId) : QString()));
+    SetTitle(EditorTitle(store ? store->GetTaskName(taskId) : QString()));
     m_pMgr = new ArchivingPageMgr(this, taskId);
     m_pTabs = new UlvoTabWidget(GetContentWidget());
     m_pTabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -166,6 +170,8 @@ void ArchivingEditor::SlotSaveBack(bool blSuccess, const QString& strMsg)
         return;
     }
     m_pMgr->CommitAll();
+    // The task is known by the name just saved.
+    SetTitle(EditorTitle(m_pMgr->GetTaskName()));
     GetBottomBar()->ShowStatusByCode(kEditorStatusApplied);
 }
 

@@ -1,6 +1,7 @@
 #include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/Pages/CMSPageAdv.h"
@@ -15,6 +16,11 @@ constexpr int kStatusNoChange = 257;
 constexpr int kStatusFormInvalid = 259;
 constexpr int kStatusSaving = 514;
 constexpr int kStatusApplied = 1025;
+
+QString EditWindowTitle(const QString& serverName)
+{
+    return TranslateTextKey("tq_centralized_edit_slave_hb") + QStringLiteral(" - ") + serverName;
+}
 
 QString LoadFailedText(const QString& serverName)
 {
@@ -95,7 +101,7 @@ CMSEditWin::CMSEditWin(int slaveMode, const Json::Value& listData, int serverId,
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(600, 400);
     // The name is shown as text, never read as markup.
-    SetTitle(TranslateTextKey("tq_centralized_edit_slave_hb") + QStringLiteral(" - ") + serverName);
+    SetTitle(EditWindowTitle(serverName));
     m_pPageMgr = new CMSPageMgr(this, slaveMode, listData, serverId, serverName);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &CMSEditWin::SlotCheckClose);
     connect(m_pPageMgr, &CMSPageMgr::SigSaveDone, this, &CMSEditWin::SlotSaveDone);
@@ -170,8 +176,11 @@ void CMSEditWin::SlotSaveDone(bool blSuccess, QString)
     }
     emit SigSaveSuccess();
     GetBottomBar()->ShowStatusByCode(kStatusApplied);
-    if (CMSPageInfo* info = m_pPageMgr->PageInfo())
+    if (CMSPageInfo* info = m_pPageMgr->PageInfo()) {
         info->Commit();
+        // The server is known by the name just saved.
+        SetTitle(EditWindowTitle(info->GetNameEdit()->text()));
+    }
     if (m_pPageMgr->GetSlaveMode() == 0)
         if (CMSPageAdv* adv = m_pPageMgr->PageAdv())
             adv->Commit();

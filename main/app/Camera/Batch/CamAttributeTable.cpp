@@ -11,7 +11,9 @@
 #include "main/app/Camera/Model/CapRefreshParams.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QAbstractItemView>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegularExpression>
@@ -22,6 +24,23 @@ namespace {
 const int kApplyColumn = 1;
 const int kTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
 const QColor kValueColor(0xAB, 0xAB, 0xAB);
+// The gap kept between a row's text and its check box, and the box's width.
+const int kCellGap = 8;
+const int kCheckSize = 22;
+
+// Where a row's text must end: before the check box centred in its Apply cell, or at the
+// row's end on a row without one (a group's title).
+int TextRight(const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    const QModelIndex apply = index.sibling(index.row(), kApplyColumn);
+    const QRect cell = view && apply.isValid() ? view->visualRect(apply) : QRect();
+    if (cell.isEmpty())
+        return option.rect.right();
+    if (!apply.data(Qt::CheckStateRole).isValid() && !apply.data(Qt::DecorationRole).isValid())
+        return cell.right();
+    return cell.left() + (cell.width() - kCheckSize) / 2 - kCellGap;
+}
 
 QString AttrText(const char* key)
 {
@@ -79,14 +98,20 @@ void CamAttributeTableDelegate::DrawText(QPainter* painter, const QStyleOptionVi
     const QVariant brush = index.data(Qt::ForegroundRole);
     if (brush.canConvert<QBrush>())
         painter->setPen(brush.value<QBrush>().color());
+    // The name and its value end short of the row's check box, cut with an ellipsis, so that a
+    // long row never runs into it.
+    const QFontMetrics metrics(painter->font());
+    const int room = qMax(0, TextRight(option, index) - rect.left());
     const QString text = index.data(Qt::DisplayRole).toString();
-    painter->drawText(rect, kTextFlags, text);
-    QRect valueRect = rect;
-    valueRect.setLeft(rect.left() + QFontMetrics(option.font).horizontalAdvance(text));
+    const QString name = metrics.elidedText(text, Qt::ElideRight, room);
+    painter->drawText(QRect(rect.left(), rect.top(), room, rect.height()), kTextFlags, name);
     const QString value = index.data(CAM_ATTR_ROLE_VALUE).toString();
-    if (!value.isEmpty()) {
+    const int nameWidth = metrics.horizontalAdvance(name);
+    if (!value.isEmpty() && name == text && nameWidth < room) {
         painter->setPen(kValueColor);
-        painter->drawText(valueRect, kTextFlags, QStringLiteral(" - %1").arg(value));
+        const QString shown = metrics.elidedText(QStringLiteral(" - %1").arg(value), Qt::ElideRight, room - nameWidth);
+        painter->drawText(QRect(rect.left() + nameWidth, rect.top(), room - nameWidth, rect.height()), kTextFlags,
+                          shown);
     }
     painter->restore();
 }

@@ -173,12 +173,20 @@ void CamModelFilterEdit::SlotVendorChanged()
     executor->AddCommand(new CmdModelShow);
     executor->ExecuteAll();
     m_modelCombo->setEnabled(true);
+    // The rows below belong to the model: they come back with the capability of the one the
+    // operator picks.
+    if (m_modelCombo->currentIndex() < 0) {
+        for (int index : {EDITOR_FIRMWARE, EDITOR_TV_STANDARD, EDITOR_MOUNT_TYPE, EDITOR_CHANNEL})
+            SetEditorVisible(index, false);
+        return;
+    }
     GetCapInfo()->Refetch();
 }
 
 void CamModelFilterEdit::SlotModelChanged()
 {
-    GetCapInfo()->Refetch();
+    if (m_modelCombo->currentIndex() >= 0)
+        GetCapInfo()->Refetch();
 }
 
 void CamModelFilterEdit::SlotFirmwareChanged()

@@ -2,6 +2,7 @@
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
+#include "gui/Tab/UlvoInvalidPage.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -121,6 +122,8 @@ void FullCameraEdit::SlotSave()
     auto* lockable = dynamic_cast<UlvoLockable*>(current);
     if (lockable && lockable->IsLocked()) {
         SlotSetStatusWidget(2, TranslateTextKey("tq_common_forminvalid"), 2, 5000);
+        // The warning says that something is wrong; the field says what it takes.
+        UlvoInvalidPage::PointAtFault(current);
         EDIT_LOG(LOG_DEBUG3, "Current left tab is locked, saving abort");
         return;
     }

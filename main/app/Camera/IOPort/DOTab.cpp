@@ -199,8 +199,10 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
                "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]", i,
                int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(m_blCanSet));
         QString title = set->GetTitle();
+        // Numbered from 1 like every output: the camera editor's intercom page and the door
+        // lock name this relay as output i + 1.
         if (GetJsonBool(entry, "relay_port", false))
-            title = QStringLiteral("%1 %2").arg(TranslateTextKey("digital_output_relay")).arg(i);
+            title = QStringLiteral("%1 %2").arg(TranslateTextKey("digital_output_relay")).arg(i + 1);
         if (m_nDoorLock > 0 && m_nDoorLock == i + 1)
             title += QStringLiteral(" (%1)").arg(TranslateTextKey("camera_intercom_door_lock"));
         set->SetTitle(title);

@@ -16,6 +16,9 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractItemModelTester>
+#include <QColor>
+#include <QFontMetrics>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardItemModel>
@@ -70,6 +73,8 @@ private slots:
     void attrsEncodings();
     void generalOnlyMarksNoTask();
     void taskTableListsOthersAndAllRow();
+    void taskRowsShowTheirNames();
+    void longAttributeRowsStopShortOfTheirBox();
     void filterHidesAllRowAndKeepsHiddenTasks();
     void previewShowsCheckedOnly();
     void tablesPassModelTester();
@@ -206,6 +211,79 @@ void TestArchivingBatch::taskTableListsOthersAndAllRow()
     for (int row = 1; row < 4; ++row)
         SetTaskChecked(&table, row, true);
     QCOMPARE(table.GetCheckedIds().first(), QString("-1"));
+}
+
+// Each row draws its task's name right of its picture, the all row too: the picture alone,
+// centred in the cell, left the administrator guessing which task a check stood for.
+void TestArchivingBatch::taskRowsShowTheirNames()
+{
+    SetStoreTasks(BatchTasks(3));
+    QWidget owner;
+    owner.resize(400, 260);
+    ArchBatchEditSelectTable table(&owner, 2);
+    table.setGeometry(0, 0, 400, 260);
+    table.LoadData();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    const QImage shot = table.viewport()->grab().toImage();
+    QCOMPARE(table.model()->rowCount(), 4);
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const QRect cell = table.visualRect(table.model()->index(row, 0));
+        QVERIFY(cell.width() > 200);
+        // Where the name's first letters stand, short of the cell's middle.
+        const QRect letters(cell.left() + 30, cell.top() + 2, 70, cell.height() - 4);
+        int ink = 0;
+        for (int y = letters.top(); y <= letters.bottom(); ++y)
+            for (int x = letters.left(); x <= letters.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x * shot.width() / table.viewport()->width(),
+                                                     y * shot.height() / table.viewport()->height());
+                ink += pixel.red() + pixel.green() + pixel.blue() < 400;
+            }
+        QVERIFY2(ink > 15, qPrintable(QStringLiteral("row %1: %2 dark pixels").arg(row).arg(ink)));
+    }
+}
+
+// "When space or time limit is reached* - remove old archives" is longer than the room before
+// its check box: it is cut short of the box instead of running on under it.
+void TestArchivingBatch::longAttributeRowsStopShortOfTheirBox()
+{
+    SetStoreTasks(BatchTasks(3));
+    QWidget owner;
+    owner.resize(460, 420);
+    ArchBatchEditAttributeTable table(&owner, 2);
+    table.setGeometry(0, 0, 460, 420);
+    table.LoadData();
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QModelIndex row;
+    QAbstractItemModel* model = table.model();
+    for (int group = 0; group < model->rowCount() && !row.isValid(); ++group)
+        for (int child = 0; child < model->rowCount(model->index(group, 0)); ++child) {
+            const QModelIndex index = model->index(child, 0, model->index(group, 0));
+            if (index.data(ARCH_BATCH_ROLE_KEY).toString() == QLatin1String("blRotateFile"))
+                row = index;
+        }
+    QVERIFY(row.isValid());
+    const QRect cell = table.visualRect(row);
+    const QRect apply = table.visualRect(row.sibling(row.row(), 1));
+    const int boxLeft = apply.left() + (apply.width() - 22) / 2;
+    const QString whole = row.data().toString() + QStringLiteral(" - ") + row.data(ARCH_BATCH_ROLE_VALUE).toString();
+    QVERIFY(boxLeft - cell.left() < QFontMetrics(table.font()).horizontalAdvance(whole));
+    const QImage shot = table.viewport()->grab().toImage();
+    const double scale = double(shot.width()) / table.viewport()->width();
+    const auto inkIn = [&](int left, int right) {
+        int ink = 0;
+        for (int y = cell.top() + 4; y < cell.bottom() - 3; ++y)
+            for (int x = left; x <= right; ++x) {
+                const QColor pixel = shot.pixelColor(int(x * scale), int(y * scale));
+                ink += pixel.red() + pixel.green() + pixel.blue() < 600;
+            }
+        return ink;
+    };
+    QVERIFY2(inkIn(cell.left() + 4, cell.left() + 60) > 10, "the row's name is drawn");
+    // Nothing of it before the box's own edge, and nothing past the box.
+    QCOMPARE(inkIn(boxLeft - 6, boxLeft - 2), 0);
+    QCOMPARE(inkIn(boxLeft + 24, apply.right() - 2), 0);
 }
 
 void TestArchivingBatch::filterHidesAllRowAndKeepsHiddenTasks()

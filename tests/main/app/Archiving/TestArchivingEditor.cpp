@@ -17,6 +17,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -725,6 +726,8 @@ void TestArchivingEditor::editorSavesChangesAndStaysOpen()
     ArchivingEditor* editor = OpenEditor(StoredTask(2, 2));
     ArchivingPageMgr* mgr = editor->GetPageMgr();
     QTRY_VERIFY(mgr->GetCamerasPage(nullptr)->IsListed());
+    const QString editTitle = TranslateTextKey("archive_edit_archiving_task") + QStringLiteral(" - ");
+    QVERIFY(editor->GetHeader()->GetTitle() != editTitle + QStringLiteral("Lobby renamed"));
     mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
     editor->SlotSave();
     QTRY_COMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 1);
@@ -735,6 +738,8 @@ void TestArchivingEditor::editorSavesChangesAndStaysOpen()
     QTRY_COMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), UlvoStatusWidget::StatusCodeText(0x401));
     QVERIFY(!mgr->IsDirty());
     QVERIFY(editor->isVisible());
+    // The title names the task as saved.
+    QCOMPARE(editor->GetHeader()->GetTitle(), editTitle + QStringLiteral("Lobby renamed"));
     QPointer<ArchivingEditor> guard(editor);
     editor->SlotClose();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
@@ -757,6 +762,8 @@ void TestArchivingEditor::editorSaveWaitsForTheCameras()
     ArchivingPageMgr* mgr = editor->GetPageMgr();
     QTRY_COMPARE(Server.Requests(kEditorApi, "LoginSourceHB").size(), 1);
     QVERIFY(!mgr->GetCamerasPage(nullptr)->IsListed());
+    const QString editTitle = TranslateTextKey("archive_edit_archiving_task") + QStringLiteral(" - ");
+    QVERIFY(editor->GetHeader()->GetTitle() != editTitle + QStringLiteral("Lobby renamed"));
     mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
     editor->SlotSave();
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_common_loading"));
@@ -809,6 +816,8 @@ void TestArchivingEditor::renameKeepsStoredShare()
         QTRY_COMPARE(storage->GetShareBox()->currentText(), shownText);
         QVERIFY(!storage->IsDirty());
     }
+    const QString editTitle = TranslateTextKey("archive_edit_archiving_task") + QStringLiteral(" - ");
+    QVERIFY(editor->GetHeader()->GetTitle() != editTitle + QStringLiteral("Lobby renamed"));
     mgr->GetGeneralPage(nullptr)->GetNameEdit()->setText("Lobby renamed");
     editor->SlotSave();
     QTRY_COMPARE(Server.Requests(kEditorApi, "SaveTask").size(), 1);

@@ -11,6 +11,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -627,6 +628,10 @@ void TestTransDeviceWindows::editCompoundContents()
         QCOMPARE(events.first().toObject().value("content").toString(), QStringLiteral("REFUND"));
     }
     QVERIFY(!window->GetTabs()->IsDirty()); // committed
+    // The title names the device as saved.
+    QCOMPARE(window->GetHeader()->GetTitle(),
+             TranslateTextKey("transactions_edit_trans_device") +
+                 (changeInfo ? QStringLiteral(" - Till 2") : QStringLiteral(" - Till 1")));
     window->close();
 }
 
@@ -656,6 +661,9 @@ void TestTransDeviceWindows::editFailedEntryStaysDirty()
     QVERIFY2(status.startsWith(QStringLiteral("Event: ")), qPrintable(status));
     QVERIFY(window->GetEventPage()->IsDirty());
     QVERIFY(window->GetTabs()->IsDirty());
+    // The device's own entry went through: it has its new name.
+    QCOMPARE(window->GetHeader()->GetTitle(),
+             TranslateTextKey("transactions_edit_trans_device") + QStringLiteral(" - Till 2"));
     // Saving again sends it again.
     StoreTest::Server().Control(QStringLiteral("entry-request"), QJsonObject{{"fail", QJsonObject{}}});
     window->SlotSave();

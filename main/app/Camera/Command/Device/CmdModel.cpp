@@ -94,6 +94,13 @@ void CmdModelSelect::Execute(const CamEditCmdParams& params)
     UlvoSignalBlocker blocker(QList<QObject*>{vendorCombo, combo, testCell});
     switch (dataSource) {
     case CamEditCmdParams::SOURCE_CAP: {
+        // The batch add's model filter starts with no model, as it starts with no vendor: the
+        // operator names the model the cameras on the network have, and a first entry taken
+        // for him would search for one the network may not have at all.
+        if (params.editorKind == CamEditCmdParams::KIND_MODEL_FILTER) {
+            combo->setCurrentIndex(-1);
+            break;
+        }
         const QString vendor = vendorCombo->currentData().toString();
         const QString target =
             params.editorKind == CamEditCmdParams::KIND_BATCH_ADD ? params.model : GetGenericModelName(vendor);

@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -396,6 +397,8 @@ void TestCmsWizard::EditLoadsAndSavesChanges()
     CMSPageInfo* info = win->GetPageMgr()->PageInfo();
     QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Store 3"));
     QVERIFY(!win->GetPageMgr()->IsDirty());
+    const QString editTitle = TranslateTextKey("tq_centralized_edit_slave_hb") + QStringLiteral(" - ");
+    QCOMPARE(win->GetHeader()->GetTitle(), editTitle + QStringLiteral("Store 3"));
 
     win->SlotSave(); // nothing changed: nothing is sent
     QTest::qWait(100);
@@ -410,6 +413,8 @@ void TestCmsWizard::EditLoadsAndSavesChanges()
     QCOMPARE(LastParams("Test")["blIsEditServer"].toBool(), true);
     QVERIFY(!win->GetPageMgr()->IsDirty());
     QVERIFY(!win.isNull()); // the window stays open
+    // and is titled after the name it saved
+    QCOMPARE(win->GetHeader()->GetTitle(), editTitle + QStringLiteral("Store 3 North"));
 }
 
 // A failed, unanswered or unreadable Load leaves the pages on their defaults: saving them

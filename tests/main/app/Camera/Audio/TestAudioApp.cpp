@@ -15,9 +15,12 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
@@ -354,15 +357,16 @@ void TestAudioApp::micStatesSetTextAndNames_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("warning");
     QTest::newRow("talking") << 0 << "audio_output_listening"
                              << "LabelInputON"
-                             << "AudioIcon_MicNormal";
+                             << "AudioIcon_MicNormal" << false;
     QTest::newRow("occupied") << 1 << "audio_output_occupied"
                               << "LabelInputOFF"
-                              << "AudioIcon_MicDisabled";
+                              << "AudioIcon_MicDisabled" << true;
     QTest::newRow("no microphone") << 2 << "audio_output_check_mic_plug_correct"
                                    << "LabelInputOFF"
-                                   << "AudioIcon_MicDisabled";
+                                   << "AudioIcon_MicDisabled" << true;
 }
 
 void TestAudioApp::micStatesSetTextAndNames()
@@ -371,6 +375,8 @@ void TestAudioApp::micStatesSetTextAndNames()
     QFETCH(QString, key);
     QFETCH(QString, label);
     QFETCH(QString, icon);
+    QFETCH(bool, warning);
+    const TestAppStyleSheet sheet;
     RecordingAudioOut* audio = nullptr;
     AudioApp* window = Open(AudSettings(2, 0, 0, "1"), &audio);
     QVERIFY(window);
@@ -381,6 +387,26 @@ void TestAudioApp::micStatesSetTextAndNames()
     QCOMPARE(window->GetMicIcon()->objectName(), icon);
     QVERIFY(!window->GetMicLabel()->isHidden());
     QVERIFY(!window->GetMicIcon()->isHidden());
+    // The whole sentence fits the label, in the state's colour.
+    QLabel* text = window->GetMicLabel();
+    QVERIFY2(text->heightForWidth(text->width()) <= text->height(),
+             qPrintable(QStringLiteral("%1 px of text in a %2 px label")
+                            .arg(text->heightForWidth(text->width()))
+                            .arg(text->height())));
+    QCOMPARE(text->palette().color(QPalette::WindowText), QColor(warning ? "#FA4B4B" : "#0079BC"));
+    // The microphone is drawn, struck through in red when it cannot be used.
+    const QImage picture = window->GetMicIcon()->grab().toImage();
+    const QRgb ground = picture.pixel(0, 0);
+    int drawn = 0;
+    int red = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            drawn += picture.pixel(x, y) != ground;
+            red += pixel.red() > 180 && pixel.green() < 120 && pixel.blue() < 120;
+        }
+    QVERIFY2(drawn > 200, qPrintable(QString::number(drawn)));
+    QCOMPARE(red > 10, warning);
 }
 
 QObject* NewTestAudioApp()

@@ -30,10 +30,13 @@
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QJsonArray>
 #include <QStandardItemModel>
 #include <QLabel>
@@ -148,6 +151,7 @@ private slots:
     void defaultCredentialsOnlyInWizardMode();
     void singleEditLogsNoPassword();
     void modelFilterRunsItsCommands();
+    void modelFilterListsLookLikeTheLists();
     void batchVerifyWizardVerifies_data();
     void batchVerifyWizardVerifies();
     void oneStepAddEndToEnd();
@@ -415,6 +419,14 @@ void TestCamBatchAddWizard::modelFilterRunsItsCommands()
     vendor->setCurrentIndex(0);
     QVERIFY(model->isEnabled());
     QVERIFY(model->count() > 0);
+    // The operator names the model: none is taken for him, and nothing of one is fetched.
+    QCOMPARE(model->currentIndex(), -1);
+    CameraTest::Settle();
+    QCOMPARE(CameraTest::Server().Requests().size(), capCalls);
+    QVERIFY(!edit->IsRowVisible(AbstractCameraEdit::EDITOR_FIRMWARE));
+    page->ValidatePage(&result);
+    QCOMPARE(result, int(UlvoWizardPage::INVALID));
+    model->setCurrentIndex(model->count() - 1);
     QTRY_VERIFY(CameraTest::Server().Requests().size() > capCalls);
     // The vendor list is loaded once per wizard.
     const int vendorCount = vendor->count();
@@ -435,6 +447,30 @@ void TestCamBatchAddWizard::modelFilterRunsItsCommands()
     QCOMPARE(params.editorKind, int(CamEditCmdParams::KIND_MODEL_FILTER));
     QCOMPARE(params.model, edit->GetModel());
     QCOMPARE(fields.at(2).at(1).value<CameraCapInfo*>(), page->GetCapInfo());
+}
+
+// The brand and model lists open with the rows and colours of every other list of the page.
+void TestCamBatchAddWizard::modelFilterListsLookLikeTheLists()
+{
+    const TestAppStyleSheet sheet;
+    InstallCameraVendorInfoHooks();
+    CameraVendorInfo* vendors = GlobalStore::GetCameraVendorInfo();
+    vendors->Clear();
+    vendors->Preload();
+    QVERIFY(CameraTest::WaitFor([&] { return vendors->IsLoaded(); }));
+    CamBatchAddWizard wizard;
+    wizard.show();
+    wizard.CreatePage(3);
+    auto* page = qobject_cast<CamModelFilterPage*>(wizard.GetPageById(3));
+    page->InitializePage();
+    auto* vendor = qobject_cast<UlvoComboBox*>(page->GetEdit()->GetEditor(AbstractCameraEdit::EDITOR_VENDOR));
+    QVERIFY(vendor && vendor->count() > 0);
+    vendor->showPopup();
+    QAbstractItemView* list = vendor->view();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(list->visualRect(list->model()->index(0, 0)).height() >= 32);
+    QCOMPARE(list->palette().color(QPalette::Base), QColor("#F0F5FA"));
+    vendor->hidePopup();
 }
 
 void TestCamBatchAddWizard::batchVerifyWizardVerifies_data()

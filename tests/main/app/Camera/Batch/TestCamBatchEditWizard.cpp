@@ -15,6 +15,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Widget/UlvoWordWrapLabel.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "lib/Text/TextLookup.h"
 #include "../CameraRequestsTestSupport.h"
@@ -370,6 +371,16 @@ void TestCamBatchEditWizard::batchEditEndToEnd()
     wizard->SlotNext();
     CamSelectTable* cameras = wizard->GetCameraPage()->GetTable();
     QTRY_COMPARE(cameras->GetSourceModel()->rowCount(), 1);
+    // The page's note speaks of the edit it is part of: an edit adds no camera and asks no
+    // password.
+    QStringList notes;
+    for (UlvoWordWrapLabel* label : wizard->GetCameraPage()->findChildren<UlvoWordWrapLabel*>())
+        if (label->GetText().startsWith(QLatin1Char('*')))
+            notes << label->GetText();
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(!notes.first().contains(QStringLiteral(" add"), Qt::CaseInsensitive) &&
+                 !notes.first().contains(QStringLiteral("password"), Qt::CaseInsensitive),
+             qPrintable(notes.first()));
     auto* source = static_cast<QStandardItemModel*>(cameras->GetSourceModel());
     QStandardItem* server = source->item(0);
     // The gold camera is not a target: the all-cameras row holds the twin only.

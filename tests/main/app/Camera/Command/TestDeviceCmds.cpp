@@ -90,9 +90,10 @@ void TestDeviceCmds::vendorAndModel_data()
     QTest::newRow("stored vendor no longer listed") << int(Kind::KIND_EDIT) << 1 << "Gone/X"
                                                     << "" << all << "" << false << QStringList{} << "" << false << true
                                                     << true << "camera vendor 'Gone' not found in combobox";
-    QTest::newRow("model filter: no probe, no hand-made, no generic")
+    // The operator names the model on the network: none is taken for him.
+    QTest::newRow("model filter: no probe, no hand-made, no generic, no model taken")
         << int(Kind::KIND_MODEL_FILTER) << 0 << ""
-        << "AXIS" << QStringList{"Axan", "AXIS"} << "AXIS" << false << QStringList{"P1", "P2"} << "P1" << false << true
+        << "AXIS" << QStringList{"Axan", "AXIS"} << "AXIS" << false << QStringList{"P1", "P2"} << "" << false << true
         << true << "";
     QTest::newRow("user-defined camera has no model")
         << int(Kind::KIND_ADD) << 0 << ""

@@ -6,7 +6,11 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "lib/Text/TextLookup.h"
+#include "gui/Tab/UlvoGroupedLeftTabWidget.h"
+#include "gui/Tab/UlvoInvalidPage.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
@@ -21,6 +25,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
@@ -28,6 +33,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -329,6 +335,41 @@ private slots:
         QCOMPARE(data.value("camName").toString(), QStringLiteral("Gate renamed"));
         QCOMPARE(data.value("camRecTime").toVariant().toString(), chosen);
         delete edit;
+        DropMessageBoxes();
+    }
+
+    // Keep days past their range: the save is refused with the warning, and beside the field
+    // stands what it takes.
+    void daysOutOfRangeShowTheirRange()
+    {
+        QVERIFY(CameraTest::Reset());
+        QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-save"), QJsonObject()).isNull());
+        std::unique_ptr<FullCameraEdit> edit(OpenServerEditor());
+        QVERIFY(edit);
+        edit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(edit.get()));
+        CamEditTab* record = edit->GetPage(PAGE_RECORD);
+        QVERIFY(record);
+        record->InitUI();
+        CameraTest::Settle(300);
+        auto* keep = qobject_cast<QAbstractButton*>(edit->GetEditor(RecordEdit::INDEX_ROTATE_BY_DATE));
+        auto* days = qobject_cast<UlvoLineEdit*>(edit->GetEditor(RecordEdit::INDEX_ROTATE_DAYS));
+        QVERIFY(keep && days);
+        UlvoInvalidPage::BringForward(record);
+        keep->setChecked(true);
+        days->setText(QStringLiteral("2000"));
+        days->Validate();
+        QVERIFY(!days->property("Legal").toBool());
+        QToolTip::hideText();
+        edit->SlotSave();
+        CameraTest::Settle(300);
+        QCOMPARE(SaveRequests(), QStringList());
+        auto* left = edit->findChild<UlvoGroupedLeftTabWidget*>();
+        QVERIFY(left);
+        QCOMPARE(left->GetBottomBar()->GetStatusWidget()->GetText(), TranslateTextKey("tq_common_forminvalid"));
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("1825")), qPrintable(QToolTip::text()));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("1")));
+        QToolTip::hideText();
         DropMessageBoxes();
     }
 

@@ -386,8 +386,8 @@ void TestDeviceIOApp::outputsLoadTheirTitlesAndStates()
     QCOMPARE(app->GetTabWidget()->currentWidget(), tab);
     DOFieldSet* relay = tab->GetFieldSets().at(0);
     DOFieldSet* lamp = tab->GetFieldSets().at(1);
-    // A relay is numbered from 0; the door lock is output 2.
-    QCOMPARE(relay->GetTitle(), GetTextByKey(QStringLiteral("digital_output_relay")) + QStringLiteral(" 0"));
+    // A relay is numbered as every output is, from 1; the door lock is output 2.
+    QCOMPARE(relay->GetTitle(), GetTextByKey(QStringLiteral("digital_output_relay")) + QStringLiteral(" 1"));
     QCOMPARE(lamp->GetTitle(), GetTextByKey(QStringLiteral("digital_output_digital_output")) + QStringLiteral(" 2 (") +
                                    GetTextByKey(QStringLiteral("camera_intercom_door_lock")) + QStringLiteral(")"));
     QCOMPARE(relay->GetStateLabel()->text(), GetTextByKey(QStringLiteral("digital_output_unknown_state")));

@@ -10,6 +10,7 @@
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Window/UlvoScaleInfo.h"
@@ -21,6 +22,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
+#include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -153,6 +155,7 @@ private slots:
     void keepOriginFollowsPtzCap();
     void advancedSavesOnlyChangedKeys();
     void failedAdvancedSaveKeepsTheValues();
+    void advancedControlsCoverOnlyThePreview();
 
 private:
     PtzAppPreset* OpenPresets(int camId = kPtzTestPtzCam);
@@ -838,6 +841,34 @@ void TestPtzApp::failedAdvancedSaveKeepsTheValues()
     for (QWidget* widget : QApplication::allWidgets())
         errorShown = errorShown || qobject_cast<UlvoMsgWidget*>(widget);
     QVERIFY(errorShown);
+}
+
+// The window's on-screen controls lie over the preview the tab places, not over the window's
+// top-left corner, where they hid the keep-origin box from the pointer.
+void TestPtzApp::advancedControlsCoverOnlyThePreview()
+{
+    PtzAppAdvanced* tab = OpenAdvanced(PtzSpeedCamera(1, 0x300), PtzSpeeds(true));
+    QVERIFY(tab);
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    UlvoPreviewPlayer* player = window->GetPreviewPlayer();
+    UlvoOsdPanel* overlay = window->GetOsdPanel();
+    QTRY_VERIFY(player->isVisible() && player->parentWidget() == tab);
+    QTRY_VERIFY(overlay->GetPlayer() == static_cast<UlvoOsdPlayer*>(player));
+    // The first picture takes the loading mask away, and the controls take their place.
+    player->ShowLoading(false);
+    const QRect playerOnScreen(player->mapToGlobal(QPoint(0, 0)), player->size());
+    QTRY_COMPARE(QRect(overlay->mapToGlobal(QPoint(0, 0)), overlay->size()), playerOnScreen);
+    UlvoCheckBox* keep = tab->GetKeepOriginCheck();
+    const QPoint boxCentre = keep->mapTo(window, keep->rect().center());
+    QWidget* hit = window->childAt(boxCentre);
+    QVERIFY2(hit == keep || keep->isAncestorOf(hit), hit ? hit->metaObject()->className() : "nothing");
+    QVERIFY(!QRect(overlay->mapTo(window, QPoint(0, 0)), overlay->size())
+                 .intersects(QRect(keep->mapTo(window, QPoint(0, 0)), keep->size())));
+    // Unticked by a click where it is drawn, the speeds become choosable.
+    QTest::mouseClick(hit, Qt::LeftButton, Qt::NoModifier, hit->mapFrom(window, boxCentre));
+    QVERIFY(!keep->isChecked());
+    QVERIFY(tab->GetPanTiltCombo()->isEnabled());
+    QVERIFY(tab->IsDirty());
 }
 
 QObject* NewTestPtzApp()
