@@ -87,7 +87,7 @@ free_tree "$top/build/test"
 # The playback suites race a section's release, a slow open's stop and a timeline seek
 # against pool threads, the network suite its reply threads; AddressSanitizer sees none of
 # those races, so these three run once more in the ThreadSanitizer tree (on two cores about
-# 13 min to build from nothing and 3 min to run).
+# 2 min to build from nothing and 1 min to run).
 tsan_suites=(test_recplayer test_timeline test_network)
 if "$top/scripts/build.sh" tsan "${tsan_suites[@]}"; then
   stage_done "ThreadSanitizer tree built"
