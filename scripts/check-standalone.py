@@ -206,7 +206,9 @@ def main():
     parser.add_argument("build", nargs="?", default=None)
     parser.add_argument("--source", default=script_top, metavar="DIR",
                         help="the tree the build was made from (default: this script's)")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    # The cores this process may run on (CI pins its run to some), not all the machine has.
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    parser.add_argument("--jobs", type=int, default=cores or 1)
     parser.add_argument("--only", action="append", default=[], metavar="DIR",
                         help="check only the sources below this folder of the tree (repeatable)")
     parser.add_argument("--changed", action="store_true",
