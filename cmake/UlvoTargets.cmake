@@ -3,7 +3,7 @@
 #   ulvo_add_library(<name> [WIDGETS] SOURCES ... [DEPS ...] [RESOURCES ...])
 #   ulvo_add_test(<name> [WIDGETS] SOURCES ... [DEPS ...] [SERVER] [TIMEOUT s])
 #   ulvo_add_bench(<name> SOURCES ... [DEPS ...])
-#   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree; built when named)
+#   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree; linked when named)
 #
 # Libraries are static. WIDGETS marks a target that uses QtWidgets; it picks the
 # widget precompiled header instead of the core one.
@@ -257,14 +257,19 @@ function(ulvo_add_bench name)
   ulvo_use_pch(${name} widgets)
 endfunction()
 
-# A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main. Each
-# one holds most of the client, so a tree builds them only when they are named
-# (scripts/fuzz.sh names them all).
+# A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main. Every
+# build of the tree compiles the sources, so a change to what they call fails there; the
+# executable, which holds most of the client, is linked only when named (scripts/fuzz.sh
+# names them all).
 function(ulvo_add_fuzz name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
+  set(objects ${name}_objects)
+  add_library(${objects} OBJECT ${A_SOURCES})
+  target_link_libraries(${objects} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
+  ulvo_fuzz_coverage(${objects})
+  ulvo_use_pch(${objects} core)
+  add_executable(${name} EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${objects}>)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  ulvo_fuzz_coverage(${name})
-  ulvo_use_pch(${name} core)
 endfunction()
