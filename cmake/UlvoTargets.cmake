@@ -3,7 +3,7 @@
 #   ulvo_add_library(<name> [WIDGETS] SOURCES ... [DEPS ...] [RESOURCES ...])
 #   ulvo_add_test(<name> [WIDGETS] SOURCES ... [DEPS ...] [SERVER] [TIMEOUT s])
 #   ulvo_add_bench(<name> SOURCES ... [DEPS ...])
-#   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree)
+#   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree; linked when named)
 #
 # Libraries are static. WIDGETS marks a target that uses QtWidgets; it picks the
 # widget precompiled header instead of the core one.
@@ -141,10 +141,31 @@ function(ulvo_tsan_hooks target)
   endif()
 endfunction()
 
+# The fuzzer's coverage instrumentation (ULVO_FUZZ): what -fsanitize=fuzzer-no-link turns on,
+# spelled out, since clang refuses a precompiled header made under another -fsanitize list and
+# the libraries share theirs with the tests and benchmarks, which stay without it. The
+# string compares stay calls, so that libFuzzer sees their operands. Only the libraries of
+# the product and the fuzz targets carry it: tests and benchmarks are never linked into a
+# fuzz target, and in them the callbacks are the sanitizer runtime's empty defaults.
+set(ULVO_FUZZ_COVERAGE_FLAGS
+  -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table,stack-depth
+  -fno-builtin-bcmp -fno-builtin-memcmp -fno-builtin-strncmp -fno-builtin-strcmp
+  -fno-builtin-strncasecmp -fno-builtin-strcasecmp -fno-builtin-strstr -fno-builtin-strcasestr
+  -fno-builtin-memmem)
+function(ulvo_fuzz_coverage target)
+  if(ULVO_FUZZ)
+    file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    if(NOT here MATCHES "^(tests|bench)(/|$)")
+      target_compile_options(${target} PRIVATE ${ULVO_FUZZ_COVERAGE_FLAGS})
+    endif()
+  endif()
+endfunction()
+
 function(ulvo_add_library name)
   cmake_parse_arguments(A "WIDGETS" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   ulvo_use_unity(${name})
+  ulvo_fuzz_coverage(${name})
   foreach(qrc IN LISTS A_RESOURCES)
     get_filename_component(qrc_name ${qrc} NAME_WE)
     ulvo_add_resources(${name} NAME ${qrc_name} QRC ${qrc})
@@ -236,11 +257,19 @@ function(ulvo_add_bench name)
   ulvo_use_pch(${name} widgets)
 endfunction()
 
-# A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main.
+# A libFuzzer target: the sources define LLVMFuzzerTestOneInput; libFuzzer gives main. Every
+# build of the tree compiles the sources, so a change to what they call fails there; the
+# executable, which holds most of the client, is linked only when named (scripts/fuzz.sh
+# names them all).
 function(ulvo_add_fuzz name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
+  set(objects ${name}_objects)
+  add_library(${objects} OBJECT ${A_SOURCES})
+  target_link_libraries(${objects} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
+  ulvo_fuzz_coverage(${objects})
+  ulvo_use_pch(${objects} core)
+  add_executable(${name} EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${objects}>)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE Qt5::Core Qt5::Network Qt5::Concurrent Qt5::Gui ${A_DEPS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-  ulvo_use_pch(${name} core)
 endfunction()

@@ -27,9 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     editor.resize(494, 384);
     (void)editor.SetImageData(bytes);
 
-    Json::Value reply;
-    if (Parse(bytes.toStdString(), reply, false) != 0)
+    Json::Value parsed;
+    if (Parse(bytes.toStdString(), parsed, false) != 0)
         return 0;
+    // The windows read a reply through a const reference, whose lookups find nothing in a
+    // reply of another kind, where a writable lookup throws on a text or an array.
+    const Json::Value& reply = parsed;
     qDeleteAll(BuildEmapListRows(reply));
     const Json::Value& maps = reply["emap"];
     if (!maps.isArray())

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QStandardItemModel>
+#include <QVector>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The list's categories over the modules, and the history's page, counts rule and pushes.
     const Json::Value modules = reply.isObject() ? reply["modules"] : Json::Value();
-    (void)CountIOModuleCategories(
-        FilterIOModulesByKeyword(modules, QStringLiteral("a"), [](int) { return QString(); }));
+    const QVector<int> rows = IOModuleRowsMatching(modules, QStringLiteral("a"), [](int) { return QString(); });
+    (void)CountIOModuleCategories(modules, rows);
+    (void)IOModuleRowsOfEntry(modules, rows, kIOModuleStatusKey, "1");
     QStandardItemModel page;
     const Json::Value logs = reply.isObject() ? reply["logs"] : Json::Value();
     for (Json::ArrayIndex i = 0; logs.isArray() && i < logs.size() && i < 64; ++i) {

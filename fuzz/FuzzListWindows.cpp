@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QVector>
 #include <cstdint>
 #include <string>
 
@@ -172,12 +173,12 @@ void FeedDevices(const Json::Value& records)
         QStandardItem module;
         FillIOModuleItem(&module, record);
     }
-    const Json::Value modules = FilterIOModulesByKeyword(records, QStringLiteral("a"), [](int) { return QString(); });
-    (void)CountIOModuleCategories(modules);
-    // The first module's status and brand as the entries picked.
-    const Json::Value& first = modules.isArray() && modules.size() > 0 ? modules[0] : Json::Value();
-    (void)IOModulesOfEntry(modules, kIOModuleBrandKey, GetJsonString(first, "vendor", ""));
-    (void)IOModulesOfEntry(modules, kIOModuleStatusKey, std::to_string(GetJsonIntInRange(first, "status", 0)));
+    const QVector<int> rows = IOModuleRowsMatching(records, QStringLiteral("a"), [](int) { return QString(); });
+    (void)CountIOModuleCategories(records, rows);
+    // The first kept module's status and brand as the entries picked.
+    const Json::Value& first = rows.isEmpty() ? Json::Value() : records[Json::ArrayIndex(rows.first())];
+    (void)IOModuleRowsOfEntry(records, rows, kIOModuleBrandKey, GetJsonString(first, "vendor", ""));
+    (void)IOModuleRowsOfEntry(records, rows, kIOModuleStatusKey, std::to_string(GetJsonIntInRange(first, "status", 0)));
 }
 } // namespace
 

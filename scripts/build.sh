@@ -5,7 +5,10 @@
 #                              compiled there too, so that none stops building unseen;
 #                              sources compile in unity batches, about 40% less compile time,
 #                              and the code under main/, tests/ and bench/ without the
-#                              optimiser, which takes two thirds of its compile time)
+#                              optimiser, which takes two thirds of its compile time; with
+#                              clang's libFuzzer the libraries also carry the fuzzer's
+#                              coverage instrumentation, so the fuzz targets link them:
+#                              scripts/fuzz.sh builds those here when it runs)
 #   scripts/build.sh bench  -> build/bench (optimised, with the benchmarks)
 #   scripts/build.sh tsan [target...] -> build/tsan (client and tests under ThreadSanitizer;
 #                                        only the named targets when any are given; unity
@@ -39,6 +42,14 @@ for t in "$@"; do targets+=(--target "$t"); done
 if [ "$kind" = test ] || [ "$kind" = tsan ]; then
   if command -v clang >/dev/null 2>&1 && command -v clang++ >/dev/null 2>&1; then
     flags+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+    # Without libFuzzer the test tree has no fuzz targets.
+    if [ "$kind" = test ]; then
+      if "$top/scripts/have-libfuzzer.sh" >/dev/null; then
+        flags+=(-DULVO_FUZZ=ON)
+      else
+        flags+=(-DULVO_FUZZ=OFF)
+      fi
+    fi
   fi
 fi
 dir="$top/build/$kind"

@@ -8,12 +8,17 @@ runs the compiler once per source with the flags of its batch, without the preco
 header and with -fsyntax-only, so a missing include shows here instead.
 
 usage: scripts/check-standalone.py [build-dir] [--jobs N] [--only DIR ...] [--changed]
+                                   [--includer-seconds S] [--source DIR]
 The build tree must have been built (its generated moc and ui headers are used). --only
 checks the sources below those folders of the tree (e.g. tests). --changed checks the
 sources that differ from where this branch left main (or, on main itself, from the commit
-before), uncommitted ones included: each file costs about 6 s of one core (2 for a small
-library file) without the precompiled header, so the full test command checks what a
-change brings in, and a whole tree is checked by running this without --changed.
+before), uncommitted ones included, and then every unchanged source that includes a changed
+file, directly or through other headers of the tree, nearest first: a header that loses an
+include breaks its includers, not itself. Each file costs 2 to 6 s of one core without the
+precompiled header and a widely used header has a thousand includers, so the includers get
+--includer-seconds of the run (default 240, or ULVO_STANDALONE_INCLUDER_SECONDS), and those
+left over are named; a whole tree is checked by running this without --changed. --source
+names the tree the build was made from (default: the one holding this script).
 """
 import argparse
 import json
@@ -27,6 +32,8 @@ from concurrent.futures import ThreadPoolExecutor
 
 UNITY_FILE = re.compile(r"/Unity/unity_[0-9]+_cxx\.cxx$")
 UNITY_INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+QUOTED_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
+TREE_FILES = (".h", ".hh", ".hpp", ".inl", ".ipp", ".c", ".cc", ".cpp", ".cxx")
 
 
 def arguments_of(entry):
@@ -115,19 +122,106 @@ def changed_sources(top):
     return {os.path.join(top, n) for n in names}
 
 
+def include_dirs_of(entries, top):
+    """The tree's own folders that any compile searches for includes (-I, -iquote), besides
+    the top of the tree and the including file's folder."""
+    build = os.path.join(top, "build") + os.sep
+    found = []
+    for entry in entries:
+        args = arguments_of(entry)
+        for i, a in enumerate(args):
+            path = None
+            if a in ("-I", "-iquote") and i + 1 < len(args):
+                path = args[i + 1]
+            elif a.startswith("-I") and len(a) > 2:
+                path = a[2:]
+            if path:
+                real = os.path.realpath(os.path.join(entry["directory"], path))
+                if real.startswith(top + os.sep) and not real.startswith(build) and real not in found:
+                    found.append(real)
+    return found
+
+
+def includers_by_distance(top, changed, search):
+    """Every file of the tree that includes a changed file, directly (distance 1) or through
+    other files of the tree, with its distance: {path: distance}. Quoted includes are looked
+    up as the compiler does, beside the including file first, then in the tree's folders."""
+    names = git_lines(top, "ls-files", "--cached", "--others", "--exclude-standard") or []
+    files = {os.path.join(top, n) for n in names if n.endswith(TREE_FILES)}
+    included_by = {}
+    for path in files:
+        try:
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except OSError:
+            continue
+        here = os.path.dirname(path)
+        for name in QUOTED_INCLUDE.findall(text):
+            for folder in [here, *search]:
+                target = os.path.normpath(os.path.join(folder, name))
+                if target in files:
+                    included_by.setdefault(target, set()).add(path)
+                    break
+    distance = {}
+    frontier = [c for c in changed if c in included_by]
+    step = 0
+    seen = set(changed)
+    while frontier:
+        step += 1
+        following = []
+        for name in frontier:
+            for includer in included_by.get(name, ()):
+                if includer not in seen:
+                    seen.add(includer)
+                    distance[includer] = step
+                    following.append(includer)
+        frontier = following
+    return distance
+
+
+def run_checks(jobs, order, workers, deadline=None):
+    """Compiles the sources in order; with a deadline, those not started by then are left.
+    Returns (failures as (source, output), sources left)."""
+
+    def check(source):
+        if deadline is not None and time.monotonic() > deadline:
+            return source, None, ""
+        directory, args = jobs[source]
+        run = subprocess.run(args, cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        return source, run.returncode, run.stdout.decode("utf-8", errors="replace")
+
+    failed, left = [], []
+    with ThreadPoolExecutor(max_workers=max(1, workers)) as pool:
+        for source, code, output in pool.map(check, order):
+            if code is None:
+                left.append(source)
+            elif code != 0:
+                failed.append((source, output))
+    return failed, left
+
+
 def main():
-    top = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+    script_top = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("build", nargs="?", default=os.path.join(top, "build", "test"))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("build", nargs="?", default=None)
+    parser.add_argument("--source", default=script_top, metavar="DIR",
+                        help="the tree the build was made from (default: this script's)")
+    # The cores this process may run on (CI pins its run to some), not all the machine has.
+    cores = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    parser.add_argument("--jobs", type=int, default=cores or 1)
     parser.add_argument("--only", action="append", default=[], metavar="DIR",
                         help="check only the sources below this folder of the tree (repeatable)")
     parser.add_argument("--changed", action="store_true",
-                        help="check only the sources this branch changes against main")
+                        help="check the sources this branch changes against main, and their includers")
+    parser.add_argument("--includer-seconds", type=float,
+                        default=float(os.environ.get("ULVO_STANDALONE_INCLUDER_SECONDS", "240")),
+                        help="with --changed: the time the includers of changed files may take")
     opts = parser.parse_args()
+    top = os.path.realpath(opts.source)
+    build = opts.build or os.path.join(top, "build", "test")
     only = [os.path.join(top, d.strip("/")) + os.sep for d in opts.only]
     changed = changed_sources(top) if opts.changed else None
-    database = os.path.join(opts.build, "compile_commands.json")
+    database = os.path.join(build, "compile_commands.json")
     try:
         with open(database, encoding="utf-8") as f:
             entries = json.load(f)
@@ -140,32 +234,41 @@ def main():
         for source in sources_of(entry, top):
             if only and not any(source.startswith(d) for d in only):
                 continue
-            if changed is not None and source not in changed:
-                continue
             # A source built by several targets is checked once, with the first one's flags.
             jobs.setdefault(source, (entry["directory"], standalone_arguments(args, entry["file"], source)))
     if not jobs:
-        if changed is not None:
-            print("check-standalone: the change touches no source of this tree")
-            return 0
         print(f"check-standalone: no sources in {database}", file=sys.stderr)
         return 2
-
-    def check(item):
-        source, (directory, args) = item
-        run = subprocess.run(args, cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        return source, run.returncode, run.stdout.decode("utf-8", errors="replace")
+    includers = []
+    if changed is not None:
+        distance = includers_by_distance(top, changed, [top, *include_dirs_of(entries, top)])
+        includers = sorted((s for s in distance if s in jobs and s not in changed), key=lambda s: (distance[s], s))
+        own = sorted(s for s in jobs if s in changed)
+    else:
+        own = sorted(jobs)
+    if not own and not includers:
+        print("check-standalone: the change touches no source of this tree, nor a file one includes")
+        return 0
 
     started = time.monotonic()
-    failed = []
-    with ThreadPoolExecutor(max_workers=max(1, opts.jobs)) as pool:
-        for source, code, output in pool.map(check, sorted(jobs.items())):
-            if code != 0:
-                failed.append(source)
-                print(f"FAIL: {os.path.relpath(source, top)} does not compile on its own:\n{output}", flush=True)
+    failed, _ = run_checks(jobs, own, opts.jobs)
+    left = []
+    if includers:
+        more, left = run_checks(jobs, includers, opts.jobs, time.monotonic() + opts.includer_seconds)
+        failed += more
+    for source, output in failed:
+        print(f"FAIL: {os.path.relpath(source, top)} does not compile on its own:\n{output}", flush=True)
     seconds = time.monotonic() - started
-    print(f"check-standalone: {len(jobs) - len(failed)} of {len(jobs)} sources compile on their own "
+    checked = len(own) + len(includers) - len(left)
+    what = f"{len(own)} changed and {len(includers) - len(left)} of {len(includers)} including a changed file" \
+        if changed is not None else f"{len(own)}"
+    print(f"check-standalone: {checked - len(failed)} of {checked} sources ({what}) compile on their own "
           f"({seconds:.0f} s, {opts.jobs} jobs)")
+    if left:
+        names = ", ".join(os.path.relpath(s, top) for s in left[:5])
+        print(f"check-standalone: {len(left)} includers of changed files left unchecked after "
+              f"{opts.includer_seconds:.0f} s ({names}{', ...' if len(left) > 5 else ''}); "
+              f"run it without --changed to check every source")
     return 1 if failed else 0
 
 

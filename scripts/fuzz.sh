@@ -1,55 +1,51 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (build/fuzz) and runs each for a bounded time,
-# starting from the seeds in fuzz/corpus/<name>. Skipped, with a note, without clang.
+# Builds the fuzz targets in the test tree (build/test: its libraries carry the fuzzer's
+# coverage instrumentation, so only the targets' own sources compile and each target links
+# the objects the tests use) and runs each for a bounded time, starting from the seeds in
+# fuzz/corpus/<name>; the runs' corpora, logs and failing inputs go to build/fuzz. Skipped,
+# with a note, without clang's libFuzzer.
 #   scripts/fuzz.sh [seconds per target]   (default 25)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-${ULVO_FUZZ_SECONDS:-25}}
-if ! command -v clang >/dev/null 2>&1 || ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang not found, fuzzing skipped"
+if ! why=$("$top/scripts/have-libfuzzer.sh"); then
+  echo "fuzz: $why, fuzzing skipped"
   exit 0
 fi
-# libFuzzer ships with clang's runtime package; without it there is nothing to run.
-probe=$(mktemp -d)
-trap 'rm -rf "$probe"' EXIT
-echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe/p.cpp"
-if ! clang++ -fsanitize=fuzzer,address "$probe/p.cpp" -o "$probe/p" >/dev/null 2>&1; then
-  echo "fuzz: clang has no libFuzzer runtime, fuzzing skipped"
-  exit 0
-fi
-
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_BASEDIR="$top"
+tree="$top/build/test"
 dir="$top/build/fuzz"
 jobs=${ULVO_JOBS:-$(nproc)}
+# A line per half, as the test command prints one per stage (and adds to its summary).
+stage_done() {
+  local seconds_taken=$(($(date +%s) - $2))
+  echo "stage: $1: ${seconds_taken} s"
+  if [ -n "${ULVO_STAGE_LOG:-}" ]; then echo "$1|${seconds_taken}" >>"$ULVO_STAGE_LOG"; fi
+}
 # Each fuzz executable holds most of the client, instrumented: its link takes about 750 MB,
 # so the links running at once are as many as 1.5 GB each of the memory now available
-# allows. Line tables are all a report's stacks need; full debug information made the
-# executables twice as large and the tree several gigabytes larger.
+# allows.
 avail_mb=$(awk '/^MemAvailable:/ { print int($2 / 1024) }' /proc/meminfo 2>/dev/null || echo 0)
 links=$(( avail_mb / 1500 ))
 [ "$links" -lt 1 ] && links=1
 [ "$links" -gt "$jobs" ] && links=$jobs
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DULVO_FUZZ=ON \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-  -DULVO_LINK_JOBS="$links" >/dev/null
 export LSAN_OPTIONS="suppressions=$top/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 names=()
 for seeds in "$top"/fuzz/corpus/*/; do
   names+=("$(basename "$seeds")")
 done
-# One build for every target, so the shared libraries are built in parallel once.
-if ! cmake --build "$dir" -j "$jobs" --target "${names[@]/#/fuzz_}"; then
+started=$(date +%s)
+# One build for every target, so that what they share is built in parallel once; in a test
+# tree built before, only the targets' own sources and links are left.
+if ! ULVO_CMAKE_ARGS="${ULVO_CMAKE_ARGS:-} -DULVO_LINK_JOBS=$links" "$top/scripts/build.sh" test "${names[@]/#/fuzz_}"; then
   # A compiler or linker ended by a signal is most often the machine running out of disk
   # or memory: say what was left of both.
   echo "fuzz: the build failed ($jobs jobs, $links links at once); disk and memory now:"
-  df -h "$dir" /tmp 2>/dev/null || true
+  df -h "$tree" /tmp 2>/dev/null || true
   grep -E '^(MemTotal|MemAvailable):' /proc/meminfo 2>/dev/null || true
   exit 1
 fi
+stage_done "fuzz targets built" "$started"
 
 # The targets run side by side, as many at a time as there are jobs; each one's output
 # is shown once it ends, and any failure fails the run.
@@ -60,10 +56,11 @@ run_one() {
   local name=$1 target="fuzz_$1"
   local work="$dir/corpus/$name"
   mkdir -p "$work"
-  QT_QPA_PLATFORM=offscreen "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
+  QT_QPA_PLATFORM=offscreen "$tree/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
     -artifact_prefix="$dir/artifacts/$target-" -print_final_stats=1 "$work" "$top/fuzz/corpus/$name/" \
     > "$dir/logs/$target.log" 2>&1
 }
+started=$(date +%s)
 pids=()
 failed=0
 failures=()
@@ -89,6 +86,7 @@ done
 for i in "${!pids[@]}"; do
   finish "${pids[$i]}" "${running[$i]}"
 done
+stage_done "fuzzing (${#names[@]} targets, ${seconds} s each, ${jobs} at a time)" "$started"
 # A CI log keeps only its last lines: the failures are repeated last, with the input that
 # failed (under build/fuzz/artifacts) and the report's first lines.
 for name in "${failures[@]}"; do
