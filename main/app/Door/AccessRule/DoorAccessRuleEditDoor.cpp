@@ -1,5 +1,6 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditDoor.h"
 
+#include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonValue.h"

@@ -1,5 +1,6 @@
 #include "main/app/Door/CardholderTab/DoorCardholderEditRule.h"
 
+#include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
