@@ -7,52 +7,18 @@ checked: a move keeps the layout it had, and the tree's one-commit reformat take
     check-format.py BASE PATH...
 Exit 0: formatted; 1: the printed lines are not.
 """
-import collections
 import difflib
-import re
 import subprocess
 import sys
+
+from changed_lines import changed_lines, line_ranges
 
 
 def main(argv):
     base, paths = argv[1], argv[2:]
-    diff = subprocess.run(["git", "diff", "-U0", "--no-color", "--no-ext-diff", "-M", base, "--", *paths],
-                          check=True, capture_output=True, text=True).stdout
-    added = collections.defaultdict(list)  # path -> [(line number, text)]
-    removed = collections.Counter()
-    path = None
-    for row in diff.splitlines():
-        if row.startswith("+++ "):
-            path = row[6:] if row.startswith("+++ b/") else None
-            if path and not re.search(r"\.(cpp|h)$", path):
-                path = None
-        elif row.startswith("--- "):
-            continue
-        elif row.startswith("@@"):
-            m = re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", row)
-            line = int(m.group(1))
-        elif row.startswith("-"):
-            removed[row[1:].strip()] += 1
-        elif row.startswith("+") and path:
-            added[path].append((line, row[1:]))
-            line += 1
     faults = 0
-    for path, rows in sorted(added.items()):
-        changed = []
-        for number, text in rows:
-            key = text.strip()
-            if key and removed[key] > 0:
-                removed[key] -= 1  # moved here from elsewhere in the change
-                continue
-            changed.append(number)
-        if not changed:
-            continue
-        ranges = []
-        for n in changed:
-            if ranges and n == ranges[-1][1] + 1:
-                ranges[-1][1] = n
-            else:
-                ranges.append([n, n])
+    for path, numbers in changed_lines(base, paths).items():
+        ranges = line_ranges(numbers)
         with open(path, encoding="utf-8", errors="surrogateescape") as f:
             original = f.read()
         args = ["clang-format", "--style=file", "--assume-filename=" + path]

@@ -26,8 +26,8 @@ packages=(
   gir1.2-gst-rtsp-server-1.0 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-libav gstreamer1.0-tools python3-gi
   tzdata curl dbus
-  # the layout and naming checks of changed lines (scripts/check-format.sh, check-naming.py)
-  clang-format
+  # the layout and naming checks of changed lines (scripts/check-format.sh, check-naming.py, check-tidy.sh)
+  clang-format clang-tidy
   # a delayed link between two network namespaces for the tunnel benchmark (switches and a delaying wire)
   iproute2 vde2
 )

@@ -48,6 +48,10 @@ failed=()
 # check allows (scripts/check-standalone.py).
 "$top/scripts/check-standalone.py" "$top/build/test" --changed || failed+=("standalone compile check")
 stage_done "standalone compile check"
+# The names on the changed lines, by clang-tidy's naming rule (it reads the built tree's
+# compile commands and generated headers; only the changed files are parsed).
+"$top/scripts/check-tidy.sh" || failed+=("naming check of changed lines (clang-tidy)")
+stage_done "naming check of changed lines"
 cd "$top/build/test"
 # Most suites wait on servers, timers and child processes: on a machine of one to three
 # cores, twice as many suites as cores keep the cores busy (on two cores the suites took

@@ -1,11 +1,9 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
-#include "main/app/Notification/NotifyExtrasForm.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Network/WebApiSend.h"
@@ -24,7 +22,6 @@ const QString kMailHollexApi = QStringLiteral("ULVO.Core.Notification.Mail.Conf"
 constexpr int kMailFreeText = 0;
 constexpr int kMailHostInput = 5;
 constexpr int kMailPortInput = 6;
-constexpr int kMailNumberInput = 7;
 constexpr int kMailEmailInput = 10;
 constexpr int kMailEmailListInput = 11;
 constexpr int kMailStatusNoChange = 257;
@@ -61,15 +58,11 @@ void NotifyEmailWidget::SetGmailLoginMaker(GmailLoginMaker maker)
     LoginMaker() = std::move(maker);
 }
 
-NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : UlvoScrollArea(parent)
+NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
 {
-    m_load.SetPending(PAGE_SETTINGS);
     m_presets = DefaultSmtpPresets();
-    auto* content = new QWidget(this);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = StartForm();
+    QWidget* content = grid->parentWidget();
     int row = 0;
     auto addRow = [&](QWidget* field, QWidget* extra = nullptr) {
         auto* label = new QLabel(content);
@@ -132,21 +125,15 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : UlvoScrollArea(parent)
     m_pSenderMail = MailEdit(content, kMailEmailInput, true, 64);
     m_pSenderTip = infoIcon();
     m_customOnly << m_pSenderMail << m_pSenderTip << addRow(m_pSenderMail, m_pSenderTip);
-    m_pSnapshot = new UlvoCheckBox(content);
+    MakeMessageOptions(content);
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
-    m_pIntervalBox = new UlvoCheckBox(content);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
-    m_pInterval = MailEdit(content, kMailNumberInput, false, 5);
-    m_pInterval->SetRange(1, 10000, true);
     addRow(m_pInterval);
     m_pTest = new QPushButton(content);
     grid->addWidget(m_pTest, row++, 1, Qt::AlignLeft);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(row, 1);
     m_pUser->setProperty("notifyLabel", QVariant::fromValue<QObject*>(userLabel));
     m_pPassword->setProperty("notifyLabel", QVariant::fromValue<QObject*>(passwordLabel));
-    setWidget(content);
-    setWidgetResizable(true);
+    EndForm(grid, row);
 
     connect(m_pEnable, &QAbstractButton::toggled, this, &NotifyEmailWidget::SlotEnableEmailChanged);
     connect(m_pEnable, &QAbstractButton::clicked, this, &NotifyEmailWidget::SlotEnableEmailValidate);
@@ -158,9 +145,6 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : UlvoScrollArea(parent)
     connect(m_pAuth, &QAbstractButton::toggled, this, &NotifyEmailWidget::SlotAuthChanged);
     connect(m_pAuth, &QAbstractButton::clicked, this, &NotifyEmailWidget::SlotAuthValidate);
     connect(m_pSsl, &QAbstractButton::toggled, this, &NotifyEmailWidget::SlotUpdateBtnTest);
-    connect(m_pSnapshot, &QAbstractButton::toggled, this, &NotifyEmailWidget::SlotUpdateBtnTest);
-    connect(m_pIntervalBox, &QAbstractButton::toggled, this, &NotifyEmailWidget::SlotIntervalChanged);
-    connect(m_pIntervalBox, &QAbstractButton::clicked, this, &NotifyEmailWidget::SlotIntervalValidate);
     connect(m_pLogin, &QPushButton::clicked, this, &NotifyEmailWidget::SlotLoginLogoutGmail);
     connect(m_pTest, &QPushButton::clicked, this, &NotifyEmailWidget::SlotSendTestEmail);
 
@@ -228,8 +212,7 @@ void NotifyEmailWidget::Retranslate()
         m_pProvider->setItemText(provider, TranslateTextKey(SmtpProviderTextKey(provider).toUtf8().constData()));
     m_pAuth->setText(TranslateTextKey("tq_mail_auth_need"));
     m_pSsl->setText(TranslateTextKey("tq_mail_alert_use_ssl"));
-    m_pSnapshot->setText(TranslateTextKey("tq_notification_attach_snapshot"));
-    m_pIntervalBox->setText(TranslateTextKey("tq_notification_email_msg_interval_enable"));
+    RetranslateMessageOptions();
     m_pTest->setText(TranslateTextKey("tq_mail_alert_test"));
     UpdateLoginText(m_pCurrent->blOAuth);
 }
@@ -237,11 +220,6 @@ void NotifyEmailWidget::Retranslate()
 void NotifyEmailWidget::UpdateLoginText(bool signedIn)
 {
     m_pLogin->setText(TranslateTextKey(signedIn ? "tq_mail_smtp_gmail_logout" : "tq_mail_smtp_gmail_login"));
-}
-
-void NotifyEmailWidget::ShowMessage(const QString& text)
-{
-    UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
 }
 
 bool NotifyEmailWidget::Shown(QWidget* field) const
@@ -278,7 +256,7 @@ void NotifyEmailWidget::OnOwnLoaded(bool ok, const Json::Value& data)
     }
     m_own = *conf;
     m_ownRead = true;
-    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(*extras);
+    MessageOptions().Show(*extras);
 }
 
 void NotifyEmailWidget::OnHollexLoaded(bool ok, const Json::Value& data)
@@ -338,12 +316,6 @@ void NotifyEmailWidget::SlotLoadDone(bool blClearStatus)
     SetSaveAllowed(true);
 }
 
-void NotifyEmailWidget::SetSaveAllowed(bool allowed)
-{
-    if (m_load.SetDone(PAGE_SETTINGS, allowed, TranslateTextKey("tq_common_error_system")))
-        emit SigSaveAllowedChanged(allowed);
-}
-
 bool NotifyEmailWidget::RefuseUnreadSave()
 {
     return m_load.RefuseSaveInBox(this);
@@ -354,12 +326,6 @@ void NotifyEmailWidget::SlotUpdateSyncHollex(bool blSyncHollex)
     m_pCurrent = blSyncHollex ? &m_hollex : &m_own;
     if (m_ownRequestId == 0 && m_hollexRequestId == 0)
         SlotLoadDone(false);
-}
-
-void NotifyEmailWidget::SlotUpdateCompactMsg(bool blCompactMsg)
-{
-    m_compactMsg = blCompactMsg;
-    m_pSnapshot->setEnabled(!m_compactMsg && m_pEnable->isChecked());
 }
 
 // ---- form rules ----
@@ -422,12 +388,6 @@ void NotifyEmailWidget::SlotAuthChanged()
     SlotUpdateBtnTest();
 }
 
-void NotifyEmailWidget::SlotIntervalChanged()
-{
-    m_pInterval->setEnabled(m_pIntervalBox->isEnabled() && m_pIntervalBox->isChecked());
-    SlotUpdateBtnTest();
-}
-
 void NotifyEmailWidget::SlotUpdateBtnTest()
 {
     // A test mail goes out with the saved settings, so it waits until the form is saved.
@@ -452,13 +412,12 @@ void NotifyEmailWidget::SlotAuthValidate()
     }
 }
 
-void NotifyEmailWidget::SlotIntervalValidate()
-{
-    if (!m_pIntervalBox->isChecked() || !m_pIntervalBox->isEnabled())
-        m_pInterval->SetLegal(true);
-}
-
 // ---- revertable ----
+
+bool NotifyEmailWidget::IsMailSwitchedOn() const
+{
+    return m_pEnable->isChecked();
+}
 
 QList<UlvoRevertable*> NotifyEmailWidget::Fields() const
 {
@@ -487,34 +446,6 @@ bool NotifyEmailWidget::IsDirty()
         if (field.first->isEnabled() && Shown(field.first) && field.second->IsDirty())
             return true;
     return false;
-}
-
-void NotifyEmailWidget::Revert()
-{
-    for (UlvoRevertable* field : Fields())
-        field->Revert();
-    SlotEnableEmailChanged();
-}
-
-bool NotifyEmailWidget::IsDefault()
-{
-    for (UlvoRevertable* field : Fields())
-        if (!field->IsDefault())
-            return false;
-    return true;
-}
-
-void NotifyEmailWidget::Commit()
-{
-    for (UlvoRevertable* field : Fields())
-        field->Commit();
-}
-
-void NotifyEmailWidget::ResetToDefault()
-{
-    AbortRequests();
-    for (UlvoRevertable* field : Fields())
-        field->ResetToDefault();
 }
 
 // ---- save ----
@@ -614,7 +545,7 @@ void NotifyEmailWidget::DoSave()
     CollectForm();
     const int provider = CurrentProvider();
     const int server = GetHbIdByWidget(this);
-    const NotifyMailExtras extras = NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Read();
+    const NotifyMailExtras extras = MessageOptions().Read();
     const bool own = !IsHollexMode();
     if (!own) {
         const Json::Value hollex = NotifyHollexMailParams(m_edited, provider, m_sendWelcome, m_pAuth->IsDirty(),

@@ -1,9 +1,7 @@
 #pragma once
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Window/UlvoPageLoadState.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/Notification/NotifyEmailRules.h"
+#include "main/app/Notification/NotifyMailPage.h"
 
 #include <QPointer>
 #include <functional>
@@ -21,7 +19,7 @@ class UlvoLineEdit;
 // application and in Hollex; the advanced tab's sync option chooses which set is shown
 // and saved, while the snapshot and interval options always stay in the application's
 // own set. GUI thread.
-class NotifyEmailWidget : public UlvoScrollArea, public UlvoRevertable
+class NotifyEmailWidget : public NotifyMailPage
 {
     Q_OBJECT
 public:
@@ -36,17 +34,8 @@ public:
 
     void Retranslate();
 
-    void ResetToDefault() override;
-    void Revert() override;
     bool IsDirty() override;
-    bool IsDefault() override;
-    void Commit() override;
 
-    // The form shows settings read from the server. Until then, and while the set shown
-    // could not be read, Save is refused: the form would send defaults as the settings.
-    // False until the tab's settings have been read, and after they could not be: Save would
-    // send defaults in place of the server's values.
-    bool IsSaveAllowed() const { return m_load.CanSave(); }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     int CurrentProvider() const;
     UlvoCheckBox* GetEnableBox() const { return m_pEnable; }
@@ -61,9 +50,6 @@ public:
     UlvoCheckBox* GetSslBox() const { return m_pSsl; }
     UlvoLineEdit* GetSenderName() const { return m_pSenderName; }
     UlvoLineEdit* GetSenderMail() const { return m_pSenderMail; }
-    UlvoCheckBox* GetSnapshotBox() const { return m_pSnapshot; }
-    UlvoCheckBox* GetIntervalBox() const { return m_pIntervalBox; }
-    UlvoLineEdit* GetInterval() const { return m_pInterval; }
     QPushButton* GetLoginButton() const { return m_pLogin; }
     QPushButton* GetTestButton() const { return m_pTest; }
     QTimer* GetTestTimer() const { return m_pTestTimer; }
@@ -75,36 +61,29 @@ public:
     void OnSaveReply(bool ok);
     void OnSendTestMail(bool ok, const Json::Value& data);
 
-signals:
-    void SigMask(bool blShowLoading);
-    void SigUnmask();
-    void SigShowStatus(int StatusId);
-    void SigClearStatus();
-    void SigSaveAllowedChanged(bool allowed);
-
 public slots:
     void SlotLoad();
     void SlotSave();
     void SlotUpdateSyncHollex(bool blSyncHollex);
-    void SlotUpdateCompactMsg(bool blCompactMsg);
     void SlotLoadDone(bool blClearStatus = true);
     void SlotSaveDone();
-    void SlotEnableEmailChanged();
+    void SlotEnableEmailChanged() override;
     void SlotEnableEmailValidate();
     void SlotProviderChanged();
     void SlotAuthChanged();
     void SlotAuthValidate();
-    void SlotIntervalChanged();
-    void SlotIntervalValidate();
-    void SlotUpdateBtnTest();
+    void SlotUpdateBtnTest() override;
     void SlotSendTestEmail();
     void SlotLoginLogoutGmail();
     void SlotSaveGmailAuthInfo(QString strEmail, QString strAccessToken, qint64 ExpiresIn, QString strRefreshToken);
     void SlotSendTestMailTimeout();
 
+protected:
+    bool IsMailSwitchedOn() const override;
+    void AbortRequests() override;
+    QList<UlvoRevertable*> Fields() const override;
+
 private:
-    void AbortRequests();
-    void SetSaveAllowed(bool allowed);
     // Says why and gives true while Save is refused.
     bool RefuseUnreadSave();
     void AbortOwn();
@@ -114,9 +93,7 @@ private:
     bool ValidateForm();
     void UpdateLoginText(bool signedIn);
     void ApplyVisibility(int provider);
-    void ShowMessage(const QString& text);
     bool Shown(QWidget* field) const;
-    QList<UlvoRevertable*> Fields() const;
 
     NotifyMailConf m_own;
     NotifyMailConf m_hollex;
@@ -126,13 +103,9 @@ private:
     bool m_sendWelcome = false;
     int m_ownRequestId = 0;
     int m_hollexRequestId = 0;
-    bool m_allOk = true;
     // m_own with the message options on the form, and m_hollex, hold what the server sent.
     bool m_ownRead = false;
     bool m_hollexRead = false;
-    enum Page { PAGE_SETTINGS };
-    UlvoPageLoadState m_load;
-    bool m_compactMsg = false;
     QPointer<QWidget> m_pGmailLogin;
     QTimer* m_pTestTimer;
 
@@ -155,8 +128,5 @@ private:
     UlvoCheckBox* m_pSsl;
     UlvoLineEdit* m_pSenderName;
     UlvoLineEdit* m_pSenderMail;
-    UlvoCheckBox* m_pSnapshot;
-    UlvoCheckBox* m_pIntervalBox;
-    UlvoLineEdit* m_pInterval;
     QPushButton* m_pTest;
 };

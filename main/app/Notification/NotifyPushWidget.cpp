@@ -1,11 +1,9 @@
 #include "main/app/Notification/NotifyPushWidget.h"
-#include "main/app/Notification/NotifyExtrasForm.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
@@ -23,7 +21,6 @@ namespace {
 const QString kPushOwnApi = QStringLiteral("ULVO.Tarnwatch.Notification.PushService");
 const QString kPushMailApi = QStringLiteral("ULVO.Core.Notification.Push.Mail");
 const QString kPushConfApi = QStringLiteral("ULVO.Core.Notification.Push.Conf");
-constexpr int kPushNumberInput = 7;
 constexpr int kPushEmailListInput = 11;
 constexpr int kPushNoChange = 257;
 constexpr int kPushInvalid = 259;
@@ -54,14 +51,10 @@ QLabel* PushInfoIcon(QWidget* parent)
 }
 } // namespace
 
-NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
+NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
 {
-    m_load.SetPending(PAGE_SETTINGS);
-    auto* content = new QWidget(this);
-    auto* grid = new QGridLayout(content);
-    grid->setContentsMargins(12, 8, 12, 8);
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    QGridLayout* grid = StartForm();
+    QWidget* content = grid->parentWidget();
     int row = 0;
     m_pDesc = PushLabel(content);
     m_pDesc->setWordWrap(true);
@@ -77,15 +70,10 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
     grid->addWidget(m_labels.last(), row, 0);
     grid->addWidget(m_pRecipients, row, 1);
     grid->addWidget(m_pRecipientsTip, row++, 2);
-    m_pSnapshot = new UlvoCheckBox(content);
+    MakeMessageOptions(content);
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
-    m_pIntervalBox = new UlvoCheckBox(content);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
     m_labels << PushLabel(content);
-    m_pInterval = new UlvoLineEdit(content, kPushNumberInput, false, 5);
-    m_pInterval->SetValidateOnRevert(false);
-    m_pInterval->SetRange(1, 10000, true);
-    m_pInterval->setFixedWidth(260);
     grid->addWidget(m_labels.last(), row, 0);
     grid->addWidget(m_pInterval, row++, 1);
     m_pNote = new QLabel(content);
@@ -106,10 +94,7 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
     grid->addWidget(m_pFerrowinTip, row++, 1, Qt::AlignLeft);
     m_pTest = new QPushButton(content);
     grid->addWidget(m_pTest, row++, 0, Qt::AlignLeft);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(row, 1);
-    setWidget(content);
-    setWidgetResizable(true);
+    EndForm(grid, row);
     m_pNote->hide();
     m_pVerify->hide();
     m_pFerrowin->hide();
@@ -122,10 +107,7 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
     connect(m_pMail, &QAbstractButton::clicked, this, &NotifyPushWidget::SlotEnableEmailValidate);
     connect(m_pRecipients, &QLineEdit::editingFinished, this, &NotifyPushWidget::SlotUpdateBtnTest);
     connect(m_pInterval, &QLineEdit::editingFinished, this, &NotifyPushWidget::SlotUpdateBtnTest);
-    connect(m_pSnapshot, &QAbstractButton::toggled, this, &NotifyPushWidget::SlotUpdateBtnTest);
     connect(m_pMobile, &QAbstractButton::toggled, this, &NotifyPushWidget::SlotUpdateBtnTest);
-    connect(m_pIntervalBox, &QAbstractButton::toggled, this, &NotifyPushWidget::SlotIntervalChanged);
-    connect(m_pIntervalBox, &QAbstractButton::clicked, this, &NotifyPushWidget::SlotIntervalValidate);
     connect(m_pVerify, &QPushButton::clicked, this, &NotifyPushWidget::SlotSendVerifyEmail);
     connect(m_pTest, &QPushButton::clicked, this, &NotifyPushWidget::SlotSendTestEmail);
     connect(m_pPollTimer, &QTimer::timeout, this, [this]() { SlotPolling(); });
@@ -139,7 +121,7 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : UlvoScrollArea(parent)
 
 NotifyPushWidget::~NotifyPushWidget()
 {
-    AbortAll();
+    AbortRequests();
 }
 
 void NotifyPushWidget::AbortPoll()
@@ -150,7 +132,7 @@ void NotifyPushWidget::AbortPoll()
     m_pollRequestId = 0;
 }
 
-void NotifyPushWidget::AbortAll()
+void NotifyPushWidget::AbortRequests()
 {
     for (int* id : {&m_ownRequestId, &m_hollexMailRequestId, &m_hollexMobileRequestId}) {
         if (*id > 0)
@@ -168,8 +150,7 @@ void NotifyPushWidget::Retranslate()
     m_labels[1]->setText(TranslateTextKey("tq_notification_msg_min_interval") + QLatin1Char(':'));
     m_pRecipientsTip->setToolTip(
         QStringLiteral("<a>%1</a>").arg(TranslateTextKey("tq_notification_pushservice_account_limit")));
-    m_pSnapshot->setText(TranslateTextKey("tq_notification_attach_snapshot"));
-    m_pIntervalBox->setText(TranslateTextKey("tq_notification_email_msg_interval_enable"));
+    RetranslateMessageOptions();
     m_pVerify->setText(TranslateTextKey("tq_notification_push_mail_send_verify"));
     m_pMobile->setText(TranslateTextKey("tq_pushservice_pushservice_mobile_enable"));
     m_pLumeye->setText(TranslateTextKey("tq_notification_manage_pair_lumeye"));
@@ -187,7 +168,7 @@ void NotifyPushWidget::SlotLoad()
 {
     emit SigMask(false);
     emit SigShowStatus(kPushLoading);
-    AbortAll();
+    AbortRequests();
     const int server = GetHbIdByWidget(this);
     const Json::Value none(Json::objectValue);
     m_ownRequestId = SendWebApi(kPushOwnApi, QStringLiteral("GetSetting"), 1, server, none,
@@ -214,7 +195,7 @@ void NotifyPushWidget::OnOwnLoaded(bool ok, const Json::Value& data)
     }
     m_own = *conf;
     m_ownRead = true;
-    NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Show(*extras);
+    MessageOptions().Show(*extras);
 }
 
 void NotifyPushWidget::OnHollexMailLoaded(bool ok, const Json::Value& data)
@@ -251,7 +232,7 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
         if (blUnmask)
             emit SigUnmask();
         SetSaveAllowed(false);
-        UlvoMsgWidget::ShowMsgBox(this, m_load.WhyNoSave(), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        ShowMessage(m_load.WhyNoSave());
         return;
     }
     // The snapshot and interval options are sent with either set, so the own set must have
@@ -277,24 +258,12 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
     SetSaveAllowed(true);
 }
 
-void NotifyPushWidget::SetSaveAllowed(bool allowed)
-{
-    if (m_load.SetDone(PAGE_SETTINGS, allowed, TranslateTextKey("tq_common_error_system")))
-        emit SigSaveAllowedChanged(allowed);
-}
-
 void NotifyPushWidget::SlotUpdateSyncHollex(bool blSyncHollex)
 {
     AbortPoll();
     m_pCurrent = blSyncHollex ? &m_hollex : &m_own;
     if (m_ownRequestId == 0 && m_hollexMailRequestId == 0 && m_hollexMobileRequestId == 0)
         SlotLoadDone(false, false);
-}
-
-void NotifyPushWidget::SlotUpdateCompactMsg(bool blCompactMsg)
-{
-    m_compactMsg = blCompactMsg;
-    m_pSnapshot->setEnabled(!m_compactMsg && m_pMail->isChecked());
 }
 
 // ---- verification ----
@@ -325,8 +294,7 @@ void NotifyPushWidget::OnPolled(bool ok, const Json::Value& data, DestructiblePt
     if (unmask && unmask->Unmask)
         emit SigUnmask();
     if (!ok) {
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        ShowMessage(TranslateTextKey("tq_common_error_system"));
         return;
     }
     NotifyPushConf& conf = *m_pCurrent;
@@ -374,10 +342,8 @@ void NotifyPushWidget::OnVerifyMail(bool ok)
     (IsHollexMode() ? m_hollexMailRequestId : m_ownRequestId) = 0;
     emit SigUnmask();
     emit SigClearStatus();
-    UlvoMsgWidget::ShowMsgBox(this,
-                              TranslateTextKey(ok ? "tq_notification_alert_mail_verification_success"
-                                                  : "tq_notification_alert_mail_verification_failed"),
-                              MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMessage(TranslateTextKey(ok ? "tq_notification_alert_mail_verification_success"
+                                    : "tq_notification_alert_mail_verification_failed"));
 }
 
 // ---- form rules ----
@@ -399,18 +365,6 @@ void NotifyPushWidget::SlotEnableEmailValidate()
     SlotIntervalValidate();
 }
 
-void NotifyPushWidget::SlotIntervalChanged()
-{
-    m_pInterval->setEnabled(m_pIntervalBox->isEnabled() && m_pIntervalBox->isChecked());
-    SlotUpdateBtnTest();
-}
-
-void NotifyPushWidget::SlotIntervalValidate()
-{
-    if (!m_pIntervalBox->isChecked() || !m_pIntervalBox->isEnabled())
-        m_pInterval->SetLegal(true);
-}
-
 void NotifyPushWidget::SlotUpdateBtnTest()
 {
     // A test message goes out with the saved settings, so it waits until the form is saved.
@@ -425,6 +379,11 @@ void NotifyPushWidget::UpdateMobileButtons()
 }
 
 // ---- revertable ----
+
+bool NotifyPushWidget::IsMailSwitchedOn() const
+{
+    return m_pMail->isChecked();
+}
 
 QList<UlvoRevertable*> NotifyPushWidget::Fields() const
 {
@@ -446,34 +405,6 @@ bool NotifyPushWidget::IsDirty()
     return false;
 }
 
-bool NotifyPushWidget::IsDefault()
-{
-    for (UlvoRevertable* field : Fields())
-        if (!field->IsDefault())
-            return false;
-    return true;
-}
-
-void NotifyPushWidget::Revert()
-{
-    for (UlvoRevertable* field : Fields())
-        field->Revert();
-    SlotEnableEmailChanged();
-}
-
-void NotifyPushWidget::Commit()
-{
-    for (UlvoRevertable* field : Fields())
-        field->Commit();
-}
-
-void NotifyPushWidget::ResetToDefault()
-{
-    AbortAll();
-    for (UlvoRevertable* field : Fields())
-        field->ResetToDefault();
-}
-
 // ---- save ----
 
 bool NotifyPushWidget::ValidateForm()
@@ -485,7 +416,7 @@ bool NotifyPushWidget::ValidateForm()
 
 NotifyMailExtras NotifyPushWidget::FormExtras() const
 {
-    return NotifyExtrasForm{m_pSnapshot, m_pIntervalBox, m_pInterval}.Read();
+    return MessageOptions().Read();
 }
 
 void NotifyPushWidget::CollectForm()
@@ -513,7 +444,7 @@ void NotifyPushWidget::SlotSave()
     }
     emit SigMask(false);
     emit SigShowStatus(kPushSaving);
-    AbortAll();
+    AbortRequests();
     CollectForm();
     const int server = GetHbIdByWidget(this);
     const bool own = !IsHollexMode();
@@ -567,8 +498,7 @@ void NotifyPushWidget::SlotSaveDone()
     if (!m_allOk) {
         emit SigUnmask();
         emit SigClearStatus();
-        UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK,
-                                  true);
+        ShowMessage(TranslateTextKey("tq_common_error_system"));
         return;
     }
     emit SigShowStatus(kPushApplied);
@@ -594,9 +524,7 @@ void NotifyPushWidget::OnTestMessage(bool ok)
     m_ownRequestId = 0;
     emit SigUnmask();
     emit SigClearStatus();
-    UlvoMsgWidget::ShowMsgBox(this,
-                              TranslateTextKey(ok ? "tq_pushservice_pushserv_test_success" : "tq_common_error_system"),
-                              MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+    ShowMessage(TranslateTextKey(ok ? "tq_pushservice_pushserv_test_success" : "tq_common_error_system"));
 }
 
 void NotifyPushWidget::OpenDevices(int kind)

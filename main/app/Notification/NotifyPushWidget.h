@@ -1,9 +1,7 @@
 #pragma once
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Window/UlvoPageLoadState.h"
-#include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "main/app/Notification/NotifyMailPage.h"
 #include "main/app/Notification/NotifyPushRules.h"
 
 class QLabel;
@@ -18,7 +16,7 @@ class UlvoLineEdit;
 // re-sends the verification mail, sends a test message and opens the paired-device
 // windows. Like the e-mail tab it shows the server application's own set or Hollex's, as
 // the advanced tab's sync option says. GUI thread.
-class NotifyPushWidget : public UlvoScrollArea, public UlvoRevertable
+class NotifyPushWidget : public NotifyMailPage
 {
     Q_OBJECT
 public:
@@ -29,24 +27,12 @@ public:
 
     void Retranslate();
 
-    void ResetToDefault() override;
-    void Revert() override;
     bool IsDirty() override;
-    bool IsDefault() override;
-    void Commit() override;
 
-    // The form shows settings read from the server. Until then, and while the set shown
-    // could not be read, Save is refused: the form would send defaults as the settings.
-    // False until the tab's settings have been read, and after they could not be: Save would
-    // send defaults in place of the server's values.
-    bool IsSaveAllowed() const { return m_load.CanSave(); }
     bool IsHollexMode() const { return m_pCurrent == &m_hollex; }
     const NotifyPushConf& Current() const { return *m_pCurrent; }
     UlvoCheckBox* GetMailBox() const { return m_pMail; }
     UlvoLineEdit* GetRecipients() const { return m_pRecipients; }
-    UlvoCheckBox* GetSnapshotBox() const { return m_pSnapshot; }
-    UlvoCheckBox* GetIntervalBox() const { return m_pIntervalBox; }
-    UlvoLineEdit* GetInterval() const { return m_pInterval; }
     UlvoCheckBox* GetMobileBox() const { return m_pMobile; }
     QLabel* GetVerifyNote() const { return m_pNote; }
     QPushButton* GetVerifyButton() const { return m_pVerify; }
@@ -65,34 +51,27 @@ public:
     void OnVerifyMail(bool ok);
     void OnTestMessage(bool ok);
 
-signals:
-    void SigMask(bool blShowLoading);
-    void SigUnmask();
-    void SigShowStatus(int StatusId);
-    void SigClearStatus();
-    void SigSaveAllowedChanged(bool allowed);
-
 public slots:
     void SlotLoad();
     void SlotSave();
     void SlotUpdateSyncHollex(bool blSyncHollex);
-    void SlotUpdateCompactMsg(bool blCompactMsg);
     void SlotPolling(bool blUnmask = false);
     void SlotLoadDone(bool blUnmask = true, bool blClearStatus = true);
     void SlotSaveDone();
-    void SlotEnableEmailChanged();
+    void SlotEnableEmailChanged() override;
     void SlotEnableEmailValidate();
-    void SlotIntervalChanged();
-    void SlotIntervalValidate();
-    void SlotUpdateBtnTest();
+    void SlotUpdateBtnTest() override;
     void SlotSendVerifyEmail();
     void SlotSendTestEmail();
     void SlotManagePairedLumeye();
     void SlotManagePairedFerrowin();
 
+protected:
+    bool IsMailSwitchedOn() const override;
+    void AbortRequests() override;
+    QList<UlvoRevertable*> Fields() const override;
+
 private:
-    void AbortAll();
-    void SetSaveAllowed(bool allowed);
     void AbortPoll();
     void UpdateVerifyNote();
     void UpdateMobileButtons();
@@ -100,7 +79,6 @@ private:
     bool ValidateForm();
     void OpenDevices(int kind);
     NotifyMailExtras FormExtras() const;
-    QList<UlvoRevertable*> Fields() const;
 
     NotifyPushConf m_own;
     NotifyPushConf m_hollex;
@@ -110,15 +88,11 @@ private:
     int m_hollexMailRequestId = 0;
     int m_hollexMobileRequestId = 0;
     int m_pollRequestId = 0;
-    bool m_allOk = true;
     // m_own with the message options on the form, and both parts of m_hollex, hold what
     // the server sent.
     bool m_ownRead = false;
     bool m_hollexMailRead = false;
     bool m_hollexMobileRead = false;
-    enum Page { PAGE_SETTINGS };
-    UlvoPageLoadState m_load;
-    bool m_compactMsg = false;
     QTimer* m_pPollTimer;
 
     QList<QLabel*> m_labels;
@@ -129,9 +103,6 @@ private:
     QLabel* m_pNote;
     UlvoCheckBox* m_pMail;
     UlvoLineEdit* m_pRecipients;
-    UlvoCheckBox* m_pSnapshot;
-    UlvoCheckBox* m_pIntervalBox;
-    UlvoLineEdit* m_pInterval;
     QPushButton* m_pVerify;
     UlvoCheckBox* m_pMobile;
     QPushButton* m_pLumeye;

@@ -1,7 +1,6 @@
 // The commands of the failover-server list: the rules that enable them, the
 // confirmations, the requests and the busy marks of the rows.
 #include "main/app/CMS/List/CMSFailoverServerWidget.h"
-#include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -73,11 +72,6 @@ int GetFailoverActionFlag(const QString& method)
     return 32;
 }
 
-QModelIndexList CMSFailoverServerWidget::SelectedRows() const
-{
-    return SelectedCmsRows(m_pListView);
-}
-
 void CMSFailoverServerWidget::SlotSelected()
 {
     QList<CmsFailoverRow> selected;
@@ -92,11 +86,6 @@ void CMSFailoverServerWidget::SlotSelected()
     m_pAdvancedMenu->setEnabled(m_states.advanced);
     m_pStopRecoverItem->setEnabled(m_states.stopRecover);
     m_pReplaceItem->setEnabled(m_states.replace);
-}
-
-void CMSFailoverServerWidget::SetRecordFlags(int id, int flags)
-{
-    SetCmsRecordFlags(m_failoverData, id, flags);
 }
 
 void CMSFailoverServerWidget::MarkSelectedBusy(const QString& method)
@@ -124,25 +113,7 @@ void CMSFailoverServerWidget::SendSlavehbListAction(const QString& method)
 
 void CMSFailoverServerWidget::CmsWebApiCallback(bool blSuccess, const Json::Value& reply)
 {
-    emit SigWebapiBack();
-    if (blSuccess) {
-        ReloadFailoverServers();
-        return;
-    }
-    ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to update status");
-    // A refused command would otherwise leave its rows marked busy and say nothing: tell
-    // the operator and show the servers as they really are.
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-    ReloadFailoverServers();
-}
-
-void CMSFailoverServerWidget::OpenConfirm(const QString& title, const QString& text, const QString& checkText,
-                                          const std::function<void()>& onConfirm)
-{
-    auto* box = new SingleChkMsgBox(title, text, checkText);
-    connect(box, &SingleChkMsgBox::SigConfirm, this, onConfirm);
-    connect(this, &CMSFailoverServerWidget::SigWebapiBack, box, &QWidget::close);
-    OpenDesktopWin(box, this);
+    CommandDone(blSuccess, reply, "Failed to update status");
 }
 
 void CMSFailoverServerWidget::ConfirmListAction(const char* titleKey, const QString& method, bool alwaysAsk)
@@ -275,38 +246,5 @@ void CMSFailoverServerWidget::ManualRestore(int hbId)
 
 void CMSFailoverServerWidget::RestoreCallback(bool blSuccess, const Json::Value& reply)
 {
-    emit SigWebapiBack();
-    if (blSuccess) {
-        ReloadFailoverServers();
-        return;
-    }
-    ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to stop failover");
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-    ReloadFailoverServers();
-}
-
-void CMSFailoverServerWidget::SlotAddServer()
-{
-    auto* wizard = new CMSAddWizard(1, m_failoverData);
-    connect(wizard, &CMSAddWizard::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
-    OpenDesktopWin(wizard, this);
-}
-
-void CMSFailoverServerWidget::SlotEdit()
-{
-    const QModelIndexList rows = SelectedRows();
-    if (rows.isEmpty() || rows.first().data(CMS_ROLE_STATUS_FLAGS).toInt() > 0)
-        return;
-    auto* win = new CMSEditWin(1, m_failoverData, rows.first().data(CMS_ROLE_ID).toInt(),
-                               rows.first().data(CMS_ROLE_NAME).toString());
-    connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
-    OpenDesktopWin(win, this);
-}
-
-void CMSFailoverServerWidget::SlotAddBatch()
-{
-    auto* win = new CMSAddBatchWin(1, m_failoverData);
-    m_pBatchWin = win;
-    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSFailoverServerWidget::SlotReloadData);
-    OpenDesktopWin(win, this);
+    CommandDone(blSuccess, reply, "Failed to stop failover");
 }

@@ -119,26 +119,7 @@ QString GetStopFailoverCheckText(int status)
 
 void CMSServerWidget::BuildToolBar()
 {
-    m_pToolBar = new UlvoButtonBar(this);
-    m_pToolBar->setContentsMargins(12, 0, 0, 0);
-    m_pAddMenu = new UlvoMenuButton(m_pToolBar);
-    m_pAddServerItem = MakeCmsMenuItem(this);
-    m_pAddBatchItem = MakeCmsMenuItem(this);
-    m_pAddMenu->InitMenu({m_pAddServerItem, m_pAddBatchItem}, this);
-    connect(m_pAddBatchItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddBatch);
-    connect(m_pAddServerItem, &QPushButton::clicked, this, &CMSServerWidget::SlotAddServer);
-    m_pDeleteBtn = new UlvoButton(m_pToolBar);
-    connect(m_pDeleteBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotDelete);
-    m_pEditBtn = new UlvoButton(m_pToolBar);
-    connect(m_pEditBtn, &QPushButton::clicked, this, &CMSServerWidget::SlotEdit);
-
-    m_pEnableMenu = new UlvoMenuButton(m_pToolBar);
-    m_pEnableItem = MakeCmsMenuItem(this);
-    m_pDisableItem = MakeCmsMenuItem(this);
-    m_pEnableMenu->InitMenu({m_pEnableItem, m_pDisableItem}, this);
-    connect(m_pEnableItem, &QPushButton::clicked, this, &CMSServerWidget::SlotEnable);
-    connect(m_pDisableItem, &QPushButton::clicked, this, &CMSServerWidget::SlotDisable);
-
+    StartToolBar(this);
     m_pLockMenu = new UlvoMenuButton(m_pToolBar);
     m_pLockSelected = MakeCmsMenuItem(this);
     m_pLockAll = MakeCmsMenuItem(this);
@@ -161,30 +142,17 @@ void CMSServerWidget::BuildToolBar()
     m_pAdvancedMenu->InitMenu({m_pManualFailover, m_pStopFailover}, mainWindow ? mainWindow : this);
     connect(m_pManualFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStartFailover);
     connect(m_pStopFailover, &QPushButton::clicked, this, &CMSServerWidget::SlotStopFailover);
-
-    m_pToolBar->AddLeft(m_pAddMenu);
-    m_pToolBar->AddLeft(m_pDeleteBtn);
-    m_pToolBar->AddLeft(m_pEditBtn);
-    m_pToolBar->AddLeft(m_pEnableMenu);
-    m_pToolBar->AddLeft(m_pLockMenu);
-    m_pToolBar->AddLeft(m_pAdvancedMenu);
-
-    m_options.Build(this, m_pToolBar, mainWindow ? mainWindow : this);
-    m_options.Connect(this);
+    EndToolBar({m_pLockMenu, m_pAdvancedMenu}, mainWindow ? mainWindow : this);
 }
 
 void CMSServerWidget::BuildContextMenu()
 {
-    m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
-    const auto add = [this](const char* key, QPushButton* twin) {
-        m_pListView->AddContextMenuAction(GetTextIdByKey(QLatin1String(key)), SIGNAL(clicked()), twin, twin);
-    };
-    add("tq_common_common_edit", m_pEditBtn);
-    add("tq_common_common_enable", m_pEnableItem);
-    add("tq_common_common_disable", m_pDisableItem);
-    add("tq_common_common_delete", m_pDeleteBtn);
-    add("tq_common_common_lock", m_pLockSelected);
-    add("tq_common_common_unlock", m_pUnlockSelected);
+    AddMenuEntry("tq_common_common_edit", m_pEditBtn);
+    AddMenuEntry("tq_common_common_enable", m_pEnableItem);
+    AddMenuEntry("tq_common_common_disable", m_pDisableItem);
+    AddMenuEntry("tq_common_common_delete", m_pDeleteBtn);
+    AddMenuEntry("tq_common_common_lock", m_pLockSelected);
+    AddMenuEntry("tq_common_common_unlock", m_pUnlockSelected);
     m_pListView->AddContextMenuSeparator();
     m_pListView->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
                                       SLOT(SlotAddListItemShortcut()), nullptr, m_createShortcut.get());
@@ -192,14 +160,7 @@ void CMSServerWidget::BuildContextMenu()
 
 void CMSServerWidget::Retranslate()
 {
-    m_pAddMenu->SetElidedText(TranslateTextKey("tq_common_common_add"));
-    m_pAddServerItem->setText(TranslateTextKey("tq_centralized_add_server"));
-    m_pAddBatchItem->setText(TranslateTextKey("camera_batch_add_batch"));
-    m_pDeleteBtn->SetElidedText(TranslateTextKey("tq_common_common_delete"));
-    m_pEditBtn->SetElidedText(TranslateTextKey("tq_common_common_edit"));
-    m_pEnableMenu->SetElidedText(TranslateTextKey("tq_common_common_enable"));
-    m_pEnableItem->setText(TranslateTextKey("tq_common_common_enable"));
-    m_pDisableItem->setText(TranslateTextKey("tq_common_common_disable"));
+    RetranslateToolBar();
     m_pLockMenu->SetElidedText(TranslateTextKey("tq_common_common_lock"));
     m_pLockSub->SetElidedText(TranslateTextKey("tq_common_common_lock"));
     m_pUnlockSub->SetElidedText(TranslateTextKey("tq_common_common_unlock"));
@@ -210,7 +171,6 @@ void CMSServerWidget::Retranslate()
     m_pAdvancedMenu->SetElidedText(TranslateTextKey("menu_menu_advance"));
     m_pManualFailover->setText(TranslateTextKey("failover_manual_failover"));
     m_pStopFailover->setText(TranslateTextKey("failover_stop_failover"));
-    m_options.Retranslate();
     m_pPage->Retranslate();
     m_pListView->RetranslateContextMenu();
 }
@@ -224,54 +184,6 @@ void CMSServerWidget::HideMenus(QObject* pressed, QEvent* event)
             menu->HideMenu();
     if (m_pBatchWin)
         m_pBatchWin->HideEditMenu(pressed);
-}
-
-void CMSServerWidget::TickSortEntries()
-{
-    m_options.Tick(m_nSortKey, m_nSortOrder);
-    m_options.status->setChecked(m_strCategoryKey == QLatin1String("recServ"));
-    m_options.model->setChecked(m_strCategoryKey == QLatin1String("model"));
-}
-
-void CMSServerWidget::SlotSetSortAddOrder()
-{
-    SetSortKey(CMS_ROLE_CREATION_ORDER);
-    TickSortEntries();
-}
-
-void CMSServerWidget::SlotSetSortNamne()
-{
-    SetSortKey(CMS_ROLE_SORT_NAME);
-    TickSortEntries();
-}
-
-void CMSServerWidget::SlotSetSortIP()
-{
-    SetSortKey(CMS_ROLE_SORT_IP);
-    TickSortEntries();
-}
-
-void CMSServerWidget::SlotSetSortVersion()
-{
-    SetSortKey(CMS_ROLE_VERSION);
-    TickSortEntries();
-}
-
-void CMSServerWidget::SlotSetSortAsc()
-{
-    SetSortOrder(0);
-    TickSortEntries();
-}
-
-void CMSServerWidget::SlotSetSortDsc()
-{
-    SetSortOrder(1);
-    TickSortEntries();
-}
-
-QModelIndexList CMSServerWidget::SelectedRows() const
-{
-    return SelectedCmsRows(m_pListView);
 }
 
 QList<int> CMSServerWidget::GetSelectedIds() const
@@ -304,11 +216,6 @@ void CMSServerWidget::SlotSelected()
     m_pManualFailover->setEnabled(s.manualFailover);
     m_pStopFailover->setEnabled(s.stopFailover);
     m_pAdvancedMenu->setEnabled(s.advanced);
-}
-
-void CMSServerWidget::SetRecordFlags(int id, int flags)
-{
-    SetCmsRecordFlags(m_serverData, id, flags);
 }
 
 void CMSServerWidget::MarkActionRunning(const QString& action)
@@ -347,17 +254,9 @@ void CMSServerWidget::SendServerAction(const QString& action)
 
 void CMSServerWidget::CmsWebApiCallback(bool blSuccess, const Json::Value& reply)
 {
-    emit SigWebapiBack();
-    if (blSuccess) {
-        LoadServerList();
-        return;
-    }
-    emit SigUnmaskAll();
-    ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to update status");
-    // A refused command would otherwise leave its rows marked busy and say nothing: tell
-    // the operator and show the servers as they really are.
-    ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
-    LoadServerList();
+    if (!blSuccess)
+        emit SigUnmaskAll();
+    CommandDone(blSuccess, reply, "Failed to update status");
 }
 
 void CMSServerWidget::SendFailoverAction(const QString& action, int hbId)
@@ -393,15 +292,6 @@ void CMSServerWidget::FailoverCallback(bool blSuccess, const Json::Value& reply)
         return;
     ShowMsgBox(this, GetText(GetErrorTextId(GetErrorCode(reply))), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     LoadServerList();
-}
-
-void CMSServerWidget::OpenConfirm(const QString& title, const QString& text, const QString& checkText,
-                                  const std::function<void()>& onConfirm)
-{
-    auto* box = new SingleChkMsgBox(title, text, checkText);
-    connect(box, &SingleChkMsgBox::SigConfirm, this, onConfirm);
-    connect(this, &CMSServerWidget::SigWebapiBack, box, &QWidget::close);
-    OpenDesktopWin(box, this);
 }
 
 void CMSServerWidget::SlotDelete()
@@ -499,30 +389,4 @@ void CMSServerWidget::SlotUpdateSelectedStatus(QList<int> ids)
             SetRecordFlags(id, 32);
         }
     }
-}
-
-void CMSServerWidget::SlotAddServer()
-{
-    auto* wizard = new CMSAddWizard(0, m_serverData);
-    connect(wizard, &CMSAddWizard::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
-    OpenDesktopWin(wizard, this);
-}
-
-void CMSServerWidget::SlotEdit()
-{
-    const QModelIndexList rows = SelectedRows();
-    if (rows.isEmpty() || rows.first().data(CMS_ROLE_STATUS_FLAGS).toInt() > 0)
-        return;
-    auto* win = new CMSEditWin(0, m_serverData, rows.first().data(CMS_ROLE_ID).toInt(),
-                               rows.first().data(CMS_ROLE_NAME).toString());
-    connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
-    OpenDesktopWin(win, this);
-}
-
-void CMSServerWidget::SlotAddBatch()
-{
-    auto* win = new CMSAddBatchWin(0, m_serverData);
-    m_pBatchWin = win;
-    connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSServerWidget::SlotReloadData);
-    OpenDesktopWin(win, this);
 }

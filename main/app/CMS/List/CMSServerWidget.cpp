@@ -38,7 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char* kSlavehbListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
 constexpr int kReloadMs = 10000;
 constexpr int kBusyReloadMs = 5000;
 
@@ -70,70 +69,20 @@ QString ExpandFailoverIds(const QString& text)
 }
 } // namespace
 
-CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(CMS_ROLE_CREATION_ORDER)
+CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0, QStringLiteral("recServ"))
 {
     m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
-    if (UlvoAppWindow* app = GetParentAppWin(parent)) {
-        connect(this, &CMSServerWidget::SigMaskAll, app, &UlvoBaseWindow::SlotMask);
-        connect(this, &CMSServerWidget::SigUnmaskAll, app, &UlvoBaseWindow::SlotUnmask);
-    }
     // Server changes come in bursts: one list load per window, none while one is under way.
     m_changeReload = new UlvoCoalescedRun(
         this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, m_changeReload, &UlvoCoalescedRun::Request);
-    m_reloadTimer.setSingleShot(true);
-    m_reloadTimer.setInterval(kReloadMs);
-    connect(&m_reloadTimer, &QTimer::timeout, this, &CMSServerWidget::SlotReloadData);
 
     BuildToolBar();
-
-    m_store = QSharedPointer<UlvoWebApiStore>::create();
-    m_store->SetApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1);
-    Json::Value defaults(Json::objectValue);
-    defaults["blNeedStatus"] = true;
-    defaults["blGetSortInfo"] = true;
-    m_store->SetParams(defaults);
-    m_store->SetKeys(QStringLiteral("slavehb"), QStringLiteral("total"), QStringLiteral("id"));
-    m_store->SetOptionalFieldNames(CmsServerRecordMembers());
-    m_store->SetFlag(false);
-    m_store->SetTotalFromReply(false);
-    m_store->SetMaxRecords(kMaxRecServers);
-    m_store->Init(m_store);
-    connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSServerWidget::SlotLoad);
-
-    auto* stackHost = new QWidget(this);
-    m_pStack = new QStackedLayout(stackHost);
-    m_pCategory = new UlvoCategory(stackHost);
-    m_pCategory->SetStore(m_store);
-    m_pCategory->SetDelegate(this);
-    m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    QWidget* stackHost = BuildListView(QStringLiteral("CMSServerList"), true);
     m_pCategory->AddContextMenuAction(GetTextIdByKey(QStringLiteral("desktop_add_desktop_shortcut")),
                                       SLOT(SlotAddCategItemShortcut()), nullptr, m_createShortcut.get());
     m_createShortcut->SetCategory(m_pCategory);
-    connect(this, &CMSServerWidget::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
-    connect(this, &CMSServerWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
-
-    m_pListView = new UlvoMultiSelectListView(stackHost);
-    m_pListView->setObjectName(QStringLiteral("CMSServerList"));
-    m_pModel = new QStandardItemModel(0, 1, m_pListView);
-    m_pListView->setModel(m_pModel);
-    m_pDelegate = new CMSServerDelegate(this, true);
-    m_pListView->SetListDelegate(m_pDelegate);
-    m_pListView->SetSelectionKeyRole(CMS_ROLE_ID);
-    m_pListView->setAutoScroll(false);
-    m_pDelegate->SetView(m_pListView);
     m_createShortcut->SetListView(m_pListView);
-    m_pDelegate->CreateLoadingMovie(false);
-    connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &CMSServerWidget::SlotToggleExpList);
-    connect(m_pDelegate, &UlvoListDelegate::SigPageBarBtnClicked, this, &CMSServerWidget::SlotUpdateServerTable);
-    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
-    connect(m_pDelegate, &CMSServerDelegate::SigUpdateHyperLinkTextData, this,
-            &CMSServerWidget::SlotUpdateHyperLinkTextData);
-    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SigTextLinkClicked);
-    connect(m_pDelegate, &CMSServerDelegate::SigTextLinkClicked, this, &CMSServerWidget::SlotStopFailoverByLink);
-    connect(m_pListView, &UlvoListView::SigSelected, this, &CMSServerWidget::SlotSelected);
-    connect(m_pListView, &QAbstractItemView::doubleClicked, this, &CMSServerWidget::SlotEdit);
     BuildContextMenu();
 
     m_pPage = new UlvoCategoryPage(m_pCategory, true, true);
@@ -148,69 +97,34 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : QWidget(parent), m_nSortKey(
     } else {
         m_pHint->SetHint(TranslateTextKey("tq_privilege_no_camera_found"), 1);
     }
-    m_pStack->addWidget(m_pCategory);
-    m_pStack->addWidget(m_pHint);
-    m_pStack->setCurrentWidget(m_pCategory);
-
     emit SigMaskAll(true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_pToolBar);
-    layout->addWidget(stackHost);
+    LayOut(stackHost);
     LoadServerList();
     setUpdatesEnabled(false);
 }
 
-CMSServerWidget::~CMSServerWidget()
-{
-    if (m_nLoadReqId > 0)
-        AbortReq(m_nLoadReqId);
-}
+CMSServerWidget::~CMSServerWidget() = default;
 
 void CMSServerWidget::LoadServerList()
 {
-    Json::Value params(Json::objectValue);
-    params["blNeedStatus"] = true;
-    params["blGetSortInfo"] = true;
-    params["blRuntimeInfo"] = false;
-    params["slaveMode"] = 0;
-    if (m_nLoadReqId > 0)
-        AbortReq(m_nLoadReqId);
-    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSServerWidget::LoadCallback);
-    BoundCmsServerReply(callback);
-    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSlavehbListApi), QStringLiteral("Load"), 1, 0, params, callback);
-}
-
-void CMSServerWidget::SlotReloadData()
-{
-    LoadServerList();
+    LoadList();
 }
 
 void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
 {
     m_nLoadReqId = 0;
-    if (!blSuccess || !data.isObject()) {
+    if (!blSuccess || !data.isObject())
         emit SigUnmaskAll();
-        ULVO_LOG(DebugLogger::CMS, DebugLogger::LOG_ERROR, "Failed to load server");
-        // Said once while the polls keep bringing a list too long to show.
-        const bool refused = IsRefusedLongReply(data);
-        if (refused && !m_refusalShown)
-            ShowErrorMsgBox(this, data);
-        m_refusalShown = refused;
-        // A failed load must not end the polling: the next attempt comes at the usual time.
-        m_reloadTimer.start(kReloadMs);
+    if (IsFailedLoad(blSuccess, data))
         return;
-    }
-    m_refusalShown = false;
-    if (m_blDataReady && data == m_serverData) {
+    if (m_blDataReady && data == m_listData) {
         // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
         m_reloadTimer.start(kReloadMs);
         emit SigUnmaskAll();
         return;
     }
-    m_serverData = data;
-    m_serverRecords = BuildCmsServerRecords(*m_store, m_serverData);
+    m_listData = data;
+    m_listRecords = BuildCmsServerRecords(*m_store, m_listData);
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
     if (!selected.isNull())
@@ -220,38 +134,19 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
     emit SigCategDataReady();
 }
 
-UlvoWebApiStoreCallback* CMSServerWidget::CreateStoreCallback()
-{
-    auto* callback = new UlvoWebApiStoreCallback(nullptr);
-    connect(callback, &UlvoWebApiStoreCallback::SigCallback, this, &CMSServerWidget::SlotLoadCallback);
-    return callback;
-}
-
-void CMSServerWidget::SlotLoadCallback(RecordPtrList, bool) {}
-
-Json::Value CMSServerWidget::MakeFilterParam(const Json::Value& entry)
-{
-    return MakeCmsFilter(entry, "recServ", m_nSortKey, m_nSortOrder);
-}
-
 Json::Value CMSServerWidget::GetCategorySchema()
 {
     return MakeCmsCategorySchema(m_strCategoryKey == QLatin1String("recServ"), "recServ",
                                  {"-1", "0", "1", "3", "15", "18", "21"});
 }
 
-Json::Value CMSServerWidget::GetDefaultFilter()
-{
-    return MakeCmsDefaultFilter();
-}
-
 void CMSServerWidget::LoadLocalData(const Json::Value& params)
 {
     Json::Value data(Json::objectValue);
     if (m_strCategoryKey == QLatin1String("recServ"))
-        data["recServ"] = CountServersByStatus(m_serverData);
+        data["recServ"] = CountServersByStatus(m_listData);
     else
-        data["model"] = CountServersByModel(m_serverData);
+        data["model"] = CountServersByModel(m_listData);
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
                                    JsonValuePtr(new Json::Value(params)));
 }
@@ -259,14 +154,14 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     const QVector<int> rows = m_strCategoryKey == QLatin1String("recServ")
-                                  ? ServerRowsByStatus(m_serverData, GetJsonIntInRange(filter, "status", -1))
-                                  : ServerRowsByModel(m_serverData, GetJsonString(filter, "model", "-1"));
+                                  ? ServerRowsByStatus(m_listData, GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(m_listData, GetJsonString(filter, "model", "-1"));
     Json::Value extra(Json::objectValue);
     if (filter.isObject() && filter.isMember("sortInfo"))
         extra["sortInfo"] = filter["sortInfo"];
-    else if (m_serverData.isObject() && m_serverData.isMember("sortInfo"))
-        extra["sortInfo"] = m_serverData["sortInfo"];
-    m_store->LoadRecords(PickCmsRecords(m_serverRecords, rows), extra, CreateStoreCallback());
+    else if (m_listData.isObject() && m_listData.isMember("sortInfo"))
+        extra["sortInfo"] = m_listData["sortInfo"];
+    m_store->LoadRecords(PickCmsRecords(m_listRecords, rows), extra, CreateStoreCallback());
 }
 
 std::function<bool(const std::string&, const std::string&)> CMSServerWidget::GetEntrySortFunc()
@@ -274,11 +169,6 @@ std::function<bool(const std::string&, const std::string&)> CMSServerWidget::Get
     if (m_strCategoryKey == QLatin1String("recServ"))
         return CompareStatusEntries;
     return [](const std::string& a, const std::string& b) { return LeadingKeyNumber(a) < LeadingKeyNumber(b); };
-}
-
-int CMSServerWidget::PageBarWidth() const
-{
-    return (m_pPage ? m_pPage->width() : width()) - 132;
 }
 
 void CMSServerWidget::FillServerItem(QStandardItem* item, const Json::Value& r, int position, bool isNew)
@@ -293,25 +183,12 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
 {
     m_pListView->SaveSelection();
     bool busy = false;
-    const bool rebuilt = RefillCmsRows(
-        m_pModel, m_rowsById, Records,
+    const bool rebuilt = RefillRows(
+        pStore, Records,
         [this](QStandardItem* item, const Json::Value& record, int position, bool isNew) {
             FillServerItem(item, record, position, isNew);
         },
         busy);
-    if (rebuilt)
-        ++m_nRebuilds;
-    const Json::Value& extra = pStore ? pStore->GetExtraData() : Json::Value();
-    int key = m_nSortKey;
-    int order = m_nSortOrder;
-    if (extra.isObject() &&
-        ParseServerSortInfo(QString::fromStdString(GetJsonString(extra, "sortInfo", "")), key, order)) {
-        m_nSortKey = key;
-        m_nSortOrder = order;
-    }
-    m_pModel->setSortRole(m_nSortKey);
-    if (m_nSortOrder != -1)
-        m_pModel->sort(0, m_nSortOrder == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
     TickSortEntries();
     m_pListView->RestoreSelection();
     m_pAppIcons->UpdateForSelection(SelectedRows(), true);
@@ -326,61 +203,8 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
 
 void CMSServerWidget::UpdateHint()
 {
-    const bool empty = CountServerRecords(m_serverData) == 0;
+    const bool empty = CountServerRecords(m_listData) == 0;
     m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
-}
-
-bool CMSServerWidget::IsHintShown() const
-{
-    return m_pStack->currentWidget() == m_pHint;
-}
-
-void CMSServerWidget::SetSortKey(int role)
-{
-    if (role == m_nSortKey)
-        return;
-    m_nSortKey = role;
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
-    if (isVisible())
-        m_pCategory->ReloadSelected(false);
-}
-
-void CMSServerWidget::SetSortOrder(int order)
-{
-    if (order == m_nSortOrder)
-        return;
-    m_nSortOrder = order;
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
-    if (isVisible())
-        m_pCategory->ReloadSelected(false);
-}
-
-void CMSServerWidget::SlotRefresh()
-{
-    if (isVisible())
-        m_pCategory->ReloadSelected(false);
-}
-
-void CMSServerWidget::SlotShowStatusCateg()
-{
-    ChangeCategory(QStringLiteral("recServ"));
-}
-
-void CMSServerWidget::SlotShowModelCateg()
-{
-    ChangeCategory(QStringLiteral("model"));
-}
-
-void CMSServerWidget::ChangeCategory(const QString& key)
-{
-    m_options.status->setChecked(key == QLatin1String("recServ"));
-    m_options.model->setChecked(key == QLatin1String("model"));
-    if (key == m_strCategoryKey)
-        return;
-    m_strCategoryKey = key;
-    m_pCategory->SetCategoryKey(key);
-    m_pCategory->ReloadCategorySchema();
-    m_pCategory->LoadCategory(false, false);
 }
 
 void CMSServerWidget::ApplyLaunchParam(const Json::Value& param)
@@ -418,27 +242,6 @@ void CMSServerWidget::ManualSelectServerItem(const QString& entryKey, const QStr
             return;
         }
     }
-}
-
-void CMSServerWidget::SlotToggleExpList(QModelIndex index)
-{
-    ToggleCmsRowExpanded(m_pModel, m_pListView, index);
-}
-
-void CMSServerWidget::SlotUpdateServerTable(QModelIndex index, LIST_DELEGATE_TRACKED_BUTTONS btn)
-{
-    TurnCmsRelatedPage(m_pModel->itemFromIndex(index.sibling(index.row(), 0)), btn, fontMetrics());
-}
-
-void CMSServerWidget::SlotUpdateHyperLinkTextData(QModelIndex index, QVariantMap map, int role)
-{
-    StoreCmsLinkMap(m_pModel, index, map, role);
-}
-
-void CMSServerWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    SetCmsPageBarWidth(m_pModel, PageBarWidth());
 }
 
 void CMSServerWidget::BuildAppsPanel()

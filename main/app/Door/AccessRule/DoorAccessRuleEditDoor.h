@@ -11,16 +11,10 @@ inline namespace ulvo {
 class Value;
 }
 } // namespace Json
-class QStackedLayout;
+class DoorApplyPicker;
 class QStandardItemModel;
-class UlvoButtonBar;
-class UlvoCheckBoxHeaderView;
 class UlvoFilterTextBar;
-class UlvoHintPanel;
-class UlvoMenuButton;
 class UlvoProxyModel;
-class UlvoTable;
-class UlvoTableDelegate;
 class UlvoTickButton;
 
 // The doors of an access rule: every door the server lists, with an "Apply" box each, a
@@ -45,11 +39,11 @@ public:
     bool IsDefault() override;
     void Commit() override;
 
-    QStandardItemModel* GetModel() const { return m_pModel; }
-    UlvoProxyModel* GetProxy() const { return m_pProxy; }
-    UlvoFilterTextBar* GetFilterBox() const { return m_pFilter; }
-    UlvoTickButton* GetEditEntry() const { return m_pEditEntry; }
-    UlvoTickButton* GetPreviewEntry() const { return m_pPreviewEntry; }
+    QStandardItemModel* GetModel() const;
+    UlvoProxyModel* GetProxy() const;
+    UlvoFilterTextBar* GetFilterBox() const;
+    UlvoTickButton* GetEditEntry() const;
+    UlvoTickButton* GetPreviewEntry() const;
     bool IsHintShown() const;
     bool IsListing() const { return m_blListing; }
     // Doors of the rule the last list did not have; they are kept as they are.
@@ -63,22 +57,10 @@ public slots:
     void SlotToggleEdit(bool blEdit);
 
 private:
-    void ShowTableOrHint();
     QSet<int> RuleDoorIds() const;
 
     QSet<int> m_committed;
     QSet<int> m_unlisted;
-    UlvoButtonBar* m_pBar;
-    UlvoMenuButton* m_pMode;
-    UlvoTickButton* m_pEditEntry;
-    UlvoTickButton* m_pPreviewEntry;
-    UlvoFilterTextBar* m_pFilter;
-    QStackedLayout* m_pStack;
-    UlvoHintPanel* m_pHint;
-    QStandardItemModel* m_pModel;
-    UlvoProxyModel* m_pProxy;
-    UlvoTable* m_pTable;
-    UlvoTableDelegate* m_pDelegate;
-    UlvoCheckBoxHeaderView* m_pHeader;
+    DoorApplyPicker* m_pPicker;
     bool m_blListing = false;
 };

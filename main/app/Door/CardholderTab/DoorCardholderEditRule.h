@@ -13,17 +13,11 @@
 
 #include <string>
 
-class QStackedLayout;
+class DoorApplyPicker;
 class QStandardItemModel;
-class UlvoButtonBar;
-class UlvoCheckBoxHeaderView;
 class UlvoFilterTextBar;
-class UlvoHintPanel;
-class UlvoMenuButton;
 class UlvoProxyModel;
-class UlvoTable;
 class UlvoTableDelegate;
-class UlvoTickButton;
 
 // The access rules of a cardholder: every rule of the server in a table with an "Apply"
 // tick, an edit mode and a preview mode, and a keyword over the names. Until the rule list
@@ -56,10 +50,10 @@ public:
     bool Validate() override;
     bool IsLocked() override { return false; }
 
-    QStandardItemModel* GetModel() const { return m_pModel; }
-    UlvoProxyModel* GetProxy() const { return m_pProxy; }
-    UlvoFilterTextBar* GetKeywordBox() const { return m_pKeyword; }
-    UlvoTableDelegate* GetDelegate() const { return m_pDelegate; }
+    QStandardItemModel* GetModel() const;
+    UlvoProxyModel* GetProxy() const;
+    UlvoFilterTextBar* GetKeywordBox() const;
+    UlvoTableDelegate* GetDelegate() const;
     bool IsHintShown() const;
     const QSet<int>& GetCommittedIds() const { return m_committed; }
 
@@ -67,21 +61,9 @@ public slots:
     void SlotToggleEdit(bool blEdit);
 
 private:
-    void ShowTableOrHint();
     QSet<int> SelectedIds() const;
 
-    UlvoButtonBar* m_pBar;
-    UlvoMenuButton* m_pMode;
-    UlvoTickButton* m_pEditEntry;
-    UlvoTickButton* m_pPreviewEntry;
-    UlvoFilterTextBar* m_pKeyword;
-    QStandardItemModel* m_pModel;
-    UlvoProxyModel* m_pProxy;
-    UlvoTable* m_pTable;
-    UlvoTableDelegate* m_pDelegate;
-    UlvoCheckBoxHeaderView* m_pHeader;
-    QStackedLayout* m_pStack;
-    UlvoHintPanel* m_pHint;
+    DoorApplyPicker* m_pPicker;
     QSet<int> m_committed;
     // The cardholder's rules the server's list did not hold, with their names.
     QList<QPair<int, QString>> m_unlisted;
