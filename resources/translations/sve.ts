@@ -1857,7 +1857,7 @@
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_dup_notice</source>
-        <translation type="unfinished">Cardholders already on the server are skipped; only new ones are imported.</translation>
+        <translation type="unfinished">Some card numbers or names are duplicated or already exist in Tarnwatch. Cancel to edit the conflicting data, or choose &quot;Replace existing cardholders&quot; or &quot;Ignore new cardholders&quot;.</translation>
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_tip</source>
