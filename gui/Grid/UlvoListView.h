@@ -46,6 +46,17 @@ public:
     void SetExpandKeyRole(int role) { m_nExpandKeyRole = role; }
     void SaveExpandStates();
     void RestoreExpandStates();
+    // A row to hold in place across a reload that inserts rows above it: the row under the
+    // pointer while the pointer is over the list, else, once the list is scrolled, its first
+    // visible row. None at the top of the list with the pointer away, where new rows show.
+    struct RowAnchor
+    {
+        QVariant key;
+        int top = 0;
+    };
+    RowAnchor TakeRowAnchor(int keyRole) const;
+    // Scrolls so that the anchored row, found again by its key, lies where it was.
+    void RestoreRowAnchor(const RowAnchor& anchor, int keyRole);
     // Whether the event lies on the thumbnail (10, 10, 63 x 47) of the item under it.
     bool IsOnThumbnail(const QMouseEvent* event) const;
 
