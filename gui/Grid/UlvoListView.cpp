@@ -94,8 +94,10 @@ void UlvoListView::SetContextMenu(UlvoContextMenu* menu)
 
 void UlvoListView::AddContextMenuItem(int textId, QWidget* receiver)
 {
+    // The entry stands for the receiver's button: it shows only while that button is enabled,
+    // since its click reaches the receiver's clicked() whatever the button's state.
     if (m_pContextMenu && receiver)
-        m_pContextMenu->AddAction(textId, SIGNAL(clicked()), nullptr, receiver);
+        m_pContextMenu->AddAction(textId, SIGNAL(clicked()), receiver, receiver);
 }
 
 void UlvoListView::AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver)

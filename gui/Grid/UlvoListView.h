@@ -31,7 +31,8 @@ public:
 
     void SetContextMenu(UlvoContextMenu* menu);
     UlvoContextMenu* GetContextMenu() const;
-    // The item's click is re-emitted as the receiver's clicked() signal.
+    // The item's click is re-emitted as the receiver's clicked() signal; the item shows only
+    // while the receiver is enabled.
     void AddContextMenuItem(int textId, QWidget* receiver);
     void AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver);
     void AddContextMenuCallback(int textId, const char* member, std::function<void()> callback, QObject* receiver);
