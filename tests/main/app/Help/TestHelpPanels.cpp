@@ -1,4 +1,6 @@
 #include "lib/Json/JsonReader.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Help/HelpIndexPanel.h"
 #include "main/app/Help/HelpPageRules.h"
 #include "main/app/Help/HelpSearchPanel.h"
@@ -57,6 +59,8 @@ private slots:
     void searchPanelStates_data();
     void searchPanelStates();
     void searchRowsAndClick();
+    void searchHitsNameTheirApp_data();
+    void searchHitsNameTheirApp();
     void onlineSearchWithoutConnectionKeepsSearching();
     void styledBackground_data();
     void styledBackground();
@@ -247,6 +251,28 @@ void TestHelpPanels::searchRowsAndClick()
     QCOMPARE(clicked.at(0).at(0).toMap().value("id").toString(), QStringLiteral("b"));
     panel.ClearResults();
     QCOMPARE(model->rowCount(), 0);
+}
+
+void TestHelpPanels::searchHitsNameTheirApp_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("appType");
+    QTest::newRow("an app's page") << "ULVO.TQ.App.Camera.Instance" << 5;
+    QTest::newRow("a per-camera app's page") << "ULVO.TQ.App.Camera.PTZ.Application" << 5;
+    QTest::newRow("a page of the two-way audio app") << "ULVO.TQ.App.Camera.AudioOutput.Application" << 5;
+    QTest::newRow("the e-map viewer's page") << "ULVO.TQ.App.EmapViewer.Instance" << 6;
+    QTest::newRow("the snapshot editor's page") << "ULVO.TQ.App.SnapshotEditor.Application" << 7;
+    QTest::newRow("the door app's page") << "ULVO.TQ.App.AxisAcsCtrler.Instance" << 17;
+    QTest::newRow("a page of no app") << "Backup" << 0;
+    QTest::newRow("an app the client does not have") << "ULVO.TQ.App.Nobody.Instance" << 0;
+}
+
+void TestHelpPanels::searchHitsNameTheirApp()
+{
+    QFETCH(QString, owner);
+    QFETCH(int, appType);
+    QCOMPARE(AppNameOfHelpOwner(owner),
+             appType > 0 ? GetTaskbarIconTooltip(appType) : TranslateTextKey("tq_common_status_unknown"));
 }
 
 void TestHelpPanels::onlineSearchWithoutConnectionKeepsSearching()
