@@ -65,6 +65,8 @@ QTreeWidgetItem* HelpIndexTreeWidget::BuildItem(const QVariantMap& node, bool on
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, ContentsTitle(node.value(QStringLiteral("text")).toString(), online));
+    // A title longer than the panel is drawn cut short: the whole of it shows under the pointer.
+    item->setToolTip(0, item->text(0));
     item->setData(0, NODE_ROLE, node);
     for (const QVariant& child : node.value(QStringLiteral("children")).toList())
         item->addChild(BuildItem(child.toMap(), online));

@@ -4,6 +4,8 @@
 #include "main/app/Help/HelpIndexPanel.h"
 #include "main/app/Help/HelpPageRules.h"
 #include "main/app/Help/HelpSearchPanel.h"
+#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/HelpPageInfo.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -11,6 +13,9 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimeLine>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
 #include <QtTest>
 
 namespace {
@@ -52,6 +57,7 @@ private slots:
     void focusTopicTakesSmallestId();
     void clicksOnSectionsAndPages();
     void titlesTranslatedOnlyOffline();
+    void appEntriesNamedAsTheMenuNamesThem();
     void contentsIcons();
     void dragWidthBounds_data();
     void dragWidthBounds();
@@ -136,6 +142,42 @@ void TestHelpPanels::titlesTranslatedOnlyOffline()
     QCOMPARE(panel.GetTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("helptoc:compatibility"));
     panel.SetTree(tree, false);
     QVERIFY(!panel.GetTree()->topLevelItem(0)->child(0)->text(0).contains(':'));
+}
+
+// The contents' entry of an app reads as the main menu and the task bar name that app ("IP
+// Camera", "Home Mode", "Client Management"), and every entry shows its whole title under the
+// pointer, where a long one is cut short in the panel.
+void TestHelpPanels::appEntriesNamedAsTheMenuNamesThem()
+{
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantList contents;
+    QVERIFY(ParseHelpToc(file.readAll(), false, contents));
+    HelpIndexPanel panel(nullptr);
+    panel.SetTree(contents, false);
+    static const QRegularExpression appPage(QStringLiteral("^ULVO\\.TQ\\.App\\.(\\w+)\\.Instance$"));
+    QStringList differing;
+    int apps = 0;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        if (item->toolTip(0) != item->text(0))
+            differing << QStringLiteral("%1 (tool tip: %2)").arg(item->text(0), item->toolTip(0));
+        const QRegularExpressionMatch match =
+            appPage.match(item->data(0, HelpIndexTreeWidget::NODE_ROLE).toMap().value(QStringLiteral("id")).toString());
+        // The desktop's own entry (the options window's id) is the desktop, not an app of the menu.
+        const int type = match.hasMatch() ? AppStringToType(match.captured(1).toStdString()) : 0;
+        if (type > 0 && type != 28) {
+            ++apps;
+            if (item->text(0) != GetTaskbarIconTooltip(type))
+                differing << QStringLiteral("%1 (menu: %2)").arg(item->text(0), GetTaskbarIconTooltip(type));
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < panel.GetTree()->topLevelItemCount(); ++i)
+        walk(panel.GetTree()->topLevelItem(i));
+    QVERIFY(apps > 20);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
 }
 
 void TestHelpPanels::contentsIcons()
