@@ -58,6 +58,7 @@ private slots:
     void clicksOnSectionsAndPages();
     void titlesTranslatedOnlyOffline();
     void appEntriesNamedAsTheMenuNamesThem();
+    void openedPageIsMarked();
     void contentsIcons();
     void dragWidthBounds_data();
     void dragWidthBounds();
@@ -178,6 +179,30 @@ void TestHelpPanels::appEntriesNamedAsTheMenuNamesThem()
         walk(panel.GetTree()->topLevelItem(i));
     QVERIFY(apps > 20);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
+}
+
+// The entry of the page the help opened on is drawn marked.
+void TestHelpPanels::openedPageIsMarked()
+{
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantList contents;
+    QVERIFY(ParseHelpToc(file.readAll(), false, contents));
+    HelpIndexPanel panel(nullptr);
+    panel.resize(260, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.SetTree(contents, false);
+    panel.SelectItem(QStringLiteral("ULVO.TQ.App.IOModule.Instance"));
+    HelpIndexTreeWidget* tree = panel.GetTree();
+    QCOMPARE(tree->selectedItems().size(), 1);
+    const QRect row = tree->visualItemRect(tree->selectedItems().first());
+    QVERIFY(row.isValid());
+    const QImage shot = tree->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(row.right() - 4, row.center().y()), QColor("#D5E5EE"));
+    // The row above it is not marked.
+    QCOMPARE(shot.pixelColor(row.right() - 4, row.top() - row.height() / 2), QColor(Qt::white));
 }
 
 void TestHelpPanels::contentsIcons()
