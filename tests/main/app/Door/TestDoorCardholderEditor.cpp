@@ -2,6 +2,7 @@
 // rules it keeps when their list fails, and the server's refusals.
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Tab/UlvoTabWidget.h"

@@ -1,4 +1,5 @@
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/System/NetInterfaceInfo.h"
