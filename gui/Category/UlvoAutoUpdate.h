@@ -28,6 +28,7 @@ public:
 
     bool IsAllComponentsExist() const;
     bool IsRunning() const { return m_blRunning; }
+    bool IsWebSocketMode() const { return m_blWebSocketMode; }
     int GetAuActionTimestamp() const { return m_nAuActionTimestamp; }
     int GetRequestId() const { return m_nRequestId; }
     QTimer* GetTimer() { return &m_timer; }

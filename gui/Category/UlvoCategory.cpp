@@ -546,15 +546,25 @@ void UlvoCategory::EnableAutoUpdate(UlvoAutoUpdateDelegate* updateDelegate, bool
         ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "The store is null");
         return;
     }
-    connect(m_store.data(), &UlvoWebApiStore::SigLoad, m_pAutoUpdate,
-            [this]() { m_pAutoUpdate->SlotStartAutoUpdate(); });
-    connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, m_pAutoUpdate, &UlvoAutoUpdate::SlotStopAutoUpdate);
-    connect(this, &UlvoCategory::SigBeforeLoad, m_pAutoUpdate, &UlvoAutoUpdate::SlotStopAutoUpdate);
+    // A poll asks for the changes since the list shown: it runs from a load on to the start of
+    // the next one. Before the first load there is nothing to bring up to date.
+    connect(m_store.data(), &UlvoWebApiStore::SigLoad, m_pAutoUpdate, [this]() {
+        m_blPollArmed = true;
+        m_pAutoUpdate->SlotStartAutoUpdate();
+    });
+    const auto disarm = [this]() {
+        m_blPollArmed = false;
+        m_pAutoUpdate->SlotStopAutoUpdate();
+    };
+    connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, m_pAutoUpdate, disarm);
+    connect(this, &UlvoCategory::SigBeforeLoad, m_pAutoUpdate, disarm);
+    // A load that found the rows unchanged keeps the list shown: it is as current as after a load.
+    connect(this, &UlvoCategory::SigStoreLoaded, m_pAutoUpdate, [this]() { m_blPollArmed = true; });
 }
 
 void UlvoCategory::SlotAppShowEvent()
 {
-    if (m_pAutoUpdate)
+    if (m_pAutoUpdate && (m_blPollArmed || m_pAutoUpdate->IsWebSocketMode()))
         m_pAutoUpdate->SlotStartAutoUpdate(false);
 }
 

@@ -130,6 +130,8 @@ private:
     QPointer<QObject> m_pLockOwner;
     UlvoAutoUpdate* m_pAutoUpdate = nullptr;
     QString m_strKeyword;
+    // A list load has come since the last load began: the auto update may poll.
+    bool m_blPollArmed = false;
     bool m_blManualStoreLoad = false;
     bool m_blFirstLevel = false;
     bool m_blStoreLoading = false;

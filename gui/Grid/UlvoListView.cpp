@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoFloatScrollBar.h"
 
 #include <QMouseEvent>
+#include <QCursor>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -93,8 +94,10 @@ void UlvoListView::SetContextMenu(UlvoContextMenu* menu)
 
 void UlvoListView::AddContextMenuItem(int textId, QWidget* receiver)
 {
+    // The entry stands for the receiver's button: it shows only while that button is enabled,
+    // since its click reaches the receiver's clicked() whatever the button's state.
     if (m_pContextMenu && receiver)
-        m_pContextMenu->AddAction(textId, SIGNAL(clicked()), nullptr, receiver);
+        m_pContextMenu->AddAction(textId, SIGNAL(clicked()), receiver, receiver);
 }
 
 void UlvoListView::AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver)
@@ -125,6 +128,35 @@ void UlvoListView::RetranslateContextMenu()
 void UlvoListView::SlotCursorStyle(CURSOR_TYPE CursorType)
 {
     setCursor(GetAppCursor(CursorType));
+}
+
+UlvoListView::RowAnchor UlvoListView::TakeRowAnchor(int keyRole) const
+{
+    RowAnchor anchor;
+    const QPoint pointer = viewport()->mapFromGlobal(QCursor::pos());
+    QModelIndex row;
+    if (viewport()->isVisible() && viewport()->rect().contains(pointer))
+        row = indexAt(pointer);
+    else if (verticalScrollBar()->value() > 0)
+        row = indexAt(QPoint(1, 1));
+    if (row.isValid()) {
+        anchor.key = row.data(keyRole);
+        anchor.top = visualRect(row).top();
+    }
+    return anchor;
+}
+
+void UlvoListView::RestoreRowAnchor(const RowAnchor& anchor, int keyRole)
+{
+    if (!anchor.key.isValid() || !model())
+        return;
+    const QModelIndexList found = model()->match(model()->index(0, 0), keyRole, anchor.key, 1, Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    // The new rows are laid out before the row's place is read.
+    executeDelayedItemsLayout();
+    const int shift = visualRect(found.first()).top() - anchor.top;
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
 }
 
 bool UlvoListView::IsOnThumbnail(const QMouseEvent* event) const

@@ -31,7 +31,8 @@ public:
 
     void SetContextMenu(UlvoContextMenu* menu);
     UlvoContextMenu* GetContextMenu() const;
-    // The item's click is re-emitted as the receiver's clicked() signal.
+    // The item's click is re-emitted as the receiver's clicked() signal; the item shows only
+    // while the receiver is enabled.
     void AddContextMenuItem(int textId, QWidget* receiver);
     void AddContextMenuAction(int textId, const char* member, QWidget* data, QObject* receiver);
     void AddContextMenuCallback(int textId, const char* member, std::function<void()> callback, QObject* receiver);
@@ -46,6 +47,17 @@ public:
     void SetExpandKeyRole(int role) { m_nExpandKeyRole = role; }
     void SaveExpandStates();
     void RestoreExpandStates();
+    // A row to hold in place across a reload that inserts rows above it: the row under the
+    // pointer while the pointer is over the list, else, once the list is scrolled, its first
+    // visible row. None at the top of the list with the pointer away, where new rows show.
+    struct RowAnchor
+    {
+        QVariant key;
+        int top = 0;
+    };
+    RowAnchor TakeRowAnchor(int keyRole) const;
+    // Scrolls so that the anchored row, found again by its key, lies where it was.
+    void RestoreRowAnchor(const RowAnchor& anchor, int keyRole);
     // Whether the event lies on the thumbnail (10, 10, 63 x 47) of the item under it.
     bool IsOnThumbnail(const QMouseEvent* event) const;
 

@@ -63,6 +63,7 @@ void UlvoPhotoWidget::Refresh()
         break;
     }
     update();
+    emit SigPhotoShown(HasPhoto());
 }
 
 QPixmap UlvoPhotoWidget::GetLocalPhotoPixmap() const
@@ -156,6 +157,7 @@ bool UlvoPhotoWidget::LoadFile(const QString& path)
     m_Pixmap = loaded;
     m_Current = PhotoState(2, path, 0);
     update();
+    emit SigPhotoShown(true);
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
     // The picture read when the current local file was dropped; null for other photos.
     QPixmap GetLocalPhotoPixmap() const;
     bool IsPhotoRemoved() const;
+    // A photo, not the default image, is shown.
+    bool HasPhoto() const { return m_Current.kind != kDefaultState.kind; }
     bool IsNewLocalPhoto();
 
     void ResetToDefault() override;
@@ -59,6 +61,10 @@ public:
     QPixmap GetShownPixmap() const { return m_Pixmap; }
     UserPhotoManager* GetPhotoManager() const { return m_pPhotoManager; }
     DragTargetMask* GetDropMask() const { return m_pDropMask; }
+
+signals:
+    // What is shown changed: a photo (true) or the default image.
+    void SigPhotoShown(bool photo);
 
 public slots:
     void Refresh();

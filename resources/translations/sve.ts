@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>action_rule_history_clear_warning</source>
-        <translation type="unfinished">History clear warning</translation>
+        <translation type="unfinished">Are you sure you want to clear the action rule history?</translation>
     </message>
     <message>
         <source>action_rule_history_log_rotate</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>action_rule_remind_disable_reason</source>
-        <translation type="unfinished">Remind disable reason</translation>
+        <translation type="unfinished">The action rule was disabled because a device it uses is disabled or was deleted.</translation>
     </message>
     <message>
         <source>action_rule_return_position</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>action_rule_rule_del_warning</source>
-        <translation type="unfinished">Rule delete warning</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected action rule(s)?</translation>
     </message>
     <message>
         <source>action_rule_rule_event_error</source>
@@ -681,7 +681,7 @@
     </message>
     <message>
         <source>addons_confirm_disable_local_display_2</source>
-        <translation type="unfinished">Confirm disable local display 2</translation>
+        <translation type="unfinished">Local Display will stop showing video on the server's monitor. Do you want to continue?</translation>
     </message>
     <message>
         <source>addons_desc_access_controller</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message>
         <source>audio_pattern_del_pattern_warning</source>
-        <translation type="unfinished">Delete pattern warning</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected audio pattern(s)?</translation>
     </message>
     <message>
         <source>audio_pattern_duration</source>
@@ -1329,19 +1329,19 @@
     </message>
     <message>
         <source>axis_access_controller_acknowledge_all</source>
-        <translation type="unfinished">Acknowledge all</translation>
+        <translation type="unfinished">Acknowledge all items</translation>
     </message>
     <message>
         <source>axis_access_controller_acknowledge_category</source>
-        <translation type="unfinished">Acknowledge category</translation>
+        <translation type="unfinished">Acknowledge all items in this category</translation>
     </message>
     <message>
         <source>axis_access_controller_acknowledge_filtered</source>
-        <translation type="unfinished">Acknowledge filtered</translation>
+        <translation type="unfinished">Acknowledge all filtered items</translation>
     </message>
     <message>
         <source>axis_access_controller_acknowledge_filtered_category</source>
-        <translation type="unfinished">Acknowledge filtered category</translation>
+        <translation type="unfinished">Acknowledge all filtered items in this category</translation>
     </message>
     <message>
         <source>axis_access_controller_acspoint</source>
@@ -1857,7 +1857,7 @@
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_dup_notice</source>
-        <translation type="unfinished">Cardholders already on the server are skipped; only new ones are imported.</translation>
+        <translation type="unfinished">Some card numbers or names are duplicated or already exist in Tarnwatch. Cancel to edit the conflicting data, or choose &quot;Replace existing cardholders&quot; or &quot;Ignore new cardholders&quot;.</translation>
     </message>
     <message>
         <source>axis_access_controller_import_cardholder_tip</source>
@@ -2413,7 +2413,7 @@
     </message>
     <message>
         <source>camera_alert_camera_setting_error</source>
-        <translation type="unfinished">Camera setting error</translation>
+        <translation type="unfinished">The camera settings could not be applied. Please check them and try again.</translation>
     </message>
     <message>
         <source>camera_alert_channel_change</source>
@@ -2501,7 +2501,7 @@
     </message>
     <message>
         <source>camera_apply_camera_confirm</source>
-        <translation type="unfinished">Apply camera confirm</translation>
+        <translation type="unfinished">The settings will be applied to the selected cameras. Do you want to continue?</translation>
     </message>
     <message>
         <source>camera_apply_on_migrating_cam_warn</source>
@@ -2537,7 +2537,7 @@
     </message>
     <message>
         <source>camera_auto_pan_init_pos</source>
-        <translation type="unfinished">Auto pan init POS</translation>
+        <translation type="unfinished">Initial Position of Auto Pan</translation>
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time</source>
@@ -3361,7 +3361,7 @@
     </message>
     <message>
         <source>camera_camera_patrol_confirm_delete</source>
-        <translation type="unfinished">Patrol confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected patrol(s)?</translation>
     </message>
     <message>
         <source>camera_camera_patrol_preset_confirm_delete</source>
@@ -3405,7 +3405,7 @@
     </message>
     <message>
         <source>camera_camera_preset_num_remind</source>
-        <translation type="unfinished">Preset number remind</translation>
+        <translation type="unfinished">The number of presets that the camera supports has been reached.</translation>
     </message>
     <message>
         <source>camera_camera_preview</source>
@@ -3621,15 +3621,15 @@
     </message>
     <message>
         <source>camera_confirm_device_setting</source>
-        <translation type="unfinished">Device setting</translation>
+        <translation type="unfinished">The camera keeps the settings made on the device itself; Tarnwatch does not change them.</translation>
     </message>
     <message>
         <source>camera_confirm_empty_account</source>
-        <translation type="unfinished">Empty account</translation>
+        <translation type="unfinished">The user name or password is empty. Do you want to continue?</translation>
     </message>
     <message>
         <source>camera_confirm_enablecamera</source>
-        <translation type="unfinished">Enable camera</translation>
+        <translation type="unfinished">Do you want to enable the camera now?</translation>
     </message>
     <message>
         <source>camera_confirm_repeat_cam_ipport_edit</source>
@@ -3637,7 +3637,7 @@
     </message>
     <message>
         <source>camera_confirm_setupcamera</source>
-        <translation type="unfinished">Set up camera</translation>
+        <translation type="unfinished">Do you want to set up the camera now?</translation>
     </message>
     <message>
         <source>camera_conflict_mnttype</source>
@@ -4085,7 +4085,7 @@
     </message>
     <message>
         <source>camera_init_pos</source>
-        <translation type="unfinished">Init POS</translation>
+        <translation type="unfinished">Initial position</translation>
     </message>
     <message>
         <source>camera_intercom_acs_log</source>
@@ -4853,7 +4853,7 @@
     </message>
     <message>
         <source>common_conn_test_error</source>
-        <translation type="unfinished">Connection test error</translation>
+        <translation type="unfinished">The connection test failed.</translation>
     </message>
     <message>
         <source>common_description</source>
@@ -5209,7 +5209,7 @@
     </message>
     <message>
         <source>rigbook_warring_restart</source>
-        <translation type="unfinished">Warning restart</translation>
+        <translation type="unfinished">The server needs to restart to apply the change.</translation>
     </message>
     <message>
         <source>digital_output_alert_current_state_unsupport</source>
@@ -5693,7 +5693,7 @@
     </message>
     <message>
         <source>event_achieving_export_confirm_del</source>
-        <translation type="unfinished">Confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected export task(s)?</translation>
     </message>
     <message>
         <source>event_achieving_export_del_file</source>
@@ -5793,7 +5793,7 @@
     </message>
     <message>
         <source>event_achieving_mount_confirm_del</source>
-        <translation type="unfinished">Confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected mounted archive(s)?</translation>
     </message>
     <message>
         <source>event_achieving_mount_description</source>
@@ -6321,11 +6321,11 @@
     </message>
     <message>
         <source>event_event_del_all_confirm_msg</source>
-        <translation type="unfinished">Delete all confirm</translation>
+        <translation type="unfinished">Are you sure you want to delete all recordings?</translation>
     </message>
     <message>
         <source>event_event_del_all_warning</source>
-        <translation type="unfinished">Delete all warning</translation>
+        <translation type="unfinished">All recordings, except locked ones, will be deleted. Do you want to continue?</translation>
     </message>
     <message>
         <source>event_event_del_progress_prefix</source>
@@ -6333,7 +6333,7 @@
     </message>
     <message>
         <source>event_event_del_warning</source>
-        <translation type="unfinished">Delete warning</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected recording(s)?</translation>
     </message>
     <message>
         <source>event_event_detail</source>
@@ -6493,7 +6493,7 @@
     </message>
     <message>
         <source>event_event_time_range_error</source>
-        <translation type="unfinished">Time range error</translation>
+        <translation type="unfinished">The end time must be later than the start time.</translation>
     </message>
     <message>
         <source>event_event_time_to</source>
@@ -7105,7 +7105,7 @@
     </message>
     <message>
         <source>failover_switch_failover_mode_warning</source>
-        <translation type="unfinished">Switch failover mode warning</translation>
+        <translation type="unfinished">Switching the failover mode stops the failover settings in use. Do you want to continue?</translation>
     </message>
     <message>
         <source>failover_sync_recording</source>
@@ -7201,7 +7201,7 @@
     </message>
     <message>
         <source>fisheye_region_confirm_delete</source>
-        <translation type="unfinished">Region confirm delete</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected region(s)?</translation>
     </message>
     <message>
         <source>fisheye_triple_view</source>
@@ -7253,7 +7253,7 @@
     </message>
     <message>
         <source>guard_guard_preset_limit_remind</source>
-        <translation type="unfinished">Preset limit remind</translation>
+        <translation type="unfinished">No more presets can be added to the camera guard.</translation>
     </message>
     <message>
         <source>guard_guard_preset_select_add_new</source>
@@ -7465,15 +7465,15 @@
     </message>
     <message>
         <source>helptoc_access_controller_advanced</source>
-        <translation type="unfinished">Access controller advanced</translation>
+        <translation type="unfinished">Advanced</translation>
     </message>
     <message>
         <source>helptoc_access_controller_list</source>
-        <translation type="unfinished">Access controller list</translation>
+        <translation type="unfinished">Controllers</translation>
     </message>
     <message>
         <source>helptoc_access_controller_logcenter</source>
-        <translation type="unfinished">Access controller log center</translation>
+        <translation type="unfinished">Log Center</translation>
     </message>
     <message>
         <source>helptoc_access_rule</source>
@@ -7485,7 +7485,7 @@
     </message>
     <message>
         <source>helptoc_action_rule</source>
-        <translation type="unfinished">Action rule</translation>
+        <translation type="unfinished">Action Rule</translation>
     </message>
     <message>
         <source>helptoc_action_rule_list</source>
@@ -7501,7 +7501,7 @@
     </message>
     <message>
         <source>helptoc_advanced_tab_addons</source>
-        <translation type="unfinished">Advanced tab add-ons</translation>
+        <translation type="unfinished">Add-ons</translation>
     </message>
     <message>
         <source>helptoc_alert_history</source>
@@ -7529,15 +7529,15 @@
     </message>
     <message>
         <source>helptoc_audio_pattern</source>
-        <translation type="unfinished">Audio pattern</translation>
+        <translation type="unfinished">Audio Pattern</translation>
     </message>
     <message>
         <source>helptoc_axis_access_controller</source>
-        <translation type="unfinished">AXIS access controller</translation>
+        <translation type="unfinished">Axis Door Controller</translation>
     </message>
     <message>
         <source>helptoc_backup_and_restore</source>
-        <translation type="unfinished">Backup and restore</translation>
+        <translation type="unfinished">Backup and Restore</translation>
     </message>
     <message>
         <source>helptoc_camera_advanced</source>
@@ -7589,7 +7589,7 @@
     </message>
     <message>
         <source>helptoc_central_management</source>
-        <translation type="unfinished">Central management</translation>
+        <translation type="unfinished">CMS</translation>
     </message>
     <message>
         <source>helptoc_centralized</source>
@@ -7601,7 +7601,7 @@
     </message>
     <message>
         <source>helptoc_client_management</source>
-        <translation type="unfinished">Client management</translation>
+        <translation type="unfinished">Client Management</translation>
     </message>
     <message>
         <source>helptoc_cms_advanced</source>
@@ -7613,11 +7613,11 @@
     </message>
     <message>
         <source>helptoc_common_download</source>
-        <translation type="unfinished">Common download</translation>
+        <translation type="unfinished">Download</translation>
     </message>
     <message>
         <source>helptoc_common_iomodule</source>
-        <translation type="unfinished">Common I/O module</translation>
+        <translation type="unfinished">I/O Module</translation>
     </message>
     <message>
         <source>helptoc_compatibility</source>
@@ -7633,7 +7633,7 @@
     </message>
     <message>
         <source>helptoc_connected_clients</source>
-        <translation type="unfinished">Connected clients</translation>
+        <translation type="unfinished">Connected Clients</translation>
     </message>
     <message>
         <source>helptoc_desktop</source>
@@ -7645,7 +7645,7 @@
     </message>
     <message>
         <source>helptoc_device_info</source>
-        <translation type="unfinished">Device information</translation>
+        <translation type="unfinished">Device Information</translation>
     </message>
     <message>
         <source>helptoc_rigbook</source>
@@ -7657,7 +7657,7 @@
     </message>
     <message>
         <source>helptoc_digital_output</source>
-        <translation type="unfinished">Digital output</translation>
+        <translation type="unfinished">Digital Output</translation>
     </message>
     <message>
         <source>helptoc_edge_recording</source>
@@ -7673,19 +7673,19 @@
     </message>
     <message>
         <source>helptoc_edit_fisheye_dewarping</source>
-        <translation type="unfinished">Edit fisheye dewarping</translation>
+        <translation type="unfinished">Fisheye Dewarping</translation>
     </message>
     <message>
         <source>helptoc_edit_intercom</source>
-        <translation type="unfinished">Edit intercom</translation>
+        <translation type="unfinished">Intercom</translation>
     </message>
     <message>
         <source>helptoc_edit_optimization</source>
-        <translation type="unfinished">Edit optimization</translation>
+        <translation type="unfinished">Optimization</translation>
     </message>
     <message>
         <source>helptoc_edit_ptz_control</source>
-        <translation type="unfinished">Edit PTZ control</translation>
+        <translation type="unfinished">PTZ Control</translation>
     </message>
     <message>
         <source>helptoc_email_notification</source>
@@ -7693,15 +7693,15 @@
     </message>
     <message>
         <source>helptoc_emap</source>
-        <translation type="unfinished">E-map</translation>
+        <translation type="unfinished">E-Map</translation>
     </message>
     <message>
         <source>helptoc_emap_list</source>
-        <translation type="unfinished">E-map list</translation>
+        <translation type="unfinished">E-Map List</translation>
     </message>
     <message>
         <source>helptoc_emap_viewer</source>
-        <translation type="unfinished">E-map viewer</translation>
+        <translation type="unfinished">E-Map Viewer</translation>
     </message>
     <message>
         <source>helptoc_event</source>
@@ -7733,7 +7733,7 @@
     </message>
     <message>
         <source>helptoc_home_mode</source>
-        <translation type="unfinished">Home mode</translation>
+        <translation type="unfinished">Home Mode</translation>
     </message>
     <message>
         <source>helptoc_intercom_access_log</source>
@@ -7745,11 +7745,11 @@
     </message>
     <message>
         <source>helptoc_ip_camera</source>
-        <translation type="unfinished">IP camera</translation>
+        <translation type="unfinished">IP Camera</translation>
     </message>
     <message>
         <source>helptoc_joystick</source>
-        <translation type="unfinished">Joystick</translation>
+        <translation type="unfinished">Joystick control</translation>
     </message>
     <message>
         <source>helptoc_live_view</source>
@@ -7757,19 +7757,19 @@
     </message>
     <message>
         <source>helptoc_liveview_analytics</source>
-        <translation type="unfinished">Live view analytics</translation>
+        <translation type="unfinished">Live View Analytics</translation>
     </message>
     <message>
         <source>helptoc_liveview_analytics_setting</source>
-        <translation type="unfinished">Live view analytics setting</translation>
+        <translation type="unfinished">Video Analytics</translation>
     </message>
     <message>
         <source>helptoc_liveview_settings</source>
-        <translation type="unfinished">Live view settings</translation>
+        <translation type="unfinished">Live View Settings</translation>
     </message>
     <message>
         <source>helptoc_local_display</source>
-        <translation type="unfinished">Local display</translation>
+        <translation type="unfinished">Local Display</translation>
     </message>
     <message>
         <source>helptoc_log</source>
@@ -7821,7 +7821,7 @@
     </message>
     <message>
         <source>helptoc_options_account</source>
-        <translation type="unfinished">Options account</translation>
+        <translation type="unfinished">Account</translation>
     </message>
     <message>
         <source>helptoc_options_advanced</source>
@@ -7833,7 +7833,7 @@
     </message>
     <message>
         <source>helptoc_options_others</source>
-        <translation type="unfinished">Options others</translation>
+        <translation type="unfinished">Others</translation>
     </message>
     <message>
         <source>helptoc_pir</source>
@@ -7845,7 +7845,7 @@
     </message>
     <message>
         <source>helptoc_privilege_profile</source>
-        <translation type="unfinished">Privilege profile</translation>
+        <translation type="unfinished">Privilege Profile</translation>
     </message>
     <message>
         <source>helptoc_ptz_advanced</source>
@@ -7861,7 +7861,7 @@
     </message>
     <message>
         <source>helptoc_recording_advanced</source>
-        <translation type="unfinished">Recording advanced</translation>
+        <translation type="unfinished">Advanced Recording</translation>
     </message>
     <message>
         <source>helptoc_recording_list</source>
@@ -7909,15 +7909,15 @@
     </message>
     <message>
         <source>helptoc_snapshot_advanced</source>
-        <translation type="unfinished">Snapshot advanced</translation>
+        <translation type="unfinished">Advanced</translation>
     </message>
     <message>
         <source>helptoc_snapshot_editor</source>
-        <translation type="unfinished">Snapshot editor</translation>
+        <translation type="unfinished">Snapshot Editor</translation>
     </message>
     <message>
         <source>helptoc_snapshot_list</source>
-        <translation type="unfinished">Snapshot list</translation>
+        <translation type="unfinished">Snapshot List</translation>
     </message>
     <message>
         <source>helptoc_tq_help_description</source>
@@ -7929,7 +7929,7 @@
     </message>
     <message>
         <source>helptoc_tarnwatch_desktop</source>
-        <translation type="unfinished">Tarnwatch desktop</translation>
+        <translation type="unfinished">Tarnwatch Desktop</translation>
     </message>
     <message>
         <source>helptoc_ulvomark_legal</source>
@@ -7937,7 +7937,7 @@
     </message>
     <message>
         <source>helptoc_system_setting</source>
-        <translation type="unfinished">System setting</translation>
+        <translation type="unfinished">System</translation>
     </message>
     <message>
         <source>helptoc_tampering</source>
@@ -7961,11 +7961,11 @@
     </message>
     <message>
         <source>helptoc_trigger_digital_input</source>
-        <translation type="unfinished">Trigger digital input</translation>
+        <translation type="unfinished">Digital Input</translation>
     </message>
     <message>
         <source>helptoc_two_way_audio</source>
-        <translation type="unfinished">Two way audio</translation>
+        <translation type="unfinished">Two-Way Audio</translation>
     </message>
     <message>
         <source>helptoc_user</source>
@@ -7973,7 +7973,7 @@
     </message>
     <message>
         <source>helptoc_user_list</source>
-        <translation type="unfinished">User list</translation>
+        <translation type="unfinished">User List</translation>
     </message>
     <message>
         <source>helptoc_user_setting</source>
@@ -8797,15 +8797,15 @@
     </message>
     <message>
         <source>liveview_analytics_history_clear_all_confirm_msg</source>
-        <translation type="unfinished">History clear all confirm</translation>
+        <translation type="unfinished">Are you sure you want to clear all the analytics history?</translation>
     </message>
     <message>
         <source>liveview_analytics_history_clear_confirm</source>
-        <translation type="unfinished">History clear confirm</translation>
+        <translation type="unfinished">Are you sure you want to clear the analytics history?</translation>
     </message>
     <message>
         <source>liveview_analytics_history_clear_filtered_confirm</source>
-        <translation type="unfinished">History clear filtered confirm</translation>
+        <translation type="unfinished">Are you sure you want to clear the filtered analytics history?</translation>
     </message>
     <message>
         <source>liveview_analytics_history_empty_hint</source>
@@ -8949,7 +8949,7 @@
     </message>
     <message>
         <source>liveview_liveview_alert_layout_load_error</source>
-        <translation type="unfinished">Load error</translation>
+        <translation type="unfinished">The alert layout could not be loaded.</translation>
     </message>
     <message>
         <source>liveview_liveview_alert_layout_name_empty</source>
@@ -8981,11 +8981,11 @@
     </message>
     <message>
         <source>liveview_liveview_confirm_layout_delete</source>
-        <translation type="unfinished">Confirm layout delete</translation>
+        <translation type="unfinished">Are you sure you want to delete this layout?</translation>
     </message>
     <message>
         <source>liveview_liveview_confirm_layout_save</source>
-        <translation type="unfinished">Confirm layout save</translation>
+        <translation type="unfinished">The layout has been changed. Do you want to save it?</translation>
     </message>
     <message>
         <source>liveview_liveview_digital_zoom_in</source>
@@ -9325,15 +9325,15 @@
     </message>
     <message>
         <source>localdisplay_confirm_check</source>
-        <translation type="unfinished">Confirm check</translation>
+        <translation type="unfinished">Please check the settings before you continue.</translation>
     </message>
     <message>
         <source>localdisplay_confirm_desc</source>
-        <translation type="unfinished">Confirm</translation>
+        <translation type="unfinished">Please confirm the following before you continue.</translation>
     </message>
     <message>
         <source>localdisplay_confirm_install</source>
-        <translation type="unfinished">Confirm install</translation>
+        <translation type="unfinished">Do you want to install Local Display now?</translation>
     </message>
     <message>
         <source>localdisplay_description</source>
@@ -9361,15 +9361,15 @@
     </message>
     <message>
         <source>localdisplay_hollex_blocking_tasks_warning</source>
-        <translation type="unfinished">Hollex blocking tasks warning</translation>
+        <translation type="unfinished">Tasks that are running on the server stop it from restarting.</translation>
     </message>
     <message>
         <source>localdisplay_hollex_running_tasks_confirm_reboot</source>
-        <translation type="unfinished">Hollex running tasks confirm reboot</translation>
+        <translation type="unfinished">Tasks are running on the server. Restarting it will stop them. Do you want to continue?</translation>
     </message>
     <message>
         <source>localdisplay_hollex_running_tasks_confirm_shutdown</source>
-        <translation type="unfinished">Hollex running tasks confirm shutdown</translation>
+        <translation type="unfinished">Tasks are running on the server. Shutting it down will stop them. Do you want to continue?</translation>
     </message>
     <message>
         <source>localdisplay_hollex_running_tasks_note</source>
@@ -9417,7 +9417,7 @@
     </message>
     <message>
         <source>localdisplay_firmware_restart_confirm</source>
-        <translation type="unfinished">Firmware restart confirm</translation>
+        <translation type="unfinished">The server will restart to apply the firmware. Do you want to continue?</translation>
     </message>
     <message>
         <source>localdisplay_format_sys</source>
@@ -9601,7 +9601,7 @@
     </message>
     <message>
         <source>localdisplay_passwd_confirm</source>
-        <translation type="unfinished">Password confirm</translation>
+        <translation type="unfinished">Confirm password</translation>
     </message>
     <message>
         <source>localdisplay_passwd_create</source>
@@ -9641,7 +9641,7 @@
     </message>
     <message>
         <source>localdisplay_restart_confirm</source>
-        <translation type="unfinished">Restart confirm</translation>
+        <translation type="unfinished">Are you sure you want to restart?</translation>
     </message>
     <message>
         <source>localdisplay_screen_position</source>
@@ -9989,7 +9989,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_stream_error</source>
-        <translation type="unfinished">Camera connection stream error</translation>
+        <translation type="unfinished">The camera's stream could not be received.</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_unauthorized</source>
@@ -10037,7 +10037,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_image_reso_error</source>
-        <translation type="unfinished">Camera image reso error</translation>
+        <translation type="unfinished">The camera's image resolution is not supported.</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_restart</source>
@@ -10953,7 +10953,7 @@
     </message>
     <message>
         <source>options_disable_logout_confirm</source>
-        <translation type="unfinished">Disable logout confirm</translation>
+        <translation type="unfinished">Are you sure you want to turn off the automatic logout?</translation>
     </message>
     <message>
         <source>options_display_time_from</source>
@@ -11089,7 +11089,7 @@
     </message>
     <message>
         <source>options_time_setting_refresh_confirm</source>
-        <translation type="unfinished">Time setting refresh confirm</translation>
+        <translation type="unfinished">The time setting has been changed. Windows will be refreshed to show the new times. Do you want to continue?</translation>
     </message>
     <message>
         <source>options_timeout_field</source>
@@ -11273,15 +11273,15 @@
     </message>
     <message>
         <source>share_folder_del_share_check_confirm</source>
-        <translation type="unfinished">Delete share check confirm</translation>
+        <translation type="unfinished">I understand that the data in the shared folder will be deleted.</translation>
     </message>
     <message>
         <source>share_folder_del_share_confirm</source>
-        <translation type="unfinished">Delete share confirm</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected shared folder(s)?</translation>
     </message>
     <message>
         <source>share_folder_del_share_confirm_note</source>
-        <translation type="unfinished">Delete share confirm</translation>
+        <translation type="unfinished">All data in the shared folder will be deleted and cannot be restored.</translation>
     </message>
     <message>
         <source>share_folder_disconnect_fail</source>
@@ -11497,7 +11497,7 @@
     </message>
     <message>
         <source>share_folder_share_encryption_encrypt_confirm</source>
-        <translation type="unfinished">Encrypt confirm</translation>
+        <translation type="unfinished">Are you sure you want to encrypt this shared folder?</translation>
     </message>
     <message>
         <source>share_folder_share_encryption_exportkey</source>
@@ -11513,7 +11513,7 @@
     </message>
     <message>
         <source>share_folder_share_encryption_key_confirm</source>
-        <translation type="unfinished">Key confirm</translation>
+        <translation type="unfinished">Confirm encryption key</translation>
     </message>
     <message>
         <source>share_folder_share_encryption_keyinput</source>
@@ -11637,7 +11637,7 @@
     </message>
     <message>
         <source>smartsearch_confirm_search_next_day</source>
-        <translation type="unfinished">Confirm search next day</translation>
+        <translation type="unfinished">The end of the day has been reached. Do you want to search the next day?</translation>
     </message>
     <message>
         <source>smartsearch_continue_search</source>
@@ -11893,7 +11893,7 @@
     </message>
     <message>
         <source>snapshot_lock_warning</source>
-        <translation type="unfinished">Lock warning</translation>
+        <translation type="unfinished">Locked snapshots cannot be deleted.</translation>
     </message>
     <message>
         <source>snapshot_mask</source>
@@ -12041,7 +12041,7 @@
     </message>
     <message>
         <source>tq_centralized_clear_pairing_status_comfirm</source>
-        <translation type="unfinished">Clear pairing status confirm</translation>
+        <translation type="unfinished">Are you sure you want to clear the pairing status?</translation>
     </message>
     <message>
         <source>tq_centralized_click_disable_rec_server_msg</source>
@@ -12137,7 +12137,7 @@
     </message>
     <message>
         <source>tq_centralized_enable_samba_warning_when_search</source>
-        <translation type="unfinished">Enable samba warning when search</translation>
+        <translation type="unfinished">Please enable the Windows file service (SMB) to search for recording servers.</translation>
     </message>
     <message>
         <source>tq_centralized_enable_video_relay</source>
@@ -13517,7 +13517,7 @@
     </message>
     <message>
         <source>tq_common_confirm_device_eject</source>
-        <translation type="unfinished">Device eject</translation>
+        <translation type="unfinished">Are you sure you want to eject the device?</translation>
     </message>
     <message>
         <source>tq_common_confirm_lostchange</source>
@@ -13585,7 +13585,7 @@
     </message>
     <message>
         <source>tq_common_double_applet_warning</source>
-        <translation type="unfinished">Double applet warning</translation>
+        <translation type="unfinished">The applet is already open in another window.</translation>
     </message>
     <message>
         <source>tq_common_hb_model</source>
@@ -13797,7 +13797,7 @@
     </message>
     <message>
         <source>tq_common_java_runtime_object_error</source>
-        <translation type="unfinished">Java runtime object error</translation>
+        <translation type="unfinished">The Java runtime could not be started.</translation>
     </message>
     <message>
         <source>tq_common_keyword</source>
@@ -14177,7 +14177,7 @@
     </message>
     <message>
         <source>tq_common_refresh_confirm</source>
-        <translation type="unfinished">Refresh confirm</translation>
+        <translation type="unfinished">The page will be refreshed. Do you want to continue?</translation>
     </message>
     <message>
         <source>tq_common_reinstall_activeX_suggestion</source>
@@ -14633,7 +14633,7 @@
     </message>
     <message>
         <source>tq_filter_connection_resume</source>
-        <translation type="unfinished">Connection resume</translation>
+        <translation type="unfinished">Connection resumed</translation>
     </message>
     <message>
         <source>tq_filter_del_camera</source>
@@ -14733,7 +14733,7 @@
     </message>
     <message>
         <source>tq_generic_setting_auth_key_confirm</source>
-        <translation type="unfinished">Authentication key confirm</translation>
+        <translation type="unfinished">Confirm authentication key</translation>
     </message>
     <message>
         <source>tq_generic_setting_auto_del_unrecog_cam</source>
@@ -15281,7 +15281,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_conn_stream_error</source>
-        <translation type="unfinished">Camera connection stream error</translation>
+        <translation type="unfinished">The camera's stream could not be received.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_conn_unauthorized</source>
@@ -15333,7 +15333,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_image_reso_error</source>
-        <translation type="unfinished">Camera image reso error</translation>
+        <translation type="unfinished">The camera's image resolution is not supported.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_restart</source>
@@ -16237,7 +16237,7 @@
     </message>
     <message>
         <source>tq_mail_fail_to_confirm_password</source>
-        <translation type="unfinished">Fail to confirm password</translation>
+        <translation type="unfinished">The passwords do not match.</translation>
     </message>
     <message>
         <source>tq_mail_has_no_sys_mail</source>
@@ -16449,7 +16449,7 @@
     </message>
     <message>
         <source>tq_notification_confirm_go_set_page</source>
-        <translation type="unfinished">Confirm go set page</translation>
+        <translation type="unfinished">Do you want to go to the settings page?</translation>
     </message>
     <message>
         <source>tq_notification_controller_alarm_logged</source>
@@ -16705,7 +16705,7 @@
     </message>
     <message>
         <source>tq_notification_notification_valid_range_warning</source>
-        <translation type="unfinished">Valid range warning</translation>
+        <translation type="unfinished">Please enter a value in the valid range.</translation>
     </message>
     <message>
         <source>tq_notification_notification_variable</source>
@@ -16769,7 +16769,7 @@
     </message>
     <message>
         <source>tq_notification_remind_use_ferrowin</source>
-        <translation type="unfinished">Remind use Ferrowin</translation>
+        <translation type="unfinished">Please use Ferrowin to receive push notifications.</translation>
     </message>
     <message>
         <source>tq_notification_schedule_batch_edit</source>
@@ -17181,7 +17181,7 @@
     </message>
     <message>
         <source>tq_privilege_liveview_no_accessible_layout</source>
-        <translation type="unfinished">Live view no accessible layout</translation>
+        <translation type="unfinished">You have no access to any layout in Live View.</translation>
     </message>
     <message>
         <source>tq_privilege_lock_snapshots</source>
@@ -17313,7 +17313,7 @@
     </message>
     <message>
         <source>tq_privilege_preview_remind</source>
-        <translation type="unfinished">Preview remind</translation>
+        <translation type="unfinished">The preview shows what the user with this profile can see.</translation>
     </message>
     <message>
         <source>tq_privilege_priv_ptz_ctrl</source>
@@ -17341,7 +17341,7 @@
     </message>
     <message>
         <source>tq_privilege_privilege_confirm_modify</source>
-        <translation type="unfinished">Confirm modify</translation>
+        <translation type="unfinished">Are you sure you want to modify the privilege settings?</translation>
     </message>
     <message>
         <source>tq_privilege_privilege_manager</source>
@@ -17457,7 +17457,7 @@
     </message>
     <message>
         <source>tq_privilege_timeline_no_accessible_layout</source>
-        <translation type="unfinished">Timeline no accessible layout</translation>
+        <translation type="unfinished">You have no access to any layout in Timeline.</translation>
     </message>
     <message>
         <source>tq_privilege_tooltip_user</source>
@@ -17545,7 +17545,7 @@
     </message>
     <message>
         <source>tq_privilege_user_rm_home_warning</source>
-        <translation type="unfinished">Remove home warning</translation>
+        <translation type="unfinished">Removing the user also removes the user's home folder.</translation>
     </message>
     <message>
         <source>tq_privilege_users_not_exist</source>
@@ -17733,7 +17733,7 @@
     </message>
     <message>
         <source>tq_sms_confirm_delete_provider</source>
-        <translation type="unfinished">Confirm delete provider</translation>
+        <translation type="unfinished">Are you sure you want to delete the selected SMS provider(s)?</translation>
     </message>
     <message>
         <source>tq_sms_enter_nationcode</source>
@@ -17933,15 +17933,15 @@
     </message>
     <message>
         <source>system_confirm_disable_write_cache</source>
-        <translation type="unfinished">Confirm disable write cache</translation>
+        <translation type="unfinished">Are you sure you want to disable the write cache?</translation>
     </message>
     <message>
         <source>system_confirm_enable_write_cache</source>
-        <translation type="unfinished">Confirm enable write cache</translation>
+        <translation type="unfinished">Enabling the write cache may lose data at a power failure. Do you want to continue?</translation>
     </message>
     <message>
         <source>system_confirm_restart_tarn</source>
-        <translation type="unfinished">Confirm restart tarn</translation>
+        <translation type="unfinished">Tarnwatch will restart. Do you want to continue?</translation>
     </message>
     <message>
         <source>system_connect_new_ip</source>
@@ -18061,7 +18061,7 @@
     </message>
     <message>
         <source>system_hotkey_reboot_confirm</source>
-        <translation type="unfinished">Hotkey reboot confirm</translation>
+        <translation type="unfinished">Are you sure you want to restart the system?</translation>
     </message>
     <message>
         <source>system_if_bond</source>
@@ -18113,7 +18113,7 @@
     </message>
     <message>
         <source>system_ipv6_tunnel_warning</source>
-        <translation type="unfinished">IPv6 tunnel warning</translation>
+        <translation type="unfinished">An IPv6 tunnel may expose the server to the internet.</translation>
     </message>
     <message>
         <source>system_linkaggr_8023ad_error</source>
@@ -18201,7 +18201,7 @@
     </message>
     <message>
         <source>system_option_in_same_subnet_warn</source>
-        <translation type="unfinished">Option in same subnet warn</translation>
+        <translation type="unfinished">The network interfaces should not be in the same subnet.</translation>
     </message>
     <message>
         <source>system_over_temperature</source>
@@ -18249,7 +18249,7 @@
     </message>
     <message>
         <source>system_reboot_confirm</source>
-        <translation type="unfinished">Reboot confirm</translation>
+        <translation type="unfinished">Are you sure you want to restart the system?</translation>
     </message>
     <message>
         <source>system_reboot_msg</source>
@@ -18333,7 +18333,7 @@
     </message>
     <message>
         <source>system_update_confirm_upgrade</source>
-        <translation type="unfinished">Update confirm upgrade</translation>
+        <translation type="unfinished">Are you sure you want to update now?</translation>
     </message>
     <message>
         <source>system_uptime</source>
@@ -18505,7 +18505,7 @@
     </message>
     <message>
         <source>taskqueue_download_cfrm_remove</source>
-        <translation type="unfinished">Download confirm remove</translation>
+        <translation type="unfinished">Are you sure you want to remove the selected download(s)?</translation>
     </message>
     <message>
         <source>taskqueue_download_complete</source>
@@ -19517,11 +19517,11 @@
     </message>
     <message>
         <source>uicommon_reboot_warn</source>
-        <translation type="unfinished">Reboot warn</translation>
+        <translation type="unfinished">The system is restarting. Please wait.</translation>
     </message>
     <message>
         <source>uicommon_shutdown_warn</source>
-        <translation type="unfinished">Shutdown warn</translation>
+        <translation type="unfinished">The system is shutting down.</translation>
     </message>
     <message>
         <source>uicommon_system_poweroff</source>
@@ -19717,7 +19717,7 @@
     </message>
     <message>
         <source>video_analytics_invalid_stream_profile_warning</source>
-        <translation type="unfinished">Invalid stream profile warning</translation>
+        <translation type="unfinished">The stream profile is not valid for video analytics.</translation>
     </message>
     <message>
         <source>video_analytics_leave_region</source>
@@ -19793,7 +19793,7 @@
     </message>
     <message>
         <source>video_analytics_perf_drop_cause_overspec_iva_stream_warning</source>
-        <translation type="unfinished">Performance drop cause overspec video analytics stream warning</translation>
+        <translation type="unfinished">The video analytics stream exceeds what the server supports; the analytics may slow down.</translation>
     </message>
     <message>
         <source>video_analytics_report</source>
@@ -19937,7 +19937,7 @@
     </message>
     <message>
         <source>viewdeck_confirm_restart_tarn</source>
-        <translation type="unfinished">Confirm restart tarn</translation>
+        <translation type="unfinished">Tarnwatch will restart. Do you want to continue?</translation>
     </message>
     <message>
         <source>viewdeck_conn_err_msg</source>
@@ -20001,7 +20001,7 @@
     </message>
     <message>
         <source>viewdeck_download_warn</source>
-        <translation type="unfinished">Download warn</translation>
+        <translation type="unfinished">Do not disconnect the Viewdeck while the file downloads.</translation>
     </message>
     <message>
         <source>viewdeck_edit_liveview</source>
@@ -20117,7 +20117,7 @@
     </message>
     <message>
         <source>viewdeck_firmware_restart_confirm</source>
-        <translation type="unfinished">Firmware restart confirm</translation>
+        <translation type="unfinished">The Viewdeck will restart to apply the firmware. Do you want to continue?</translation>
     </message>
     <message>
         <source>viewdeck_firmware_upgrade_step1</source>
@@ -20409,7 +20409,7 @@
     </message>
     <message>
         <source>viewdeck_shutdown_warn</source>
-        <translation type="unfinished">Shutdown warn</translation>
+        <translation type="unfinished">The Viewdeck is shutting down.</translation>
     </message>
     <message>
         <source>viewdeck_shutting_down</source>
@@ -20685,7 +20685,7 @@
     </message>
     <message>
         <source>viewdeck_warning_plug_usb</source>
-        <translation type="unfinished">Warning plug USB</translation>
+        <translation type="unfinished">Please plug in a USB drive.</translation>
     </message>
     <message>
         <source>viewdeck_welcome_msg</source>
@@ -20801,7 +20801,7 @@
     </message>
     <message>
         <source>vtype_password_confirm_failed</source>
-        <translation type="unfinished">Password confirm failed</translation>
+        <translation type="unfinished">The passwords do not match.</translation>
     </message>
     <message>
         <source>watermark_LANG_CHS</source>

@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -23,6 +24,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace {
 QStandardItem* SessionCell(const QString& text)
@@ -49,7 +51,13 @@ QString FormatLoginTime(qint64 microseconds)
     qint64 seconds = microseconds / 1000000;
     if (microseconds < 0 && microseconds % 1000000 != 0)
         --seconds;
-    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    // Shown in the zone the user chose for every time of the client (the PC's or the server's).
+    const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    const TimeInfo* time = GlobalStore::GetTimeInfo();
+    if (time && seconds >= 0 && seconds < qint64(std::numeric_limits<uint>::max()))
+        return time->FormatTime(uint(seconds), format);
+    return QDateTime::fromSecsSinceEpoch(seconds, time ? time->GetDisplayZone() : TimeInfo::SystemZone())
+        .toString(format);
 }
 
 ClientListWidget::ClientListWidget(QWidget* parent) : QWidget(parent)

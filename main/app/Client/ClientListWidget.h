@@ -51,5 +51,6 @@ private:
     UlvoHintPanel* m_pHint;
 };
 
-// "yyyy/MM/dd hh:mm:ss" of a login time in microseconds since 1970 (whole seconds, rounded down).
+// "yyyy/MM/dd hh:mm:ss" of a login time in microseconds since 1970 (whole seconds, rounded down),
+// in the display time zone as every list shows its times.
 QString FormatLoginTime(qint64 microseconds);

@@ -65,6 +65,8 @@ QTreeWidgetItem* HelpIndexTreeWidget::BuildItem(const QVariantMap& node, bool on
 {
     auto* item = new QTreeWidgetItem;
     item->setText(0, ContentsTitle(node.value(QStringLiteral("text")).toString(), online));
+    // A title longer than the panel is drawn cut short: the whole of it shows under the pointer.
+    item->setToolTip(0, item->text(0));
     item->setData(0, NODE_ROLE, node);
     for (const QVariant& child : node.value(QStringLiteral("children")).toList())
         item->addChild(BuildItem(child.toMap(), online));
@@ -182,7 +184,11 @@ void HelpIndexTreeWidget::drawRow(QPainter* painter, const QStyleOptionViewItem&
     QRect row = option.rect;
     row.setLeft(0);
     row.setWidth(viewport()->width());
-    if (option.state & QStyle::State_Selected)
+    // The tree hands a row the state of the whole view: whether the row is selected is the
+    // selection model's to say, or the opened page would never show marked.
+    const bool selected =
+        (option.state & QStyle::State_Selected) || (selectionModel() && selectionModel()->isSelected(index));
+    if (selected)
         painter->fillRect(row, QColor(QStringLiteral("#D5E5EE")));
     else if (m_hovered.isValid() && index.row() == m_hovered.row() && index.parent() == m_hovered.parent())
         painter->fillRect(row, QColor(QStringLiteral("#DFEBF2")));

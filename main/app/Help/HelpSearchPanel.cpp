@@ -25,12 +25,35 @@ namespace {
 const QSize kSearchingSize(360, 59);
 const QSize kResultsSize(360, 402);
 
-QString AppNameOfOwner(const QString& owner)
+// A page's owner is the page id of its app, or, for a page of a per-camera app or of a window
+// of an app, an id whose name part names the app or begins with its name
+// ("ULVO.TQ.App.Camera.PTZ.Application", "ULVO.TQ.App.EmapViewer.Instance"): such a page
+// belongs to that app too.
+int AppTypeOfOwner(const QString& owner)
 {
     const int type = AppTypeFromClassName(owner.toStdString());
-    return type > 0 ? GetTaskbarIconTooltip(type) : TranslateTextKey("tq_common_status_unknown");
+    const QString prefix = QStringLiteral("ULVO.TQ.App.");
+    if (type > 0 || !owner.startsWith(prefix))
+        return type;
+    const QString name = owner.mid(prefix.size()).section(QLatin1Char('.'), 0, 0);
+    int found = 0;
+    int foundLength = 0;
+    for (int candidate : GetAllAppTypes()) {
+        const QString app = QString::fromStdString(AppTypeToString(candidate));
+        if (!app.isEmpty() && app.size() > foundLength && name.startsWith(app)) {
+            found = candidate;
+            foundLength = app.size();
+        }
+    }
+    return found;
 }
 } // namespace
+
+QString AppNameOfHelpOwner(const QString& owner)
+{
+    const int type = AppTypeOfOwner(owner);
+    return type > 0 ? GetTaskbarIconTooltip(type) : TranslateTextKey("tq_common_status_unknown");
+}
 
 void HelpSearchListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const
@@ -181,7 +204,7 @@ void HelpSearchPanel::ShowResults(bool success, const Json::Value& result)
         item->setData(GetHelpPageIcon(owner), Qt::DecorationRole);
         item->setData(map, HIT_ROLE);
         if (m_pController)
-            item->setData(AppNameOfOwner(owner), APP_NAME_ROLE);
+            item->setData(AppNameOfHelpOwner(owner), APP_NAME_ROLE);
         m_pModel->appendRow(item);
     }
 }

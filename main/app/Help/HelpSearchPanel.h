@@ -72,3 +72,7 @@ private:
     QMovie* m_pMovie;
     QWidget* m_pNoResultRow;
 };
+
+// The name of the app a search hit's page belongs to, from its "owner"; "Unknown" for a page
+// of no app.
+QString AppNameOfHelpOwner(const QString& owner);

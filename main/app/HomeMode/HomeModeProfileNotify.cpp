@@ -11,6 +11,7 @@
 #include "main/app/Notification/NotifySettingsDelegate.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QSet>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,6 +46,22 @@ std::optional<QList<NotifyFilterItem>> SortedNotifyEntries(const Json::Value& ev
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const NotifyFilterItem& a, const NotifyFilterItem& b) { return a.GetGroup() < b.GetGroup(); });
+    // The server keeps one filter per event type and the save names each type once: an event
+    // type listed again (under another group) is the same setting, so only its first place in
+    // the page's order counts. Two rows for one setting would disagree with each other, and the
+    // page would call itself changed with nothing touched.
+    QSet<QString> seen;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (seen.contains(it->GetKey())) {
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_WARN,
+                     "The home-mode notification list repeats event type %s (group %s): the first one is used",
+                     qPrintable(it->GetKey()), qPrintable(it->GetGroup()));
+            it = entries.erase(it);
+        } else {
+            seen.insert(it->GetKey());
+            ++it;
+        }
+    }
     return entries;
 }
 

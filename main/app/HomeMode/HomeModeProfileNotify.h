@@ -58,5 +58,6 @@ private:
 };
 
 // The loaded entries in the page's order: by group text compared as text, each group
-// keeping the server's order. None when the list or one of its entries cannot be read.
+// keeping the server's order; an event type listed twice keeps only its first place. None
+// when the list or one of its entries cannot be read.
 std::optional<QList<NotifyFilterItem>> SortedNotifyEntries(const Json::Value& eventList);

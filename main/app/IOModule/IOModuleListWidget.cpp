@@ -169,7 +169,8 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
     BuildListView();
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, false);
+    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
+    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
     m_pCategoryPage->AddContentWidget(m_pListView);
     m_pCategoryPage->SetPageBarVisible(false);
     m_pCategoryPage->SetHintTextId(TextId("tq_common_no_item_category_tip"));

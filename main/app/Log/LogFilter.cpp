@@ -89,14 +89,18 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     auto* restrict = new UlvoDateRestrict(this);
     restrict->SetDateFields(m_pFrom->GetDateField(), m_pTo->GetDateField());
     restrict->SetTimeFields(m_pFrom->GetTimeField(), m_pTo->GetTimeField());
-    AddFilterItem(0, FilterTextId("event_event_time_from"), m_pFrom, true, 0);
-    AddFilterItem(0, FilterTextId("event_event_time_to"), m_pTo, true, 0);
+    // Six entries in one column make the pop-up taller than the window at its least size
+    // (515 px): OK and Cancel would lie under its bottom edge. The span and the keyword take
+    // a column of their own beside the source, event and type; the order of the entries, and
+    // of the conditions they make, stays.
+    AddFilterItem(1, FilterTextId("event_event_time_from"), m_pFrom, true, 0);
+    AddFilterItem(1, FilterTextId("event_event_time_to"), m_pTo, true, 0);
 
     m_pKeyword = new UlvoLineEdit(this);
-    AddFilterItem(0, FilterTextId("tq_common_keyword"), m_pKeyword, true, 0);
+    AddFilterItem(1, FilterTextId("tq_common_keyword"), m_pKeyword, true, 0);
 
     m_pDevices = new FilterCamList(this, FilterCamList::ModeDevice);
-    AddFilterItem(1, FilterTextId("menu_menu_device"), m_pDevices, true, 1);
+    AddFilterItem(2, FilterTextId("menu_menu_device"), m_pDevices, true, 1);
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &LogFilter::SlotUpdateDevTable);
     // A rebuilt source list starts at its first choice again: the table follows it.
     connect(m_pSource, &UlvoSrcComboBox::SigSetupCompleted, this, [this] {

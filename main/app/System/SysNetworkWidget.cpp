@@ -53,6 +53,8 @@ void SysNetworkWidget::CreateButtonBar()
     m_pManage->InitMenu({m_pServiceOrder}, this);
     m_pButtonBar->AddLeft(m_pEdit);
     m_pButtonBar->AddLeft(m_pManage);
+    // The bar's first button keeps the list's 12 px from the tab's edge, as in the other lists.
+    SetLayoutLeftMargin(m_pButtonBar, 12);
     m_pEdit->setEnabled(false);
     connect(m_pEdit, &QAbstractButton::clicked, this, &SysNetworkWidget::SlotEditNetwork);
     connect(m_pServiceOrder, &QAbstractButton::clicked, this, &SysNetworkWidget::SlotEditServiceOrder);

@@ -127,7 +127,8 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
             &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ViewdeckListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, false);
+    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
+    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
     m_pCategoryPage->AddContentWidget(m_pListView);
     m_pCategoryPage->SetPageBarVisible(false);
     m_pCategoryPage->SetCurrentPage(0);

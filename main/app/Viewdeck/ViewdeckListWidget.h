@@ -71,6 +71,7 @@ public:
 
     ViewdeckController* GetController() const { return m_pController; }
     UlvoCategory* GetCategory() const { return m_pCategory; }
+    UlvoCategoryPage* GetCategoryPage() const { return m_pCategoryPage; }
     QStandardItemModel* GetModel() const { return m_pModel; }
     UlvoMultiSelectListView* GetListView() const { return m_pListView; }
     UlvoFilterTextBar* GetFilterBox() const { return m_pFilter; }

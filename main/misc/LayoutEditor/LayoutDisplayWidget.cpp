@@ -26,6 +26,7 @@ LayoutGridLabel::LayoutGridLabel(QWidget* parent) : QWidget(parent), m_pLabel(ne
 {
     setProperty("GridPropMode", 0);
     setProperty("GridPropDropTarget", false);
+    setProperty("GridPropHover", false);
     m_pLabel->setTextFormat(Qt::RichText);
     m_pLabel->setAlignment(Qt::AlignCenter);
     m_pLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -116,6 +117,20 @@ void LayoutGridLabel::SetDropTarget(bool on)
 bool LayoutGridLabel::IsDropTarget() const
 {
     return property("GridPropDropTarget").toBool();
+}
+
+// The inner label lets the mouse through, so it never sees the pointer itself: the cell marks
+// its hover for the style sheet.
+void LayoutGridLabel::enterEvent(QEvent* event)
+{
+    SetProperty("GridPropHover", true);
+    QWidget::enterEvent(event);
+}
+
+void LayoutGridLabel::leaveEvent(QEvent* event)
+{
+    SetProperty("GridPropHover", false);
+    QWidget::leaveEvent(event);
 }
 
 void LayoutGridLabel::mousePressEvent(QMouseEvent* event)

@@ -71,6 +71,8 @@ signals:
     void SigPressed();
 
 protected:
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

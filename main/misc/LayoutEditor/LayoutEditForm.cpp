@@ -203,7 +203,9 @@ QWidget* LayoutEditForm::BuildEditButtonBar(QWidget* parent)
     row->addWidget(m_pIntervalLabel);
     row->addSpacing(10);
     row->addWidget(m_pIntervalCombo);
-    row->addStretch();
+    // The stretch takes the room the window gains; the buttons keep the width of their texts,
+    // where they grew to half a maximised window each.
+    row->addStretch(1);
     row->addWidget(m_pCustomizeButton);
     row->addWidget(m_pPreviewButton);
     connect(m_pIntervalCombo, &QComboBox::currentTextChanged, this, &LayoutEditForm::SlotIntervalChanged);

@@ -190,6 +190,7 @@ private slots:
     void refusedPollKeepsPolling_data();
     void refusedPollKeepsPolling();
     void pollTimerAfterLoads();
+    void shownWindowPollsOnlyAfterALoad();
     void destroyedPanelStopsPolling();
     void pushModeRelays();
 
@@ -1053,6 +1054,33 @@ void TestGuiCategory::pollTimerAfterLoads()
     QVERIFY(update->GetTimer()->isActive());
     update->SlotStopAutoUpdate();
     QVERIFY(!update->GetTimer()->isActive());
+}
+
+// The app window's show starts the polls again only once the list has loaded: before the first
+// load, or while a load is under way, there is nothing a poll could bring up to date.
+void TestGuiCategory::shownWindowPollsOnlyAfterALoad()
+{
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "cam_status");
+    panel.EnableAutoUpdate(&page, false);
+    UlvoAutoUpdate* update = panel.GetAutoUpdate();
+    const auto show = [&] { QVERIFY(QMetaObject::invokeMethod(&panel, "SlotAppShowEvent")); };
+    const auto hide = [&] { QVERIFY(QMetaObject::invokeMethod(&panel, "SlotAppHideEvent")); };
+    show();
+    QVERIFY2(!update->IsRunning(), "polling before the first load");
+    panel.LoadCategory(false, false);
+    hide();
+    show();
+    QVERIFY2(!update->IsRunning(), "polling while the first load is under way");
+    QVERIFY(WaitFor([&] { return page.m_nStoreLoads == 1; }));
+    QVERIFY(update->IsRunning());
+    hide();
+    QVERIFY(!update->IsRunning());
+    show();
+    QVERIFY(update->IsRunning());
+    QVERIFY(update->GetTimer()->isActive());
 }
 
 void TestGuiCategory::destroyedPanelStopsPolling()

@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolTip>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace GridTest;
@@ -142,6 +143,7 @@ private slots:
     void hoverAndPlayOnThumbnail();
     void releaseOnEmptySpaceEndsDragSelection();
     void contextMenuOnItemsOnly();
+    void contextMenuItemsFollowTheirButtons();
     void restoreSelection_data();
     void restoreSelection();
     void restoreExpandStates();
@@ -846,6 +848,41 @@ void TestLists::contextMenuOnItemsOnly()
           Qt::RightButton);
     QTRY_VERIFY(menu->isVisible());
     menu->hide();
+}
+
+// An entry made for a button shows only while the button is enabled: a user without the right
+// to use a button meets no entry that would act for it.
+void TestLists::contextMenuItemsFollowTheirButtons()
+{
+    QWidget host;
+    host.resize(500, 400);
+    auto* view = new UlvoListView(&host);
+    QStandardItemModel* model = MakeModel({"a", "b"}, 1, view);
+    view->setModel(model);
+    view->SetListDelegate(new CardDelegate(view, 0));
+    view->SetContextMenu(new UlvoContextMenu(view));
+    auto* edit = new QPushButton(&host);
+    auto* remove = new QPushButton(&host);
+    remove->setEnabled(false);
+    view->AddContextMenuItem(3390, edit);
+    view->AddContextMenuItem(3391, remove);
+    view->resize(400, 300);
+    host.show();
+    UlvoContextMenu* menu = view->GetContextMenu();
+    QSignalSpy edits(edit, &QAbstractButton::clicked);
+    const QPoint row = view->visualRect(model->index(0, 0)).center();
+    Mouse(view, QEvent::MouseButtonPress, row, Qt::RightButton, Qt::RightButton);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->GetWidgetByStrId(3390)->isVisible());
+    QVERIFY2(!menu->GetWidgetByStrId(3391)->isVisible(), "the disabled button's entry shows");
+    qobject_cast<QAbstractButton*>(menu->GetWidgetByStrId(3390))->click();
+    QCOMPARE(edits.size(), 1);
+    menu->hide();
+    // Nothing the user may do: no menu at all.
+    edit->setEnabled(false);
+    Mouse(view, QEvent::MouseButtonPress, row, Qt::RightButton, Qt::RightButton);
+    QTest::qWait(50);
+    QVERIFY(!menu->isVisible());
 }
 
 void TestLists::restoreSelection_data()

@@ -5,6 +5,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "tests/gui/Tab/TabTestPages.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QLabel>
@@ -52,6 +53,7 @@ private slots:
     void selectedTabWidth_data();
     void selectedTabWidth();
     void elidedTabText();
+    void disabledTabReadsGreyed();
     void pressesReported();
     void dirtyPageAsksAndRevertsOnYes();
     void pressBesideTabsRevertsNothing();
@@ -107,6 +109,34 @@ void TestTabWidget::elidedTabText()
     widget.SetTabTextElided(0, longer);
     QVERIFY(widget.tabText(0) != longer);
     QCOMPARE(widget.tabToolTip(0), longer);
+}
+
+namespace {
+// The darkest grey of the tab's text.
+int DarkestInTab(const QImage& shot, const QRect& tab)
+{
+    int darkest = 255;
+    for (int x = tab.left(); x <= tab.right(); ++x)
+        for (int y = tab.top(); y <= tab.bottom(); ++y)
+            darkest = qMin(darkest, qGray(shot.pixel(x, y)));
+    return darkest;
+}
+} // namespace
+
+// A tab that cannot be opened is drawn apart from those that can, under the pointer too.
+void TestTabWidget::disabledTabReadsGreyed()
+{
+    TestAppStyleSheet style;
+    Tabs t;
+    t.widget->setTabEnabled(2, false);
+    UlvoTabBar* bar = t.widget->GetTabBar();
+    QTest::mouseMove(bar, bar->tabRect(2).center());
+    QCoreApplication::processEvents();
+    const QImage shot = bar->grab().toImage();
+    const int enabled = DarkestInTab(shot, bar->tabRect(1));
+    const int disabled = DarkestInTab(shot, bar->tabRect(2));
+    QVERIFY2(enabled < 110, qPrintable(QString::number(enabled)));
+    QVERIFY2(disabled > enabled + 50, qPrintable(QStringLiteral("%1 beside %2").arg(disabled).arg(enabled)));
 }
 
 void TestTabWidget::pressesReported()

@@ -5,6 +5,7 @@
 #include "resources/translations/TranslationResources.h"
 #include "UlvoTestPaths.h"
 
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -473,6 +474,51 @@ private slots:
         const QByteArray output = HarvestOutput(line);
         QVERIFY(!output.isEmpty());
         QCOMPARE(QJsonDocument::fromJson(output).object().value("tq_common_press_save_to_apply"), text);
+    }
+
+    // A text that asks, warns or reminds is a sentence someone wrote: English made from the
+    // words of such a key ("Patrol confirm delete", "Preset number remind") says nothing to the
+    // operator. Each hit here gets a written text, or, where the key's words do read right as a
+    // short label, a place in the list below.
+    void SentenceKeysHaveWrittenTexts()
+    {
+        static const QSet<QString> sentenceWords = {
+            "confirm", "cfrm", "comfirm", "remind", "warning", "warring", "warn", "prompt", "notice",
+        };
+        static const QSet<QString> labelsThatReadRight = {
+            "axis_access_controller_door_warning", // "Warning", a door event's kind
+            "tq_common_warning",                   // "Warning"
+            "tq_log_log_warning",                  // "Warning", a log level
+            "tq_log_log_error",                    // "Error", a log level
+            "share_folder_wizard_install_notice",  // "Notice", a page title
+            "localdisplay_install_unknow_error",   // "Unknown error"
+            "ldap_error_ldap_operations_error",    // "Operations error", the directory's own term
+            "ldap_error_ldap_protocol_error",      // "Protocol error", the directory's own term
+            "tq_mail_confirm_password",            // "Confirm password", a field label
+            "options_prompt_size",                 // "Prompt size", a field label
+        };
+        QSet<QString> written;
+        for (const char* name : {"english_quoted.json", "english_edits.json", "english_linux.json"}) {
+            QFile file(UlvoTestPaths::SourceDir() + QStringLiteral("/tools/texts/") + QLatin1String(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            for (const QString& key : QJsonDocument::fromJson(file.readAll()).object().keys())
+                written.insert(key);
+        }
+        QVERIFY(written.size() > 1000);
+        const auto english = LoadLanguage(QStringLiteral("enu"));
+        QVERIFY(english);
+        QStringList madeFromWords;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const QString key = QString::fromLatin1(TextKeyAt(id) ? TextKeyAt(id) : "");
+            const QStringList words = key.split(QLatin1Char('_'));
+            const bool sentence = QSet<QString>(words.begin(), words.end()).intersects(sentenceWords) ||
+                                  (words.size() >= 4 && words.last() == QLatin1String("error"));
+            if (!key.isEmpty() && sentence && !written.contains(key) && !labelsThatReadRight.contains(key))
+                madeFromWords << QStringLiteral("%1 (\"%2\")").arg(key, english->translate("global", qPrintable(key)));
+        }
+        QVERIFY2(madeFromWords.isEmpty(), qPrintable(QStringLiteral("%1 texts made from their key's words: %2")
+                                                         .arg(madeFromWords.size())
+                                                         .arg(madeFromWords.mid(0, 10).join(QStringLiteral(", ")))));
     }
 
     void LanguageNamesReadAlikeInEveryFile()

@@ -113,6 +113,8 @@ DoorAdvancedTab::DoorAdvancedTab(QWidget* parent) : DoorAppTabWidget(parent)
     m_pTree = new UlvoCategoryTreeWidget(this);
     m_pTree->setFixedWidth(245);
     m_pTree->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // The entries are controllers to choose, not groups with counts.
+    m_pTree->SetTreeMode(2);
     m_pTable = CreateGridTable(this, false);
     m_pModel = new QStandardItemModel(this);
     m_pProxy = new UlvoGroupFilterModel(this);

@@ -104,6 +104,9 @@ DoorCardholderEditInfo::DoorCardholderEditInfo(QWidget* parent) : QWidget(parent
     AddRevertable(m_pPhoto);
 
     connect(m_pDeletePhoto, &QPushButton::clicked, m_pPhoto, &UlvoPhotoWidget::ClearPhoto);
+    // There is something to delete only while a photo is shown.
+    m_pDeletePhoto->setEnabled(m_pPhoto->HasPhoto());
+    connect(m_pPhoto, &UlvoPhotoWidget::SigPhotoShown, m_pDeletePhoto, &QWidget::setEnabled);
     connect(m_pUpload, &UlvoFileButton::SigPathSelected, this,
             [this](const QString& path) { m_pPhoto->LoadFile(path); });
     for (int i : {FIRST_NAME, LAST_NAME})

@@ -361,6 +361,12 @@ void DoorCardholderImportDialog::SlotImportOptionChosen(int Index)
 {
     Json::Value params(Json::objectValue);
     params["importCardHdrList"] = DoorCardholderImport::BuildImportList(m_pModel, m_columnTypes, Index);
+    // Ignoring every row that conflicts can leave none: an empty import would start a process
+    // that imports nothing, so the operator is told and keeps the rows to edit.
+    if (params["importCardHdrList"].empty()) {
+        ShowError(ImportText("axis_access_controller_no_cardholder_available"), MSG_ICON_INFO);
+        return;
+    }
     AbortRunning();
     m_nRunningReq =
         SendWebApi(QLatin1String(kImportDialogApi), QStringLiteral("ImportCardHolder"), 1, m_nServerId, params,

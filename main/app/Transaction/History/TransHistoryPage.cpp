@@ -298,6 +298,9 @@ void TransHistoryPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Re
         m_nRememberedTrans = 0;
     m_lastEntry = entry;
     m_nLastTotal = store ? store->GetTotal() : 0;
+    // Receipts pushed in above would move the rows under the pointer, and a click aimed at one
+    // would play its neighbour: the row the operator looks at stays where it is.
+    const UlvoListView::RowAnchor anchor = m_pListView->TakeRowAnchor(TRANS_ROLE_TRANSACTION_ID);
     m_pModel->removeRows(0, m_pModel->rowCount());
     if (!records.isEmpty() || m_pCategory->GetFirstEntryCount() != 0) {
         QStandardItem* current = nullptr;
@@ -317,6 +320,7 @@ void TransHistoryPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Re
         } else {
             m_nRememberedTrans = 0;
         }
+        m_pListView->RestoreRowAnchor(anchor, TRANS_ROLE_TRANSACTION_ID);
         m_pCategoryPage->SetTotalCount(m_pCategory->GetSelectedCount());
         m_pCategoryPage->ShowHint(m_nLastTotal <= 0);
         m_pStack->setCurrentWidget(m_pCategory);

@@ -16,6 +16,7 @@
 #include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
+#include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QAbstractItemModel>
@@ -101,6 +102,9 @@ void TransactionsPlayerWidget::PlaySections(bool)
         overlay->SetBothHalves(true);
     }
     RecPlayerMainWin::PlaySections(recorded);
+    // A transaction's play does not ask the server whether its recording is still there: one
+    // without a recording has none to ask about, and would be ended as deleted.
+    StopCheckEventValid();
     if (section) {
         const int status = row.data(TRANS_ROLE_STATUS).toInt();
         section->ShowTransactionIcon(!recorded, !(status == 2 || status == 3));
@@ -241,9 +245,19 @@ TransactionsPlayerWidget* OpenTransactionsPlayer(QWidget* page, QWidget* owner, 
     player->CopyPlaylist(const_cast<QAbstractItemModel*>(index.model()));
     // The player reads a row's camera where recording rows keep it; a transaction keeps its
     // recording camera under its own role, so without this the player asked for camera 0.
-    for (int r = 0; r < player->GetPlaylistModel()->rowCount(); ++r)
-        if (QStandardItem* item = player->GetPlaylistModel()->item(r))
-            item->setData(item->data(TRANS_ROLE_CAMERA_ID), ROLE_REC_CAMERA_ID);
+    for (int r = 0; r < player->GetPlaylistModel()->rowCount(); ++r) {
+        QStandardItem* item = player->GetPlaylistModel()->item(r);
+        if (!item)
+            continue;
+        item->setData(item->data(TRANS_ROLE_CAMERA_ID), ROLE_REC_CAMERA_ID);
+        // A transaction without a recording plays for five seconds: its row lasts that long,
+        // or the player would end its play at the first second, past a clip of no length.
+        if (item->data(TRANS_ROLE_EVENT_ID).toInt() <= 0) {
+            const int start = item->data(TRANS_ROLE_CLIP_START).toInt();
+            item->setData(start + TransactionsPlayerWidget::kPseudoPlaySeconds, TRANS_ROLE_CLIP_END);
+            item->setData(FormatSecsHhMmSs(TransactionsPlayerWidget::kPseudoPlaySeconds), TRANS_ROLE_DURATION_TEXT);
+        }
+    }
     player->SetPlaylistMode(1);
     player->ApplyTexts();
     const QModelIndex copied = index.isValid() ? player->GetPlaylistModel()->index(index.row(), 0) : QModelIndex();

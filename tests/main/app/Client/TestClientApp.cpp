@@ -8,6 +8,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Client/ClientAppWidget.h"
@@ -124,20 +125,37 @@ private slots:
         QCOMPARE(GetClientTypeName(type, me), name);
     }
 
+    // Shown in the zone of the user's time setting: the PC's, or the server's.
     void loginTimes_data()
     {
         QTest::addColumn<qint64>("micro");
-        QTest::addColumn<qint64>("seconds");
-        QTest::newRow("whole second") << qint64(1766000000) * 1000000 << qint64(1766000000);
-        QTest::newRow("just short of a second") << qint64(1766000001) * 1000000 - 1 << qint64(1766000000);
-        QTest::newRow("zero") << qint64(0) << qint64(0);
+        QTest::addColumn<QString>("serverZone");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole second") << qint64(1766000000) * 1000000 << QString() << "2025/12/17 19:33:20";
+        QTest::newRow("just short of a second")
+            << qint64(1766000001) * 1000000 - 1 << QString() << "2025/12/17 19:33:20";
+        QTest::newRow("zero") << qint64(0) << QString() << "1970/01/01 00:00:00";
+        QTest::newRow("server time") << qint64(1766000000) * 1000000 << "Shanghai"
+                                     << "2025/12/18 03:33:20";
+        QTest::newRow("server time, before 1970") << qint64(-1) << "Shanghai"
+                                                  << "1970/01/01 07:59:59";
     }
     void loginTimes()
     {
         QFETCH(qint64, micro);
-        QFETCH(qint64, seconds);
-        QCOMPARE(FormatLoginTime(micro),
-                 QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        QFETCH(QString, serverZone);
+        QFETCH(QString, shown);
+        qputenv("TZ", "UTC");
+        TimeInfo* time = GlobalStore::GetTimeInfo();
+        time->Clear();
+        if (!serverZone.isEmpty()) {
+            time->ParseHbTimeZone(serverZone);
+            time->SetUseClientTime(false);
+        }
+        const QString text = FormatLoginTime(micro);
+        time->Clear();
+        qunsetenv("TZ");
+        QCOMPARE(text, shown);
     }
 
     // The list fills from the store, shows the hint for no sessions, and every load restarts

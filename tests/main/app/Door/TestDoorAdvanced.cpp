@@ -72,6 +72,7 @@ private slots:
     void normalizedStrings_data();
     void normalizedStrings();
     void loadShowsTheStoredStringsUndirtied();
+    void controllerRowsShowNoCount();
     void logEventRulesTheAlarm();
     void saveSendsThirtyEightCharacters();
     void switchWithEditsAsksAndSavesTheCurrentController();
@@ -156,6 +157,23 @@ void TestDoorAdvanced::loadShowsTheStoredStringsUndirtied()
     QVERIFY(Tab->EventCell(0, DoorAdvancedTab::COL_LOG).data(ROLE_CHECK_DISABLED).toBool());
     QVERIFY(!Tab->IsDirty());
     QVERIFY(!Tab->GetSaveButton()->isEnabled());
+}
+
+// A controller's row is its name only: the right end of the row, where a group's count is
+// drawn, stays blank.
+void TestDoorAdvanced::controllerRowsShowNoCount()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 4}, {"name", "Gate"}}, QJsonObject{{"id", 7}, {"name", "Lobby"}}}));
+    UlvoCategoryTreeWidget* tree = Tab->GetTree();
+    QCOMPARE(tree->topLevelItemCount(), 2);
+    const QImage shot = tree->viewport()->grab().toImage();
+    for (int row = 0; row < 2; ++row) {
+        const QRect rect = tree->visualItemRect(tree->topLevelItem(row));
+        const QRect end(UlvoCategoryTreeWidget::kRowWidth - 60, rect.top(), 40, rect.height());
+        for (int x = end.left(); x <= end.right(); ++x)
+            for (int y = end.top(); y <= end.bottom(); ++y)
+                QVERIFY2(qGray(shot.pixel(x, y)) > 160, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+    }
 }
 
 void TestDoorAdvanced::logEventRulesTheAlarm()

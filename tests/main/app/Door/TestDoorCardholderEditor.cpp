@@ -2,6 +2,7 @@
 // rules it keeps when their list fails, and the server's refusals.
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Tab/UlvoTabWidget.h"
@@ -17,6 +18,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditCredential.h"
+#include "gui/Widget/UlvoPhotoWidget.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditInfo.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditRule.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
@@ -33,6 +35,9 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QImage>
+#include <QAbstractButton>
 #include <QtTest>
 #include <memory>
 
@@ -112,6 +117,7 @@ private slots:
     void cleanup();
     void titleFollowsTheSavedName();
     void nothingChangedSendsNothing();
+    void photoDeleteOnlyWithAPhoto();
     void savedRecordKeepsUntouchedMembers();
     void ruleIdsWithEmptyParts();
     void failedRuleListKeepsTheRules();
@@ -206,6 +212,30 @@ void TestDoorCardholderEditor::nothingChangedSendsNothing()
              UlvoStatusWidget::StatusCodeText(STATUS_NOTHING_CHANGED));
     StoreTest::Settle(200);
     QVERIFY(EditorRequests("SaveCardHolder").isEmpty());
+}
+
+// Delete removes a shown photo; with the default image there is nothing to delete.
+void TestDoorCardholderEditor::photoDeleteOnlyWithAPhoto()
+{
+    DoorCardholderEditInfo info(nullptr);
+    QAbstractButton* remove = info.GetDeleteButton();
+    QVERIFY2(!remove->isEnabled(), "a new cardholder has no photo");
+    info.SetData(
+        {{DoorCardholder::ROLE_PHOTO_NAME, QStringLiteral("ann.png")}, {DoorCardholder::ROLE_PHOTO_TMSTMP, qint64(5)}});
+    QVERIFY(remove->isEnabled());
+    remove->click();
+    QVERIFY(!remove->isEnabled());
+    info.Revert();
+    QVERIFY(remove->isEnabled());
+    info.SetData({{DoorCardholder::ROLE_PHOTO_NAME, QString()}});
+    QVERIFY(!remove->isEnabled());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("face.png"));
+    QImage face(16, 12, QImage::Format_RGB32);
+    face.fill(Qt::darkCyan);
+    QVERIFY(face.save(file));
+    QVERIFY(info.GetPhotoWidget()->LoadFile(file));
+    QVERIFY(remove->isEnabled());
 }
 
 void TestDoorCardholderEditor::savedRecordKeepsUntouchedMembers()

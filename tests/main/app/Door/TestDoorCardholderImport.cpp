@@ -12,6 +12,7 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -149,6 +150,7 @@ private slots:
     // The dialog over the test server.
     void importWithConflict_data();
     void importWithConflict();
+    void everyRowIgnoredSendsNothing();
     void refusedFiles_data();
     void refusedFiles();
     void hostileFileGetsRowsOrAnError_data();
@@ -473,6 +475,33 @@ void TestDoorCardholderImport::importWithConflict()
     QCOMPARE(SentImportList(ImportRequests("ImportCardHolder").last().toObject().value("params").toObject()), sent);
     QVERIFY(started.first().first().toInt() > 0);
     QVERIFY(StoreTest::WaitFor([this] { return Dialog.isNull(); }));
+}
+
+// The notice names the options the window offers; ignoring every row leaves nothing to import,
+// and nothing is sent: the dialog stays with its rows.
+void TestDoorCardholderImport::everyRowIgnoredSendsNothing()
+{
+    QVERIFY(OpenDialog());
+    QVERIFY(Upload("Eve,Kim,,555\r\nJo,Ma,,00123\r\n"));
+    QCOMPARE(ImportMarks(Dialog->GetModel()), QStringLiteral("...C|...C"));
+    Dialog->GetButton(BOTTOM_BAR_OK)->click();
+    UlvoRadioOptionWindow* options = Dialog->GetOptionWindow();
+    QVERIFY(options);
+    auto* label = options->findChild<UlvoWordWrapLabel*>();
+    QVERIFY(label);
+    const QString notice = label->GetText();
+    QCOMPARE(notice, GetTextByKey(QStringLiteral("axis_access_controller_import_cardholder_dup_notice")));
+    for (const char* option :
+         {"axis_access_controller_replace_exist_cardholdrs", "axis_access_controller_ignore_new_cardholders"})
+        QVERIFY2(notice.contains(GetTextByKey(QString::fromLatin1(option))), option);
+    options->GetGroup()->button(1)->setChecked(true);
+    options->GetButton(BOTTOM_BAR_OK)->click();
+    QVERIFY(StoreTest::WaitFor([] { return ImportOpenBox() != nullptr; }));
+    QCOMPARE(ImportBoxText(), GetTextByKey(QStringLiteral("axis_access_controller_no_cardholder_available")));
+    StoreTest::Settle(200);
+    QVERIFY(ImportRequests("ImportCardHolder").isEmpty());
+    QVERIFY(!Dialog.isNull());
+    QCOMPARE(Dialog->GetModel()->rowCount(), 2);
 }
 
 void TestDoorCardholderImport::refusedFiles_data()

@@ -1,7 +1,11 @@
 #include "lib/Json/JsonReader.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Text/TextLookup.h"
 #include "main/app/Help/HelpIndexPanel.h"
 #include "main/app/Help/HelpPageRules.h"
 #include "main/app/Help/HelpSearchPanel.h"
+#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/HelpPageInfo.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -9,6 +13,9 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimeLine>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
 #include <QtTest>
 
 namespace {
@@ -50,6 +57,8 @@ private slots:
     void focusTopicTakesSmallestId();
     void clicksOnSectionsAndPages();
     void titlesTranslatedOnlyOffline();
+    void appEntriesNamedAsTheMenuNamesThem();
+    void openedPageIsMarked();
     void contentsIcons();
     void dragWidthBounds_data();
     void dragWidthBounds();
@@ -57,6 +66,8 @@ private slots:
     void searchPanelStates_data();
     void searchPanelStates();
     void searchRowsAndClick();
+    void searchHitsNameTheirApp_data();
+    void searchHitsNameTheirApp();
     void onlineSearchWithoutConnectionKeepsSearching();
     void styledBackground_data();
     void styledBackground();
@@ -132,6 +143,66 @@ void TestHelpPanels::titlesTranslatedOnlyOffline()
     QCOMPARE(panel.GetTree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("helptoc:compatibility"));
     panel.SetTree(tree, false);
     QVERIFY(!panel.GetTree()->topLevelItem(0)->child(0)->text(0).contains(':'));
+}
+
+// The contents' entry of an app reads as the main menu and the task bar name that app ("IP
+// Camera", "Home Mode", "Client Management"), and every entry shows its whole title under the
+// pointer, where a long one is cut short in the panel.
+void TestHelpPanels::appEntriesNamedAsTheMenuNamesThem()
+{
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantList contents;
+    QVERIFY(ParseHelpToc(file.readAll(), false, contents));
+    HelpIndexPanel panel(nullptr);
+    panel.SetTree(contents, false);
+    static const QRegularExpression appPage(QStringLiteral("^ULVO\\.TQ\\.App\\.(\\w+)\\.Instance$"));
+    QStringList differing;
+    int apps = 0;
+    std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+        if (item->toolTip(0) != item->text(0))
+            differing << QStringLiteral("%1 (tool tip: %2)").arg(item->text(0), item->toolTip(0));
+        const QRegularExpressionMatch match =
+            appPage.match(item->data(0, HelpIndexTreeWidget::NODE_ROLE).toMap().value(QStringLiteral("id")).toString());
+        // The desktop's own entry (the options window's id) is the desktop, not an app of the menu.
+        const int type = match.hasMatch() ? AppStringToType(match.captured(1).toStdString()) : 0;
+        if (type > 0 && type != 28) {
+            ++apps;
+            if (item->text(0) != GetTaskbarIconTooltip(type))
+                differing << QStringLiteral("%1 (menu: %2)").arg(item->text(0), GetTaskbarIconTooltip(type));
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            walk(item->child(i));
+    };
+    for (int i = 0; i < panel.GetTree()->topLevelItemCount(); ++i)
+        walk(panel.GetTree()->topLevelItem(i));
+    QVERIFY(apps > 20);
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
+}
+
+// The entry of the page the help opened on is drawn marked.
+void TestHelpPanels::openedPageIsMarked()
+{
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVariantList contents;
+    QVERIFY(ParseHelpToc(file.readAll(), false, contents));
+    HelpIndexPanel panel(nullptr);
+    panel.resize(260, 700);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.SetTree(contents, false);
+    panel.SelectItem(QStringLiteral("ULVO.TQ.App.IOModule.Instance"));
+    HelpIndexTreeWidget* tree = panel.GetTree();
+    QCOMPARE(tree->selectedItems().size(), 1);
+    const QRect row = tree->visualItemRect(tree->selectedItems().first());
+    QVERIFY(row.isValid());
+    const QImage shot = tree->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(row.right() - 4, row.center().y()), QColor("#D5E5EE"));
+    // The row above it is not marked.
+    QCOMPARE(shot.pixelColor(row.right() - 4, row.top() - row.height() / 2), QColor(Qt::white));
 }
 
 void TestHelpPanels::contentsIcons()
@@ -247,6 +318,28 @@ void TestHelpPanels::searchRowsAndClick()
     QCOMPARE(clicked.at(0).at(0).toMap().value("id").toString(), QStringLiteral("b"));
     panel.ClearResults();
     QCOMPARE(model->rowCount(), 0);
+}
+
+void TestHelpPanels::searchHitsNameTheirApp_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<int>("appType");
+    QTest::newRow("an app's page") << "ULVO.TQ.App.Camera.Instance" << 5;
+    QTest::newRow("a per-camera app's page") << "ULVO.TQ.App.Camera.PTZ.Application" << 5;
+    QTest::newRow("a page of the two-way audio app") << "ULVO.TQ.App.Camera.AudioOutput.Application" << 5;
+    QTest::newRow("the e-map viewer's page") << "ULVO.TQ.App.EmapViewer.Instance" << 6;
+    QTest::newRow("the snapshot editor's page") << "ULVO.TQ.App.SnapshotEditor.Application" << 7;
+    QTest::newRow("the door app's page") << "ULVO.TQ.App.AxisAcsCtrler.Instance" << 17;
+    QTest::newRow("a page of no app") << "Backup" << 0;
+    QTest::newRow("an app the client does not have") << "ULVO.TQ.App.Nobody.Instance" << 0;
+}
+
+void TestHelpPanels::searchHitsNameTheirApp()
+{
+    QFETCH(QString, owner);
+    QFETCH(int, appType);
+    QCOMPARE(AppNameOfHelpOwner(owner),
+             appType > 0 ? GetTaskbarIconTooltip(appType) : TranslateTextKey("tq_common_status_unknown"));
 }
 
 void TestHelpPanels::onlineSearchWithoutConnectionKeepsSearching()

@@ -31,14 +31,20 @@ bool Start()
     static bool started = Server().Start();
     if (!started)
         return false;
-    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), Server().Port(), QStringLiteral("tester"), QString(), true);
-    login->SetSslCert(QSslCertificate(Server().CertificatePem()));
-    login->SetSessionId(QStringLiteral("home-session"));
+    LoginTo(Server());
     HomeModeMapService service;
     service.scriptHost = service.geocodeHost = QStringLiteral("127.0.0.1:%1").arg(Server().Port());
     HomeModeMapService::SetOverride(service);
     return true;
+}
+
+void LoginTo(const UlvoTestServer& server)
+{
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), server.Port(), QStringLiteral("tester"), QString(),
+                        server.IsHttps());
+    login->SetSslCert(server.IsHttps() ? QSslCertificate(server.CertificatePem()) : QSslCertificate());
+    login->SetSessionId(QStringLiteral("home-session"));
 }
 
 bool Reset(const QJsonObject& record, const QJsonArray& rules)

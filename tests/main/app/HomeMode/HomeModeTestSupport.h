@@ -15,6 +15,8 @@ class UlvoTestServer;
 namespace HomeTest {
 UlvoTestServer& Server();
 bool Start();
+// Points the login at a server (its certificate the accepted one).
+void LoginTo(const UlvoTestServer& server);
 // Forgets requests and scripts, clears the stores and seeds server 0's record (over the
 // defaults of the server's home-mode store) and its action rules.
 bool Reset(const QJsonObject& record = QJsonObject(), const QJsonArray& rules = QJsonArray());

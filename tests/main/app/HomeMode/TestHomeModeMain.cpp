@@ -12,6 +12,7 @@ QObject* NewTestHomeModeSchedule();
 QObject* NewTestHomeModeProfile();
 QObject* NewTestHomeModeGeofence();
 QObject* NewTestHomeModePush();
+QObject* NewTestHomeModeUntouched();
 
 int main(int argc, char** argv)
 {
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestHomeModeRules, NewTestHomeModeOverview, NewTestHomeModeSchedule, NewTestHomeModeProfile,
-                      NewTestHomeModeGeofence, NewTestHomeModePush})
+                      NewTestHomeModeGeofence, NewTestHomeModePush, NewTestHomeModeUntouched})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (const auto& test : tests)

@@ -109,6 +109,7 @@ private slots:
     void init();
     void cleanup();
     void loadsRowsAndCounts();
+    void footerCountsAndRefreshes();
     void emptySiteShowsTheHint();
     void unreadableReloadKeepsTheModules();
     void unreadableRecordIsNotEdited();
@@ -216,6 +217,22 @@ void TestIOModuleList::loadsRowsAndCounts()
     QVERIFY(!enums.isEmpty());
     QVERIFY(!enums.first().toObject()["params"].toObject().contains("ownerHbId"));
     QVERIFY(List->GetRefreshTimer()->isActive());
+}
+
+// Under the list, its footer: the number of modules and the refresh button, without paging.
+void TestIOModuleList::footerCountsAndRefreshes()
+{
+    QVERIFY(OpenList());
+    UlvoCategoryPageBar* bar = List->GetCategoryPage()->GetPageBar();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisibleTo(List.get()));
+    QVERIFY(!bar->GetNavigation()->isVisibleTo(bar));
+    QCOMPARE(bar->GetTotal(), 4);
+    QVERIFY(bar->GetTotalText()->text().contains(QLatin1Char('4')));
+    const int enums = StoreTest::Server().Requests(kApi, QStringLiteral("Enum")).size();
+    bar->GetButton(PAGEBAR_REFRESH)->click();
+    QVERIFY(
+        StoreTest::WaitFor([&] { return StoreTest::Server().Requests(kApi, QStringLiteral("Enum")).size() > enums; }));
 }
 
 void TestIOModuleList::emptySiteShowsTheHint()

@@ -44,6 +44,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTimeLine>
 #include <QtTest>
 #include <memory>
 
@@ -122,6 +123,7 @@ private slots:
     void detailWindowKeepsItsEntry();
     void filterSourceSendsItsServer();
     void filterSendsSpanAndDevices();
+    void filterFitsTheWindow();
     void filterTypeSendsLevel_data();
     void filterTypeSendsLevel();
     void noDeviceCheckedAsksForNonDeviceLogs();
@@ -532,6 +534,37 @@ void TestLogList::filterSourceSendsItsServer()
     QCOMPARE(LastListParams()["srcType"].toInt(), 2);
     QCOMPARE(filter->GetCommittedParams()["hbId"].asInt(), 1);
     QVERIFY(list->GetConditionBar()->isVisible());
+}
+
+// The pop-up opened in the window at its least size lies inside the window, its OK and
+// Cancel whole.
+void TestLogList::filterFitsTheWindow()
+{
+    QVERIFY(SetRecords({LogRecord(1, kDay, 1, "one")}));
+    LogWidget* window = OpenWindow();
+    QCOMPARE(window->size(), window->minimumSize());
+    LogListWidget* list = window->GetList();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+    LogFilter* filter = list->GetFilter();
+    list->GetFilterButton()->click();
+    QTRY_VERIFY(filter->isVisible());
+    // Opened to its full height.
+    QTRY_VERIFY(!filter->GetTimeLine() || filter->GetTimeLine()->state() == QTimeLine::NotRunning);
+    const QRect inWindow(filter->mapTo(window, QPoint(0, 0)), filter->size());
+    QVERIFY2(window->rect().contains(inWindow),
+             qPrintable(QStringLiteral("pop-up %1,%2 %3 x %4 in the window of %5 x %6")
+                            .arg(inWindow.x())
+                            .arg(inWindow.y())
+                            .arg(inWindow.width())
+                            .arg(inWindow.height())
+                            .arg(window->width())
+                            .arg(window->height())));
+    for (QWidget* button :
+         {static_cast<QWidget*>(filter->GetOkButton()), static_cast<QWidget*>(filter->GetCancelButton())}) {
+        const QRect rect(button->mapTo(window, QPoint(0, 0)), button->size());
+        QVERIFY(window->rect().contains(rect));
+        QVERIFY(inWindow.contains(rect));
+    }
 }
 
 void TestLogList::filterSendsSpanAndDevices()

@@ -1,4 +1,5 @@
 #include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/System/NetInterfaceInfo.h"
@@ -321,6 +322,8 @@ private slots:
         QCOMPARE(masks.size(), 1);
         QCOMPARE(masks[0][0].toBool(), false);
         QTRY_COMPARE(unmasks.size(), 1);
+        // The Edit button stands clear of the tab's left edge, with room for its shadow.
+        QCOMPARE(tab.GetEditButton()->mapTo(&tab, QPoint(0, 0)).x(), 12);
         QStandardItemModel* model = tab.GetModel();
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QCOMPARE(model->rowCount(), 3);

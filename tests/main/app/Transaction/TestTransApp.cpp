@@ -21,6 +21,8 @@
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
 #include "main/app/Transaction/Player/TransactionsPlayerWidget.h"
+#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/misc/RecordingPlayer/SectionView.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/TransRecord.h"
@@ -98,6 +100,7 @@ private slots:
     void savesAndFollowsTheMigration();
     void sharePathIsShownAsText();
     void playWithoutRecordingTicksFiveSeconds();
+    void openedWithoutRecordingReplaysTheText();
     void sixthPlayerIsRefused();
     void playListMoreOpensTheDetail();
     void recordedPlayAsksForTheTransactionsCamera();
@@ -364,6 +367,39 @@ void TestTransApp::playWithoutRecordingTicksFiveSeconds()
     }
     QCOMPARE(seen, (QList<int>{1, 2, 3, 4, -1}));
     QVERIFY(player.IsStopped());
+}
+
+// Opened from the history on a transaction that has no recording, the player plays it: the
+// grey tile with the transaction's text at once, and five seconds on the clock.
+void TestTransApp::openedWithoutRecordingReplaysTheText()
+{
+    QStandardItemModel history;
+    Json::Value record;
+    Parse(R"({"id": 1, "transaction_id": 41, "pos_id": 1, "hbId": 0, "status": 1, "begin_tmstmp": 1700000015,
+        "end_tmstmp": 1700000055, "content": [{"content": "Tea 2.20", "linebreak": "1"}]})",
+          record, false);
+    auto* item = new QStandardItem;
+    FillTransactionItem(item, record);
+    history.appendRow(item);
+    QWidget owner;
+    QPointer<TransactionsPlayerWidget> player = OpenTransactionsPlayer(&owner, &owner, history.index(0, 0));
+    QVERIFY(player);
+    QVERIFY(StoreTest::WaitFor([&] { return player->GetState() == RecPlayerMainWin::STATE_PLAYING; }));
+    QVERIFY(player->GetPseudoCounter() >= 0);
+    SectionView* section = player->GetSection(player->GetCurrentSection());
+    QVERIFY(section);
+    QVERIFY(section->GetTransOsdMsgWidget());
+    QVERIFY2(section->GetTransOsdMsgWidget()->GetText().contains(QStringLiteral("Tea 2.20")),
+             qPrintable(section->GetTransOsdMsgWidget()->GetText()));
+    QCOMPARE(player->GetTimeText(0), QStringLiteral("00:00:00 / 00:00:05"));
+    // Past the first second, and past the player's look at whether a recording still exists.
+    QVERIFY(StoreTest::WaitFor([&] { return player->GetPseudoCounter() == 4; }, 6000));
+    QCOMPARE(player->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
+    QCOMPARE(player->GetTimeText(0), QStringLiteral("00:00:04 / 00:00:05"));
+    QVERIFY(section->GetTransOsdMsgWidget()->GetText().contains(QStringLiteral("Tea 2.20")));
+    QVERIFY(StoreTest::WaitFor([&] { return player->GetState() != RecPlayerMainWin::STATE_PLAYING; }, 3000));
+    QCOMPARE(AppRequests("ULVO.Tarnwatch.Recording", "CheckEventValid").size(), 0);
+    delete player.data();
 }
 
 void TestTransApp::sixthPlayerIsRefused()

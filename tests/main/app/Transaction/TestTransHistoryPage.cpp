@@ -32,6 +32,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QCursor>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <memory>
@@ -122,6 +124,8 @@ private slots:
     void cleanup();
     void enumParams();
     void keepsTheClickedTransactionAcrossReloads();
+    void rowsStayUnderThePointer_data();
+    void rowsStayUnderThePointer();
     void emptySiteShowsTheHint();
     void pushesReloadWhenRelevant_data();
     void pushesReloadWhenRelevant();
@@ -247,6 +251,49 @@ void TestTransHistoryPage::keepsTheClickedTransactionAcrossReloads()
     QVERIFY(StoreTest::WaitFor([&] { return Page->GetModel()->rowCount() == 2 && !Page->GetStore()->IsLoading(); }));
     QCOMPARE(Page->GetListView()->currentIndex().row(), 0);
     QCOMPARE(Page->GetRememberedTransaction(), 103);
+}
+
+void TestTransHistoryPage::rowsStayUnderThePointer_data()
+{
+    QTest::addColumn<bool>("pointerOnList");
+    QTest::addColumn<int>("scrolled");
+    QTest::addColumn<bool>("heldInPlace");
+    QTest::newRow("pointer on a row") << true << 0 << true;
+    QTest::newRow("pointer on a row of the scrolled list") << true << 150 << true;
+    QTest::newRow("scrolled list, pointer away") << false << 150 << true;
+    QTest::newRow("top of the list, pointer away: new rows show") << false << 0 << false;
+}
+
+// Receipts pushed in above do not move the row the operator points at or reads: a click aimed
+// at it still lands on it.
+void TestTransHistoryPage::rowsStayUnderThePointer()
+{
+    QFETCH(bool, pointerOnList);
+    QFETCH(int, scrolled);
+    QFETCH(bool, heldInPlace);
+    QVERIFY(OpenPage(HistMorning(30)));
+    UlvoListView* list = Page->GetListView();
+    list->verticalScrollBar()->setValue(scrolled);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+    const QPoint aim(list->viewport()->width() / 2, 100);
+    QCursor::setPos(pointerOnList ? list->viewport()->mapToGlobal(aim) : QPoint(-500, -500));
+    const int aimed = list->indexAt(aim).data(TRANS_ROLE_TRANSACTION_ID).toInt();
+    const int firstShown = list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt();
+    QVERIFY(aimed > 0);
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"transactions", QJsonArray{HistTransaction(31), HistTransaction(32)}},
+                                      {"append", true}})
+                 .isNull());
+    Page->SlotRefreshPage();
+    QVERIFY(StoreTest::WaitFor([&] { return Page->GetModel()->rowCount() == 32 && !Page->GetStore()->IsLoading(); }));
+    StoreTest::Settle(50);
+    if (heldInPlace) {
+        QCOMPARE(list->indexAt(aim).data(TRANS_ROLE_TRANSACTION_ID).toInt(), aimed);
+        QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), firstShown);
+    } else {
+        QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), 132);
+    }
 }
 
 void TestTransHistoryPage::emptySiteShowsTheHint()

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTimer>
+#include "gui/Category/UlvoCategoryPage.h"
 #include <QtTest>
 #include <memory>
 
@@ -155,6 +156,11 @@ void TestViewdeckWindow::loadsListAndTimeZones()
     QCOMPARE(List->GetRefreshTimer()->interval(), 5000);
     QVERIFY(List->GetHintPanel()->isHidden());
     QVERIFY(List->GetGroupingMenu()->isEnabled());
+    // Under the list, its footer: the number of decoders and the refresh button, no paging.
+    UlvoCategoryPageBar* footer = List->GetCategoryPage()->GetPageBar();
+    QVERIFY(footer && footer->isVisibleTo(List.get()));
+    QVERIFY(!footer->GetNavigation()->isVisibleTo(footer));
+    QCOMPARE(footer->GetTotal(), 6);
 }
 
 void TestViewdeckWindow::emptyServerShowsTheHint()

@@ -118,6 +118,8 @@ private slots:
     void IntervalChoices();
     void TypeButtonsShowTheirLayoutPicture_data();
     void TypeButtonsShowTheirLayoutPicture();
+    void EmptyCellsAreFramedTiles();
+    void EditButtonsKeepTheirWidthInAWideForm();
     void EditRules_data();
     void EditRules();
     void CustomizeByType_data();
@@ -195,6 +197,44 @@ void TestLayoutForm::TypeButtonsShowTheirLayoutPicture()
     QCOMPARE(pixel(cell), 0xFFFFFFu);
     // The plate of the chosen picture, outside its cells.
     QCOMPARE(pixel(QPoint(1, 14)), QColor("#0079BC").rgb() & 0xFFFFFF);
+}
+
+// A new layout's cells are grey tiles in a light frame, the place to drop a source on; the
+// cell under the pointer and the one a drag would fill turn darker.
+void TestLayoutForm::EmptyCellsAreFramedTiles()
+{
+    const TestAppStyleSheet style;
+    Form f(0, 4);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    LayoutGridLabel* cell = f.grid()->GetCell(1);
+    QVERIFY(cell && cell->isVisible());
+    const auto pixel = [&](const QPoint& at) { return cell->grab().toImage().pixelColor(at).rgb() & 0xFFFFFF; };
+    const QPoint middle = cell->rect().center();
+    QCOMPARE(pixel(middle), QColor("#D4D6D6").rgb() & 0xFFFFFF);
+    QCOMPARE(pixel(QPoint(0, middle.y())), QColor("#E3E6E8").rgb() & 0xFFFFFF);
+    cell->SetDropTarget(true);
+    QCOMPARE(pixel(middle), QColor("#C5C7C7").rgb() & 0xFFFFFF);
+    cell->SetDropTarget(false);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(cell, &enter);
+    QCOMPARE(pixel(middle), QColor("#C5C7C7").rgb() & 0xFFFFFF);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(cell, &leave);
+    QCOMPARE(pixel(middle), QColor("#D4D6D6").rgb() & 0xFFFFFF);
+    cell->SetGridMode(1);
+    QCOMPARE(pixel(QPoint(0, middle.y())), QColor("#0079BC").rgb() & 0xFFFFFF);
+}
+
+// Widened to a maximised window's width, Customize and Preview stay as wide as their texts.
+void TestLayoutForm::EditButtonsKeepTheirWidthInAWideForm()
+{
+    Form f(0, 4);
+    f.form->resize(1900, 900);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    QCoreApplication::processEvents();
+    for (UlvoButton* button : {f.form->GetCustomizeButton(), f.form->GetPreviewButton()})
+        QVERIFY2(button->width() <= qMax(button->sizeHint().width(), button->minimumSizeHint().width()) + 1,
+                 qPrintable(QStringLiteral("%1 px wide").arg(button->width())));
 }
 
 void TestLayoutForm::EditRules_data()
