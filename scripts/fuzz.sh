@@ -4,10 +4,13 @@
 # the objects the tests use) and runs each for a bounded time, starting from the seeds in
 # fuzz/corpus/<name>; the runs' corpora, logs and failing inputs go to build/fuzz. Skipped,
 # with a note, without clang's libFuzzer.
-#   scripts/fuzz.sh [seconds per target]   (default 25)
+#   scripts/fuzz.sh [seconds per target]
+# Without seconds (or ULVO_FUZZ_SECONDS) each target runs 25 s, or less on a machine of few
+# cores, where the runs share ten minutes of the cores (at least 10 s a target): on two
+# cores 83 targets take about 10 minutes instead of 17, and every target still runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-seconds=${1:-${ULVO_FUZZ_SECONDS:-25}}
+seconds=${1:-${ULVO_FUZZ_SECONDS:-}}
 if ! why=$("$top/scripts/have-libfuzzer.sh"); then
   echo "fuzz: $why, fuzzing skipped"
   exit 0
@@ -34,6 +37,11 @@ names=()
 for seeds in "$top"/fuzz/corpus/*/; do
   names+=("$(basename "$seeds")")
 done
+if [ -z "$seconds" ] && [ ${#names[@]} -gt 0 ]; then
+  seconds=$(( 600 * jobs / ${#names[@]} ))
+  [ "$seconds" -gt 25 ] && seconds=25
+  [ "$seconds" -lt 10 ] && seconds=10
+fi
 started=$(date +%s)
 # One build for every target, so that what they share is built in parallel once; in a test
 # tree built before, only the targets' own sources and links are left.

@@ -83,7 +83,7 @@ if in_ci || [ "${ULVO_FUZZ_RUN:-}" = "1" ]; then
       \( -name 'test_*' -o -name 'bench_*' -o -name tarnclient -o -name ulvo_gallery \) -print0 | xargs -0 -r rm -f
     echo "freed the test tree's executables; disk now: $(df -h "$top" | awk 'NR == 2 { print $4 " free" }')"
   fi
-  "$top/scripts/fuzz.sh" "${ULVO_FUZZ_SECONDS:-25}" || failed+=("fuzzing")
+  "$top/scripts/fuzz.sh" || failed+=("fuzzing")
   # fuzz.sh gives its build and its runs a line each.
   stage_started=$(date +%s)
 fi
