@@ -12,7 +12,9 @@
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
@@ -214,8 +216,12 @@ void TransHistoryFilter::SlotUpdatePos()
         for (int row = 0; row < model->rowCount(); ++row)
             kept.insert(model->index(row, 0).data(FilterCamList::CamIdRole).toInt(),
                         model->index(row, 0).data(Qt::DisplayRole).toBool());
+    // The devices come from the store, which every POSUpdate push changes; the source combo's
+    // copy of them is as old as its last fill, so a pushed new device would never show.
+    const UlvoSrcList* store = GlobalStore::GetSrcList();
+    const QList<PosDeviceInfo>& devices = store ? store->GetAllServers().posDevices : source.posDevices;
     std::vector<FilterCamList::CamRow> rows;
-    for (const PosDeviceInfo& device : source.posDevices) {
+    for (const PosDeviceInfo& device : devices) {
         if (device.hbId != source.hbId)
             continue;
         FilterCamList::CamRow row;

@@ -15,6 +15,8 @@
 #include "gui/Button/UlvoButtons.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -138,6 +140,7 @@ private slots:
     void reportTask();
     void filterParams();
     void filterDevicesKeepTheirChecks();
+    void filterDevicesFollowThePushes();
     void detailNavigation();
     void detailFollowsItsTransaction();
 
@@ -513,6 +516,52 @@ void TestTransHistoryPage::filterDevicesKeepTheirChecks()
     for (int row = 0; row < model->rowCount(); ++row)
         model->setData(model->index(row, 0), false, Qt::DisplayRole);
     QVERIFY(!filter->GetFilterParams().isMember("filterIds"));
+}
+
+// The device list shows the chosen server's POS devices as the store holds them: a POSUpdate
+// push adds a new device checked, keeps the operator's marks and drops a removed device.
+void TestTransHistoryPage::filterDevicesFollowThePushes()
+{
+    const auto device = [](int id, int hbId) {
+        return QJsonObject{
+            {"id", id}, {"hb_id", hbId}, {"id_on_rec_server", id}, {"name", QStringLiteral("Till %1").arg(id)}};
+    };
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+         {"method", "Enum"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"data", QJsonArray{device(4, 0), device(7, 0), device(20, 2)}}}}}}}));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->Clear();
+    sources->SlotUpdateDevList();
+    QVERIFY(StoreTest::WaitFor([sources] { return sources->GetAllServers().posDevices.size() == 3; }));
+    QVERIFY(OpenPage());
+    TransHistoryFilter* filter = Page->GetFilter();
+    QStandardItemModel* model = filter->GetDeviceList()->GetSourceModel();
+    const auto rows = [model] {
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << QStringLiteral("%1%2")
+                          .arg(model->index(row, 0).data(FilterCamList::CamIdRole).toInt())
+                          .arg(model->index(row, 0).data(Qt::DisplayRole).toBool() ? "" : " unchecked");
+        return listed.join(QLatin1Char(','));
+    };
+    QCOMPARE(rows(), QStringLiteral("4,7"));
+    model->setData(model->index(1, 0), false, Qt::DisplayRole);
+    const auto push = [](const QJsonArray& status) {
+        Json::Value message;
+        Parse(QJsonDocument(QJsonObject{{"POSUpdate", QJsonObject{{"POSStatus", status}}}})
+                  .toJson(QJsonDocument::Compact)
+                  .toStdString(),
+              message, false);
+        WebSocketNotifier::Instance()->DispatchMessage(message);
+    };
+    push({QJsonObject{{"updateData", device(9, 0)}}, QJsonObject{{"updateData", device(21, 2)}}});
+    QTRY_COMPARE(rows(), QStringLiteral("4,7 unchecked,9"));
+    push({QJsonObject{{"delData", device(4, 0)}}});
+    QTRY_COMPARE(rows(), QStringLiteral("7 unchecked,9"));
+    sources->Clear();
 }
 
 void TestTransHistoryPage::detailNavigation()
