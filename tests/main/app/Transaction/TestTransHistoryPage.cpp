@@ -549,6 +549,8 @@ void TestTransHistoryPage::filterDevicesFollowThePushes()
     };
     QCOMPARE(rows(), QStringLiteral("4,7"));
     model->setData(model->index(1, 0), false, Qt::DisplayRole);
+    // A push's few devices change their rows in place; the list is not built again.
+    const int builds = filter->GetDeviceListBuilds();
     const auto push = [](const QJsonArray& status) {
         Json::Value message;
         Parse(QJsonDocument(QJsonObject{{"POSUpdate", QJsonObject{{"POSStatus", status}}}})
@@ -561,6 +563,23 @@ void TestTransHistoryPage::filterDevicesFollowThePushes()
     QTRY_COMPARE(rows(), QStringLiteral("4,7 unchecked,9"));
     push({QJsonObject{{"delData", device(4, 0)}}});
     QTRY_COMPARE(rows(), QStringLiteral("7 unchecked,9"));
+    // A renamed device keeps its row and its mark; only the name changes.
+    QJsonObject renamed = device(7, 0);
+    renamed["name"] = QStringLiteral("Front till");
+    push({QJsonObject{{"updateData", renamed}}});
+    QTRY_COMPARE(model->index(0, 1).data(Qt::DisplayRole).toString(), QStringLiteral("Front till"));
+    QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Front till"));
+    QCOMPARE(rows(), QStringLiteral("7 unchecked,9"));
+    QCOMPARE(filter->GetDeviceListBuilds(), builds);
+    QVERIFY(!filter->GetDeviceList()->IsDirty());
+    // Many new devices at once: the list is built again, with the marks it had.
+    QJsonArray many;
+    for (int id = 100; id < 170; ++id)
+        many.append(QJsonObject{{"updateData", device(id, 0)}});
+    push(many);
+    QTRY_COMPARE(model->rowCount(), 72);
+    QCOMPARE(filter->GetDeviceListBuilds(), builds + 1);
+    QVERIFY(rows().startsWith(QStringLiteral("7 unchecked,9,100,101,")));
     sources->Clear();
 }
 
