@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     src->SlotWebSocketUpdate(WEBSOCKET_MSG_POS_UPDATE, reply);
     JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->UpdateCamList(reply, true); });
     JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->RebuildGroupsAndMounts(reply); });
-    JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->MergePosDevices(reply["data"]); });
+    JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->ReplacePosDevices(reply["data"]); });
     src->Clear();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 
 #include "gui/Button/UlvoComboIndicator.h"
+#include "gui/ComboBox/UlvoMultiSelectOptionRows.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
@@ -9,10 +10,17 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 
 namespace {
-enum { kOptionWidth = 208, kOptionHeight = 28, kOptionTextRoom = kOptionWidth - 52, kMenuGap = 3 };
+enum {
+    kOptionWidth = UlvoMultiSelectOptionRows::kRowWidth,
+    kOptionHeight = UlvoMultiSelectOptionRows::kRowHeight,
+    kOptionTextRoom = kOptionWidth - 52,
+    kMenuGap = 3
+};
 
 QRect GlobalRect(const QWidget* widget)
 {
@@ -48,10 +56,12 @@ MultiSelectMenu::MultiSelectMenu(QObject* owner) : UlvoContextMenu(owner)
     setFixedWidth(220);
     GetItemsWidget()->layout()->setContentsMargins(5, 5, 5, 5);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Minimum);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MultiSelectMenu::MakeShownButtons);
 }
 
 UlvoAction* MultiSelectMenu::AddEntry(int textId)
 {
+    m_pRows = nullptr;
     auto* entry = new UlvoAction(GetItemsWidget(), textId, true, static_cast<QWidget*>(nullptr));
     entry->SetStringId(textId);
     entry->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -60,37 +70,157 @@ UlvoAction* MultiSelectMenu::AddEntry(int textId)
     return entry;
 }
 
-MultiSelectCheckButton* MultiSelectMenu::AddOption(int id, const QString& text)
+void MultiSelectMenu::AddOption(int id, const QString& text, int textId)
 {
-    auto* option = new MultiSelectCheckButton(GetItemsWidget(), id, text);
-    option->click(); // a new option starts checked
-    AddWidget(option);
-    m_optionButtons.append(option);
-    m_optionsById.insert(id, option);
-    return option;
+    if (!m_pRows) {
+        m_pRows = new UlvoMultiSelectOptionRows(this, GetItemsWidget(), GetOptionCount());
+        AddWidget(m_pRows);
+        m_rowRuns.append(m_pRows);
+    }
+    Option option;
+    option.id = id;
+    option.text = text;
+    option.textId = textId;
+    option.rows = m_pRows;
+    m_options.push_back(std::move(option));
+    m_indexById.insert(id, GetOptionCount() - 1);
+    m_pRows->Grow();
+}
+
+void MultiSelectMenu::AddSeparator()
+{
+    m_pRows = nullptr;
+    UlvoContextMenu::AddSeparator();
+}
+
+QString MultiSelectMenu::GetOptionTextAt(int index) const
+{
+    const Option& option = m_options[size_t(index)];
+    return option.textId != 0 ? ::GetText(option.textId) : option.text;
+}
+
+MultiSelectCheckButton* MultiSelectMenu::ButtonAt(int index)
+{
+    Option& option = m_options[size_t(index)];
+    if (option.button)
+        return option.button;
+    auto* button = new MultiSelectCheckButton(option.rows, option.id, GetOptionTextAt(index));
+    if (option.textId != 0)
+        button->SetStringId(option.textId);
+    button->setChecked(option.checked);
+    button->setGeometry(option.rows->RowRect(index));
+    button->setVisible(!option.rows->IsHidden(index));
+    connect(button, &QAbstractButton::toggled, this, &MultiSelectMenu::SigOptionToggled);
+    option.button = button;
+    m_indexByButton.insert(button, index);
+    button->installEventFilter(this);
+    return button;
+}
+
+void MultiSelectMenu::PlaceButtons(const UlvoMultiSelectOptionRows* rows)
+{
+    for (int i = rows->GetFirst(); i < rows->GetFirst() + rows->GetCount(); ++i)
+        if (MultiSelectCheckButton* button = m_options[size_t(i)].button)
+            button->setGeometry(rows->RowRect(i));
+}
+
+bool MultiSelectMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && !m_blHidingAll) {
+        const int index = m_indexByButton.value(watched, -1);
+        if (index >= 0) {
+            UlvoMultiSelectOptionRows* rows = m_options[size_t(index)].rows;
+            rows->SetHidden(index, type == QEvent::HideToParent);
+            PlaceButtons(rows);
+            MakeShownButtons();
+        }
+    }
+    return UlvoContextMenu::eventFilter(watched, event);
+}
+
+QList<MultiSelectCheckButton*> MultiSelectMenu::GetOptionButtons()
+{
+    QList<MultiSelectCheckButton*> buttons;
+    buttons.reserve(GetOptionCount());
+    for (int i = 0; i < GetOptionCount(); ++i)
+        buttons.append(ButtonAt(i));
+    return buttons;
+}
+
+MultiSelectCheckButton* MultiSelectMenu::FindOption(int id)
+{
+    const int index = m_indexById.value(id, -1);
+    return index >= 0 ? ButtonAt(index) : nullptr;
+}
+
+bool MultiSelectMenu::IsOptionCheckedAt(int index) const
+{
+    const Option& option = m_options[size_t(index)];
+    return option.button ? option.button->isChecked() : option.checked;
 }
 
 QList<int> MultiSelectMenu::GetCheckedIds() const
 {
     QList<int> ids;
-    for (MultiSelectCheckButton* option : m_optionButtons)
-        if (option->isChecked())
-            ids.append(option->GetOptionId());
+    for (int i = 0; i < GetOptionCount(); ++i)
+        if (IsOptionCheckedAt(i))
+            ids.append(m_options[size_t(i)].id);
     return ids;
+}
+
+void MultiSelectMenu::SetOptionChecked(int index, bool checked)
+{
+    Option& option = m_options[size_t(index)];
+    if (option.button)
+        option.button->setChecked(checked);
+    else
+        option.checked = checked;
 }
 
 void MultiSelectMenu::SetCheckedIds(const QList<int>& ids)
 {
     // A set: a menu of thousands of options, each looked up among as many ids.
     const QSet<int> checked(ids.begin(), ids.end());
-    for (MultiSelectCheckButton* option : qAsConst(m_optionButtons))
-        option->setChecked(checked.contains(option->GetOptionId()));
+    for (int i = 0; i < GetOptionCount(); ++i)
+        SetOptionChecked(i, checked.contains(m_options[size_t(i)].id));
+}
+
+void MultiSelectMenu::CheckOnlyFirst()
+{
+    if (m_options.empty())
+        return;
+    {
+        // Quietly: an empty choice in between would select everything again.
+        const QSignalBlocker blocker(this);
+        for (int i = 0; i < GetOptionCount(); ++i)
+            SetOptionChecked(i, false);
+    }
+    if (m_options.front().button)
+        m_options.front().button->setChecked(true);
+    else {
+        m_options.front().checked = true;
+        emit SigOptionToggled();
+    }
+}
+
+void MultiSelectMenu::HideAllOptions()
+{
+    m_blHidingAll = true;
+    for (UlvoMultiSelectOptionRows* rows : qAsConst(m_rowRuns))
+        rows->SetAllHidden();
+    for (const Option& option : m_options)
+        if (option.button)
+            option.button->hide();
+    m_blHidingAll = false;
 }
 
 void MultiSelectMenu::Retranslate()
 {
-    for (MultiSelectCheckButton* option : qAsConst(m_optionButtons))
-        option->Retranslate();
+    // The texts of options without a button are read from their ids when they are needed.
+    for (const Option& option : m_options)
+        if (option.button)
+            option.button->Retranslate();
     if (m_pSelectAllEntry)
         m_pSelectAllEntry->Retranslate();
     if (m_pClearEntry)
@@ -99,16 +229,67 @@ void MultiSelectMenu::Retranslate()
 
 void MultiSelectMenu::SlotSelectAll()
 {
-    for (MultiSelectCheckButton* option : qAsConst(m_optionButtons))
-        option->setChecked(true);
+    for (int i = 0; i < GetOptionCount(); ++i)
+        SetOptionChecked(i, true);
     emit SigClick();
 }
 
 void MultiSelectMenu::SlotClearSelection()
 {
-    for (MultiSelectCheckButton* option : qAsConst(m_optionButtons))
-        option->setChecked(false);
+    for (int i = 0; i < GetOptionCount(); ++i)
+        SetOptionChecked(i, false);
     emit SigClick();
+}
+
+void MultiSelectMenu::FitSize()
+{
+    QLayout* layout = GetItemsWidget()->layout();
+    layout->activate();
+    UpdateSeparators();
+    // As a menu measures its items, with each run of options taken as its rows.
+    const QMargins margins = layout->contentsMargins();
+    int height = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QWidget* widget = layout->itemAt(i)->widget();
+        if (!widget || widget->isHidden())
+            continue;
+        if (auto* rows = qobject_cast<UlvoMultiSelectOptionRows*>(widget)) {
+            const int room = qMax(0, (kMaxItemsHeight - height) / kOptionHeight);
+            height += qMin(room, rows->GetCount()) * kOptionHeight;
+            if (room < rows->GetCount())
+                break;
+            continue;
+        }
+        widget->ensurePolished();
+        widget->adjustSize();
+        if (height + widget->height() > kMaxItemsHeight)
+            break;
+        height += widget->height();
+    }
+    setFixedSize(margins.left() + margins.right() + kOptionWidth + 2, margins.top() + margins.bottom() + height + 2);
+}
+
+void MultiSelectMenu::Open()
+{
+    // A menu opens while it offers anything: an entry or an option.
+    if (m_options.empty() && !m_pSelectAllEntry && !m_pClearEntry)
+        return;
+    show();
+    raise();
+    FitSize();
+    MakeShownButtons();
+}
+
+void MultiSelectMenu::MakeShownButtons()
+{
+    for (UlvoMultiSelectOptionRows* rows : qAsConst(m_rowRuns))
+        rows->MakeShownButtons();
+}
+
+void MultiSelectMenu::resizeEvent(QResizeEvent* event)
+{
+    UlvoContextMenu::resizeEvent(event);
+    MakeShownButtons();
 }
 
 UlvoMultiSelectField::UlvoMultiSelectField(QWidget* parent) : QPushButton(parent)
@@ -153,7 +334,7 @@ void UlvoMultiSelectField::AddClearAll(int entryTextId, int noneTextId)
 
 void UlvoMultiSelectField::AddSeparator()
 {
-    m_pMenu->UlvoContextMenu::AddSeparator();
+    m_pMenu->AddSeparator();
 }
 
 void UlvoMultiSelectField::AddOption(int id, const QString& menuText, const QString& shortTextKey)
@@ -164,15 +345,14 @@ void UlvoMultiSelectField::AddOption(int id, const QString& menuText, const QStr
 
 void UlvoMultiSelectField::AddOptionById(int id, int menuTextId, int shortTextId)
 {
-    MultiSelectCheckButton* option = m_pMenu->AddOption(id, ::GetText(menuTextId));
-    option->SetStringId(menuTextId);
+    m_pMenu->AddOption(id, ::GetText(menuTextId), menuTextId);
     m_shortTexts.insert(id, ::GetText(shortTextId));
 }
 
 void UlvoMultiSelectField::EndAddOptions()
 {
-    for (MultiSelectCheckButton* option : m_pMenu->GetOptionButtons())
-        connect(option, &QAbstractButton::toggled, m_pMenu.data(), &MultiSelectMenu::SigClick, Qt::UniqueConnection);
+    connect(m_pMenu.data(), &MultiSelectMenu::SigOptionToggled, m_pMenu.data(), &MultiSelectMenu::SigClick,
+            Qt::UniqueConnection);
     if (UlvoAction* all = m_pMenu->GetSelectAllEntry())
         connect(all, &QAbstractButton::clicked, m_pMenu.data(), &MultiSelectMenu::SlotSelectAll, Qt::UniqueConnection);
     if (UlvoAction* clear = m_pMenu->GetClearEntry())
@@ -227,7 +407,7 @@ QString UlvoMultiSelectField::GetValue() const
 
 int UlvoMultiSelectField::GetOptionCount() const
 {
-    return m_pMenu->GetOptionButtons().size();
+    return m_pMenu->GetOptionCount();
 }
 
 QList<MultiSelectCheckButton*> UlvoMultiSelectField::GetOptionButtons() const
@@ -253,22 +433,12 @@ void UlvoMultiSelectField::SelectAll()
 
 void UlvoMultiSelectField::SelectFirstOption()
 {
-    const QList<MultiSelectCheckButton*> options = m_pMenu->GetOptionButtons();
-    if (options.isEmpty())
-        return;
-    {
-        // Quietly: an empty choice in between would select everything again.
-        const QSignalBlocker blocker(m_pMenu);
-        for (MultiSelectCheckButton* option : options)
-            option->setChecked(false);
-    }
-    options.first()->setChecked(true);
+    m_pMenu->CheckOnlyFirst();
 }
 
 void UlvoMultiSelectField::HideAllOptions()
 {
-    for (MultiSelectCheckButton* option : m_pMenu->GetOptionButtons())
-        option->hide();
+    m_pMenu->HideAllOptions();
 }
 
 void UlvoMultiSelectField::SetMenuDisabled(bool disabled)
@@ -279,9 +449,9 @@ void UlvoMultiSelectField::SetMenuDisabled(bool disabled)
 QString UlvoMultiSelectField::GetCheckedTexts() const
 {
     QStringList texts;
-    for (MultiSelectCheckButton* option : m_pMenu->GetOptionButtons())
-        if (option->isChecked())
-            texts << option->GetFullText();
+    for (int i = 0; i < m_pMenu->GetOptionCount(); ++i)
+        if (m_pMenu->IsOptionCheckedAt(i))
+            texts << m_pMenu->GetOptionTextAt(i);
     return texts.join(QLatin1Char(','));
 }
 
@@ -310,8 +480,8 @@ bool UlvoMultiSelectField::IsDirty()
 {
     const QList<int> ids = m_pMenu->GetCommittedIds();
     const QSet<int> committed(ids.begin(), ids.end());
-    for (MultiSelectCheckButton* option : m_pMenu->GetOptionButtons())
-        if (option->isChecked() != committed.contains(option->GetOptionId()))
+    for (int i = 0; i < m_pMenu->GetOptionCount(); ++i)
+        if (m_pMenu->IsOptionCheckedAt(i) != committed.contains(m_pMenu->GetOptionIdAt(i)))
             return true;
     return false;
 }
@@ -372,7 +542,7 @@ void UlvoMultiSelectField::ShowText(const QString& text)
 void UlvoMultiSelectField::SlotShowMenu(bool blShow)
 {
     if (blShow && m_pMenu) {
-        m_pMenu->adjustSize();
+        m_pMenu->FitSize();
         QPoint topLeft = mapToGlobal(QPoint(0, height() + kMenuGap));
         const QWidget* top = window();
         const int windowBottom = top->mapToGlobal(QPoint(0, top->height())).y();
@@ -381,8 +551,7 @@ void UlvoMultiSelectField::SlotShowMenu(bool blShow)
         QWidget* parent = m_pMenu->parentWidget();
         m_pMenu->move(parent ? parent->mapFromGlobal(topLeft) : topLeft);
         MoveIntoAvailableArea(m_pMenu, kMenuGap);
-        m_pMenu->raise();
-        m_pMenu->Popup();
+        m_pMenu->Open();
     } else if (m_pMenu) {
         m_pMenu->hide();
     }

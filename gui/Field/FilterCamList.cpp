@@ -79,6 +79,11 @@ void FilterCamList::InsertRow(const CamRow& row)
     m_pModel->appendRow(RowItems(row));
 }
 
+void FilterCamList::InsertCamera(int position, const CamRow& row)
+{
+    m_pModel->insertRow(position, RowItems(row));
+}
+
 bool FilterCamList::SetHeaderTracking(bool on)
 {
     auto* header = qobject_cast<UlvoCheckBoxHeaderView*>(horizontalHeader());

@@ -34,6 +34,8 @@ public:
 
     QStandardItemModel* GetSourceModel() const { return m_pModel; }
     void AddCamera(int camId, int serverId, const QString& name, bool checked = true);
+    // One row at that place of the source model.
+    void InsertCamera(int position, const CamRow& row);
     // Replaces every row at once (one insertion, the header box computed once): the way to
     // fill a whole list.
     void SetCameras(const std::vector<CamRow>& rows);

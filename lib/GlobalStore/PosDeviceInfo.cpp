@@ -93,27 +93,3 @@ void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDevice
         devices.insert(place, device);
     }
 }
-
-QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)
-{
-    // The list of the login (or of a store that was emptied) is the reply's, shared.
-    if (devices.isEmpty() || incoming.isEmpty())
-        return devices.isEmpty() ? incoming : devices;
-    QSet<int> replaced;
-    replaced.reserve(incoming.size());
-    for (const PosDeviceInfo& device : incoming)
-        replaced.insert(device.id);
-    QList<PosDeviceInfo> merged;
-    merged.reserve(devices.size() + incoming.size());
-    int next = 0;
-    for (const PosDeviceInfo& device : devices) {
-        if (replaced.contains(device.id))
-            continue;
-        while (next < incoming.size() && PosOrder(incoming.at(next), device))
-            merged.append(incoming.at(next++));
-        merged.append(device);
-    }
-    while (next < incoming.size())
-        merged.append(incoming.at(next++));
-    return merged;
-}

@@ -49,13 +49,10 @@ struct PosDeviceInfo
 void FillPosDevice(PosDeviceInfo& device, const Json::Value& object);
 // Ascending by server id, then by id.
 void SortPosDevices(QList<PosDeviceInfo>& devices);
-// The devices of one reply as a merge takes them: one per id (the later of two wins), in
+// The devices of one reply as the store keeps them: one per id (the later of two wins), in
 // the order above. Any thread: the network thread does this for a long reply.
 QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices);
-// The sorted list with sorted unique devices merged in, in one pass: a device replaces the
-// one of its id or joins the list in its place.
-QList<PosDeviceInfo> MergeSortedPosDevices(const QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);
-// The same merge made in the sorted list itself, for the few devices of a push: each one
-// replaces the device of its id where it stands, or moves to its place, so that a push
-// into a big site copies no other device.
+// Sorted unique devices merged into the sorted list itself, for the few devices of a push:
+// each one replaces the device of its id where it stands, or moves to its place, so that a
+// push into a big site copies no other device.
 void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming);

@@ -167,8 +167,15 @@ void UlvoSrcList::SlotUpdateDevList()
         if (!reading.Ok || !reading.Data.isObject())
             return;
         const Json::Value& list = static_cast<const Json::Value&>(reading.Data)["data"];
+        // The list replaces the store's: a reply without one must not empty it.
+        if (list.type() != Json::arrayValue) {
+            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR,
+                     "POS device list: the reply holds no device list; the devices stay");
+            posRead->failed = true;
+            return;
+        }
         QList<PosDeviceInfo> devices;
-        devices.reserve(list.isArray() ? static_cast<int>(list.size()) : 0);
+        devices.reserve(static_cast<int>(list.size()));
         posRead->read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
             for (const Json::Value& element : list) {
                 if (devices.size() % 256 == 0 && IsReplyReadingStopped())
@@ -178,6 +185,7 @@ void UlvoSrcList::SlotUpdateDevList()
                 devices.append(std::move(device));
             }
         });
+        posRead->failed = !posRead->read;
         posRead->devices = SortedUniquePosDevices(std::move(devices));
         // Stopped half-way: nobody reads the reply (the client is ending).
         if (IsReplyReadingStopped())
@@ -249,10 +257,11 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Load POS info failed");
         return;
     }
+    // The reply lists every device of the group: one the server dropped goes with it.
     if (read && read->read)
-        Guarded("POS device list", [&] { MergeSortedPosDevices(read->devices); });
-    else
-        Guarded("POS device list", [&] { MergePosDevices(data["data"]); });
+        m_allServers.posDevices = std::move(read->devices);
+    else if (!read || !read->failed)
+        Guarded("POS device list", [&] { ReplacePosDevices(data["data"]); });
 }
 
 void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
@@ -340,22 +349,21 @@ void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
         emit SigEnabledMountListChanged(changed);
 }
 
-void UlvoSrcList::MergePosDevices(const Json::Value& list)
+void UlvoSrcList::ReplacePosDevices(const Json::Value& list)
 {
+    if (list.type() != Json::arrayValue) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR,
+                 "POS device list: the reply holds no device list; the devices stay");
+        return;
+    }
     QList<PosDeviceInfo> devices;
+    devices.reserve(static_cast<int>(list.size()));
     for (const Json::Value& element : list) {
         PosDeviceInfo device;
         FillPosDevice(device, element);
         devices.append(std::move(device));
     }
-    MergeSortedPosDevices(SortedUniquePosDevices(std::move(devices)));
-}
-
-void UlvoSrcList::MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming)
-{
-    // One pass over both sorted lists, where the list was once re-sorted per device.
-    if (!incoming.isEmpty())
-        m_allServers.posDevices = ::MergeSortedPosDevices(m_allServers.posDevices, incoming);
+    m_allServers.posDevices = SortedUniquePosDevices(std::move(devices));
 }
 
 void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)

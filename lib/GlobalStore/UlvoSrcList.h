@@ -65,9 +65,9 @@ public:
     // Merges a camera list ("cameras", "delcam"); replace: a full list, else a push update.
     void UpdateCamList(const Json::Value& data, bool replace);
     void RebuildGroupsAndMounts(const Json::Value& data);
-    void MergePosDevices(const Json::Value& list);
-    // The same with the devices read already, sorted and one per id (SortedUniquePosDevices).
-    void MergeSortedPosDevices(const QList<PosDeviceInfo>& incoming);
+    // A full POS device list ("data" of the reply) in place of the one kept: devices the
+    // server no longer lists leave. Anything but an array leaves the list as it is.
+    void ReplacePosDevices(const Json::Value& list);
     void RemovePosDevices(const QSet<int>& ids);
 
 signals:
@@ -110,6 +110,7 @@ private:
     struct PosRead
     {
         bool read = false;
+        bool failed = false; // no device list could be read: the list stays as it was
         QList<PosDeviceInfo> devices;
     };
     std::shared_ptr<PosRead> m_posRead;

@@ -2008,6 +2008,20 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                 self.assertIn("hbStatus=1 0,2 0,3 0,4 0 timestamp=", message)
                 self.assertRegex(message, r"alertlasttime=\d+,0$")
 
+    def test_status_stream_speaks_its_own_codes_not_the_camera_lists(self):
+        """A camera the list shows unreachable (3, 16 after a failed password test, any code but
+        1, 2, 7 and 13), disabled (7) or deleted (2) reads 0, 5 or 6 in the stream, never the
+        list's code: the stream's 2 and 3 are recording. (Normal cameras: the test above.)"""
+        expected = {2: 6, 7: 5, 13: 1}
+        cameras = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"] if c["camStatus"] != 1]
+        self.assertTrue({3, 16} <= {c["camStatus"] for c in cameras})
+        for cam in cameras:
+            with self.subTest(camera=cam["name"], listed=cam["camStatus"]):
+                hb_id = cam["ownerHbId"]
+                cam_id = cam["camIdOnRecServer"] if hb_id else cam["id"]
+                message = self.status_messages(hb_id, [cam_id], 1)[0]
+                self.assertIn("status=%d %d " % (cam_id, expected.get(cam["camStatus"], 0)), message)
+
     def test_push_socket_gets_notices(self):
         async def listen():
             names = set()

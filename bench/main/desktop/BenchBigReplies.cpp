@@ -660,7 +660,9 @@ void IOModules()
                 [&] { return filter != nullptr; }, [&] { return int(sources->GetAllServers().ioModules.size()); });
     Print("I/O module history filter", built, plain, rows, 200);
     std::printf("  (its module field offers %d modules)\n", filter->GetPortPanel()->GetDeviceField()->GetOptionCount());
-    filter.reset();
+    // Its close: the filter goes with its fields and their menus.
+    const Run closed = Measure([&] { filter.reset(); }, [&] { return filter == nullptr; }, [&] { return modules; });
+    Print("I/O module history filter, close", closed, plain, rows, 200);
     // The login's store back to the site's few modules.
     Reset();
     sources->SlotUpdateDevList();

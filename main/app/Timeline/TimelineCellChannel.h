@@ -6,8 +6,8 @@
 // The window fills one per cell from its layout channel.
 struct TimelineCellChannel
 {
-    int id = -1; // on the logged-in server; -1 when the cell holds no camera
-    int idOnRecServer = -1;
+    int id = -1;            // the layout channel's camera id; -1 when the cell holds no camera
+    int idOnRecServer = -1; // its id on the server that records it
     int recServerId = 0; // 0: the logged-in server
     int mountId = 0;
     int archId = 0;

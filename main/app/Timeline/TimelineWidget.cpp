@@ -73,8 +73,13 @@ SrcItemInfo CellChannelOf(const ChannelInfo& channel)
     if (channel.ItemType == kItemCamera) {
         if (channel.RegionId > 0)
             item.name += QStringLiteral(" - ") + channel.strRegionName;
+        // The layout names a camera by its id on the server that records it ("id"); its
+        // "idOnHost" is the logged-in server's id, which the day and month requests and the
+        // recording streams of a recording server do not know.
         item.id = channel.CamId;
-        item.idOnRecServer = channel.IdOnHost;
+        item.idOnRecServer = channel.CamId;
+        // A mounted archive's recordings stream from their mount.
+        item.aux1 = channel.MountId;
         item.port = channel.HBPort;
         item.host = channel.szHBIP;
     }

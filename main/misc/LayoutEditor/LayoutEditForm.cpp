@@ -115,6 +115,8 @@ void LayoutEditForm::InitNamePanel()
     m_pEmapCombo = new UlvoComboBox(m_pNamePanel);
     m_pEmapCombo->setFixedWidth(330);
     m_pEmapCombo->setEnabled(false);
+    // Empty until the map list arrives: that is the state nothing has changed from.
+    m_pEmapCombo->Commit();
     m_pDefaultBox = new UlvoCheckBox(m_pNamePanel);
     m_pDefaultBox->setFixedWidth(255);
     m_pDefaultBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

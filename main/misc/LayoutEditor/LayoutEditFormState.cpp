@@ -40,6 +40,10 @@ void LayoutEditForm::LoadData()
 
 void LayoutEditForm::LoadEmapCallback(bool success, const Json::Value& data)
 {
+    // Filling the list is not the operator's choice: afterwards the box shows the edited
+    // layout's map again (or what the operator had picked) and counts as changed only then.
+    const bool picked = m_pEmapCombo->IsDirty();
+    const int shownMapId = picked ? m_pEmapCombo->CurrentDataToInt() : m_pStatus->GetLayout().emapId;
     m_pEmapCombo->clear();
     m_pEmapCombo->AddItem(QStringLiteral("[%1]").arg(GetTextByKey(QStringLiteral("liveview_liveview_no_emap"))), 0);
     if (success) {
@@ -58,6 +62,9 @@ void LayoutEditForm::LoadEmapCallback(bool success, const Json::Value& data)
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_ERROR, "Failed to fetch emap list.");
         ShowStatus(5);
     }
+    m_pEmapCombo->SetCurrentByData(shownMapId, 0);
+    if (!picked)
+        m_pEmapCombo->Commit();
     const int before = m_nPendingMask;
     m_nPendingMask &= ~2;
     if (before == 0 || before == 2)

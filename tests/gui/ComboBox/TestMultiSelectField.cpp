@@ -4,6 +4,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,6 +44,8 @@ private slots:
     void revertAndCommit();
     void menuPlacement();
     void closingTheMenu();
+    void bigMenuMakesOnlyTheShownButtons();
+    void separatorKeepsItsPlaceBetweenOptions();
 
 private:
     QScopedPointer<TestDesktopHost> m_host;
@@ -198,6 +201,85 @@ void TestMultiSelectField::closingTheMenu()
     field.setEnabled(false);
     QVERIFY(!field.GetMenu()->isVisible());
     QVERIFY(!field.isChecked());
+}
+
+namespace {
+QList<MultiSelectCheckButton*> MadeButtons(const MultiSelectMenu* menu)
+{
+    return menu->findChildren<MultiSelectCheckButton*>();
+}
+} // namespace
+
+// A site's thousands of modules: the field keeps them as values and makes a button only for
+// a row the menu shows, so building, opening and deleting it cost little whatever the count;
+// what is chosen and what "All" chooses stay every module.
+void TestMultiSelectField::bigMenuMakesOnlyTheShownButtons()
+{
+    constexpr int kModules = 10000;
+    UlvoMultiSelectField field(m_host->m_pArea);
+    field.AddSelectAll(kAll, kAll);
+    field.AddSeparator();
+    for (int id = 1; id <= kModules; ++id)
+        field.AddOption(id, QStringLiteral("Module %1").arg(id), QString());
+    field.EndAddOptions();
+    MultiSelectMenu* menu = field.GetMenu();
+    QVERIFY(MadeButtons(menu).isEmpty());
+    QCOMPARE(field.GetSelectedIds().size(), kModules);
+    QCOMPARE(field.GetFullText(), GetText(kAll));
+    field.setGeometry(20, 40, 200, 28);
+    field.show();
+    field.click();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->width(), 220);
+    QVERIFY2(menu->height() <= UlvoContextMenu::kMaxItemsHeight + 12, qPrintable(QString::number(menu->height())));
+    // At most the rows of one view have buttons, each inside the view.
+    const int inView = UlvoContextMenu::kMaxItemsHeight / 28 + 2;
+    QVERIFY2(!MadeButtons(menu).isEmpty() && MadeButtons(menu).size() <= inView,
+             qPrintable(QString::number(MadeButtons(menu).size())));
+    QScrollBar* bar = menu->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    MultiSelectCheckButton* last = nullptr;
+    for (MultiSelectCheckButton* button : MadeButtons(menu))
+        if (button->GetOptionId() == kModules)
+            last = button;
+    QVERIFY(last);
+    QVERIFY(last->isVisible());
+    QVERIFY(menu->viewport()->rect().contains(QRect(last->mapTo(menu->viewport(), QPoint(0, 0)), last->size())));
+    QVERIFY(MadeButtons(menu).size() <= 2 * inView);
+    QCOMPARE(last->text(), QStringLiteral("Module %1").arg(kModules));
+    last->click();
+    QCOMPARE(field.GetSelectedIds().size(), kModules - 1);
+    QVERIFY(!field.GetSelectedIds().contains(kModules));
+    QVERIFY(field.IsDirty());
+    field.SelectAll();
+    QCOMPARE(field.GetSelectedIds().size(), kModules);
+    QVERIFY(last->isChecked());
+    QVERIFY(!field.IsDirty());
+}
+
+// Options on both sides of a separator keep their order around it, and a menu of options
+// alone opens.
+void TestMultiSelectField::separatorKeepsItsPlaceBetweenOptions()
+{
+    UlvoMultiSelectField field(m_host->m_pArea);
+    field.AddOption(1, QStringLiteral("All servers"), QString());
+    field.AddSeparator();
+    field.AddOption(2, QStringLiteral("Recorder A"), QString());
+    field.AddOption(3, QStringLiteral("Recorder B"), QString());
+    field.EndAddOptions();
+    field.setGeometry(20, 40, 200, 28);
+    field.show();
+    field.click();
+    MultiSelectMenu* menu = field.GetMenu();
+    QVERIFY(menu->isVisible());
+    QCOMPARE(MadeButtons(menu).size(), 3);
+    const auto top = [menu](const QWidget* widget) { return widget->mapTo(menu->GetItemsWidget(), QPoint(0, 0)).y(); };
+    const QWidget* separator = menu->GetSeparators().value(0);
+    QVERIFY(separator && separator->isVisible());
+    QVERIFY(top(field.GetOptionById(1)) + 28 <= top(separator));
+    QVERIFY(top(separator) + separator->height() <= top(field.GetOptionById(2)));
+    QCOMPARE(top(field.GetOptionById(3)), top(field.GetOptionById(2)) + 28);
 }
 
 int RunMultiSelectFieldTests(int argc, char** argv)

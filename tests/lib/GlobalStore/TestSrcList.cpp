@@ -16,6 +16,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QtTest>
@@ -188,6 +189,8 @@ private slots:
     void PosPushes();
     void PosMergeOfSortedLists_data();
     void PosMergeOfSortedLists();
+    void FullPosReloadReplacesTheList_data();
+    void FullPosReloadReplacesTheList();
     void ReloadOrderOnServerChange();
     void OutOfRangeMemberReadsAsItsDefault();
 };
@@ -780,11 +783,51 @@ void TestSrcList::PosMergeOfSortedLists()
     QFETCH(QString, stored);
     QFETCH(QString, reply);
     QFETCH(QString, merged);
-    QCOMPARE(PosText(MergeSortedPosDevices(PosList(stored), SortedUniquePosDevices(PosList(reply)))), merged);
-    // A push's merge, made in the list itself, ends the same.
     QList<PosDeviceInfo> inPlace = PosList(stored);
     MergePosDevicesInPlace(inPlace, SortedUniquePosDevices(PosList(reply)));
     QCOMPARE(PosText(inPlace), merged);
+}
+
+// A reload after the site changed: the store keeps what the server lists now, and only a
+// reply it could not read leaves the devices it had.
+void TestSrcList::FullPosReloadReplacesTheList_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("devices the server dropped leave")
+        << R"({"data": [{"id": 701, "hb_id": 1, "name": "kept"}, {"id": 5000, "hb_id": 0, "name": "new"}]})"
+        << QList<int>{5000, 701};
+    QTest::newRow("an empty list empties the store") << R"({"data": []})" << QList<int>();
+    const QList<int> before{-1};
+    QTest::newRow("a reply without a list keeps the devices") << R"({"data": null})" << before;
+    QTest::newRow("a list of another kind keeps the devices") << R"({"data": {"id": 5000}})" << before;
+}
+
+void TestSrcList::FullPosReloadReplacesTheList()
+{
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, ids);
+    const auto posIds = [] {
+        QList<int> list;
+        for (const PosDeviceInfo& device : Src()->GetAllServers().posDevices)
+            list << device.id;
+        return list;
+    };
+    QVERIFY(LoadDevices());
+    const QList<int> loaded = posIds();
+    QCOMPARE(loaded.size(), 60);
+    const bool keeps = ids == QList<int>{-1};
+    if (keeps)
+        ids = loaded;
+    QVERIFY(ResetServer(10, QJsonObject{{"posdevices", QJsonDocument::fromJson(reply.toUtf8()).object()}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    Src()->SlotUpdateDevList();
+    if (keeps)
+        QVERIFY2(WaitFor([&] { return log.Text().contains("POS device list: the reply holds no device list"); }),
+                 qPrintable(log.Text()));
+    else
+        QVERIFY(WaitFor([&] { return posIds() == ids; }));
+    QCOMPARE(posIds(), ids);
 }
 
 void TestSrcList::ReloadOrderOnServerChange()

@@ -359,7 +359,7 @@ public:
                           QJsonObject{{"transactions", QJsonArray{QJsonObject{{"id", 1}, {"pos_id", 1}}}}}))
             return Failed("POSUpdate filter", "site refused");
         UlvoSrcList* sources = GlobalStore::GetSrcList();
-        // A full load merges into the list: only the big site's own devices, whatever came before.
+        // Only the big site's own devices, from an empty store.
         sources->Clear();
         sources->SlotUpdateDevList();
         if (!WaitFor([this, sources] { return sources->GetAllServers().posDevices.size() >= m_devices; }))
@@ -402,7 +402,7 @@ public:
     void Close() override
     {
         m_page.reset();
-        // A full load merges into the list: the big site's devices go only with the list.
+        // The big site's devices go with it, not into the next row's store.
         GlobalStore::GetSrcList()->Clear();
     }
 

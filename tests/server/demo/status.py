@@ -10,9 +10,24 @@ import time
 from aiohttp import web
 
 BOUNDARY = "tarnstatus"
+# The stream's own camera codes, which are not the camera list's: in the list 2 is a deleted
+# camera, 3 and 15 to 18 one that could not be reached and 7 a disabled one; in the stream 0 is
+# unreachable, 1 normal, 2 to 4 recording (3 manual), 5 disabled and 6 deleted.
 DISCONNECTED = 0
-DELETED = 2
+NORMAL = 1
+DISABLED = 5
+DELETED = 6
 DEFAULT_VOLUME = 50
+# The camera list's codes of a camera that works (1 and 13), is disabled (7) or deleted (2); any
+# other is one the server cannot reach now.
+_LIST_CODES = {1: NORMAL, 13: NORMAL, 7: DISABLED, 2: DELETED}
+
+
+def stream_status(cam):
+    """The stream's code for a camera record of the site, which holds the camera list's code."""
+    if cam.get("deleted"):
+        return DELETED
+    return _LIST_CODES.get(cam.get("camStatus", 1), DISCONNECTED)
 
 
 def _ids(text):
@@ -30,7 +45,7 @@ class StatusTable:
         self.cameras = {}
         for cam in stores["cameras"]["cameras"]:
             key = (cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"])
-            self.cameras[key] = DELETED if cam["deleted"] else cam["camStatus"]
+            self.cameras[key] = stream_status(cam)
         self.servers = {s["id"]: s["status"] for s in stores["slavehb"]["slavehb"]}
         # Alert-type bits of the cameras in alert now, and the time of the newest alert.
         self.alerts = {}

@@ -12,7 +12,9 @@
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/UlvoServerState.h"
@@ -40,22 +42,67 @@ RecServerSrc SourceOf(const QVariant& data)
     return RecServerSrc();
 }
 
-// Whether the list's rows are already these devices, in this order: a push that changed
-// only what the list does not show (a device's status) then costs no rebuild.
-bool HoldsDevices(const QStandardItemModel* model, const std::vector<FilterCamList::CamRow>& rows)
+// A push changes a few devices of a list that may hold a big site's thousands: up to this
+// many rows come or go in place, where a refill of the whole list is a noticeable pause.
+constexpr int kMaxInPlaceEdits = 64;
+
+// Where a walk over the list's rows and the devices, both in the store's order (by id),
+// stands: a row whose device went, a device new to the list, or a row of that device.
+enum class RowStep { Removed, Added, Kept };
+
+RowStep StepAt(const QStandardItemModel* model, int r, const std::vector<FilterCamList::CamRow>& rows, size_t j)
 {
-    if (model->rowCount() != int(rows.size()))
-        return false;
-    for (int r = 0; r < model->rowCount(); ++r) {
-        const QModelIndex check = model->index(r, 0);
-        const FilterCamList::CamRow& row = rows[size_t(r)];
-        if (check.data(FilterCamList::CamIdRole).toInt() != row.camId ||
-            check.data(FilterCamList::ServerIdRole).toInt() != row.serverId ||
-            model->index(r, 1).data(Qt::DisplayRole).toString() != row.name)
+    if (j == rows.size())
+        return RowStep::Removed;
+    if (r == model->rowCount())
+        return RowStep::Added;
+    const QModelIndex check = model->index(r, 0);
+    const int id = check.data(FilterCamList::CamIdRole).toInt();
+    if (id < rows[j].camId)
+        return RowStep::Removed;
+    if (id > rows[j].camId || check.data(FilterCamList::ServerIdRole).toInt() != rows[j].serverId)
+        return RowStep::Added;
+    return RowStep::Kept;
+}
+
+// Brings the list's rows to these devices of the same server: a device that came is
+// inserted checked, one that went is removed and a renamed one changes its name, the others
+// keep their rows and checks. Nothing changes, and false comes back, when that would take
+// more than a few insertions and removals.
+bool SyncDeviceRows(FilterCamList* list, const std::vector<FilterCamList::CamRow>& rows)
+{
+    QStandardItemModel* model = list->GetSourceModel();
+    int edits = 0;
+    for (int r = 0, j = 0; r < model->rowCount() || size_t(j) < rows.size();) {
+        const RowStep step = StepAt(model, r, rows, size_t(j));
+        r += step != RowStep::Added;
+        j += step != RowStep::Removed;
+        edits += step != RowStep::Kept;
+        if (edits > kMaxInPlaceEdits)
             return false;
+    }
+    for (int r = 0, j = 0; r < model->rowCount() || size_t(j) < rows.size();) {
+        switch (StepAt(model, r, rows, size_t(j))) {
+        case RowStep::Removed:
+            model->removeRow(r);
+            break;
+        case RowStep::Added:
+            list->InsertCamera(r++, rows[size_t(j++)]);
+            break;
+        case RowStep::Kept: {
+            const QModelIndex name = model->index(r++, 1);
+            const QString& wanted = rows[size_t(j++)].name;
+            if (name.data(Qt::DisplayRole).toString() != wanted) {
+                model->setData(name, wanted, Qt::DisplayRole);
+                model->setData(name, wanted, Qt::ToolTipRole);
+            }
+            break;
+        }
+        }
     }
     return true;
 }
+
 } // namespace
 
 TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilterWidget(parent, false)
@@ -208,25 +255,30 @@ void TransHistoryFilter::SlotUpdatePos()
 {
     const RecServerSrc source = SourceOf(m_pSource->CurrentData());
     QStandardItemModel* model = m_pDevices->GetSourceModel();
-    QHash<int, bool> kept;
     const bool sameServer = source.hbId == m_nLastSourceHbId;
-    if (sameServer)
-        for (int row = 0; row < model->rowCount(); ++row)
-            kept.insert(model->index(row, 0).data(FilterCamList::CamIdRole).toInt(),
-                        model->index(row, 0).data(Qt::DisplayRole).toBool());
+    // The devices come from the store, which every POSUpdate push changes; the source combo's
+    // copy of them is as old as its last fill, so a pushed new device would never show.
+    const UlvoSrcList* store = GlobalStore::GetSrcList();
+    const QList<PosDeviceInfo>& devices = store ? store->GetAllServers().posDevices : source.posDevices;
     std::vector<FilterCamList::CamRow> rows;
-    for (const PosDeviceInfo& device : source.posDevices) {
+    for (const PosDeviceInfo& device : devices) {
         if (device.hbId != source.hbId)
             continue;
         FilterCamList::CamRow row;
         row.camId = device.id;
         row.serverId = kPosRowKind;
         row.name = device.name;
-        row.blChecked = kept.value(row.camId, true);
         rows.push_back(row);
     }
-    // The same server keeps every row's check: rows that match need no refill.
-    if (!sameServer || !HoldsDevices(model, rows)) {
+    // The same server keeps every row's check: its rows change in place where they can.
+    if (!sameServer || !SyncDeviceRows(m_pDevices, rows)) {
+        QHash<int, bool> kept;
+        if (sameServer)
+            for (int row = 0; row < model->rowCount(); ++row)
+                kept.insert(model->index(row, 0).data(FilterCamList::CamIdRole).toInt(),
+                            model->index(row, 0).data(Qt::DisplayRole).toBool());
+        for (FilterCamList::CamRow& row : rows)
+            row.blChecked = kept.value(row.camId, true);
         ++m_deviceListBuilds;
         m_pDevices->setUpdatesEnabled(false);
         m_pDevices->SetCameras(rows);

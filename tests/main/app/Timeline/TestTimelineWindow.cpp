@@ -30,6 +30,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
@@ -510,9 +511,8 @@ private slots:
         QFETCH(bool, recServer);
         QFETCH(int, hbId);
         QFETCH(int, camId);
-        // The day lists the recording server's camera under both its ids, so that the cell
-        // has its recordings whichever one the day request names it by.
-        AddDayFixtures(hbId, recServer ? QList<int>{camId, 23} : QList<int>{camId});
+        // The day lists the camera by its id on the server that records it, as a server does.
+        AddDayFixtures(hbId, {camId});
         QList<Json::Value> launches;
         QList<UlvoAppWindow*> owners;
         TimelineOpeners openers;
@@ -541,6 +541,68 @@ private slots:
         QVERIFY(!button->isEnabled());
         window->Deactivate();
         SetTimelineOpeners({});
+    }
+
+    // Every request of a cell names its camera as the server that records it knows it: the
+    // day, the days with recordings and the recording's stream. Camera 4 of recording server 2
+    // is camera 23 on the logged-in server, and the day lists it only under its id there.
+    void CellsAskForTheirCamerasWhereTheyRecord_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("hbId");
+        QTest::addColumn<int>("camId");
+        QTest::addColumn<int>("mountId");
+        QTest::newRow("camera of the logged-in server")
+            << R"({"location": 0, "id": 10, "idOnHost": 10, "itemType": 0, "name": "Gate"})" << 0 << 10 << 0;
+        QTest::newRow("camera of a recording server")
+            << R"({"location": 0, "id": 4, "idOnHost": 23, "hbId": 2, "itemType": 0, "name": "Yard"})" << 2 << 4 << 0;
+        QTest::newRow("mounted archive of a recording server")
+            << R"({"location": 0, "id": 4, "idOnHost": 23, "hbId": 2, "mountId": 3, "itemType": 0, "name": "Yard"})"
+            << 2 << 4 << 3;
+    }
+    void CellsAskForTheirCamerasWhereTheyRecord()
+    {
+        QFETCH(QString, channel);
+        QFETCH(int, hbId);
+        QFETCH(int, camId);
+        QFETCH(int, mountId);
+        AddDayFixtures(hbId, {camId});
+        const QByteArray layouts =
+            QStringLiteral(R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [%1]}])").arg(channel).toUtf8();
+        std::unique_ptr<TimelineWidget> window = OpenOnTestDay(false, layouts.constData());
+        QVERIFY(!QTest::currentTestFailed());
+        const QJsonObject day = m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval")
+                                    .last()
+                                    .toObject()
+                                    .value("params")
+                                    .toObject();
+        const QJsonObject dayEntry = day.value("content").toArray().at(0).toObject();
+        QCOMPARE(dayEntry.value("hbId").toInt(), hbId);
+        QCOMPARE(dayEntry.value("mountId").toInt(), mountId);
+        QCOMPARE(dayEntry.value("camList").toArray(), QJsonArray{camId});
+        // The reply is matched by the same id: the cell has the day's recordings.
+        QCOMPARE(window->GetController(0)->GetSections().size(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").isEmpty(),
+                                 10000);
+        const QString monthContent = m_Server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate")
+                                         .last()
+                                         .toObject()
+                                         .value("params")
+                                         .toObject()
+                                         .value("content")
+                                         .toString();
+        const QJsonObject monthEntry = QJsonDocument::fromJson(monthContent.toUtf8()).array().at(0).toObject();
+        QCOMPARE(monthEntry.value("hbId").toInt(), hbId);
+        QCOMPARE(monthEntry.value("mountId").toInt(), mountId);
+        QCOMPARE(monthEntry.value("camlist").toArray(), QJsonArray{camId});
+        // The cell opens the first recording from its server and mount.
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetView(0)->GetMediaInfo().EventId, 12, 10000);
+        const MediaInfo info = window->GetView(0)->GetMediaInfo();
+        QCOMPARE(info.HBId, hbId);
+        QCOMPARE(info.CamId, camId);
+        QCOMPARE(info.MountId, mountId);
+        QVERIFY2(info.strCamPath.contains(QStringLiteral("mountId=%1").arg(mountId)), qPrintable(info.strCamPath));
+        window->Deactivate();
     }
 
     void CellPlaysARecordingOfTheServer_data()

@@ -15,6 +15,8 @@
 #include "gui/Button/UlvoButtons.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -138,6 +140,7 @@ private slots:
     void reportTask();
     void filterParams();
     void filterDevicesKeepTheirChecks();
+    void filterDevicesFollowThePushes();
     void detailNavigation();
     void detailFollowsItsTransaction();
 
@@ -513,6 +516,71 @@ void TestTransHistoryPage::filterDevicesKeepTheirChecks()
     for (int row = 0; row < model->rowCount(); ++row)
         model->setData(model->index(row, 0), false, Qt::DisplayRole);
     QVERIFY(!filter->GetFilterParams().isMember("filterIds"));
+}
+
+// The device list shows the chosen server's POS devices as the store holds them: a POSUpdate
+// push adds a new device checked, keeps the operator's marks and drops a removed device.
+void TestTransHistoryPage::filterDevicesFollowThePushes()
+{
+    const auto device = [](int id, int hbId) {
+        return QJsonObject{
+            {"id", id}, {"hb_id", hbId}, {"id_on_rec_server", id}, {"name", QStringLiteral("Till %1").arg(id)}};
+    };
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+         {"method", "Enum"},
+         {"reply",
+          QJsonObject{{"success", true},
+                      {"data", QJsonObject{{"data", QJsonArray{device(4, 0), device(7, 0), device(20, 2)}}}}}}}));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->Clear();
+    sources->SlotUpdateDevList();
+    QVERIFY(StoreTest::WaitFor([sources] { return sources->GetAllServers().posDevices.size() == 3; }));
+    QVERIFY(OpenPage());
+    TransHistoryFilter* filter = Page->GetFilter();
+    QStandardItemModel* model = filter->GetDeviceList()->GetSourceModel();
+    const auto rows = [model] {
+        QStringList listed;
+        for (int row = 0; row < model->rowCount(); ++row)
+            listed << QStringLiteral("%1%2")
+                          .arg(model->index(row, 0).data(FilterCamList::CamIdRole).toInt())
+                          .arg(model->index(row, 0).data(Qt::DisplayRole).toBool() ? "" : " unchecked");
+        return listed.join(QLatin1Char(','));
+    };
+    QCOMPARE(rows(), QStringLiteral("4,7"));
+    model->setData(model->index(1, 0), false, Qt::DisplayRole);
+    // A push's few devices change their rows in place; the list is not built again.
+    const int builds = filter->GetDeviceListBuilds();
+    const auto push = [](const QJsonArray& status) {
+        Json::Value message;
+        Parse(QJsonDocument(QJsonObject{{"POSUpdate", QJsonObject{{"POSStatus", status}}}})
+                  .toJson(QJsonDocument::Compact)
+                  .toStdString(),
+              message, false);
+        WebSocketNotifier::Instance()->DispatchMessage(message);
+    };
+    push({QJsonObject{{"updateData", device(9, 0)}}, QJsonObject{{"updateData", device(21, 2)}}});
+    QTRY_COMPARE(rows(), QStringLiteral("4,7 unchecked,9"));
+    push({QJsonObject{{"delData", device(4, 0)}}});
+    QTRY_COMPARE(rows(), QStringLiteral("7 unchecked,9"));
+    // A renamed device keeps its row and its mark; only the name changes.
+    QJsonObject renamed = device(7, 0);
+    renamed["name"] = QStringLiteral("Front till");
+    push({QJsonObject{{"updateData", renamed}}});
+    QTRY_COMPARE(model->index(0, 1).data(Qt::DisplayRole).toString(), QStringLiteral("Front till"));
+    QCOMPARE(model->index(0, 1).data(Qt::ToolTipRole).toString(), QStringLiteral("Front till"));
+    QCOMPARE(rows(), QStringLiteral("7 unchecked,9"));
+    QCOMPARE(filter->GetDeviceListBuilds(), builds);
+    QVERIFY(!filter->GetDeviceList()->IsDirty());
+    // Many new devices at once: the list is built again, with the marks it had.
+    QJsonArray many;
+    for (int id = 100; id < 170; ++id)
+        many.append(QJsonObject{{"updateData", device(id, 0)}});
+    push(many);
+    QTRY_COMPARE(model->rowCount(), 72);
+    QCOMPARE(filter->GetDeviceListBuilds(), builds + 1);
+    QVERIFY(rows().startsWith(QStringLiteral("7 unchecked,9,100,101,")));
+    sources->Clear();
 }
 
 void TestTransHistoryPage::detailNavigation()

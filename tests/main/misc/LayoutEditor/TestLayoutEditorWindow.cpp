@@ -80,6 +80,8 @@ private slots:
     void DecoderEditor();
     void CameraGroupPreviewGrid_data();
     void CameraGroupPreviewGrid();
+    void ClosingUnchangedAsksNothing_data();
+    void ClosingUnchangedAsksNothing();
 
 private:
     LayoutEditorLT* OpenLive(int focusId);
@@ -489,3 +491,26 @@ QObject* CreateLayoutEditorWindowTests()
 }
 
 #include "TestLayoutEditorWindow.moc"
+
+void TestLayoutEditorWindow::ClosingUnchangedAsksNothing_data()
+{
+    QTest::addColumn<bool>("waitLoaded");
+    // Before the map list arrives its box is empty, which is no change of the operator's.
+    QTest::newRow("while loading") << false;
+    QTest::newRow("once loaded") << true;
+}
+
+// Closing the editor with nothing changed closes it without asking, whatever it still waits for.
+void TestLayoutEditorWindow::ClosingUnchangedAsksNothing()
+{
+    QFETCH(bool, waitLoaded);
+    SeedLive(LiveLayouts());
+    LayoutEditorLT* editor = OpenLive(12);
+    if (waitLoaded)
+        QVERIFY(WaitLoaded(editor));
+    QSignalSpy closed(editor, &LayoutEditorBase::SigClose);
+    editor->SlotConfirmClose();
+    QVERIFY(!closed.isEmpty());
+    for (UlvoMsgWidget* box : m_host->m_pMain->findChildren<UlvoMsgWidget*>())
+        QVERIFY(!box->isVisible());
+}

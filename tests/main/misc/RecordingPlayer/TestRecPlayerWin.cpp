@@ -108,6 +108,7 @@ private slots:
     void audioKeySeparatesMounts();
     void volumeChangeSaved_data();
     void volumeChangeSaved();
+    void recordingServerRowNamesItsCameraPerServer();
     void pressElsewhereClosesSettings();
     void oddListReplyGivesRowsOrNothing();
     void fisheyeWholePictureFollowsFocusedRegion();
@@ -584,6 +585,58 @@ void TestRecPlayerWin::volumeChangeSaved()
     QCOMPARE(sent.contains(QStringLiteral("volume")), hasVolume);
     if (hasVolume)
         QCOMPARE(sent.value(QStringLiteral("volume")).toInt(), volume);
+}
+
+// A recording of recording server 2's camera, which the logged-in server knows as camera 23:
+// the camera's sound is read and saved on the logged-in server by its id there, and the
+// recording is flushed on server 2 and checked by its server, event and mount.
+void TestRecPlayerWin::recordingServerRowNamesItsCameraPerServer()
+{
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},
+                         {"method", "EventFlushHeader"},
+                         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject()}}}});
+    // The stream stays in its opening, so the row is playing when its validity is checked.
+    m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Stream"},
+                         {"method", "EventStream"},
+                         {"handler", "recording_event_stream"},
+                         {"file", "clip_boxstream.mp4"}});
+    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 8000}});
+    Json::Value record = RecordingRecord(7, kStart, 600);
+    record["cameraId"] = 23;
+    record["hbId"] = 2;
+    record["mountId"] = 3;
+    record["is_complete"] = false;
+    Player p({record}, 3);
+    QVERIFY(p.WaitStarted());
+    const auto callOf = [this](const char* api, const char* method) {
+        const QJsonArray calls = m_Server.Requests(QLatin1String(api), QLatin1String(method));
+        return calls.isEmpty() ? QJsonObject() : calls.first().toObject();
+    };
+    const QJsonObject flush = callOf("ULVO.Tarnwatch.Recording", "EventFlushHeader");
+    QCOMPARE(flush.value(QStringLiteral("inner")).toObject().value(QStringLiteral("hbId")).toInt(), 2);
+    QCOMPARE(flush.value(QStringLiteral("inner"))
+                 .toObject()
+                 .value(QStringLiteral("params"))
+                 .toObject()
+                 .value(QStringLiteral("eventId"))
+                 .toInt(),
+             7);
+    const QJsonObject info = callOf("ULVO.Tarnwatch.Camera", "GetInfo");
+    QVERIFY(!info.contains(QStringLiteral("inner")));
+    QCOMPARE(info.value(QStringLiteral("params")).toObject().value(QStringLiteral("cameraIds")).toInt(), 23);
+    QTRY_VERIFY_WITH_TIMEOUT(!callOf("ULVO.Tarnwatch.Recording", "CheckEventValid").isEmpty(), 10000);
+    const QJsonObject check = callOf("ULVO.Tarnwatch.Recording", "CheckEventValid");
+    QVERIFY(!check.contains(QStringLiteral("inner")));
+    const QJsonObject checked = check.value(QStringLiteral("params")).toObject();
+    QCOMPARE(checked.value(QStringLiteral("hbId")).toInt(), 2);
+    QCOMPARE(checked.value(QStringLiteral("eventId")).toInt(), 7);
+    QCOMPARE(checked.value(QStringLiteral("mountId")).toInt(), 3);
+    p.window->GetCtrlPanel()->SetVolume(40);
+    emit p.window->GetCtrlPanel()->SigVolumeSliderReleased();
+    QTRY_VERIFY_WITH_TIMEOUT(!callOf("ULVO.Tarnwatch.Camera", "SetParameter").isEmpty(), 5000);
+    const QJsonObject save = callOf("ULVO.Tarnwatch.Camera", "SetParameter");
+    QVERIFY(!save.contains(QStringLiteral("inner")));
+    QCOMPARE(save.value(QStringLiteral("params")).toObject().value(QStringLiteral("camId")).toInt(), 23);
 }
 
 void TestRecPlayerWin::pressElsewhereClosesSettings()
