@@ -333,7 +333,6 @@ void MainDialog::InstallProcessHooks()
     InstallPreviewHooks(this);
     // Every app installs its own hooks: its openers and what it lends the lower libraries.
     AppModuleContext apps;
-    apps.winMgr = m_pWinMgr;
     apps.nonRecState = &m_nonRecState;
     apps.standaloneArguments = &GetStandaloneArguments;
     InstallAppModules(apps);

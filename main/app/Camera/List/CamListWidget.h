@@ -232,6 +232,8 @@ private:
     void UpdateContextMenu();
     void RetranslateHint();
     CamAppTarget TargetOf(const QModelIndex& index) const;
+    // Runs the app's launcher for the list and adopts the window it returns.
+    void LaunchWindow(int app, const CamAppTarget& target);
     void LaunchForCurrent(int app);
     void ForgetChildWindow(QObject* window);
     void ApplySortRole(int role);
