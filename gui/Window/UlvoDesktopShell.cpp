@@ -67,3 +67,24 @@ UlvoAppWindow* OpenShellApp(int appType, const Json::Value& params, UlvoBaseWind
 {
     return g_pShell ? g_pShell->OpenAppWin(appType, params, opener) : nullptr;
 }
+
+QList<UlvoAppWindow*> FindShellApps(int appType, const Json::Value& params)
+{
+    return g_pShell ? g_pShell->FindAppWins(appType, params) : QList<UlvoAppWindow*>();
+}
+
+UlvoAppWindow* FindShellApp(int appType, const Json::Value& params)
+{
+    return FindShellApps(appType, params).value(0, nullptr);
+}
+
+bool CanOpenShellApp(int appType)
+{
+    return g_pShell && g_pShell->CanOpenAppWin(appType);
+}
+
+void SetShellAppBadgeAlert(int appType, bool alert)
+{
+    if (g_pShell)
+        g_pShell->SetAppBadgeAlert(appType, alert);
+}

@@ -131,6 +131,9 @@ public:
     QWidget* GetTopDesktopWin() const override;
     void ShowLoadingMask(const QString& key, bool show) override { ShowMaskLoading(key, show); }
     UlvoAppWindow* OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener) override;
+    QList<UlvoAppWindow*> FindAppWins(int appType, const Json::Value& params) const override;
+    bool CanOpenAppWin(int appType) const override;
+    void SetAppBadgeAlert(int appType, bool alert) override;
 
 signals:
     void SigQEvent(QObject* pTarget, QEvent* pEvent);

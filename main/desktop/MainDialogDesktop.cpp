@@ -305,11 +305,11 @@ void MainDialog::InstallProcessHooks()
     TaskQueueMgr* taskQueue = TaskQueueMgr::Instance();
     taskQueue->SetNonRecordingState(&m_nonRecState);
     QPointer<DesktopWinMgr> winMgr = m_pWinMgr;
-    taskQueue->SetBadgeAlertHook([winMgr](int appType, bool alert) {
-        if (winMgr)
-            emit winMgr->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
-    });
     QPointer<MainDialog> self = this;
+    taskQueue->SetBadgeAlertHook([self](int appType, bool alert) {
+        if (self)
+            self->SetAppBadgeAlert(appType, alert);
+    });
     mainHooks.openDesktopWin = [self](UlvoBaseWindow* window, UlvoBaseWindow* modalParent, UlvoAppWindow* app,
                                       bool centre, QWidget* stickTo) {
         if (self)
@@ -333,7 +333,6 @@ void MainDialog::InstallProcessHooks()
     InstallPreviewHooks(this);
     // Every app installs its own hooks: its openers and what it lends the lower libraries.
     AppModuleContext apps;
-    apps.winMgr = m_pWinMgr;
     apps.nonRecState = &m_nonRecState;
     apps.standaloneArguments = &GetStandaloneArguments;
     InstallAppModules(apps);
@@ -402,7 +401,23 @@ QWidget* MainDialog::GetTopDesktopWin() const
 
 UlvoAppWindow* MainDialog::OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener)
 {
-    return m_pWinMgr ? m_pWinMgr->CreateApp(appType, params, opener) : nullptr;
+    return m_pWinMgr ? m_pWinMgr->OpenAppWin(appType, params, opener) : nullptr;
+}
+
+QList<UlvoAppWindow*> MainDialog::FindAppWins(int appType, const Json::Value& params) const
+{
+    return m_pWinMgr ? m_pWinMgr->FindAppWindows(appType, params) : QList<UlvoAppWindow*>();
+}
+
+bool MainDialog::CanOpenAppWin(int appType) const
+{
+    return m_pWinMgr && m_pWinMgr->HasAppFactory(appType);
+}
+
+void MainDialog::SetAppBadgeAlert(int appType, bool alert)
+{
+    if (m_pWinMgr)
+        emit m_pWinMgr->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
 }
 
 void MainDialog::SlotCreateWin(PINNABLE_WINDOW Type)

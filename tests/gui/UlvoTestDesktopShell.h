@@ -3,8 +3,10 @@
 // does nothing else. Registered for its lifetime.
 #include "gui/Window/UlvoDesktopShell.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QString>
 
 class TestDesktopShell : public UlvoDesktopShell
@@ -18,11 +20,16 @@ public:
     void ResetClientDesktop() override { ++m_resets; }
     QWidget* GetTopDesktopWin() const override { return m_pTop; }
     void ShowLoadingMask(const QString& key, bool show) override { m_masks.append({key, show}); }
-    UlvoAppWindow* OpenAppWin(int appType, const Json::Value&, UlvoBaseWindow*) override
+    UlvoAppWindow* OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow* opener) override
     {
         m_opened.append(appType);
+        m_openParams.append(params);
+        m_openers.append(opener);
         return nullptr;
     }
+    QList<UlvoAppWindow*> FindAppWins(int appType, const Json::Value&) const override { return m_found.value(appType); }
+    bool CanOpenAppWin(int appType) const override { return m_openable.contains(appType); }
+    void SetAppBadgeAlert(int appType, bool alert) override { m_badges.append({appType, alert}); }
 
     // Each restart asked, with or without the mask.
     QList<bool> m_restarts;
@@ -31,4 +38,11 @@ public:
     QWidget* m_pTop = nullptr;
     QList<QPair<QString, bool>> m_masks;
     QList<int> m_opened;
+    // With each opening: its parameters and the window it opened from.
+    QList<Json::Value> m_openParams;
+    QList<UlvoBaseWindow*> m_openers;
+    // What FindAppWins answers per app type, and the types CanOpenAppWin says yes to.
+    QHash<int, QList<UlvoAppWindow*>> m_found;
+    QSet<int> m_openable;
+    QList<QPair<int, bool>> m_badges;
 };

@@ -11,7 +11,7 @@ class ArchivingAppModule final : public WindowAppModule<ArchivingMain>
 {
 public:
     ArchivingAppModule() : WindowAppModule<ArchivingMain>(PW_ARCHIVING, "Archiving", &InitArchivingResources) {}
-    void Install(const AppModuleContext& context) const override { InstallArchivingOpeners(context.winMgr); }
+    void Install(const AppModuleContext&) const override { InstallArchivingOpeners(); }
     void Remove() const override { RemoveArchivingOpeners(); }
 };
 } // namespace

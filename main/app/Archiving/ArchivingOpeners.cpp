@@ -1,51 +1,28 @@
 #include "main/app/Archiving/ArchivingOpeners.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
+#include "gui/Window/UlvoWindow.h"
 #include "main/app/Archiving/ArchivingHooks.h"
-#include "main/app/Timeline/TimelineWidget.h"
-#include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 
-#include <QPointer>
-
 namespace {
-QPointer<DesktopWinMgr>& ArchivingWinMgr()
-{
-    static QPointer<DesktopWinMgr> winMgr;
-    return winMgr;
-}
-
-TimelineWidget* FindArchiveTimeline(DesktopWinMgr* winMgr, int taskId)
-{
-    for (UlvoBaseWindow* window : winMgr->GetAllWindows())
-        if (auto* timeline = qobject_cast<TimelineWidget*>(window))
-            if (timeline->GetArchId() == taskId)
-                return timeline;
-    return nullptr;
-}
-
-// Raises the timeline already open on the task, else opens one for it and gives it the
-// task's layouts.
+// Raises the timeline already open on the task, else opens one for it over the list; the
+// timeline titles itself after the task and loads its layouts.
 void OpenArchiveTimeline(QWidget* owner, int taskId)
 {
-    DesktopWinMgr* winMgr = ArchivingWinMgr();
-    if (!winMgr)
-        return;
-    if (TimelineWidget* open = FindArchiveTimeline(winMgr, taskId)) {
+    Json::Value params(Json::objectValue);
+    params["archId"] = taskId;
+    if (UlvoAppWindow* open = FindShellApp(PW_TIMELINE, params)) {
         RaiseHostDesktopWin(open);
         return;
     }
-    Json::Value params(Json::objectValue);
-    params["archId"] = taskId;
-    winMgr->CreateApp(PW_TIMELINE, params, qobject_cast<UlvoBaseWindow*>(owner));
-    if (TimelineWidget* created = FindArchiveTimeline(winMgr, taskId))
-        created->LoadArchiveLayouts();
+    OpenShellApp(PW_TIMELINE, params, qobject_cast<UlvoBaseWindow*>(owner));
 }
 } // namespace
 
-void InstallArchivingOpeners(DesktopWinMgr* winMgr)
+void InstallArchivingOpeners()
 {
-    ArchivingWinMgr() = winMgr;
     ArchivingHooks hooks = GetArchivingHooks();
     hooks.openTimeline = &OpenArchiveTimeline;
     SetArchivingHooks(hooks);
@@ -56,5 +33,4 @@ void RemoveArchivingOpeners()
     ArchivingHooks hooks = GetArchivingHooks();
     hooks.openTimeline = nullptr;
     SetArchivingHooks(hooks);
-    ArchivingWinMgr() = nullptr;
 }

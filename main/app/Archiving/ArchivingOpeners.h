@@ -1,7 +1,6 @@
 #pragma once
 
-class DesktopWinMgr;
-
-// What the Archiving app's task list opens in other apps: the timeline of an archive task.
-void InstallArchivingOpeners(DesktopWinMgr* winMgr);
+// What the Archiving app's task list opens in other apps: the timeline of an archive task,
+// through the shell.
+void InstallArchivingOpeners();
 void RemoveArchivingOpeners();

@@ -3,7 +3,6 @@
 #include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/CMSInfo.h"
-#include "main/app/CMS/CMSOpeners.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
@@ -15,17 +14,12 @@ public:
     CMSAppModule() : WindowAppModule<CMSWidget>(PW_CMS, "CMS") {}
     // The desktop reads the server's role from the store from the first login on.
     void InstallForRun() const override { SetCmsRole(CMSInfo::Instance()); }
-    void Install(const AppModuleContext& context) const override
+    void Install(const AppModuleContext&) const override
     {
-        InstallCmsOpeners(context.winMgr);
         // A failover that changed this server's state rebuilds the desktop.
         CMSInfo::Instance()->SetResetDesktopHook(&ResetShellDesktop);
     }
-    void Remove() const override
-    {
-        CMSInfo::Instance()->SetResetDesktopHook({});
-        RemoveCmsOpeners();
-    }
+    void Remove() const override { CMSInfo::Instance()->SetResetDesktopHook({}); }
 };
 } // namespace
 

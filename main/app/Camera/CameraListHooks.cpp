@@ -2,6 +2,8 @@
 
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
+#include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoServerState.h"
@@ -22,10 +24,8 @@
 #include "main/app/Camera/List/CamListWidget.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
-#include "main/app/Liveview/Window/LiveviewWidget.h"
+#include "main/app/Liveview/Window/LiveviewAnalyticsSync.h"
 #include "main/desktop/TaskBar/Desktop.h"
-#include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
@@ -35,12 +35,6 @@
 #include <QPointer>
 
 namespace {
-QPointer<DesktopWinMgr>& WinMgr()
-{
-    static QPointer<DesktopWinMgr> winMgr;
-    return winMgr;
-}
-
 void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, int camId)
 {
     OpenCameraAppAt(categoryKey, entry, camId);
@@ -50,9 +44,6 @@ void OpenFromTile(QObject*, const QString& categoryKey, const QString& entry, in
 // then the current layout again) and the live-view alert settings of its analytics event (16).
 void ApplySavedAnalytics(int serverId, int camIdOnRec, int camId, const AnalyticsInfo& info)
 {
-    DesktopWinMgr* winMgr = WinMgr();
-    if (!winMgr)
-        return;
     Json::Value channel(Json::objectValue);
     channel["analyticsFrame"] = info.showFrame;
     channel["analyticsLine"] = info.showLine;
@@ -67,81 +58,91 @@ void ApplySavedAnalytics(int serverId, int camIdOnRec, int camId, const Analytic
     alert["detType"] = info.type;
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     const int localId = serverId != 0 && sources ? sources->GetCamIdByRecServerId(serverId, camIdOnRec) : camId;
-    for (UlvoBaseWindow* window : winMgr->GetAllWindows()) {
-        if (auto* liveview = qobject_cast<LiveviewWidget*>(window)) {
-            liveview->ApplyAnalyticsSetting(camId, channel);
-            liveview->ReapplyCurrentLayout();
-        } else if (auto* alerts = qobject_cast<LiveviewAlertWidget*>(window)) {
-            alerts->UpdateCamAlertSetting(localId, 16, alert);
-        }
-    }
+    ApplySavedCamAnalytics(camId, localId, channel, alert);
+}
+
+// What a launcher opens that the list does not follow.
+CamAppWindow Nothing()
+{
+    return CamAppWindow();
 }
 
 // The windows the camera list opens for the whole list: owned by the list's window and
 // masking it while they show.
 void InstallCamListWindowLaunchers()
 {
-    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, [](QWidget* list, const CamAppTarget&) {
-        if (!IsAdminUser())
-            return;
-        OpenDesktopWinOver(new CamGroupWidget, list);
+    SetCamAppLauncher(CAM_APP_GROUP_EDITOR, [](QWidget* list, const CamAppTarget&, const CamListAnswers&) {
+        if (IsAdminUser())
+            OpenDesktopWinOver(new CamGroupWidget, list);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD,
-                      [](QWidget* list, const CamAppTarget&) { OpenDesktopWinOver(new CamExportWizard, list); });
-    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, [](QWidget* list, const CamAppTarget&) {
+    SetCamAppLauncher(CAM_APP_EXPORT_WIZARD, [](QWidget* list, const CamAppTarget&, const CamListAnswers&) {
+        OpenDesktopWinOver(new CamExportWizard, list);
+        return Nothing();
+    });
+    SetCamAppLauncher(CAM_APP_IMPORT_WIZARD, [](QWidget* list, const CamAppTarget&, const CamListAnswers& answers) {
         auto* wizard = new CamImportWizard;
-        if (auto* camList = qobject_cast<CamListWidget*>(list))
-            QObject::connect(wizard, &CamImportWizard::SigImportDone, camList, &CamListWidget::SlotRefresh);
+        if (answers.camerasAdded && list)
+            QObject::connect(wizard, &CamImportWizard::SigImportDone, list, answers.camerasAdded);
         OpenDesktopWinOver(wizard, list);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_PTZ, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         PtzAppMain::Launch(list, target.camId, target.name);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_ANALYTICS, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_ANALYTICS, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         AnalyticsApp::Launch(list, target.camId, target.name);
+        return Nothing();
     });
     SetAnalyticsSavedHook(&ApplySavedAnalytics);
-    SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_IO_PORT, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         DeviceIOApp::Open(list, target.camId, target.name, DeviceIOApp::TAB_ANY);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         FisheyeApp::Launch(list, target.camId, target.name);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_TWO_WAY_AUDIO, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         AudioApp::Launch(list, target.camId, target.serverId, target.camIdOnRecServer, target.name);
+        return Nothing();
     });
-    SetCamAppLauncher(CAM_APP_INTERCOM, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_INTERCOM, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         // A recording server's camera is known there by its id on that server.
         const bool remote = target.serverId != 0 && target.camIdOnRecServer > 0;
         OpenIntercomApp(GetParentBaseWin(list), target.serverId, remote ? target.camIdOnRecServer : target.camId,
                         target.name);
+        return Nothing();
     });
     // The batch wizards hand the server's process to the list, which follows its progress;
-    // the add wizard also takes the list's app-window events for its editor tabs.
-    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, [](QWidget* list, const CamAppTarget&) {
+    // the list adopts the add wizard, whose editor tabs take the desktop's events.
+    SetCamAppLauncher(CAM_APP_BATCH_ADD_WIZARD, [](QWidget* list, const CamAppTarget&, const CamListAnswers& answers) {
         auto* wizard = new CamBatchAddWizard;
-        if (auto* camList = qobject_cast<CamListWidget*>(list)) {
-            QPointer<CamBatchAddWizard> guarded = wizard;
-            camList->AdoptChildWindow(CAM_APP_BATCH_ADD_WIZARD, wizard, 0, [guarded](QObject* watched, QEvent* event) {
-                if (guarded)
-                    guarded->OnEvent(watched, event);
-            });
-            QObject::connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, camList,
-                             &CamListWidget::SlotBatchProcessStart);
-        }
+        if (answers.batchStarted && list)
+            QObject::connect(wizard, &CamBatchAddWizard::SigBatAddProcessStart, list, answers.batchStarted);
         OpenDesktopWinOver(wizard, list);
+        CamAppWindow opened;
+        opened.window = wizard;
+        QPointer<CamBatchAddWizard> guarded = wizard;
+        opened.onEvent = [guarded](QObject* watched, QEvent* event) {
+            if (guarded)
+                guarded->OnEvent(watched, event);
+        };
+        return opened;
     });
-    SetCamAppLauncher(CAM_APP_BATCH_EDIT_WIZARD, [](QWidget* list, const CamAppTarget& target) {
-        CamEditorParams params;
-        params.camId = target.camId;
-        params.ownerHbId = target.serverId;
-        params.camStatus = target.status;
-        auto* wizard = new CamBatchEditWizard(params);
-        if (auto* camList = qobject_cast<CamListWidget*>(list))
-            QObject::connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, camList,
-                             &CamListWidget::SlotBatchProcessStart);
-        OpenDesktopWinOver(wizard, list);
-    });
+    SetCamAppLauncher(
+        CAM_APP_BATCH_EDIT_WIZARD, [](QWidget* list, const CamAppTarget& target, const CamListAnswers& answers) {
+            CamEditorParams params;
+            params.camId = target.camId;
+            params.ownerHbId = target.serverId;
+            params.camStatus = target.status;
+            auto* wizard = new CamBatchEditWizard(params);
+            if (answers.batchStarted && list)
+                QObject::connect(wizard, &CamBatchEditWizard::SigBatEditProcessStart, list, answers.batchStarted);
+            OpenDesktopWinOver(wizard, list);
+            return Nothing();
+        });
 }
 
 void RemoveCamListWindowLaunchers()
@@ -163,17 +164,12 @@ void RemoveCamListWindowLaunchers()
 
 void OpenCameraAppAt(const QString& categoryKey, const QString& entry, int camId)
 {
-    DesktopWinMgr* winMgr = WinMgr();
-    if (!winMgr)
-        return;
-    Json::Value param(Json::objectValue);
-    param["blSkipNonRecFilter"] = true;
-    winMgr->CreateApp(CamListWidget::APP_TYPE, param);
-    for (UlvoAppWindow* app : winMgr->GetAppWindows())
-        if (auto* list = qobject_cast<CamListWidget*>(app)) {
-            list->LocateCamera(categoryKey, entry, camId);
-            return;
-        }
+    Json::Value params(Json::objectValue);
+    params["blSkipNonRecFilter"] = true;
+    params["viewBy"] = categoryKey.toStdString();
+    params["entry"] = entry.toStdString();
+    params["camId"] = camId;
+    OpenShellApp(PW_CAMERA, params);
 }
 
 void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target)
@@ -212,9 +208,8 @@ void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target)
     OpenCameraAppAt(QStringLiteral("cam_brand"), vendor, target.deviceId);
 }
 
-void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMgr)
+void InstallCameraListHooks(const NonRecordingState* state)
 {
-    WinMgr() = winMgr;
     SetCamListNonRecModeSource([state] { return state && state->IsNonRecMode(); });
     SetCamListNonRecCountSource([state] { return state ? state->GetCamNonRecCnt() : 0; });
     SetCameraAppOpener(&OpenFromTile);
@@ -226,9 +221,11 @@ void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMg
     AddAlertEventBranch(1, &OpenCameraAlertEventApp);
     // A camera shortcut's recordings: the shortcut is this app's, so it reads its own keys.
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
+    // As the desktop opens an app for a shortcut: the window opened or brought up takes the
+    // whole request.
     launch.openRecordingApp = [](const Json::Value& shortcut) {
-        if (DesktopWinMgr* manager = WinMgr())
-            manager->SlotCreateApp(PW_RECORDING, RecordingAppParamsOfShortcut(shortcut));
+        if (UlvoAppWindow* recordings = OpenShellApp(PW_RECORDING, Json::Value()))
+            recordings->HandleLaunchParam(RecordingAppParamsOfShortcut(shortcut));
     };
     SetDesktopLaunchHooks(launch);
 }
@@ -244,5 +241,4 @@ void RemoveCameraListHooks()
     SetCameraAppOpener(nullptr);
     TaskBar::SetNonRecCamAppHook({});
     RemoveCamListWindowLaunchers();
-    WinMgr() = nullptr;
 }

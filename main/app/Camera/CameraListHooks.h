@@ -1,7 +1,6 @@
 #pragma once
 #include <QString>
 
-class DesktopWinMgr;
 class NonRecordingState;
 class QWidget;
 struct AlertEventTarget;
@@ -11,10 +10,11 @@ struct AlertEventTarget;
 // tile's "edit camera", the task bar's non-recording button and the alert settings' camera
 // events; and the recording app opened from a camera's desktop shortcut. Installed with the
 // main window's hooks.
-void InstallCameraListHooks(const NonRecordingState* state, DesktopWinMgr* winMgr);
+void InstallCameraListHooks(const NonRecordingState* state);
 void RemoveCameraListHooks();
 
-// Opens (or brings up) the camera app and shows the camera in the entry of the category.
+// Opens (or brings up) the camera app through the shell and shows the camera in the entry of
+// the category.
 void OpenCameraAppAt(const QString& categoryKey, const QString& entry, int camId);
 // The alert settings' branch for camera events.
 void OpenCameraAlertEventApp(QWidget* parent, const AlertEventTarget& target);

@@ -22,7 +22,7 @@ public:
         // The batch wizards' group tables check a whole column from their header; the import
         // dialog's delete icons show their picture.
         InstallCameraItemViewHooks();
-        InstallCameraListHooks(context.nonRecState, context.winMgr);
+        InstallCameraListHooks(context.nonRecState);
         InstallCameraEditorOpener();
         InstallIntercomHooks();
     }

@@ -176,6 +176,12 @@ void EmapListWidget::HandleLaunchParam(const Json::Value& param)
     m_pLaunchDelegate->Launch(param);
 }
 
+void EmapListWidget::SetInitParam(const Json::Value& param)
+{
+    if (param.type() == Json::objectValue && param.isMember("emapId"))
+        SelectEmap(GetJsonIntInRange(param, "emapId", -1));
+}
+
 void EmapListWidget::Activate()
 {
     if (m_blActivated)

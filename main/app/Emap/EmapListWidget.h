@@ -54,6 +54,8 @@ public:
     void Deactivate() override {}
     void Retranslate() override;
     void OnEvent(QObject*, QEvent*) override {}
+    // "emapId" (int): the map to select (SelectEmap), for a window opened at a map.
+    void SetInitParam(const Json::Value& param) override;
     // UlvoAbortable: the list's requests end in their callbacks; the window only unmasks.
     void Abort() override;
 

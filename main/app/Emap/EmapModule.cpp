@@ -10,7 +10,7 @@ class EmapAppModule final : public WindowAppModule<EmapListWidget>
 {
 public:
     EmapAppModule() : WindowAppModule<EmapListWidget>(PW_EMAP, "Emap") {}
-    void Install(const AppModuleContext& context) const override { InstallEmapOpeners(context.winMgr); }
+    void Install(const AppModuleContext&) const override { InstallEmapOpeners(); }
     void Remove() const override { RemoveEmapOpeners(); }
 };
 } // namespace

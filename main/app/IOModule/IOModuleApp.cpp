@@ -1,5 +1,6 @@
 #include "main/app/IOModule/IOModuleApp.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/ArchiveSettingPage.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
@@ -53,6 +54,13 @@ void IOModuleApp::Retranslate()
     }
     m_pTabs->UpdateSelectedTab();
     UlvoAppWindow::Retranslate();
+}
+
+void IOModuleApp::SetInitParam(const Json::Value& param)
+{
+    const QString name = QString::fromStdString(GetJsonString(param, "moduleName", ""));
+    if (!name.isEmpty())
+        ShowModule(QString::fromStdString(GetJsonString(param, "entryText", "")), name);
 }
 
 void IOModuleApp::ShowModule(const QString& entryText, const QString& moduleName)

@@ -23,6 +23,9 @@ public:
     void OnEvent(QObject*, QEvent*) override {}
     void Abort() override {}
     void Retranslate() override;
+    // "moduleName" (text) with "entryText" (text): the module to show (ShowModule), for a
+    // window opened at a module.
+    void SetInitParam(const Json::Value& param) override;
 
     // Shows one module in the list: the entry of that text, then the row of that name;
     // a dirty archive tab asks first.

@@ -11,7 +11,7 @@ class IOModuleAppModule final : public WindowAppModule<IOModuleApp>
 {
 public:
     IOModuleAppModule() : WindowAppModule<IOModuleApp>(PW_IOMODULE, "IOModule", &InitIOModuleResources) {}
-    void Install(const AppModuleContext& context) const override { InstallIOModuleOpeners(context.winMgr); }
+    void Install(const AppModuleContext&) const override { InstallIOModuleOpeners(); }
     void Remove() const override { RemoveIOModuleOpeners(); }
 };
 } // namespace

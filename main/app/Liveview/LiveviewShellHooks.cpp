@@ -14,7 +14,9 @@ ULVO_REGISTER_HOOK("SetLiveviewShellHooks.openLayoutEditor", [] { return bool(Ho
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.openAlertManagement", [] { return bool(Hooks().openAlertManagement); });
 ULVO_REGISTER_HOOK("SetLiveviewShellHooks.setAlertManagementLayout",
                    [] { return bool(Hooks().setAlertManagementLayout); });
-ULVO_HOOK_SET_SIZE(LiveviewShellHooks, 4);
+ULVO_REGISTER_HOOK("SetLiveviewShellHooks.updateAlertManagementCam",
+                   [] { return bool(Hooks().updateAlertManagementCam); });
+ULVO_HOOK_SET_SIZE(LiveviewShellHooks, 5);
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks)
 {

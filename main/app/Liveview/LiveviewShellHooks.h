@@ -18,6 +18,10 @@ struct LiveviewShellHooks
     // without one) as a desktop window; told of the layout the live view changes to.
     std::function<UlvoBaseWindow*(QWidget* owner, const Json::Value& layout)> openAlertManagement;
     std::function<void(UlvoBaseWindow* window, const Json::Value& layout)> setAlertManagementLayout;
+    // Tells that window a camera's event settings changed elsewhere (device id on this
+    // server, event id, the changed members such as "detType").
+    std::function<void(UlvoBaseWindow* window, int deviceId, int eventId, const Json::Value& params)>
+        updateAlertManagementCam;
 };
 
 void SetLiveviewShellHooks(const LiveviewShellHooks& hooks);

@@ -33,6 +33,12 @@ void SetAlertManagementLayout(UlvoBaseWindow* window, const Json::Value& layout)
         alerts->SetLayout(layout);
 }
 
+void UpdateAlertManagementCam(UlvoBaseWindow* window, int deviceId, int eventId, const Json::Value& params)
+{
+    if (auto* alerts = qobject_cast<LiveviewAlertWidget*>(window))
+        alerts->UpdateCamAlertSetting(deviceId, eventId, params);
+}
+
 // A tile's Download button: the clip download window of the tile's stream, centred over the
 // window that holds the tile, as a window of its app; it goes when closed.
 void OpenTileClipDownload(const sMediaInfo& info, QWidget* tile)
@@ -58,6 +64,7 @@ void InstallLiveviewWindowOpeners()
     LiveviewShellHooks liveview = GetLiveviewShellHooks();
     liveview.openAlertManagement = &OpenAlertManagement;
     liveview.setAlertManagementLayout = &SetAlertManagementLayout;
+    liveview.updateAlertManagementCam = &UpdateAlertManagementCam;
     SetLiveviewShellHooks(liveview);
     OsdActionHelper::SetClipDownloadOpener(&OpenTileClipDownload);
     AlertAgentHooks alerts = GetAlertAgentHooks();
@@ -74,5 +81,6 @@ void RemoveLiveviewWindowOpeners()
     LiveviewShellHooks liveview = GetLiveviewShellHooks();
     liveview.openAlertManagement = nullptr;
     liveview.setAlertManagementLayout = nullptr;
+    liveview.updateAlertManagementCam = nullptr;
     SetLiveviewShellHooks(liveview);
 }

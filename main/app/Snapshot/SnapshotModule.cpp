@@ -10,7 +10,7 @@ class SnapshotAppModule final : public WindowAppModule<SnapshotAppWidget>
 {
 public:
     SnapshotAppModule() : WindowAppModule<SnapshotAppWidget>(PW_SNAPSHOT, "Snapshot") {}
-    void Install(const AppModuleContext& context) const override { InstallSnapshotOpeners(context.winMgr); }
+    void Install(const AppModuleContext&) const override { InstallSnapshotOpeners(); }
     void Remove() const override { RemoveSnapshotOpeners(); }
 };
 } // namespace

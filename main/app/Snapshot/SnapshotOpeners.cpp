@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
@@ -13,10 +14,7 @@
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/Desktop.h"
-#include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
 
-#include <QPointer>
 #include <QStandardItemModel>
 
 namespace {
@@ -50,13 +48,9 @@ void DownloadTileSnapshot(const Json::Value& reply, int snapshotId, int byteSize
 }
 } // namespace
 
-void InstallSnapshotOpeners(DesktopWinMgr* winMgr)
+void InstallSnapshotOpeners()
 {
-    QPointer<DesktopWinMgr> manager = winMgr;
-    SnapshotSetting::SetBadgeHook([manager](int appType, bool alert) {
-        if (manager)
-            emit manager->SigSetBadgeAlert(PINNABLE_WINDOW(appType), alert);
-    });
+    SnapshotSetting::SetBadgeHook(&SetShellAppBadgeAlert);
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
     launch.openSnapshotEditor = [](const Json::Value& shortcut) {
         const Json::Value params = SnapshotEditorParamsOfShortcut(shortcut);

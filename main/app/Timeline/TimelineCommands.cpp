@@ -26,6 +26,7 @@
 #include "main/app/Timeline/TimelineOpeners.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,6 +43,8 @@ const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Lay
 constexpr int kTimelineLayoutKey = 1;
 constexpr int kHintEmptyLayout = 5;
 constexpr int kHintNotCamera = 2;
+// The smart-search app, which the shell opens on the focused camera.
+constexpr int kSmartSearchAppType = 20;
 } // namespace
 
 void TimelineWidget::LoadLayoutSetting()
@@ -381,7 +384,7 @@ QPushButton* TimelineWidget::GetSmartSearchButton() const
 void TimelineWidget::UpdateOpenerButtons()
 {
     m_pLayoutEditorButton->setVisible(bool(GetTimelineOpeners().layoutEditor));
-    m_pSmartSearchButton->setVisible(m_nArchId == 0 && bool(GetTimelineOpeners().smartSearch));
+    m_pSmartSearchButton->setVisible(m_nArchId == 0 && CanOpenShellApp(kSmartSearchAppType));
 }
 
 void TimelineWidget::SlotOpenLayoutEditor()
@@ -437,8 +440,7 @@ void TimelineWidget::SlotReloadLayoutCmbSortInfo()
 
 void TimelineWidget::SlotRunSmartSearch()
 {
-    const TimelineSmartSearchOpener& opener = GetTimelineOpeners().smartSearch;
-    if (!opener || !CanSmartSearch(m_SeekState))
+    if (!CanOpenShellApp(kSmartSearchAppType) || !CanSmartSearch(m_SeekState))
         return;
     TimelineViewController* controller = GetController(GetFocusedCell());
     const ChannelInfo& channel = controller->GetLayoutChannel();
@@ -449,5 +451,5 @@ void TimelineWidget::SlotRunSmartSearch()
     params["CamId"] = channel.CamId;
     params["MountId"] = channel.MountId;
     params["StartTime"] = Json::Int64(controller->GetCurrentTime());
-    opener(this, params);
+    OpenShellApp(kSmartSearchAppType, params, this);
 }

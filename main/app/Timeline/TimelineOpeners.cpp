@@ -10,8 +10,7 @@ TimelineOpeners& Openers()
 } // namespace
 
 ULVO_REGISTER_HOOK("SetTimelineOpeners.layoutEditor", [] { return bool(Openers().layoutEditor); });
-ULVO_REGISTER_HOOK("SetTimelineOpeners.smartSearch", [] { return bool(Openers().smartSearch); });
-ULVO_HOOK_SET_SIZE(TimelineOpeners, 2);
+ULVO_HOOK_SET_SIZE(TimelineOpeners, 1);
 
 void SetTimelineOpeners(const TimelineOpeners& openers)
 {

@@ -9,9 +9,11 @@ class QObject;
 class UlvoAppWindow;
 class UlvoBaseWindow;
 
-// The apps the timeline's side panel opens sit above it: each installs its opener at
-// start-up and removes it on the way out (the timeline may not include them). While an
-// opener is missing its button stays hidden. GUI thread.
+// The layout editor that the timeline's side panel opens sits above it: it installs its
+// opener at start-up and removes it on the way out (the timeline may not include it). While
+// the opener is missing its button stays hidden. The smart-search app opens through the
+// shell, on the focused camera ("HbId", "CamId", "MountId", "StartTime"); its button shows
+// while the client has that app. GUI thread.
 
 // What the layout editor is opened with.
 struct TimelineLayoutEditorRequest
@@ -36,16 +38,12 @@ struct TimelineLayoutEditor
     std::function<void(QObject* target, QEvent* event)> onEvent;
 };
 
-// Opens the smart-search app over the owner with its launch parameters ("HbId", "CamId",
-// "MountId", "StartTime").
-using TimelineSmartSearchOpener = std::function<void(UlvoAppWindow* owner, const Json::Value& launchParam)>;
 using TimelineLayoutEditorOpener = std::function<TimelineLayoutEditor(const TimelineLayoutEditorRequest& request)>;
 
 // Unset openers hide their buttons.
 struct TimelineOpeners
 {
     TimelineLayoutEditorOpener layoutEditor;
-    TimelineSmartSearchOpener smartSearch;
 };
 
 void SetTimelineOpeners(const TimelineOpeners& openers);

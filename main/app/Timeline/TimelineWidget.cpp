@@ -235,6 +235,7 @@ void TimelineWidget::SetInitParam(const Json::Value& param)
     m_nArchId = GetJsonIntInRange(param, "archId", 0);
     m_pLayoutCombo->SetArchId(m_nArchId);
     UpdateOpenerButtons();
+    LoadArchiveLayouts();
 }
 
 // Layouts ---------------------------------------------------------------------------

@@ -63,6 +63,8 @@ public:
     void Activate() override;
     void Deactivate() override;
     void OnEvent(QObject* target, QEvent* event) override;
+    // "archId" (int, 0 when absent): the archive task whose recordings the window plays; a
+    // window opened for a task titles itself after it and loads its layouts.
     void SetInitParam(const Json::Value& param) override;
     bool IsCloseBlocked() override { return false; }
     void ResetState() override;

@@ -14,7 +14,7 @@ public:
         : WindowAppModule<TransactionWidget>(PW_TRANSACTION, "Transaction", &InitTransactionResources)
     {
     }
-    void Install(const AppModuleContext& context) const override { InstallTransactionOpeners(context.winMgr); }
+    void Install(const AppModuleContext&) const override { InstallTransactionOpeners(); }
     void Remove() const override { RemoveTransactionOpeners(); }
 };
 } // namespace

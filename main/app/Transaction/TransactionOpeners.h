@@ -1,10 +1,8 @@
 #pragma once
-#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
-
-class DesktopWinMgr;
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 
 // The POS transactions app as other apps reach it: a live-view alert of a POS device opens
-// the app on that device.
-void InstallTransactionOpeners(DesktopWinMgr* winMgr);
+// the app (through the shell) on that device.
+void InstallTransactionOpeners();
 void RemoveTransactionOpeners();
 void OpenTransactionAlertEventApp(QWidget* parent, const AlertEventTarget& target);

@@ -1,5 +1,6 @@
 #include "main/app/Transaction/TransactionWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -65,6 +66,12 @@ TransactionWidget::TransactionWidget(const Json::Value& launchParam) : UlvoAppWi
     m_pTabs->UpdateSelectedTab();
     if (UlvoServerList* servers = GlobalStore::GetServerList())
         connect(servers, &UlvoServerList::SigServerLoadDone, this, [this] { SlotRefresh(); });
+}
+
+void TransactionWidget::SetInitParam(const Json::Value& param)
+{
+    if (param.type() == Json::objectValue && param.isMember("posDeviceId"))
+        SelectPosDevice(GetJsonIntInRange(param, "posDeviceId", 0));
 }
 
 void TransactionWidget::SelectPosDevice(int deviceId)

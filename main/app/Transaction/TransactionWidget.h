@@ -28,6 +28,9 @@ public:
     void Deactivate() override {}
     void OnEvent(QObject*, QEvent*) override {}
     void Abort() override {}
+    // "posDeviceId" (int): the POS device to show (SelectPosDevice), for a window opened at
+    // a device.
+    void SetInitParam(const Json::Value& param) override;
 
     // Shows and selects a POS device in the device list.
     void SelectPosDevice(int deviceId);

@@ -6,13 +6,13 @@
 
 #include <functional>
 
-class DesktopWinMgr;
 class NonRecordingState;
 
 // What the main window hands every app module when it installs them; all outlive Remove.
+// Another app, its open windows and the apps' badges are reached through the shell
+// (UlvoDesktopShell), never through the window manager.
 struct AppModuleContext
 {
-    DesktopWinMgr* winMgr = nullptr;
     const NonRecordingState* nonRecState = nullptr;
     // The command line of a process of this program that runs one app alone, logged in as
     // this one: (app type, offline, launch parameter).

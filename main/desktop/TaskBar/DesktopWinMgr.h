@@ -80,6 +80,13 @@ public:
     void SetHelpAvailable(std::function<bool()> available) { m_helpAvailable = std::move(available); }
 
     UlvoAppWindow* CreateApp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo = nullptr);
+    // The shell's opening of an app for another app: as CreateApp, but a window brought up
+    // instead of a new one (the type's one window, or the one of the same server) is
+    // returned too, and handed non-empty launch parameters through its SetInitParam.
+    UlvoAppWindow* OpenAppWin(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo);
+    // The open app windows of the type whose launch parameters (those they were opened with)
+    // hold every member of `match` with the same value; all of the type for an empty match.
+    QList<UlvoAppWindow*> FindAppWindows(int appType, const Json::Value& match) const;
     UlvoBaseWindow* GetTopWindow() const;
     QList<UlvoBaseWindow*> GetAllWindows() const;
     QList<UlvoAppWindow*> GetAppWindows() const;
@@ -230,7 +237,10 @@ public slots:
 private:
     void DeactivateHidden(UlvoBaseWindow* window);
     UlvoAppWindow* OpenApp(int appType, const Json::Value& request);
-    bool CheckAppLimit(int appType);
+    // The window the failed check brought up instead goes to `broughtUp` when given.
+    bool CheckAppLimit(int appType, UlvoAppWindow** broughtUp = nullptr);
+    UlvoAppWindow* OpenOrBringUp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo,
+                                 UlvoAppWindow** broughtUp);
     TaskbarIcon* CreateTaskbarIcon(int appType, UlvoBaseWindow* window, const Json::Value& launchParam);
     UlvoAppWindow* CreateAppInst(int appType, TaskbarIcon* icon, const Json::Value& launchParam,
                                  UlvoBaseWindow* stickTo);
@@ -278,6 +288,8 @@ private:
     QList<UlvoBaseWindow*> m_minimized;
     QHash<int, AppFactoryBase*> m_factories;
     QHash<UlvoBaseWindow*, TaskbarIcon*> m_icons;
+    // The launch parameters each open app window was opened with.
+    QHash<UlvoBaseWindow*, Json::Value> m_launchParams;
     QHash<QWidget*, QHash<QString, QSet<UlvoBaseWindow*>>> m_stick;
     QHash<UlvoBaseWindow*, QPointer<DesktopAnimationWidget>> m_animations;
     mutable QMutex m_countMutex;

@@ -65,6 +65,7 @@ void DesktopWinMgr::CloseWindow(UlvoBaseWindow* window, bool hide)
     if (!window || !(m_stack.contains(window) || m_minimized.contains(window)))
         return;
     TaskbarIcon* icon = m_icons.take(window);
+    m_launchParams.remove(window);
     if (hide)
         window->hide();
     disconnect(window, nullptr, this, nullptr);

@@ -72,14 +72,63 @@ UlvoAppWindow* DesktopWinMgr::OpenApp(int appType, const Json::Value& request)
 
 UlvoAppWindow* DesktopWinMgr::CreateApp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo)
 {
+    return OpenOrBringUp(appType, launchParam, stickTo, nullptr);
+}
+
+UlvoAppWindow* DesktopWinMgr::OpenAppWin(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo)
+{
+    UlvoAppWindow* broughtUp = nullptr;
+    UlvoAppWindow* window = OpenOrBringUp(appType, launchParam, stickTo, &broughtUp);
+    if (!broughtUp)
+        return window;
+    // The window kept open stands for the one asked for, so it takes the request as a new
+    // window would (an e-map to select, a camera to locate).
+    if (launchParam.type() == Json::objectValue && !launchParam.empty())
+        broughtUp->SetInitParam(launchParam);
+    return broughtUp;
+}
+
+namespace {
+// Numbers match by value whatever their JSON kind (5 and 5u); everything else exactly.
+bool SameLaunchValue(const Json::Value& a, const Json::Value& b)
+{
+    const bool numbers = a.isNumeric() && b.isNumeric() && !a.isBool() && !b.isBool();
+    return numbers ? a.asDouble() == b.asDouble() : a == b;
+}
+} // namespace
+
+QList<UlvoAppWindow*> DesktopWinMgr::FindAppWindows(int appType, const Json::Value& match) const
+{
+    QList<UlvoAppWindow*> found;
+    const Json::Value::Members keys =
+        match.type() == Json::objectValue ? match.getMemberNames() : Json::Value::Members();
+    for (UlvoAppWindow* w : GetAppWindows()) {
+        if (w->GetAppType() != appType)
+            continue;
+        const Json::Value launch = m_launchParams.value(w);
+        bool same = true;
+        for (const std::string& key : keys)
+            same = same && launch.type() == Json::objectValue && launch.isMember(key) &&
+                   SameLaunchValue(launch[key], match[key]);
+        if (same)
+            found.append(w);
+    }
+    return found;
+}
+
+UlvoAppWindow* DesktopWinMgr::OpenOrBringUp(int appType, const Json::Value& launchParam, UlvoBaseWindow* stickTo,
+                                            UlvoAppWindow** broughtUp)
+{
     const int hbId = IntMember(launchParam, "HbId");
     HideMainMenu();
-    if (!CheckAppLimit(appType))
+    if (!CheckAppLimit(appType, broughtUp))
         return nullptr;
     if (appType != PW_LIVEVIEW && IsServerScopedAppType(appType)) {
         for (UlvoAppWindow* w : GetAppWindows()) {
             if (w->GetAppType() == appType && w->GetHbId() == hbId) {
                 ShowWin(w);
+                if (broughtUp)
+                    *broughtUp = w;
                 return w;
             }
         }
@@ -95,7 +144,7 @@ UlvoAppWindow* DesktopWinMgr::CreateApp(int appType, const Json::Value& launchPa
     return window;
 }
 
-bool DesktopWinMgr::CheckAppLimit(int appType)
+bool DesktopWinMgr::CheckAppLimit(int appType, UlvoAppWindow** broughtUp)
 {
     AppFactoryBase* factory = m_factories.value(appType);
     if (!factory) {
@@ -110,6 +159,8 @@ bool DesktopWinMgr::CheckAppLimit(int appType)
         for (UlvoAppWindow* w : GetAppWindows()) {
             if (w->GetAppType() == appType && w->GetHbId() == 0) {
                 ShowWin(w);
+                if (broughtUp)
+                    *broughtUp = w;
                 break;
             }
         }
@@ -194,6 +245,7 @@ UlvoAppWindow* DesktopWinMgr::CreateAppInst(int appType, TaskbarIcon* icon, cons
     connect(window, &QObject::destroyed, this, &DesktopWinMgr::ForgetWindow, Qt::UniqueConnection);
 
     m_icons.insert(window, icon);
+    m_launchParams.insert(window, launchParam);
     icon->SetAlive(true);
     InitWinPos(window, mode);
     ShowWin(window);
@@ -245,6 +297,7 @@ void DesktopWinMgr::ForgetWindow(QObject* window)
     const bool open = m_stack.contains(w) || m_minimized.contains(w);
     m_stack.removeAll(w);
     m_minimized.removeAll(w);
+    m_launchParams.remove(w);
     if (TaskbarIcon* icon = m_icons.take(w))
         icon->Remove(true);
     m_animations.remove(w);

@@ -1415,6 +1415,7 @@ QObject* NewTrayMenusTest();
 QObject* NewWiringTest();
 QObject* NewTransactionsDesktopTest();
 QObject* NewCameraAppsFromListTest();
+QObject* NewAppOpenersTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1465,10 +1466,12 @@ int main(int argc, char** argv)
     // After the wiring test: it logs in with the program's hooks installed as well.
     std::unique_ptr<QObject> transactions(NewTransactionsDesktopTest());
     std::unique_ptr<QObject> cameraApps(NewCameraAppsFromListTest());
+    std::unique_ptr<QObject> openers(NewAppOpenersTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
-           RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv);
+           RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
+           RunOwnFunctions(openers.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -955,8 +955,9 @@ private slots:
         QList<Launch> launched;
         const int kinds[] = {CAM_APP_EVENT_DETECTION, CAM_APP_ANALYTICS};
         for (int kind : kinds)
-            SetCamAppLauncher(kind, [&launched, kind](QWidget*, const CamAppTarget& t) {
+            SetCamAppLauncher(kind, [&launched, kind](QWidget*, const CamAppTarget& t, const CamListAnswers&) {
                 launched.append(Launch{kind, t.camId, t.serverId, t.name});
+                return CamAppWindow();
             });
         struct Restore
         {

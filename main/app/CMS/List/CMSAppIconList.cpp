@@ -2,6 +2,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindow.h"
@@ -12,7 +13,6 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoStaticTables.h"
@@ -29,12 +29,6 @@ constexpr int kLiveviewType = 1;
 constexpr int kViewdeckType = 12;
 constexpr int kDoorType = 17;
 constexpr int kLiveviewSettingsTextId = 1062;
-
-CmsAppLauncher& AppLauncher()
-{
-    static CmsAppLauncher launcher;
-    return launcher;
-}
 
 } // namespace
 
@@ -54,18 +48,6 @@ QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QLis
             types.append(type);
     }
     return types;
-}
-
-ULVO_REGISTER_HOOK("SetCmsAppLauncher", [] { return HasCmsAppLauncher(); });
-
-void SetCmsAppLauncher(CmsAppLauncher launcher)
-{
-    AppLauncher() = std::move(launcher);
-}
-
-bool HasCmsAppLauncher()
-{
-    return bool(AppLauncher());
 }
 
 CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appType, Json::Value(), false, true)
@@ -199,8 +181,7 @@ void CMSAppIconListWidget::SlotLaunchApp(PINNABLE_WINDOW Type)
         LaunchCmsLiveviewSettings(opener, params);
         return;
     }
-    if (AppLauncher())
-        AppLauncher()(static_cast<int>(Type), params, opener);
+    OpenShellApp(static_cast<int>(Type), params, opener);
 }
 
 void CMSAppIconListWidget::resizeEvent(QResizeEvent* event)

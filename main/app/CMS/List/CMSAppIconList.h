@@ -6,10 +6,8 @@
 #include <QPair>
 #include <QPersistentModelIndex>
 #include <QWidget>
-#include <functional>
 
 class QGraphicsOpacityEffect;
-class UlvoBaseWindow;
 class UlvoFlowLayout;
 class UlvoLoadingWidget;
 
@@ -25,12 +23,6 @@ public:
 // The strip's apps a server offers: the base apps, and door access and video-wall
 // decoders when its add-on list reports them enabled.
 QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes);
-
-// Opens an app (app type, launch parameters naming the server, opener) on the desktop;
-// the desktop installs it at start-up.
-using CmsAppLauncher = std::function<void(int appType, const Json::Value& params, UlvoBaseWindow* opener)>;
-void SetCmsAppLauncher(CmsAppLauncher launcher);
-bool HasCmsAppLauncher();
 
 // The apps that can be opened on the one selected recording server (or, for a failed-over
 // row, on its pair server). Door access and video-wall decoders show only when the server

@@ -2,14 +2,17 @@
 #include <QString>
 #include <functional>
 
+class QEvent;
+class QObject;
 class QWidget;
+class UlvoBaseWindow;
 
 // The apps and windows the camera window opens for one camera or for the list; each installs
 // its launcher at start-up. Until one does, its icon, button or items stay hidden or disabled.
-// A launcher that opens a window the list must follow (the editor, the add and batch add
-// wizards) hands it to CamListWidget::AdoptChildWindow; the batch wizards connect their
-// process-start signal to CamListWidget::SlotBatchProcessStart, the editor its save to
-// SlotRefreshCamList and the add wizard its finish to SlotRefresh.
+// A launcher returns the window the list must follow (the editor, the batch add wizard),
+// which the list adopts (CamListWidget::AdoptChildWindow), and connects the signals of what
+// it opened to the list's answers it is given (CamListAnswers), so that neither side names
+// the other's classes.
 enum CAM_APP {
     CAM_APP_EVENT_DETECTION = 0,
     CAM_APP_IO_PORT,
@@ -37,8 +40,31 @@ struct CamAppTarget
     int status = 0;
 };
 
-using CamAppLauncher = std::function<void(QWidget* parent, const CamAppTarget& target)>;
+// What the list does when a window it had opened reports back; a launcher connects its
+// window's signals to the ones set, with the parent it was given as their context.
+struct CamListAnswers
+{
+    // An editor saved its camera: the counts restart and the other camera lists follow
+    // (CamListWidget::SlotRefreshCamList).
+    std::function<void()> cameraSaved;
+    // A wizard added or imported cameras: the page is read again (SlotRefresh).
+    std::function<void()> camerasAdded;
+    // A batch wizard handed its server process over (SlotBatchProcessStart).
+    std::function<void(int processId)> batchStarted;
+};
+
+// The window a launcher opened for the list to follow, with the desktop's events it takes
+// while it shows (onEvent, when set); no window when the list follows nothing of it.
+struct CamAppWindow
+{
+    UlvoBaseWindow* window = nullptr;
+    std::function<void(QObject* target, QEvent* event)> onEvent;
+};
+
+using CamAppLauncher =
+    std::function<CamAppWindow(QWidget* parent, const CamAppTarget& target, const CamListAnswers& answers)>;
 void SetCamAppLauncher(int app, CamAppLauncher launcher);
 bool HasCamAppLauncher(int app);
-// Runs the app's launcher; false when none is installed.
-bool LaunchCamApp(int app, QWidget* parent, const CamAppTarget& target);
+// Runs the app's launcher; false when none is installed. `opened` receives what it opened.
+bool LaunchCamApp(int app, QWidget* parent, const CamAppTarget& target, const CamListAnswers& answers = {},
+                  CamAppWindow* opened = nullptr);

@@ -56,12 +56,15 @@ bool HasCamAppLauncher(int app)
     return Launchers().contains(app);
 }
 
-bool LaunchCamApp(int app, QWidget* parent, const CamAppTarget& target)
+bool LaunchCamApp(int app, QWidget* parent, const CamAppTarget& target, const CamListAnswers& answers,
+                  CamAppWindow* opened)
 {
     const CamAppLauncher launcher = Launchers().value(app);
     if (!launcher)
         return false;
-    launcher(parent, target);
+    const CamAppWindow window = launcher(parent, target, answers);
+    if (opened)
+        *opened = window;
     return true;
 }
 
@@ -386,6 +389,17 @@ CamAppTarget CamListWidget::TargetOf(const QModelIndex& index) const
     return target;
 }
 
+void CamListWidget::LaunchWindow(int app, const CamAppTarget& target)
+{
+    CamListAnswers answers;
+    answers.cameraSaved = [this] { SlotRefreshCamList(); };
+    answers.camerasAdded = [this] { SlotRefresh(); };
+    answers.batchStarted = [this](int processId) { SlotBatchProcessStart(processId); };
+    CamAppWindow opened;
+    if (LaunchCamApp(app, this, target, answers, &opened) && opened.window)
+        AdoptChildWindow(app, opened.window, target.camId, opened.onEvent);
+}
+
 void CamListWidget::LaunchForCurrent(int app)
 {
     const QModelIndex index = CurrentIndex();
@@ -395,7 +409,7 @@ void CamListWidget::LaunchForCurrent(int app)
     // The intercom app names a recording server's camera by its id there.
     if (app == CAM_APP_INTERCOM && target.serverId != 0)
         target.camId = target.camIdOnRecServer;
-    LaunchCamApp(app, this, target);
+    LaunchWindow(app, target);
 }
 
 void CamListWidget::SlotLaunchEventDetection()
@@ -448,47 +462,47 @@ void CamListWidget::SlotEditCamSingle()
         RaiseHostDesktopWin(open);
         return;
     }
-    LaunchCamApp(CAM_APP_EDITOR, this, TargetOf(index));
+    LaunchWindow(CAM_APP_EDITOR, TargetOf(index));
 }
 
 void CamListWidget::SlotEditCamBatch()
 {
     if (!HasAdvancedPriv(17))
         return;
-    LaunchCamApp(CAM_APP_BATCH_EDIT_WIZARD, this, TargetOf(CurrentIndex()));
+    LaunchWindow(CAM_APP_BATCH_EDIT_WIZARD, TargetOf(CurrentIndex()));
 }
 
 void CamListWidget::SlotAddCamSingle()
 {
     if (!HasAdvancedPriv(18))
         return;
-    LaunchCamApp(CAM_APP_ADD_WIZARD, this, CamAppTarget());
+    LaunchWindow(CAM_APP_ADD_WIZARD, CamAppTarget());
 }
 
 void CamListWidget::SlotAddCamBatch()
 {
     if (!HasAdvancedPriv(18))
         return;
-    LaunchCamApp(CAM_APP_BATCH_ADD_WIZARD, this, CamAppTarget());
+    LaunchWindow(CAM_APP_BATCH_ADD_WIZARD, CamAppTarget());
 }
 
 void CamListWidget::SlotGroup()
 {
     if (!IsAdminUser())
         return;
-    LaunchCamApp(CAM_APP_GROUP_EDITOR, this, CamAppTarget());
+    LaunchWindow(CAM_APP_GROUP_EDITOR, CamAppTarget());
 }
 
 void CamListWidget::SlotExportConfig()
 {
-    LaunchCamApp(CAM_APP_EXPORT_WIZARD, this, CamAppTarget());
+    LaunchWindow(CAM_APP_EXPORT_WIZARD, CamAppTarget());
 }
 
 void CamListWidget::SlotImportConfig()
 {
     if (!HasAdvancedPriv(18))
         return;
-    LaunchCamApp(CAM_APP_IMPORT_WIZARD, this, CamAppTarget());
+    LaunchWindow(CAM_APP_IMPORT_WIZARD, CamAppTarget());
 }
 
 void CamListWidget::SlotShowRtspPath()

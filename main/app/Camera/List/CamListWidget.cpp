@@ -509,6 +509,25 @@ void CamListWidget::Abort()
 void CamListWidget::SetInitParam(const Json::Value& param)
 {
     m_skipNonRecFilter = CamRecBool(param, "blSkipNonRecFilter", false);
+    LaunchLocate locate;
+    locate.viewBy = CamRecText(param, "viewBy");
+    locate.entry = CamRecText(param, "entry");
+    locate.camId = CamRecInt(param, "camId", 0);
+    if (locate.viewBy.isEmpty() || locate.entry.isEmpty())
+        return;
+    // Located after the first activation has loaded the categories, so that the view-by
+    // switch of the locate is not undone by that load.
+    m_launchLocate = locate;
+    if (m_activated)
+        ApplyLaunchLocate();
+}
+
+void CamListWidget::ApplyLaunchLocate()
+{
+    const LaunchLocate locate = m_launchLocate;
+    m_launchLocate = LaunchLocate();
+    if (!locate.viewBy.isEmpty())
+        LocateCamera(locate.viewBy, locate.entry, locate.camId);
 }
 
 void CamListWidget::OnEvent(QObject* target, QEvent* event)
@@ -530,11 +549,11 @@ void CamListWidget::Activate()
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     m_category->SetCategoryKey(m_categoryKey);
     m_activated = true;
-    if (!m_skipNonRecFilter && NonRecCount() && NonRecCount()() > 0) {
+    if (!m_skipNonRecFilter && NonRecCount() && NonRecCount()() > 0)
         ApplyRecStorageFilter(1);
-        return;
-    }
-    m_category->LoadCategory(false, false);
+    else
+        m_category->LoadCategory(false, false);
+    ApplyLaunchLocate();
 }
 
 void CamListWidget::ApplyRecStorageFilter(int value)

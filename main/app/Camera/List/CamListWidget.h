@@ -94,6 +94,9 @@ public:
     void Retranslate() override;
     void OnEvent(QObject* target, QEvent* event) override;
     void HandleLaunchParam(const Json::Value& param) override;
+    // "blSkipNonRecFilter" (bool): the first activation does not filter on the cameras that
+    // do not record. "viewBy", "entry" (texts) and "camId" (int): the camera to locate in
+    // that entry (LocateCamera), as soon as the window is active.
     void SetInitParam(const Json::Value& param) override;
     bool IsCloseBlocked() override { return false; }
     // At logout: the page load and the snapshots under way stop.
@@ -220,6 +223,7 @@ public slots:
     void SlotLaunchIntercomApp();
 
 private:
+    void ApplyLaunchLocate();
     void RunPushRefresh();
     void BuildToolBar();
     void BuildViews();
@@ -228,6 +232,8 @@ private:
     void UpdateContextMenu();
     void RetranslateHint();
     CamAppTarget TargetOf(const QModelIndex& index) const;
+    // Runs the app's launcher for the list and adopts the window it returns.
+    void LaunchWindow(int app, const CamAppTarget& target);
     void LaunchForCurrent(int app);
     void ForgetChildWindow(QObject* window);
     void ApplySortRole(int role);
@@ -327,6 +333,14 @@ private:
     bool m_pendingLocate = false;
     QString m_pendingEntry = QStringLiteral("\x01");
     bool m_skipNonRecFilter = false;
+    // The camera a launch asked to locate, until the window is active.
+    struct LaunchLocate
+    {
+        QString viewBy;
+        QString entry;
+        int camId = 0;
+    };
+    LaunchLocate m_launchLocate;
     int m_viewMode = 0;
     QMap<int, int> m_updateTimes;
     bool m_filterChanged = false;

@@ -5,6 +5,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 
 #include <QList>
 #include <QWidget>
@@ -26,24 +27,6 @@ class UlvoMenuButton;
 class UlvoShadowButton;
 class UlvoTable;
 class UlvoTickButton;
-
-// Where an alert event is configured, for the app that opens it: the device, its server,
-// the event and the parent window.
-struct AlertEventTarget
-{
-    int deviceId = 0;
-    int serverId = 0;
-    int devType = 1;
-    int eventId = 0;
-    QString deviceName;
-};
-// The apps that configure detections (camera, event detection, I/O, analytics, POS) sit
-// outside the live view: the desktop installs one opener for them at start-up, with the
-// device types it has an app for (unset: every type). Without an opener the page's edit
-// button stays hidden; for a device type no app handles it stays disabled.
-using AlertEventAppOpener = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
-using AlertEventAppCheck = std::function<bool(int devType)>;
-void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles = {});
 
 // Draws the event table of the alert settings: device rows with their status, event rows
 // with their name and suffix, and the "alert" check boxes (read-only in preview mode).

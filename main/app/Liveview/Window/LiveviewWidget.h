@@ -203,6 +203,8 @@ public:
     UlvoBaseButton* GetActionButton(int index) const { return m_ActionButtons.value(index); }
     UlvoButton* GetLayoutEditorButton() const { return m_pLayoutEditorBtn; }
     UlvoButton* GetAlertManagementButton() const { return m_pAlertMgmtBtn; }
+    // The alert management window opened for this live view, while it is open.
+    UlvoBaseWindow* GetAlertManagementWin() const { return m_pAlertMgmtWin; }
     UlvoToggleButton* GetAlertPanelToggle() const { return m_pAlertPanelToggle; }
 
 signals:

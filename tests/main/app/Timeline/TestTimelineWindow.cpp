@@ -20,6 +20,7 @@
 #include "main/app/Timeline/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineMonthLoader.h"
 #include "main/app/Timeline/TimelineOpeners.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 #include "main/app/Timeline/TimelineScale.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
@@ -39,6 +40,8 @@
 #include <memory>
 
 namespace {
+// The smart-search app type, which the timeline asks the shell to open.
+constexpr int kSmartSearchApp = 20;
 // 2024-06-12 in Berlin; the camera of cell 0 recorded from 01:00 for 64 s and from 03:00.
 const QDate kDate(2024, 6, 12);
 constexpr int kWindowDay = 1718143200;
@@ -425,6 +428,7 @@ private slots:
     void OpenerButtonsHideWithoutTheirApps()
     {
         SetTimelineOpeners({});
+        TestDesktopShell shell;
         {
             TimelineWidget window{Json::Value()};
             QVERIFY(window.GetLayoutEditorButton()->isHidden());
@@ -433,11 +437,13 @@ private slots:
             window.SlotOpenLayoutEditor();
             window.SlotRunSmartSearch();
             QVERIFY(!window.GetLayoutEditorWindow());
+            QVERIFY(shell.m_opened.isEmpty());
         }
         TimelineOpeners openers;
         openers.layoutEditor = [](const TimelineLayoutEditorRequest&) { return TimelineLayoutEditor(); };
-        openers.smartSearch = [](UlvoAppWindow*, const Json::Value&) {};
         SetTimelineOpeners(openers);
+        // The shell has the smart-search app.
+        shell.m_openable.insert(kSmartSearchApp);
         {
             TimelineWidget window{Json::Value()};
             QVERIFY(!window.GetLayoutEditorButton()->isHidden());
@@ -513,14 +519,10 @@ private slots:
         QFETCH(int, camId);
         // The day lists the camera by its id on the server that records it, as a server does.
         AddDayFixtures(hbId, {camId});
-        QList<Json::Value> launches;
-        QList<UlvoAppWindow*> owners;
-        TimelineOpeners openers;
-        openers.smartSearch = [&](UlvoAppWindow* owner, const Json::Value& params) {
-            owners.append(owner);
-            launches.append(params);
-        };
-        SetTimelineOpeners(openers);
+        TestDesktopShell shell;
+        shell.m_openable.insert(kSmartSearchApp);
+        const QList<Json::Value>& launches = shell.m_openParams;
+        const QList<UlvoBaseWindow*>& owners = shell.m_openers;
         std::unique_ptr<TimelineWidget> window = OpenOnTestDay(false, recServer ? kRecServerLayouts : kLayouts);
         QVERIFY(!QTest::currentTestFailed());
         QPushButton* button = window->GetSmartSearchButton();
@@ -529,8 +531,9 @@ private slots:
         const qint64 time = window->GetController(0)->GetCurrentTime();
         QVERIFY(time >= kWindowDay && time < kWindowDay + 86400);
         button->click();
+        QCOMPARE(shell.m_opened, QList<int>{kSmartSearchApp});
         QCOMPARE(launches.size(), 1);
-        QCOMPARE(owners.first(), static_cast<UlvoAppWindow*>(window.get()));
+        QCOMPARE(owners.first(), static_cast<UlvoBaseWindow*>(window.get()));
         const Json::Value& params = launches.first();
         QCOMPARE(params["HbId"].asInt(), hbId);
         QCOMPARE(params["CamId"].asInt(), camId);
@@ -540,7 +543,6 @@ private slots:
         window->SetFocusView(1);
         QVERIFY(!button->isEnabled());
         window->Deactivate();
-        SetTimelineOpeners({});
     }
 
     // Every request of a cell names its camera as the server that records it knows it: the

@@ -187,8 +187,9 @@ void TestFisheyeApp::cameraWindowOpensItForTheSelectedCamera()
                  .Control(QStringLiteral("fisheye"),
                           QJsonObject{{"cameras", QJsonObject{{QString::number(kFeCam), FeRegions()}}}})
                  .isNull());
-    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target) {
+    SetCamAppLauncher(CAM_APP_FISHEYE, [](QWidget* list, const CamAppTarget& target, const CamListAnswers&) {
         FisheyeApp::Launch(list, target.camId, target.name);
+        return CamAppWindow();
     });
     std::unique_ptr<CamListWidget> window = CameraTest::OpenCameraWindow();
     QVERIFY(window->GetModel()->rowCount() > 0);

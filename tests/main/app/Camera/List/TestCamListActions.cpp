@@ -247,7 +247,8 @@ void TestCamListActions::batchProgressBoxClosesAfterTheProcess()
 
 void TestCamListActions::contextMenuMirrorsTheToolBar()
 {
-    SetCamAppLauncher(CAM_APP_EDITOR, [](QWidget*, const CamAppTarget&) {});
+    SetCamAppLauncher(CAM_APP_EDITOR,
+                      [](QWidget*, const CamAppTarget&, const CamListAnswers&) { return CamAppWindow(); });
     auto window = Open();
     QMenu* menu = window->GetContextMenu();
     const QList<QAction*> actions = menu->actions(); // edit enable disable delete | batch path shortcut
@@ -281,7 +282,10 @@ void TestCamListActions::windowItemsFollowTheirLaunchers()
     QVERIFY(!window->GetGroupButton()->isVisibleTo(window.get()));
     QList<int> launched;
     for (int app : {CAM_APP_ADD_WIZARD, CAM_APP_EXPORT_WIZARD, CAM_APP_GROUP_EDITOR, CAM_APP_BATCH_EDIT_WIZARD})
-        SetCamAppLauncher(app, [&launched, app](QWidget*, const CamAppTarget&) { launched.append(app); });
+        SetCamAppLauncher(app, [&launched, app](QWidget*, const CamAppTarget&, const CamListAnswers&) {
+            launched.append(app);
+            return CamAppWindow();
+        });
     Select(*window, {FirstWithStatus(window->GetModel(), 1)});
     QVERIFY(window->GetAddMenu()->isVisibleTo(window.get()) && window->GetAddMenu()->isEnabled());
     QVERIFY(window->GetConfigMenu()->isVisibleTo(window.get()));
@@ -304,15 +308,17 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
 {
     QList<CamAppTarget> launched;
     std::unique_ptr<UlvoWindow> editor;
-    CamListWidget* list = nullptr;
     int events = 0;
-    SetCamAppLauncher(CAM_APP_EDITOR, [&](QWidget*, const CamAppTarget& target) {
+    // The launcher only returns its editor: the list adopts it.
+    SetCamAppLauncher(CAM_APP_EDITOR, [&](QWidget*, const CamAppTarget& target, const CamListAnswers&) {
         launched.append(target);
         editor = std::make_unique<UlvoWindow>(Json::Value());
-        list->AdoptChildWindow(CAM_APP_EDITOR, editor.get(), target.camId, [&events](QObject*, QEvent*) { ++events; });
+        CamAppWindow opened;
+        opened.window = editor.get();
+        opened.onEvent = [&events](QObject*, QEvent*) { ++events; };
+        return opened;
     });
     auto window = Open();
-    list = window.get();
     QStandardItemModel* model = window->GetModel();
     const QModelIndex normal = FirstWithStatus(model, 1);
     Select(*window, {normal});
@@ -352,7 +358,10 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
 void TestCamListActions::hintLinksToTheAddWizard()
 {
     int added = 0;
-    SetCamAppLauncher(CAM_APP_ADD_WIZARD, [&added](QWidget*, const CamAppTarget&) { ++added; });
+    SetCamAppLauncher(CAM_APP_ADD_WIZARD, [&added](QWidget*, const CamAppTarget&, const CamListAnswers&) {
+        ++added;
+        return CamAppWindow();
+    });
     {
         CamListWidget window{Json::Value()};
         QLabel* text = window.GetHintPanel()->GetTextLabel();

@@ -442,10 +442,12 @@ void TestCamListWidget::appBarForSelections()
     CamAppTarget launched;
     int launchedApp = -1;
     for (int app = CAM_APP_EVENT_DETECTION; app <= CAM_APP_INTERCOM; ++app)
-        SetCamAppLauncher(app, [&launched, &launchedApp, app](QWidget*, const CamAppTarget& target) {
-            launched = target;
-            launchedApp = app;
-        });
+        SetCamAppLauncher(app,
+                          [&launched, &launchedApp, app](QWidget*, const CamAppTarget& target, const CamListAnswers&) {
+                              launched = target;
+                              launchedApp = app;
+                              return CamAppWindow();
+                          });
     auto window = Open();
     QStandardItemModel* model = window->GetModel();
     // An intercom camera of recording server 3, disconnected, with two outputs.

@@ -1,0 +1,404 @@
+// Every way one app opens another, in a logged-in desktop with its real window manager on the
+// test server: the opener is run as the product runs it (a live tile's hook, an alert's
+// branch, the archive list's hook, the CMS strip, the timeline's command), and the window it
+// opens must show what it was asked for. A second request while that window is open goes to
+// the window the manager brings up, which must show the new target; an app of several
+// windows opens another, and the first target asked again brings its window back.
+#include "DesktopLogin.h"
+#include "UlvoTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "gui/ComboBox/CamTreeComboBox.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/GlobalStore/UlvoDevInfo.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextKeyTable.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/app/Archiving/ArchivingHooks.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
+#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Emap/EmapListDelegate.h"
+#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/IOModule/IOModuleOpeners.h"
+#include "main/app/IOModule/IOModuleRecord.h"
+#include "main/app/SmartSearch/SmartSearchWidget.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/TransListPage.h"
+#include "main/app/Transaction/TransactionOpeners.h"
+#include "main/app/Transaction/TransactionWidget.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/misc/View/CameraAppOpener.h"
+#include "main/misc/View/EmapAppOpener.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+// How the second request of a row lands: in the window the first opened (the type's one
+// window, or the one of the same server), or in another window, after which the first
+// target asked again brings the first window back (FOUND), or opens yet another (NEW).
+enum Reuse { REUSED, FOUND, NEW };
+
+constexpr int kCameras = 4;
+
+QJsonObject Camera(int id)
+{
+    return {{"id", id},
+            {"ownerHbId", 0},
+            {"camIdOnRecServer", id},
+            {"name", QStringLiteral("Gate %1").arg(id)},
+            {"host", QStringLiteral("127.0.0.%1").arg(id + 10)},
+            {"port", 80},
+            {"vendor", "Axan"},
+            {"model", "M100"},
+            {"camStatus", 1},
+            {"enabled", true},
+            {"status_flags", 0},
+            {"deleted", false},
+            {"isStatusUnrecognized", false},
+            {"privilege", 3},
+            {"type", 3},
+            {"blLiveviewPriv", true}};
+}
+
+QJsonObject Cameras()
+{
+    QJsonArray cameras;
+    for (int id = 1; id <= kCameras; ++id)
+        cameras.append(Camera(id));
+    return {{"total", kCameras}, {"cameras", cameras}, {"delcam", QJsonArray()}};
+}
+
+QJsonObject Map(int id, const QString& name)
+{
+    return {{"id", id}, {"name", name}, {"privilege", 1}, {"width", 600}, {"height", 400}, {"items", QJsonArray()}};
+}
+
+const QMap<int, QString> kModules{
+    {7, QStringLiteral("Gate")}, {8, QStringLiteral("Dock")}, {9, QStringLiteral("Shed")}};
+
+Json::Value Parsed(const char* text)
+{
+    Json::Value value;
+    Parse(text, value, false);
+    return value;
+}
+
+// The current row's id of a list, or -1.
+int CurrentId(QAbstractItemView* view, int role)
+{
+    const QModelIndex index = view ? view->currentIndex() : QModelIndex();
+    return index.isValid() ? index.data(role).toInt() : -1;
+}
+
+// One opener: the app it opens, how the product runs it for a target, and the target the
+// opened window shows (-1 while it shows none).
+struct Opener
+{
+    int appType;
+    std::function<void(MainDialog* dialog, int target)> open;
+    std::function<int(UlvoAppWindow* window)> shown;
+};
+} // namespace
+
+class TestAppOpeners : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    QPointer<MainDialog> m_dialog;
+    // The CMS app's server list, whose strip opens a server's apps.
+    QStandardItemModel m_servers;
+    std::unique_ptr<CMSAppIconListWidget> m_strip;
+    // The timeline the smart search is started from.
+    QPointer<TimelineWidget> m_timeline;
+
+    MainDialog* LogIn()
+    {
+        m_dialog = new MainDialog(false);
+        InstallDailyUpdateQuery(m_dialog.data());
+        return LogInThroughLoginWindow(m_dialog, m_server) ? m_dialog.data() : nullptr;
+    }
+
+    void LogOutAndClose()
+    {
+        m_strip.reset();
+        if (m_dialog) {
+            if (m_dialog->IsUserLoggedIn())
+                m_dialog->SlotUserLogout();
+            delete m_dialog.data();
+        }
+        RemoveDailyUpdateQuery();
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<UlvoBaseWindow*>(window))
+                windows << window;
+        for (const QPointer<QWidget>& window : windows)
+            delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The strip of the CMS app on one recording server of the list, as a selected row sets it.
+    CMSAppIconListWidget* StripOn(int serverId)
+    {
+        if (!m_strip)
+            m_strip = std::make_unique<CMSAppIconListWidget>(nullptr);
+        m_servers.clear();
+        auto* row = new QStandardItem;
+        row->setData(serverId, CMS_ROLE_ID);
+        row->setData(0, CMS_ROLE_STATUS);
+        m_servers.appendRow(row);
+        m_strip->UpdateForSelection({m_servers.index(0, 0)}, true);
+        return m_strip.get();
+    }
+
+    // A timeline of the desktop whose focused cell shows the camera.
+    TimelineWidget* TimelineOn(MainDialog* dialog, int camId)
+    {
+        if (!m_timeline)
+            m_timeline = qobject_cast<TimelineWidget*>(dialog->GetWinMgr()->CreateApp(PW_TIMELINE, Json::Value()));
+        if (!m_timeline)
+            return nullptr;
+        const QString layouts =
+            QStringLiteral(R"([{"id": 5, "type": 4, "isDefault": true, "Channels": [)"
+                           R"({"location": 0, "id": %1, "idOnHost": %1, "itemType": 0, "name": "Gate %1"}]}])")
+                .arg(camId);
+        m_timeline->SetLayoutList(Parsed(layouts.toUtf8().constData()));
+        m_timeline->ChangeLayout(5);
+        m_timeline->SetFocusView(0);
+        return m_timeline;
+    }
+
+    QMap<QString, Opener> Openers()
+    {
+        QMap<QString, Opener> openers;
+        openers.insert(QStringLiteral("e-map"), {PW_EMAP, [](MainDialog* dialog, int map) { OpenEmapApp(dialog, map); },
+                                                 [](UlvoAppWindow* window) {
+                                                     auto* list = qobject_cast<EmapListWidget*>(window);
+                                                     return list ? CurrentId(list->GetListView(), EMAP_ROLE_ID) : -1;
+                                                 }});
+        openers.insert(QStringLiteral("I/O module"),
+                       {PW_IOMODULE,
+                        [](MainDialog* dialog, int module) {
+                            AlertEventTarget target;
+                            target.devType = 16;
+                            target.deviceId = module;
+                            target.deviceName = kModules.value(module);
+                            OpenIOModuleAlertEventApp(dialog, target);
+                        },
+                        [](UlvoAppWindow* window) {
+                            auto* app = qobject_cast<IOModuleApp*>(window);
+                            if (!app || app->GetTabs()->currentIndex() != IOModuleApp::TAB_LIST)
+                                return -1;
+                            const QModelIndex row = app->GetList()->GetListView()->currentIndex();
+                            return kModules.key(row.data(IOM_ROLE_NAME).toString(), -1);
+                        }});
+        openers.insert(QStringLiteral("POS device"),
+                       {PW_TRANSACTION,
+                        [](MainDialog* dialog, int device) {
+                            AlertEventTarget target;
+                            target.devType = 256;
+                            target.deviceId = device;
+                            OpenTransactionAlertEventApp(dialog, target);
+                        },
+                        [](UlvoAppWindow* window) {
+                            auto* app = qobject_cast<TransactionWidget*>(window);
+                            if (!app || app->GetTabs()->currentIndex() != TransactionWidget::TAB_DEVICE)
+                                return -1;
+                            return CurrentId(app->GetListPage()->GetListView(), POS_ROLE_ID);
+                        }});
+        openers.insert(QStringLiteral("camera"),
+                       {PW_CAMERA,
+                        [](MainDialog* dialog, int camId) {
+                            OpenCameraApp(dialog, QStringLiteral("cam_brand"), QStringLiteral("Axan"), camId);
+                        },
+                        [](UlvoAppWindow* window) {
+                            auto* list = qobject_cast<CamListWidget*>(window);
+                            return list && list->GetLoadingFlags() == 0 ? CurrentId(list->CurrentView(), CAM_ROLE_ID)
+                                                                        : -1;
+                        }});
+        openers.insert(
+            QStringLiteral("archive timeline"),
+            {PW_TIMELINE, [](MainDialog* dialog, int task) { GetArchivingHooks().openTimeline(dialog, task); },
+             [](UlvoAppWindow* window) {
+                 // Played for the task and titled after it.
+                 auto* timeline = qobject_cast<TimelineWidget*>(window);
+                 const QString task = QStringLiteral(" - Task %1").arg(timeline ? timeline->GetArchId() : 0);
+                 return timeline && timeline->GetHeader()->GetTitle().endsWith(task) ? timeline->GetArchId() : -1;
+             }});
+        openers.insert(QStringLiteral("CMS server app"),
+                       {PW_EMAP, [this](MainDialog*, int server) { StripOn(server)->SlotLaunchApp(PW_EMAP); },
+                        [](UlvoAppWindow* window) {
+                            auto* list = qobject_cast<EmapListWidget*>(window);
+                            return list ? list->GetHbId() : -1;
+                        }});
+        openers.insert(QStringLiteral("smart search"),
+                       {PW_SMART_SEARCH,
+                        [this](MainDialog* dialog, int camId) {
+                            if (TimelineWidget* timeline = TimelineOn(dialog, camId))
+                                timeline->SlotRunSmartSearch();
+                        },
+                        [](UlvoAppWindow* window) {
+                            auto* search = qobject_cast<SmartSearchWidget*>(window);
+                            if (!search || !search->GetCameraTree()->isEnabled())
+                                return -1;
+                            return search->GetCameraTree()->CurrentData().value<UlvoDevInfo>().camIdOnRecServer;
+                        }});
+        return openers;
+    }
+
+    // The window of the type the last opening brought up: the highest of its type on the
+    // desktop (a message box of some other request may lie above it).
+    UlvoAppWindow* TopOf(int appType) const
+    {
+        const QList<UlvoBaseWindow*>& stack = m_dialog->GetWinMgr()->GetWindowStack();
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+            if (auto* window = qobject_cast<UlvoAppWindow*>(*it))
+                if (window->GetAppType() == appType)
+                    return window;
+        return nullptr;
+    }
+
+    int CountOf(int appType) const
+    {
+        int count = 0;
+        for (UlvoAppWindow* window : m_dialog->GetWinMgr()->GetAppWindows())
+            count += window->GetAppType() == appType ? 1 : 0;
+        return count;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitTextKeyTable();
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        // The daily update query goes to a closed local port: nothing leaves this machine.
+        ClientSettings settings;
+        settings.UseTestUpdateServer = false;
+        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
+    }
+
+    void init()
+    {
+        GlobalStore::GetLoginInfo()->Reset();
+        QVERIFY(PrepareDesktopLogin(m_server, QJsonObject{{"cameras", Cameras()}}));
+        // The camera window counts and lists the stores' cameras by category.
+        QVERIFY(!m_server.Control(QStringLiteral("camera-list"), QJsonObject()).isNull());
+        QVERIFY(m_server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"},
+                                     {"handler", "emap_store"},
+                                     {"maps", QJsonArray{Map(3, QStringLiteral("A")), Map(5, QStringLiteral("B")),
+                                                         Map(7, QStringLiteral("C"))}},
+                                     {"servers", QJsonObject{{"3", QJsonArray{Map(1, QStringLiteral("Yard"))}},
+                                                             {"5", QJsonArray{Map(1, QStringLiteral("Dock"))}}}}}));
+        const char* modules[][2] = {
+            {"Enum", "iom_enum"}, {"CountByCategory", "iom_count"}, {"EnumVendorModel", "iom_vendors"}};
+        for (const auto& route : modules)
+            QVERIFY(
+                m_server.AddFixture({{"api", "ULVO.Tarnwatch.IOModule"}, {"method", route[0]}, {"handler", route[1]}}));
+        QJsonArray listed;
+        for (auto it = kModules.cbegin(); it != kModules.cend(); ++it)
+            listed.append(QJsonObject{{"id", it.key()}, {"name", it.value()}});
+        QVERIFY(!m_server.Control(QStringLiteral("iomodule-store"), QJsonObject{{"modules", listed}}).isNull());
+        for (const char* method : {"Enum", "CountByCategory"})
+            QVERIFY(m_server.AddFixture(
+                {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+                 {"method", method},
+                 {"handler", QLatin1String(method) == QLatin1String("Enum") ? "pos_dev_enum" : "pos_dev_count"}}));
+        const QJsonArray devices{QJsonObject{{"id", 1}, {"name", "Till 1"}}, QJsonObject{{"id", 2}, {"name", "Till 2"}},
+                                 QJsonObject{{"id", 3}, {"name", "Kiosk"}}};
+        QVERIFY(
+            !m_server
+                 .Control(QStringLiteral("pos-site"),
+                          QJsonObject{{"devices", devices}, {"transactions", QJsonArray()}, {"usage", QJsonArray()}})
+                 .isNull());
+    }
+
+    void cleanup() { LogOutAndClose(); }
+
+    void openedWindowShowsItsTarget_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("reuse");
+        QTest::newRow("a live tile opens the e-map app at a map") << "e-map" << 5 << 7 << int(REUSED);
+        QTest::newRow("an I/O module's alert opens its row") << "I/O module" << 8 << 9 << int(REUSED);
+        QTest::newRow("a POS device's alert opens the device") << "POS device" << 2 << 1 << int(REUSED);
+        QTest::newRow("a live tile locates its camera") << "camera" << 2 << 3 << int(REUSED);
+        QTest::newRow("an archive task opens its timeline") << "archive timeline" << 2 << 3 << int(FOUND);
+        QTest::newRow("the CMS strip opens a server's app") << "CMS server app" << 3 << 5 << int(FOUND);
+        QTest::newRow("the timeline searches its camera") << "smart search" << 2 << 3 << int(NEW);
+    }
+
+    void openedWindowShowsItsTarget()
+    {
+        QFETCH(QString, opener);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(int, reuse);
+        const Opener row = Openers().value(opener);
+        QVERIFY(row.open);
+        MainDialog* dialog = LogIn();
+        QVERIFY(dialog);
+        // The user's desktop may have opened the app already: the first request opens it anew.
+        DesktopWinMgr* winMgr = dialog->GetWinMgr();
+        for (UlvoAppWindow* window : winMgr->GetAppWindows())
+            if (window->GetAppType() == row.appType)
+                winMgr->CloseWindow(window, true);
+        QCOMPARE(CountOf(row.appType), 0);
+
+        row.open(dialog, first);
+        const QPointer<UlvoAppWindow> opened = TopOf(row.appType);
+        QVERIFY(opened);
+        QCOMPARE(CountOf(row.appType), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(row.shown(opened), first, 20000);
+
+        row.open(dialog, second);
+        const QPointer<UlvoAppWindow> next = TopOf(row.appType);
+        QVERIFY(next);
+        QCOMPARE(CountOf(row.appType), reuse == REUSED ? 1 : 2);
+        QCOMPARE(next == opened, reuse == REUSED);
+        QTRY_COMPARE_WITH_TIMEOUT(row.shown(next), second, 20000);
+        if (reuse == REUSED)
+            return;
+
+        // The first target again: its window comes back, or another one opens.
+        row.open(dialog, first);
+        QVERIFY(TopOf(row.appType));
+        QCOMPARE(TopOf(row.appType) == opened, reuse == FOUND);
+        QCOMPARE(CountOf(row.appType), reuse == FOUND ? 2 : 3);
+        QTRY_COMPARE_WITH_TIMEOUT(row.shown(TopOf(row.appType)), first, 20000);
+    }
+};
+
+QObject* NewAppOpenersTest()
+{
+    return new TestAppOpeners;
+}
+
+#include "TestAppOpeners.moc"
