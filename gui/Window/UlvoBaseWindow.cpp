@@ -69,9 +69,7 @@ UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam) : QWidget(GetHost
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(m_pHeader);
     windowLayout->addWidget(m_pBody);
-    // Buttons take no focus: a click anywhere in the window gives it the keys, so that Return
-    // and Escape reach its default and cancel buttons.
-    setFocusPolicy(Qt::ClickFocus);
+    // Return and Escape reach the window's default and cancel buttons (a click in it gives it the keys).
     UlvoDialogKeys::Of(this);
 
     connect(this, &UlvoBaseWindow::SigMask, this, [this]() { SlotMask(true); });

@@ -73,6 +73,10 @@ UlvoDialogKeys* UlvoDialogKeys::Of(QWidget* part)
 UlvoDialogKeys::UlvoDialogKeys(QWidget* part) : QObject(part), m_pPart(part)
 {
     part->installEventFilter(this);
+    // Buttons take no focus: a click anywhere in the part (on a label, between the fields)
+    // gives it the keys, so that Return and Escape reach its buttons.
+    if (part->focusPolicy() == Qt::NoFocus)
+        part->setFocusPolicy(Qt::ClickFocus);
 }
 
 void UlvoDialogKeys::SetDefaultButton(QAbstractButton* button)
