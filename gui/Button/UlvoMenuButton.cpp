@@ -4,6 +4,7 @@
 #include "gui/Widget/UlvoShadow.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -69,6 +70,7 @@ UlvoMenu::UlvoMenu(QWidget* parent, QWidget* owner) : QWidget(parent), m_pOwner(
     layout->setContentsMargins(5, 4, 5, 4);
     layout->addWidget(m_pScrollPanel);
     new UlvoWidgetShadow(this);
+    UlvoPopupEscape::Install(this);
 }
 
 QList<QWidget*> UlvoMenu::Entries() const

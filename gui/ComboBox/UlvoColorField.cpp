@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
@@ -112,6 +113,7 @@ UlvoColorField::UlvoColorField(QWidget* parent) : UlvoEditableComboBox(parent)
     UlvoDropShadowEffect::ApplyEffect(m_pPickerShadow, 0, false);
     m_pPickerShadow->hide();
     m_pPicker->hide();
+    UlvoPopupEscape::Install(m_pPicker, [this] { SetPickerShown(false); });
     SetLineEdit(m_pColorEdit);
     connect(m_pPicker, &UlvoColorPicker::SigColorChanged, this, &UlvoColorField::SlotSetColor);
     connect(m_pColorEdit, &QLineEdit::textChanged, this, &UlvoColorField::SigTextChanged);

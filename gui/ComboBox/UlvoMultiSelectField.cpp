@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoComboIndicator.h"
 #include "gui/ComboBox/UlvoMultiSelectOptionRows.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
@@ -312,6 +313,7 @@ UlvoMultiSelectField::~UlvoMultiSelectField()
 void UlvoMultiSelectField::CreateMenu()
 {
     m_pMenu = new MultiSelectMenu(this);
+    UlvoPopupEscape::Install(m_pMenu, [this] { SlotShowMenu(false); });
     connect(m_pMenu, &MultiSelectMenu::SigClick, this, &UlvoMultiSelectField::SlotUpdateMultiSelectText);
     connect(m_pMenu, &MultiSelectMenu::SigClick, this, &UlvoMultiSelectField::SigActivated);
     m_pMenu->Retranslate();

@@ -4,12 +4,11 @@
 #include "gui/Button/UlvoComboIndicator.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoShadow.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -65,6 +64,7 @@ UlvoTreeComboBox::UlvoTreeComboBox(QWidget* parent, QWidget* popupParent) : QWid
     m_pList->setFrameShape(QFrame::Box);
     m_pList->setFrameShadow(QFrame::Plain);
     m_pList->hide();
+    UlvoPopupEscape::Install(m_pList, [this] { HidePopup(); });
     m_pList->installEventFilter(this);
     m_pListViewport = m_pList->viewport();
     m_pListViewport->installEventFilter(this);
@@ -91,8 +91,6 @@ UlvoTreeComboBox::UlvoTreeComboBox(QWidget* parent, QWidget* popupParent) : QWid
 
 UlvoTreeComboBox::~UlvoTreeComboBox()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
     // Deleting the pop-up below sends events through the relay; none may reach this box.
     m_hostEvents.Disconnect();
     DeleteHiddenItems();
@@ -327,14 +325,9 @@ void UlvoTreeComboBox::ShowPopup(bool show)
 {
     m_pList->setVisible(show);
     m_pBottomLine->setVisible(show);
-    // Neither the button nor the list takes the focus, so Escape goes to whatever window
-    // holds it: while the list is open the box watches the application's keys instead.
     if (show) {
         m_pList->raise();
         m_pBottomLine->raise();
-        qApp->installEventFilter(this);
-    } else {
-        qApp->removeEventFilter(this);
     }
 }
 
@@ -543,14 +536,6 @@ void UlvoTreeComboBox::UpdatePopupGeometry()
 bool UlvoTreeComboBox::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) && m_listGuard && m_pList->isVisible() &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        // Taken here, so that the window below does not also act on it (leave full screen).
-        if (type == QEvent::KeyPress)
-            HidePopup();
-        event->accept();
-        return true;
-    }
     // Pointers compared only: the filter also sees the list's last events while it is destroyed.
     if (m_blPopupJustOpened && (type == QEvent::HoverMove || type == QEvent::MouseMove || type == QEvent::Enter) &&
         (watched == m_listGuard || watched == m_pListViewport)) {

@@ -2,6 +2,7 @@
 
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -24,6 +25,7 @@ UlvoWidgetMenu::UlvoWidgetMenu(QWidget* owner) : UlvoScrollArea(GetHostMainWidge
 {
     setStyleSheet(QString::fromLatin1(kMenuStyle));
     new UlvoWidgetShadow(this);
+    UlvoPopupEscape::Install(this);
     m_pContent = new QWidget(this);
     m_pLayout = new QVBoxLayout(m_pContent);
     m_pLayout->setSizeConstraint(QLayout::SetFixedSize);

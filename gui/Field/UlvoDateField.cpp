@@ -6,6 +6,7 @@
 #include "gui/Widget/UlvoGlobalPoint.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 
 #include <QEvent>
@@ -37,6 +38,7 @@ UlvoDateField::UlvoDateField(QWidget* parent, bool withToday) : UlvoBaseButton(p
     m_pPicker = new UlvoDatePicker(area);
     m_pPicker->SetTodayPanelVisible(withToday);
     m_pPicker->hide();
+    UlvoPopupEscape::Install(m_pPicker, [this] { SetDatePickerVisible(false); });
     m_pShadow->setObjectName(QStringLiteral("PickerShadow"));
     m_pShadow->setAttribute(Qt::WA_StyledBackground);
     m_pShadow->setFixedSize(m_pPicker->size() + QSize(2, 2));

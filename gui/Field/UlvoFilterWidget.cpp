@@ -11,6 +11,8 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 #include "lib/Text/TextLookup.h"
 
@@ -51,6 +53,11 @@ UlvoFilterWidget::UlvoFilterWidget(QWidget* parent, bool animated) : QWidget(par
     m_pContent->setLayout(contentLayout);
     connect(m_pOkButton, &QAbstractButton::clicked, this, &UlvoFilterWidget::SlotApply);
     connect(m_pCancelButton, &QAbstractButton::clicked, this, &UlvoFilterWidget::SlotShowHide);
+    // Return in a field of the pop-up applies it; Escape closes it as Cancel does.
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(this);
+    keys->SetDefaultButton(m_pOkButton);
+    keys->SetCancelButton(m_pCancelButton);
+    UlvoPopupEscape::Install(this, [this] { HideFilter(); });
 
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     if (m_blAnimated) {

@@ -2,10 +2,12 @@
 
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoListDelegate.h"
+#include "gui/Grid/UlvoRowKeys.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoFadingMask.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QCursor>
 #include <QScrollBar>
@@ -20,7 +22,8 @@ UlvoListView::UlvoListView(QWidget* parent) : QListView(parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setContextMenuPolicy(Qt::NoContextMenu);
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives the list the keys, so that the arrows, Home and End move its current row.
+    setFocusPolicy(Qt::ClickFocus);
     setResizeMode(QListView::Adjust);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -174,6 +177,17 @@ void UlvoListView::mousePressEvent(QMouseEvent* event)
     m_nLastPressButton = event->button();
     if (indexAt(event->pos()).isValid() && m_pContextMenu)
         m_pContextMenu->PopupOnRightClick(event, this);
+}
+
+void UlvoListView::keyPressEvent(QKeyEvent* event)
+{
+    QListView::keyPressEvent(event);
+    if (!IsRowMoveKey(event))
+        return;
+    // Auto-scrolling is off (it would scroll under a drag): the row moved to is brought into view here.
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+    emit SigSelected();
 }
 
 void UlvoListView::mouseMoveEvent(QMouseEvent* event)

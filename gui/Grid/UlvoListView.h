@@ -14,7 +14,8 @@ class UlvoListDelegate;
 // The list view of the widget library, painted by a list delegate whose hover row it keeps
 // current. A clean left click on the play button of the hovered item becomes SigPlay; the
 // view offers a context menu, keeps the selection and the expanded state of items across a
-// reload by key values, and shows a floating scroll bar and fading edges. GUI thread.
+// reload by key values, and shows a floating scroll bar and fading edges. A click gives it
+// the keys: the arrows, Page Up and Down, Home and End move its current row. GUI thread.
 class UlvoListView : public QListView
 {
     Q_OBJECT
@@ -72,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

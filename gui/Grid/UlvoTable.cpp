@@ -4,6 +4,7 @@
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Grid/UlvoProxyModel.h"
+#include "gui/Grid/UlvoRowKeys.h"
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoFadingMask.h"
@@ -281,18 +282,9 @@ void UlvoTable::mouseReleaseEvent(QMouseEvent* event)
 void UlvoTable::keyPressEvent(QKeyEvent* event)
 {
     QTableView::keyPressEvent(event);
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
+    // Home and End move the current row as the arrows do; the owner's buttons follow it.
+    if (IsRowMoveKey(event))
         emit SigSelected();
-        break;
-    default:
-        break;
-    }
 }
 
 void UlvoTable::mouseMoveEvent(QMouseEvent* event)

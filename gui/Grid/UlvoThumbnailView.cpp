@@ -1,11 +1,13 @@
 #include "gui/Grid/UlvoThumbnailView.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
+#include "gui/Grid/UlvoRowKeys.h"
 #include "gui/Grid/UlvoThumbnailDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoFadingMask.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,7 +20,8 @@ UlvoThumbnailView::UlvoThumbnailView(QWidget* parent) : QAbstractItemView(parent
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFocusPolicy(Qt::NoFocus);
+    // A click gives the view the keys, so that the arrows, Home and End move its current item.
+    setFocusPolicy(Qt::ClickFocus);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -236,9 +239,68 @@ void UlvoThumbnailView::scrollTo(const QModelIndex& index, ScrollHint hint)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + visualRect(index).top());
 }
 
-QModelIndex UlvoThumbnailView::moveCursor(CursorAction, Qt::KeyboardModifiers)
+QModelIndex UlvoThumbnailView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
 {
-    return model() ? model()->index(0, 0) : QModelIndex();
+    const int rows = model() ? model()->rowCount() : 0;
+    if (rows == 0)
+        return QModelIndex();
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return model()->index(0, 0);
+    // The items fill the lines left to right; up and down keep the column, and stay on the
+    // first or last line.
+    const int columns = qMax(1, m_nColumns);
+    const int pageItems = columns * qMax(1, viewport()->height() / CELL_HEIGHT);
+    const int lastLine = (rows - 1) / columns;
+    int row = current.row();
+    switch (cursorAction) {
+    case MoveLeft:
+    case MovePrevious:
+        row -= 1;
+        break;
+    case MoveRight:
+    case MoveNext:
+        row += 1;
+        break;
+    case MoveUp:
+        if (row >= columns)
+            row -= columns;
+        break;
+    case MoveDown:
+        if (row / columns < lastLine)
+            row = qMin(row + columns, rows - 1);
+        break;
+    case MovePageUp:
+        row = row >= pageItems ? row - pageItems : row % columns;
+        break;
+    case MovePageDown:
+        row = qMin(row + pageItems, rows - 1);
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    }
+    return model()->index(qBound(0, row, rows - 1), 0);
+}
+
+void UlvoThumbnailView::keyPressEvent(QKeyEvent* event)
+{
+    QAbstractItemView::keyPressEvent(event);
+    if (!IsRowMoveKey(event))
+        return;
+    // The item moved to comes into view (the view's own scrolling answers only the scroll to the top).
+    const QRect cell = visualRect(currentIndex());
+    if (cell.isValid()) {
+        if (cell.top() < 0)
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + cell.top());
+        else if (cell.bottom() > viewport()->height())
+            verticalScrollBar()->setValue(verticalScrollBar()->value() + cell.bottom() - viewport()->height());
+        viewport()->update();
+    }
+    emit SigSelected();
 }
 
 int UlvoThumbnailView::horizontalOffset() const

@@ -13,7 +13,8 @@ class UlvoThumbnailDelegate;
 
 // The rows of an item model as a grid of 160 x 120 thumbnails (cells 180 px high, at
 // least three a line), one of which can open into a full-width panel below its line. Lays
-// out, hit-tests, selects and paints itself. GUI thread.
+// out, hit-tests, selects and paints itself. A click gives it the keys: the arrows, Page Up
+// and Down, Home and End move its current item. GUI thread.
 class UlvoThumbnailView : public QAbstractItemView
 {
     Q_OBJECT
@@ -60,6 +61,7 @@ public slots:
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
     int horizontalOffset() const override;
     int verticalOffset() const override;
     bool isIndexHidden(const QModelIndex& index) const override;

@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoPopupEscape.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoTextHelpers.h"
@@ -143,6 +144,7 @@ UlvoContextMenu::UlvoContextMenu(QObject* owner) : UlvoScrollArea(GetHostMainWid
         connect(owner, &QObject::destroyed, this, &QObject::deleteLater);
     AddAdaptee(QSharedPointer<UlvoRetranslateAdapteeBase>(
         new UlvoRetranslateAdaptee<UlvoContextMenu>(this, &UlvoContextMenu::RetranslateItems)));
+    UlvoPopupEscape::Install(this);
     hide();
 }
 

@@ -92,6 +92,11 @@ UlvoBaseButton* UlvoBottomBar::GetButton(int id)
     return m_buttons[id];
 }
 
+UlvoBaseButton* UlvoBottomBar::FindButton(int id) const
+{
+    return (id >= 0 && id < m_buttons.size()) ? m_buttons[id] : nullptr;
+}
+
 UlvoBaseButton* UlvoBottomBar::AddToRow(int id, QBoxLayout* row)
 {
     UlvoBaseButton* button = GetButton(id);

@@ -51,6 +51,8 @@ public:
 
     // The button of the id, created hidden on first use; null for an id outside 0 to 13.
     UlvoBaseButton* GetButton(int id);
+    // The button of the id when it has been made; null otherwise (nothing is made).
+    UlvoBaseButton* FindButton(int id) const;
     void AddLeft(int id);
     void AddRight(int id);
     // Takes every button out of both rows, hidden and kept for later.

@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoShadow.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoResizeRegion.h"
 #include "gui/Window/UlvoWindowHeader.h"
@@ -68,6 +69,8 @@ UlvoBaseWindow::UlvoBaseWindow(const Json::Value& launchParam) : QWidget(GetHost
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(m_pHeader);
     windowLayout->addWidget(m_pBody);
+    // Return and Escape reach the window's default and cancel buttons (a click in it gives it the keys).
+    UlvoDialogKeys::Of(this);
 
     connect(this, &UlvoBaseWindow::SigMask, this, [this]() { SlotMask(true); });
     connect(this, &UlvoBaseWindow::SigUnmask, this, &UlvoBaseWindow::SlotUnmask);
@@ -321,6 +324,8 @@ void UlvoBaseWindow::SetFocused(bool focused)
 {
     if (m_pHeader)
         m_pHeader->SetFocus(focused);
+    if (focused)
+        TakeKeysIntoWindow(this);
 }
 
 void UlvoBaseWindow::SlotMoveWindow(QPoint p)

@@ -6,6 +6,7 @@
 #include "gui/Widget/UlvoShadow.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
@@ -14,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
@@ -169,7 +169,10 @@ void UlvoMsgWidget::Fill(int iconKind, int buttonSet, const QString& text, bool 
 
 void UlvoMsgWidget::BuildButtons()
 {
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(this);
     if (m_nButtonSet == MSG_BUTTONS_NONE) {
+        keys->SetDefaultButton(nullptr);
+        keys->SetCancelButton(nullptr);
         m_pButtonRow->hide();
         return;
     }
@@ -194,8 +197,13 @@ void UlvoMsgWidget::BuildButtons()
         boxLayout->addWidget(button);
         m_buttons[id] = button;
         // The highlighted first button is the one Enter presses (also inside a dialog,
-        // whose own Enter handling looks for the default button).
+        // whose own Enter handling looks for the default button); Escape presses the last,
+        // which refuses (or, alone, acknowledges), as a dialog's Escape does.
         button->setDefault(i == 0);
+        if (i == 0)
+            keys->SetDefaultButton(button);
+        if (i == ids.size() - 1)
+            keys->SetCancelButton(button);
         switch (id) {
         case MSG_BTN_OK:
             connect(button, &QPushButton::clicked, this, &UlvoMsgWidget::SigOkClicked);
@@ -381,19 +389,6 @@ void UlvoMsgWidget::showEvent(QShowEvent* event)
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void UlvoMsgWidget::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        for (QPushButton* button : qAsConst(m_buttons)) {
-            if (button && button->isDefault() && button->isVisible() && button->isEnabled()) {
-                button->click();
-                return;
-            }
-        }
-    }
-    UlvoBaseWindow::keyPressEvent(event);
-}
-
 void UlvoMsgWidget::hideEvent(QHideEvent* event)
 {
     if (m_blOverScreenMask)
@@ -426,6 +421,8 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pMsgWidget);
+    // Escape is the dialog's reject, which reports the refusal of every set.
+    UlvoDialogKeys::Of(m_pMsgWidget)->SetCancelButton(nullptr);
 
     switch (buttonSet) {
     case MSG_BUTTONS_OK:

@@ -20,6 +20,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "main/app/Log/LogBatchEditWizard.h"
 #include "main/app/Log/LogFilterParams.h"
 #include "main/app/Log/LogGroupRows.h"
@@ -187,6 +188,11 @@ void LogAdvancedWidget::SetupConnections()
     connect(m_pFilter, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LogAdvancedWidget::SlotFilterIndexChanged);
     connect(m_pSave, &QAbstractButton::clicked, this, &LogAdvancedWidget::SlotSaveSetting);
+    // The page's Save sits in its tool bar, not in a bottom bar: Return in a field of the page
+    // saves; Escape is no Cancel here.
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(this);
+    keys->SetDefaultButton(m_pSave);
+    keys->SetCancelButton(nullptr);
     connect(m_pEditBatch, &QAbstractButton::clicked, this, &LogAdvancedWidget::SlotEditBatch);
     if (m_pTree)
         connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeItemSelected, this,

@@ -4,6 +4,8 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
@@ -147,6 +149,8 @@ SnapshotEditorWidget::SnapshotEditorWidget(const Json::Value& launchParam) : Ulv
     setMinimumSize(640, 520);
     BuildLayout();
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &SnapshotEditorWidget::SlotClose);
+    // The editor's tools are picture buttons without a Cancel: Escape closes as the header does.
+    UlvoDialogKeys::Of(this)->SetCancelButton(GetHeader()->GetCloseButton());
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateSnapShotSetting, this,
             &SnapshotEditorWidget::SlotUpdateInfoBarText);
     connect(AppSignaler::Instance(), &AppSignaler::SigSnapshotChanged, this, &SnapshotEditorWidget::SlotUpdate);

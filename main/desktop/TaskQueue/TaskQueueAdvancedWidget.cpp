@@ -11,6 +11,7 @@
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -170,6 +171,11 @@ TaskQueueAdvancedWidget::TaskQueueAdvancedWidget(QWidget* parent) : QWidget(pare
     layout->addWidget(m_pPage);
 
     connect(m_pSave, &QAbstractButton::clicked, this, &TaskQueueAdvancedWidget::SlotSave);
+    // The page's Save sits in its tool bar, not in a bottom bar: Return in a field of the page
+    // saves; Escape is no Cancel here.
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(this);
+    keys->SetDefaultButton(m_pSave);
+    keys->SetCancelButton(nullptr);
     connect(m_pCategory, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &TaskQueueAdvancedWidget::SlotShowGroup);
     connect(this, &TaskQueueAdvancedWidget::SigUpdateHeader, header, &UlvoCheckBoxHeaderView::SlotUpdateCheckStat);

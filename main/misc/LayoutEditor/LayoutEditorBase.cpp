@@ -3,6 +3,8 @@
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Tab/UlvoLostChangeBox.h"
 #include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
@@ -81,6 +83,8 @@ LayoutEditorBase::LayoutEditorBase(int appType, int serverId, int archId)
     row->addWidget(m_pForm, 1);
     AddContentWidget(content);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &LayoutEditorBase::SlotConfirmClose);
+    // The form's bar saves and resets; Escape closes as the header does, asking about changes.
+    UlvoDialogKeys::Of(this)->SetCancelButton(GetHeader()->GetCloseButton());
     m_pForm->Retranslate();
     connect(this, &LayoutEditorBase::SigLoadDone, this, [this] {
         if (IsMasked()) {

@@ -6,6 +6,7 @@
 int RunFilterCamListTests(int argc, char** argv);
 int RunFilterWidgetTests(int argc, char** argv);
 int RunDateFieldTests(int argc, char** argv);
+int RunDropDownEscapeTests(int argc, char** argv);
 
 int main(int argc, char** argv)
 {
@@ -15,5 +16,6 @@ int main(int argc, char** argv)
     failed += RunFilterCamListTests(argc, argv);
     failed += RunFilterWidgetTests(argc, argv);
     failed += RunDateFieldTests(argc, argv);
+    failed += RunDropDownEscapeTests(argc, argv);
     return failed == 0 ? 0 : 1;
 }

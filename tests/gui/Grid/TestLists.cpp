@@ -16,6 +16,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestLog.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QMovie>
@@ -148,6 +149,8 @@ private slots:
     void restoreSelection();
     void restoreExpandStates();
     void multiSelectPlaysSelection();
+    void keysMoveTheCurrentRow_data();
+    void keysMoveTheCurrentRow();
     void gridTableSelection_data();
     void gridTableSelection();
     void tableMenuCallback();
@@ -937,6 +940,45 @@ void TestLists::restoreExpandStates()
     QCOMPARE(f.model->index(0, 0).data(ROLE_LIST_EXPANDED).toBool(), false); // key 11
     QCOMPARE(f.model->index(1, 0).data(ROLE_LIST_EXPANDED).toBool(), true);  // key 12
     QCOMPARE(f.model->index(2, 0).data(ROLE_LIST_EXPANDED).toBool(), false); // key 99 never saved
+}
+
+void TestLists::keysMoveTheCurrentRow_data()
+{
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("row");
+    QTest::newRow("Down moves to the next row") << false << int(Qt::Key_Down) << 3;
+    QTest::newRow("Up moves to the row before") << false << int(Qt::Key_Up) << 1;
+    QTest::newRow("Home moves to the first row") << false << int(Qt::Key_Home) << 0;
+    QTest::newRow("End moves to the last row") << false << int(Qt::Key_End) << 11;
+    QTest::newRow("multi-select: Down chooses the next row alone") << true << int(Qt::Key_Down) << 3;
+    QTest::newRow("multi-select: Home chooses the first row alone") << true << int(Qt::Key_Home) << 0;
+}
+
+// A row chosen with the mouse, then a key as the user presses it: the list took the keys with
+// the click, the chosen row moves, the owner hears of it, and the row comes into view.
+void TestLists::keysMoveTheCurrentRow()
+{
+    QFETCH(bool, multi);
+    QFETCH(int, key);
+    QFETCH(int, row);
+    QStringList texts;
+    for (int i = 0; i < 12; ++i)
+        texts << QStringLiteral("Camera %1").arg(i);
+    ListFixture f(texts, multi);
+    QApplication::setActiveWindow(f.view.data());
+    QVERIFY(QTest::qWaitForWindowActive(f.view.data()));
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.Text(2));
+    QCOMPARE(f.view->currentIndex().row(), 2);
+    QCOMPARE(QApplication::focusWidget(), f.view.data());
+    QSignalSpy selected(f.view.data(), &UlvoListView::SigSelected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(f.view->currentIndex().row(), row);
+    const QModelIndexList chosen = f.view->selectionModel()->selectedIndexes();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().row(), row);
+    QVERIFY(selected.size() >= 1);
+    QVERIFY(f.view->viewport()->rect().intersects(f.view->visualRect(f.model->index(row, 0))));
 }
 
 void TestLists::multiSelectPlaysSelection()

@@ -197,8 +197,8 @@ void TestTable::selectionSignal_data()
     QTest::newRow("release") << "release" << 1 << true;
     QTest::newRow("down key") << "Down" << 1 << true;
     QTest::newRow("page down key") << "PageDown" << 1 << true;
-    QTest::newRow("home key") << "Home" << 0 << true;
-    QTest::newRow("end key") << "End" << 0 << true;
+    QTest::newRow("home key moves the row too") << "Home" << 1 << true;
+    QTest::newRow("end key moves the row too") << "End" << 1 << true;
 }
 
 void TestTable::selectionSignal()

@@ -142,6 +142,8 @@ private slots:
     void paintsEveryCellInView();
     void expansionPushesLaterLines();
     void gapAndBelowPresses();
+    void keysMoveTheCurrentItem_data();
+    void keysMoveTheCurrentItem();
     void doubleClickOnlyOnItems();
     void thumbnailPlayHover();
     void thumbnailPlayIsAClickOfItsOwn_data();
@@ -278,6 +280,47 @@ void TestViews::gapAndBelowPresses()
     QCOMPARE(f.view->GetExpandedRow(), -1);
     QCOMPARE(clicked.size(), clicks);
     QCOMPARE(selected.size(), 3);
+}
+
+void TestViews::keysMoveTheCurrentItem_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    // Ten items, three a line.
+    QTest::newRow("Right: the next item") << 4 << int(Qt::Key_Right) << 5;
+    QTest::newRow("Left: the item before") << 4 << int(Qt::Key_Left) << 3;
+    QTest::newRow("Down: the item below") << 4 << int(Qt::Key_Down) << 7;
+    QTest::newRow("Up: the item above") << 4 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Up on the first line stays") << 1 << int(Qt::Key_Up) << 1;
+    QTest::newRow("Down onto a shorter last line: its last item") << 7 << int(Qt::Key_Down) << 9;
+    QTest::newRow("Down on the last line stays") << 9 << int(Qt::Key_Down) << 9;
+    QTest::newRow("Home: the first item") << 4 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End: the last item, scrolled into view") << 4 << int(Qt::Key_End) << 9;
+}
+
+void TestViews::keysMoveTheCurrentItem()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    ThumbFixture f(10);
+    QCOMPARE(f.view->GetColumns(), 3);
+    QApplication::setActiveWindow(f.view.data());
+    QVERIFY(QTest::qWaitForWindowActive(f.view.data()));
+    if (!f.view->viewport()->rect().contains(f.Thumb(from)))
+        f.view->verticalScrollBar()->setValue(f.view->verticalScrollBar()->maximum());
+    QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.Thumb(from));
+    QCOMPARE(f.view->currentIndex().row(), from);
+    QCOMPARE(QApplication::focusWidget(), f.view.data());
+    QSignalSpy selected(f.view.data(), &UlvoThumbnailView::SigSelected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(f.view->currentIndex().row(), to);
+    const QModelIndexList chosen = f.view->selectionModel()->selectedIndexes();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().row(), to);
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(f.view->viewport()->rect().contains(f.Thumb(to)));
 }
 
 void TestViews::doubleClickOnlyOnItems()

@@ -655,7 +655,8 @@ void TestGuiWindow::maskedWindowTakesEscape_data()
     QTest::addColumn<bool>("modalChild");
     QTest::addColumn<int>("closes");
     QTest::newRow("masked: Escape is the close button") << true << false << 1;
-    QTest::newRow("not masked: Escape is the content's") << false << false << 0;
+    // Unmasked, the dialog's own keys answer: without a cancel button it closes as its header does.
+    QTest::newRow("not masked: Escape is the dialog's close") << false << false << 1;
     QTest::newRow("a modal child answers for itself") << true << true << 0;
 }
 

@@ -8,6 +8,7 @@
 QObject* CreateGuiWindowTests();
 QObject* CreateExtDevCmdWinTests();
 QObject* CreateMsgBoxPlacementTests();
+QObject* CreateDialogKeysTests();
 
 int main(int argc, char** argv)
 {
@@ -15,7 +16,8 @@ int main(int argc, char** argv)
     QScopedPointer<QObject> windows(CreateGuiWindowTests());
     QScopedPointer<QObject> extDev(CreateExtDevCmdWinTests());
     QScopedPointer<QObject> boxes(CreateMsgBoxPlacementTests());
-    const int failed = RunTestObjects(argc, argv, {windows.data(), extDev.data(), boxes.data()});
+    QScopedPointer<QObject> keys(CreateDialogKeysTests());
+    const int failed = RunTestObjects(argc, argv, {windows.data(), extDev.data(), boxes.data(), keys.data()});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return failed == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // sanitizer tree a call into a widget that is being destroyed fails the run. And the camera
 // window's batch edit wizard, whose group table checks a whole column from its header.
 #include "DesktopLogin.h"
+#include "ProgramTestSupport.h"
 #include "TextFit.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestRunner.h"
@@ -96,7 +97,6 @@
 #include <memory>
 
 namespace {
-const char kDemoPassword[] = "pw";
 
 // The app types of the window manager, by the name of their row. Help opens in a process of
 // its own and the Recording app is a player without a window of the desktop's.
@@ -127,14 +127,6 @@ const AppRow kApps[] = {
     {"transactions", PW_TRANSACTION},
     {"log", PW_LOG},
 };
-
-void FlushDeletes()
-{
-    for (int round = 0; round < 3; ++round) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
 
 // The demo administrator's desktop document with its remembered windows replaced: none, or
 // one of each given app type, maximised or not. No default app opens either.
@@ -306,15 +298,6 @@ void ShowEveryTabAndPage(QPointer<UlvoBaseWindow> window, const std::function<vo
     }
 }
 
-// The texts of the message boxes shown, for a walk that stopped.
-QString ShownBoxTexts()
-{
-    QStringList texts;
-    for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes())
-        texts << QTextDocumentFragment::fromHtml(box->GetTextLabel()->text()).toPlainText();
-    return texts.isEmpty() ? QStringLiteral("no box") : texts.join(QStringLiteral(" | "));
-}
-
 // The page's text fields, their texts and whether they pass their checks.
 QString FieldStates(QWidget* page)
 {
@@ -440,7 +423,7 @@ private slots:
     void initTestCase()
     {
         m_server.SetExtraArguments(
-            {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kDemoPassword});
+            {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kProgramDemoPassword});
         QVERIFY2(m_server.Start(), m_server.ErrorText());
         ClientSettings settings;
         settings.UseTestUpdateServer = false;
@@ -972,7 +955,7 @@ private slots:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-        const QString password = SealedPassword(environment, kDemoPassword);
+        const QString password = SealedPassword(environment, kProgramDemoPassword);
         QVERIFY(!password.isEmpty());
 
         QProcess client;
@@ -1011,6 +994,7 @@ private slots:
 QObject* NewPicturePathsTest();
 QObject* NewLimitedRightsTest();
 QObject* NewSettingsPagesTest();
+QObject* CreateEditorKeysTests();
 
 int main(int argc, char** argv)
 {
@@ -1020,7 +1004,9 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> pictures(NewPicturePathsTest());
     std::unique_ptr<QObject> rights(NewLimitedRightsTest());
     std::unique_ptr<QObject> settings(NewSettingsPagesTest());
-    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get(), settings.get()}) == 0 ? 0 : 1;
+    std::unique_ptr<QObject> keys(CreateEditorKeysTests());
+    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get(), settings.get(), keys.get()}) == 0 ? 0
+                                                                                                                  : 1;
 }
 
 #include "TestProgram.moc"

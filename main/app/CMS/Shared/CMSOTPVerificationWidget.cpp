@@ -58,7 +58,7 @@ CMSOTPVerificationWidget::CMSOTPVerificationWidget() : UlvoWindow(Json::Value())
         connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     if (QPushButton* ok = GetButton(BOTTOM_BAR_OK))
         connect(ok, &QPushButton::clicked, this, &CMSOTPVerificationWidget::SlotVerifyAndSave);
-    connect(m_pCodeEdit, &QLineEdit::returnPressed, this, &CMSOTPVerificationWidget::SlotVerifyAndSave);
+    // Return in the code field is the window's OK, which the window's keys press.
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
 }
 

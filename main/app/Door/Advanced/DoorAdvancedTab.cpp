@@ -12,6 +12,7 @@
 #include "gui/Grid/UlvoGroupItems.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -154,6 +155,11 @@ DoorAdvancedTab::DoorAdvancedTab(QWidget* parent) : DoorAppTabWidget(parent)
     connect(m_pDelegate, &UlvoGridDelegate::SigGroupClicked, m_pProxy, &UlvoGroupFilterModel::SlotSetGroupExpand,
             Qt::QueuedConnection);
     connect(m_pSave, &QPushButton::clicked, this, &DoorAdvancedTab::Save);
+    // The page's Save sits in its tool bar, not in a bottom bar: Return in a field of the page
+    // saves; Escape is no Cancel here.
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(this);
+    keys->SetDefaultButton(m_pSave);
+    keys->SetCancelButton(nullptr);
     connect(m_pRefresh, &QPushButton::clicked, this, &DoorAdvancedTab::LoadLogConfig);
     connect(m_pTree, &UlvoCategoryTreeWidget::SigAfterTreeItemSelected, this, &DoorAdvancedTab::OnControllerSelected);
     connect(m_pDelegate->GetCheckBox(), &UlvoCheckBoxDelegateHelper::SigToggled, this,

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QApplication>
 #include <QtTest>
 #include <memory>
 
@@ -75,6 +76,7 @@ private slots:
     void controllerRowsShowNoCount();
     void logEventRulesTheAlarm();
     void saveSendsThirtyEightCharacters();
+    void returnOnThePageSaves();
     void switchWithEditsAsksAndSavesTheCurrentController();
     void revertDropsTheEdits();
     void unreadableConfigIsNotSaved_data();
@@ -214,6 +216,26 @@ void TestDoorAdvanced::saveSendsThirtyEightCharacters()
     QCOMPARE(data.toObject()["log_evt"].toString(), QStringLiteral("11011000000000100000110001000000100000"));
     QCOMPARE(data.toObject()["log_alarm"].toString().size(), 38);
     QVERIFY(!Tab->IsDirty());
+}
+
+// The page's Save is in its tool bar: Return on the page presses it once a change enables it;
+// Escape is no Cancel here.
+void TestDoorAdvanced::returnOnThePageSaves()
+{
+    QVERIFY(OpenTab({QJsonObject{{"id", 1}, {"log_evt", Ones(38)}, {"log_alarm", Ones(38)}}}));
+    QApplication::setActiveWindow(Tab.get());
+    QVERIFY(QTest::qWaitForWindowActive(Tab.get()));
+    Tab->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(100);
+    QCOMPARE(AdvRequests("SaveLogConfig").size(), 0);
+    Tab->GetModel()->setData(Tab->EventCell(24, DoorAdvancedTab::COL_LOG), false);
+    Tab->OnLogEventToggled(Tab->EventCell(24, DoorAdvancedTab::COL_LOG));
+    QVERIFY(Tab->GetSaveButton()->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(StoreTest::WaitFor([] { return AdvRequests("SaveLogConfig").size() == 1; }, 30000));
+    QVERIFY(Tab->isVisible());
 }
 
 void TestDoorAdvanced::switchWithEditsAsksAndSavesTheCurrentController()

@@ -65,6 +65,7 @@ private slots:
     void saveData();
     void loadsGroupsAndNames();
     void savesChangedTypes();
+    void returnOnThePageSaves();
     void failedSaveKeepsChanges();
     void unchangedSaveSaysSo();
     void recordingServerSavesThroughRedirect();
@@ -206,6 +207,29 @@ void TestLogTypes::savesChangedTypes()
     QCOMPARE(params["data"].toArray(), (QJsonArray{QJsonObject{{"TQLogType", 7}, {"enable", false}}}));
     QTRY_VERIFY_WITH_TIMEOUT(page->GetPending().isEmpty(), 20000);
     QCOMPARE(page->GetStored().at(QStringLiteral("2_7"))["enable"].asBool(), false);
+}
+
+// The page's Save sits in its tool bar, where no bottom bar shows it: Return on the page
+// presses it; Escape is no Cancel that would drop the change.
+void TestLogTypes::returnOnThePageSaves()
+{
+    LogAdvancedWidget* page = OpenPage({LogType(7, 2, "msg_cam_conn_lost", true)});
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetModel()->rowCount(), 2, 20000);
+    QApplication::setActiveWindow(page);
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    const QModelIndex cell = page->GetModel()->index(1, 1);
+    page->GetModel()->setData(cell, false);
+    page->SlotChkBoxToggled(cell);
+    QVERIFY(page->IsDirty());
+    page->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(page->isVisible());
+    QVERIFY(page->IsDirty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Server.Requests(QStringLiteral("ULVO.Tarnwatch.Log"), QStringLiteral("SetSetting")).size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetPending().isEmpty(), 20000);
 }
 
 void TestLogTypes::failedSaveKeepsChanges()

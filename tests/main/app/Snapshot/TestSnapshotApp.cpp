@@ -26,6 +26,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -120,6 +121,7 @@ private slots:
     void editorBlurSaveAndDelete();
     void editorFailedSaveKeepsEdits();
     void editorStepsThroughList();
+    void editorClosesOnEscape();
     void editorIgnoresOtherServer();
     void editorLocalFolderReadsPlainNamesOnly();
     void settingsDefaultsAndNoChange();
@@ -473,6 +475,24 @@ void TestSnapshotApp::editorStepsThroughList()
     del["hbId"] = 0;
     editor->SlotUpdate(SLW_CMD_DELETE, del);
     QCOMPARE(editor->GetCurrentId(), 4);
+}
+
+// The editor's tools are picture buttons, none of them a Cancel: Escape closes it as its
+// header does, and leaves the app open.
+void TestSnapshotApp::editorClosesOnEscape()
+{
+    QVERIFY(Server.AddFixture(Store({Snap(1, QStringLiteral("Cam1"), 1709280060)})));
+    SnapshotListWidget* list = OpenApp()->GetListPage();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!App->IsMasked(), 20000);
+    EditorGuard editor(OpenEditorOn(0));
+    QVERIFY(editor.ptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 20000);
+    QApplication::setActiveWindow(editor->window());
+    editor->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.ptr || !editor->isVisible(), 5000);
+    QVERIFY(App && App->isVisible());
 }
 
 void TestSnapshotApp::editorIgnoresOtherServer()

@@ -100,6 +100,7 @@ private slots:
     void StoredSortAfterEveryLoad();
     void Buttons_data();
     void Buttons();
+    void KeysMoveTheChosenUser();
     void AddFollowsAccountLimit_data();
     void AddFollowsAccountLimit();
     void EnableSendsAllSelectedNames();
@@ -322,6 +323,52 @@ void TestUserList::Buttons()
     QVERIFY(list->GetControl("reportAll")->isEnabled());
     QVERIFY(list->GetControl("reportCategory")->isEnabled());
     QVERIFY(!list->GetControl("updateDomain")->isEnabled());
+}
+
+// A user chosen with a click, then the keys: the arrows, Home and End choose the user they
+// move to, alone, and the buttons follow the user chosen (the site's users differ in them).
+void TestUserList::KeysMoveTheChosenUser()
+{
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    QApplication::setActiveWindow(app.get());
+    QVERIFY(QTest::qWaitForWindowActive(app.get()));
+    UserListWidget* list = app->GetUserList();
+    UlvoMultiSelectListView* view = list->GetListView();
+    QAbstractItemModel* model = view->model();
+    QCOMPARE(model->rowCount(), 4);
+    const auto userAt = [model](int row) {
+        return model->index(row, 0).data(Qt::UserRole + 1).toMap().value("user").toString();
+    };
+    const auto chosen = [view, userAt] {
+        QStringList users;
+        for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+            users << userAt(index.row());
+        return users;
+    };
+    const auto buttons = [list] {
+        QString enabled;
+        for (const char* name : {"delete", "edit", "privilege", "enable", "disable", "enableMenu"})
+            enabled += list->GetControl(name)->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        return enabled;
+    };
+    const QRect first = view->visualRect(model->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, first.topLeft() + QPoint(first.width() / 2, 20));
+    QCOMPARE(chosen(), QStringList{userAt(0)});
+    const struct
+    {
+        Qt::Key key;
+        int row;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 3}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        QCOMPARE(chosen(), QStringList{userAt(step.row)});
+        // As they stand for the user chosen by other means.
+        const QString shown = buttons();
+        SelectUsers(list, {userAt(step.row)});
+        QCOMPARE(shown, buttons());
+    }
 }
 
 void TestUserList::AddFollowsAccountLimit_data()

@@ -1,7 +1,8 @@
 // The message settings page and the all-messages window: categories of the log groups,
 // the table built from a GetSetting reply, what Save sends (settings without a row keep
-// their flag), dirty checks and the question before leaving a category, and the window's
-// refresh after a saved change, help pages and administrator-only tab.
+// their flag), Return on the page as its Save, dirty checks and the question before leaving
+// a category, and the window's refresh after a saved change, help pages and
+// administrator-only tab.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -84,6 +85,7 @@ private slots:
     void MalformedReplyChangesNothing();
     void SaveSendsEveryStoredSetting();
     void SaveWithoutChangesSendsNothing();
+    void ReturnOnThePageSaves();
     void LeavingDirtyCategoryAsks();
     void WindowRefreshesAfterSavedChange();
     void AdvancedTabOnlyForAdministrators();
@@ -209,6 +211,31 @@ void TestTaskQueueSettings::SaveWithoutChangesSendsNothing()
     page.GetSaveButton()->click();
     QTest::qWait(50);
     QCOMPARE(m_server.Requests(kSettingsApi, QStringLiteral("SetSetting")).size(), 0);
+}
+
+// The page's Save is in its tool bar, where no bottom bar shows it: Return on the page still
+// presses it, and Escape is no Cancel that would drop the change.
+void TestTaskQueueSettings::ReturnOnThePageSaves()
+{
+    QVERIFY(m_server.AddFixture(QJsonObject{{"api", kSettingsApi}, {"method", "SetSetting"}}));
+    QWidget host;
+    auto* page = new TaskQueueAdvancedWidget(&host);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    QVERIFY(page->ReloadTable(Parsed(kSettings), false));
+    QStandardItemModel* model = page->GetModel();
+    model->setData(model->index(1, 1), false); // the system setting, unchecked
+    QVERIFY(page->IsDirty());
+    page->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(page->isVisible());
+    QVERIFY(page->IsDirty());
+    QSignalSpy changed(page, &TaskQueueAdvancedWidget::SigSettingChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(m_server.Requests(kSettingsApi, QStringLiteral("SetSetting")).size(), 1);
+    QVERIFY(!page->IsDirty());
 }
 
 void TestTaskQueueSettings::LeavingDirtyCategoryAsks()

@@ -1,0 +1,196 @@
+#include "gui/Window/UlvoDialogKeys.h"
+
+#include "gui/Button/UlvoBaseButton.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+#include <iterator>
+
+namespace {
+// In the order asked: a bar shows one of them as a rule (a wizard Next or Finish).
+const int kDefaultIds[] = {BOTTOM_BAR_OK,     BOTTOM_BAR_SAVE, BOTTOM_BAR_FINISH, BOTTOM_BAR_NEXT,
+                           BOTTOM_BAR_CHOOSE, BOTTOM_BAR_OPEN, BOTTOM_BAR_YES};
+const int kCancelIds[] = {BOTTOM_BAR_CANCEL, BOTTOM_BAR_CLOSE, BOTTOM_BAR_NO};
+
+UlvoDialogKeys* OwnKeys(QWidget* widget)
+{
+    return widget->findChild<UlvoDialogKeys*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// The keys of the part nearest around the widget.
+UlvoDialogKeys* NearestKeys(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (UlvoDialogKeys* keys = OwnKeys(w))
+            return keys;
+    return nullptr;
+}
+
+// A multi-line field takes Return as a new line, a list as the activation of its row; in
+// either (or in a field inside a list's cell) it is no default button's.
+bool LeavesReturnToDefault(QWidget* focus, QWidget* part)
+{
+    for (QWidget* w = focus; w && w != part; w = w->parentWidget())
+        if (qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
+            return false;
+    return true;
+}
+
+QAbstractButton* ShownButton(const UlvoBottomBar* bar, const int* ids, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (UlvoBaseButton* button = bar->FindButton(ids[i]); button && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+bool IsKeyWithoutModifiers(const QKeyEvent* event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+} // namespace
+
+UlvoDialogKeys* UlvoDialogKeys::Of(QWidget* part)
+{
+    if (!part)
+        return nullptr;
+    if (UlvoDialogKeys* keys = OwnKeys(part))
+        return keys;
+    return new UlvoDialogKeys(part);
+}
+
+UlvoDialogKeys::UlvoDialogKeys(QWidget* part) : QObject(part), m_pPart(part)
+{
+    part->installEventFilter(this);
+    // Buttons take no focus: a click anywhere in the part (on a label, between the fields)
+    // gives it the keys, so that Return and Escape reach its buttons.
+    if (part->focusPolicy() == Qt::NoFocus)
+        part->setFocusPolicy(Qt::ClickFocus);
+}
+
+void UlvoDialogKeys::SetDefaultButton(QAbstractButton* button)
+{
+    m_pDefault = button;
+    m_blDefaultNamed = true;
+}
+
+void UlvoDialogKeys::SetCancelButton(QAbstractButton* button)
+{
+    m_pCancel = button;
+    m_blCancelNamed = true;
+}
+
+QAbstractButton* UlvoDialogKeys::BarButtonFor(QWidget* focus, const int* ids, int count) const
+{
+    // The bar around the field first: a page's own bar before the window's.
+    for (QWidget* w = focus; w; w = w->parentWidget()) {
+        for (UlvoBottomBar* bar : w->findChildren<UlvoBottomBar*>(QString(), Qt::FindDirectChildrenOnly))
+            if (bar->isVisible())
+                if (QAbstractButton* button = ShownButton(bar, ids, count))
+                    return button;
+        if (w == m_pPart)
+            break;
+    }
+    // Else the one bar the part shows with such a button; of several, none is the field's.
+    QAbstractButton* only = nullptr;
+    for (UlvoBottomBar* bar : m_pPart->findChildren<UlvoBottomBar*>()) {
+        if (!bar->isVisible() || NearestKeys(bar) != this)
+            continue;
+        if (QAbstractButton* button = ShownButton(bar, ids, count)) {
+            if (only)
+                return nullptr;
+            only = button;
+        }
+    }
+    return only;
+}
+
+QAbstractButton* UlvoDialogKeys::DefaultButtonFor(QWidget* focus) const
+{
+    if (!focus || !LeavesReturnToDefault(focus, m_pPart))
+        return nullptr;
+    if (m_blDefaultNamed)
+        return (m_pDefault && m_pDefault->isVisible()) ? m_pDefault.data() : nullptr;
+    return BarButtonFor(focus, kDefaultIds, int(std::size(kDefaultIds)));
+}
+
+QAbstractButton* UlvoDialogKeys::CancelButtonFor(QWidget* focus) const
+{
+    if (!focus)
+        return nullptr;
+    if (m_blCancelNamed)
+        return (m_pCancel && m_pCancel->isVisible()) ? m_pCancel.data() : nullptr;
+    if (QAbstractButton* button = BarButtonFor(focus, kCancelIds, int(std::size(kCancelIds))))
+        return button;
+    // A dialog without a cancel button still closes as its header closes it. Other windows
+    // (an app, a player) stay: what Escape does there is theirs (leave full screen).
+    auto* window = qobject_cast<UlvoWindow*>(m_pPart);
+    if (!window || !window->GetHeader() || !window->GetHeader()->isVisible())
+        return nullptr;
+    QAbstractButton* close = window->GetHeader()->GetCloseButton();
+    return (close && close->isVisible()) ? close : nullptr;
+}
+
+bool UlvoDialogKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pPart && event->type() == QEvent::KeyPress)
+        return HandleKey(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+bool UlvoDialogKeys::HandleKey(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool isReturn = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if ((!isReturn && key != Qt::Key_Escape) || !IsKeyWithoutModifiers(event))
+        return false;
+    // The key reached the part from the focused widget, which left it alone.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != m_pPart && !m_pPart->isAncestorOf(focus)))
+        focus = m_pPart;
+    if (NearestKeys(focus) != this)
+        return false;
+    // A masked window waits for the server or for the box over it; the mask's own handling
+    // (or the box) answers the key.
+    if (UlvoBaseWindow* window = GetParentBaseWin(m_pPart); window && (window->IsMasked() || window->IsModalMasked()))
+        return false;
+    QAbstractButton* button = isReturn ? DefaultButtonFor(focus) : CancelButtonFor(focus);
+    if (!button)
+        return false;
+    event->accept();
+    // A key held down saves or closes once.
+    if (!event->isAutoRepeat() && button->isEnabled())
+        button->click();
+    return true;
+}
+
+void TakeKeysIntoWindow(UlvoBaseWindow* window)
+{
+    if (!window || !window->isVisible())
+        return;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && (focus == window || window->isAncestorOf(focus)))
+        return;
+    if (focus) {
+        UlvoBaseWindow* other = GetParentBaseWin(focus);
+        // Focus outside every window (a pop-up's field, the task bar) is the user's choice.
+        if (!other)
+            return;
+    }
+    QWidget* last = window->focusWidget();
+    if (last && last != window && window->isAncestorOf(last) && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::ActiveWindowFocusReason);
+    else
+        window->setFocus(Qt::ActiveWindowFocusReason);
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+class UlvoBaseWindow;
+
+// Return and Escape of a window, or of a part of one that has buttons of its own (a page,
+// a pop-up with OK and Cancel). Push buttons take no keyboard focus, so a key that the
+// focused field leaves alone goes on to the part around it, which answers as a dialog does:
+// Return clicks its default button, Escape its cancel button. A part may name them; one that
+// names none takes them from the bottom bar around the field (OK, Save, Finish, Next, Choose,
+// Open or Yes; Cancel, Close or No), else from the one bottom bar it shows, and a dialog
+// window (UlvoWindow) without a cancel button closes on Escape by its header's close button.
+// A disabled default or cancel button takes the key and does nothing.
+// Left alone: Return in a multi-line field (a new line) or in a list (its own activation),
+// keys held down, and a window under its loading mask or a modal child. The keys of a field
+// belong to the nearest part around it; a click in a part without focus of its own gives the
+// part the keys. A child of its part; GUI thread only.
+class UlvoDialogKeys : public QObject
+{
+    Q_OBJECT
+public:
+    // The keys of the part, made on first use.
+    static UlvoDialogKeys* Of(QWidget* part);
+
+    // The part's own buttons, in place of those of its bottom bars; null: the key does
+    // nothing in this part.
+    void SetDefaultButton(QAbstractButton* button);
+    void SetCancelButton(QAbstractButton* button);
+
+    // The button Return or Escape would click with the focus on the widget (the part itself
+    // or one of its widgets); null when the key does nothing there.
+    QAbstractButton* DefaultButtonFor(QWidget* focus) const;
+    QAbstractButton* CancelButtonFor(QWidget* focus) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit UlvoDialogKeys(QWidget* part);
+    bool HandleKey(QKeyEvent* event);
+    // The bar button of the first id in the list that the bars around the focus show.
+    QAbstractButton* BarButtonFor(QWidget* focus, const int* ids, int count) const;
+
+    QWidget* m_pPart;
+    QPointer<QAbstractButton> m_pDefault;
+    QPointer<QAbstractButton> m_pCancel;
+    bool m_blDefaultNamed = false;
+    bool m_blCancelNamed = false;
+};
+
+// Keeps the keys with the window that looks focused: the desktop's top window takes the
+// keyboard focus back from another window (to its last focused field when that is still
+// there), so that Return and Escape reach it. Focus elsewhere (a pop-up, the task bar) stays.
+void TakeKeysIntoWindow(UlvoBaseWindow* window);

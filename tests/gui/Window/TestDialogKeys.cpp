@@ -1,0 +1,440 @@
+// Return and Escape in windows: the default and cancel buttons of a window's bottom bar, a
+// page's own bar, named buttons, the fields and lists that keep Return, the windows that
+// leave the keys alone, message boxes, and the window raised to the top taking the keys.
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Widget/UlvoBottomBar.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoDialogKeys.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindow.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// The button a key clicked in a row of the table: a bar button's id, none, or the header's close.
+constexpr int kNone = -1;
+constexpr int kHeaderClose = -2;
+
+class KeysAppWindow : public UlvoAppWindow
+{
+public:
+    KeysAppWindow() : UlvoAppWindow(7, Json::Value()) {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void OnEvent(QObject*, QEvent*) override {}
+    void Abort() override {}
+};
+
+// A dialog window on a desktop: a text field, a notes field, a list, and the bar buttons of
+// the row, every click counted. The main window is active, as in the client.
+struct KeysFixture
+{
+    explicit KeysFixture(const QList<int>& bar = {BOTTOM_BAR_CANCEL, BOTTOM_BAR_OK})
+    {
+        host = std::make_unique<TestDesktopHost>();
+        window = new UlvoWindow(Json::Value());
+        field = new QLineEdit(window->GetContentWidget());
+        notes = new QPlainTextEdit(window->GetContentWidget());
+        list = new QListWidget(window->GetContentWidget());
+        list->addItems({QStringLiteral("Lobby"), QStringLiteral("Parking")});
+        label = new QLabel(QStringLiteral("Name"), window->GetContentWidget());
+        window->AddContentWidget(label);
+        window->AddContentWidget(field);
+        window->AddContentWidget(notes);
+        window->AddContentWidget(list);
+        for (int id : bar)
+            window->AddRight(id);
+        for (int id = 0; id < BOTTOM_BAR_BUTTON_COUNT; ++id)
+            spies[id] = std::make_unique<QSignalSpy>(window->GetButton(id), &QAbstractButton::clicked);
+        closes = std::make_unique<QSignalSpy>(window, &UlvoBaseWindow::SigCloseClicked);
+        window->resize(600, 500);
+        window->show();
+        QApplication::setActiveWindow(host->m_pMain);
+    }
+    ~KeysFixture()
+    {
+        delete window;
+        host.reset();
+    }
+    // The one button that was clicked, kNone for none, -3 for more than one.
+    int Clicked() const
+    {
+        int clicked = closes->count() > 0 ? kHeaderClose : kNone;
+        for (int id = 0; id < BOTTOM_BAR_BUTTON_COUNT; ++id)
+            if (spies[id]->count() > 0)
+                clicked = (clicked == kNone && spies[id]->count() == 1) ? id : -3;
+        return clicked;
+    }
+    QWidget* Focus(const QString& name) const
+    {
+        if (name == QLatin1String("field"))
+            return field;
+        if (name == QLatin1String("notes"))
+            return notes;
+        if (name == QLatin1String("list"))
+            return list;
+        return window;
+    }
+
+    std::unique_ptr<TestDesktopHost> host;
+    QPointer<UlvoWindow> window;
+    QLineEdit* field;
+    QPlainTextEdit* notes;
+    QListWidget* list;
+    QLabel* label;
+    std::unique_ptr<QSignalSpy> spies[BOTTOM_BAR_BUTTON_COUNT];
+    std::unique_ptr<QSignalSpy> closes;
+};
+
+// As a user's key comes: to whatever holds the focus.
+void PressOnFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+} // namespace
+
+class TestDialogKeys : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitGuiTest(); }
+
+    void keysOfTheBar_data();
+    void keysOfTheBar();
+    void pageBarBeforeWindowBar();
+    void namedButtonsBeforeTheBar();
+    void disabledDefaultTakesTheKey();
+    void heldReturnSavesOnce();
+    void maskedWindowLeavesTheKeys();
+    void noDialogStaysOnEscape_data();
+    void noDialogStaysOnEscape();
+    void innerWindowKeepsItsKeys();
+    void msgBoxEscapeRefuses_data();
+    void msgBoxEscapeRefuses();
+    void topWindowTakesTheKeys();
+    void clickInWindowGivesItTheKeys();
+};
+
+void TestDialogKeys::keysOfTheBar_data()
+{
+    QTest::addColumn<QList<int>>("bar");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicked");
+    const QList<int> okCancel{BOTTOM_BAR_CANCEL, BOTTOM_BAR_OK};
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return in a field presses OK")
+        << okCancel << "field" << int(Qt::Key_Return) << none << int(BOTTOM_BAR_OK);
+    QTest::newRow("keypad Enter presses OK")
+        << okCancel << "field" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(BOTTOM_BAR_OK);
+    QTest::newRow("Escape in a field presses Cancel")
+        << okCancel << "field" << int(Qt::Key_Escape) << none << int(BOTTOM_BAR_CANCEL);
+    QTest::newRow("Return on the window itself presses OK")
+        << okCancel << "window" << int(Qt::Key_Return) << none << int(BOTTOM_BAR_OK);
+    QTest::newRow("Return in a multi-line field is a new line")
+        << okCancel << "notes" << int(Qt::Key_Return) << none << kNone;
+    QTest::newRow("Return in a list is the list's") << okCancel << "list" << int(Qt::Key_Return) << none << kNone;
+    QTest::newRow("Escape in a list presses Cancel")
+        << okCancel << "list" << int(Qt::Key_Escape) << none << int(BOTTOM_BAR_CANCEL);
+    QTest::newRow("Ctrl+Return presses nothing")
+        << okCancel << "field" << int(Qt::Key_Return) << int(Qt::ControlModifier) << kNone;
+    const QList<int> wizard{BOTTOM_BAR_PREVIOUS, BOTTOM_BAR_CANCEL, BOTTOM_BAR_NEXT};
+    QTest::newRow("wizard: Return presses Next")
+        << wizard << "field" << int(Qt::Key_Return) << none << int(BOTTOM_BAR_NEXT);
+    QTest::newRow("wizard: Escape presses Cancel")
+        << wizard << "field" << int(Qt::Key_Escape) << none << int(BOTTOM_BAR_CANCEL);
+    const QList<int> last{BOTTOM_BAR_PREVIOUS, BOTTOM_BAR_CANCEL, BOTTOM_BAR_FINISH};
+    QTest::newRow("wizard's last page: Return presses Finish")
+        << last << "field" << int(Qt::Key_Return) << none << int(BOTTOM_BAR_FINISH);
+    const QList<int> editor{BOTTOM_BAR_CLOSE, BOTTOM_BAR_SAVE};
+    QTest::newRow("editor: Return presses Save")
+        << editor << "field" << int(Qt::Key_Return) << none << int(BOTTOM_BAR_SAVE);
+    QTest::newRow("editor: Escape presses Close")
+        << editor << "field" << int(Qt::Key_Escape) << none << int(BOTTOM_BAR_CLOSE);
+    const QList<int> question{BOTTOM_BAR_NO, BOTTOM_BAR_YES};
+    QTest::newRow("question: Escape presses No")
+        << question << "field" << int(Qt::Key_Escape) << none << int(BOTTOM_BAR_NO);
+    QTest::newRow("no cancel button: Escape closes by the header")
+        << QList<int>{BOTTOM_BAR_OK} << "field" << int(Qt::Key_Escape) << none << kHeaderClose;
+    QTest::newRow("a search is no default")
+        << QList<int>{BOTTOM_BAR_SEARCH, BOTTOM_BAR_CLOSE} << "field" << int(Qt::Key_Return) << none << kNone;
+}
+
+void TestDialogKeys::keysOfTheBar()
+{
+    QFETCH(QList<int>, bar);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicked);
+    KeysFixture f(bar);
+    f.Focus(focus)->setFocus();
+    QTest::keyClicks(f.field, QStringLiteral("Front door"));
+    f.Focus(focus)->setFocus();
+    PressOnFocus(key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.Clicked(), clicked);
+    QCOMPARE(f.field->text(), QStringLiteral("Front door"));
+    if (focus == QLatin1String("notes"))
+        QCOMPARE(f.notes->toPlainText(), QStringLiteral("\n"));
+}
+
+// A page with a bar of its own saves with it; a field outside the page is the window's.
+void TestDialogKeys::pageBarBeforeWindowBar()
+{
+    KeysFixture f;
+    auto* page = new QWidget(f.window->GetContentWidget());
+    auto* layout = new QVBoxLayout(page);
+    auto* pageField = new QLineEdit(page);
+    auto* pageBar = new UlvoBottomBar(page);
+    layout->addWidget(pageField);
+    layout->addWidget(pageBar);
+    pageBar->AddRight(BOTTOM_BAR_SAVE);
+    f.window->AddContentWidget(page);
+    page->show();
+    QSignalSpy saves(pageBar->GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked);
+    pageField->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(saves.count(), 1);
+    QCOMPARE(f.Clicked(), kNone);
+    f.field->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(f.Clicked(), int(BOTTOM_BAR_OK));
+    QCOMPARE(saves.count(), 1);
+}
+
+void TestDialogKeys::namedButtonsBeforeTheBar()
+{
+    KeysFixture f;
+    auto* apply = new UlvoBlueButton(f.window->GetContentWidget());
+    f.window->AddContentWidget(apply);
+    apply->show();
+    QSignalSpy applies(apply, &QAbstractButton::clicked);
+    UlvoDialogKeys* keys = UlvoDialogKeys::Of(f.window);
+    keys->SetDefaultButton(apply);
+    keys->SetCancelButton(nullptr);
+    f.field->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(applies.count(), 1);
+    // Named none: Escape does nothing here, not even the header's close.
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(f.Clicked(), kNone);
+}
+
+// A greyed OK (nothing changed yet) neither saves nor lets the key go on to the desktop.
+void TestDialogKeys::disabledDefaultTakesTheKey()
+{
+    KeysFixture f;
+    f.window->GetButton(BOTTOM_BAR_OK)->setEnabled(false);
+    int reachedDesktop = 0;
+    struct Counter : QObject
+    {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                ++*count;
+            return false;
+        }
+    } counter(&reachedDesktop);
+    f.host->m_pArea->installEventFilter(&counter);
+    f.field->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(f.Clicked(), kNone);
+    QCOMPARE(reachedDesktop, 0);
+    f.host->m_pArea->removeEventFilter(&counter);
+}
+
+void TestDialogKeys::heldReturnSavesOnce()
+{
+    KeysFixture f;
+    f.field->setFocus();
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false);
+    QApplication::sendEvent(f.field, &first);
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(f.field, &repeat);
+    }
+    QCOMPARE(f.spies[BOTTOM_BAR_OK]->count(), 1);
+}
+
+// While the window waits for the server (or for a box over it), a key saves nothing.
+void TestDialogKeys::maskedWindowLeavesTheKeys()
+{
+    KeysFixture f;
+    f.field->setFocus();
+    f.window->SlotMask(true);
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(f.spies[BOTTOM_BAR_OK]->count(), 0);
+    f.window->SlotUnmask();
+    f.window->SlotModalMask();
+    f.field->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(f.spies[BOTTOM_BAR_OK]->count(), 0);
+    f.window->SlotModalUnmask();
+    f.field->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    QCOMPARE(f.spies[BOTTOM_BAR_OK]->count(), 1);
+}
+
+void TestDialogKeys::noDialogStaysOnEscape_data()
+{
+    QTest::addColumn<bool>("app");
+    QTest::newRow("app window") << true;
+    QTest::newRow("player window") << false;
+}
+
+// An app or a player window is no dialog: Escape in its field closes nothing, and goes on to
+// the window's own handling (a live view leaves full screen with it).
+void TestDialogKeys::noDialogStaysOnEscape()
+{
+    QFETCH(bool, app);
+    TestDesktopHost host;
+    std::unique_ptr<UlvoBaseWindow> window(app ? static_cast<UlvoBaseWindow*>(new KeysAppWindow)
+                                               : new UlvoBaseWindow(Json::Value()));
+    auto* search = new QLineEdit(window->GetContentWidget());
+    window->AddContentWidget(search);
+    window->show();
+    QApplication::setActiveWindow(host.m_pMain);
+    QSignalSpy closes(window.get(), &UlvoBaseWindow::SigCloseClicked);
+    int reachedDesktop = 0;
+    struct Counter : QObject
+    {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                ++*count;
+            return false;
+        }
+    } counter(&reachedDesktop);
+    host.m_pArea->installEventFilter(&counter);
+    search->setFocus();
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(closes.count(), 0);
+    QCOMPARE(reachedDesktop, 1);
+    host.m_pArea->removeEventFilter(&counter);
+}
+
+// A window inside another one (a panel built as a window) answers for its own fields: the
+// outer window's OK is not the inner field's.
+void TestDialogKeys::innerWindowKeepsItsKeys()
+{
+    KeysFixture f;
+    auto* inner = new UlvoBaseWindow(Json::Value());
+    inner->setParent(f.window->GetContentWidget());
+    inner->SetHeaderHidden(true);
+    auto* innerField = new QLineEdit(inner->GetContentWidget());
+    inner->AddContentWidget(innerField);
+    f.window->AddContentWidget(inner);
+    inner->show();
+    innerField->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(f.Clicked(), kNone);
+}
+
+void TestDialogKeys::msgBoxEscapeRefuses_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("pressed");
+    QTest::newRow("notice: OK") << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
+    QTest::newRow("question: No") << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_NO);
+    QTest::newRow("OK or Cancel: Cancel") << int(MSG_BUTTONS_OK_CANCEL) << int(MSG_BTN_CANCEL);
+    QTest::newRow("Save or Cancel: Cancel") << int(MSG_BUTTONS_SAVE_CANCEL) << int(MSG_BTN_CANCEL);
+    QTest::newRow("Continue or Cancel: Cancel") << int(MSG_BUTTONS_CONTINUE_CANCEL) << int(MSG_BTN_CANCEL);
+}
+
+// A box opened over an editor: Escape answers the box with its refusing button, once, and
+// the editor under it stays.
+void TestDialogKeys::msgBoxEscapeRefuses()
+{
+    QFETCH(int, set);
+    QFETCH(int, pressed);
+    KeysFixture f;
+    f.field->setFocus();
+    QPointer<UlvoMsgWidget> box = ShowMsgBox(f.window, QStringLiteral("Sure?"), MSG_ICON_QUESTION, set, true);
+    QVERIFY(box);
+    QSignalSpy clicks(box->GetButton(pressed), &QAbstractButton::clicked);
+    QSignalSpy first(box->GetButton(UlvoMsgWidget::ButtonSetIds(set).first()), &QAbstractButton::clicked);
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(clicks.count(), 1);
+    if (set != MSG_BUTTONS_OK)
+        QCOMPARE(first.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+    QCOMPARE(f.Clicked(), kNone);
+    QVERIFY(f.window->isVisible());
+}
+
+// The window the desktop raises takes the keys from the window below, back to the field
+// that had them; focus outside every window stays where the user put it.
+void TestDialogKeys::topWindowTakesTheKeys()
+{
+    KeysFixture below;
+    auto* top = new UlvoWindow(Json::Value());
+    auto* topField = new QLineEdit(top->GetContentWidget());
+    auto* topOther = new QLineEdit(top->GetContentWidget());
+    top->AddContentWidget(topField);
+    top->AddContentWidget(topOther);
+    top->AddRight(BOTTOM_BAR_CANCEL);
+    QSignalSpy topCancel(top->GetButton(BOTTOM_BAR_CANCEL), &QAbstractButton::clicked);
+    top->show();
+    topOther->setFocus();
+    below.field->setFocus();
+    top->SetFocused(true);
+    QCOMPARE(QApplication::focusWidget(), topOther);
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(topCancel.count(), 1);
+    QCOMPARE(below.Clicked(), kNone);
+    // A field of the desktop's own (outside every window) keeps the focus.
+    auto* desktopField = new QLineEdit(below.host->m_pMain);
+    desktopField->show();
+    desktopField->setFocus();
+    top->SetFocused(true);
+    QCOMPARE(QApplication::focusWidget(), desktopField);
+    delete top;
+}
+
+// A click on a label of a window, while a field of another window had the keys.
+void TestDialogKeys::clickInWindowGivesItTheKeys()
+{
+    KeysFixture f;
+    auto* other = new UlvoWindow(Json::Value());
+    auto* otherField = new QLineEdit(other->GetContentWidget());
+    other->AddContentWidget(otherField);
+    other->AddRight(BOTTOM_BAR_CANCEL);
+    QSignalSpy otherCancel(other->GetButton(BOTTOM_BAR_CANCEL), &QAbstractButton::clicked);
+    other->move(700, 0);
+    other->show();
+    otherField->setFocus();
+    QTest::mouseClick(f.label, Qt::LeftButton);
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(f.Clicked(), int(BOTTOM_BAR_CANCEL));
+    QCOMPARE(otherCancel.count(), 0);
+    delete other;
+}
+
+QObject* CreateDialogKeysTests()
+{
+    return new TestDialogKeys;
+}
+
+#include "TestDialogKeys.moc"

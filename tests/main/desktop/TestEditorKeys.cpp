@@ -1,0 +1,474 @@
+// Return and Escape in the editors, settings pages and wizards of the apps, as an operator
+// meets them on the demo site: each opened from its app window as the app opens it, its first
+// field clicked and typed into. Return presses its default button (the save or the next step
+// is asked) and leaves the field as typed; Escape, in a field clicked and left as it was,
+// closes it without a question.
+#include "DesktopLogin.h"
+#include "ProgramTestSupport.h"
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/app/Archiving/ArchivingListWidget.h"
+#include "main/app/Archiving/ArchivingMain.h"
+#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
+#include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/DoorAppWidget.h"
+#include "main/app/IOModule/IOModuleApp.h"
+#include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifyWidget.h"
+#include "main/app/Snapshot/SnapshotAdvancedWidget.h"
+#include "main/app/Snapshot/SnapshotAppWidget.h"
+#include "main/app/System/SysTimeWidget.h"
+#include "main/app/System/SystemWidget.h"
+#include "main/app/Timeline/TimelineWidget.h"
+#include "main/app/Transaction/TransDeviceWindows.h"
+#include "main/app/Transaction/TransListPage.h"
+#include "main/app/Transaction/TransactionWidget.h"
+#include "main/app/User/List/UserListWidget.h"
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/Viewdeck/ViewdeckListWidget.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+// Chooses the list's first row with a click, as the operator does before Edit.
+bool ChooseFirstRow(QAbstractItemView* view)
+{
+    if (!view || !QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, 15000))
+        return false;
+    view->scrollToTop();
+    const QRect row = view->visualRect(view->model()->index(0, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(row.width() / 2, 20));
+    return view->selectionModel() && view->selectionModel()->isRowSelected(0, QModelIndex());
+}
+
+void ShowTabOf(UlvoTabWidget* tabs, QWidget* page)
+{
+    for (QWidget* w = page; w; w = w->parentWidget())
+        if (const int index = tabs->indexOf(w); index >= 0) {
+            tabs->setCurrentIndex(index);
+            return;
+        }
+}
+
+// How the app opens the editor or wizard of the row (or shows its settings page); false when
+// it could not be reached.
+using Opener = bool (*)(UlvoBaseWindow* app);
+
+// The settings page an opener showed last, where the operator clicks when it has no field.
+QPointer<QWidget> g_shownPage;
+
+bool ShowPage(UlvoTabWidget* tabs, QWidget* page)
+{
+    ShowTabOf(tabs, page);
+    g_shownPage = page;
+    return page && page->isVisible();
+}
+
+struct EditorRow
+{
+    const char* name;
+    int app;
+    Opener open;
+    // The text key of the button Return presses.
+    const char* defaultKey;
+    // A settings page of the app window itself: Escape closes the app as the page's Close does.
+    bool page = false;
+};
+
+bool OpenUserEditor(UlvoBaseWindow* app)
+{
+    UserListWidget* list = qobject_cast<UserAppWidget*>(app)->GetUserList();
+    if (!ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotEditUser();
+    return true;
+}
+
+bool OpenUserWizard(UlvoBaseWindow* app)
+{
+    qobject_cast<UserAppWidget*>(app)->GetUserList()->SlotAdd();
+    return true;
+}
+
+bool OpenCameraEditor(UlvoBaseWindow* app)
+{
+    auto* cameras = qobject_cast<CamListWidget*>(app);
+    if (!ChooseFirstRow(cameras->GetListView()))
+        return false;
+    cameras->SlotEditCamSingle();
+    return true;
+}
+
+bool OpenCameraWizard(UlvoBaseWindow* app)
+{
+    qobject_cast<CamListWidget*>(app)->SlotAddCamSingle();
+    return true;
+}
+
+bool OpenIOModuleEditor(UlvoBaseWindow* app)
+{
+    IOModuleListWidget* list = qobject_cast<IOModuleApp*>(app)->GetList();
+    if (!ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotEdit();
+    return true;
+}
+
+bool OpenIOModuleWizard(UlvoBaseWindow* app)
+{
+    qobject_cast<IOModuleApp*>(app)->GetList()->SlotAdd();
+    return true;
+}
+
+bool OpenPosWizard(UlvoBaseWindow* app)
+{
+    OpenTransAddWizard(qobject_cast<TransactionWidget*>(app)->GetListPage());
+    return true;
+}
+
+bool OpenDoorControllerEditor(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetControllerTab());
+    if (!ChooseFirstRow(door->GetControllerTab()->GetListView()))
+        return false;
+    door->GetControllerTab()->SlotEdit();
+    return true;
+}
+
+bool OpenCardholderEditor(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetCardholderTab());
+    if (!ChooseFirstRow(door->GetCardholderTab()->GetListView()))
+        return false;
+    door->GetCardholderTab()->SlotEdit();
+    return true;
+}
+
+bool OpenArchivingEditor(UlvoBaseWindow* app)
+{
+    ArchivingListWidget* list = qobject_cast<ArchivingMain*>(app)->GetList();
+    if (!ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotEdit();
+    return true;
+}
+
+bool OpenArchivingWizard(UlvoBaseWindow* app)
+{
+    qobject_cast<ArchivingMain*>(app)->GetList()->SlotAdd();
+    return true;
+}
+
+bool OpenViewdeckWizard(UlvoBaseWindow* app)
+{
+    qobject_cast<ViewdeckListWidget*>(app)->SlotAddVd();
+    return true;
+}
+
+bool ShowNotificationEmailPage(UlvoBaseWindow* app)
+{
+    auto* notify = qobject_cast<NotifyWidget*>(app);
+    return ShowPage(notify->GetTabs(), notify->GetEmail());
+}
+
+bool ShowSnapshotSettingsPage(UlvoBaseWindow* app)
+{
+    auto* snapshot = qobject_cast<SnapshotAppWidget*>(app);
+    return ShowPage(snapshot->GetTabWidget(), snapshot->GetAdvancedPage());
+}
+
+bool ShowSystemTimePage(UlvoBaseWindow* app)
+{
+    auto* system = qobject_cast<SystemWidget*>(app);
+    return ShowPage(system->GetTabs(), system->GetTimeTab());
+}
+
+bool OpenLayoutEditor(UlvoBaseWindow* app)
+{
+    qobject_cast<TimelineWidget*>(app)->SlotOpenLayoutEditor();
+    return true;
+}
+
+const EditorRow kEditors[] = {
+    {"user editor", PW_USER, OpenUserEditor, "tq_common_common_ok"},
+    {"user add wizard", PW_USER, OpenUserWizard, "camera_next_step"},
+    {"camera editor", PW_CAMERA, OpenCameraEditor, "tq_common_common_save"},
+    {"camera add wizard", PW_CAMERA, OpenCameraWizard, "camera_next_step"},
+    {"i/o module editor", PW_IOMODULE, OpenIOModuleEditor, "tq_common_common_save"},
+    {"i/o module add wizard", PW_IOMODULE, OpenIOModuleWizard, "camera_next_step"},
+    {"transactions add wizard", PW_TRANSACTION, OpenPosWizard, "camera_next_step"},
+    {"door controller editor", PW_DOOR, OpenDoorControllerEditor, "tq_common_common_save"},
+    {"cardholder editor", PW_DOOR, OpenCardholderEditor, "tq_common_common_save"},
+    {"archiving task editor", PW_ARCHIVING, OpenArchivingEditor, "tq_common_common_save"},
+    {"archiving task wizard", PW_ARCHIVING, OpenArchivingWizard, "camera_next_step"},
+    {"viewdeck add wizard", PW_VIEWDECK, OpenViewdeckWizard, "camera_next_step"},
+    {"notification e-mail page", PW_NOTIFICATION, ShowNotificationEmailPage, "tq_common_common_save", true},
+    {"snapshot settings page", PW_SNAPSHOT, ShowSnapshotSettingsPage, "tq_common_common_save", true},
+    {"system time page", PW_SYSTEM, ShowSystemTimePage, "tq_common_common_save", true},
+    {"layout editor", PW_TIMELINE, OpenLayoutEditor, "tq_common_common_save"},
+};
+
+QSet<QWidget*> ShownBaseWindows()
+{
+    QSet<QWidget*> shown;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<UlvoBaseWindow*>(widget) && !qobject_cast<UlvoMsgWidget*>(widget) && widget->isVisible())
+            shown.insert(widget);
+    return shown;
+}
+
+// The window that opened since the set was taken.
+UlvoBaseWindow* NewWindow(const QSet<QWidget*>& before)
+{
+    for (QWidget* widget : ShownBaseWindows())
+        if (!before.contains(widget))
+            return static_cast<UlvoBaseWindow*>(widget);
+    return nullptr;
+}
+
+// The field the operator sees first: the topmost (then leftmost) text field that takes input.
+QLineEdit* FirstField(QWidget* window)
+{
+    QList<QLineEdit*> fields;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        bool inList = false;
+        for (QWidget* w = edit; w && w != window; w = w->parentWidget())
+            inList = inList || qobject_cast<QAbstractItemView*>(w);
+        if (!inList && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() &&
+            edit->echoMode() == QLineEdit::Normal)
+            fields << edit;
+    }
+    std::sort(fields.begin(), fields.end(), [](QLineEdit* a, QLineEdit* b) {
+        const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return fields.isEmpty() ? nullptr : fields.first();
+}
+
+// The shown button of the text, where the window shows it.
+QAbstractButton* ShownButton(QWidget* window, const QString& text)
+{
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->text() == text)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+class TestEditorKeys : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    QPointer<MainDialog> m_dialog;
+
+    // The editor of the row, opened from its app window in a logged-in main window.
+    QPointer<UlvoBaseWindow> OpenEditor(const EditorRow& row, QPointer<UlvoBaseWindow>* app)
+    {
+        if (!m_dialog) {
+            m_dialog = new MainDialog(false);
+            qApp->installEventFilter(m_dialog.data());
+            InstallDailyUpdateQuery(m_dialog.data());
+            if (!LogInThroughLoginWindow(m_dialog, m_server))
+                return nullptr;
+        }
+        if (!*app) {
+            *app = m_dialog->GetWinMgr()->CreateApp(row.app, Json::Value());
+            if (!*app ||
+                !QTest::qWaitFor([app] { return !*app || ((*app)->isVisible() && !(*app)->IsMasked()); }, 20000))
+                return nullptr;
+            QTest::qWait(300);
+        }
+        const QSet<QWidget*> before = ShownBaseWindows();
+        if (!row.open(app->data()))
+            return nullptr;
+        if (row.page) {
+            QTest::qWait(500);
+            (void)QTest::qWaitFor([app] { return !*app || !(*app)->IsMasked(); }, 15000);
+            return *app;
+        }
+        QPointer<UlvoBaseWindow> editor;
+        QTest::qWaitFor(
+            [&] {
+                editor = NewWindow(before);
+                return editor && !editor->IsMasked();
+            },
+            20000);
+        QTest::qWait(300);
+        return editor;
+    }
+
+    // Answers the boxes shown (Yes to giving up changes, OK to a notice) and presses the
+    // window's close button until it goes.
+    static void CloseGivingUpChanges(const QPointer<UlvoBaseWindow>& window)
+    {
+        for (int round = 0; round < 4 && window && window->isVisible(); ++round) {
+            for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes()) {
+                QPushButton* answer =
+                    box->GetButton(MSG_BTN_YES) ? box->GetButton(MSG_BTN_YES) : box->GetButton(MSG_BTN_OK);
+                if (answer)
+                    answer->click();
+            }
+            FlushDeletes();
+            if (window && window->isVisible() && UlvoTestMsgBoxes::ShownBoxes().isEmpty())
+                QTest::mouseClick(window->GetHeader()->GetCloseButton(), Qt::LeftButton);
+            FlushDeletes();
+            QTest::qWait(200);
+        }
+    }
+
+    // Clicks the first field (of the page shown, for a settings page; else the window's body),
+    // as the operator puts the cursor there.
+    static QWidget* ClickFirstField(UlvoBaseWindow* editor, bool page)
+    {
+        QWidget* area = page && g_shownPage ? g_shownPage.data() : editor;
+        if (QLineEdit* field = FirstField(area)) {
+            // The pointer goes there too: a form that asks where it is sees the click on the field.
+            const QPoint at(8, field->height() / 2);
+            QCursor::setPos(field->mapToGlobal(at));
+            QTest::mouseClick(field, Qt::LeftButton, {}, at);
+            return field;
+        }
+        QTest::mouseClick(editor->GetBodyWidget(), Qt::LeftButton, {}, QPoint(4, 4));
+        return editor;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server.SetExtraArguments(
+            {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kProgramDemoPassword});
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        ClientSettings settings;
+        settings.UseTestUpdateServer = false;
+        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
+    }
+
+    void init()
+    {
+        g_shownPage.clear();
+        GlobalStore::GetLoginInfo()->Reset();
+        QVERIFY(m_server.Reset());
+    }
+
+    void cleanup()
+    {
+        if (m_dialog) {
+            if (m_dialog->IsUserLoggedIn())
+                m_dialog->SlotUserLogout();
+            delete m_dialog.data();
+        }
+        RemoveDailyUpdateQuery();
+        FlushDeletes();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<UlvoBaseWindow*>(window))
+                delete window;
+        FlushDeletes();
+    }
+
+    void ReturnAsksTheSaveEscapeCloses_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(kEditors)); ++i)
+            QTest::newRow(kEditors[i].name) << i;
+    }
+
+    void ReturnAsksTheSaveEscapeCloses()
+    {
+        QFETCH(int, row);
+        const EditorRow& editorRow = kEditors[row];
+        QPointer<UlvoBaseWindow> app;
+        QPointer<UlvoBaseWindow> editor = OpenEditor(editorRow, &app);
+        QVERIFY2(editor, "the editor did not open");
+
+        // Typed into, Return asks the save or the next step, and the text stays as typed.
+        const QString defaultText = TranslateTextKey(editorRow.defaultKey);
+        QAbstractButton* button = ShownButton(editor, defaultText);
+        QVERIFY2(button, qPrintable(QStringLiteral("no button \"%1\" shown").arg(defaultText)));
+        QWidget* clicked = ClickFirstField(editor, editorRow.page);
+        auto* field = qobject_cast<QLineEdit*>(clicked);
+        if (field)
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        const QString typed = field ? field->text() : QString();
+        const QPointer<QLineEdit> fieldGuard(field);
+        QSignalSpy asked(button, &QAbstractButton::clicked);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(
+            asked.count() == 1,
+            qPrintable(QStringLiteral("Return pressed \"%1\" %2 times (focus on %3; boxes: %4)")
+                           .arg(defaultText)
+                           .arg(asked.count())
+                           .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                            : "nothing")
+                           .arg(ShownBoxTexts())));
+        if (fieldGuard)
+            QCOMPARE(fieldGuard->text(), typed);
+
+        // Whatever the save or the step brought: the editor (or the app of the page) goes by its
+        // close button, changes given up.
+        (void)QTest::qWaitFor([&] { return !editor || !editor->IsMasked(); }, 15000);
+        CloseGivingUpChanges(editor);
+        QVERIFY2(!editor || !editor->isVisible(), qPrintable(ShownBoxTexts()));
+        // A page is shown again in a fresh app window, which the save left as it was.
+        if (editorRow.page)
+            app.clear();
+
+        // Opened again, its first field clicked and left alone: Escape closes it, asking nothing.
+        editor = OpenEditor(editorRow, &app);
+        QVERIFY2(editor, "the editor did not open again");
+        ClickFirstField(editor, editorRow.page);
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 5000),
+            qPrintable(QStringLiteral("Escape left the editor open (focus on %1; boxes: %2)")
+                           .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                            : "nothing")
+                           .arg(ShownBoxTexts())));
+        if (!editorRow.page)
+            QVERIFY(app && app->isVisible());
+    }
+};
+
+QObject* CreateEditorKeysTests()
+{
+    return new TestEditorKeys;
+}
+
+#include "TestEditorKeys.moc"
