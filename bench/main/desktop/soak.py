@@ -46,6 +46,10 @@ WIDTH, HEIGHT = 1920, 1080
 SAMPLE_SECONDS = 10
 AFTER_LOGOUT_SECONDS = 30
 GROWTH_GOAL_MB_PER_MINUTE = 1.0
+# Growth is judged by the floors between window cycles only with this many of them over this
+# many minutes: fewer say nothing of a slope.
+GROWTH_FLOORS = 4
+GROWTH_SPAN_MINUTES = 6
 LOGOUT_GOAL_MB = 100.0
 CELLS = 16
 # The floor between window cycles is read from this long after a cycle's windows closed: the
@@ -429,6 +433,30 @@ def client_pid(top, name, limit=60):
     fail("no %s process under the wrapper" % name)
 
 
+def allocator_figures(pid, work):
+    """The client's allocator read through gdb (malloc_stats into its error output): the main
+    arena's bytes held from the system and in use, and all arenas' (mmapped blocks included),
+    in MB, or None when they could not be read."""
+    subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "call (void)malloc_stats()"], capture_output=True,
+                   timeout=120)
+    time.sleep(0.5)
+    with open(os.path.join(work, "client.out"), errors="replace") as f:
+        text = f.read()
+    last = text.rfind("Arena 0:")
+    if last < 0:
+        return None
+    block = text[last:]
+    numbers = []
+    for line in block.splitlines():
+        if "=" in line and ("system bytes" in line or "in use bytes" in line):
+            numbers.append(int(line.split("=")[1]) / 2.0 ** 20)
+    # Arena 0's two lines first, the totals' two last.
+    if len(numbers) < 4:
+        return None
+    return {"main held": numbers[0], "main in use": numbers[1], "all held": numbers[-2], "all in use": numbers[-1],
+            "arenas": block.count("Arena ")}
+
+
 def malloc_stats(pid, work, trim=False):
     """The client's allocator figures (printed by malloc_stats into its error output, through
     gdb): arenas, bytes it holds from the system and bytes in use; with trim it is then asked
@@ -485,10 +513,12 @@ class WindowCycles(threading.Thread):
     one after another, stay open a while and close again, the last opened first. A cycle that
     would not end before the session's end is not begun. The first cycle's screens are kept."""
 
-    def __init__(self, screen, geometry, apps, period, start, end):
+    def __init__(self, screen, geometry, apps, period, start, end, before_cycle=None):
         super().__init__(daemon=True)
         self.screen, self.geometry, self.apps = screen, geometry, apps
         self.period, self.start_time, self.end = period, start, end
+        # Called at the end of each stretch without management windows, before a cycle opens.
+        self.before_cycle = before_cycle
         self.done = 0
         self.closed = 0
         # (opened, closed) of each cycle, in minutes of the session.
@@ -501,6 +531,8 @@ class WindowCycles(threading.Thread):
         at = self.start_time + self.period
         while at + length < self.end:
             time.sleep(max(0.0, at - time.monotonic()))
+            if self.before_cycle:
+                self.before_cycle()
             opened = (time.monotonic() - self.start_time) / 60.0
             for name in self.apps:
                 self.screen.open_app(self.geometry, name)
@@ -569,7 +601,15 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     marks = {}
     end = start + args.minutes * 60
     next_sample = start
-    cycles = WindowCycles(screen, (x, y, w, h), args.apps, args.cycle * 60, start, end)
+    heap = []
+
+    def read_heap():
+        figures = allocator_figures(pid, work)
+        if figures:
+            heap.append(((time.monotonic() - start) / 60.0, figures))
+
+    cycles = WindowCycles(screen, (x, y, w, h), args.apps, args.cycle * 60, start, end,
+                          read_heap if args.heap else None)
     cycles.start()
     while True:
         now = time.monotonic()
@@ -590,6 +630,9 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
             break
         time.sleep(1.0)
     cycles.join()
+    if args.heap:
+        read_heap()
+    result["heap"] = heap
     result["cycles"] = cycles.done
     result["spans"] = cycles.spans
     result["closed"] = cycles.closed
@@ -659,14 +702,16 @@ def main():
     parser.add_argument("--keep", action="store_true", help="keep the run's folder (logs, screenshots)")
     parser.add_argument("--trim", action="store_true",
                         help="after logout also call malloc_trim in the client (gdb) and read RSS again")
+    parser.add_argument("--heap", action="store_true",
+                        help="read the allocator's figures (gdb) at the end of each stretch without windows")
     parser.add_argument("--wrap", default="", metavar="COMMAND",
                         help="a command put before the client, e.g. --wrap='heaptrack -o FILE'")
     parser.add_argument("--layout-list", type=int, nargs=2, default=(99, 360), metavar=("X", "Y"))
     parser.add_argument("--layout-16", type=int, nargs=2, default=(55, 398), metavar=("X", "Y"))
     args = parser.parse_args()
     args.wrap = shlex.split(args.wrap)
-    if args.trim and not shutil.which("gdb"):
-        sys.exit("--trim needs gdb")
+    if (args.trim or args.heap) and not shutil.which("gdb"):
+        sys.exit("--trim and --heap need gdb")
     if args.quick:
         args.minutes = 3
         args.cycle = 1
@@ -700,12 +745,25 @@ def main():
     print("RSS before login (login window shown): %.1f MB (%s)" % (r["before"], r["parts_before"]))
     print("RSS after the first minute: %.1f MB" % r["first"])
     print("RSS at the end: %.1f MB" % r["end"])
+    # Every sample's slope rides the humps of the open windows and the pool handing its
+    # pictures back: it is printed for the record, and growth is judged by the floor between
+    # window cycles alone, over enough of them to mean something.
     growth = r["growth"]
-    print("RSS growth after the first minute: %s MB per minute (least squares of %d samples)  goal: under %.0f MB"
-          " per minute  %s" % ("-" if growth is None else "%.2f" % growth,
-                               len([s for s in r["samples"] if s[0] >= 1.0]), GROWTH_GOAL_MB_PER_MINUTE,
-                               "-" if growth is None else ("met" if growth < GROWTH_GOAL_MB_PER_MINUTE else "not met")))
+    print("RSS slope of every sample after the first minute: %s MB per minute (least squares of %d samples, the"
+          " windows' humps included)" % ("-" if growth is None else "%.2f" % growth,
+                                         len([s for s in r["samples"] if s[0] >= 1.0])))
     low = floors([s for s in r["samples"] if s[0] >= 1.0], r["spans"], FLOOR_SETTLE_MINUTES)
+    span = low[-1][0] - low[0][0] if len(low) >= 2 else 0.0
+    if len(low) >= GROWTH_FLOORS and span >= GROWTH_SPAN_MINUTES:
+        floor_growth = slope(low)
+        print("RSS growth, floor between window cycles: %.2f MB per minute (least squares of %d floors over %.1f"
+              " minutes)  goal: under %.0f MB per minute  %s"
+              % (floor_growth, len(low), span, GROWTH_GOAL_MB_PER_MINUTE,
+                 "met" if floor_growth < GROWTH_GOAL_MB_PER_MINUTE else "not met"))
+    else:
+        print("RSS growth, floor between window cycles: not measured (%d floors over %.1f minutes; it needs %d over"
+              " %d minutes or more: --minutes 10 --cycle 2, say)" % (len(low), span, GROWTH_FLOORS,
+                                                                    GROWTH_SPAN_MINUTES))
     if len(low) >= 2:
         tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
         print("RSS floor between window cycles: %.0f MB (minute %.1f) to %.0f MB (minute %.1f): %.2f MB per minute"
@@ -723,6 +781,19 @@ def main():
         anonymous = [(p[0], r["kinds"].get(p[0])) for p in low if r["kinds"].get(p[0])]
         print("anonymous at each floor (minute: main heap + thread arenas + other anonymous MB): " + " ".join(
             "%.1f:%.0f+%.0f+%.0f" % (m, k["main heap"], k["thread arenas"], k["other anonymous"]) for m, k in anonymous))
+    heap = r["heap"]
+    if heap:
+        # Held but not in use is memory the allocator keeps for reuse; in use is live data.
+        print("allocator at the end of each stretch without windows (minute: main arena in use/held, all arenas in"
+              " use/held MB, arenas): " + " ".join(
+                  "%.1f:%.1f/%.1f,%.1f/%.1f,%d" % (m, f["main in use"], f["main held"], f["all in use"], f["all held"],
+                                                   f["arenas"]) for m, f in heap))
+        if len(heap) >= 2:
+            for key in ("main in use", "main held", "all in use", "all held"):
+                print("  %s: %.1f to %.1f MB, %s MB per minute (least squares)"
+                      % (key, heap[0][1][key], heap[-1][1][key],
+                         "-" if slope([(m, f[key]) for m, f in heap]) is None
+                         else "%.3f" % slope([(m, f[key]) for m, f in heap])))
     # The mappings the first cycle left: its windows' one-off caches and any pool that grew
     # with them show here by size and name (an 8 MB stack per thread, say).
     if r["spans"]:
