@@ -246,7 +246,7 @@ for label, title in (("thumbnails scrolled in, cold", "cold: first paint of cell
                      ("thumbnails repainted, warm", "warm: the same viewport again")):
     found = re.search(re.escape(label) + r"\s+([\d.]+) us\s+plain Qt\s+([\d.]+) us\s+ratio ([\d.]+) \[([\d.]+)-([\d.]+)\]",
                       camera_list or "")
-    ratio_row("`bench_camera_list` thumbnails painted, the camera list's own delegate, %s (median of scroll steps; "
+    ratio_row("`bench_camera_list` thumbnails painted, the camera list's own delegate, %s (median of rounds of scroll steps; "
               "reference: plain delegate, same pictures and texts)" % title,
               float(found.group(1)) if found else None, float(found.group(2)) if found else None, "us", 1.5,
               float(found.group(3)) if found else None,
@@ -295,6 +295,25 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
               (float(found.group(3)), float(found.group(4))) if found else None)
 
 big = text("big_replies")
+
+
+def load_rows(family, what):
+    """The time until the window shows the reply beside a plain fetch, parse and fill of the
+    same body (at most 1.2x), and for a page how long it showed after its answer began."""
+    found = re.search(family + r"\s+gap\s+[\d.]+ ms\s+load\s+([\d.]+) ms(.*?)plain fetch\+parse\+fill\s+([\d.]+) ms"
+                      r"\s+load ratio ([\d.]+).*?shown ([\d.]+|-) ms after its answer began", big or "")
+    finished = found and "not finished" not in found.group(2)
+    load = float(found.group(1)) if finished else None
+    plain = float(found.group(3)) if found else None
+    ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body)" % what,
+              load, plain, "ms", 1.2, float(found.group(4)) if finished else None)
+    if "page of 50" in family:
+        after = float(found.group(5)) if finished and found.group(5) != "-" else None
+        row("`bench_big_replies`, %s: shown after the server began its answer (reference: the time to show)" % what,
+            after, load, "ms", after / load if after is not None and load else None, "within 100 ms of its reply",
+            None if after is None else after <= 100)
+
+
 for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
                      ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
                      ("login camera list \\(store\\)", 200),
@@ -305,6 +324,7 @@ for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("user
     row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
         % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
+    load_rows(family, "%s from a reply of 100,000 rows" % family.replace("\\", ""))
 # The app lists: each beside a plain parse and fill of the same reply.
 for family, what in (("System information", "System > Information, 100,000 USB devices"),
                      ("door controller id points", "door controller list, one controller of 100,000 id points"),
@@ -319,6 +339,7 @@ for family, what in (("System information", "System > Information, 100,000 USB d
     plain = float(found.group(3)) if found else None
     row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
         gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
+    load_rows(re.escape(family), what)
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)

@@ -9,18 +9,21 @@ the demo's 16-cell layout and samples the resident memory every 10 s for --minut
 menu (--apps, found through its search box as an operator would), leaves them open for a
 while and closes them through their task bar buttons' menus. Then it logs out through the
 user menu and reads the resident memory again 30 s later, with the login window back.
-Prints the memory before login, after the first minute and at the end, the growth per
-minute after the first minute (a least-squares slope of the samples), the floor between
-window cycles (the lowest sample of each stretch without management windows) and its slope,
-the memory after
-logout beside the figure before login, and the process CPU per shown picture (pictures
+Prints the memory before login, after the first minute and at the end, the slope of every
+sample after the first minute (the open windows' humps included, for the record), the floor
+between window cycles (the lowest sample of each stretch without management windows) and its
+slope, which is the growth figure when there are at least 4 floors over 6 minutes ("not
+measured" otherwise), the memory after logout beside the figure before login, and the process CPU per shown picture (pictures
 handed to display, counted from the client's debug log) beside the headless player's: the
 media engine alone (bench_media_player --url) playing the same 16 demo streams in 16
 processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
-            [--player BENCH_MEDIA_PLAYER] [--trim] [--wrap CMD] [--keep]
---minutes defaults to 30; --quick (scripts/bench-report.sh) runs 3, the windows opening once,
-after the first minute. --trim also calls malloc_trim(0) in the client after logout (through
+            [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
+--minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
+too short for a growth figure. scripts/bench-report.sh runs --minutes 10 --cycle 2 (five
+floors over eight minutes). --heap reads the allocator's figures through gdb at the end of each
+stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
+bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
 gdb) and reads the memory again: what it gives back was free memory the allocator kept.
 --wrap runs the client under a heap profiler, e.g. --wrap='heaptrack -o FILE', and ends it
 with SIGKILL after the logout reading, so the profile's "leaked" memory is what the
@@ -695,7 +698,7 @@ def main():
     parser.add_argument("--reference-seconds", type=int, default=25,
                         help="length of the headless player's run (within the 30 s after logout)")
     parser.add_argument("--quick", action="store_true",
-                        help="3 minutes, the windows once after the first (scripts/bench-report.sh)")
+                        help="3 minutes, the windows once after the first (no growth figure)")
     parser.add_argument("--cycle", type=float, default=3, metavar="MINUTES",
                         help="minutes between the openings of the management windows (0: none)")
     parser.add_argument("--apps", default=",".join(APPS), help="the management windows, by main-menu name")
