@@ -4,7 +4,7 @@
 # reference measured in the same run, their ratio, the goal and whether it is met.
 # Not part of the test command. Build the tree first:
 #   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
-#   scripts/bench-report.sh [bench tree]     (default build/bench; about 25 minutes on a busy machine)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about 27 minutes on a busy machine)
 # The tunnel across a delayed link needs root and Debian's vde2 (scripts/install-deps.sh).
 # Each benchmark's whole output is kept in the folder named at the end.
 set -uo pipefail
@@ -64,11 +64,12 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Ten minutes of 16 live cells with the management windows opened and closed every two, then
-  # a logout: the memory floor between window cycles (five floors over eight minutes, the
-  # fewest a growth figure is read from) and what stays afterwards.
-  echo "  soak.py --minutes 10 --cycle 2 (16 live cells, memory)" >&2
-  timeout "$limit" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 10 --cycle 2 >"$logs/soak.log" 2>&1 ||
+  # Eleven minutes of 16 live cells with the management windows opened and closed every two
+  # (four cycles), then a logout: the memory floor between window cycles (five floors over
+  # eight minutes; a growth figure needs four over six) and what stays afterwards.
+  echo "  soak.py --minutes 11 --cycle 2 (16 live cells, memory)" >&2
+  timeout "$((limit * 2))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 11 --cycle 2 \
+    >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
 fi
 
@@ -268,11 +269,11 @@ row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(s
 
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over five floors in
-# ten minutes; a soak too short for that says "not measured" and leaves the row so.
+# eleven minutes; a soak too short for that says "not measured" and leaves the row so.
 growth = number(soak, r"RSS growth, floor between window cycles: ([\d.-]+) MB per minute")
 floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per minute \(least squares of (\d+) floors "
                    r"over ([\d.]+) minutes", soak or "")
-row("soak, 16 live cells, 10 minutes, windows every 2: RSS growth, floor between window cycles%s"
+row("soak, 16 live cells, 11 minutes, windows every 2: RSS growth, floor between window cycles%s"
     % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
     "under 1 MB/min", None if growth is None else growth < 1)
 logged_out = re.search(r"RSS after logout[^:]*: ([\d.]+) MB, ([\d.+-]+) MB against", soak or "")

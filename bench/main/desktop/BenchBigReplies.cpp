@@ -92,8 +92,10 @@ int g_rows = 100000;
 // reference printed after it.
 double g_lastFetchMs = 0;
 // When the server began the answer of the window's own request that the latest FetchBody
-// asked again (ms since the epoch; 0 when it saw none).
+// asked again (ms since the epoch; 0 when it saw none), and when that fetch ended: a row
+// whose reference was fetched before its run (a poll, a reload) has no such answer.
 double g_windowAnsweredMs = 0;
+double g_lastFetchEndMs = 0;
 
 bool WaitUntil(const std::function<bool()>& done, int ms)
 {
@@ -179,6 +181,7 @@ QByteArray FetchBody(const char* api, const char* method, int version, QJsonObje
     QNetworkReply* reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
     WaitUntil([reply] { return reply->isFinished(); }, 120000);
     g_lastFetchMs = timer.nsecsElapsed() / 1e6;
+    g_lastFetchEndMs = double(QDateTime::currentMSecsSinceEpoch());
     const QByteArray body = reply->readAll();
     delete reply;
     return body;
@@ -249,8 +252,9 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
 void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs)
 {
     const double plainFetchMs = g_lastFetchMs + plainMs;
-    const QByteArray afterReply =
-        g_windowAnsweredMs > 0 ? QByteArray::number(std::max(0.0, run.doneMs - g_windowAnsweredMs), 'f', 1) : "-";
+    const QByteArray afterReply = g_windowAnsweredMs > 0 && g_lastFetchEndMs >= run.doneMs
+                                      ? QByteArray::number(std::max(0.0, run.doneMs - g_windowAnsweredMs), 'f', 1)
+                                      : "-";
     std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
                 "goal gap <= %.0f ms: %s   plain fetch+parse+fill %8.1f ms   load ratio %.3f (goal <= 1.2)   "
                 "shown %s ms after its answer began   peak %.0f MiB   SIGTERM waited %.1f ms\n",

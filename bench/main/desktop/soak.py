@@ -20,7 +20,7 @@ processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
             [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
 --minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
-too short for a growth figure. scripts/bench-report.sh runs --minutes 10 --cycle 2 (five
+too short for a growth figure. scripts/bench-report.sh runs --minutes 11 --cycle 2 (five
 floors over eight minutes). --heap reads the allocator's figures through gdb at the end of each
 stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
 bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
@@ -58,6 +58,8 @@ CELLS = 16
 # The floor between window cycles is read from this long after a cycle's windows closed: the
 # client hands back what they freed five seconds after the last of them went.
 FLOOR_SETTLE_MINUTES = 0.25
+# A stretch between cycles gives a floor only when it lasts this long after settling.
+FLOOR_MIN_MINUTES = 0.5
 # The floor's slope over the session's last minutes, beside the whole session's: whether it
 # levels off.
 FLOOR_TAIL_MINUTES = 6
@@ -372,7 +374,9 @@ def floors(samples, spans, settle):
     result = []
     for begin, end in bounds:
         inside = [s for s in samples if begin <= s[0] < end]
-        if inside:
+        # A stretch cut short by the session's end holds pictures the pool has not handed
+        # back yet: its lowest sample is no floor.
+        if inside and inside[-1][0] - begin >= FLOOR_MIN_MINUTES:
             result.append(min(inside, key=lambda s: s[1]))
     return result
 
@@ -765,7 +769,7 @@ def main():
                  "met" if floor_growth < GROWTH_GOAL_MB_PER_MINUTE else "not met"))
     else:
         print("RSS growth, floor between window cycles: not measured (%d floors over %.1f minutes; it needs %d over"
-              " %d minutes or more: --minutes 10 --cycle 2, say)" % (len(low), span, GROWTH_FLOORS,
+              " %d minutes or more: --minutes 11 --cycle 2, say)" % (len(low), span, GROWTH_FLOORS,
                                                                     GROWTH_SPAN_MINUTES))
     if len(low) >= 2:
         tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
