@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,40 @@ int VisibleRows(QAbstractItemView* view)
     return rows;
 }
 
+// The camera list's thumbnail view of a model beside a plain icon-mode list of the same cell
+// size drawing the same pictures and texts, both shown at one size.
+struct ThumbnailViews
+{
+    ThumbnailViews(QStandardItemModel* model, QSize size)
+    {
+        auto* delegate = new CamThumbnailDelegate(&ours, nullptr);
+        ours.SetSourceModel(model);
+        ours.SetThumbnailDelegate(delegate);
+        ours.SetKeyRole(CAM_ROLE_ID);
+        ours.SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
+        ours.resize(size);
+        ours.show();
+        QCoreApplication::processEvents();
+        cell = ours.visualRect(ours.model()->index(0, 0));
+        plainDelegate = std::make_unique<PlainDelegate>(cell.size(), true);
+        plain.setViewMode(QListView::IconMode);
+        plain.setMovement(QListView::Static);
+        plain.setResizeMode(QListView::Adjust);
+        plain.setUniformItemSizes(true);
+        plain.setGridSize(cell.size());
+        plain.setItemDelegate(plainDelegate.get());
+        plain.setModel(model);
+        plain.resize(size);
+        plain.show();
+        QCoreApplication::processEvents();
+    }
+
+    UlvoThumbnailView ours{nullptr};
+    std::unique_ptr<PlainDelegate> plainDelegate;
+    QListView plain;
+    QRect cell;
+};
+
 void BenchPaint()
 {
     CamPage page;
@@ -418,33 +453,11 @@ void BenchPaint()
     std::printf("list: %d rows visible (plain %d)\n", VisibleRows(&list), VisibleRows(&plainList));
     Report("list page painted", oursList, plainListTime);
 
-    UlvoThumbnailView thumbnails(nullptr);
-    auto* thumbnailDelegate = new CamThumbnailDelegate(&thumbnails, nullptr);
-    thumbnails.SetSourceModel(&page.model);
-    thumbnails.SetThumbnailDelegate(thumbnailDelegate);
-    thumbnails.SetKeyRole(CAM_ROLE_ID);
-    thumbnails.SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
-    thumbnails.resize(size);
-    thumbnails.show();
-    QCoreApplication::processEvents();
-    const QRect cell = thumbnails.visualRect(thumbnails.model()->index(0, 0));
-
-    QListView plainThumbnails;
-    PlainDelegate plainThumbnailDelegate(cell.size(), true);
-    plainThumbnails.setViewMode(QListView::IconMode);
-    plainThumbnails.setMovement(QListView::Static);
-    plainThumbnails.setResizeMode(QListView::Adjust);
-    plainThumbnails.setUniformItemSizes(true);
-    plainThumbnails.setGridSize(cell.size());
-    plainThumbnails.setItemDelegate(&plainThumbnailDelegate);
-    plainThumbnails.setModel(&page.model);
-    plainThumbnails.resize(size);
-    plainThumbnails.show();
-    QCoreApplication::processEvents();
-    const double oursThumbs = PaintMicros(&thumbnails);
-    const double plainThumbs = PaintMicros(&plainThumbnails);
-    std::printf("thumbnails: cell %dx%d, %d cells visible (plain %d)\n", cell.width(), cell.height(),
-                VisibleRows(&thumbnails), VisibleRows(&plainThumbnails));
+    ThumbnailViews views(&page.model, size);
+    const double oursThumbs = PaintMicros(&views.ours);
+    const double plainThumbs = PaintMicros(&views.plain);
+    std::printf("thumbnails: cell %dx%d, %d cells visible (plain %d)\n", views.cell.width(), views.cell.height(),
+                VisibleRows(&views.ours), VisibleRows(&views.plain));
     Report("thumbnail page painted", oursThumbs, plainThumbs);
 }
 
@@ -487,29 +500,10 @@ void BenchThumbnailScroll()
     AddPlainRoles(&page.model);
     const QSize size(970, 531);
 
-    UlvoThumbnailView ours(nullptr);
-    auto* delegate = new CamThumbnailDelegate(&ours, nullptr);
-    ours.SetSourceModel(&page.model);
-    ours.SetThumbnailDelegate(delegate);
-    ours.SetKeyRole(CAM_ROLE_ID);
-    ours.SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
-    ours.resize(size);
-    ours.show();
-    QCoreApplication::processEvents();
-    const QRect cell = ours.visualRect(ours.model()->index(0, 0));
-
-    QListView plain;
-    PlainDelegate plainDelegate(cell.size(), true);
-    plain.setViewMode(QListView::IconMode);
-    plain.setMovement(QListView::Static);
-    plain.setResizeMode(QListView::Adjust);
-    plain.setUniformItemSizes(true);
-    plain.setGridSize(cell.size());
-    plain.setItemDelegate(&plainDelegate);
-    plain.setModel(&page.model);
-    plain.resize(size);
-    plain.show();
-    QCoreApplication::processEvents();
+    ThumbnailViews views(&page.model, size);
+    UlvoThumbnailView& ours = views.ours;
+    QListView& plain = views.plain;
+    const QRect cell = views.cell;
 
     // Each step moves past every cell shown so far, a whole viewport and a line of margin; a
     // round is a few steps, so that one stray slow paint does not make a round's ratio.
