@@ -4,7 +4,7 @@
 # reference measured in the same run, their ratio, the goal and whether it is met.
 # Not part of the test command. Build the tree first:
 #   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
-#   scripts/bench-report.sh [bench tree]     (default build/bench; about 27 minutes on a busy machine)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about 30 minutes on a busy machine)
 # The tunnel across a delayed link needs root and Debian's vde2 (scripts/install-deps.sh).
 # Each benchmark's whole output is kept in the folder named at the end.
 set -uo pipefail
@@ -64,11 +64,15 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Eleven minutes of 16 live cells with the management windows opened and closed every two
-  # (four cycles), then a logout: the memory floor between window cycles (five floors over
-  # eight minutes; a growth figure needs four over six) and what stays afterwards.
-  echo "  soak.py --minutes 11 --cycle 2 (16 live cells, memory)" >&2
-  timeout "$((limit * 2))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 11 --cycle 2 \
+  # Fourteen minutes of 16 live cells with the management windows opened and closed every
+  # three (four cycles of about 80 s each), then a logout: the memory floor between window
+  # cycles (four floors over nine minutes or so; a growth figure needs four over six), the
+  # allocator's bytes in use and held at each floor (through gdb, when it is there) and what
+  # stays afterwards.
+  heap=()
+  command -v gdb >/dev/null && heap=(--heap)
+  echo "  soak.py --minutes 14 --cycle 3 ${heap[*]} (16 live cells, memory)" >&2
+  timeout "$((limit * 2))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 14 --cycle 3 "${heap[@]}" \
     >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
 fi
@@ -268,14 +272,21 @@ row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(s
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
 soak = text("soak")
-# The floor between window cycles (RSS with no management window open), over five floors in
-# eleven minutes; a soak too short for that says "not measured" and leaves the row so.
+# The floor between window cycles (RSS with no management window open), over four floors in
+# fourteen minutes; a soak too short for that says "not measured" and leaves the row so.
 growth = number(soak, r"RSS growth, floor between window cycles: ([\d.-]+) MB per minute")
 floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per minute \(least squares of (\d+) floors "
                    r"over ([\d.]+) minutes", soak or "")
-row("soak, 16 live cells, 11 minutes, windows every 2: RSS growth, floor between window cycles%s"
+row("soak, 16 live cells, 14 minutes, windows every 3: RSS growth, floor between window cycles%s"
     % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
     "under 1 MB/min", None if growth is None else growth < 1)
+# Live data against memory the allocator keeps: the main arena's bytes in use and held at the
+# end of each stretch without windows.
+for key, what in (("main in use", "in use (live data)"), ("main held", "held from the system")):
+    found = re.search(r"  %s: ([\d.]+) to ([\d.]+) MB, ([\d.-]+) MB per minute" % key, soak or "")
+    row("soak: the main heap's bytes %s at each floor, growth%s" % (what, " (%s to %s MB)" % found.groups()[:2]
+                                                                   if found else ""),
+        float(found.group(3)) if found else None, None, "MB/min", None, "-", None)
 logged_out = re.search(r"RSS after logout[^:]*: ([\d.]+) MB, ([\d.+-]+) MB against", soak or "")
 before = number(soak, r"RSS before login[^:]*: ([\d.]+) MB")
 after = float(logged_out.group(1)) if logged_out else None

@@ -20,8 +20,9 @@ processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
             [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
 --minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
-too short for a growth figure. scripts/bench-report.sh runs --minutes 11 --cycle 2 (five
-floors over eight minutes). --heap reads the allocator's figures through gdb at the end of each
+too short for a growth figure. scripts/bench-report.sh runs --minutes 14 --cycle 3 --heap (four
+floors over nine minutes or so: a cycle takes about 80 s, and a stretch shorter than half a
+minute after it gives no floor). --heap reads the allocator's figures through gdb at the end of each
 stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
 bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
 gdb) and reads the memory again: what it gives back was free memory the allocator kept.
@@ -443,11 +444,15 @@ def client_pid(top, name, limit=60):
 def allocator_figures(pid, work):
     """The client's allocator read through gdb (malloc_stats into its error output): the main
     arena's bytes held from the system and in use, and all arenas' (mmapped blocks included),
-    in MB, or None when they could not be read."""
+    in MB, or None when they could not be read (gdb cannot call into a client whose program
+    file was replaced since it started, say: an earlier reading is then not read again)."""
+    out = os.path.join(work, "client.out")
+    before = os.path.getsize(out)
     subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "call (void)malloc_stats()"], capture_output=True,
                    timeout=120)
     time.sleep(0.5)
-    with open(os.path.join(work, "client.out"), errors="replace") as f:
+    with open(out, errors="replace") as f:
+        f.seek(before)
         text = f.read()
     last = text.rfind("Arena 0:")
     if last < 0:
@@ -769,7 +774,7 @@ def main():
                  "met" if floor_growth < GROWTH_GOAL_MB_PER_MINUTE else "not met"))
     else:
         print("RSS growth, floor between window cycles: not measured (%d floors over %.1f minutes; it needs %d over"
-              " %d minutes or more: --minutes 11 --cycle 2, say)" % (len(low), span, GROWTH_FLOORS,
+              " %d minutes or more: --minutes 14 --cycle 3, say)" % (len(low), span, GROWTH_FLOORS,
                                                                     GROWTH_SPAN_MINUTES))
     if len(low) >= 2:
         tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
