@@ -4,7 +4,7 @@
 # reference measured in the same run, their ratio, the goal and whether it is met.
 # Not part of the test command. Build the tree first:
 #   scripts/build.sh bench          (and, for the first live picture, the tarnclient target)
-#   scripts/bench-report.sh [bench tree]     (default build/bench; about 16 minutes on a busy machine)
+#   scripts/bench-report.sh [bench tree]     (default build/bench; about 30 minutes on a busy machine)
 # The tunnel across a delayed link needs root and Debian's vde2 (scripts/install-deps.sh).
 # Each benchmark's whole output is kept in the folder named at the end.
 set -uo pipefail
@@ -46,6 +46,7 @@ run download bench_download
 run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
 run gui_grid bench_gui_grid
+run camera_list bench_camera_list
 run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
@@ -63,10 +64,16 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Three minutes of 16 live cells with the management windows opened and closed once, then a
-  # logout: memory growth and what stays afterwards.
-  echo "  soak.py --quick (16 live cells, memory)" >&2
-  timeout "$limit" "$python" "$top/bench/main/desktop/soak.py" "$client" --quick >"$logs/soak.log" 2>&1 ||
+  # Fourteen minutes of 16 live cells with the management windows opened and closed every
+  # three (four cycles of about 80 s each), then a logout: the memory floor between window
+  # cycles (four floors over nine minutes or so; a growth figure needs four over six), the
+  # allocator's bytes in use and held at each floor (through gdb, when it is there) and what
+  # stays afterwards.
+  heap=()
+  command -v gdb >/dev/null && heap=(--heap)
+  echo "  soak.py --minutes 14 --cycle 3 ${heap[*]} (16 live cells, memory)" >&2
+  timeout "$((limit * 2))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 14 --cycle 3 "${heap[@]}" \
+    >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
 fi
 
@@ -110,23 +117,34 @@ def nth(body, pattern, index):
 rows = []
 
 
-def row(name, ours, reference, unit, ratio, goal, met):
-    rows.append((name, ours, reference, unit, ratio, goal, met))
+def row(name, ours, reference, unit, ratio, goal, met, spread=None):
+    rows.append((name, ours, reference, unit, ratio, goal, met, spread))
 
 
-def ratio_row(name, ours, reference, unit, goal, ratio=None):
-    """A goal on ours / reference (at most goal)."""
+def ratio_row(name, ours, reference, unit, goal, ratio=None, spread=None):
+    """A goal on ours / reference (at most goal); spread: the least and most per-round ratio
+    when the ratio is the median of rounds."""
     if ratio is None and ours is not None and reference:
         ratio = ours / reference
-    row(name, ours, reference, unit, ratio, "at most %gx" % goal, None if ratio is None else ratio <= goal)
+    row(name, ours, reference, unit, ratio, "at most %gx" % goal, None if ratio is None else ratio <= goal, spread)
+
+
+def median_ratio(body, pattern):
+    """(median, (least, most)) of a line 'pattern: median ... [least-most]', or (None, None)."""
+    found = re.search(pattern + r"[^\d]*([\d.]+)[^\[\n]*\[([\d.]+)-([\d.]+)\]", body or "")
+    if not found:
+        return None, None
+    return float(found.group(1)), (float(found.group(2)), float(found.group(3)))
 
 
 seek = text("timeline_seek")
 for title, start in (("inside the recordings", "seek latency inside"), ("between recordings", "seek latency between")):
     part = section(seek, start, "seek latency")
-    ratio_row("`bench_timeline_playback --only seek`, 16 cells, " + title,
+    ratio, spread = median_ratio(part, r"per-round ratio to 16 threads, median of \d+ rounds[^:]*:")
+    ratio_row("`bench_timeline_playback --only seek`, 16 cells, " + title + " (median of per-seek ratios, the two "
+              "sides in turn)",
               number(part, r"timeline \(go button[^:]*: median ([\d.]+) ms"),
-              number(part, r"plain FFmpeg, 16 threads[^:]*: median ([\d.]+) ms"), "ms", 1.5)
+              number(part, r"plain FFmpeg, 16 threads[^:]*: median ([\d.]+) ms"), "ms", 1.5, ratio, spread)
 
 tick = text("timeline_tick")
 crossing = re.search(r"end of its recording: window ([\d.]+) us per tick.*?plain loop ([\d.]+) us", tick or "")
@@ -143,9 +161,13 @@ ratio_row("`bench_media_player` MP4 playback (CPU per picture, paced)",
           number(mp4, r"engine \(MP4 -> BGRA\)\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"),
           number(mp4, r"plain FFmpeg, paced\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"), "ms",
           1.10)
+ratios = re.findall(r"ratio engine/plain CPU per frame: ([\d.]+), median of \d+ per-round ratios \[([\d.]+)-([\d.]+)\]",
+                    media or "")
 for index, title in ((0, "file access"), (1, "multipart 1080p")):
-    ratio_row("`bench_media_player` %s (CPU per picture)" % title, None, None, "", 1.10,
-              nth(media, r"ratio engine/plain CPU per frame: ([\d.]+)", index))
+    found = ratios[index] if len(ratios) > index else None
+    ratio_row("`bench_media_player` %s (CPU per picture, median of per-round ratios, the two sides in turn)" % title,
+              None, None, "", 1.10, float(found[0]) if found else None,
+              (float(found[1]), float(found[2])) if found else None)
 ratio_row("`bench_media_player` RTSP 720p (CPU per picture)", None, None, "", 1.10,
           number(media, r"ratio engine/plain CPU per picture: ([\d.]+)"))
 
@@ -160,7 +182,8 @@ tunnel = number(delayed, r"through the punched tunnel:\s+([\d.]+) MB/s")
 plain = number(delayed, r"plain UDT, the tunnel's socket options[^:]*: ([\d.]+) MB/s")
 # 64 Mbit/s, a remote live view of 16 cells at 1080p, in MB/s (2^20 bytes) as printed.
 live_view = 64e6 / 8 / 2 ** 20
-row("`bench_punch`, 64 MB through the tunnel, 50 ms round trip (reference: plain UDT, same buffers and link)",
+row("`bench_punch`, 64 MB through the tunnel, 50 ms round trip (reference: plain UDT, the same 64 MB in sends of "
+    "64 KB, same buffers and link)",
     tunnel, plain, "MB/s", tunnel / plain if tunnel is not None and plain else None, "64 Mbit/s (7.63 MB/s)",
     None if tunnel is None else tunnel >= live_view)
 loopback = number(punch, r"through the punched tunnel:\s+([\d.]+) MB/s")
@@ -203,10 +226,36 @@ row("`bench_liveview_alerts`, status message of 64 cameras", ours, raw, "us",
 
 grid = text("gui_grid")
 for label, goal in (("header: box state after a toggle", 2), ("groups: keyword refilter, 100 groups", 2),
-                    ("thumbnails: viewport painted", 1.5)):
+                    ("thumbnails: viewport painted", None)):
     found = re.search(re.escape(label) + r"\s+([\d.]+) rows/s\s+plain Qt\s+([\d.]+) rows/s\s+ratio ([\d.]+)", grid or "")
-    ratio_row("`bench_gui_grid` " + label + " (rows/s; ratio of times)", float(found.group(1)) if found else None,
-              float(found.group(2)) if found else None, "rows/s", goal, float(found.group(3)) if found else None)
+    ours, reference = (float(found.group(1)), float(found.group(2))) if found else (None, None)
+    ratio = float(found.group(3)) if found else None
+    if goal is None:
+        # A stand-in delegate warm from the base delegate's text cache: the camera list's
+        # own thumbnails below carry the goal.
+        row("`bench_gui_grid` " + label + " (rows/s; ratio of times; a stand-in delegate, warm)", ours, reference,
+            "rows/s", ratio, "-", None)
+    else:
+        ratio_row("`bench_gui_grid` " + label + " (rows/s; ratio of times)", ours, reference, "rows/s", goal, ratio)
+
+camera_list = text("camera_list")
+for label, title, goal in (("page load (50 of 3,000, name desc)", "a page of 50 of 3,000 loaded", 1.5),
+                           ("sort change (new page in IP order)", "a change of sort", 1.5),
+                           ("push of 50 changed cameras", "a push of 50 changed cameras", 1.5),
+                           ("list page painted", "list page painted", 2),
+                           ("thumbnail page painted", "thumbnail page painted", 2)):
+    found = re.search(re.escape(label) + r"\s+([\d.]+) us\s+plain Qt\s+([\d.]+) us\s+ratio ([\d.]+)", camera_list or "")
+    ratio_row("`bench_camera_list` " + title + " (best of rounds)", float(found.group(1)) if found else None,
+              float(found.group(2)) if found else None, "us", goal, float(found.group(3)) if found else None)
+for label, title in (("thumbnails scrolled in, cold", "cold: first paint of cells scrolled in"),
+                     ("thumbnails repainted, warm", "warm: the same viewport again")):
+    found = re.search(re.escape(label) + r"\s+([\d.]+) us\s+plain Qt\s+([\d.]+) us\s+ratio ([\d.]+) \[([\d.]+)-([\d.]+)\]",
+                      camera_list or "")
+    ratio_row("`bench_camera_list` thumbnails painted, the camera list's own delegate, %s (median of rounds of scroll steps; "
+              "reference: plain delegate, same pictures and texts)" % title,
+              float(found.group(1)) if found else None, float(found.group(2)) if found else None, "us", 1.5,
+              float(found.group(3)) if found else None,
+              (float(found.group(4)), float(found.group(5))) if found else None)
 
 long_texts = text("long_texts")
 for label in ("camera row, 10 MB name", "recording server row, 10 MB name",
@@ -223,12 +272,21 @@ row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(s
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
 soak = text("soak")
-growth = number(soak, r"RSS growth after the first minute: ([\d.-]+) MB per minute")
-row("soak, 16 live cells: RSS growth after the first minute", growth, None, "MB/min", None, "under 1 MB/min",
-    None if growth is None else growth < 1)
-floor = re.search(r"RSS floor between window cycles: ([\d.]+) MB .*?: ([\d.-]+) MB per minute", soak or "")
-row("soak: RSS floor between window cycles, growth",
-    float(floor.group(2)) if floor else None, None, "MB/min", None, "-", None)
+# The floor between window cycles (RSS with no management window open), over four floors in
+# fourteen minutes; a soak too short for that says "not measured" and leaves the row so.
+growth = number(soak, r"RSS growth, floor between window cycles: ([\d.-]+) MB per minute")
+floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per minute \(least squares of (\d+) floors "
+                   r"over ([\d.]+) minutes", soak or "")
+row("soak, 16 live cells, 14 minutes, windows every 3: RSS growth, floor between window cycles%s"
+    % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
+    "under 1 MB/min", None if growth is None else growth < 1)
+# Live data against memory the allocator keeps: the main arena's bytes in use and held at the
+# end of each stretch without windows.
+for key, what in (("main in use", "in use (live data)"), ("main held", "held from the system")):
+    found = re.search(r"  %s: ([\d.]+) to ([\d.]+) MB, ([\d.-]+) MB per minute" % key, soak or "")
+    row("soak: the main heap's bytes %s at each floor, growth%s" % (what, " (%s to %s MB)" % found.groups()[:2]
+                                                                   if found else ""),
+        float(found.group(3)) if found else None, None, "MB/min", None, "-", None)
 logged_out = re.search(r"RSS after logout[^:]*: ([\d.]+) MB, ([\d.+-]+) MB against", soak or "")
 before = number(soak, r"RSS before login[^:]*: ([\d.]+) MB")
 after = float(logged_out.group(1)) if logged_out else None
@@ -242,11 +300,32 @@ row("soak: CPU per shown picture (reference: headless player)", shown, engine, "
 preview = text("analytics_preview")
 plain_tile = number(preview, r"plain preview tile\s+([\d.]+) ms per picture")
 for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)", "simulating")):
-    found = re.search(label + r"\s+([\d.]+) ms per picture\s+ratio ([\d.]+)", preview or "")
-    ratio_row("`bench_analytics_preview` %s, 1080p (CPU per picture, median of interleaved rounds)" % title,
-              float(found.group(1)) if found else None, plain_tile, "ms", 1.05, float(found.group(2)) if found else None)
+    found = re.search(label + r"\s+([\d.]+) ms per picture\s+ratio ([\d.]+) \[([\d.]+)-([\d.]+)\]", preview or "")
+    ratio_row("`bench_analytics_preview` %s, 1080p (CPU per picture, median of per-round ratios, interleaved rounds)"
+              % title, float(found.group(1)) if found else None, plain_tile, "ms", 1.05,
+              float(found.group(2)) if found else None,
+              (float(found.group(3)), float(found.group(4))) if found else None)
 
 big = text("big_replies")
+
+
+def load_rows(family, what):
+    """The time until the window shows the reply beside a plain fetch, parse and fill of the
+    same body (at most 1.2x), and for a page how long it showed after its answer began."""
+    found = re.search(family + r"\s+gap\s+[\d.]+ ms\s+load\s+([\d.]+) ms(.*?)plain fetch\+parse\+fill\s+([\d.]+) ms"
+                      r"\s+load ratio ([\d.]+).*?shown ([\d.]+|-) ms after its answer began", big or "")
+    finished = found and "not finished" not in found.group(2)
+    load = float(found.group(1)) if finished else None
+    plain = float(found.group(3)) if found else None
+    ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body)" % what,
+              load, plain, "ms", 1.2, float(found.group(4)) if finished else None)
+    if "page of 50" in family:
+        after = float(found.group(5)) if finished and found.group(5) != "-" else None
+        row("`bench_big_replies`, %s: shown after the server began its answer (reference: the time to show)" % what,
+            after, load, "ms", after / load if after is not None and load else None, "within 100 ms of its reply",
+            None if after is None else after <= 100)
+
+
 for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
                      ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
                      ("login camera list \\(store\\)", 200),
@@ -257,6 +336,7 @@ for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("user
     row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
         % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
+    load_rows(family, "%s from a reply of 100,000 rows" % family.replace("\\", ""))
 # The app lists: each beside a plain parse and fill of the same reply.
 for family, what in (("System information", "System > Information, 100,000 USB devices"),
                      ("door controller id points", "door controller list, one controller of 100,000 id points"),
@@ -271,6 +351,7 @@ for family, what in (("System information", "System > Information, 100,000 USB d
     plain = float(found.group(3)) if found else None
     row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
         gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
+    load_rows(re.escape(family), what)
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
@@ -308,9 +389,14 @@ def cell(value, unit=""):
 
 print("| benchmark | ours | reference | ratio | goal | met |")
 print("|---|---|---|---|---|---|")
-for name, ours, reference, unit, ratio, goal, met in rows:
+for name, ours, reference, unit, ratio, goal, met, spread in rows:
     verdict = "-" if goal == "-" else "not measured" if met is None else ("yes" if met else "no")
-    print("| %s | %s | %s | %s | %s | %s |" % (name, cell(ours, unit), cell(reference, unit),
-                                              "-" if ratio is None else "%.2fx" % ratio, goal, verdict))
+    shown = "-" if ratio is None else "%.2fx" % ratio
+    if ratio is not None and spread:
+        shown += " (%.2f-%.2f)" % spread
+    print("| %s | %s | %s | %s | %s | %s |" % (name, cell(ours, unit), cell(reference, unit), shown, goal, verdict))
+print()
+print("A ratio with a range in brackets is the median of per-round ratios, ours and the reference measured in "
+      "turn; the range is the least and the most of them.")
 EOF
 echo "logs: $logs" >&2

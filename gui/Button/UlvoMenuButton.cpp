@@ -207,6 +207,15 @@ UlvoRightMenuButton::UlvoRightMenuButton(QWidget* parent) : UlvoBaseButton(paren
     setFocusPolicy(Qt::NoFocus);
 }
 
+UlvoRightMenuButton::~UlvoRightMenuButton()
+{
+    // Parented to the desktop area so that it shows over everything, the sub-menu (and its
+    // entries, with their connections) outlived every window that built one: each window
+    // with such a menu left it behind when it closed.
+    if (m_pSubMenu)
+        m_pSubMenu->deleteLater();
+}
+
 void UlvoRightMenuButton::InitMenu(const QList<QWidget*>& widgets)
 {
     if (m_pSubMenu)

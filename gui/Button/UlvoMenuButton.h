@@ -36,6 +36,8 @@ class UlvoRightMenuButton : public UlvoBaseButton
     Q_OBJECT
 public:
     explicit UlvoRightMenuButton(QWidget* parent = nullptr);
+    // The sub-menu sits on the desktop area, not under the button: it goes with the button.
+    ~UlvoRightMenuButton() override;
     void InitMenu(const QList<QWidget*>& widgets);
     void UpdateButtonList(const QList<QWidget*>& widgets);
     void ShowMenu(bool visible);

@@ -38,7 +38,14 @@ void UlvoThumbnailView::SetSourceModel(QStandardItemModel* model)
     m_blExpandedStale = true;
     if (model) {
         const auto stale = [this] { m_blExpandedStale = true; };
-        connect(model, &QAbstractItemModel::dataChanged, this, stale);
+        // A change that names its roles opens or closes a row only through the open flag.
+        // Delegates keep their icons' places in the rows as they paint, and each such change
+        // sent the next paint through every row of the model for the open one.
+        connect(model, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(ROLE_THUMB_EXPANDED))
+                        m_blExpandedStale = true;
+                });
         connect(model, &QAbstractItemModel::rowsInserted, this, stale);
         connect(model, &QAbstractItemModel::rowsRemoved, this, stale);
         connect(model, &QAbstractItemModel::rowsMoved, this, stale);

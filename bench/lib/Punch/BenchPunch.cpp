@@ -6,9 +6,11 @@
 // UDT's own threads, the HTTP client), the far end's UDT view (packets, retransmissions,
 // windows, the pace its congestion control set) and the UDP datagrams dropped at full
 // receive buffers, and at rest the CPU of each thread.
-// Plain UDT (a sender process, this process receiving) with the tunnel's buffers and with
-// the setup's small ones is measured in the same run, and the CPU of an idle plain UDT
-// connection that a thread waits on through UDT's epoll, as the tunnel's loop does.
+// Plain UDT (a sender process, this process receiving) is measured in the same run: the
+// tunnel's bytes in sends of 64 KB with the tunnel's buffers (the reference the ratio uses),
+// one frame a send with those buffers and with the setup's small ones, and the CPU of an
+// idle plain UDT connection that a thread waits on through UDT's epoll, as the tunnel's loop
+// does.
 //   bench_punch [--far-netns NAME --near-ip ADDRESS --far-ip ADDRESS]
 // With a far namespace (bench/lib/Punch/delayed_link.sh makes one behind a delayed link) the
 // far end, its web server and the plain UDT sender run there; the tunnel and plain UDT then
@@ -608,15 +610,17 @@ int main(int argc, char** argv)
     std::map<int, double> idleThreadCpu;
     std::map<int, QByteArray> idleThreadName;
     AddThreadCpu(idleBefore, ThreadCpuSeconds(), idleThreadCpu, idleThreadName);
-    // Plain UDT across the same link: one frame a send call, as the far end sends, with the
-    // tunnel's buffers and with the setup's; and 64 KB a call for comparison.
+    // Plain UDT across the same link as the reference: the tunnel's bytes in sends of 64 KB
+    // with the tunnel's buffers, so the ratio compares like with like; one 1,408-byte frame a
+    // send (as the far end hands UDT its frames) and the setup's buffers show what each costs.
+    constexpr int kLargeSend = 64 * 1024;
     Rounds plainUdt;
+    Rounds plainFrames;
     Rounds plainSetup;
-    for (int round = 0; round < kRounds; ++round) {
-        plainUdt.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 2, 1408, tunnelBuffers).mbPerSecond);
-        plainSetup.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 4, 1408, setupBuffers).mbPerSecond);
-    }
-    const double plainUdtLarge = MeasurePlainUdt(link, kDownloadBytes / 4, 64 * 1024, tunnelBuffers).mbPerSecond;
+    for (int round = 0; round < kRounds; ++round)
+        plainUdt.values.push_back(MeasurePlainUdt(link, kDownloadBytes, kLargeSend, tunnelBuffers).mbPerSecond);
+    plainFrames.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 4, 1408, tunnelBuffers).mbPerSecond);
+    plainSetup.values.push_back(MeasurePlainUdt(link, kDownloadBytes / 4, 1408, setupBuffers).mbPerSecond);
 
     const auto megabits = [](double mbPerSecond) { return mbPerSecond * 1024 * 1024 * 8 / 1e6; };
     std::printf("HTTP download of %lld MB, median and best of %d rounds%s; %s\n", kDownloadBytes / (1024 * 1024),
@@ -638,15 +642,14 @@ int main(int argc, char** argv)
                     tunnel.speed.Middle() / direct.speed.Middle(), tunnel.cpuMsPerMb / direct.cpuMsPerMb);
     }
     std::printf(
-        "  plain UDT, the tunnel's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
-        "(%.0f Mbit/s; best %.1f; ratio tunnel/plain UDT %.2f); 64 KB a send (%lld MB): %.1f MB/s\n",
-        kRounds, kDownloadBytes / (2 * 1024 * 1024), plainUdt.Middle(), megabits(plainUdt.Middle()), plainUdt.Best(),
+        "  plain UDT, the tunnel's socket options, the same %lld MB in sends of 64 KB (median of %d): %.1f MB/s "
+        "(%.0f Mbit/s; best %.1f; ratio tunnel/plain UDT %.2f); one 1408-byte frame a send (%lld MB): %.1f MB/s\n",
+        kDownloadBytes / (1024 * 1024), kRounds, plainUdt.Middle(), megabits(plainUdt.Middle()), plainUdt.Best(),
         plainUdt.Middle() > 0 ? tunnel.speed.Middle() / plainUdt.Middle() : 0.0, kDownloadBytes / (4 * 1024 * 1024),
-        plainUdtLarge);
-    std::printf(
-        "  plain UDT, the setup's socket options, one 1408-byte frame a send (median of %d, %lld MB): %.1f MB/s "
-        "(%.0f Mbit/s)\n",
-        kRounds, kDownloadBytes / (4 * 1024 * 1024), plainSetup.Middle(), megabits(plainSetup.Middle()));
+        plainFrames.Middle());
+    std::printf("  plain UDT, the setup's socket options, one 1408-byte frame a send (%lld MB): %.1f MB/s "
+                "(%.0f Mbit/s)\n",
+                kDownloadBytes / (4 * 1024 * 1024), plainSetup.Middle(), megabits(plainSetup.Middle()));
 
     const double tunnelMb = tunnelBytes / (1024.0 * 1024.0);
     std::printf("  ms CPU per MB by thread in the tunnel rounds:%s\n",

@@ -59,6 +59,7 @@
 #include "tests/support/UlvoLoopProbes.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -87,6 +88,14 @@ namespace {
 UlvoSignalProbe* g_signals = nullptr;
 BenchTestServer* g_server = nullptr;
 int g_rows = 100000;
+// The time from the request to the last byte of the latest FetchBody: the fetch of the plain
+// reference printed after it.
+double g_lastFetchMs = 0;
+// When the server began the answer of the window's own request that the latest FetchBody
+// asked again (ms since the epoch; 0 when it saw none), and when that fetch ended: a row
+// whose reference was fetched before its run (a poll, a reload) has no such answer.
+double g_windowAnsweredMs = 0;
+double g_lastFetchEndMs = 0;
 
 bool WaitUntil(const std::function<bool()>& done, int ms)
 {
@@ -116,9 +125,39 @@ QJsonObject Grow(const char* api, const char* method, const char* member, const 
     return rule;
 }
 
-// The grown reply's body as the server sends it, fetched past the client's request road.
-QByteArray FetchBody(const char* api, const char* method, int version, const QJsonObject& params)
+QJsonArray Requests();
+
+// The version and parameters of the last request of api and method in the server's log, when
+// there is one: the plain reference then asks what the window asked and gets the same body
+// (the rows the grow rule repeats hold what the request asked for, streams and all).
+bool LastRequest(const char* api, const char* method, int* version, QJsonObject* params)
 {
+    const QJsonArray requests = Requests();
+    for (int i = requests.size() - 1; i >= 0; --i) {
+        QJsonObject record = requests.at(i).toObject();
+        if (record.value(QStringLiteral("api")).toString() != QLatin1String(api) ||
+            record.value(QStringLiteral("api_method")).toString() != QLatin1String(method)) {
+            record = record.value(QStringLiteral("inner")).toObject();
+            if (record.value(QStringLiteral("api")).toString() != QLatin1String(api) ||
+                record.value(QStringLiteral("api_method")).toString() != QLatin1String(method))
+                continue;
+        }
+        g_windowAnsweredMs = record.value(QStringLiteral("answered_at")).toDouble() * 1000.0;
+        *version = record.value(QStringLiteral("version")).toInt(*version);
+        *params = record.value(QStringLiteral("params")).toObject();
+        for (const char* own : {"api", "method", "version"})
+            params->remove(QLatin1String(own));
+        return true;
+    }
+    return false;
+}
+
+// The grown reply's body as the server sends it, fetched past the client's request road, with
+// the parameters of the window's own request of that call when the server saw one.
+QByteArray FetchBody(const char* api, const char* method, int version, QJsonObject params)
+{
+    g_windowAnsweredMs = 0;
+    LastRequest(api, method, &version, &params);
     QNetworkAccessManager manager;
     manager.setProxy(QNetworkProxy::NoProxy);
     QUrlQuery form;
@@ -127,15 +166,22 @@ QByteArray FetchBody(const char* api, const char* method, int version, const QJs
     form.addQueryItem(QStringLiteral("version"), QString::number(version));
     for (auto it = params.begin(); it != params.end(); ++it) {
         const QJsonValue v = it.value();
-        const QString text = v.isString() ? v.toString()
-                             : v.isBool() ? QString::fromLatin1(v.toBool() ? "true" : "false")
-                                          : QString::number(v.toDouble(), 'g', 15);
+        const QString text =
+            v.isString()   ? v.toString()
+            : v.isBool()   ? QString::fromLatin1(v.toBool() ? "true" : "false")
+            : v.isObject() ? QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact))
+            : v.isArray()  ? QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact))
+                           : QString::number(v.toDouble(), 'g', 15);
         form.addQueryItem(it.key(), text);
     }
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi").arg(g_server->Port())));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    QElapsedTimer timer;
+    timer.start();
     QNetworkReply* reply = manager.post(request, form.toString(QUrl::FullyEncoded).toUtf8());
     WaitUntil([reply] { return reply->isFinished(); }, 120000);
+    g_lastFetchMs = timer.nsecsElapsed() / 1e6;
+    g_lastFetchEndMs = double(QDateTime::currentMSecsSinceEpoch());
     const QByteArray body = reply->readAll();
     delete reply;
     return body;
@@ -174,6 +220,7 @@ struct Run
     bool finished = false;
     double peakMiB = 0;  // the process's peak during the load (before the reference runs)
     double signalMs = 0; // the longest a SIGTERM waited for the GUI thread during the load
+    double doneMs = 0;   // when the load ended, ms since the epoch
 };
 
 // Starts the load, waits for its end (at most two minutes) with the gap probe running.
@@ -189,6 +236,7 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
     start();
     run.finished = WaitUntil(done, 120000);
     run.totalMs = timer.nsecsElapsed() / 1e6;
+    run.doneMs = double(QDateTime::currentMSecsSinceEpoch());
     run.gapMs = probe.LargestMs();
     run.signalMs = g_signals->StopLargestMs();
     run.rows = rows();
@@ -196,13 +244,23 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
     return run;
 }
 
+// The load (request to the window showing the page) is judged beside a plain fetch of the
+// same body (request to last byte) with its parse and fill; the time from the server's start
+// of the answer to the window's last request of that call until the window shows it is the
+// wait an operator sees once the data is there (the answer's last byte follows its start by
+// the time the body takes on loopback, so this is an upper bound).
 void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs)
 {
+    const double plainFetchMs = g_lastFetchMs + plainMs;
+    const QByteArray afterReply = g_windowAnsweredMs > 0 && g_lastFetchEndMs >= run.doneMs
+                                      ? QByteArray::number(std::max(0.0, run.doneMs - g_windowAnsweredMs), 'f', 1)
+                                      : "-";
     std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
-                "goal gap <= %.0f ms: %s   peak %.0f MiB   SIGTERM waited %.1f ms\n",
+                "goal gap <= %.0f ms: %s   plain fetch+parse+fill %8.1f ms   load ratio %.3f (goal <= 1.2)   "
+                "shown %s ms after its answer began   peak %.0f MiB   SIGTERM waited %.1f ms\n",
                 family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)", plainMs, plainRows,
-                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", run.peakMiB,
-                run.signalMs);
+                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", plainFetchMs,
+                run.totalMs / plainFetchMs, afterReply.constData(), run.peakMiB, run.signalMs);
     std::fflush(stdout);
 }
 

@@ -9,18 +9,22 @@ the demo's 16-cell layout and samples the resident memory every 10 s for --minut
 menu (--apps, found through its search box as an operator would), leaves them open for a
 while and closes them through their task bar buttons' menus. Then it logs out through the
 user menu and reads the resident memory again 30 s later, with the login window back.
-Prints the memory before login, after the first minute and at the end, the growth per
-minute after the first minute (a least-squares slope of the samples), the floor between
-window cycles (the lowest sample of each stretch without management windows) and its slope,
-the memory after
-logout beside the figure before login, and the process CPU per shown picture (pictures
+Prints the memory before login, after the first minute and at the end, the slope of every
+sample after the first minute (the open windows' humps included, for the record), the floor
+between window cycles (the lowest sample of each stretch without management windows) and its
+slope, which is the growth figure when there are at least 4 floors over 6 minutes ("not
+measured" otherwise), the memory after logout beside the figure before login, and the process CPU per shown picture (pictures
 handed to display, counted from the client's debug log) beside the headless player's: the
 media engine alone (bench_media_player --url) playing the same 16 demo streams in 16
 processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
-            [--player BENCH_MEDIA_PLAYER] [--trim] [--wrap CMD] [--keep]
---minutes defaults to 30; --quick (scripts/bench-report.sh) runs 3, the windows opening once,
-after the first minute. --trim also calls malloc_trim(0) in the client after logout (through
+            [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
+--minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
+too short for a growth figure. scripts/bench-report.sh runs --minutes 14 --cycle 3 --heap (four
+floors over nine minutes or so: a cycle takes about 80 s, and a stretch shorter than half a
+minute after it gives no floor). --heap reads the allocator's figures through gdb at the end of each
+stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
+bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
 gdb) and reads the memory again: what it gives back was free memory the allocator kept.
 --wrap runs the client under a heap profiler, e.g. --wrap='heaptrack -o FILE', and ends it
 with SIGKILL after the logout reading, so the profile's "leaked" memory is what the
@@ -46,11 +50,17 @@ WIDTH, HEIGHT = 1920, 1080
 SAMPLE_SECONDS = 10
 AFTER_LOGOUT_SECONDS = 30
 GROWTH_GOAL_MB_PER_MINUTE = 1.0
+# Growth is judged by the floors between window cycles only with this many of them over this
+# many minutes: fewer say nothing of a slope.
+GROWTH_FLOORS = 4
+GROWTH_SPAN_MINUTES = 6
 LOGOUT_GOAL_MB = 100.0
 CELLS = 16
 # The floor between window cycles is read from this long after a cycle's windows closed: the
 # client hands back what they freed five seconds after the last of them went.
 FLOOR_SETTLE_MINUTES = 0.25
+# A stretch between cycles gives a floor only when it lasts this long after settling.
+FLOOR_MIN_MINUTES = 0.5
 # The floor's slope over the session's last minutes, beside the whole session's: whether it
 # levels off.
 FLOOR_TAIL_MINUTES = 6
@@ -365,7 +375,9 @@ def floors(samples, spans, settle):
     result = []
     for begin, end in bounds:
         inside = [s for s in samples if begin <= s[0] < end]
-        if inside:
+        # A stretch cut short by the session's end holds pictures the pool has not handed
+        # back yet: its lowest sample is no floor.
+        if inside and inside[-1][0] - begin >= FLOOR_MIN_MINUTES:
             result.append(min(inside, key=lambda s: s[1]))
     return result
 
@@ -429,6 +441,34 @@ def client_pid(top, name, limit=60):
     fail("no %s process under the wrapper" % name)
 
 
+def allocator_figures(pid, work):
+    """The client's allocator read through gdb (malloc_stats into its error output): the main
+    arena's bytes held from the system and in use, and all arenas' (mmapped blocks included),
+    in MB, or None when they could not be read (gdb cannot call into a client whose program
+    file was replaced since it started, say: an earlier reading is then not read again)."""
+    out = os.path.join(work, "client.out")
+    before = os.path.getsize(out)
+    subprocess.run(["gdb", "-p", str(pid), "-batch", "-ex", "call (void)malloc_stats()"], capture_output=True,
+                   timeout=120)
+    time.sleep(0.5)
+    with open(out, errors="replace") as f:
+        f.seek(before)
+        text = f.read()
+    last = text.rfind("Arena 0:")
+    if last < 0:
+        return None
+    block = text[last:]
+    numbers = []
+    for line in block.splitlines():
+        if "=" in line and ("system bytes" in line or "in use bytes" in line):
+            numbers.append(int(line.split("=")[1]) / 2.0 ** 20)
+    # Arena 0's two lines first, the totals' two last.
+    if len(numbers) < 4:
+        return None
+    return {"main held": numbers[0], "main in use": numbers[1], "all held": numbers[-2], "all in use": numbers[-1],
+            "arenas": block.count("Arena ")}
+
+
 def malloc_stats(pid, work, trim=False):
     """The client's allocator figures (printed by malloc_stats into its error output, through
     gdb): arenas, bytes it holds from the system and bytes in use; with trim it is then asked
@@ -485,10 +525,12 @@ class WindowCycles(threading.Thread):
     one after another, stay open a while and close again, the last opened first. A cycle that
     would not end before the session's end is not begun. The first cycle's screens are kept."""
 
-    def __init__(self, screen, geometry, apps, period, start, end):
+    def __init__(self, screen, geometry, apps, period, start, end, before_cycle=None):
         super().__init__(daemon=True)
         self.screen, self.geometry, self.apps = screen, geometry, apps
         self.period, self.start_time, self.end = period, start, end
+        # Called at the end of each stretch without management windows, before a cycle opens.
+        self.before_cycle = before_cycle
         self.done = 0
         self.closed = 0
         # (opened, closed) of each cycle, in minutes of the session.
@@ -501,6 +543,8 @@ class WindowCycles(threading.Thread):
         at = self.start_time + self.period
         while at + length < self.end:
             time.sleep(max(0.0, at - time.monotonic()))
+            if self.before_cycle:
+                self.before_cycle()
             opened = (time.monotonic() - self.start_time) / 60.0
             for name in self.apps:
                 self.screen.open_app(self.geometry, name)
@@ -569,7 +613,15 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
     marks = {}
     end = start + args.minutes * 60
     next_sample = start
-    cycles = WindowCycles(screen, (x, y, w, h), args.apps, args.cycle * 60, start, end)
+    heap = []
+
+    def read_heap():
+        figures = allocator_figures(pid, work)
+        if figures:
+            heap.append(((time.monotonic() - start) / 60.0, figures))
+
+    cycles = WindowCycles(screen, (x, y, w, h), args.apps, args.cycle * 60, start, end,
+                          read_heap if args.heap else None)
     cycles.start()
     while True:
         now = time.monotonic()
@@ -590,6 +642,9 @@ def measure(args, screen, proc, pid, log_path, demo_log, work, port):
             break
         time.sleep(1.0)
     cycles.join()
+    if args.heap:
+        read_heap()
+    result["heap"] = heap
     result["cycles"] = cycles.done
     result["spans"] = cycles.spans
     result["closed"] = cycles.closed
@@ -652,21 +707,23 @@ def main():
     parser.add_argument("--reference-seconds", type=int, default=25,
                         help="length of the headless player's run (within the 30 s after logout)")
     parser.add_argument("--quick", action="store_true",
-                        help="3 minutes, the windows once after the first (scripts/bench-report.sh)")
+                        help="3 minutes, the windows once after the first (no growth figure)")
     parser.add_argument("--cycle", type=float, default=3, metavar="MINUTES",
                         help="minutes between the openings of the management windows (0: none)")
     parser.add_argument("--apps", default=",".join(APPS), help="the management windows, by main-menu name")
     parser.add_argument("--keep", action="store_true", help="keep the run's folder (logs, screenshots)")
     parser.add_argument("--trim", action="store_true",
                         help="after logout also call malloc_trim in the client (gdb) and read RSS again")
+    parser.add_argument("--heap", action="store_true",
+                        help="read the allocator's figures (gdb) at the end of each stretch without windows")
     parser.add_argument("--wrap", default="", metavar="COMMAND",
                         help="a command put before the client, e.g. --wrap='heaptrack -o FILE'")
     parser.add_argument("--layout-list", type=int, nargs=2, default=(99, 360), metavar=("X", "Y"))
     parser.add_argument("--layout-16", type=int, nargs=2, default=(55, 398), metavar=("X", "Y"))
     args = parser.parse_args()
     args.wrap = shlex.split(args.wrap)
-    if args.trim and not shutil.which("gdb"):
-        sys.exit("--trim needs gdb")
+    if (args.trim or args.heap) and not shutil.which("gdb"):
+        sys.exit("--trim and --heap need gdb")
     if args.quick:
         args.minutes = 3
         args.cycle = 1
@@ -700,12 +757,25 @@ def main():
     print("RSS before login (login window shown): %.1f MB (%s)" % (r["before"], r["parts_before"]))
     print("RSS after the first minute: %.1f MB" % r["first"])
     print("RSS at the end: %.1f MB" % r["end"])
+    # Every sample's slope rides the humps of the open windows and the pool handing its
+    # pictures back: it is printed for the record, and growth is judged by the floor between
+    # window cycles alone, over enough of them to mean something.
     growth = r["growth"]
-    print("RSS growth after the first minute: %s MB per minute (least squares of %d samples)  goal: under %.0f MB"
-          " per minute  %s" % ("-" if growth is None else "%.2f" % growth,
-                               len([s for s in r["samples"] if s[0] >= 1.0]), GROWTH_GOAL_MB_PER_MINUTE,
-                               "-" if growth is None else ("met" if growth < GROWTH_GOAL_MB_PER_MINUTE else "not met")))
+    print("RSS slope of every sample after the first minute: %s MB per minute (least squares of %d samples, the"
+          " windows' humps included)" % ("-" if growth is None else "%.2f" % growth,
+                                         len([s for s in r["samples"] if s[0] >= 1.0])))
     low = floors([s for s in r["samples"] if s[0] >= 1.0], r["spans"], FLOOR_SETTLE_MINUTES)
+    span = low[-1][0] - low[0][0] if len(low) >= 2 else 0.0
+    if len(low) >= GROWTH_FLOORS and span >= GROWTH_SPAN_MINUTES:
+        floor_growth = slope(low)
+        print("RSS growth, floor between window cycles: %.2f MB per minute (least squares of %d floors over %.1f"
+              " minutes)  goal: under %.0f MB per minute  %s"
+              % (floor_growth, len(low), span, GROWTH_GOAL_MB_PER_MINUTE,
+                 "met" if floor_growth < GROWTH_GOAL_MB_PER_MINUTE else "not met"))
+    else:
+        print("RSS growth, floor between window cycles: not measured (%d floors over %.1f minutes; it needs %d over"
+              " %d minutes or more: --minutes 14 --cycle 3, say)" % (len(low), span, GROWTH_FLOORS,
+                                                                    GROWTH_SPAN_MINUTES))
     if len(low) >= 2:
         tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
         print("RSS floor between window cycles: %.0f MB (minute %.1f) to %.0f MB (minute %.1f): %.2f MB per minute"
@@ -723,6 +793,19 @@ def main():
         anonymous = [(p[0], r["kinds"].get(p[0])) for p in low if r["kinds"].get(p[0])]
         print("anonymous at each floor (minute: main heap + thread arenas + other anonymous MB): " + " ".join(
             "%.1f:%.0f+%.0f+%.0f" % (m, k["main heap"], k["thread arenas"], k["other anonymous"]) for m, k in anonymous))
+    heap = r["heap"]
+    if heap:
+        # Held but not in use is memory the allocator keeps for reuse; in use is live data.
+        print("allocator at the end of each stretch without windows (minute: main arena in use/held, all arenas in"
+              " use/held MB, arenas): " + " ".join(
+                  "%.1f:%.1f/%.1f,%.1f/%.1f,%d" % (m, f["main in use"], f["main held"], f["all in use"], f["all held"],
+                                                   f["arenas"]) for m, f in heap))
+        if len(heap) >= 2:
+            for key in ("main in use", "main held", "all in use", "all held"):
+                print("  %s: %.1f to %.1f MB, %s MB per minute (least squares)"
+                      % (key, heap[0][1][key], heap[-1][1][key],
+                         "-" if slope([(m, f[key]) for m, f in heap]) is None
+                         else "%.3f" % slope([(m, f[key]) for m, f in heap])))
     # The mappings the first cycle left: its windows' one-off caches and any pool that grew
     # with them show here by size and name (an 8 MB stack per thread, say).
     if r["spans"]:

@@ -21,6 +21,7 @@
 //                                      module, beside plain FFmpeg on the same file
 #include "BenchFileReader.h"
 #include "BenchInputs.h"
+#include "BenchStats.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -148,21 +150,26 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
                     cpuPerStreamSecond);
     return sustained;
 }
-// Runs plain FFmpeg and the engine five times each, alternating, keeps the least CPU
-// time of each (a busy neighbour only ever adds time) and prints both with their ratio. On a
-// shared machine three rounds left the ratio a few hundredths up or down from one run to the
-// next; the least of five is steadier.
+// Runs plain FFmpeg and the engine five times each, alternating, and judges by the median
+// of the five per-round ratios (a busy neighbour falls on both sides of a round), printed
+// with their spread; the least CPU time of each side is printed beside.
 template <typename EngineRun>
 void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const char* engineLabel)
 {
     constexpr int kRounds = 5;
     PlainResult plain;
     EngineResult engine;
+    std::vector<double> ratios;
     for (int round = 0; round < kRounds; ++round) {
         const PlainResult p = DecodePlain(units);
         const EngineResult e = runEngine();
-        std::printf("  round %d: plain %.2f s, engine %.2f s CPU (%d of %d pictures)\n", round + 1, p.cpuSeconds,
-                    e.cpuSeconds, e.frames, int(units.size()));
+        const double ratio = p.frames > 0 && e.frames > 0 && p.cpuSeconds > 0
+                                 ? (e.cpuSeconds / e.frames) / (p.cpuSeconds / p.frames)
+                                 : 0.0;
+        std::printf("  round %d: plain %.2f s, engine %.2f s CPU (%d of %d pictures), ratio %.3f\n", round + 1,
+                    p.cpuSeconds, e.cpuSeconds, e.frames, int(units.size()), ratio);
+        if (ratio > 0)
+            ratios.push_back(ratio);
         if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
             plain = p;
         if (round == 0 || e.cpuSeconds < engine.cpuSeconds)
@@ -170,10 +177,10 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
     }
     PrintLine("plain FFmpeg (1 thread)", plain.frames, plain.cpuSeconds, plain.wallSeconds);
     PrintLine(engineLabel, engine.frames, engine.cpuSeconds, engine.wallSeconds);
-    const double plainPerFrame = plain.frames > 0 ? plain.cpuSeconds / plain.frames : 0;
-    const double enginePerFrame = engine.frames > 0 ? engine.cpuSeconds / engine.frames : 0;
-    if (plainPerFrame > 0)
-        std::printf("ratio engine/plain CPU per frame: %.3f (goal <= 1.15)\n", enginePerFrame / plainPerFrame);
+    if (!ratios.empty())
+        std::printf(
+            "ratio engine/plain CPU per frame: %.3f, median of %d per-round ratios [%.3f-%.3f] (goal <= 1.10)\n",
+            Median(ratios), int(ratios.size()), *std::min_element(ratios.begin(), ratios.end()), MaxOf(ratios));
     std::printf("peak memory %.1f MiB\n", PeakMemoryMiB());
 }
 } // namespace

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +33,8 @@ private slots:
     void iconStateNames_data();
     void iconStateNames();
     void initMenuTwiceKeepsFirst();
+    void menuGoesWithItsButton_data();
+    void menuGoesWithItsButton();
     void splitButtonCycles();
     void splitButtonWithoutItems();
     void itemListResetsCurrent();
@@ -185,6 +188,42 @@ void TestGuiButton::initMenuTwiceKeepsFirst()
     UlvoBaseButton spare(QStringLiteral("c"), nullptr);
     button.InitMenu({&spare});
     QCOMPARE(button.GetMenu(), first);
+}
+
+void TestGuiButton::menuGoesWithItsButton_data()
+{
+    QTest::addColumn<bool>("nested");
+    QTest::newRow("sub-menu button on a window") << false;
+    QTest::newRow("sub-menu button inside a drop-down menu") << true;
+}
+
+// A window's menu buttons put their menus on the desktop area, which lives as long as the
+// session: closing the window must take the menus and their entries with it, or every
+// window opened leaves its menus behind.
+void TestGuiButton::menuGoesWithItsButton()
+{
+    QFETCH(bool, nested);
+    TestDesktopHost host;
+    auto* window = new QWidget(host.m_pArea);
+    QPointer<QWidget> entry = new UlvoBaseButton(QStringLiteral("by name"), nullptr);
+    auto* right = new UlvoRightMenuButton(nested ? nullptr : window);
+    right->InitMenu({entry.data()});
+    QPointer<UlvoMenu> subMenu = right->GetSubMenu();
+    QVERIFY(subMenu);
+    QCOMPARE(subMenu->parentWidget(), host.m_pArea);
+    QPointer<UlvoMenu> dropDown;
+    if (nested) {
+        auto* button = new UlvoMenuButton(window);
+        button->InitMenu({right});
+        dropDown = button->GetMenu();
+        QVERIFY(dropDown);
+    }
+    delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dropDown);
+    QVERIFY(!subMenu);
+    QVERIFY(!entry);
 }
 
 void TestGuiButton::splitButtonCycles()

@@ -151,6 +151,8 @@ private slots:
     void thumbnailTextsFollowChanges_data();
     void thumbnailTextsFollowChanges();
     void expandedRowFollowsModel();
+    void expandedRowLookedUpForItsFlag_data();
+    void expandedRowLookedUpForItsFlag();
     void alertCard_data();
     void alertCard();
     void alertTimeFitsItsStrip_data();
@@ -436,6 +438,53 @@ void TestViews::expandedRowFollowsModel()
     f.view->RestoreItemStates();
     Grab(f.view->viewport());
     QCOMPARE(f.view->GetExpandedRow(), 0);
+}
+
+namespace {
+// A row that counts how often its open flag is read.
+class CountingItem : public QStandardItem
+{
+public:
+    explicit CountingItem(int* lookups) : m_lookups(lookups) {}
+    QVariant data(int role) const override
+    {
+        if (role == ROLE_THUMB_EXPANDED)
+            ++*m_lookups;
+        return QStandardItem::data(role);
+    }
+
+private:
+    int* m_lookups;
+};
+} // namespace
+
+void TestViews::expandedRowLookedUpForItsFlag_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("a delegate stores an icon's place in a row") << int(Qt::UserRole + 5) << -1;
+    QTest::newRow("a row opened through its flag") << int(ROLE_THUMB_EXPANDED) << 2000;
+}
+
+// The camera delegates write a row's warning icon place as they paint it: over thousands of
+// cameras the paint after each such write went through every row for the open one. Only a
+// change that can open a row sends the view looking.
+void TestViews::expandedRowLookedUpForItsFlag()
+{
+    QFETCH(int, role);
+    QFETCH(int, opened);
+    ThumbFixture f(0);
+    int lookups = 0;
+    for (int row = 0; row < 3000; ++row)
+        f.model->appendRow(new CountingItem(&lookups));
+    Grab(f.view->viewport());
+    lookups = 0;
+    f.model->setData(f.model->index(2000, 0),
+                     role == ROLE_THUMB_EXPANDED ? QVariant(true) : QVariant(QRect(1, 2, 3, 4)), role);
+    Grab(f.view->viewport());
+    QCOMPARE(f.view->GetExpandedRow(), opened);
+    if (opened < 0)
+        QVERIFY2(lookups < 100, qPrintable(QString::number(lookups)));
 }
 
 void TestViews::alertCard_data()

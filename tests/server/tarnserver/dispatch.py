@@ -2,6 +2,7 @@
 first, then extension routes, then the dispatch table."""
 import asyncio
 import json
+import time
 
 from aiohttp import web
 
@@ -44,6 +45,8 @@ async def note_answer(request, response):
     record = request.get(RECORD_KEY)
     if record is not None:
         record["answered"] = True
+        # When the answer began, for benchmarks that time a window from its reply.
+        record["answered_at"] = time.time()
 
 
 def with_status(response, status):

@@ -558,10 +558,11 @@ int main(int argc, char** argv)
 
     // The headline: the whole process per picture, medians of the interleaved rounds.
     std::printf("  plain preview tile   %7.2f ms per picture\n", plainWhole);
-    std::printf("  editing the zone     %7.2f ms per picture   ratio %.3f\n", Median(series[1].whole),
-                Median(series[1].ratio));
-    std::printf("  simulating (motion)  %7.2f ms per picture   ratio %.3f\n", Median(series[2].whole),
-                Median(series[2].ratio));
+    // The ratio is the median of the per-round ratios, beside their least and most.
+    std::printf("  editing the zone     %7.2f ms per picture   ratio %s of %d rounds\n", Median(series[1].whole),
+                Spread(series[1].ratio, "%.3f").constData(), int(series[1].ratio.size()));
+    std::printf("  simulating (motion)  %7.2f ms per picture   ratio %s of %d rounds\n", Median(series[2].whole),
+                Spread(series[2].ratio, "%.3f").constData(), int(series[2].ratio.size()));
     std::printf("  reading the picture  %7.2f ms per picture   ratio %.3f (reference: one bare read per 100 ms)\n",
                 Median(series[3].whole), Median(series[3].ratio));
     const double editing = Median(series[1].ratio), simulating = Median(series[2].ratio);

@@ -6,8 +6,13 @@
 //     reader and copies the same fields into a plain QStandardItemModel; goal: at most 1.5x;
 //  2. painting a page's viewport in the list and in the thumbnail view through the camera
 //     delegates, beside a plain QStyledItemDelegate drawing the same status images and
-//     texts on plain views of the same geometry; goal: at most 2x.
-// Prints microseconds (best of several rounds) and the ratio, ours over plain.
+//     texts on plain views of the same geometry; goal: at most 2x;
+//  3. the thumbnail view of all 3,000 cameras scrolled a viewport at a time: the first paint
+//     of cells never shown before (cold) and the same viewport again (warm), each step
+//     beside the plain view's; goal: at most 1.5x.
+// Prints microseconds (best of several rounds; the scroll, medians of its steps with the
+// per-step ratios' spread) and the ratio, ours over plain.
+#include "BenchStats.h"
 #include "BenchTiming.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
@@ -28,15 +33,18 @@
 #include "resources/translations/TranslationResources.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QByteArray>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,8 +107,8 @@ Json::Value MakeCamera(int id, int updateTime)
     return cam;
 }
 
-// The server's page: the 3,000 cameras in the asked order, 50 from the start.
-std::string ListReply(const std::vector<Json::Value>& cameras, const char* key)
+// The server's page: the 3,000 cameras in the asked order, `count` (a page of 50) from the start.
+std::string ListReply(const std::vector<Json::Value>& cameras, const char* key, int count = kPage)
 {
     std::vector<const Json::Value*> order;
     for (const Json::Value& cam : cameras)
@@ -112,7 +120,7 @@ std::string ListReply(const std::vector<Json::Value>& cameras, const char* key)
     reply["data"]["total"] = kCameras;
     Json::Value& list = reply["data"]["cameras"];
     list = Json::Value(Json::arrayValue);
-    for (int i = 0; i < kPage; ++i)
+    for (int i = 0; i < count && i < int(order.size()); ++i)
         list.append(*order[i]);
     return Json::FastWriter().write(reply);
 }
@@ -378,6 +386,40 @@ int VisibleRows(QAbstractItemView* view)
     return rows;
 }
 
+// The camera list's thumbnail view of a model beside a plain icon-mode list of the same cell
+// size drawing the same pictures and texts, both shown at one size.
+struct ThumbnailViews
+{
+    ThumbnailViews(QStandardItemModel* model, QSize size)
+    {
+        auto* delegate = new CamThumbnailDelegate(&ours, nullptr);
+        ours.SetSourceModel(model);
+        ours.SetThumbnailDelegate(delegate);
+        ours.SetKeyRole(CAM_ROLE_ID);
+        ours.SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
+        ours.resize(size);
+        ours.show();
+        QCoreApplication::processEvents();
+        cell = ours.visualRect(ours.model()->index(0, 0));
+        plainDelegate = std::make_unique<PlainDelegate>(cell.size(), true);
+        plain.setViewMode(QListView::IconMode);
+        plain.setMovement(QListView::Static);
+        plain.setResizeMode(QListView::Adjust);
+        plain.setUniformItemSizes(true);
+        plain.setGridSize(cell.size());
+        plain.setItemDelegate(plainDelegate.get());
+        plain.setModel(model);
+        plain.resize(size);
+        plain.show();
+        QCoreApplication::processEvents();
+    }
+
+    UlvoThumbnailView ours{nullptr};
+    std::unique_ptr<PlainDelegate> plainDelegate;
+    QListView plain;
+    QRect cell;
+};
+
 void BenchPaint()
 {
     CamPage page;
@@ -411,34 +453,101 @@ void BenchPaint()
     std::printf("list: %d rows visible (plain %d)\n", VisibleRows(&list), VisibleRows(&plainList));
     Report("list page painted", oursList, plainListTime);
 
-    UlvoThumbnailView thumbnails(nullptr);
-    auto* thumbnailDelegate = new CamThumbnailDelegate(&thumbnails, nullptr);
-    thumbnails.SetSourceModel(&page.model);
-    thumbnails.SetThumbnailDelegate(thumbnailDelegate);
-    thumbnails.SetKeyRole(CAM_ROLE_ID);
-    thumbnails.SetExpandBaseHeight(CamThumbnailDelegate::kExpandedHeight);
-    thumbnails.resize(size);
-    thumbnails.show();
-    QCoreApplication::processEvents();
-    const QRect cell = thumbnails.visualRect(thumbnails.model()->index(0, 0));
-
-    QListView plainThumbnails;
-    PlainDelegate plainThumbnailDelegate(cell.size(), true);
-    plainThumbnails.setViewMode(QListView::IconMode);
-    plainThumbnails.setMovement(QListView::Static);
-    plainThumbnails.setResizeMode(QListView::Adjust);
-    plainThumbnails.setUniformItemSizes(true);
-    plainThumbnails.setGridSize(cell.size());
-    plainThumbnails.setItemDelegate(&plainThumbnailDelegate);
-    plainThumbnails.setModel(&page.model);
-    plainThumbnails.resize(size);
-    plainThumbnails.show();
-    QCoreApplication::processEvents();
-    const double oursThumbs = PaintMicros(&thumbnails);
-    const double plainThumbs = PaintMicros(&plainThumbnails);
-    std::printf("thumbnails: cell %dx%d, %d cells visible (plain %d)\n", cell.width(), cell.height(),
-                VisibleRows(&thumbnails), VisibleRows(&plainThumbnails));
+    ThumbnailViews views(&page.model, size);
+    const double oursThumbs = PaintMicros(&views.ours);
+    const double plainThumbs = PaintMicros(&views.plain);
+    std::printf("thumbnails: cell %dx%d, %d cells visible (plain %d)\n", views.cell.width(), views.cell.height(),
+                VisibleRows(&views.ours), VisibleRows(&views.plain));
     Report("thumbnail page painted", oursThumbs, plainThumbs);
+}
+
+// Microseconds of one paint of the view's viewport, as the widget would paint it.
+double PaintOnceMicros(QAbstractItemView* view, QImage* image)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QPainter painter(image);
+        view->viewport()->render(&painter);
+    }
+    return timer.nsecsElapsed() / 1000.0;
+}
+
+// "median [least-most]" of per-step values.
+QByteArray Spread(const std::vector<double>& values)
+{
+    if (values.empty())
+        return "-";
+    const auto [least, most] = std::minmax_element(values.begin(), values.end());
+    return QByteArray::number(Median(values), 'f', 2) + " [" + QByteArray::number(*least, 'f', 2) + "-" +
+           QByteArray::number(*most, 'f', 2) + "]";
+}
+
+// The thumbnail view of all 3,000 cameras scrolled as an operator scrolls it: every step
+// brings cells that were never painted before (cold: their texts built, elided and laid out
+// for the first time), then the same viewport is painted again (warm). Our view and the plain
+// one take each step in turn, the first of them alternating, and each round of steps gives a
+// ratio; the figures are medians over the rounds.
+void BenchThumbnailScroll()
+{
+    constexpr int kStepsPerRound = 6;
+    constexpr int kWarmRepeats = 5;
+    CamPage page;
+    std::vector<Json::Value> cameras;
+    for (int id = 1; id <= kCameras; ++id)
+        cameras.push_back(MakeCamera(id, 1000 + id));
+    page.Load(ListReply(cameras, "name", kCameras));
+    AddPlainRoles(&page.model);
+    const QSize size(970, 531);
+
+    ThumbnailViews views(&page.model, size);
+    UlvoThumbnailView& ours = views.ours;
+    QListView& plain = views.plain;
+    const QRect cell = views.cell;
+
+    // Each step moves past every cell shown so far, a whole viewport and a line of margin; a
+    // round is a few steps, so that one stray slow paint does not make a round's ratio.
+    const int visible = VisibleRows(&ours);
+    const int perLine = std::max(1, (ours.viewport()->width()) / std::max(1, cell.width()));
+    const int stride = visible + perLine;
+    QImage oursImage(ours.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage plainImage(plain.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> oursCold, plainCold, oursWarm, plainWarm, coldRatio, warmRatio;
+    int step = 0;
+    for (int round = 0; round < kRounds && (step + kStepsPerRound) * stride < kCameras; ++round) {
+        double cold[2] = {0, 0};
+        double warm[2] = {0, 0};
+        for (int n = 0; n < kStepsPerRound; ++n, ++step) {
+            const int first = (step + 1) * stride;
+            ours.scrollTo(ours.model()->index(first, 0), QAbstractItemView::PositionAtTop);
+            plain.scrollTo(plain.model()->index(first, 0), QAbstractItemView::PositionAtTop);
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool oursTurn = (turn == 0) == (step % 2 == 0);
+                cold[oursTurn ? 0 : 1] +=
+                    oursTurn ? PaintOnceMicros(&ours, &oursImage) : PaintOnceMicros(&plain, &plainImage);
+            }
+            double best[2] = {1e300, 1e300};
+            for (int repeat = 0; repeat < kWarmRepeats; ++repeat) {
+                best[0] = std::min(best[0], PaintOnceMicros(&ours, &oursImage));
+                best[1] = std::min(best[1], PaintOnceMicros(&plain, &plainImage));
+            }
+            warm[0] += best[0];
+            warm[1] += best[1];
+        }
+        oursCold.push_back(cold[0] / kStepsPerRound);
+        plainCold.push_back(cold[1] / kStepsPerRound);
+        oursWarm.push_back(warm[0] / kStepsPerRound);
+        plainWarm.push_back(warm[1] / kStepsPerRound);
+        coldRatio.push_back(cold[0] / cold[1]);
+        warmRatio.push_back(warm[0] / warm[1]);
+    }
+    std::printf("thumbnail scroll: 3,000 cameras, %d cells a viewport (plain shows %d), %d rounds of %d steps of %d "
+                "cells\n",
+                visible, VisibleRows(&plain), int(coldRatio.size()), kStepsPerRound, stride);
+    std::printf("%-44s %9.1f us   plain Qt %9.1f us   ratio %s\n", "thumbnails scrolled in, cold", Median(oursCold),
+                Median(plainCold), Spread(coldRatio).constData());
+    std::printf("%-44s %9.1f us   plain Qt %9.1f us   ratio %s\n", "thumbnails repainted, warm", Median(oursWarm),
+                Median(plainWarm), Spread(warmRatio).constData());
 }
 } // namespace
 
@@ -459,5 +568,6 @@ int main(int argc, char** argv)
     std::printf("ratio = our time / plain Qt time (below 1 is faster); goals: rows 1.5, painting 2\n");
     BenchRows();
     BenchPaint();
+    BenchThumbnailScroll();
     return g_sink == 42 ? 1 : 0;
 }

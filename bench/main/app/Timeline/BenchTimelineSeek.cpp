@@ -76,89 +76,117 @@ struct PlainFigures
     int failed = 0;
 };
 
-OurFigures SeekWindow(TimelineWidget& window, const std::vector<Seek>& seeks, QVector<QString> urls[2])
+// One seek of the window through its go-to fields and button: the last cell's picture goes
+// into f.allCells when every cell showed one. The cells' addresses are kept in urls for the
+// plain side.
+void SeekWindowOnce(TimelineWidget& window, const Seek& seek, QVector<QString> urls[2], OurFigures& f)
 {
-    OurFigures f;
-    f.cell.resize(kCells);
-    for (const Seek& seek : seeks) {
-        window.SetGotoTime(seek.time);
-        QElapsedTimer clock;
-        clock.start();
-        window.GetGoButton()->click();
-        const QVector<int> expected = ExpectedFrames(seek.time, seek.part);
-        QVector<int> first;
-        const QVector<double> shown = WaitForNewPictures(window, expected, clock, 15000, &first);
-        double last = 0;
-        for (int cell = 0; cell < kCells; ++cell) {
-            if (shown[cell] < 0) {
-                ++f.missed;
-                continue;
-            }
-            if (first[cell] > expected[cell] + kFps * 3 / 2)
-                ++f.late;
-            last = std::max(last, shown[cell]);
-            f.cell[cell].push_back(shown[cell]);
+    window.SetGotoTime(seek.time);
+    QElapsedTimer clock;
+    clock.start();
+    window.GetGoButton()->click();
+    const QVector<int> expected = ExpectedFrames(seek.time, seek.part);
+    QVector<int> first;
+    const QVector<double> shown = WaitForNewPictures(window, expected, clock, 15000, &first);
+    double last = 0;
+    for (int cell = 0; cell < kCells; ++cell) {
+        if (shown[cell] < 0) {
+            ++f.missed;
+            continue;
         }
-        if (!shown.contains(-1))
-            f.allCells.push_back(last);
-        // Playback goes on for a moment, as after an operator's seek.
-        Spin(500);
-        for (int cell = 0; cell < kCells; ++cell)
-            urls[seek.part][cell] = window.GetView(cell)->GetMediaInfo().strCamPath;
+        if (first[cell] > expected[cell] + kFps * 3 / 2)
+            ++f.late;
+        last = std::max(last, shown[cell]);
+        f.cell[cell].push_back(shown[cell]);
     }
-    return f;
+    if (!shown.contains(-1))
+        f.allCells.push_back(last);
+    // Playback goes on for a moment, as after an operator's seek.
+    Spin(500);
+    for (int cell = 0; cell < kCells; ++cell)
+        urls[seek.part][cell] = window.GetView(cell)->GetMediaInfo().strCamPath;
 }
 
-// Plain FFmpeg on the cells' addresses: either the open streams seek (inPlace), or each
-// seek opens its stream afresh, as the cells do when they change recordings.
-PlainFigures SeekPlain(const std::vector<Seek>& seeks, const QVector<QString> urls[2], bool inPlace)
+// Plain FFmpeg on the cells' addresses: either the open streams seek (inPlace; each part's
+// streams open at its first seek, once the window has told their addresses), or each seek
+// opens its stream afresh, as the cells do when they change recordings.
+class PlainSeeker
 {
-    PlainFigures f;
-    std::vector<std::unique_ptr<PlainSeekStream>> open[2];
-    if (inPlace) {
-        for (int part = 0; part < 2; ++part) {
+public:
+    PlainSeeker(const QVector<QString> urls[2], bool inPlace) : m_urls(urls), m_inPlace(inPlace) {}
+
+    // One seek of the 16 streams, 16 threads and then one after another; false when a
+    // stream failed.
+    bool SeekOnce(const Seek& seek, PlainFigures& f)
+    {
+        if (m_inPlace && m_open[seek.part].empty()) {
             for (int cell = 0; cell < kCells; ++cell)
-                open[part].push_back(urls[part][cell].isEmpty() ? nullptr
-                                                                : std::make_unique<PlainSeekStream>(urls[part][cell]));
+                m_open[seek.part].push_back(m_urls[seek.part][cell].isEmpty()
+                                                ? nullptr
+                                                : std::make_unique<PlainSeekStream>(m_urls[seek.part][cell]));
         }
-    }
-    auto one = [&](const Seek& seek, int cell) {
-        const qint64 targetMs = qint64(seek.time - RecordingStart(cell, seek.part)) * 1000;
-        if (inPlace) {
-            PlainSeekStream* stream = open[seek.part][size_t(cell)].get();
-            return stream ? stream->SeekTo(targetMs) : -1.0;
-        }
-        QElapsedTimer clock;
-        clock.start();
-        PlainSeekStream stream(urls[seek.part][cell]);
-        const double seekMs = stream.SeekTo(targetMs);
-        return seekMs < 0 ? -1.0 : clock.nsecsElapsed() / 1e6;
-    };
-    for (const Seek& seek : seeks) {
         std::vector<double> ms(kCells, -1);
         QElapsedTimer wall;
         wall.start();
         std::vector<std::thread> threads;
         for (int cell = 0; cell < kCells; ++cell)
-            threads.emplace_back([&, cell] { ms[size_t(cell)] = one(seek, cell); });
+            threads.emplace_back([&, cell] { ms[size_t(cell)] = One(seek, cell); });
         for (std::thread& thread : threads)
             thread.join();
         const double parallel = wall.nsecsElapsed() / 1e6;
         const bool failed = std::any_of(ms.begin(), ms.end(), [](double v) { return v < 0; });
         double sequential = 0;
         for (int cell = 0; cell < kCells && !failed; ++cell)
-            sequential += std::max(0.0, one(seek, cell));
+            sequential += std::max(0.0, One(seek, cell));
         if (failed) {
             ++f.failed;
-            continue;
+            return false;
         }
         f.parallel.push_back(parallel);
         f.sequential.push_back(sequential);
+        return true;
     }
-    return f;
+
+private:
+    double One(const Seek& seek, int cell)
+    {
+        const qint64 targetMs = qint64(seek.time - RecordingStart(cell, seek.part)) * 1000;
+        if (m_inPlace) {
+            PlainSeekStream* stream = m_open[seek.part][size_t(cell)].get();
+            return stream ? stream->SeekTo(targetMs) : -1.0;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        PlainSeekStream stream(m_urls[seek.part][cell]);
+        const double seekMs = stream.SeekTo(targetMs);
+        return seekMs < 0 ? -1.0 : clock.nsecsElapsed() / 1e6;
+    }
+
+    const QVector<QString>* m_urls;
+    bool m_inPlace;
+    std::vector<std::unique_ptr<PlainSeekStream>> m_open[2];
+};
+
+// The window and plain FFmpeg take each seek in turn, so a load that comes and goes on a
+// shared machine falls on both sides of a round; each round's ratio is the window's last
+// cell over the 16 plain threads.
+void SeekInterleaved(TimelineWidget& window, const std::vector<Seek>& seeks, QVector<QString> urls[2], bool inPlace,
+                     OurFigures& ours, PlainFigures& plain, std::vector<double>& ratios)
+{
+    ours.cell.resize(kCells);
+    PlainSeeker seeker(urls, inPlace);
+    for (const Seek& seek : seeks) {
+        const size_t shownBefore = ours.allCells.size();
+        SeekWindowOnce(window, seek, urls, ours);
+        if (!seeker.SeekOnce(seek, plain) || ours.allCells.size() == shownBefore)
+            continue;
+        if (plain.parallel.back() > 0)
+            ratios.push_back(ours.allCells.back() / plain.parallel.back());
+    }
 }
 
-void Report(const char* title, const OurFigures& ours, const PlainFigures& plain, int seeks)
+void Report(const char* title, const OurFigures& ours, const PlainFigures& plain, const std::vector<double>& ratios,
+            int seeks)
 {
     std::printf("%s, %d seeks of the 16 cells\n", title, seeks);
     int slowest = 0;
@@ -190,6 +218,10 @@ void Report(const char* title, const OurFigures& ours, const PlainFigures& plain
     std::printf("  ratio to 16 threads %.2f (goal at most 1.5), to one after another %.2f\n",
                 reference > 0 ? Median(ours.allCells) / reference : 0.0,
                 Median(plain.sequential) > 0 ? Median(ours.allCells) / Median(plain.sequential) : 0.0);
+    std::printf("  per-round ratio to 16 threads, median of %d rounds (the window and plain FFmpeg in turn): %.3f "
+                "[%.3f-%.3f]\n",
+                int(ratios.size()), Median(ratios),
+                ratios.empty() ? 0.0 : *std::min_element(ratios.begin(), ratios.end()), MaxOf(ratios));
 }
 } // namespace
 
@@ -206,13 +238,15 @@ void RunSeekBench(TimelineWidget& window, int seeks)
         reopen.push_back({RecordingStart(0, part) + offset(seeks + k), part});
     }
     QVector<QString> urls[2] = {QVector<QString>(kCells), QVector<QString>(kCells)};
-    const OurFigures oursInPlace = SeekWindow(window, inPlace, urls);
-    const OurFigures oursReopen = SeekWindow(window, reopen, urls);
-    const PlainFigures plainInPlace = SeekPlain(inPlace, urls, true);
-    const PlainFigures plainReopen = SeekPlain(reopen, urls, false);
+    OurFigures oursInPlace, oursReopen;
+    PlainFigures plainInPlace, plainReopen;
+    std::vector<double> ratiosInPlace, ratiosReopen;
+    SeekInterleaved(window, inPlace, urls, true, oursInPlace, plainInPlace, ratiosInPlace);
+    SeekInterleaved(window, reopen, urls, false, oursReopen, plainReopen, ratiosReopen);
     Report("seek latency inside the cells' current recordings (the streams stay open)", oursInPlace, plainInPlace,
-           seeks);
-    Report("seek latency between two recordings (every cell opens its stream again)", oursReopen, plainReopen, seeks);
+           ratiosInPlace, seeks);
+    Report("seek latency between two recordings (every cell opens its stream again)", oursReopen, plainReopen,
+           ratiosReopen, seeks);
     std::printf("  (the window opens its cells on Qt's global thread pool of %d threads)\n",
                 QThreadPool::globalInstance()->maxThreadCount());
 }

@@ -22,6 +22,7 @@ QVector<double> WaitForNewPictures(TimelineWidget& window, const QVector<int>& e
 
 // The seek latency of the 16 cells in sync mode through the go-to fields and button:
 // `seeks` seeks inside the cells' current recordings and `seeks` seeks that alternate
-// between the two recordings (every cell opens its stream again), beside plain FFmpeg on
-// the same addresses (16 threads, and one stream after another) in the same run.
+// between the two recordings (every cell opens its stream again), each seek followed by the
+// same seek of plain FFmpeg on the same addresses (16 threads, and one stream after
+// another); the ratio is the median of the per-seek ratios, with their spread.
 void RunSeekBench(TimelineWidget& window, int seeks);
