@@ -3,12 +3,18 @@
 #   ulvo_check_layers(ROOT <dir> [REPORT] [EDGES <file>])
 #
 # Every library target whose folder lies under ROOT gets a layer: its folder's (the longest
-# prefix in ULVO_LAYER_FOLDERS), unless ULVO_LAYER_ROLES names it. A library may link
-# libraries of its own layer and of those below it, never one above, and no libraries may
-# link each other around a circle (static libraries would still link, so nothing else
-# notices). The check names each offending link and fails the configure step.
-# REPORT lists and counts the links that go upward instead of failing on them; EDGES writes
-# every link between layered libraries to a file, one "<from> <layer> <to> <layer>" a line.
+# prefix in ULVO_LAYER_FOLDERS), unless its ulvo_add_library call gives another (LAYER, with
+# the reason in a comment above the call). A library may link libraries of its own layer and
+# of those below it, never one above, and no libraries may link each other around a circle
+# (static libraries would still link, so nothing else notices). A library of one app's folder
+# (main/app/<App>) links another app's library only when that one is declared shared
+# (SHARED_BY_APPS). A source includes only headers of its own library and of the libraries
+# its library reaches through its links (scripts/check-layer-includes.py): an include
+# without its link would build while the link happened to come from elsewhere, and an
+# upward include is an upward link in all but name. The check names each offence and fails
+# the configure step.
+# REPORT lists and counts the offences instead of failing on them; EDGES writes every link
+# between layered libraries to a file, one "<from> <layer> <to> <layer>" a line.
 #
 # What a lower layer needs from above is a hook that the program installs at start-up.
 # Targets outside the listed folders (tests, benchmarks, fuzz targets, the precompiled-
@@ -16,8 +22,9 @@
 
 # Lowest first. The widget library sits under the media library: the players and video
 # views are widgets, while the widgets that show media (on-screen panels, fisheye views)
-# are placed by role below.
+# are given the media layer where they are defined.
 set(ULVO_LAYERS platform lib gui media misc app desktop)
+set(ULVO_LAYER_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.py)
 
 set(ULVO_LAYER_FOLDERS
   platform=platform
@@ -32,57 +39,13 @@ set(ULVO_LAYER_FOLDERS
   tools=desktop
 )
 
-# Libraries whose role puts them in another layer than their folder: "<target regex>=<layer>",
-# each with its reason.
-set(ULVO_LAYER_ROLES
-  # The logger, the start-up hook registry and the text table: every library logs, installs
-  # hooks and names texts, the platform stand-ins included.
-  "ulvo_debug|ulvo_hook_registry|ulvo_text=platform"
-  # The program's static tables are read by apps and the help; they need no more than the
-  # services.
-  "ulvo_core_tables=lib"
-  # Login cryptography: plain functions of the media library's folder that the stores use.
-  "ulvo_logincrypto=lib"
-  # The task-queue poll stands in for the push channel when its socket is down.
-  "ulvo_taskqueue=gui"
-  # Services that show the widget library's message boxes, masks and fields.
-  "ulvo_network_widgets|ulvo_tools_password|ulvo_tools_ux=gui"
-  # The renderers' frame types and the layout fetcher: the media library draws and reads
-  # layouts through them.
-  "ulvo_gpu_common|ulvo_view_fetcher=media"
-  # Client services play through the media engine; the stores and the server-state helpers
-  # read stream cookies and fetched layouts through the media library.
-  "ulvo_aodevice|ulvo_audioplayers|ulvo_twowayaudio|ulvo_mediainfo|ulvo_joystick|ulvo_update=media"
-  "ulvo_stores|ulvo_tools_server=media"
-  # The on-screen panels belong with the video tiles and read camera status.
-  "ulvo_gui_osd=media"
-  # The source tree and its combo boxes list layouts through the layout editor's list.
-  "ulvo_gui_tree|ulvo_gui_srccombo=misc"
-  # The desktop's parts that every app uses: downloads, the Messages column, shortcuts.
-  "ulvo_download|ulvo_taskqueue_window|ulvo_shortcut_delegate=misc"
-  # Parts of apps that the shared tiles, players and the layout editor show: layout cells,
-  # the PTZ pad, the intercom panel, live POS text, alert icon rules, recording rows, e-map
-  # icons, door texts, video-wall layouts.
-  "ulvo_liveview_cells|ulvo_liveview_ptz|ulvo_app_intercom_panel|ulvo_transaction_live=misc"
-  "ulvo_liveview_iconrules|ulvo_app_recording_rows|ulvo_app_emap_icons|ulvo_app_door_texts|ulvo_viewdeck_models=misc"
-  # The layout editor edits timeline layouts in the timeline's own view.
-  "ulvo_layouteditor=app"
-  # The window manager with the app module interface, and the mini widgets of the apps:
-  # apps register through them, and the desktop above links every app.
-  "ulvo_taskbar|ulvo_desktop_widgets=app"
-)
-
 # The layer of <target> into <out>; "" for a target the layers do not cover.
 function(ulvo_target_layer target root out)
-  foreach(entry IN LISTS ULVO_LAYER_ROLES)
-    string(REPLACE "=" ";" pair "${entry}")
-    list(GET pair 0 pattern)
-    list(GET pair 1 role_layer)
-    if(target MATCHES "^(${pattern})$")
-      set(${out} ${role_layer} PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
+  get_target_property(given ${target} ULVO_LAYER)
+  if(given)
+    set(${out} ${given} PARENT_SCOPE)
+    return()
+  endif()
   get_target_property(dir ${target} SOURCE_DIR)
   file(RELATIVE_PATH here ${root} ${dir})
   set(layer "")
@@ -146,6 +109,7 @@ function(ulvo_check_layers)
   endif()
   ulvo_collect_targets(${A_ROOT} all)
   set(libs "")
+  set(manifest "")
   foreach(target IN LISTS all)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "_LIBRARY$")
@@ -162,9 +126,29 @@ function(ulvo_check_layers)
     list(APPEND libs ${target})
     set(rank_${target} ${rank})
     set(layer_${target} ${layer})
+    get_target_property(dir ${target} SOURCE_DIR)
+    file(RELATIVE_PATH here ${A_ROOT} ${dir})
+    set(app_${target} "")
+    if(here MATCHES "^main/app/([^/]+)")
+      set(app_${target} ${CMAKE_MATCH_1})
+    endif()
+    get_target_property(shared ${target} ULVO_SHARED_BY_APPS)
+    set(shared_${target} ${shared})
+    string(APPEND manifest "lib ${target} ${rank}\n")
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "^\\$<" OR source MATCHES "^${CMAKE_BINARY_DIR}")
+        continue()
+      endif()
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${dir}/${source})
+      endif()
+      string(APPEND manifest "src ${target} ${source}\n")
+    endforeach()
   endforeach()
 
   set(upward "")
+  set(crossing "")
   set(edge_lines "")
   foreach(target IN LISTS libs)
     ulvo_direct_links(${target} links)
@@ -175,8 +159,13 @@ function(ulvo_check_layers)
       endif()
       list(APPEND edges ${link})
       string(APPEND edge_lines "${target} ${layer_${target}} ${link} ${layer_${link}}\n")
+      string(APPEND manifest "link ${target} ${link}\n")
       if(rank_${link} GREATER rank_${target})
         list(APPEND upward "${target} (layer ${layer_${target}}) links ${link} (layer ${layer_${link}})")
+      elseif(app_${target} AND app_${link} AND NOT app_${target} STREQUAL app_${link}
+             AND layer_${link} STREQUAL "app" AND NOT shared_${link})
+        set(line "${target} of the ${app_${target}} app links ${link} of the ${app_${link}} app,")
+        list(APPEND crossing "${line} which is not SHARED_BY_APPS")
       endif()
     endforeach()
     set(edges_${target} "${edges}")
@@ -220,15 +209,41 @@ function(ulvo_check_layers)
   endforeach()
 
   list(LENGTH upward upward_count)
+  # Includes: a script reads every layered source's quoted includes against the manifest of
+  # libraries, their sources and links.
+  set(includes "")
+  find_package(Python3 COMPONENTS Interpreter QUIET)
+  if(Python3_Interpreter_FOUND)
+    set(manifest_file ${CMAKE_BINARY_DIR}/ulvo-layer-manifest.txt)
+    file(WRITE ${manifest_file} "${manifest}")
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${ULVO_LAYER_INCLUDES_SCRIPT} ${manifest_file} ${A_ROOT}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 AND NOT rc EQUAL 1)
+      message(FATAL_ERROR "Layer check: the include check could not run (${rc}):\n${err}")
+    endif()
+    string(REGEX REPLACE "\n$" "" out "${out}")
+    if(out)
+      string(REPLACE "\n" ";" includes "${out}")
+    endif()
+  else()
+    message(WARNING "Layer check: no Python 3, so the libraries' includes are not checked")
+  endif()
+
   list(LENGTH libs lib_count)
+  list(LENGTH crossing crossing_count)
+  list(LENGTH includes include_count)
   if(A_REPORT)
+    foreach(line IN LISTS crossing includes)
+      message(STATUS "Layer check: ${line}")
+    endforeach()
     foreach(line IN LISTS upward)
       message(STATUS "Layer check: ${line}")
     endforeach()
     foreach(line IN LISTS circles)
       message(STATUS "Layer check: circle ${line}")
     endforeach()
-    message(STATUS "Layer check: ${lib_count} libraries, ${upward_count} upward links")
+    message(STATUS "Layer check: ${lib_count} libraries, ${upward_count} upward links, "
+      "${crossing_count} links to another app's library not shared, ${include_count} includes without their link")
     return()
   endif()
   set(text "")
@@ -238,11 +253,17 @@ function(ulvo_check_layers)
   foreach(line IN LISTS circles)
     string(APPEND text "\n  circle: ${line}")
   endforeach()
+  foreach(line IN LISTS crossing includes)
+    string(APPEND text "\n  ${line}")
+  endforeach()
   if(text)
     list(JOIN ULVO_LAYERS " < " order)
-    message(FATAL_ERROR "Layer check failed (layers ${order}, roles in cmake/CheckLayers.cmake):"
-      "${text}\nA library links only its own layer and those below it: what a lower library "
-      "needs from above goes through a hook installed at start-up.")
+    message(FATAL_ERROR "Layer check failed (layers ${order}; a library's LAYER and SHARED_BY_APPS "
+      "are given in its ulvo_add_library call):${text}\nA library links only its own layer and those "
+      "below it: what a lower library needs from above goes through a hook installed at start-up. "
+      "An app links another app's library only where that one is declared shared, and a source "
+      "includes only headers of the libraries its own links reach.")
   endif()
-  message(STATUS "Layer check: ${lib_count} libraries, no upward link, no circle")
+  message(STATUS "Layer check: ${lib_count} libraries, no upward link, no circle, no link to an "
+    "app's library that is not shared, no include without its link")
 endfunction()

@@ -1,6 +1,7 @@
 # One helper per kind of target. Each takes an explicit source list: no globbing.
 #
-#   ulvo_add_library(<name> [WIDGETS] SOURCES ... [DEPS ...] [RESOURCES ...])
+#   ulvo_add_library(<name> [LAYER <layer>] [SHARED_BY_APPS] [WIDGETS] SOURCES ... [DEPS ...]
+#                    [RESOURCES ...])
 #   ulvo_add_test(<name> [WIDGETS] SOURCES ... [DEPS ...] [SERVER] [TIMEOUT s])
 #   ulvo_add_bench(<name> SOURCES ... [DEPS ...])
 #   ulvo_add_fuzz(<name> SOURCES ... [DEPS ...])     (only in a ULVO_FUZZ tree; linked when named)
@@ -161,9 +162,19 @@ function(ulvo_fuzz_coverage target)
   endif()
 endfunction()
 
+# LAYER places the library in another layer than its folder's (cmake/CheckLayers.cmake); the
+# comment above the call says why. SHARED_BY_APPS declares an app's library that other apps
+# may link; the comment above says what they share. Without it the layer check refuses a
+# link to it from another app's folder.
 function(ulvo_add_library name)
-  cmake_parse_arguments(A "WIDGETS" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(A "WIDGETS;SHARED_BY_APPS" "LAYER" "SOURCES;DEPS;RESOURCES" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
+  if(A_LAYER)
+    set_target_properties(${name} PROPERTIES ULVO_LAYER ${A_LAYER})
+  endif()
+  if(A_SHARED_BY_APPS)
+    set_target_properties(${name} PROPERTIES ULVO_SHARED_BY_APPS ON)
+  endif()
   ulvo_use_unity(${name})
   ulvo_fuzz_coverage(${name})
   foreach(qrc IN LISTS A_RESOURCES)

@@ -2,8 +2,11 @@
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "media/common_lib/src/ImgProcess/FisheyeMapping.h"
 #include "media/common_lib/src/Utilities.h"
 #include "platform/D3d9Device.h"
+#include <QRect>
+#include <QSize>
 #include <atomic>
 
 namespace {
@@ -49,4 +52,23 @@ HwLoadInfo GetHwDecodeLoad(const sMediaInfo& info)
         load.area = info.ResoW * info.ResoH;
     }
     return load;
+}
+
+QRect CalcVideoRect(const sMediaInfo& info, const QRect& area, int width, int height)
+{
+    if (info.FisheyeParam.IsValid() && info.FisheyeRegionType != -1) {
+        GetDewarpReso(info.CamMountType, info.FisheyeRegionType, width, height);
+    }
+    if (width <= 0)
+        width = 1;
+    if (height <= 0)
+        height = 1;
+    QSize size;
+    const qint64 hh = qint64(area.width()) * height / width;
+    if (hh <= area.height())
+        size = QSize(area.width(), int(hh));
+    else
+        size = QSize(int(qint64(area.height()) * width / height), area.height());
+    return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
+                 size.width(), size.height());
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "media/common_lib/src/ImgProcess/FisheyeParameter.h"
 #include "media/src/StmInfo.h"
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -102,6 +103,8 @@ struct sMediaInfo
 // decoding: the largest stream profile's frame rate and pixel area, or the media's own
 // resolution at 20 frames a second when no profile states a resolution.
 HwLoadInfo GetHwDecodeLoad(const sMediaInfo& info);
+// The video's size fitted into the area, centred; fisheye views take their dewarped size.
+QRect CalcVideoRect(const sMediaInfo& info, const QRect& area, int width, int height);
 
 // The central management's video relay switch; its owner installs it at start-up
 // (off until then).

@@ -87,6 +87,16 @@ bool IsCmsHostMode()
     return GetCmsRole()->IsHost();
 }
 
+int GetCmsRoleMode()
+{
+    return GetCmsRole()->GetCmsMode();
+}
+
+bool IsCmsPairedMode()
+{
+    return GetCmsRole()->IsPaired();
+}
+
 bool IsServerInFailover(int hbId)
 {
     int status = 0;

@@ -27,6 +27,10 @@ void HandleServiceComplete(int service);
 // The logged-in server is the CMS host, as the installed role says: a plain server until the
 // CMS module installs its role.
 bool IsCmsHostMode();
+// The other readers of the installed role: the mode (0 no central management, 1 host,
+// 2 recording server, 3 failover server) and whether the server is paired to a host.
+int GetCmsRoleMode();
+bool IsCmsPairedMode();
 // Id 0: the logged-in server's failover status; another id: that server's record;
 // true for 1 and 4.
 bool IsServerInFailover(int hbId);

@@ -1,6 +1,6 @@
 #pragma once
 #include "media/src/AccessBase.h"
-#include "media/src/UrlInfo.h"
+#include "media/common_lib/src/UrlInfo.h"
 #include <QMutex>
 #include <atomic>
 

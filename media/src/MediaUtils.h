@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Utils/LogMasking.h"
-#include "media/src/UrlInfo.h"
+#include "media/common_lib/src/UrlInfo.h"
 #include <QByteArray>
 #include <QMutex>
 #include <QString>

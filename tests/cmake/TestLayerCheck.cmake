@@ -1,7 +1,8 @@
 # cmake -DULVO_SOURCE_DIR=<tree> -DWORK_DIR=<dir> -P TestLayerCheck.cmake
 # Configures the fixture tree (tests/cmake/layers) once per planted fault and checks that the
-# layer check passes a clean tree, fails on an upward link and on a circle naming the
-# links, and lets a link through when a role places its target.
+# layer check passes a clean tree, fails on an upward link, on a circle, on an include without
+# its link and on a link to another app's library, naming each, and lets a link through when
+# the layer given to its target places it, or when that app's library is declared shared.
 set(fixture ${ULVO_SOURCE_DIR}/tests/cmake/layers)
 set(failures "")
 # plant, expected result (0 passes, 1 fails), text the output must hold
@@ -9,7 +10,10 @@ set(cases
   "none|0|no upward link, no circle"
   "upward|1|fixture_base \\(layer lib\\) links fixture_top \\(layer app\\)"
   "circle|1|circle: fixture_[a-z]+ -> fixture_[a-z]+ -> fixture_[a-z]+"
-  "role|0|no upward link, no circle")
+  "role|0|no upward link, no circle"
+  "include|1|lib/Base/base_include.c:1 \\(fixture_base\\) includes \"../../main/app/Top/top.h\" of fixture_top, a library of a higher layer"
+  "app|1|fixture_second of the Second app links fixture_top of the Top app, which is not SHARED_BY_APPS"
+  "shared|0|no upward link, no circle")
 foreach(entry IN LISTS cases)
   string(REPLACE "|" ";" fields "${entry}")
   list(GET fields 0 plant)

@@ -16,8 +16,8 @@
 #include "main/app/AddOns/AddOnsReplies.h"
 #include "main/app/AddOns/AddOnsServiceInfo.h"
 #include "main/app/AddOns/ManualInstWizard.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "lib/Tools/UlvoServerState.h"
 
 #include <QLayout>
 #include <QTimer>
@@ -95,7 +95,7 @@ void AddOnsWidget::InitTabs()
     m_pTabs = new UlvoLeftTabWidget(GetContentWidget());
     m_pTabs->HideBottomBar();
     m_pTabs->setStyleSheet(AddOnsStyleSheet());
-    const QList<AddOnsServiceInfo> shown = GetShownAddOnsServices(GetCmsMode(), GetRecServerModelName(GetHbId()));
+    const QList<AddOnsServiceInfo> shown = GetShownAddOnsServices(GetCmsRoleMode(), GetRecServerModelName(GetHbId()));
     for (const AddOnsServiceInfo& info : shown) {
         auto* page = new AddOnsContentWidget(this, info);
         m_pages.insert(info.serviceId, page);

@@ -6,7 +6,6 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/app/IOModule/IOModuleAddWizardPages.h"
 #include "main/app/IOModule/IOModuleAdvSetting.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
@@ -14,6 +13,7 @@
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
+#include "lib/Tools/UlvoServerState.h"
 
 IOModuleAddWizard::IOModuleAddWizard(IOModuleGlobalInfo* capSource) : m_capSource(capSource)
 {
@@ -24,7 +24,7 @@ IOModuleAddWizard::IOModuleAddWizard(IOModuleGlobalInfo* capSource) : m_capSourc
     SetPage(2, m_pPortPage = new IOModulePortSettingPage(capSource));
     SetPage(3, m_pPairPage = new IOModulePairSettingPage);
     SetPage(4, m_pAdvPage = new IOModuleAdvSettingPage(capSource));
-    const bool cmsHost = IsCmsHost();
+    const bool cmsHost = IsCmsHostMode();
     if (cmsHost) {
         SetPage(0, m_pServerPage = new IOModuleServerSelectPage);
         // The new module's name must be free on the server chosen for it.
@@ -71,10 +71,10 @@ Json::Value IOModuleAddWizard::BuildSaveParams() const
 {
     Json::Value params(Json::objectValue);
     params["id"] = 0;
-    params["ownerHbId"] = IsCmsHost() ? Field(QStringLiteral("ServerId")).toInt() : 0;
+    params["ownerHbId"] = IsCmsHostMode() ? Field(QStringLiteral("ServerId")).toInt() : 0;
     params["enabled"] = true;
     params["status"] = 0;
-    params["actFromHost"] = CMSInfo::Instance()->IsPaired();
+    params["actFromHost"] = IsCmsPairedMode();
     const Json::Value ports = FromQVariant(Field(QStringLiteral("IOPort")));
     params["DIOdata"] = ports.isArray() ? ports : Json::Value(Json::arrayValue);
     const Json::Value pairing = FromQVariant(Field(QStringLiteral("CamPair")));

@@ -18,6 +18,7 @@
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "platform/D3d9Device.h"
+#include "lib/MediaInfo/MediaInfo.h"
 
 #include <QApplication>
 #include <QHash>

@@ -13,6 +13,7 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoView.h"
+#include "lib/MediaInfo/MediaInfo.h"
 #include <QLabel>
 #include <QPainter>
 #include <QStyleOption>

@@ -14,6 +14,7 @@
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/src/MediaAgent.h"
+#include "lib/MediaInfo/MediaInfo.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

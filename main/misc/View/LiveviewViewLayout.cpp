@@ -33,6 +33,7 @@
 #include "media/common_lib/src/Utilities.h"
 #include "media/common_lib/src/VideoView.h"
 #include "platform/D3d9Device.h"
+#include "lib/MediaInfo/MediaInfo.h"
 #include <QLabel>
 
 // Layout -----------------------------------------------------------------------------------

@@ -1,13 +1,10 @@
 // The media and network value helpers of Utilities.h.
-#include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/ImgProcess/FisheyeMapping.h"
 #include "media/common_lib/src/Utilities.h"
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QRect>
 #include <QRegularExpression>
 #include <QSize>
 
@@ -129,25 +126,6 @@ QSize GetResolutionSize(const QString& resolution, int rotation)
     if (rotation == 1 || rotation == 3)
         std::swap(w, h);
     return QSize(w, h);
-}
-
-QRect CalcVideoRect(const sMediaInfo& info, const QRect& area, int width, int height)
-{
-    if (info.FisheyeParam.IsValid() && info.FisheyeRegionType != -1) {
-        GetDewarpReso(info.CamMountType, info.FisheyeRegionType, width, height);
-    }
-    if (width <= 0)
-        width = 1;
-    if (height <= 0)
-        height = 1;
-    QSize size;
-    const qint64 hh = qint64(area.width()) * height / width;
-    if (hh <= area.height())
-        size = QSize(area.width(), int(hh));
-    else
-        size = QSize(int(qint64(area.height()) * width / height), area.height());
-    return QRect(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2,
-                 size.width(), size.height());
 }
 
 bool IsInLocalSubnet(const QString& host)

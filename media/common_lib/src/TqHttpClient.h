@@ -1,5 +1,5 @@
 #pragma once
-#include "media/src/UrlInfo.h"
+#include "media/common_lib/src/UrlInfo.h"
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QMap>

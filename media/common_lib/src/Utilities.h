@@ -21,9 +21,7 @@ QWidget* GetDebugWidget();
 void SetDebugFpsInterval(int seconds);
 int GetDebugFpsInterval();
 
-class QRect;
 class QSize;
-struct sMediaInfo;
 
 // Video type numbers: 0 unknown, 1 MJPEG, 2 MPEG4, 3 H.264, 5 MXPEG, 6 H.265, 7 H.264+,
 // 8 H.265+; 4 has no name.
@@ -39,8 +37,6 @@ bool IsUnknownVideoType(int videoType);
 
 // A resolution name or "WxH" text as a size; rotation codes 1 and 3 swap the sides.
 QSize GetResolutionSize(const QString& resolution, int rotation);
-// The video's size fitted into the area, centred; fisheye views take their dewarped size.
-QRect CalcVideoRect(const sMediaInfo& info, const QRect& area, int width, int height);
 // Whether the host's IPv4 address lies in a subnet of one of this machine's interfaces.
 bool IsInLocalSubnet(const QString& host);
 // A dotted IPv4 address as twelve digits that sort like the address; other texts lose

@@ -9,7 +9,7 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/MediaUtils.h"
 #include "media/src/Stream.h"
-#include "media/src/UrlInfo.h"
+#include "media/common_lib/src/UrlInfo.h"
 #include <QJsonArray>
 #include <QElapsedTimer>
 #include <QJsonObject>

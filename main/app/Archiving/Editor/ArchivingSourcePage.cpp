@@ -18,9 +18,9 @@
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
 #include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "main/app/Archiving/Editor/ArchivingSearchWin.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
+#include "lib/Tools/UlvoServerState.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -66,7 +66,7 @@ ArchivingSourcePage::ArchivingSourcePage(QWidget* parent, ArchivingPageMgr* mgr)
     m_pSource = new UlvoWidgetCombo(this, 0);
     m_pSource->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, TranslateTextKey("tq_common_remote_server"), -1, true);
     m_pSource->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, TranslateTextKey("tq_common_local_host"), 0, true);
-    if (IsCmsHost()) {
+    if (IsCmsHostMode()) {
         if (const UlvoServerList* servers = GlobalStore::GetServerList()) {
             bool first = true;
             for (const RecServerInfo& server : servers->GetServerList(0)) {

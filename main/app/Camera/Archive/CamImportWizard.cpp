@@ -9,7 +9,6 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/app/Camera/Archive/ArchivePageFields.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -287,7 +286,7 @@ void CamImportWizard::DoFinish()
     m_saveParams["camServerId"] = Field(QStringLiteral("camServerId")).toInt();
     m_saveParams["shareName"] = Field(QStringLiteral("shareName")).toString().toStdString();
     m_saveParams["archiveName"] = Field(QStringLiteral("archiveName")).toString().toStdString();
-    m_saveParams["actFromHost"] = CMSInfo::Instance()->IsPaired();
+    m_saveParams["actFromHost"] = IsCmsPairedMode();
     if (m_nSaveReqId > 0)
         AbortReq(m_nSaveReqId);
     m_nSaveReqId = SendWebApi(kImportApi, QStringLiteral("Save"), 1, 0, m_saveParams,

@@ -10,7 +10,6 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Utils/LogMasking.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
@@ -20,6 +19,7 @@
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/WindowUtilities.h"
+#include "lib/Tools/UlvoServerState.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -132,7 +132,7 @@ bool CameraAddWizard::AddCameraFull()
     if (!fullEdit)
         return false;
     Json::Value params(Json::objectValue);
-    params["actFromHost"] = GetCmsMode() == kCmsModeActingHost;
+    params["actFromHost"] = GetCmsRoleMode() == kCmsModeActingHost;
     Json::Value& data = params["data"];
     data = Json::Value(Json::objectValue);
     data["camServerId"] = Field(QStringLiteral("camServerId")).toInt();
@@ -149,7 +149,7 @@ bool CameraAddWizard::AddCameraFull()
 bool CameraAddWizard::AddCameraQuick()
 {
     Json::Value params(Json::objectValue);
-    params["actFromHost"] = GetCmsMode() == kCmsModeActingHost;
+    params["actFromHost"] = GetCmsRoleMode() == kCmsModeActingHost;
     params["hbId"] = Field(QStringLiteral("camServerId")).toInt();
     params["newName"] = FieldText(this, "camName").toStdString();
     params["ip"] = FieldText(this, "camIP").toStdString();
@@ -277,7 +277,7 @@ SetupModePage::SetupModePage()
 
 int SetupModePage::NextId()
 {
-    if (IsCmsHost())
+    if (IsCmsHostMode())
         return CameraAddWizard::PAGE_SERVER;
     return quickButton->isChecked() ? CameraAddWizard::PAGE_CAMERA_INFO : CameraAddWizard::PAGE_DEVICE;
 }
@@ -297,7 +297,7 @@ void SetupModePage::ValidatePage(int* result)
     }
     emit SigFieldChanged(QStringLiteral("setup_mode"),
                          quickButton->isChecked() ? CameraAddWizard::MODE_QUICK : CameraAddWizard::MODE_COMPLETE);
-    if (!IsCmsHost())
+    if (!IsCmsHostMode())
         emit SigFieldChanged(QStringLiteral("camServerId"), 0);
     emit SigModeSelected(Field(QStringLiteral("setup_mode")).toInt());
     *result = VALID;

@@ -5,13 +5,13 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSInfo.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "main/app/Transaction/Wizard/TransAddWizardPages.h"
 #include "main/app/Transaction/Wizard/TransInputStreamClient.h"
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
+#include "lib/Tools/UlvoServerState.h"
 
 #include <QPointer>
 
@@ -36,7 +36,7 @@ TransAddWizard::TransAddWizard(QWidget* creator) : m_pCreator(creator)
     SetPage(TRANS_PAGE_INFO, m_pInfoPage);
     SetPage(TRANS_PAGE_DEFINE, m_pDefinePage);
     SetPage(TRANS_PAGE_GENERAL, m_pGeneralPage);
-    SetStartId(CMSInfo::Instance()->IsHost() ? TRANS_PAGE_SERVER : TRANS_PAGE_INFO);
+    SetStartId(IsCmsHostMode() ? TRANS_PAGE_SERVER : TRANS_PAGE_INFO);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -65,7 +65,7 @@ void TransAddWizard::DoFinish()
     ShowStatusByCode(kSavingStatus);
     Json::Value params(Json::objectValue);
     params["objectJson"] = JsonToString(CollectDevice(), true);
-    params["actFromHost"] = CMSInfo::Instance()->IsPaired();
+    params["actFromHost"] = IsCmsPairedMode();
     SendWebApi(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Save"), 1, 0, params,
                MakeCustomCallback(this, &TransAddWizard::SaveBack));
 }
