@@ -3,8 +3,6 @@
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -87,11 +85,11 @@ QString Join(std::initializer_list<QString> faults)
     return found.join(QStringLiteral("; "));
 }
 
-int DemoCameraId(const PageRun& run, const QJsonObject& like)
+QJsonObject DemoCamera(const PageRun& run, const QJsonObject& like)
 {
     if (!run.server)
-        return -1;
-    const QJsonObject state = run.server->Control(QStringLiteral("global-stores-state")).toObject();
+        return QJsonObject();
+    const QJsonObject state = run.server->Control(QStringLiteral("global-stores-state"), QJsonObject()).toObject();
     for (const QJsonValue& value : state["cameras"].toObject()["cameras"].toArray()) {
         const QJsonObject camera = value.toObject();
         if (camera["deleted"].toBool())
@@ -100,14 +98,8 @@ int DemoCameraId(const PageRun& run, const QJsonObject& like)
         for (auto it = like.begin(); it != like.end() && same; ++it)
             same = camera.value(it.key()) == it.value();
         if (same)
-            return camera["id"].toInt();
+            return camera;
     }
-    return -1;
-}
-
-QString DemoCameraName(int camId)
-{
-    UlvoSrcList* sources = GlobalStore::GetSrcList();
-    return sources ? sources->GetCamName(camId) : QString();
+    return QJsonObject();
 }
 } // namespace SettingsPagesTest

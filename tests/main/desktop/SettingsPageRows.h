@@ -61,6 +61,9 @@ struct PageRow
     QList<std::array<const char*, 3>> extra = {};
     // What the page says when its settings cannot be read, when it is not the common failure.
     std::function<QString()> failure = {};
+    // The parameters that single out the load among the calls of its method, when others
+    // (the desktop's own) call it too.
+    QJsonObject loadWhere = {};
 };
 
 // The rows, by area.
@@ -82,11 +85,9 @@ void Click(QAbstractButton* button);
 // Empty when ok, else what the save lacks.
 QString Expect(bool ok, const QString& what);
 QString Join(std::initializer_list<QString> faults);
-// The id of the first camera of the demo site whose record holds every member of `like`
-// with its value (the site's stores as the test server keeps them), or -1.
-int DemoCameraId(const PageRun& run, const QJsonObject& like);
-// The name of that camera in the client's source list.
-QString DemoCameraName(int camId);
+// The record of the first camera of the demo site that holds every member of `like` with
+// its value (the site's stores as the test server keeps them), or an empty object.
+QJsonObject DemoCamera(const PageRun& run, const QJsonObject& like);
 
 // A window shown on the desktop or of its own.
 template <typename T>

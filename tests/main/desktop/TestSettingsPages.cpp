@@ -57,10 +57,12 @@ class TestSettingsPages : public QObject
     bool Answer(const SettingsPagesTest::PageRow& row, const char* loadData)
     {
         const QByteArray data = QByteArray(loadData).replace("%SCHEDULE%", QByteArray(336, '4'));
-        bool ok = m_server.Script(QJsonObject{
-                      {"api", row.loadApi},
-                      {"method", row.loadMethod},
-                      {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(data)}}}}) &&
+        QJsonObject load{{"api", row.loadApi},
+                         {"method", row.loadMethod},
+                         {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(data)}}}};
+        if (!row.loadWhere.isEmpty())
+            load["where"] = row.loadWhere;
+        bool ok = m_server.Script(load) &&
                   m_server.Script(QJsonObject{
                       {"api", row.saveApi},
                       {"method", row.saveMethod},
@@ -177,7 +179,11 @@ private slots:
         row->edit(run);
         row->save(run);
         QVERIFY2(QTest::qWaitFor([&] { return !Saves(*row).isEmpty(); }, 10000), "nothing was saved");
-        const QString fault = row->check(Saves(*row).last().toObject()["params"].toObject());
+        // A call to a recording server goes through the central one: its own parameters are inside.
+        const QJsonObject request = Saves(*row).last().toObject();
+        const QJsonObject params = request["inner"].isObject() ? request["inner"].toObject()["params"].toObject()
+                                                               : request["params"].toObject();
+        const QString fault = row->check(params);
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("the save lacks ") + fault));
     }
 };
