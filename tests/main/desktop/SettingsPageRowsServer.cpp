@@ -29,6 +29,7 @@
 #include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
@@ -95,7 +96,9 @@ bool OpenServiceOrder(PageRun& run)
     return true;
 }
 
-bool OpenAlertAdvanced(PageRun& run)
+// Opens the live view's alert window and shows its page of the given kind.
+template <typename T>
+bool OpenAlertPage(PageRun& run)
 {
     run.app = run.dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value());
     if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, 10000))
@@ -106,7 +109,7 @@ bool OpenAlertAdvanced(PageRun& run)
     liveview->SlotOpenAlertManagement();
     if (!QTest::qWaitFor([] { return TopLevel<LiveviewAlertWidget>(); }, 5000))
         return false;
-    auto* page = TopLevel<LiveviewAlertWidget>()->findChild<LiveviewAlertAdvancedWidget*>();
+    auto* page = TopLevel<LiveviewAlertWidget>()->findChild<T*>();
     if (!page)
         return false;
     ShowPage(page);
@@ -214,7 +217,7 @@ QList<PageRow> ServerSettingRows()
              "recRotSize":3000000000,"maxPopout":2})",
          R"({"enableBeep":true,"enableIconFlash":true,"blRecRotBySize":true,"frameType":1,"logRotDay":30,
              "recRotDay":7,"recRotSize":100,"maxPopout":2})",
-         "{}", OpenAlertAdvanced,
+         "{}", OpenAlertPage<LiveviewAlertAdvancedWidget>,
          [](PageRun& run) {
              auto* page = PageOf<LiveviewAlertAdvancedWidget>(run);
              return page && page->GetLogDaysEdit()->text() == QLatin1String("30");
@@ -230,6 +233,40 @@ QList<PageRow> ServerSettingRows()
                           Expect(params["logRotDay"].toInt() == 30, "the log days read"),
                           Expect(params["recRotSize"].toInt() == 100, "the size read"),
                           Expect(params["maxPopout"].toInt() == 2, "the pop-up limit read")});
+         }},
+        {"live view alert settings list", PW_LIVEVIEW, "ULVO.Tarnwatch.Alert.Setting", "GetCamSetting",
+         "ULVO.Tarnwatch.Alert.Setting", "SaveCamSetting",
+         R"([{"camIdOnHost":5,"eventId":1,"checked":"true","camName":"Gate","camStatus":1,"hbId":0,"deleted":false,
+              "enabled":true,"detType":0,"devType":1},
+             {"camIdOnHost":9,"eventId":8,"checked":true,"camName":"Panel","camStatus":1,"hbId":0,"deleted":false,
+              "enabled":true,"detType":0,"devType":16,"index":"2"}])",
+         R"([{"camIdOnHost":9,"eventId":1,"checked":true,"camName":"Panel","camStatus":1,"hbId":0,"deleted":false,
+              "enabled":true,"detType":0,"devType":16},
+             {"camIdOnHost":9,"eventId":8,"checked":true,"camName":"Panel","camStatus":1,"hbId":0,"deleted":false,
+              "enabled":true,"detType":0,"devType":16,"index":2}])",
+         "{}", OpenAlertPage<LiveviewAlertSettingsWidget>,
+         [](PageRun& run) {
+             auto* page = PageOf<LiveviewAlertSettingsWidget>(run);
+             return page && page->GetEntries().size() == 2;
+         },
+         [](PageRun& run) {
+             // The device's row, then its two events: the first ticked off.
+             QStandardItemModel* model = PageOf<LiveviewAlertSettingsWidget>(run)->GetModel();
+             if (model->rowCount() == 3)
+                 model->setData(model->index(1, 1), false, Qt::DisplayRole);
+         },
+         [](PageRun& run) {
+             auto* page = PageOf<LiveviewAlertSettingsWidget>(run);
+             Click(page->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
+             page->SlotSave();
+         },
+         [](const QJsonObject& params) {
+             const QJsonObject device = params["camList"].toArray().at(0).toObject();
+             return Join({Expect(device["id"].toInt() == 9, "the device read"),
+                          Expect(device["devType"].toInt() == 16, "the device kind read"),
+                          Expect(device["uncheckEvents"].toInt() == 1, "the event ticked off"),
+                          Expect(device["checkEvents"].toInt() == 8, "the input event read"),
+                          Expect(device["diIdxAryChecked"].toArray() == QJsonArray({2}), "the input read")});
          }},
         {"log type settings", PW_LOG, "ULVO.Tarnwatch.Log", "GetSetting", "ULVO.Tarnwatch.Log", "SetSetting",
          R"([{"logGrp":"2","TQLogType":"7","enable":"true","logTypeKey":5},

@@ -56,7 +56,9 @@ class TestSettingsPages : public QObject
     // The load answered with the data, the save and the row's further calls answered too.
     bool Answer(const SettingsPagesTest::PageRow& row, const char* loadData)
     {
-        const QByteArray data = QByteArray(loadData).replace("%SCHEDULE%", QByteArray(336, '4'));
+        const QByteArray data = QByteArray(loadData)
+                                    .replace("%SCHEDULE%", QByteArray(336, '4'))
+                                    .replace("%SCHEDULE1%", QByteArray(336, '1'));
         QJsonObject load{{"api", row.loadApi},
                          {"method", row.loadMethod},
                          {"reply", QJsonObject{{"success", true}, {"data", SettingsPagesTest::JsonOf(data)}}}};
