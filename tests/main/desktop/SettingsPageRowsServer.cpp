@@ -63,6 +63,30 @@
 #include <QTabWidget>
 
 namespace SettingsPagesTest {
+namespace {
+// The archive settings tab is one page in the log and I/O module apps: read when the days
+// the good load holds show, edited by typing other days, saved from its bar.
+bool ArchivePageShowsDays(PageRun& run)
+{
+    return PageOf<ArchiveSettingPage>(run) &&
+           PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30");
+}
+
+std::function<void(PageRun&)> TypeArchiveDays(const char* days)
+{
+    return [days](PageRun& run) {
+        PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QLatin1String(days));
+    };
+}
+
+void SaveArchivePage(PageRun& run)
+{
+    auto* page = PageOf<ArchiveSettingPage>(run);
+    Click(page->GetPanel()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
+    page->SlotSave();
+}
+} // namespace
+
 bool OpenNetworkTab(PageRun& run)
 {
     if (!OpenAppPage<SysNetworkWidget>(run, PW_SYSTEM))
@@ -301,19 +325,8 @@ QList<PageRow> ServerSettingRows()
          R"({"log_archive_cfg":{"kept_days":30,"limit_by_size":true,"size_limit_mb":512,"limit_by_num":true,
              "num_limit":10000,"archive":false,"archive_path":"","archive_in_text":true,"compress_archive":false,
              "archive_path_valid":true}})",
-         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_LOG); },
-         [](PageRun& run) {
-             return PageOf<ArchiveSettingPage>(run) &&
-                    PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30");
-         },
-         [](PageRun& run) {
-             PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("31"));
-         },
-         [](PageRun& run) {
-             auto* page = PageOf<ArchiveSettingPage>(run);
-             Click(page->GetPanel()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
-             page->SlotSave();
-         },
+         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_LOG); }, ArchivePageShowsDays,
+         TypeArchiveDays("31"), SaveArchivePage,
          [](const QJsonObject& params) {
              const QJsonObject cfg = params["log_archive_cfg"].toObject();
              return Join({Expect(cfg["kept_days"].toInt() == 31, "the days typed"),
@@ -349,19 +362,8 @@ QList<PageRow> ServerSettingRows()
          R"({"log_archive_cfg":{"kept_days":30,"limit_by_size":false,"size_limit_mb":512,"limit_by_num":true,
              "num_limit":10000,"archive":false,"archive_path":"","archive_in_text":false,"compress_archive":false,
              "archive_path_valid":true}})",
-         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_IOMODULE); },
-         [](PageRun& run) {
-             return PageOf<ArchiveSettingPage>(run) &&
-                    PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->text() == QLatin1String("30");
-         },
-         [](PageRun& run) {
-             PageOf<ArchiveSettingPage>(run)->GetFieldSet()->GetKeptDaysEdit()->setText(QStringLiteral("45"));
-         },
-         [](PageRun& run) {
-             auto* page = PageOf<ArchiveSettingPage>(run);
-             Click(page->GetPanel()->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE));
-             page->SlotSave();
-         },
+         "{}", [](PageRun& run) { return OpenAppPage<ArchiveSettingPage>(run, PW_IOMODULE); }, ArchivePageShowsDays,
+         TypeArchiveDays("45"), SaveArchivePage,
          [](const QJsonObject& params) {
              const QJsonObject cfg = params["log_archive_cfg"].toObject();
              return Join({Expect(cfg["kept_days"].toInt() == 45, "the days typed"),

@@ -72,6 +72,15 @@ UlvoMsgWidget* OpenBox()
     return nullptr;
 }
 
+// Adds the row of the profile list that shows the name to the selection.
+void SelectProfile(ProfileListWidget* list, const QString& name)
+{
+    for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
+        if (list->GetProxyModel()->index(row, 0).data().toString() == name)
+            list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 UserDeletePromptWidget* OpenPrompt()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -454,10 +463,7 @@ void TestUserList::ChangeOutlivedByItsWindow()
     QPointer<UserAppWidget> app(owned.release());
     if (method == "DeleteProfile") {
         ProfileListWidget* list = app->GetProfileList();
-        for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
-            if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
-                list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
-                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        SelectProfile(list, QStringLiteral("Unused"));
         list->SlotDeletePrompt();
         QTRY_VERIFY(OpenBox());
         CloseBoxes();
@@ -810,10 +816,7 @@ void TestUserList::UnreadableRecordOpensNoEditor()
     QVERIFY(done.wait(10000));
     if (profile) {
         ProfileListWidget* profiles = app->GetProfileList();
-        for (int row = 0; row < profiles->GetProxyModel()->rowCount(); ++row)
-            if (profiles->GetProxyModel()->index(row, 0).data().toString() == "Night shift")
-                profiles->GetTable()->selectionModel()->select(profiles->GetProxyModel()->index(row, 0),
-                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        SelectProfile(profiles, QStringLiteral("Night shift"));
         profiles->SlotEditSelected();
     } else {
         UserTest::SelectUsers(app->GetUserList(), {QStringLiteral("ben")});
