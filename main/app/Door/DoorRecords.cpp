@@ -3,11 +3,13 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorTexts.h"
 #include "main/app/Door/DoorAccessTables.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItem>
 
@@ -112,6 +114,58 @@ QVariantList GetIdPoints(const QModelIndex& index)
 int GetDoorCount(const QModelIndex& index)
 {
     return GetDoors(index).size();
+}
+
+bool IsEditable(const QModelIndex& index)
+{
+    // The roles keep the kinds of the server's members: read back as the record, they are
+    // checked by the same rule as any reply.
+    Json::Value record(Json::objectValue);
+    for (const auto& entry : DoorControllerRoleKeys()) {
+        const QVariant value = index.data(entry.first);
+        if (value.isValid())
+            record[entry.second] = FromQVariant(value);
+    }
+    UlvoMemberReader read(record);
+    read.Require({"id"});
+    read.Int("id", 0);
+    read.Int("port", 0);
+    for (const char* text : {"name", "host", "username"})
+        read.Text(text, false);
+    bool readable = read.IsReadable();
+    const auto each = [&readable](const Json::Value& list, const char* what,
+                                  const std::function<void(UlvoMemberReader&)>& members) {
+        for (const Json::Value& element : list) {
+            UlvoMemberReader member(element);
+            members(member);
+            if (!member.IsReadable()) {
+                LogUnreadableReply(DebugLogger::DOOR, what, member);
+                readable = false;
+            }
+        }
+    };
+    each(read.Array("door"), "door of a controller", [&each](UlvoMemberReader& door) {
+        for (const char* number : {"id", "cam_id", "cam_hb_id", "access_time", "long_access_time"})
+            door.Int(number, 0);
+        door.Bool("enable_cam", false);
+        door.Text("name", false);
+        door.Text("token", false);
+        each(door.Array("auth_profile_schedule"), "door authentication schedule", [](UlvoMemberReader& entry) {
+            entry.Int("direction", -1);
+            entry.Text("schedule", false);
+            entry.Text("custom_auth", false);
+        });
+    });
+    each(read.Array("idpoint"), "identification point", [](UlvoMemberReader& point) {
+        for (const char* number :
+             {"id", "ctrler_id", "door_id", "direction", "type", "min_pin_length", "max_pin_length"})
+            point.Int(number, 0);
+        point.Bool("enable_pin_range", false);
+        point.Text("door_token", false);
+    });
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::DOOR, "door controller", read);
+    return readable && read.IsReadable();
 }
 
 namespace Door {

@@ -67,6 +67,11 @@ QString GetUsername(const QModelIndex& index);
 QVariantList GetDoors(const QModelIndex& index);
 QVariantList GetIdPoints(const QModelIndex& index);
 int GetDoorCount(const QModelIndex& index);
+// The editor sends every member it shows back with a save (the doors' names, cameras,
+// access times and schedules, the identification points' PIN lengths): a controller whose
+// members are of another kind, wider than an int, or without its id, would go back with
+// defaults in their place. Logs such a controller.
+bool IsEditable(const QModelIndex& index);
 
 namespace Door {
 enum ITEM_ROLES { ROLE_ID = 257, ROLE_NAME };

@@ -14,6 +14,9 @@ enum EmapListRole {
     EMAP_ROLE_PRIVILEGE = 265,
     EMAP_ROLE_HIDE_NAMES = 266,
     EMAP_ROLE_SMALL_ICONS = 267,
+    // True when a member the editor sends back (the id, the name, the two display flags) is
+    // of another kind or past the int range.
+    EMAP_ROLE_UNREADABLE = 268,
 };
 
 // A row of the e-map list: the map's thumbnail with a play button (the preview), its name,

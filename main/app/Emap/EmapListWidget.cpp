@@ -10,6 +10,7 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -65,7 +66,36 @@ QStandardItem* RowOf(const Json::Value& emap)
     item->setData(GetJsonIntInRange(emap, "privilege", 0), EMAP_ROLE_PRIVILEGE);
     item->setData(GetJsonBool(emap, "hideItemName", false), EMAP_ROLE_HIDE_NAMES);
     item->setData(GetJsonBool(emap, "smallItemSize", false), EMAP_ROLE_SMALL_ICONS);
+    UlvoMemberReader read(emap);
+    read.Require({"id"});
+    read.Int("id", 0);
+    read.Text("name", false);
+    read.Bool("hideItemName", false);
+    read.Bool("smallItemSize", false);
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::EMAP, "e-map record", read);
+    item->setData(!read.IsReadable(), EMAP_ROLE_UNREADABLE);
     return item;
+}
+
+// The editor sends every item back as it came, with the members it works out from the item's
+// own kind, ids and port: one of those that cannot be read would make them go back wrong.
+bool ItemsReadable(const Json::Value& emap)
+{
+    bool readable = true;
+    const Json::Value& items = emap["item"];
+    if (!items.isArray())
+        return true;
+    for (const Json::Value& record : items) {
+        UlvoMemberReader read(record);
+        for (const char* number : {"id", "type", "portIdx", "hbId", "camId", "camIdOnRec", "idOnRec"})
+            read.Int(number, 0);
+        if (!read.IsReadable()) {
+            LogUnreadableReply(DebugLogger::EMAP, "e-map item", read);
+            readable = false;
+        }
+    }
+    return readable;
 }
 } // namespace
 
@@ -331,6 +361,10 @@ void EmapListWidget::SlotEdit()
         RaiseHostDesktopWin(open);
         return;
     }
+    if (index.data(EMAP_ROLE_UNREADABLE).toBool()) {
+        UlvoMsgWidget::ShowMsgBox(this, Text("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     auto* editor = new EmapEditorWidget(WindowParams(), true);
     connect(editor, &EmapEditorWidget::SigRefresh, this, &EmapListWidget::SlotRefresh);
     connect(editor, &UlvoBaseWindow::SigClose, this, &EmapListWidget::SlotRemoveFromMap);
@@ -397,6 +431,17 @@ void EmapListWidget::LoadDataCallback(bool ok, const Json::Value& data, Destruct
         return;
     }
     const Json::Value& emap = maps[0u];
+    if (!ItemsReadable(emap)) {
+        if (editor) {
+            UlvoMsgWidget* box =
+                UlvoMsgWidget::ShowMsgBox(editor, Text("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+            if (box)
+                connect(box, &UlvoMsgWidget::SigOkClicked, editor, &QWidget::close);
+            else
+                editor->close();
+        }
+        return;
+    }
     const int fileSize = GetJsonIntInRange(emap, "filesize", 0);
     if (!holder || fileSize <= 0) {
         ULVO_LOG(DebugLogger::EMAP, DebugLogger::LOG_ERROR, "pEmapIdHolder = %p, FileSize = %d",

@@ -1,5 +1,7 @@
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Json/UlvoMemberReader.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItem>
 
@@ -51,6 +53,43 @@ void FillPosDeviceItem(QStandardItem* item, const Json::Value& record)
     item->setData(GetJsonIntInRange(record, "osd_keep_seconds", 10), POS_ROLE_OSD_KEEP_SECONDS);
     item->setData(GetJsonIntInRange(record, "osd_clear_trigger", 0), POS_ROLE_OSD_CLEAR_TRIGGER);
     item->setData(PosRecordText(record, "osd_clear_trigger_text", ""), POS_ROLE_OSD_CLEAR_TRIGGER_TEXT);
+    item->setData(!IsReadablePosDevice(record), POS_ROLE_UNREADABLE);
+}
+
+bool IsReadablePosDevice(const Json::Value& record)
+{
+    UlvoMemberReader read(record);
+    for (const char* number : {"hb_id",
+                               "id",
+                               "id_on_rec_server",
+                               "status",
+                               "trans_source",
+                               "connector",
+                               "port",
+                               "baudrate",
+                               "databits",
+                               "stopbits",
+                               "paritycheck",
+                               "flowcontrol",
+                               "pairedcam_id",
+                               "pairedcam_stream",
+                               "osd_position",
+                               "osd_textalign",
+                               "osd_fontsize",
+                               "osd_fontstyle",
+                               "osd_bg_trans",
+                               "osd_keep_seconds",
+                               "osd_clear_trigger"})
+        read.Int(number, 0);
+    for (const char* flag : {"enable", "pairedcam_enable", "osd_enable"})
+        read.BoolOrNumber(flag, false);
+    for (const char* text :
+         {"name", "host", "encoding", "osd_fontcolor", "osd_bg_color", "omit_segments", "osd_clear_trigger_text"})
+        read.Text(text, false);
+    read.Object("pos_parsing_rule");
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::TRANSACTION, "POS device", read);
+    return read.IsReadable();
 }
 
 Json::Value NewPosDeviceRecord(int hbId)

@@ -46,13 +46,18 @@ enum POS_DEVICE_ROLE {
     POS_ROLE_OSD_KEEP_SECONDS = 286,
     POS_ROLE_OSD_CLEAR_TRIGGER = 287,
     POS_ROLE_OSD_CLEAR_TRIGGER_TEXT = 288,
+    // True when a member the editor sends back is of another kind (or wider than an int).
+    POS_ROLE_UNREADABLE = 289,
 };
 
 // The status a saved device is always sent with: the server configures it anew.
 constexpr int kPosSaveStatus = 5;
 
-// A device list item filled from one record; a member of another type counts as absent.
+// A device list item filled from one record; a member of another type counts as absent in
+// its role, and marks the item unreadable (the editor would send the role's default back).
 void FillPosDeviceItem(QStandardItem* item, const Json::Value& record);
+// Whether every member the editor sends back is of its kind; logs a record that is not.
+bool IsReadablePosDevice(const Json::Value& record);
 
 // The record of a device not saved yet on the given server: what the add wizard sends for
 // every field the operator leaves alone.

@@ -414,6 +414,10 @@ void TransListPage::SlotEdit()
     const QModelIndexList rows = SelectedRows();
     if (rows.isEmpty() || !HasAdvancedPriv(kEditPriv))
         return;
+    if (rows.first().data(POS_ROLE_UNREADABLE).toBool()) {
+        ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
+        return;
+    }
     OpenTransEditWindow(this, rows.first());
 }
 

@@ -1,12 +1,43 @@
 #include "main/app/User/UserRecords.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
+#include "lib/Json/JsonQtModel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/misc/Debug/DebugLogger.h"
 
 #include <QModelIndex>
+
+bool UserData::IsEditable() const
+{
+    const Json::Value record = FromQVariant(QVariant(static_cast<const QVariantMap&>(*this)));
+    UlvoMemberReader read(record);
+    for (const char* number : {"id", "status", "authType"})
+        read.Int(number, 0);
+    for (const char* text : {"user", "fullname", "expiredDate", "lang"})
+        read.Text(text, false);
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::USER, "user account", read);
+    return read.IsReadable();
+}
+
+bool ProfileData::IsEditable() const
+{
+    const Json::Value record = FromQVariant(QVariant(static_cast<const QVariantMap&>(*this)));
+    UlvoMemberReader read(record);
+    read.Int("id", -1);
+    read.Int("privilege", 0);
+    read.Text("name", false);
+    read.Text("desc", false);
+    for (int section : GetPrivilegeSections())
+        read.Array(GetSectionListKey(section).toUtf8().constData());
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::USER, "privilege profile", read);
+    return read.IsReadable();
+}
 
 QSize UserData::GetPhotoSize() const
 {

@@ -48,6 +48,10 @@ public:
     QString GetString(const QString& key) const { return value(key).toString(); }
     // Holds both "id" and "status", whatever their values.
     bool IsValid() const { return contains(QStringLiteral("id")) && contains(QStringLiteral("status")); }
+    // The editor sends the id, name and language back as read and starts its fields from the
+    // description, status and expiry date: false when one of them is of another kind (or
+    // wider than an int), which would go back as its default. Logs such a record.
+    bool IsEditable() const;
 };
 
 // A privilege profile: the server's JSON object with one list of privilege objects per
@@ -78,6 +82,9 @@ public:
     // The starting content of a new profile: every object of each section in use gets its
     // new-profile grants; a missing section becomes an empty list.
     void SetNewProfileDefaults();
+    // A save sends the id, name, description and kind back with the sections' lists: false
+    // when one of them is of another kind (or wider than an int). Logs such a record.
+    bool IsEditable() const;
 };
 
 // Check columns of a section's privilege table for a profile type; -1 for an unknown pair.

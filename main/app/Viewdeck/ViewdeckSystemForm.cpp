@@ -170,7 +170,9 @@ void ViewdeckSystemForm::FillParams(Json::Value& request)
     // stays the decoder's: nobody chose another.
     values.timezone =
         m_pTimezoneBox->currentIndex() < 0 ? m_strLoadedTimezone : m_pTimezoneBox->GetCurrentData(QString()).toString();
-    values.language = m_pLanguageBox->GetCurrentData(QString()).toString();
+    // A language the box does not offer stays the decoder's, as the zone does.
+    values.language =
+        m_pLanguageBox->currentIndex() < 0 ? m_strLoadedLanguage : m_pLanguageBox->GetCurrentData(QString()).toString();
     const Json::Value params = VdSystemFormParams(values);
     for (const std::string& key : params.getMemberNames())
         request[key] = params[key];
@@ -196,7 +198,8 @@ void ViewdeckSystemForm::LoadFromIndex(const QModelIndex& row)
     m_pDnsEdit->setText(row.data(VD_ROLE_DNS).toString());
     m_strLoadedTimezone = row.data(VD_ROLE_TIMEZONE).toString();
     m_pTimezoneBox->SetCurrentByStringData(m_strLoadedTimezone, -1);
-    m_pLanguageBox->SetCurrentLanguage(row.data(VD_ROLE_LANGUAGE).toString(), 0);
+    m_strLoadedLanguage = row.data(VD_ROLE_LANGUAGE).toString();
+    m_pLanguageBox->SetCurrentLanguage(m_strLoadedLanguage, -1);
     m_pModeGroup->Commit();
     for (UlvoLineEdit* field : AddressFields())
         field->Commit();

@@ -71,4 +71,6 @@ private:
     // The zone of the decoder the form was loaded from.
     QString m_strLoadedTimezone;
     UlvoLangComboBox* m_pLanguageBox = nullptr;
+    // The language of that decoder.
+    QString m_strLoadedLanguage;
 };

@@ -9,6 +9,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Tools/UlvoHookRegistry.h"
@@ -18,6 +19,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 #include "gui/Window/HelpPageLocator.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewCameraRequests.h"
 
 #include <QButtonGroup>
@@ -319,6 +321,23 @@ int AnalyticsApp::BoxValue(UlvoComboBox* box) const
     return box->currentIndex() >= 0 ? box->CurrentDataToInt() : 0;
 }
 
+bool AnalyticsApp::AnalyticsMembersReadable(const Json::Value& data)
+{
+    const Json::Value cameras = data.isObject() ? data["cameras"] : Json::Value();
+    // The reader reads the record in place: it must outlive the reader.
+    const Json::Value camera = cameras.isArray() && !cameras.empty() ? cameras[0] : Json::Value(Json::objectValue);
+    UlvoMemberReader read(camera);
+    for (const char* flag : {"analyticsFrame", "analyticsLine", "analyticsVirtualFence"})
+        read.Bool(flag, false);
+    for (const char* number :
+         {"analyticsDwellTime", "analyticsObjSize", "analyticsDirection", "analyticsSens", "analyticsType"})
+        read.Int(number, 0);
+    read.Text("analyticsRegion", false);
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::CAMERA, "camera analytics settings", read);
+    return read.IsReadable();
+}
+
 void AnalyticsApp::LoadCamData()
 {
     Json::Value params = MakeCameraCapParams(m_nCamId);
@@ -333,6 +352,15 @@ void AnalyticsApp::LoadCamDataDone(bool success, const Json::Value& data)
 {
     if (!success) {
         GetBottomBar()->ClearStatusAfter(0);
+        SlotUnmask();
+        m_pPreview->ShowLoading(false);
+        return;
+    }
+    // Every analytics member goes back with a save: one read as its default would replace
+    // the camera's setting.
+    m_blUnreadable = !AnalyticsMembersReadable(data);
+    if (m_blUnreadable) {
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
         SlotUnmask();
         m_pPreview->ShowLoading(false);
         return;
@@ -551,6 +579,10 @@ Json::Value AnalyticsApp::MakeSaveParams()
 
 void AnalyticsApp::SlotSave()
 {
+    if (m_blUnreadable) {
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
+        return;
+    }
     if (ZoneMissing()) {
         ShowSetZoneMessage();
         return;

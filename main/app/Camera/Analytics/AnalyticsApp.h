@@ -99,6 +99,7 @@ private:
     void InitConnections();
     void LoadCamData();
     void LoadCamDataDone(bool success, const Json::Value& data);
+    static bool AnalyticsMembersReadable(const Json::Value& data);
     void SaveSettingDone(bool success, const Json::Value& data);
     void EnableControls(bool enabled);
     bool ZoneMissing();
@@ -106,6 +107,8 @@ private:
     void NotifyLiveViews();
     int BoxValue(UlvoComboBox* box) const;
 
+    // The camera's analytics members could not be read whole: nothing is shown or saved.
+    bool m_blUnreadable = false;
     bool m_blZoneNeeded = false;
     bool m_blObjSizeNeeded = false;
     bool m_blZonePanelVisible = false;

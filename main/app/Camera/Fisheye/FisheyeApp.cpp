@@ -34,6 +34,8 @@ namespace {
 const QString kFisheyeApi = QStringLiteral("ULVO.Tarnwatch.Fisheye");
 constexpr int kIdRole = Qt::UserRole;
 constexpr int kTypeRole = Qt::UserRole + 1;
+// False for a region whose record could not be read whole: it shows, but is not edited.
+constexpr int kReadableRole = Qt::UserRole + 2;
 
 QList<QPointer<FisheyeApp>>& FisheyeWindows()
 {
@@ -334,13 +336,17 @@ void FisheyeApp::LoadFisheyeDataCallback(bool success, const Json::Value& data)
     const bool listed = success && data.isObject() && data.isMember("feRegionList") && data["feRegionList"].isArray();
     if (success && !listed)
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_ERROR, "LoadFisheyeDataDone without a region list.");
+    bool unreadable = false;
     if (listed) {
         m_Regions = data["feRegionList"];
         m_pRegionList->ClearItems();
         m_RegionNames.clear();
         const int count = static_cast<int>(m_Regions.size());
+        unreadable = false;
         for (int i = 0; i < count; ++i) {
             const Json::Value& region = m_Regions[static_cast<Json::ArrayIndex>(i)];
+            const bool readable = FisheyeRegionData::IsReadableRegion(region);
+            unreadable = unreadable || !readable;
             const QString name = FisheyeRegionData::RecordText(region, "name");
             auto* item = new QStandardItem(name);
             item->setToolTip(name);
@@ -348,6 +354,7 @@ void FisheyeApp::LoadFisheyeDataCallback(bool success, const Json::Value& data)
             item->setForeground(QColor(QStringLiteral("#36434D")));
             item->setData(FisheyeRegionData::RecordInt(region, "id", -1), kIdRole);
             item->setData(FisheyeRegionData::RecordInt(region, "type", 0), kTypeRole);
+            item->setData(readable, kReadableRole);
             m_pRegionList->SetItem(i, item);
             m_RegionNames.append(name);
         }
@@ -369,6 +376,8 @@ void FisheyeApp::LoadFisheyeDataCallback(bool success, const Json::Value& data)
     }
     m_pDewarpPlayer->ShowLoading(false);
     SlotUnmask();
+    if (unreadable)
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
 }
 
 // Showing a region -----------------------------------------------------------------------
@@ -385,8 +394,10 @@ void FisheyeApp::ShowLayout(const FisheyeMultiViewInfo& views)
 
 void FisheyeApp::ShowNoRegion()
 {
+    m_blRegionUnreadable = false;
     m_pNameEdit->ResetToDefault();
     m_pNameEdit->setEnabled(false);
+    m_pTypeBox->setEnabled(true);
     {
         const QSignalBlocker block(m_pTypeBox);
         m_pTypeBox->ResetToDefault();
@@ -422,15 +433,20 @@ void FisheyeApp::SlotItemPressed(const QModelIndex& Index)
     }
     const int row = SourceRow(Index);
     const int id = Index.data(kIdRole).toInt();
+    // A region read with defaults in place of its members would be saved with them: it shows,
+    // but is not edited.
+    const bool readable = Index.data(kReadableRole).toBool();
+    m_blRegionUnreadable = !readable;
+    m_pNameEdit->setEnabled(readable);
+    m_pTypeBox->setEnabled(readable);
     // Pressing the region being edited keeps its edits.
-    if (id == m_nRegionId)
+    if (id == m_nRegionId && readable)
         return;
     m_nRegionId = id;
     const QString name = Index.data(Qt::DisplayRole).toString();
     const int type = Index.data(kTypeRole).toInt();
 
     m_pNameEdit->ResetToDefault();
-    m_pNameEdit->setEnabled(true);
     m_pNameEdit->setText(name);
     m_pNameEdit->SetCommittedText(name);
     QStringList taken = m_RegionNames;
@@ -530,9 +546,11 @@ void FisheyeApp::SlotConfirmAdd()
 void FisheyeApp::SlotAdd()
 {
     m_nRegionId = 0;
+    m_blRegionUnreadable = false;
     m_pRegionList->ClearCurrent();
     m_pNameEdit->ResetToDefault();
     m_pNameEdit->setEnabled(true);
+    m_pTypeBox->setEnabled(true);
     m_pNameEdit->SetExistingNames(m_RegionNames);
     m_pNameEdit->setFocus();
     // The box's signal stays connected: a change of item puts the default region view in the
@@ -559,6 +577,10 @@ void FisheyeApp::SlotRefresh()
 
 void FisheyeApp::SlotSave()
 {
+    if (m_blRegionUnreadable) {
+        GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
+        return;
+    }
     if (m_pNameEdit->Validate() != 0) {
         GetBottomBar()->ShowStatusByCode(259);
         m_pNameEdit->setFocus();
@@ -605,8 +627,9 @@ void FisheyeApp::SlotDelete()
 {
     const QModelIndexList selected = m_pRegionList->GetSelectedIndexes();
     QStringList ids;
+    // A region whose id could not be read has none to name.
     for (const QModelIndex& index : selected)
-        if (index.isValid())
+        if (index.isValid() && index.data(kIdRole).toInt() >= 0)
             ids.append(QString::number(index.data(kIdRole).toInt()));
     if (ids.isEmpty())
         return;

@@ -116,6 +116,8 @@ private:
 
     bool m_blOriginViewWasOpen = false;
     int m_nRegionId = -1;
+    // The selected region's record could not be read whole: Save refuses it.
+    bool m_blRegionUnreadable = false;
     int m_nRegionIdToSelect = -1;
     int m_nPendingRegionId = -1;
     int m_nServerId = 0;

@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace FisheyeRegionData {
@@ -41,6 +42,29 @@ QString RecordText(const Json::Value& object, const char* key)
     if (!object.isObject() || !object.isMember(key) || !object[key].isString())
         return QString();
     return QString::fromStdString(object[key].asString());
+}
+
+bool IsReadableRegion(const Json::Value& region)
+{
+    UlvoMemberReader read(region);
+    read.Require({"id"});
+    read.Int("id", -1);
+    read.Text("name", false);
+    read.Int("type", 0);
+    const Json::Value views = read.Array("regions");
+    bool readable = read.IsReadable();
+    for (const Json::Value& view : views) {
+        UlvoMemberReader member(view);
+        for (const char* name : {"type", "posX", "posY", "zoom"})
+            member.Int(name, 0);
+        if (!member.IsReadable()) {
+            LogUnreadableReply(DebugLogger::CAMERA, "fisheye region view", member);
+            readable = false;
+        }
+    }
+    if (!read.IsReadable())
+        LogUnreadableReply(DebugLogger::CAMERA, "fisheye region", read);
+    return readable;
 }
 
 QList<int> DewarpTypesForMount(int mountType)

@@ -39,4 +39,8 @@ QString IconIndicatorPath(int type, bool hover, bool selected);
 // Reads of a region record: ints that are missing or of another kind read as the default.
 int RecordInt(const Json::Value& object, const char* key, int defaultValue);
 QString RecordText(const Json::Value& object, const char* key);
+// A save sends a region's id, type and views back as the list holds them: a record whose
+// members are of another kind (or wider than an int), or that lacks its id, cannot be edited
+// without sending defaults in their place. Logs such a record.
+bool IsReadableRegion(const Json::Value& region);
 } // namespace FisheyeRegionData

@@ -179,11 +179,21 @@ void DITab::DIEnumCallBack(bool success, const Json::Value& data)
     }
     for (DIFieldSet* set : m_fieldSets)
         set->setVisible(set->GetIndex() < m_nInputCount);
-    if (unreadable)
+    // Said by the tab in view, so that the other tab's load does not take it off the bar; the
+    // window says it again whenever this tab is shown (DeviceIOApp::SlotTabShown).
+    if (isVisible() && unreadable)
         emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey("tq_common_error_system"), MASK_OFF, 0);
     else if (isVisible())
         emit SigSetStatusWidget(STATUS_CLEAR, QString(), MASK_OFF, 0);
     SlotStartTrigStsPolling();
+}
+
+bool DITab::HasUnreadablePort() const
+{
+    for (int i = 0; i < m_nInputCount && i < m_fieldSets.size(); ++i)
+        if (!m_fieldSets.at(i)->IsReadable())
+            return true;
+    return false;
 }
 
 int DITab::PollingCamId() const

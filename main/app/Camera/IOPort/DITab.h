@@ -59,6 +59,8 @@ public:
 
     bool CanSetNormal() const { return m_blCanSet; }
     int GetInputCount() const { return m_nInputCount; }
+    // A port whose entry could not be read is out of reach: the tab says so when shown.
+    bool HasUnreadablePort() const;
     bool IsEnumerated() const { return m_blEnumerated; }
     bool IsPolling() const { return m_nPollReqId != 0; }
     bool IsRetryPending() const { return m_RetryTimer.isActive(); }

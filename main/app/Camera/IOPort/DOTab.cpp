@@ -217,10 +217,19 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
     }
     for (DOFieldSet* set : m_fieldSets)
         set->setVisible(set->GetIndex() < m_nOutputCount);
-    if (unreadable)
+    // Said by the tab in view, as the input tab does.
+    if (isVisible() && unreadable)
         emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_error_system"), DITab::MASK_OFF, 0);
     else if (isVisible())
         emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+}
+
+bool DOTab::HasUnreadablePort() const
+{
+    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
+        if (!m_fieldSets.at(i)->IsReadable())
+            return true;
+    return false;
 }
 
 void DOTab::PollState(int index)

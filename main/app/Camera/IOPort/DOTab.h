@@ -64,6 +64,8 @@ public:
 
     bool CanSetNormal() const { return m_blCanSet; }
     int GetOutputCount() const { return m_nOutputCount; }
+    // A port whose entry could not be read is out of reach: the tab says so when shown.
+    bool HasUnreadablePort() const;
     bool IsEnumerated() const { return m_blEnumerated; }
     const QList<DOFieldSet*>& GetFieldSets() const { return m_fieldSets; }
     QLabel* GetHintLabel() const { return m_pHint; }

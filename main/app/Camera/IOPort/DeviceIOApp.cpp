@@ -88,6 +88,7 @@ void DeviceIOApp::BuildContent()
     setFixedSize(680, 480);
     m_pTabWidget = new UlvoTabWidget(this);
     m_pTabWidget->SetConfirmLostChange(true);
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &DeviceIOApp::SlotTabShown);
     AddContentWidget(m_pTabWidget);
     AddRight(BOTTOM_BAR_CLOSE);
     AddRight(BOTTOM_BAR_SAVE);
@@ -182,6 +183,17 @@ void DeviceIOApp::SlotSetStatusWidget(int Type, QString strText, int Mask, int I
         MaskNow();
     else if (Mask == DITab::MASK_OFF)
         SlotUnmask();
+}
+
+void DeviceIOApp::SlotTabShown()
+{
+    QWidget* current = m_pTabWidget->currentWidget();
+    const bool unreadable = (m_pInputTab && current == m_pInputTab && m_pInputTab->HasUnreadablePort()) ||
+                            (m_pOutputTab && current == m_pOutputTab && m_pOutputTab->HasUnreadablePort());
+    if (unreadable)
+        ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 0);
+    else if (!IsMasked())
+        GetBottomBar()->ClearStatusAfter(0);
 }
 
 void DeviceIOApp::SlotSave()

@@ -50,6 +50,9 @@ public slots:
     void SlotSetStatusWidget(int Type, QString strText, int Mask, int Interval);
     void SlotInitDITabData();
     void SlotInitDOTabData();
+    // The shown tab's own state on the bar: a tab with a port it could not read says so,
+    // though the other tab's load cleared the bar meanwhile.
+    void SlotTabShown();
 
 protected:
     void showEvent(QShowEvent* event) override;

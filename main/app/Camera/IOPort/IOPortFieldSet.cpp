@@ -106,6 +106,8 @@ void IOPortFieldSet::SaveOriginalState()
 
 bool IOPortFieldSet::IsDirty()
 {
+    if (!m_blReadable)
+        return false;
     SaveCurrentState();
     if (m_current.size() != m_original.size()) {
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_INFO, "size of states is not equal [%d] [%d]",
@@ -151,7 +153,7 @@ const char* IOPortSaveErrorKey(int code)
     }
 }
 
-bool EnableIfReadable(QWidget* set, const Json::Value& entry, const char* what,
+bool EnableIfReadable(IOPortFieldSet* set, const Json::Value& entry, const char* what,
                       std::initializer_list<const char*> bools, std::initializer_list<const char*> ints,
                       std::initializer_list<const char*> texts)
 {
@@ -163,6 +165,7 @@ bool EnableIfReadable(QWidget* set, const Json::Value& entry, const char* what,
     for (const char* name : texts)
         read.Text(name, false);
     set->setEnabled(read.IsReadable());
+    set->SetReadable(read.IsReadable());
     if (!read.IsReadable())
         LogUnreadableReply(DebugLogger::CAMERA, what, read);
     return read.IsReadable();

@@ -28,7 +28,10 @@ public:
     int GetSavedNormal() const { return m_nSavedNormal; }
     void SaveCurrentState();
     void SaveOriginalState();
+    // Never dirty while unreadable: what it shows are defaults, not the camera's settings.
     bool IsDirty();
+    void SetReadable(bool readable) { m_blReadable = readable; }
+    bool IsReadable() const { return m_blReadable; }
     void Revert();
     // Fills the port from a load, its signals blocked, then applies the keep rule.
     void Load(bool keep, int normal, const QString& name);
@@ -54,6 +57,7 @@ private:
 
     int m_nIndex;
     int m_nSavedNormal = 0;
+    bool m_blReadable = true;
     std::function<bool()> m_canSetNormal;
     QList<QVariant> m_current;
     QList<QVariant> m_original;
@@ -69,8 +73,8 @@ private:
 // (407, a session the central server closed, says nothing). Logs the case.
 const char* IOPortSaveErrorKey(int code);
 // A save sends a port's name and states back: a port whose entry cannot be read (its bools,
-// ints and texts by name) is disabled, out of reach, rather than saved with defaults. Logs the
-// entry as what, and answers whether it could be read.
-bool EnableIfReadable(QWidget* set, const Json::Value& entry, const char* what,
+// ints and texts by name) is disabled and unreadable, out of reach and out of the save, rather
+// than saved with defaults. Logs the entry as what, and answers whether it could be read.
+bool EnableIfReadable(IOPortFieldSet* set, const Json::Value& entry, const char* what,
                       std::initializer_list<const char*> bools, std::initializer_list<const char*> ints,
                       std::initializer_list<const char*> texts);

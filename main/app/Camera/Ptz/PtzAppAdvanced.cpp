@@ -8,6 +8,7 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
@@ -220,11 +221,21 @@ void PtzAppAdvanced::PresetGetInfoCallBack(bool blSuccess, const Json::Value& da
 {
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Load ptz advanced callback, success = [%d], response = [%s]",
              blSuccess ? 1 : 0, JsonToString(data, true).c_str());
-    if (blSuccess) {
-        m_blKeepOrigin = GetJsonBool(data, "ptz_speed_keep_origin", true);
-        m_nPanTiltSpeed = GetJsonIntInRange(data, "pt_speed", 3);
-        m_nZoomSpeed = GetJsonIntInRange(data, "zoom_speed", 3);
+    // A save sends what the operator changed against what was read: a member read as its
+    // default would make the form show, and an edit send, values the camera does not have.
+    UlvoMemberReader read(data);
+    const bool keepOrigin = read.Bool("ptz_speed_keep_origin", true);
+    const int panTilt = read.Int("pt_speed", 3);
+    const int zoom = read.Int("zoom_speed", 3);
+    m_blUnreadable = blSuccess && !read.IsReadable();
+    if (blSuccess && !m_blUnreadable) {
+        m_blKeepOrigin = keepOrigin;
+        m_nPanTiltSpeed = panTilt;
+        m_nZoomSpeed = zoom;
         m_blNotLoaded = false;
+    } else if (m_blUnreadable) {
+        LogUnreadableReply(DebugLogger::CAMERA, "PTZ speed settings", read);
+        ShowMsgBox(this, TranslateTextKey("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     } else {
         ShowMsgBox(this, GetErrorMsg(data), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     }
@@ -283,6 +294,10 @@ bool PtzAppAdvanced::IsDirty()
 
 void PtzAppAdvanced::SaveAdvanced()
 {
+    if (m_blUnreadable) {
+        m_pWindow->GetBottomBar()->ShowWarningStatus(TranslateTextKey("tq_common_error_system"), 5000);
+        return;
+    }
     if (!IsDirty()) {
         m_pWindow->GetBottomBar()->ShowStatusByCode(257);
         return;

@@ -74,6 +74,8 @@ private:
     int m_nInitPos = CURRENT_POSITION;
     int m_nIdleTime = 10;
     bool m_blNotLoaded = true;
+    // The last load answered with members that could not be read: nothing is saved.
+    bool m_blUnreadable = false;
 
     UlvoFieldSet* m_pSpeedSet = nullptr;
     UlvoFieldSet* m_pAutoPanSet = nullptr;

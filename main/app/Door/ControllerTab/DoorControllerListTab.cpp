@@ -543,6 +543,10 @@ void DoorControllerListTab::AddController()
 
 void DoorControllerListTab::OpenEditor(const QModelIndex& index, int door)
 {
+    if (!DoorController::IsEditable(index)) {
+        ShowMessage(CtrlerText("tq_common_error_system"), MSG_ICON_NONE, MSG_BUTTONS_OK);
+        return;
+    }
     auto* editor = new DoorControllerEditor;
     editor->SetParentAppWin(GetParentAppWin(this));
     editor->SetController(index);

@@ -351,9 +351,10 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
 {
     bool read = false;
     if (blSuccess &&
+        // The input number goes back with a save: one of another kind would go back as input 0.
         Validate("{type: array, element: {type: object, required: {camIdOnHost: int, eventId: int, checked: bool, "
                  "camName: string, camStatus: int, hbId: int, deleted: bool, enabled: bool, detType: int, "
-                 "devType: int}}}",
+                 "devType: int}, optional: {index: int}}}",
                  data) == 0) {
         m_entries.clear();
         for (Json::ArrayIndex i = 0; i < data.size(); ++i)

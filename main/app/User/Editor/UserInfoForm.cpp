@@ -216,7 +216,10 @@ void UserInfoForm::SetUser(const UserData& user)
                 m_pController->RequestUserDetail(name, MakeCustomCallback(this, &UserInfoForm::OnPasswordRules));
         }
     }
-    m_pLang->SetCurrentLanguage(user.GetLang(), 0);
+    // A language the box does not offer shows no entry and goes back as it was read; none at
+    // all is the system default, the first entry.
+    m_strLoadedLang = user.GetLang();
+    m_pLang->SetCurrentLanguage(m_strLoadedLang, m_strLoadedLang.isEmpty() ? 0 : -1);
     m_pPhoto->SetUser(user, m_nMode);
     if (m_pStatus)
         m_pStatus->SetStatus(user);
@@ -337,7 +340,9 @@ QString UserInfoForm::GetDescription() const
 
 QString UserInfoForm::GetDisplayLang() const
 {
-    return m_pLang ? m_pLang->CurrentLanguage() : QString();
+    if (!m_pLang)
+        return QString();
+    return m_pLang->currentIndex() < 0 ? m_strLoadedLang : m_pLang->CurrentLanguage();
 }
 
 int UserInfoForm::GetStatus() const

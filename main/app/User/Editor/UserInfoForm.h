@@ -103,6 +103,8 @@ private:
     UlvoLineEdit* m_pPassword = nullptr;
     UlvoLineEdit* m_pConfirm = nullptr;
     UlvoLangComboBox* m_pLang = nullptr;
+    // The language of the user the form was filled from.
+    QString m_strLoadedLang;
     PhotoSelector* m_pPhoto = nullptr;
     StatusEditor* m_pStatus = nullptr;
     UserNameValidator* m_pNameValidator = nullptr;

@@ -13,6 +13,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Text/TextLookup.h"
+#include "main/app/Door/ControllerTab/DoorControllerEditor.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorAppWidget.h"
@@ -24,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -133,6 +136,8 @@ private slots:
     void doorSectionGeometry();
     void appTabsFollowTheControllers_data();
     void appTabsFollowTheControllers();
+    void unreadableControllerOpensNoEditor_data();
+    void unreadableControllerOpensNoEditor();
 
 private:
     DoorControllerListTab* OpenTab(const QJsonArray& controllers = SiteControllers());
@@ -551,6 +556,55 @@ void TestDoorControllerList::appTabsFollowTheControllers()
     QCOMPARE(app.GetTabs()->isTabEnabled(last), controllers && advancedPriv);
     QVERIFY(app.GetHelpPage().endsWith(QStringLiteral(":axisacsctrler_list.html")));
     QVERIFY(app.windowTitle().isEmpty() || !app.windowTitle().contains(QLatin1String(" - ")));
+}
+
+void TestDoorControllerList::unreadableControllerOpensNoEditor_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("well formed") << "" << QJsonValue() << true;
+    QTest::newRow("port as text") << "port" << QJsonValue("80") << false;
+    QTest::newRow("door access time past the int range") << "door.access_time" << QJsonValue(3000000000.0) << false;
+    QTest::newRow("door camera flag as text") << "door.enable_cam" << QJsonValue("true") << false;
+    QTest::newRow("pin length as text") << "idpoint.min_pin_length" << QJsonValue("4") << false;
+}
+
+// The editor sends what it shows back: a controller whose members it cannot read is said
+// and not opened, instead of being saved with defaults.
+void TestDoorControllerList::unreadableControllerOpensNoEditor()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, opens);
+    QJsonObject controller = Controller(2, "Warehouse", 0);
+    controller["port"] = 80;
+    controller["idpoint"] = QJsonArray{QJsonObject{
+        {"id", 1}, {"type", 0}, {"direction", 0}, {"door_token", "t20"}, {"min_pin_length", 4}, {"max_pin_length", 6}}};
+    const QStringList path = member.split(QLatin1Char('.'));
+    if (path.size() == 1 && !member.isEmpty()) {
+        controller[member] = value;
+    } else if (path.size() == 2) {
+        QJsonArray list = controller[path[0]].toArray();
+        QJsonObject first = list.at(0).toObject();
+        first[path[1]] = value;
+        list[0] = first;
+        controller[path[0]] = list;
+    }
+    QVERIFY(OpenTab(QJsonArray{controller}));
+    Select({QStringLiteral("Warehouse")});
+    Tab->SlotEdit();
+    QTest::qWait(50);
+    bool editor = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* open = qobject_cast<DoorControllerEditor*>(w)) {
+            editor = true;
+            open->deleteLater();
+        }
+    }
+    const bool said = Tab->GetLastMessage() && Tab->GetLastMessage()->GetTextLabel()->text().contains(GetText(3499));
+    QCOMPARE(editor, opens);
+    QCOMPARE(said, !opens);
 }
 
 QObject* NewTestDoorControllerList()

@@ -116,6 +116,8 @@ private slots:
     void editorUnchangedClosesWithoutRequest();
     void editorFailedSaveOfDisplayOptionsSavesAgain();
     void editorLoadFailureCloses();
+    void editorRefusesAnUnreadableMap_data();
+    void editorRefusesAnUnreadableMap();
     void editorSaveFailure_data();
     void editorSaveFailure();
     void editorOfMapWithoutPictureLoads();
@@ -509,6 +511,45 @@ void TestEmapList::editorLoadFailureCloses()
     QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
     emit MessageBoxes().first()->SigOkClicked();
     QTRY_VERIFY(!editor || !editor->isVisible());
+}
+
+void TestEmapList::editorRefusesAnUnreadableMap_data()
+{
+    QTest::addColumn<QJsonObject>("map");
+    QTest::addColumn<bool>("opens");
+    QJsonObject flag = Map(3, "Lobby");
+    flag["hideItemName"] = "true";
+    QTest::newRow("display flag as text") << flag << false;
+    QTest::newRow("item id on its server as text")
+        << Map(3, "Lobby", 1,
+               QJsonArray{QJsonObject{
+                   {"type", 0}, {"uniqueId", 4}, {"id", 4}, {"hbId", 0}, {"camIdOnRec", "4"}, {"name", "Cam 4"}}})
+        << true;
+    QTest::newRow("item port past the int range")
+        << Map(3, "Lobby", 1,
+               QJsonArray{QJsonObject{
+                   {"type", 3}, {"uniqueId", 2}, {"id", 2}, {"hbId", 0}, {"portIdx", 3000000000.0}, {"name", "DI 1"}}})
+        << true;
+}
+
+// The editor sends the map's flags and items back: a map it cannot read whole is said, and
+// not opened or closed with the box, rather than saved with defaults.
+void TestEmapList::editorRefusesAnUnreadableMap()
+{
+    QFETCH(QJsonObject, map);
+    QFETCH(bool, opens);
+    QVERIFY(Server.AddFixture(ListStore(QJsonArray{map})));
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 1, 20000);
+    list->GetListView()->setCurrentIndex(list->GetModel()->index(0, 0));
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetOpenEditor(3);
+    QCOMPARE(bool(editor), opens);
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, 20000);
+    QVERIFY(MessageBoxes().first()->GetTextLabel()->text().contains(TranslateTextKey("tq_common_error_system")));
+    emit MessageBoxes().first()->SigOkClicked();
+    QTRY_VERIFY(!editor || !editor->isVisible());
+    QCOMPARE(Server.Requests("ULVO.Tarnwatch.Emap", "Save").size(), 0);
 }
 
 // A refused save shows the server's error; only a map that no longer exists (418) takes the

@@ -24,6 +24,8 @@ private slots:
     void rolesFromRecord_data();
     void rolesFromRecord();
     void absentKeysFillFallbacks();
+    void unreadableMembersMarkTheDevice_data();
+    void unreadableMembersMarkTheDevice();
     void newDeviceRecord();
     void portTextAndField_data();
     void portTextAndField();
@@ -89,6 +91,32 @@ void TestPosDeviceRecord::absentKeysFillFallbacks()
     QStandardItem fromArray;
     FillPosDeviceItem(&fromArray, RecordJson("[1]"));
     QCOMPARE(fromArray.data(POS_ROLE_BAUDRATE).toInt(), 9600);
+}
+
+void TestPosDeviceRecord::unreadableMembersMarkTheDevice_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("unreadable");
+    QTest::newRow("well formed") << R"({"id": 7, "name": "Till 7", "port": 9100, "enable": true,
+        "omit_segments": "6", "pos_parsing_rule": {}})"
+                                 << false;
+    QTest::newRow("members left out") << "{}" << false;
+    QTest::newRow("flag as a number") << R"({"enable": 0})" << false;
+    // The editor sends these back: read as their defaults, they would replace the device's.
+    QTest::newRow("port as text") << R"({"port": "9100"})" << true;
+    QTest::newRow("name a number") << R"({"name": 7})" << true;
+    QTest::newRow("baud rate past the int range") << R"({"baudrate": 3000000000})" << true;
+    QTest::newRow("flag as text") << R"({"pairedcam_enable": "true"})" << true;
+    QTest::newRow("rule no object") << R"({"pos_parsing_rule": "B"})" << true;
+}
+
+void TestPosDeviceRecord::unreadableMembersMarkTheDevice()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, unreadable);
+    QStandardItem item;
+    FillPosDeviceItem(&item, RecordJson(record));
+    QCOMPARE(item.data(POS_ROLE_UNREADABLE).toBool(), unreadable);
 }
 
 void TestPosDeviceRecord::newDeviceRecord()

@@ -113,6 +113,7 @@ private slots:
     void EditUserMap_data();
     void EditUserMap();
     void UnchangedEditClosesSilently();
+    void UnofferedLanguageGoesBackAsRead();
     void PasswordPlaceholder_data();
     void PasswordPlaceholder();
     void NameTakenOnServerKeepsEditor();
@@ -164,6 +165,9 @@ void TestUserEditorWizards::init()
     anna.insert("lang", "ger");
     anna.insert("photoName", "anna.png");
     users[1] = anna;
+    QJsonObject ben = users[2].toObject();
+    ben.insert("lang", "xyz");
+    users[2] = ben;
     QJsonObject dan = users[3].toObject();
     dan.insert("expiredDate", "2026/11/30");
     users[3] = dan;
@@ -283,6 +287,23 @@ void TestUserEditorWizards::UnchangedEditClosesSilently()
     QTRY_VERIFY(!editor);
     QVERIFY(MethodCalls(m_Server, "EditUser").isEmpty());
     QVERIFY(MethodCalls(m_Server, "CheckUsername").isEmpty());
+}
+
+// A user whose language the box does not offer keeps it through an edit of another field,
+// instead of taking the box's first entry.
+void TestUserEditorWizards::UnofferedLanguageGoesBackAsRead()
+{
+    QPointer<UserEditor> editor = OpenEditor("ben");
+    QCOMPARE(editor->GetForm()->GetLanguageBox()->currentIndex(), -1);
+    if (!editor->GetForm()->GetNameLabel())
+        QTRY_VERIFY(!MethodCalls(m_Server, "Detail").isEmpty());
+    QTest::qWait(100);
+    editor->GetForm()->GetDescriptionField()->setText("Night shift");
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(MethodCalls(m_Server, "EditUser").size(), 1, 5000);
+    const QJsonObject params = MethodCalls(m_Server, "EditUser").first().params;
+    QCOMPARE(params["displayLang"].toString(), QStringLiteral("xyz"));
+    QCOMPARE(params["userDesc"].toString(), QStringLiteral("Night shift"));
 }
 
 void TestUserEditorWizards::PasswordPlaceholder_data()

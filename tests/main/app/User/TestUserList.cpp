@@ -16,6 +16,8 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/BehaviorInterface/UlvoItemLimitProxyModel.h"
+#include "main/app/User/Editor/UserEditor.h"
+#include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/Profile/ProfileListModels.h"
 #include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserAppWidget.h"
@@ -70,6 +72,15 @@ UlvoMsgWidget* OpenBox()
     return nullptr;
 }
 
+// Adds the row of the profile list that shows the name to the selection.
+void SelectProfile(ProfileListWidget* list, const QString& name)
+{
+    for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
+        if (list->GetProxyModel()->index(row, 0).data().toString() == name)
+            list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
+                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
 UserDeletePromptWidget* OpenPrompt()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -119,6 +130,8 @@ private slots:
     void PromptOutlivingListDeletesItself();
     void ProfileList();
     void ProfileDeleteKeepsIdsOfQuestion();
+    void UnreadableRecordOpensNoEditor_data();
+    void UnreadableRecordOpensNoEditor();
 
 private:
     std::unique_ptr<UserAppWidget> OpenApp(int serverId = 0);
@@ -450,10 +463,7 @@ void TestUserList::ChangeOutlivedByItsWindow()
     QPointer<UserAppWidget> app(owned.release());
     if (method == "DeleteProfile") {
         ProfileListWidget* list = app->GetProfileList();
-        for (int row = 0; row < list->GetProxyModel()->rowCount(); ++row)
-            if (list->GetProxyModel()->index(row, 0).data().toString() == "Unused")
-                list->GetTable()->selectionModel()->select(list->GetProxyModel()->index(row, 0),
-                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        SelectProfile(list, QStringLiteral("Unused"));
         list->SlotDeletePrompt();
         QTRY_VERIFY(OpenBox());
         CloseBoxes();
@@ -767,6 +777,64 @@ void TestUserList::ProfileDeleteKeepsIdsOfQuestion()
         if (call.method == "DeleteProfile")
             sent = call.params.value("id").toString();
     QCOMPARE(sent, QString("4"));
+}
+
+void TestUserList::UnreadableRecordOpensNoEditor_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("user well formed") << false << "" << QJsonValue() << true;
+    QTest::newRow("user status as text") << false << "status" << QJsonValue("2") << false;
+    QTest::newRow("user id past the int range") << false << "id" << QJsonValue(3000000000.0) << false;
+    QTest::newRow("user language a number") << false << "lang" << QJsonValue(3) << false;
+    QTest::newRow("profile well formed") << true << "" << QJsonValue() << true;
+    QTest::newRow("profile description a number") << true << "desc" << QJsonValue(7) << false;
+    QTest::newRow("profile section not a list") << true << "authCamList" << QJsonValue("all") << false;
+}
+
+// The editors send these members back as they were read: a record with one the list cannot
+// read is said and not opened, instead of an editor that would save defaults in its place.
+void TestUserList::UnreadableRecordOpensNoEditor()
+{
+    QFETCH(bool, profile);
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, opens);
+    QJsonObject store = UserTest::SiteStore();
+    const QString list = profile ? QStringLiteral("profiles") : QStringLiteral("users");
+    QJsonArray records = store.value(list).toArray();
+    QJsonObject record = records[2].toObject();
+    if (!member.isEmpty())
+        record[member] = value;
+    records[2] = record;
+    store[list] = records;
+    QVERIFY(UserTest::Store(m_Server, store));
+    auto app = OpenApp();
+    QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    if (profile) {
+        ProfileListWidget* profiles = app->GetProfileList();
+        SelectProfile(profiles, QStringLiteral("Night shift"));
+        profiles->SlotEditSelected();
+    } else {
+        UserTest::SelectUsers(app->GetUserList(), {QStringLiteral("ben")});
+        app->GetUserList()->SlotEditUser();
+    }
+    QTest::qWait(50);
+    bool editor = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<UserEditor*>(w) || qobject_cast<ProfileEditor*>(w)) {
+            editor = editor || w->isVisible();
+            w->close();
+            w->deleteLater();
+        }
+    }
+    QCOMPARE(editor, opens);
+    QCOMPARE(OpenBox() != nullptr, !opens);
+    if (!opens)
+        QVERIFY(OpenBox()->GetTextLabel()->text().contains("The operation failed."));
 }
 
 QObject* NewTestUserList()

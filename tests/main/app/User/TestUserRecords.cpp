@@ -41,6 +41,8 @@ class TestUserRecords : public QObject
 private slots:
     void cleanup() { SetCmsHostForRecords(false); }
     void RecordDefaults();
+    void RecordsTheEditorsSendBack_data();
+    void RecordsTheEditorsSendBack();
     void UserValidity_data();
     void UserValidity();
     void PrivilegeText_data();
@@ -77,6 +79,42 @@ void TestUserRecords::RecordDefaults()
     typed.SetPhotoSize(QSize(120, 90));
     QCOMPARE(typed.GetPhotoSize(), QSize(120, 90));
     QCOMPARE(typed.value("extra").toString(), QString("kept"));
+}
+
+void TestUserRecords::RecordsTheEditorsSendBack_data()
+{
+    QTest::addColumn<bool>("profile");
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<bool>("editable");
+    const QVariantMap user{
+        {"id", qlonglong(2)}, {"user", "anna"}, {"fullname", "Operations"}, {"status", qlonglong(1)}, {"lang", "ger"}};
+    const QVariantMap profile{{"id", qlonglong(5)},
+                              {"name", "Guards"},
+                              {"desc", ""},
+                              {"privilege", qlonglong(4)},
+                              {"authCamList", QVariantList()}};
+    auto with = [](QVariantMap map, const char* key, const QVariant& value) {
+        map.insert(QLatin1String(key), value);
+        return map;
+    };
+    QTest::newRow("user well formed") << false << user << true;
+    QTest::newRow("user without members") << false << QVariantMap() << true;
+    QTest::newRow("user id as text") << false << with(user, "id", "2") << false;
+    QTest::newRow("user status past the int range") << false << with(user, "status", qlonglong(3000000000)) << false;
+    QTest::newRow("user description a number") << false << with(user, "fullname", qlonglong(7)) << false;
+    QTest::newRow("profile well formed") << true << profile << true;
+    QTest::newRow("profile kind as text") << true << with(profile, "privilege", "4") << false;
+    QTest::newRow("profile name a number") << true << with(profile, "name", qlonglong(3)) << false;
+    QTest::newRow("profile section no list") << true << with(profile, "authCamList", "all") << false;
+}
+
+// The editors send these members back: a record with one of another kind is not edited.
+void TestUserRecords::RecordsTheEditorsSendBack()
+{
+    QFETCH(bool, profile);
+    QFETCH(QVariantMap, record);
+    QFETCH(bool, editable);
+    QCOMPARE(profile ? ProfileData(record).IsEditable() : UserData(record).IsEditable(), editable);
 }
 
 void TestUserRecords::UserValidity_data()

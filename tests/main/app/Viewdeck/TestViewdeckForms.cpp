@@ -70,6 +70,7 @@ private slots:
     void editorRefusesInvalidSettingsOnTheHiddenTab();
     void editorFailedSaveStaysDirty();
     void editorKeepsAZoneItDoesNotOffer();
+    void editorKeepsALanguageItDoesNotOffer();
     void editorRefusesAnUnreadableDecoder_data();
     void editorRefusesAnUnreadableDecoder();
 
@@ -339,6 +340,29 @@ void TestViewdeckForms::editorKeepsAZoneItDoesNotOffer()
     QVERIFY(StoreTest::WaitFor([&] { return saved.count() == 1; }));
     const QJsonObject data = Params(kApi, "Edit")[0].toObject()["data"].toObject();
     QCOMPARE(data["timezone"].toString(), QStringLiteral("Taipei"));
+}
+
+// A decoder set to a language the box does not offer keeps it through a save of another
+// field, instead of taking the box's first language.
+void TestViewdeckForms::editorKeepsALanguageItDoesNotOffer()
+{
+    QJsonArray decoders = SiteDecoders();
+    QJsonObject vault = decoders[4].toObject();
+    vault["language"] = QStringLiteral("xyz");
+    decoders[4] = vault;
+    Controller.reset(new ViewdeckController(nullptr));
+    FillController(*Controller, decoders);
+    Rows.reset(new QStandardItemModel);
+    FillModel(*Rows, decoders);
+    QVERIFY(OpenEditor(4));
+    QCOMPARE(Editor->GetSystemForm()->GetLanguageBox()->currentIndex(), -1);
+    QSignalSpy saved(Editor.data(), &ViewdeckEditSettings::SigSaveDone);
+    Editor->GetInfoForm()->GetNameEdit()->setText(QStringLiteral("Vault 2"));
+    Editor->SlotSave();
+    QVERIFY(StoreTest::WaitFor([&] { return saved.count() == 1; }));
+    const QJsonObject data = Params(kApi, "Edit")[0].toObject()["data"].toObject();
+    QCOMPARE(data["language"].toString(), QStringLiteral("xyz"));
+    QCOMPARE(data["name"].toString(), QStringLiteral("Vault 2"));
 }
 
 void TestViewdeckForms::editorRefusesAnUnreadableDecoder_data()

@@ -134,6 +134,7 @@ private slots:
     void settingsRowsGroupedByDevice();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
+    void settingsUnreadableListIsSaid_data();
     void settingsUnreadableListIsSaid();
     void settingsPreviewShowsCheckedOnly();
     void settingsRunOutSendsNothing();
@@ -651,9 +652,18 @@ void TestAlertPages::settingsSaveWithoutChange()
 }
 
 // A list the page cannot read is said on its bar; nothing of it can be saved.
+void TestAlertPages::settingsUnreadableListIsSaid_data()
+{
+    QTest::addColumn<QJsonObject>("entry");
+    QTest::newRow("flag as text") << Entry(1, 1, true, {{"checked", "true"}});
+    // A save sends the input number back: one of another kind went back as input 0.
+    QTest::newRow("input number as text") << Entry(3, 8, true, {{"devType", 16}, {"index", "2"}});
+}
+
 void TestAlertPages::settingsUnreadableListIsSaid()
 {
-    auto page = LoadedSettings({Entry(1, 1, true, {{"checked", "true"}})});
+    QFETCH(QJsonObject, entry);
+    auto page = LoadedSettings({entry});
     QVERIFY(page);
     QCOMPARE(page->GetModel()->rowCount(), 0);
     QCOMPARE(StatusText0(*page), GetText(3499));

@@ -1,0 +1,105 @@
+#include "SettingsPageRows.h"
+#include "UlvoTestServer.h"
+#include "gui/Tab/UlvoLeftTabWidget.h"
+#include "gui/Widget/UlvoStatusWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Text/TextLookup.h"
+#include "tests/gui/UlvoTestMsgBoxes.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTabWidget>
+
+namespace SettingsPagesTest {
+QJsonValue JsonOf(const QByteArray& text)
+{
+    const QJsonDocument document = QJsonDocument::fromJson("[" + text + "]");
+    return document.array().at(0);
+}
+
+QString FailureText()
+{
+    return TranslateTextKey("tq_common_error_system");
+}
+
+bool SaysCannotRead(const QString& text)
+{
+    for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes())
+        if (box->GetTextLabel()->text().contains(text))
+            return true;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (UlvoStatusWidget* status : top->findChildren<UlvoStatusWidget*>())
+            if (status->isVisible() && status->IsStatusShown() && status->GetText().contains(text))
+                return true;
+    return false;
+}
+
+void CloseBoxes()
+{
+    for (UlvoMsgWidget* box : UlvoTestMsgBoxes::AllBoxes())
+        if (box->isVisible())
+            box->close();
+}
+
+void ShowPage(QWidget* widget)
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        chain.prepend(w);
+    for (QWidget* w : chain) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack->parentWidget()))
+            tabs->setCurrentWidget(w);
+        for (QWidget* up = stack->parentWidget(); up; up = up->parentWidget())
+            if (auto* left = qobject_cast<UlvoLeftTabWidget*>(up)) {
+                if (left->GetStack() == stack)
+                    left->ClickPageTab(w);
+                break;
+            }
+    }
+}
+
+void Click(QAbstractButton* button)
+{
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+QString Expect(bool ok, const QString& what)
+{
+    return ok ? QString() : what;
+}
+
+QString Join(std::initializer_list<QString> faults)
+{
+    QStringList found;
+    for (const QString& fault : faults)
+        if (!fault.isEmpty())
+            found << fault;
+    return found.join(QStringLiteral("; "));
+}
+
+QJsonObject DemoCamera(const PageRun& run, const QJsonObject& like)
+{
+    if (!run.server)
+        return QJsonObject();
+    const QJsonObject state = run.server->Control(QStringLiteral("global-stores-state"), QJsonObject()).toObject();
+    for (const QJsonValue& value : state["cameras"].toObject()["cameras"].toArray()) {
+        const QJsonObject camera = value.toObject();
+        if (camera["deleted"].toBool())
+            continue;
+        bool same = true;
+        for (auto it = like.begin(); it != like.end() && same; ++it)
+            same = camera.value(it.key()) == it.value();
+        if (same)
+            return camera;
+    }
+    return QJsonObject();
+}
+} // namespace SettingsPagesTest
