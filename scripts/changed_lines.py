@@ -11,7 +11,7 @@ def changed_lines(base, paths, cwd=None):
     """{path: [line numbers]} of the .cpp and .h files that differ from base in the working
     tree, below the given folders, in the order of the diff."""
     diff = subprocess.run(["git", "diff", "-U0", "--no-color", "--no-ext-diff", "-M", base, "--", *paths],
-                          check=True, capture_output=True, text=True, cwd=cwd).stdout
+                          check=True, capture_output=True, text=True, errors="surrogateescape", cwd=cwd).stdout
     added = collections.defaultdict(list)  # path -> [(line number, text)]
     removed = collections.Counter()
     path = None
