@@ -101,13 +101,15 @@ void TestTransCapture::connectAndPoll()
     const QJsonArray connects = Calls("ConnectAnonymousDevice");
     QCOMPARE(connects.size(), 1);
     QVERIFY(Param(connects, 0, "objectJson").contains(QStringLiteral("\"name\":\"Till 2\"")));
-    // A changed encoding goes with the next poll.
+    // A changed encoding goes with the next poll (one already on its way keeps the old one).
     client.SlotSetEncode(QStringLiteral("BIG5"));
-    const int before = Calls("GetAnonymousDeviceData").size();
-    QTRY_VERIFY_WITH_TIMEOUT(Calls("GetAnonymousDeviceData").size() > before, 5000);
+    const auto lastEncoding = [] {
+        const QJsonArray polls = Calls("GetAnonymousDeviceData");
+        return polls.isEmpty() ? QString() : Param(polls, polls.size() - 1, "encoding");
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(lastEncoding(), QStringLiteral("BIG5"), 5000);
     const QJsonArray polls = Calls("GetAnonymousDeviceData");
     QCOMPARE(Param(polls, 0, "encoding"), QStringLiteral("UTF-8"));
-    QCOMPARE(Param(polls, polls.size() - 1, "encoding"), QStringLiteral("BIG5"));
     QCOMPARE(Param(polls, 0, "deviceToken"), QStringLiteral("cap-1"));
 }
 

@@ -602,7 +602,9 @@ void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
         model->addItem(QStringLiteral("VX-3200"), QStringLiteral("VX-3200"));
     }
     qobject_cast<QComboBox*>(edit->GetEditor(AbstractCameraEdit::EDITOR_CHANNEL))->addItem(QStringLiteral("1"));
-    QTimer::singleShot(200, [&] {
+    // The timer dies with the row, so a row that fails early leaves no call behind it.
+    QObject rowScope;
+    QTimer::singleShot(200, &rowScope, [&] {
         if (how == "close")
             edit->close();
         else if (how == "host")
@@ -614,7 +616,7 @@ void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
     clock.start();
     QVERIFY(!edit->RefreshCapInfoAndWait());
     QVERIFY2(clock.elapsed() < 2500, "the wait outlived the editor");
-    QVERIFY(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").size() == 1);
+    QTRY_VERIFY(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").size() == 1);
     QTRY_VERIFY(edit.isNull());
     if (how != "host")
         delete host;
