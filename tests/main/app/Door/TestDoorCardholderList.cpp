@@ -385,8 +385,13 @@ void TestDoorCardholderList::statusEntries()
 {
     QFETCH(QString, entry);
     QVERIFY(OpenTab());
-    QVERIFY(SelectEntry(entry == QLatin1String("2") ? "0" : "2"));
-    QVERIFY(StoreTest::WaitFor([] { return HolderParams("EnumCardHolder").contains("filterStatus"); }));
+    const char* first = entry == QLatin1String("2") ? "0" : "2";
+    QVERIFY(SelectEntry(first));
+    // The tab's own first load may still be answered after this one: wait for the entry's.
+    QVERIFY(StoreTest::WaitFor([first] {
+        const QJsonObject params = HolderParams("EnumCardHolder");
+        return params.contains("filterStatus") && params.value("filterStatus").toInt() == QByteArray(first).toInt();
+    }));
     QVERIFY(WaitIdle());
     const int before = HolderRequests("EnumCardHolder").size();
     QVERIFY(SelectEntry(qPrintable(entry)));
