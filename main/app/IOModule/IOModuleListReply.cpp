@@ -4,10 +4,18 @@
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/Network/ReplyReader.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <future>
 #include <string>
 
 namespace {
+// A slice is worth a thread from a few hundred modules on; a handful of threads is enough
+// beside the rest of the client.
+constexpr Json::ArrayIndex kModulesPerSlice = 256;
+constexpr Json::ArrayIndex kMostSlices = 4;
+
 quint64 Mix(quint64 digest, quint64 value)
 {
     // FNV-1a over the 64-bit values: order matters, as the rows follow the list's order.
@@ -23,17 +31,29 @@ bool HasReadableId(const Json::Value& module, const std::string& idKey)
 }
 } // namespace
 
-quint64 DigestIOModules(const Json::Value& modules, std::vector<quint64>* each)
+quint64 DigestOfIOModule(const Json::Value& module)
+{
+    return std::hash<std::string>()(JsonToString(module, true));
+}
+
+quint64 DigestOfIOModuleList(const std::vector<quint64>& each)
 {
     quint64 digest = 1469598103934665603ULL;
-    const std::hash<std::string> hash;
-    for (const Json::Value& module : modules) {
-        const quint64 own = hash(JsonToString(module, true));
-        if (each)
-            each->push_back(own);
+    for (quint64 own : each)
         digest = Mix(digest, own);
-    }
-    return Mix(digest, modules.size());
+    return Mix(digest, each.size());
+}
+
+quint64 DigestIOModules(const Json::Value& modules, std::vector<quint64>* each)
+{
+    std::vector<quint64> own;
+    own.reserve(modules.size());
+    for (const Json::Value& module : modules)
+        own.push_back(DigestOfIOModule(module));
+    const quint64 digest = DigestOfIOModuleList(own);
+    if (each)
+        each->insert(each->end(), own.begin(), own.end());
+    return digest;
 }
 
 std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApiListShape& shape,
@@ -44,15 +64,51 @@ std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApi
         return list;
     list->modules = std::move(modules);
     const Json::ArrayIndex count = list->modules.size();
-    list->records.reserve(int(count));
-    list->roles.reserve(count);
-    list->digests.reserve(count);
-    list->digest = DigestIOModules(list->modules, &list->digests);
-    for (const Json::Value& module : list->modules) {
-        list->readable = list->readable && HasReadableId(module, shape.idKey);
-        list->records.append(MakeListRecord(module, shape, store));
-        list->roles.push_back(ReadIOModuleRoles(module));
+    std::vector<RecordPtr> records(count);
+    list->roles.resize(count);
+    list->digests.resize(count);
+    std::vector<char> readable(count, 1);
+    // Each module is read on its own (its digest, record and role values), and a site's
+    // thousands of modules with their ports take most of a second on one thread: the modules
+    // are read in slices side by side, each slice writing only its own places.
+    const Json::Value& all = list->modules;
+    const auto readSlice = [&](Json::ArrayIndex from, Json::ArrayIndex to) {
+        for (Json::ArrayIndex i = from; i < to; ++i) {
+            const Json::Value& module = all[i];
+            list->digests[i] = DigestOfIOModule(module);
+            readable[i] = HasReadableId(module, shape.idKey);
+            records[i] = MakeListRecord(module, shape, store);
+            list->roles[i] = ReadIOModuleRoles(module);
+        }
+    };
+    const Json::ArrayIndex slices =
+        count < kModulesPerSlice ? 1 : std::min<Json::ArrayIndex>(kMostSlices, count / kModulesPerSlice);
+    std::vector<std::future<void>> others;
+    for (Json::ArrayIndex slice = 1; slice < slices; ++slice)
+        others.push_back(
+            std::async(std::launch::async, readSlice, count * slice / slices, count * (slice + 1) / slices));
+    // Every slice ends before the list is used or a failure passes on.
+    std::exception_ptr failure;
+    try {
+        readSlice(0, count / slices);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    for (std::future<void>& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    list->digest = DigestOfIOModuleList(list->digests);
+    list->readable = std::all_of(readable.begin(), readable.end(), [](char ok) { return ok != 0; });
+    list->records.reserve(int(count));
+    for (RecordPtr& record : records)
+        list->records.append(std::move(record));
     return list;
 }
 

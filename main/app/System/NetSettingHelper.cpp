@@ -16,7 +16,10 @@
 
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 void SendNetRequest(const QString& api, const char* method, const Json::Value& params, UlvoNetworkCallbackPtr callback,
@@ -33,8 +36,14 @@ constexpr Json::ArrayIndex kMaxNetInterfaces = 256;
 UlvoNetworkCallbackPtr BoundedInterfaceList(UlvoNetworkCallbackPtr callback)
 {
     callback->SetReplyReader([](ReplyReading& reading) {
-        if (reading.Ok)
-            RefuseLongReplyList(reading, reading.Data, kMaxNetInterfaces, "network interfaces");
+        if (!reading.Ok || !reading.Data.isArray() || reading.Data.size() <= kMaxNetInterfaces)
+            return;
+        // A refused list of 100,000 rows takes the network thread a tenth of a second to free:
+        // it goes on a pool thread, and the window hears of the refusal at once.
+        auto refused = std::make_shared<Json::Value>();
+        refused->swap(reading.Data);
+        RefuseLongReplyList(reading, *refused, kMaxNetInterfaces, "network interfaces");
+        QThreadPool::globalInstance()->start([garbage = std::move(refused)]() mutable { garbage.reset(); });
     });
     return callback;
 }

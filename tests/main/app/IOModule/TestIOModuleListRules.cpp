@@ -1,6 +1,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
+#include "main/app/IOModule/IOModuleListReply.h"
 #include "main/app/IOModule/IOModuleListRules.h"
+#include "main/app/IOModule/IOModuleRecord.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -57,6 +59,8 @@ private slots:
     void entries_data();
     void entries();
     void entryOrder();
+    void readListInOrder_data();
+    void readListInOrder();
 };
 
 void TestIOModuleListRules::keyword_data()
@@ -153,6 +157,65 @@ void TestIOModuleListRules::entryOrder()
 QObject* NewTestIOModuleListRules()
 {
     return new TestIOModuleListRules;
+}
+
+void TestIOModuleListRules::readListInOrder_data()
+{
+    QTest::addColumn<int>("modules");
+    QTest::addColumn<int>("unreadableAt");
+    QTest::newRow("one module") << 1 << -1;
+    QTest::newRow("a few hundred") << 255 << -1;
+    QTest::newRow("a site's thousands") << 9999 << -1;
+    QTest::newRow("id unreadable in the last module") << 2000 << 1999;
+    QTest::newRow("id unreadable in the first module") << 2000 << 0;
+}
+
+// However the modules are read, each place of the list holds its own module's record, role
+// values and digest, and the list's digest is that of the modules in their order.
+void TestIOModuleListRules::readListInOrder()
+{
+    QFETCH(int, modules);
+    QFETCH(int, unreadableAt);
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < modules; ++i) {
+        Json::Value& module = list.append(Json::Value(Json::objectValue));
+        module["id"] = i + 1;
+        module["name"] = "IO " + std::to_string(i + 1);
+        module["hostname"] = "10.0." + std::to_string(i / 250) + "." + std::to_string(i % 250 + 1);
+        module["io_list"] = Json::Value(Json::arrayValue);
+        for (int port = 0; port < i % 5; ++port)
+            module["io_list"].append(port);
+    }
+    if (unreadableAt >= 0)
+        list[Json::ArrayIndex(unreadableAt)]["id"] = Json::Value(Json::arrayValue);
+    WebApiListShape shape;
+    shape.dataKey = "modules";
+    shape.optionalFields[QStringLiteral("name")] = QStringLiteral("all");
+    std::vector<quint64> expectedDigests;
+    const quint64 expected = DigestIOModules(list, &expectedDigests);
+
+    const std::unique_ptr<IOModuleList> read = ReadIOModuleList(list, shape, nullptr);
+    QCOMPARE(read->readable, unreadableAt < 0);
+    QCOMPARE(read->records.size(), modules);
+    QCOMPARE(int(read->roles.size()), modules);
+    QCOMPARE(read->digest, expected);
+    QVERIFY(read->digests == expectedDigests);
+    for (int i = 0; i < modules; ++i) {
+        const std::string name = "IO " + std::to_string(i + 1);
+        QCOMPARE(read->records[i]->data["name"].asString(), name);
+        if (i != unreadableAt)
+            QCOMPARE(read->records[i]->id, std::to_string(i + 1));
+        QCOMPARE(read->modules[Json::ArrayIndex(i)]["name"].asString(), name);
+        const IOModuleRoleValues& roles = read->roles[size_t(i)];
+        const auto role = [&roles](int which) {
+            for (const auto& value : roles)
+                if (value.first == which)
+                    return value.second;
+            return QVariant();
+        };
+        QCOMPARE(role(IOM_ROLE_NAME).toString(), QString::fromStdString(name));
+        QCOMPARE(role(IOM_ROLE_PORT_COUNT).toInt(), i % 5);
+    }
 }
 
 #include "TestIOModuleListRules.moc"
