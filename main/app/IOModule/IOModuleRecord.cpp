@@ -81,6 +81,9 @@ IOModuleRoleValues ReadIOModuleRoles(const Json::Value& record)
         read.BoolOrNumber(flag, false);
     if (!hasPorts)
         read.Array("io_list");
+    // The editor sends the module's flag back unseen: read as false when absent, an edit of
+    // an enabled module would switch it off.
+    read.Require({"enabled"});
     if (!read.IsReadable())
         LogUnreadableReply(DebugLogger::IOMODULE, "I/O module record", read);
     set(IOM_ROLE_UNREADABLE, !read.IsReadable());
