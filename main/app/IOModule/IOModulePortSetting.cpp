@@ -30,20 +30,13 @@ constexpr int kPollRetryMs = 10000;
 // output switched off).
 bool ArePortRecordsReadable(const Json::Value& ports)
 {
-    for (Json::ArrayIndex i = 0; i < ports.size(); ++i) {
-        UlvoMemberReader read(ports[i]);
+    return AreIOModuleElementsReadable(ports, "I/O module port", [](UlvoMemberReader& read) {
         read.Text("name", false);
         read.Int("io_type", 0);
         read.Int("normal_state", -1);
         read.BoolOrNumber("trigger_state", false);
         read.BoolOrNumber("keep_setting", false);
-        if (!read.IsReadable()) {
-            const QByteArray what = QStringLiteral("I/O module port %1").arg(i + 1).toUtf8();
-            LogUnreadableReply(DebugLogger::IOMODULE, what.constData(), read);
-            return false;
-        }
-    }
-    return true;
+    });
 }
 } // namespace
 
