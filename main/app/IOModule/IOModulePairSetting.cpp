@@ -1,6 +1,7 @@
 #include "main/app/IOModule/IOModulePairSetting.h"
 
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/IOModule/IOModuleRecord.h"
@@ -8,6 +9,20 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVBoxLayout>
+
+namespace {
+// Each pairing goes back whole on Save: a flag or an id that could not be read would be
+// saved as its default, unpairing the port's camera or pairing it with camera 0.
+bool ArePairingsReadable(const Json::Value& records)
+{
+    return AreIOModuleElementsReadable(records, "camera pairing of I/O module port", [](UlvoMemberReader& read) {
+        read.Int("iomodule_id", 0);
+        read.BoolOrNumber("blEnablePairing", false);
+        read.Int("cam_owner_hb_id", 0);
+        read.Int("cam_id", 0);
+    });
+}
+} // namespace
 
 IOModulePairSetting::IOModulePairSetting(QWidget* parent) : UlvoScrollArea(parent)
 {
@@ -57,7 +72,7 @@ void IOModulePairSetting::SendLoad(const Json::Value& params)
 void IOModulePairSetting::GetCamPairingCallBack(bool ok, const Json::Value& data)
 {
     m_nReqId = 0;
-    if (!ok || !data.isArray()) {
+    if (!ok || !data.isArray() || !ArePairingsReadable(data)) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "Operation fail");
         m_loadState = LoadState::Failed;
         emit SigLoadFinished(false);

@@ -4,6 +4,7 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
+#include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiErrorBox.h"
@@ -22,6 +23,21 @@ namespace {
 const char* const kPortApi = "ULVO.Tarnwatch.IOModule";
 constexpr int kPollTimeoutMs = 10000;
 constexpr int kPollRetryMs = 10000;
+
+// Every member a port panel shows and the module's save sends back ("name", "type", "normal",
+// "keep", "trigger_state") must be of its kind: a panel built on a member it could not read
+// would send its default as the device's setting (an output saved as an input, a held
+// output switched off).
+bool ArePortRecordsReadable(const Json::Value& ports)
+{
+    return AreIOModuleElementsReadable(ports, "I/O module port", [](UlvoMemberReader& read) {
+        read.Text("name", false);
+        read.Int("io_type", 0);
+        read.Int("normal_state", -1);
+        read.BoolOrNumber("trigger_state", false);
+        read.BoolOrNumber("keep_setting", false);
+    });
+}
 } // namespace
 
 IOModulePortSetting::IOModulePortSetting(IOModuleGlobalInfo* capSource, int ownerHbId, int moduleId, int idOnRecServer,
@@ -111,6 +127,12 @@ void IOModulePortSetting::EnumPortCallback(bool ok, const Json::Value& data)
     if (ok && !data.isArray()) {
         ULVO_LOG(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR, "The port list is not an array.");
         ok = false;
+    }
+    if (ok && !ArePortRecordsReadable(data)) {
+        // No panels and a failed load: the editor and the wizard then refuse to save.
+        ShowErrorMsgBox(this, Json::Value());
+        emit SigLoadPortSettingFinished();
+        return;
     }
     if (ok)
         BuildPanels(data);

@@ -7,6 +7,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 
+#include <QByteArray>
 #include <QStandardItem>
 
 namespace {
@@ -81,6 +82,9 @@ IOModuleRoleValues ReadIOModuleRoles(const Json::Value& record)
         read.BoolOrNumber(flag, false);
     if (!hasPorts)
         read.Array("io_list");
+    // The editor sends the module's flag back unseen: read as false when absent, an edit of
+    // an enabled module would switch it off.
+    read.Require({"enabled"});
     if (!read.IsReadable())
         LogUnreadableReply(DebugLogger::IOMODULE, "I/O module record", read);
     set(IOM_ROLE_UNREADABLE, !read.IsReadable());
@@ -120,4 +124,19 @@ Json::Value BuildIOModuleSaveParams(const IOModuleSaveFields& fields)
     params["ntpEnable"] = fields.ntpEnable;
     params["timeServer"] = fields.timeServer.toStdString();
     return params;
+}
+
+bool AreIOModuleElementsReadable(const Json::Value& list, const char* what,
+                                 const std::function<void(UlvoMemberReader&)>& readMembers)
+{
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        UlvoMemberReader read(list[i]);
+        readMembers(read);
+        if (!read.IsReadable()) {
+            const QByteArray element = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(i + 1).toUtf8();
+            LogUnreadableReply(DebugLogger::IOMODULE, element.constData(), read);
+            return false;
+        }
+    }
+    return true;
 }

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class QStandardItem;
+class UlvoMemberReader;
 
 // One I/O module as the module list keeps it: the fields of an "Enum" record under item
 // roles, read back by the editor and its tabs through a persistent index.
@@ -96,3 +98,8 @@ struct IOModuleSaveFields
 
 // The parameters of "ULVO.Tarnwatch.IOModule" "Save" v1, in the order the server documents them.
 Json::Value BuildIOModuleSaveParams(const IOModuleSaveFields& fields);
+
+// Whether every element of a list the editor sends back (ports, pairings) has the members
+// `readMembers` reads, each of its kind; the first that has not is logged as "`what` N".
+bool AreIOModuleElementsReadable(const Json::Value& list, const char* what,
+                                 const std::function<void(UlvoMemberReader&)>& readMembers);

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -80,6 +81,8 @@ private slots:
     void saveWaitsForEveryPage_data();
     void saveWaitsForEveryPage();
     void unlistedTimeServerIsKept();
+    void unreadablePortsSendNothing_data();
+    void unreadablePortsSendNothing();
     void closingWithChangesAsks();
 
 private:
@@ -303,6 +306,63 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
     QCOMPARE(EditorParams("Save")["CamPairing"].toArray().size(), 2);
     QCOMPARE(EditorParams("Save")["DIOdata"].toArray().size(), 2);
+}
+
+void TestIOModuleEditor::unreadablePortsSendNothing_data()
+{
+    QTest::addColumn<QJsonObject>("siren");
+    QTest::addColumn<bool>("readable");
+    // Each would go back in "DIOdata" as its default: the output saved as an input, its
+    // held state switched off, the device's own settings overwritten.
+    QTest::newRow("well formed, flags as numbers")
+        << QJsonObject{{"name", "Siren"}, {"io_type", 1}, {"trigger_state", 1}, {"keep_setting", 0}} << true;
+    QTest::newRow("a type as a text") << QJsonObject{{"name", "Siren"}, {"io_type", "1"}} << false;
+    QTest::newRow("a type past the int range") << QJsonObject{{"name", "Siren"}, {"io_type", 4294967297.0}} << false;
+    QTest::newRow("a trigger state as a text")
+        << QJsonObject{{"name", "Siren"}, {"io_type", 1}, {"trigger_state", "true"}} << false;
+    QTest::newRow("a keep flag as a text")
+        << QJsonObject{{"name", "Siren"}, {"io_type", 1}, {"keep_setting", "yes"}} << false;
+    QTest::newRow("a normal state as a text")
+        << QJsonObject{{"name", "Siren"}, {"io_type", 1}, {"normal_state", "1"}} << false;
+    QTest::newRow("a name as a number") << QJsonObject{{"name", 5}, {"io_type", 1}} << false;
+}
+
+void TestIOModuleEditor::unreadablePortsSendNothing()
+{
+    QFETCH(QJsonObject, siren);
+    QFETCH(bool, readable);
+    QVERIFY(StoreTest::Server().AddFixture(EditorReply("Save", QJsonObject())));
+    QVERIFY(StoreTest::Server().AddFixture(
+        EditorReply("EnumPort", QJsonArray{QJsonObject{{"name", "Door"}, {"io_type", 3}}, siren})));
+    UlvoTestLog log(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR);
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && Editor->GetPairing()->IsLoaded(); }));
+    QVERIFY(!Editor->IsMasked());
+    QCOMPARE(Editor->GetPorts()->IsLoadSucceeded(), readable);
+    const QString failed = TranslateTextKey("tq_common_error_system");
+    bool saidFailed = false;
+    for (UlvoMsgWidget* box : OpenBoxes()) {
+        saidFailed = saidFailed || box->GetTextLabel()->text().contains(failed);
+        box->close();
+    }
+    QCOMPARE(saidFailed, !readable);
+    Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
+    QSignalSpy finished(Editor.data(), &IOModuleEditor::SigFinished);
+    Editor->SlotSave();
+    if (readable) {
+        QVERIFY(StoreTest::WaitFor([&] { return finished.count() == 1; }));
+        const QJsonArray ports = EditorParams("Save")["DIOdata"].toArray();
+        QCOMPARE(ports.size(), 2);
+        QCOMPARE(ports[1].toObject()["type"].toInt(), 1);
+        QCOMPARE(ports[1].toObject()["trigger_state"].toBool(), true);
+        QCOMPARE(ports[1].toObject()["keep"].toBool(), false);
+        return;
+    }
+    QCOMPARE(Editor->GetBottomBar()->GetStatusWidget()->GetText(), failed);
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 0);
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QLatin1String("Cannot read the I/O module port 2")), qPrintable(text));
 }
 
 void TestIOModuleEditor::unlistedTimeServerIsKept()

@@ -467,6 +467,7 @@ void TestIOModuleList::unreadableRowSaysSo_data()
     QTest::newRow("a status as a text") << QJsonObject{{"status", "1"}} << true;
     QTest::newRow("a port list that is no list") << QJsonObject{{"io_list", 4}} << true;
     QTest::newRow("a port past the int range") << QJsonObject{{"port", 4294967296.0}} << true;
+    QTest::newRow("the enabled flag missing") << QJsonObject{{"enabled", QJsonValue()}} << true;
 }
 
 // A row whose record cannot be read says so, in place of the defaults it would show as the

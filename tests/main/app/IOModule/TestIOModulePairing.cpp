@@ -1,3 +1,4 @@
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -9,6 +10,7 @@
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/IOModule/IoModulePairFieldSet.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "dupfromtq/src/jsonutils.h"
 
@@ -72,6 +74,8 @@ private slots:
     void switchOffAndOnRestoresTheChoice();
     void unknownCameraIsInvalid();
     void failedLoadIsNotSaveable();
+    void unreadablePairingIsNotSaveable_data();
+    void unreadablePairingIsNotSaveable();
     void secondLoadCancelsTheFirst();
 
 private:
@@ -234,6 +238,51 @@ void TestIOModulePairing::failedLoadIsNotSaveable()
     QVERIFY(page.GetPanels().isEmpty());
     QVERIFY(!page.IsValid());
     QCOMPARE(page.GetPairingJson().size(), 0u);
+}
+
+void TestIOModulePairing::unreadablePairingIsNotSaveable_data()
+{
+    QTest::addColumn<QJsonValue>("second");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("well formed, the flag as a number")
+        << QJsonValue(QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", 1}, {"cam_id", 1}}) << true;
+    // Saved back, each would unpair the port's camera or pair it with camera 0.
+    QTest::newRow("the flag as a text") << QJsonValue(QJsonObject{
+                                               {"iomodule_id", 12}, {"blEnablePairing", "true"}, {"cam_id", 5}})
+                                        << false;
+    QTest::newRow("a camera id as a text")
+        << QJsonValue(QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_id", "5"}}) << false;
+    QTest::newRow("a server id past the int range")
+        << QJsonValue(QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", true}, {"cam_owner_hb_id", 4294967296.0}})
+        << false;
+    QTest::newRow("a module id as a text") << QJsonValue(QJsonObject{{"iomodule_id", "12"}}) << false;
+    QTest::newRow("a pairing that is no object") << QJsonValue(3) << false;
+}
+
+void TestIOModulePairing::unreadablePairingIsNotSaveable()
+{
+    QFETCH(QJsonValue, second);
+    QFETCH(bool, readable);
+    IOModulePairSetting page;
+    QVERIFY(StoreTest::Server().AddFixture(
+        PairingReply(QJsonArray{QJsonObject{{"iomodule_id", 12}, {"blEnablePairing", false}}, second})));
+    UlvoTestLog log(DebugLogger::IOMODULE, DebugLogger::LOG_ERROR);
+    QSignalSpy finished(&page, &IOModulePairSetting::SigLoadFinished);
+    page.Load(0, StoreTest::J(R"({"Id": 12, "Vendor": "AXIS", "Model": "P8221"})"));
+    QVERIFY(StoreTest::WaitFor([&] { return finished.count() > 0; }));
+    QCOMPARE(finished.first().first().toBool(), readable);
+    QCOMPARE(page.IsLoaded(), readable);
+    QCOMPARE(page.IsValid(), readable);
+    if (readable) {
+        QCOMPARE(page.GetPanels().size(), 2);
+        QVERIFY(page.GetPanels()[1]->IsPairingEnabled());
+        QCOMPARE(page.GetPairingJson()[1]["cam_id"].asInt(), 1);
+        return;
+    }
+    QVERIFY(page.GetPanels().isEmpty());
+    QCOMPARE(page.GetPairingJson().size(), 0u);
+    const QString text = log.Text();
+    QVERIFY2(text.contains(QLatin1String("Cannot read the camera pairing of I/O module port 2")), qPrintable(text));
 }
 
 void TestIOModulePairing::secondLoadCancelsTheFirst()
