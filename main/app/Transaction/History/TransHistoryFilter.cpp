@@ -153,11 +153,15 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TransHistoryFilter::OnPush);
     // The server is recorded first so that the rebuild below knows whether it changed.
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, [this] { m_nLastSourceHbId = CurrentSourceServerId(); });
-    connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &TransHistoryFilter::SlotUpdatePos);
 
     SetFilterButton(filterButton);
     RetranslateFilter();
     HideFilter();
+    // Hiding reverts every entry, and the source's revert activates it: were the device list
+    // rebuilt then, the list's own revert would refill it once more from the rows just
+    // committed, two whole builds of a big site's devices on opening. The list is built once,
+    // below, and follows the source from then on.
+    connect(m_pSource, &UlvoTreeComboBox::SigActive, this, &TransHistoryFilter::SlotUpdatePos);
     SlotUpdatePos();
     m_committed = GetFilterParams();
     if (IsFilterSet())

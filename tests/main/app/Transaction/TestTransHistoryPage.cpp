@@ -5,6 +5,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/ComboBox/UlvoSrcComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/Field/FilterCamList.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -141,6 +142,8 @@ private slots:
     void filterParams();
     void filterDevicesKeepTheirChecks();
     void filterDevicesFollowThePushes();
+    void filterDevicesAtOpening_data();
+    void filterDevicesAtOpening();
     void detailNavigation();
     void detailFollowsItsTransaction();
 
@@ -649,6 +652,67 @@ void TestTransHistoryPage::detailFollowsItsTransaction()
 QObject* NewTestTransHistoryPage()
 {
     return new TestTransHistoryPage;
+}
+
+// On opening, the device list holds the chosen server's POS devices in the store's order, each
+// checked, built once and committed: nothing is pending and no device restriction is sent.
+void TestTransHistoryPage::filterDevicesAtOpening_data()
+{
+    QTest::addColumn<QJsonArray>("devices");
+    QTest::addColumn<QString>("listed");
+    const auto device = [](int id, int hbId) {
+        return QJsonObject{
+            {"id", id}, {"hb_id", hbId}, {"id_on_rec_server", id}, {"name", QStringLiteral("Till %1").arg(id)}};
+    };
+    QTest::newRow("local devices") << QJsonArray{device(3, 0), device(5, 0), device(8, 0)}
+                                   << QStringLiteral("3 Till 3,5 Till 5,8 Till 8");
+    QTest::newRow("devices of other servers left out")
+        << QJsonArray{device(2, 1), device(4, 0), device(6, 2), device(9, 0)} << QStringLiteral("4 Till 4,9 Till 9");
+    QTest::newRow("no device of this server") << QJsonArray{device(2, 1)} << QString();
+    // More devices than a list changes in place: the list is filled whole.
+    QJsonArray many;
+    QStringList manyListed;
+    for (int id = 1; id <= 150; ++id) {
+        many.append(device(id, id % 3 == 0 ? 1 : 0));
+        if (id % 3 != 0)
+            manyListed << QStringLiteral("%1 Till %1").arg(id);
+    }
+    QTest::newRow("a bigger site") << many << manyListed.join(QLatin1Char(','));
+}
+
+void TestTransHistoryPage::filterDevicesAtOpening()
+{
+    QFETCH(QJsonArray, devices);
+    QFETCH(QString, listed);
+    QVERIFY(StoreTest::Server().AddFixture(
+        {{"api", "ULVO.Tarnwatch.Transactions.Device"},
+         {"method", "Enum"},
+         {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"data", devices}}}}}}));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    sources->Clear();
+    sources->SlotUpdateDevList();
+    QVERIFY(StoreTest::WaitFor([&] { return sources->GetAllServers().posDevices.size() == devices.size(); }));
+    QVERIFY(OpenPage());
+    TransHistoryFilter* filter = Page->GetFilter();
+    FilterCamList* list = filter->GetDeviceList();
+    const QStandardItemModel* model = list->GetSourceModel();
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVERIFY(model->index(row, 0).data(Qt::DisplayRole).toBool());
+        QCOMPARE(model->index(row, 0).data(FilterCamList::ServerIdRole).toInt(), 256);
+        QCOMPARE(model->index(row, 1).data(Qt::ToolTipRole), model->index(row, 1).data(Qt::DisplayRole));
+        rows << QStringLiteral("%1 %2")
+                    .arg(model->index(row, 0).data(FilterCamList::CamIdRole).toInt())
+                    .arg(model->index(row, 1).data(Qt::DisplayRole).toString());
+    }
+    QCOMPARE(rows.join(QLatin1Char(',')), listed);
+    QVERIFY(!list->IsDirty());
+    QVERIFY(!filter->GetCommittedParams().isMember("filterIds"));
+    // The list still follows the source: choosing it again keeps every row and builds nothing.
+    const int builds = filter->GetDeviceListBuilds();
+    filter->SetFilterSource(filter->GetSourceCombo()->CurrentData());
+    QCOMPARE(model->rowCount(), rows.size());
+    QCOMPARE(filter->GetDeviceListBuilds(), builds);
 }
 
 #include "TestTransHistoryPage.moc"
