@@ -327,10 +327,16 @@ private slots:
         for (const QString& user : {QStringLiteral("admin"), QStringLiteral("guard")}) {
             MainDialog* dialog = LoggedIn(user);
             QVERIFY(dialog);
-            QPointer<SnapshotAppWidget> app = OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT);
-            QVERIFY(app);
-            SnapshotListWidget* list = app->GetListPage();
-            QTRY_VERIFY_WITH_TIMEOUT(list->GetListTotal() > 0 && list->GetModel()->rowCount() > 0, 20000);
+            QVERIFY(OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT));
+            // The window is asked for again at each try: on a slow machine the one first
+            // opened may have been replaced while the desktop finished coming up.
+            QPointer<SnapshotListWidget> list;
+            const auto listed = [&] {
+                SnapshotAppWidget* app = OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT);
+                list = app ? app->GetListPage() : nullptr;
+                return list && list->GetListTotal() > 0 && list->GetModel()->rowCount() > 0;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(listed(), 20000);
             if (user == QLatin1String("admin")) {
                 every = list->GetListTotal();
                 cleanup();
@@ -359,16 +365,19 @@ private slots:
             DeviceIOApp::Open(nullptr, outputs.IdOnHost, outputs.strName, DeviceIOApp::TAB_OUTPUT);
         QVERIFY(app);
         QTRY_VERIFY_WITH_TIMEOUT(app && app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(), 20000);
-        DOFieldSet* relay = app->GetOutputTab()->GetFieldSets().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(relay->GetTriggerButton()->isEnabled(), 20000);
+        // Held through guards: a window closed under the test fails it instead of reading freed memory.
+        QPointer<DOFieldSet> relay = app->GetOutputTab()->GetFieldSets().at(0);
+        const auto state = [&relay] { return relay ? relay->GetStateLabel()->text() : QString(); };
+        const auto triggerable = [&relay] { return relay && relay->GetTriggerButton()->isEnabled(); };
+        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), 20000);
         const QString open = GetTextByKey(QStringLiteral("digital_output_open_circuit"));
         const QString grounded = GetTextByKey(QStringLiteral("digital_output_grounded_circuit"));
-        QCOMPARE(relay->GetStateLabel()->text(), open);
+        QCOMPARE(state(), open);
         relay->GetTriggerButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(app ? relay->GetStateLabel()->text() : QString(), grounded, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(relay->GetTriggerButton()->isEnabled(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), grounded, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), 20000);
         relay->GetTriggerButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(relay->GetStateLabel()->text(), open, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), open, 20000);
         delete app.data();
     }
 
