@@ -127,8 +127,14 @@ class TestIdsAndRights(DemoSessions, unittest.TestCase):
         ]
         for what, hb_id, ids, played in rows:
             with self.subTest(what):
-                of_admin = day_of(self.base, lambda *a, **p: self.session_call(admin, *a, **p), hb_id, ids)
+                def admin_day():
+                    return day_of(self.base, lambda *a, **p: self.session_call(admin, *a, **p), hb_id, ids)
+                of_admin = admin_day()
                 of_guard = day_of(self.base, lambda *a, **p: self.session_call(guard, *a, **p), hb_id, ids)
+                if played and of_guard != of_admin:
+                    # The demo records on: a part may have ended between the two reads, and the
+                    # administrator's next read holds it as well.
+                    of_admin = admin_day()
                 self.assertEqual(len(of_admin), 1)
                 self.assertGreater(of_admin[0]["total"], 0)
                 self.assertEqual(of_guard, of_admin if played else [])
