@@ -26,7 +26,10 @@ namespace {
 // them within the second spreads them wider and so gets its refreshes per second of storm.
 constexpr int kHandfulPerSecond = 20;
 // Generous bounds: they tell a stopped loop from a busy one, not a fast build from a slow one.
-constexpr double kLongestGapMs = 200;
+// The faults they catch held the GUI thread for seconds a storm; the 200 ms goal for the gap is
+// measured in the Release benchmark (bench_big_replies "storms"): this sanitizer build, on a
+// machine of two cores running four suites at once, comes near 200 ms where Release stays far under.
+constexpr double kLongestGapMs = 1000;
 constexpr double kLongestSigtermWaitMs = 1000;
 
 class ServerSite : public PushStormSite
