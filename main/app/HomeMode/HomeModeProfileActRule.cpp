@@ -228,7 +228,14 @@ void HomeModeProfileActRule::UpdateRuleTable()
     for (const Json::Value& rule : m_rules) {
         if (!IsJsonObject(rule))
             continue;
-        const int id = GetJsonIntInRange(rule, "ruleId", 0);
+        // A rule whose id cannot be read is left out: as rule 0 a checked row would save an id
+        // the server never gave.
+        if (!rule["ruleId"].isInt()) {
+            ULVO_LOG(DebugLogger::HOME_MODE, DebugLogger::LOG_ERROR,
+                     "Action rule \"%s\" without a readable id left out", GetJsonString(rule, "name", "").c_str());
+            continue;
+        }
+        const int id = rule["ruleId"].asInt();
         const int type = GetJsonIntInRange(rule, "ruleType", 0);
         const bool enabled = all || ids.contains(QString::number(id));
         auto* name = new QStandardItem(QString::fromStdString(GetJsonString(rule, "name", "")));

@@ -88,6 +88,8 @@ private slots:
     void FailedRecordSaysWhy();
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
+    void ActionRuleWithoutReadableIdLeftOut_data();
+    void ActionRuleWithoutReadableIdLeftOut();
     void SaveActsOnTheCurrentPageOnly();
     void NotifyGroupsInTextOrder();
     void NotifyHeaderTickAndSave();
@@ -452,6 +454,37 @@ void TestHomeModeProfile::ActionRuleStaleReplyIgnored()
     QCOMPARE(page->GetModel()->rowCount(), 2);
     QCOMPARE(page->GetModel()->index(1, 0).data().toString(), QStringLiteral("Door"));
     QVERIFY(page->GetModel()->index(1, 1).data(ROLE_CHECK_DISABLED).toBool());
+}
+
+void TestHomeModeProfile::ActionRuleWithoutReadableIdLeftOut_data()
+{
+    QTest::addColumn<QJsonValue>("id");
+    QTest::newRow("id as a text") << QJsonValue(QStringLiteral("2"));
+    QTest::newRow("id past the int range") << QJsonValue(3000000000.0);
+    QTest::newRow("id missing") << QJsonValue(QJsonValue::Undefined);
+}
+
+void TestHomeModeProfile::ActionRuleWithoutReadableIdLeftOut()
+{
+    QFETCH(QJsonValue, id);
+    QJsonObject unreadable = Rule(0, "Unreadable");
+    if (id.isUndefined())
+        unreadable.remove(QStringLiteral("ruleId"));
+    else
+        unreadable[QStringLiteral("ruleId")] = id;
+    QVERIFY(Reset(QJsonObject{{"actrule_on", true}, {"actrules", ""}}, QJsonArray{Rule(1, "Door"), unreadable}));
+    Open();
+    HomeModeProfileActRule* page = Profile()->GetActRule();
+    QVERIFY(WaitFor([&] { return page->GetModel()->rowCount() >= 2; }));
+    Settle(300);
+    // The all row and Door: the rule it cannot name by its id is not offered.
+    QCOMPARE(page->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetModel()->index(1, 0).data().toString(), QStringLiteral("Door"));
+    QStandardItemModel* model = page->GetModel();
+    model->setData(model->index(1, 1), true, Qt::DisplayRole);
+    page->Save();
+    QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
+    QCOMPARE(HomeParams(QStringLiteral("SaveSysSetting")).first()["actrules"].toString(), QStringLiteral("1"));
 }
 
 void TestHomeModeProfile::SaveActsOnTheCurrentPageOnly()
