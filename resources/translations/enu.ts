@@ -16289,11 +16289,11 @@
     </message>
     <message>
         <source>tq_mail_smtp_gmail_login</source>
-        <translation>SMTP Gmail login</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>tq_mail_smtp_gmail_logout</source>
-        <translation>SMTP Gmail logout</translation>
+        <translation>Sign out</translation>
     </message>
     <message>
         <source>tq_mail_smtp_need_auth</source>

@@ -16289,11 +16289,11 @@
     </message>
     <message>
         <source>tq_mail_smtp_gmail_login</source>
-        <translation type="unfinished">SMTP Gmail login</translation>
+        <translation type="unfinished">Sign in</translation>
     </message>
     <message>
         <source>tq_mail_smtp_gmail_logout</source>
-        <translation type="unfinished">SMTP Gmail logout</translation>
+        <translation type="unfinished">Sign out</translation>
     </message>
     <message>
         <source>tq_mail_smtp_need_auth</source>
