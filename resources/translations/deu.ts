@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>action_rule_desc_event_iomodule_lost</source>
-        <translation type="unfinished">I/O module lost</translation>
+        <translation type="unfinished">I/O module connection lost</translation>
     </message>
     <message>
         <source>action_rule_desc_event_iomodule_lost_with_trig_type</source>
@@ -529,19 +529,19 @@
     </message>
     <message>
         <source>action_rule_no_action_rules</source>
-        <translation type="unfinished">No action rules</translation>
+        <translation type="unfinished">There are no action rules.</translation>
     </message>
     <message>
         <source>action_rule_no_available_patrol</source>
-        <translation type="unfinished">No available patrol</translation>
+        <translation type="unfinished">No patrol is available.</translation>
     </message>
     <message>
         <source>action_rule_no_available_preset</source>
-        <translation type="unfinished">No available preset</translation>
+        <translation type="unfinished">No preset is available.</translation>
     </message>
     <message>
         <source>action_rule_no_available_schedule</source>
-        <translation type="unfinished">No available schedule</translation>
+        <translation type="unfinished">No schedule is available.</translation>
     </message>
     <message>
         <source>action_rule_no_avaliable_device</source>
@@ -549,7 +549,7 @@
     </message>
     <message>
         <source>action_rule_no_history</source>
-        <translation type="unfinished">No history</translation>
+        <translation type="unfinished">There is no action rule history.</translation>
     </message>
     <message>
         <source>action_rule_non_interrupted</source>
@@ -897,15 +897,15 @@
     </message>
     <message>
         <source>archive_no_available_task</source>
-        <translation type="unfinished">No available task</translation>
+        <translation type="unfinished">No archiving task is available.</translation>
     </message>
     <message>
         <source>archive_no_history_tip</source>
-        <translation type="unfinished">No history</translation>
+        <translation type="unfinished">There is no archiving history.</translation>
     </message>
     <message>
         <source>archive_no_space</source>
-        <translation type="unfinished">No space</translation>
+        <translation type="unfinished">There is not enough free space.</translation>
     </message>
     <message>
         <source>archive_no_task_sel_alert</source>
@@ -1125,7 +1125,7 @@
     </message>
     <message>
         <source>audio_output_exceed_max_win</source>
-        <translation type="unfinished">Exceed maximum win</translation>
+        <translation type="unfinished">No more audio output windows can be opened.</translation>
     </message>
     <message>
         <source>audio_output_listening</source>
@@ -1197,11 +1197,11 @@
     </message>
     <message>
         <source>audio_pattern_invalid_file</source>
-        <translation type="unfinished">Invalid file</translation>
+        <translation type="unfinished">The audio file is not valid.</translation>
     </message>
     <message>
         <source>audio_pattern_no_audio_pattern</source>
-        <translation type="unfinished">No audio pattern</translation>
+        <translation type="unfinished">There are no audio patterns.</translation>
     </message>
     <message>
         <source>audio_pattern_original_pattern</source>
@@ -1249,7 +1249,7 @@
     </message>
     <message>
         <source>audio_pattern_please_check_input_source</source>
-        <translation type="unfinished">Please check input source</translation>
+        <translation type="unfinished">Please check the audio input source.</translation>
     </message>
     <message>
         <source>audio_pattern_record_from_mic</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>axis_access_controller_access_not_taken</source>
-        <translation type="unfinished">Not taken</translation>
+        <translation type="unfinished">Access not taken</translation>
     </message>
     <message>
         <source>axis_access_controller_access_rule</source>
@@ -1777,7 +1777,7 @@
     </message>
     <message>
         <source>axis_access_controller_failed_to_load_info</source>
-        <translation type="unfinished">Failed to load information</translation>
+        <translation type="unfinished">The information could not be loaded.</translation>
     </message>
     <message>
         <source>axis_access_controller_fix_len_number_only</source>
@@ -1921,7 +1921,7 @@
     </message>
     <message>
         <source>axis_access_controller_network_lost</source>
-        <translation type="unfinished">Network lost</translation>
+        <translation type="unfinished">Network connection lost</translation>
     </message>
     <message>
         <source>axis_access_controller_network_restore</source>
@@ -1929,7 +1929,7 @@
     </message>
     <message>
         <source>axis_access_controller_no_access_rule_item_tip</source>
-        <translation type="unfinished">No access rule item</translation>
+        <translation type="unfinished">Please {0}add{1} an access rule.</translation>
     </message>
     <message>
         <source>axis_access_controller_no_cardholder_available</source>
@@ -1937,7 +1937,7 @@
     </message>
     <message>
         <source>axis_access_controller_no_controller_found</source>
-        <translation type="unfinished">No controller found</translation>
+        <translation type="unfinished">No controller was found.</translation>
     </message>
     <message>
         <source>axis_access_controller_no_controller_item_tip</source>
@@ -1945,11 +1945,11 @@
     </message>
     <message>
         <source>axis_access_controller_no_door_found</source>
-        <translation type="unfinished">No door found</translation>
+        <translation type="unfinished">No available doors.</translation>
     </message>
     <message>
         <source>axis_access_controller_no_door_user_found</source>
-        <translation type="unfinished">No door user found</translation>
+        <translation type="unfinished">No door user was found.</translation>
     </message>
     <message>
         <source>axis_access_controller_no_event</source>
@@ -1965,7 +1965,7 @@
     </message>
     <message>
         <source>axis_access_controller_no_video_source</source>
-        <translation type="unfinished">No video source</translation>
+        <translation type="unfinished">There is no video source.</translation>
     </message>
     <message>
         <source>axis_access_controller_normal</source>
@@ -1989,7 +1989,7 @@
     </message>
     <message>
         <source>axis_access_controller_peer_connection_lost</source>
-        <translation type="unfinished">Peer connection lost</translation>
+        <translation type="unfinished">Connection to the peer controller lost</translation>
     </message>
     <message>
         <source>axis_access_controller_peer_controller</source>
@@ -1997,7 +1997,7 @@
     </message>
     <message>
         <source>axis_access_controller_peer_pairing_failed</source>
-        <translation type="unfinished">Peer pairing failed</translation>
+        <translation type="unfinished">Pairing with the peer controller failed</translation>
     </message>
     <message>
         <source>axis_access_controller_pin_length_enable_hint</source>
@@ -2033,7 +2033,7 @@
     </message>
     <message>
         <source>axis_access_controller_remote_dev_conn_failed</source>
-        <translation type="unfinished">Remote device connection failed</translation>
+        <translation type="unfinished">Could not connect to the remote device.</translation>
     </message>
     <message>
         <source>axis_access_controller_remote_dev_conn_status</source>
@@ -2041,7 +2041,7 @@
     </message>
     <message>
         <source>axis_access_controller_remote_dev_conn_success</source>
-        <translation type="unfinished">Remote device connection success</translation>
+        <translation type="unfinished">Connected to the remote device.</translation>
     </message>
     <message>
         <source>axis_access_controller_replace_exist_cardholdrs</source>
@@ -2245,7 +2245,7 @@
     </message>
     <message>
         <source>cam_archiving_export_fail_folder_deny</source>
-        <translation type="unfinished">Fail folder deny</translation>
+        <translation type="unfinished">The export failed: access to the folder was denied.</translation>
     </message>
     <message>
         <source>cam_archiving_export_msg_name_overwrite</source>
@@ -2445,7 +2445,7 @@
     </message>
     <message>
         <source>camera_alert_no_enable_camera</source>
-        <translation type="unfinished">No enable camera</translation>
+        <translation type="unfinished">There is no enabled camera.</translation>
     </message>
     <message>
         <source>camera_alert_quality_change</source>
@@ -2641,7 +2641,7 @@
     </message>
     <message>
         <source>camera_batch_duplicate_name</source>
-        <translation type="unfinished">Duplicate name</translation>
+        <translation type="unfinished">Two or more of the selected cameras have the same name. Please give each camera its own name.</translation>
     </message>
     <message>
         <source>camera_batch_edit_naming_rule</source>
@@ -2649,7 +2649,7 @@
     </message>
     <message>
         <source>camera_batch_failed_verify_camera</source>
-        <translation type="unfinished">Failed verify camera</translation>
+        <translation type="unfinished">The camera could not be verified.</translation>
     </message>
     <message>
         <source>camera_batch_msg_no_select_camera</source>
@@ -2657,7 +2657,7 @@
     </message>
     <message>
         <source>camera_batch_must_sel_cam_to_add</source>
-        <translation type="unfinished">Must select camera to add</translation>
+        <translation type="unfinished">Please select at least one camera to add.</translation>
     </message>
     <message>
         <source>camera_batch_naming_prefix</source>
@@ -3353,11 +3353,11 @@
     </message>
     <message>
         <source>camera_camera_patrol_alert_name_empty</source>
-        <translation type="unfinished">Patrol alert name empty</translation>
+        <translation type="unfinished">Please enter a name for the patrol.</translation>
     </message>
     <message>
         <source>camera_camera_patrol_alert_preset_exceed</source>
-        <translation type="unfinished">Patrol alert preset exceed</translation>
+        <translation type="unfinished">The patrol holds the most presets it can.</translation>
     </message>
     <message>
         <source>camera_camera_patrol_confirm_delete</source>
@@ -3393,7 +3393,7 @@
     </message>
     <message>
         <source>camera_camera_preset_alert_exceed</source>
-        <translation type="unfinished">Preset alert exceed</translation>
+        <translation type="unfinished">The camera holds the most presets it can. Delete a preset before adding another.</translation>
     </message>
     <message>
         <source>camera_camera_preset_alert_name_empty</source>
@@ -3673,11 +3673,11 @@
     </message>
     <message>
         <source>camera_conn_status_err_content</source>
-        <translation type="unfinished">Error content</translation>
+        <translation type="unfinished">Unsupported content</translation>
     </message>
     <message>
         <source>camera_conn_status_err_resolution</source>
-        <translation type="unfinished">Error resolution</translation>
+        <translation type="unfinished">Unsupported resolution</translation>
     </message>
     <message>
         <source>camera_conn_status_failed</source>
@@ -3969,7 +3969,7 @@
     </message>
     <message>
         <source>camera_enable_fail_exceed_max_cam</source>
-        <translation type="unfinished">Fail exceed maximum camera</translation>
+        <translation type="unfinished">The camera cannot be enabled: the server already runs the most cameras it can.</translation>
     </message>
     <message>
         <source>camera_enable_low_bandwidth_profile</source>
@@ -4133,7 +4133,7 @@
     </message>
     <message>
         <source>camera_invalid_frame_rate</source>
-        <translation type="unfinished">Invalid frame rate</translation>
+        <translation type="unfinished">The frame rate is not valid.</translation>
     </message>
     <message>
         <source>camera_invalid_host_name</source>
@@ -4141,7 +4141,7 @@
     </message>
     <message>
         <source>camera_invalid_port</source>
-        <translation type="unfinished">Invalid port</translation>
+        <translation type="unfinished">The port is not valid.</translation>
     </message>
     <message>
         <source>camera_invalid_prefix_name</source>
@@ -4149,7 +4149,7 @@
     </message>
     <message>
         <source>camera_invalid_rotation_date</source>
-        <translation type="unfinished">Invalid rotation date</translation>
+        <translation type="unfinished">The rotation date is not valid.</translation>
     </message>
     <message>
         <source>camera_invalid_rotation_size</source>
@@ -4157,15 +4157,15 @@
     </message>
     <message>
         <source>camera_invalid_sensitivity</source>
-        <translation type="unfinished">Invalid sensitivity</translation>
+        <translation type="unfinished">The sensitivity is not valid.</translation>
     </message>
     <message>
         <source>camera_invalid_source_path</source>
-        <translation type="unfinished">Invalid source path</translation>
+        <translation type="unfinished">The source path is not valid.</translation>
     </message>
     <message>
         <source>camera_invalid_value</source>
-        <translation type="unfinished">Invalid value</translation>
+        <translation type="unfinished">The value is not valid.</translation>
     </message>
     <message>
         <source>camera_io_port</source>
@@ -5213,7 +5213,7 @@
     </message>
     <message>
         <source>digital_output_alert_current_state_unsupport</source>
-        <translation type="unfinished">Current state unsupported</translation>
+        <translation type="unfinished">This device does not report the current state of its outputs.</translation>
     </message>
     <message>
         <source>digital_output_current_state</source>
@@ -5857,11 +5857,11 @@
     </message>
     <message>
         <source>event_achieving_no_mount_tip</source>
-        <translation type="unfinished">No mount</translation>
+        <translation type="unfinished">There are no mounted archives.</translation>
     </message>
     <message>
         <source>event_achieving_no_storage_tip</source>
-        <translation type="unfinished">No storage</translation>
+        <translation type="unfinished">There is no storage.</translation>
     </message>
     <message>
         <source>event_achieving_read_only_tips</source>
@@ -7317,7 +7317,7 @@
     </message>
     <message>
         <source>guard_too_few_preset_hint</source>
-        <translation type="unfinished">Too few preset</translation>
+        <translation type="unfinished">A patrol needs at least {0} presets.</translation>
     </message>
     <message>
         <source>hardware_applicable_resolution</source>
@@ -8157,7 +8157,7 @@
     </message>
     <message>
         <source>home_mode_search_position_failed</source>
-        <translation type="unfinished">Search position failed</translation>
+        <translation type="unfinished">Cannot find this location on the map.</translation>
     </message>
     <message>
         <source>home_mode_set_geofence</source>
@@ -8441,7 +8441,7 @@
     </message>
     <message>
         <source>joystick_msg_snapshot_fail</source>
-        <translation type="unfinished">Snapshot fail</translation>
+        <translation type="unfinished">The snapshot could not be taken.</translation>
     </message>
     <message>
         <source>joystick_msg_unpluged</source>
@@ -8705,7 +8705,7 @@
     </message>
     <message>
         <source>liveview_analytics_alert_panel_empty_hint</source>
-        <translation type="unfinished">Panel empty</translation>
+        <translation type="unfinished">There are no alerts.</translation>
     </message>
     <message>
         <source>liveview_analytics_alert_title</source>
@@ -8977,7 +8977,7 @@
     </message>
     <message>
         <source>liveview_liveview_camera_unavailable</source>
-        <translation type="unfinished">Camera unavailable</translation>
+        <translation type="unfinished">Unavailable</translation>
     </message>
     <message>
         <source>liveview_liveview_confirm_layout_delete</source>
@@ -9193,11 +9193,11 @@
     </message>
     <message>
         <source>liveview_no_emap_found</source>
-        <translation type="unfinished">No e-map found</translation>
+        <translation type="unfinished">This layout has no e-map.</translation>
     </message>
     <message>
         <source>liveview_no_event</source>
-        <translation type="unfinished">No event</translation>
+        <translation type="unfinished">The recording of this event no longer exists.</translation>
     </message>
     <message>
         <source>liveview_no_event_within_24hours</source>
@@ -9817,7 +9817,7 @@
     </message>
     <message>
         <source>log_ui_desc_arch_unauthorized</source>
-        <translation type="unfinished">Archive unauthorized</translation>
+        <translation type="unfinished">Archiving server authentication failed</translation>
     </message>
     <message>
         <source>log_ui_desc_archiving_task_completed</source>
@@ -9825,7 +9825,7 @@
     </message>
     <message>
         <source>log_ui_desc_cam_codec_activation_failed</source>
-        <translation type="unfinished">Camera codec activation failed</translation>
+        <translation type="unfinished">Failed to activate camera codec</translation>
     </message>
     <message>
         <source>log_ui_desc_edge_storage_download_finished</source>
@@ -9833,7 +9833,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_add_failed</source>
-        <translation type="unfinished">I/O module add failed</translation>
+        <translation type="unfinished">Failed to add I/O module</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_added</source>
@@ -9841,7 +9841,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_lost</source>
-        <translation type="unfinished">I/O module connection lost</translation>
+        <translation type="unfinished">Connection to I/O module was lost</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_recovered</source>
@@ -9849,11 +9849,11 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_unauthorized</source>
-        <translation type="unfinished">I/O module connection unauthorized</translation>
+        <translation type="unfinished">I/O module refused the user name or password</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_delete_failed</source>
-        <translation type="unfinished">I/O module delete failed</translation>
+        <translation type="unfinished">Failed to delete I/O module</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_deleted</source>
@@ -9865,7 +9865,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_edit_failed</source>
-        <translation type="unfinished">I/O module edit failed</translation>
+        <translation type="unfinished">Failed to edit I/O module</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_edited</source>
@@ -9877,7 +9877,7 @@
     </message>
     <message>
         <source>log_ui_desc_local_display_login_failed</source>
-        <translation type="unfinished">Local display login failed</translation>
+        <translation type="unfinished">Failed to log in to Local Display</translation>
     </message>
     <message>
         <source>log_ui_desc_local_display_setting_change</source>
@@ -9973,7 +9973,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_add_failed</source>
-        <translation type="unfinished">Camera add failed</translation>
+        <translation type="unfinished">Failed to add camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_app_edited</source>
@@ -9993,11 +9993,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_unauthorized</source>
-        <translation type="unfinished">Camera connection unauthorized</translation>
+        <translation type="unfinished">Camera refused the user name or password</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_delete_failed</source>
-        <translation type="unfinished">Camera delete failed</translation>
+        <translation type="unfinished">Failed to delete camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_deleted</source>
@@ -10005,7 +10005,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disable_failed</source>
-        <translation type="unfinished">Camera disable failed</translation>
+        <translation type="unfinished">Failed to disable camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disabled</source>
@@ -10013,11 +10013,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_edit_failed</source>
-        <translation type="unfinished">Camera edit failed</translation>
+        <translation type="unfinished">Failed to edit camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_enable_failed</source>
-        <translation type="unfinished">Camera enable failed</translation>
+        <translation type="unfinished">Failed to enable camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_enabled</source>
@@ -10081,11 +10081,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_clear_log_failed</source>
-        <translation type="unfinished">CMS clear log failed</translation>
+        <translation type="unfinished">Failed to clear logs through CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_del_recording_failed</source>
-        <translation type="unfinished">CMS delete recording failed</translation>
+        <translation type="unfinished">Failed to delete recordings through CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_depart</source>
@@ -10097,7 +10097,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_lock_recording_failed</source>
-        <translation type="unfinished">CMS lock recording failed</translation>
+        <translation type="unfinished">Failed to lock recordings through CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_serv_status</source>
@@ -10105,11 +10105,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_trunc_recording_failed</source>
-        <translation type="unfinished">CMS trunc recording failed</translation>
+        <translation type="unfinished">Failed to truncate recordings through CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_unlock_recording_failed</source>
-        <translation type="unfinished">CMS unlock recording failed</translation>
+        <translation type="unfinished">Failed to unlock recordings through CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_add</source>
@@ -10117,7 +10117,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_lost</source>
-        <translation type="unfinished">Controller connection lost</translation>
+        <translation type="unfinished">Connection to controller was lost</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_recovered</source>
@@ -10125,7 +10125,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_unauthorized</source>
-        <translation type="unfinished">Controller connection unauthorized</translation>
+        <translation type="unfinished">Controller refused the user name or password</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_delete</source>
@@ -10177,7 +10177,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_delete_failed</source>
-        <translation type="unfinished">Device delete failed</translation>
+        <translation type="unfinished">Failed to delete device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_deleted</source>
@@ -10185,15 +10185,15 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_disable_failed</source>
-        <translation type="unfinished">Device disable failed</translation>
+        <translation type="unfinished">Failed to disable device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_enable_failed</source>
-        <translation type="unfinished">Device enable failed</translation>
+        <translation type="unfinished">Failed to enable device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_lock_failed</source>
-        <translation type="unfinished">Device lock failed</translation>
+        <translation type="unfinished">Failed to lock device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_resumed</source>
@@ -10201,7 +10201,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_unlock_failed</source>
-        <translation type="unfinished">Device unlock failed</translation>
+        <translation type="unfinished">Failed to unlock device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_door_edit</source>
@@ -10401,7 +10401,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_add_failed</source>
-        <translation type="unfinished">POS add failed</translation>
+        <translation type="unfinished">Failed to add POS device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_added</source>
@@ -10409,7 +10409,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_delete_failed</source>
-        <translation type="unfinished">POS delete failed</translation>
+        <translation type="unfinished">Failed to delete POS device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_deleted</source>
@@ -10417,7 +10417,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disable_failed</source>
-        <translation type="unfinished">POS disable failed</translation>
+        <translation type="unfinished">Failed to disable POS device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disabled</source>
@@ -10425,11 +10425,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_edit_failed</source>
-        <translation type="unfinished">POS edit failed</translation>
+        <translation type="unfinished">Failed to edit POS device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_enable_failed</source>
-        <translation type="unfinished">POS enable failed</translation>
+        <translation type="unfinished">Failed to enable POS device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_enabled</source>
@@ -10593,7 +10593,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_add_failed</source>
-        <translation type="unfinished">Viewdeck add failed</translation>
+        <translation type="unfinished">Failed to add Viewdeck</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_added</source>
@@ -10617,7 +10617,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edit_failed</source>
-        <translation type="unfinished">Viewdeck edit failed</translation>
+        <translation type="unfinished">Failed to edit Viewdeck</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edited</source>
@@ -10629,7 +10629,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_fan_failed</source>
-        <translation type="unfinished">Viewdeck fan failed</translation>
+        <translation type="unfinished">Viewdeck fan stopped working</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_locked</source>
@@ -11309,7 +11309,7 @@
     </message>
     <message>
         <source>share_folder_err_skeinhold</source>
-        <translation type="unfinished">Error skeinhold</translation>
+        <translation type="unfinished">Skeinhold reported an error.</translation>
     </message>
     <message>
         <source>share_folder_err_no_such_device</source>
@@ -11325,11 +11325,11 @@
     </message>
     <message>
         <source>share_folder_error_empty_name</source>
-        <translation type="unfinished">Error empty name</translation>
+        <translation type="unfinished">Please enter a name.</translation>
     </message>
     <message>
         <source>share_folder_error_file_exist</source>
-        <translation type="unfinished">Error file exist</translation>
+        <translation type="unfinished">A file or folder of this name already exists.</translation>
     </message>
     <message>
         <source>share_folder_error_folder_busy</source>
@@ -11341,7 +11341,7 @@
     </message>
     <message>
         <source>share_folder_error_long_path</source>
-        <translation type="unfinished">Error long path</translation>
+        <translation type="unfinished">The name is too long.</translation>
     </message>
     <message>
         <source>share_folder_error_mp_encshare</source>
@@ -11361,11 +11361,11 @@
     </message>
     <message>
         <source>share_folder_error_privilege_not_enough</source>
-        <translation type="unfinished">Error privilege not enough</translation>
+        <translation type="unfinished">You do not have permission to do this in this folder.</translation>
     </message>
     <message>
         <source>share_folder_error_reserved_name</source>
-        <translation type="unfinished">Error reserved name</translation>
+        <translation type="unfinished">This name is reserved. Please choose another name.</translation>
     </message>
     <message>
         <source>share_folder_error_save_property</source>
@@ -11969,7 +11969,7 @@
     </message>
     <message>
         <source>snapshot_storage_unavailable</source>
-        <translation type="unfinished">Storage unavailable</translation>
+        <translation type="unfinished">The snapshot storage is not available.</translation>
     </message>
     <message>
         <source>snapshot_video_time</source>
@@ -14025,7 +14025,7 @@
     </message>
     <message>
         <source>tq_common_no_search_result</source>
-        <translation type="unfinished">No search result</translation>
+        <translation type="unfinished">No match found.</translation>
     </message>
     <message>
         <source>tq_common_non_rec_mode_msg</source>
@@ -14705,11 +14705,11 @@
     </message>
     <message>
         <source>tq_filter_stop_archiving_limit_reached</source>
-        <translation type="unfinished">Stop archiving limit reached</translation>
+        <translation type="unfinished">Archiving stopped at its limit</translation>
     </message>
     <message>
         <source>tq_filter_stop_rec_limit_reached</source>
-        <translation type="unfinished">Stop recording limit reached</translation>
+        <translation type="unfinished">Recording stopped at its limit</translation>
     </message>
     <message>
         <source>tq_filter_tampering_detected</source>
@@ -14953,7 +14953,7 @@
     </message>
     <message>
         <source>tq_log_cam_codec_activation_failed</source>
-        <translation type="unfinished">Camera codec activation failed</translation>
+        <translation type="unfinished">The camera's codec could not be activated.</translation>
     </message>
     <message>
         <source>tq_log_camera_irrelative_log</source>
@@ -15045,7 +15045,7 @@
     </message>
     <message>
         <source>tq_log_failed_apply_to_server</source>
-        <translation type="unfinished">Failed apply to server</translation>
+        <translation type="unfinished">The settings could not be applied to the server.</translation>
     </message>
     <message>
         <source>tq_log_host_server</source>
@@ -15057,7 +15057,7 @@
     </message>
     <message>
         <source>tq_log_iomodule_add_failed</source>
-        <translation type="unfinished">Add failed</translation>
+        <translation type="unfinished">The I/O module could not be added.</translation>
     </message>
     <message>
         <source>tq_log_iomodule_added</source>
@@ -15065,7 +15065,7 @@
     </message>
     <message>
         <source>tq_log_iomodule_conn_lost</source>
-        <translation type="unfinished">Connection lost</translation>
+        <translation type="unfinished">The I/O module lost its connection.</translation>
     </message>
     <message>
         <source>tq_log_iomodule_conn_recovered</source>
@@ -15073,11 +15073,11 @@
     </message>
     <message>
         <source>tq_log_iomodule_conn_unauthorized</source>
-        <translation type="unfinished">Connection unauthorized</translation>
+        <translation type="unfinished">The I/O module refused the user name or password.</translation>
     </message>
     <message>
         <source>tq_log_iomodule_delete_failed</source>
-        <translation type="unfinished">Delete failed</translation>
+        <translation type="unfinished">The I/O module could not be deleted.</translation>
     </message>
     <message>
         <source>tq_log_iomodule_deleted</source>
@@ -15089,7 +15089,7 @@
     </message>
     <message>
         <source>tq_log_iomodule_edit_failed</source>
-        <translation type="unfinished">Edit failed</translation>
+        <translation type="unfinished">The I/O module could not be edited.</translation>
     </message>
     <message>
         <source>tq_log_iomodule_edited</source>
@@ -15101,7 +15101,7 @@
     </message>
     <message>
         <source>tq_log_local_display_login_failed</source>
-        <translation type="unfinished">Login failed</translation>
+        <translation type="unfinished">Local Display could not log in.</translation>
     </message>
     <message>
         <source>tq_log_local_display_setting_change</source>
@@ -15265,7 +15265,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_add_failed</source>
-        <translation type="unfinished">Camera add failed</translation>
+        <translation type="unfinished">The camera could not be added.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_app_edited</source>
@@ -15285,11 +15285,11 @@
     </message>
     <message>
         <source>tq_log_msg_cam_conn_unauthorized</source>
-        <translation type="unfinished">Camera connection unauthorized</translation>
+        <translation type="unfinished">The camera refused the user name or password.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_delete_failed</source>
-        <translation type="unfinished">Camera delete failed</translation>
+        <translation type="unfinished">The camera could not be deleted.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_deleted</source>
@@ -15297,7 +15297,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_disable_failed</source>
-        <translation type="unfinished">Camera disable failed</translation>
+        <translation type="unfinished">The camera could not be disabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_disabled</source>
@@ -15305,7 +15305,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_edit_failed</source>
-        <translation type="unfinished">Camera edit failed</translation>
+        <translation type="unfinished">The camera could not be edited.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_edited</source>
@@ -15313,7 +15313,7 @@
     </message>
     <message>
         <source>tq_log_msg_cam_enable_failed</source>
-        <translation type="unfinished">Camera enable failed</translation>
+        <translation type="unfinished">The camera could not be enabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_cam_enabled</source>
@@ -15377,15 +15377,15 @@
     </message>
     <message>
         <source>tq_log_msg_cms_clear_log_failed</source>
-        <translation type="unfinished">CMS clear log failed</translation>
+        <translation type="unfinished">The logs could not be cleared through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_del_recording_failed</source>
-        <translation type="unfinished">CMS delete recording failed</translation>
+        <translation type="unfinished">The recordings could not be deleted through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_del_snapshot_failed</source>
-        <translation type="unfinished">CMS delete snapshot failed</translation>
+        <translation type="unfinished">The snapshots could not be deleted through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_depart</source>
@@ -15397,11 +15397,11 @@
     </message>
     <message>
         <source>tq_log_msg_cms_lock_recording_failed</source>
-        <translation type="unfinished">CMS lock recording failed</translation>
+        <translation type="unfinished">The recordings could not be locked through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_lock_snapshot_failed</source>
-        <translation type="unfinished">CMS lock snapshot failed</translation>
+        <translation type="unfinished">The snapshots could not be locked through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_serv_status</source>
@@ -15409,15 +15409,15 @@
     </message>
     <message>
         <source>tq_log_msg_cms_trunc_recording_failed</source>
-        <translation type="unfinished">CMS trunc recording failed</translation>
+        <translation type="unfinished">The recordings could not be truncated through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_unlock_recording_failed</source>
-        <translation type="unfinished">CMS unlock recording failed</translation>
+        <translation type="unfinished">The recordings could not be unlocked through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_cms_unlock_snapshot_failed</source>
-        <translation type="unfinished">CMS unlock snapshot failed</translation>
+        <translation type="unfinished">The snapshots could not be unlocked through CMS.</translation>
     </message>
     <message>
         <source>tq_log_msg_ctrler_add</source>
@@ -15425,7 +15425,7 @@
     </message>
     <message>
         <source>tq_log_msg_ctrler_conn_lost</source>
-        <translation type="unfinished">Controller connection lost</translation>
+        <translation type="unfinished">The controller lost its connection.</translation>
     </message>
     <message>
         <source>tq_log_msg_ctrler_conn_recovered</source>
@@ -15433,7 +15433,7 @@
     </message>
     <message>
         <source>tq_log_msg_ctrler_conn_unauthorized</source>
-        <translation type="unfinished">Controller connection unauthorized</translation>
+        <translation type="unfinished">The controller refused the user name or password.</translation>
     </message>
     <message>
         <source>tq_log_msg_ctrler_delete</source>
@@ -15497,7 +15497,7 @@
     </message>
     <message>
         <source>tq_log_msg_dev_delete_failed</source>
-        <translation type="unfinished">Device delete failed</translation>
+        <translation type="unfinished">The device could not be deleted.</translation>
     </message>
     <message>
         <source>tq_log_msg_dev_deleted</source>
@@ -15505,7 +15505,7 @@
     </message>
     <message>
         <source>tq_log_msg_dev_disable_failed</source>
-        <translation type="unfinished">Device disable failed</translation>
+        <translation type="unfinished">The device could not be disabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_dev_disabled</source>
@@ -15513,7 +15513,7 @@
     </message>
     <message>
         <source>tq_log_msg_dev_enable_failed</source>
-        <translation type="unfinished">Device enable failed</translation>
+        <translation type="unfinished">The device could not be enabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_dev_enabled</source>
@@ -15525,7 +15525,7 @@
     </message>
     <message>
         <source>tq_log_msg_dev_lock_failed</source>
-        <translation type="unfinished">Device lock failed</translation>
+        <translation type="unfinished">The device could not be locked.</translation>
     </message>
     <message>
         <source>tq_log_msg_dev_resumed</source>
@@ -15537,7 +15537,7 @@
     </message>
     <message>
         <source>tq_log_msg_dev_unlock_failed</source>
-        <translation type="unfinished">Device unlock failed</translation>
+        <translation type="unfinished">The device could not be unlocked.</translation>
     </message>
     <message>
         <source>tq_log_msg_door_edit</source>
@@ -15765,7 +15765,7 @@
     </message>
     <message>
         <source>tq_log_msg_pos_add_failed</source>
-        <translation type="unfinished">POS add failed</translation>
+        <translation type="unfinished">The POS device could not be added.</translation>
     </message>
     <message>
         <source>tq_log_msg_pos_added</source>
@@ -15773,7 +15773,7 @@
     </message>
     <message>
         <source>tq_log_msg_pos_delete_failed</source>
-        <translation type="unfinished">POS delete failed</translation>
+        <translation type="unfinished">The POS device could not be deleted.</translation>
     </message>
     <message>
         <source>tq_log_msg_pos_deleted</source>
@@ -15781,7 +15781,7 @@
     </message>
     <message>
         <source>tq_log_msg_pos_disable_failed</source>
-        <translation type="unfinished">POS disable failed</translation>
+        <translation type="unfinished">The POS device could not be disabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_pos_disabled</source>
@@ -15789,11 +15789,11 @@
     </message>
     <message>
         <source>tq_log_msg_pos_edit_failed</source>
-        <translation type="unfinished">POS edit failed</translation>
+        <translation type="unfinished">The POS device could not be edited.</translation>
     </message>
     <message>
         <source>tq_log_msg_pos_enable_failed</source>
-        <translation type="unfinished">POS enable failed</translation>
+        <translation type="unfinished">The POS device could not be enabled.</translation>
     </message>
     <message>
         <source>tq_log_msg_pos_enabled</source>
@@ -16009,7 +16009,7 @@
     </message>
     <message>
         <source>tq_log_msg_vd_add_failed</source>
-        <translation type="unfinished">Viewdeck add failed</translation>
+        <translation type="unfinished">The Viewdeck could not be added.</translation>
     </message>
     <message>
         <source>tq_log_msg_vd_added</source>
@@ -16037,7 +16037,7 @@
     </message>
     <message>
         <source>tq_log_msg_vd_edit_failed</source>
-        <translation type="unfinished">Viewdeck edit failed</translation>
+        <translation type="unfinished">The Viewdeck could not be edited.</translation>
     </message>
     <message>
         <source>tq_log_msg_vd_edited</source>
@@ -16049,7 +16049,7 @@
     </message>
     <message>
         <source>tq_log_msg_vd_fan_failed</source>
-        <translation type="unfinished">Viewdeck fan failed</translation>
+        <translation type="unfinished">The Viewdeck's fan stopped working.</translation>
     </message>
     <message>
         <source>tq_log_msg_vd_locked</source>
@@ -16101,7 +16101,7 @@
     </message>
     <message>
         <source>tq_log_no_notification</source>
-        <translation type="unfinished">No notification</translation>
+        <translation type="unfinished">There are no notifications.</translation>
     </message>
     <message>
         <source>tq_log_notification_method</source>
@@ -16345,11 +16345,11 @@
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_failed</source>
-        <translation type="unfinished">Mail verification failed</translation>
+        <translation type="unfinished">The verification e-mail could not be sent.</translation>
     </message>
     <message>
         <source>tq_notification_alert_mail_verification_success</source>
-        <translation type="unfinished">Mail verification success</translation>
+        <translation type="unfinished">The verification e-mail was sent.</translation>
     </message>
     <message>
         <source>tq_notification_alert_smtp_need_auth</source>
@@ -16637,7 +16637,7 @@
     </message>
     <message>
         <source>tq_notification_mail_test_success</source>
-        <translation type="unfinished">Mail test success</translation>
+        <translation type="unfinished">The test e-mail was sent.</translation>
     </message>
     <message>
         <source>tq_notification_manage_pair_lumeye</source>
@@ -17597,7 +17597,7 @@
     </message>
     <message>
         <source>tq_pushservice_pushserv_test_success</source>
-        <translation type="unfinished">Pushserv test success</translation>
+        <translation type="unfinished">The test message was sent.</translation>
     </message>
     <message>
         <source>tq_pushservice_pushservice_account_limit</source>
@@ -17605,7 +17605,7 @@
     </message>
     <message>
         <source>tq_pushservice_pushservice_account_num_exceed</source>
-        <translation type="unfinished">Account number exceed</translation>
+        <translation type="unfinished">No more accounts can be added.</translation>
     </message>
     <message>
         <source>tq_pushservice_pushservice_account_the_same</source>
@@ -17745,7 +17745,7 @@
     </message>
     <message>
         <source>tq_sms_invalid_url</source>
-        <translation type="unfinished">Invalid URL</translation>
+        <translation type="unfinished">The URL is not valid.</translation>
     </message>
     <message>
         <source>tq_sms_msg_interval</source>
@@ -19477,7 +19477,7 @@
     </message>
     <message>
         <source>uicommon_error_noprivilege</source>
-        <translation type="unfinished">Error no privilege</translation>
+        <translation type="unfinished">You are not authorized to use this service.</translation>
     </message>
     <message>
         <source>uicommon_error_occupied</source>
@@ -20521,7 +20521,7 @@
     </message>
     <message>
         <source>viewdeck_upgrade_checksum_failed</source>
-        <translation type="unfinished">Checksum failed</translation>
+        <translation type="unfinished">The file's checksum does not match.</translation>
     </message>
     <message>
         <source>viewdeck_upgrade_fail</source>
@@ -20717,7 +20717,7 @@
     </message>
     <message>
         <source>vtype_bad_email</source>
-        <translation type="unfinished">Invalid email</translation>
+        <translation type="unfinished">The e-mail address is not valid.</translation>
     </message>
     <message>
         <source>vtype_bad_field</source>
@@ -20789,7 +20789,7 @@
     </message>
     <message>
         <source>vtype_bad_sharename</source>
-        <translation type="unfinished">Invalid sharename</translation>
+        <translation type="unfinished">The share name is not valid.</translation>
     </message>
     <message>
         <source>vtype_bad_url</source>

@@ -3,6 +3,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 #include "resources/translations/TranslationResources.h"
+#include "KeyWordsScan.h"
 #include "UlvoTestPaths.h"
 
 #include <QFile>
@@ -519,6 +520,136 @@ private slots:
         QVERIFY2(madeFromWords.isEmpty(), qPrintable(QStringLiteral("%1 texts made from their key's words: %2")
                                                          .arg(madeFromWords.size())
                                                          .arg(madeFromWords.mid(0, 10).join(QStringLiteral(", ")))));
+    }
+
+    void KeyWordsAreTold_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("madeFromKey");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("the key's last words") << "camera_invalid_port"
+                                              << "Invalid port" << true << true;
+        QTest::newRow("words spelt out") << "camera_cam_setting_err"
+                                         << "Camera setting error" << true << true;
+        QTest::newRow("one key word as two") << "tq_log_iomodule_add_failed"
+                                             << "I/O module add failed" << true << true;
+        QTest::newRow("initials spelt out") << "event_md_failed"
+                                            << "Motion detection failed" << true << true;
+        QTest::newRow("written otherwise") << "vtype_bad_ip"
+                                           << "Invalid IP" << true << true;
+        QTest::newRow("words of the middle") << "tq_common_no_search_result_tip"
+                                             << "No search result" << true << true;
+        QTest::newRow("a written sentence") << "camera_no_camera"
+                                            << "There are no cameras." << false << false;
+        QTest::newRow("a sentence that ends alike") << "camera_batch_no_cam_found"
+                                                    << "No cameras were found." << false << true;
+        QTest::newRow("words out of order") << "camera_add_failed"
+                                            << "Failed add" << false << true;
+        QTest::newRow("a name") << "camera_camera_deleted"
+                                << "Camera deleted" << true << false;
+        QTest::newRow("one word is a state") << "watermark_status_fail"
+                                             << "Failed" << true << false;
+    }
+
+    void KeyWordsAreTold()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(bool, madeFromKey);
+        QFETCH(bool, message);
+        QCOMPARE(KeyWordsScan::IsMadeFromKeyWords(key, text), madeFromKey);
+        QCOMPARE(KeyWordsScan::HasMessageShape(text), message);
+    }
+
+    // A message ("no ...", "invalid ...", "... failed", "please ...") is a sentence someone
+    // wrote: "Preset alert exceed" or "Must select camera to add" tells the operator little.
+    // Every English text of that shape that is only its key's words fails here with the place
+    // that shows it, unless it is hand-written, kept in the wording the product gives it, or a
+    // short label that reads right. A key nothing in the tree can reach is listed, not failed.
+    void MessageKeysHaveWrittenTexts()
+    {
+        // Quoted texts kept word for word as the product words them.
+        static const QSet<QString> givenWording = {
+            "action_rule_partial_invalid",                    // "Partial Invalid", a rule's state
+            "archive_storage_unavailable",                    // "Storage unavailable"
+            "axis_access_controller_no_cardholder_available", // "No Cardholders available."
+            "camera_cam_param_no_artificial_light",           // "No artificial light", a choice
+            "camera_no_attribute_available",                  // "No attribute available."
+            "rigbook_confirm_settings",                       // "Confirm settings", a page title
+            "edge_storage_sd_card_no_card",                   // "No card", a card state
+            "smartsearch_no_camera_available",                // "No camera available."
+            "smartsearch_search_type_focus_lost",             // "Focus Lost", an analytics type
+            "snapshot_no_snapshot_tip",                       // "No snapshots."
+            "tq_common_common_not_authorized",                // "Not authorized"
+            "tq_common_confirm_pwd",                          // "Confirm password", a field label
+            "tq_common_invalid_format",                       // "Invalid format."
+            "tq_privilege_no_authorized_camera",              // "No authorized cameras."
+            "tq_privilege_no_authorized_door",                // "No authorized doors."
+            "tq_privilege_no_authorized_layout",              // "No authorized layouts."
+            "tq_privilege_no_authorized_server",              // "No authorized servers."
+            "system_proxy_chk_no_proxy",                      // "No proxy", a choice
+            "system_status_not_enabled",                      // "(Not enabled)", after a server
+        };
+        // Names of event kinds and titles whose key's words are already plain English.
+        static const QSet<QString> labelsThatReadRight = {
+            "action_rule_access_denied",                // "Access denied", an event kind
+            "tq_notification_access_denied",            // "Access denied", an event kind and a refusal
+            "axis_access_controller_action_failed",     // "Action failed", a door event kind
+            "tq_client_login_failed",                   // "Login failed", the login error's title
+            "tq_filter_connection_lost",                // "Connection lost", an event kind
+            "tq_filter_recording_failed",               // "Recording failed", an event kind
+            "tq_filter_rotation_limit_reached",         // "Rotation limit reached", an event kind
+            "tq_filter_snapshot_archive_limit_reached", // an event kind
+            "tq_notification_device_conn_lost",         // "Device connection lost", an event kind
+            "tq_notification_door_conn_lost",           // "Door connection lost", an event kind
+            "tq_notification_rec_server_conn_lost",     // "Recording server connection lost"
+            "tq_notification_vd_conn_lost",             // "Viewdeck connection lost", an event kind
+            "tq_notification_fan_failed",               // "Fan failed", an event kind
+            "localdisplay_install_unknow_error",        // "Unknown error"
+            "ldap_error_ldap_operations_error",         // "Operations error", the directory's own term
+            "ldap_error_ldap_protocol_error",           // "Protocol error", the directory's own term
+            "tq_mail_confirm_password",                 // "Confirm password", a field label
+        };
+        QHash<QString, QSet<QString>> keysOf;
+        for (const char* name : {"english_quoted.json", "english_edits.json", "english_linux.json"}) {
+            QFile file(UlvoTestPaths::SourceDir() + QStringLiteral("/tools/texts/") + QLatin1String(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), name);
+            for (const QString& key : QJsonDocument::fromJson(file.readAll()).object().keys())
+                keysOf[QLatin1String(name)].insert(key);
+        }
+        const QSet<QString>& quoted = keysOf[QStringLiteral("english_quoted.json")];
+        QVERIFY(quoted.size() > 1000);
+        const auto english = LoadLanguage(QStringLiteral("enu"));
+        QVERIFY(english);
+        const KeyWordsScan::SourcePlaces places(UlvoTestPaths::SourceDir(), {"gui", "lib", "main", "media", "platform"},
+                                                {"lib/Text/TextKeyList.cpp"});
+        QVERIFY(places.FileCount() > 1000);
+        QStringList shown;
+        QStringList unreached;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const QString key = QString::fromLatin1(TextKeyAt(id) ? TextKeyAt(id) : "");
+            if (key.isEmpty() || keysOf[QStringLiteral("english_edits.json")].contains(key) ||
+                keysOf[QStringLiteral("english_linux.json")].contains(key) || labelsThatReadRight.contains(key) ||
+                (givenWording.contains(key) && quoted.contains(key)))
+                continue;
+            const QString text = english->translate("global", qPrintable(key));
+            if (!KeyWordsScan::HasMessageShape(text) || !KeyWordsScan::IsMadeFromKeyWords(key, text))
+                continue;
+            const QString place = places.PlaceOf(key, id);
+            if (place.isEmpty())
+                unreached << key;
+            else
+                shown << QStringLiteral("%1 (\"%2\") at %3").arg(key, text, place);
+        }
+        if (!unreached.isEmpty())
+            qInfo("key-made texts no source names (left as they are): %s",
+                  qPrintable(unreached.join(QStringLiteral(", "))));
+        // A failure message is cut short, so each hit gets a line of its own.
+        for (const QString& hit : shown)
+            qWarning("made from its key's words: %s", qPrintable(hit));
+        QVERIFY2(shown.isEmpty(),
+                 qPrintable(QStringLiteral("%1 messages made from their key's words, listed above").arg(shown.size())));
     }
 
     void LanguageNamesReadAlikeInEveryFile()
