@@ -11,10 +11,9 @@ exit 1 if any; exit 0 otherwise. An include of a file no library lists (a genera
 third-party header) is not judged.
 """
 import os
-import re
 import sys
 
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
+from include_lines import include_candidates, quoted_includes, read_source
 
 
 def read_manifest(path):
@@ -57,21 +56,17 @@ def main():
     offences = []
     for lib, files in sources.items():
         for path in files:
-            try:
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    text = f.read()
-            except OSError:
+            text = read_source(path)
+            if text is None:
                 continue
-            for match in INCLUDE.finditer(text):
-                name = match.group(1)
+            for name, line in quoted_includes(text):
                 target = None
-                for candidate in (os.path.join(root, name), os.path.join(os.path.dirname(path), name)):
-                    target = owner.get(os.path.normpath(candidate))
+                for candidate in include_candidates(name, path, root):
+                    target = owner.get(candidate)
                     if target:
                         break
                 if not target or target == lib or target in reach[lib]:
                     continue
-                line = text.count("\n", 0, match.start()) + 1
                 where = os.path.relpath(path, root)
                 if ranks[target] > ranks[lib]:
                     why = "a library of a higher layer"

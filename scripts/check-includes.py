@@ -9,13 +9,14 @@ before a build, including in sources no build tree compiles (fuzz targets, other
 Generated headers (ui_*.h, moc files) carry no folder and are not checked.
 """
 import os
-import re
 import subprocess
 import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(TOP, "cmake"))
+from include_lines import include_candidates, quoted_includes, read_source  # noqa: E402
+
 SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".mm", ".inl")
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]*/[^"]*)"', re.M)
 
 
 def main():
@@ -26,15 +27,12 @@ def main():
         path = os.path.join(TOP, source)
         if not os.path.isfile(path):
             continue
-        with open(path, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-        for match in INCLUDE.finditer(text):
-            name = match.group(1)
-            if os.path.isfile(os.path.join(TOP, name)):
+        text = read_source(path)
+        if text is None:
+            continue
+        for name, line in quoted_includes(text):
+            if "/" not in name or any(os.path.isfile(p) for p in include_candidates(name, path, TOP)):
                 continue
-            if os.path.isfile(os.path.join(os.path.dirname(path), name)):
-                continue
-            line = text.count("\n", 0, match.start()) + 1
             print(f"{source}:{line}: no file for \"{name}\"")
             missing += 1
     print(f"check-includes: {len(sources)} sources, {missing} includes name no file",

@@ -33,6 +33,17 @@ UlvoPhotoWidget::UlvoPhotoWidget(QWidget* parent) : QLabel(parent)
     }
 }
 
+void UlvoPhotoWidget::SetPhotoManager(UserPhotoManager* manager)
+{
+    if (m_pPhotoManager)
+        disconnect(m_pPhotoManager, nullptr, this, nullptr);
+    if (m_pPhotoManager && m_pPhotoManager->parent() == this)
+        delete m_pPhotoManager.data();
+    m_pPhotoManager = manager;
+    if (manager)
+        connect(manager, &UserPhotoManager::SigDoneDownloading, this, &UlvoPhotoWidget::Refresh);
+}
+
 void UlvoPhotoWidget::SetServerPhoto(const QString& photoName, qint64 photoTimestamp)
 {
     m_Current = PhotoState(1, photoName, photoTimestamp);
@@ -49,11 +60,11 @@ void UlvoPhotoWidget::Refresh()
 {
     switch (m_Current.kind) {
     case 0:
-        m_Pixmap = LoadScaledPixmap(m_strDefaultImagePath, QSize());
+        m_Pixmap = LoadScaledPixmap(m_strDefaultImagePath, m_DefaultImageSize);
         break;
     case 1:
         // A photo still downloading leaves the picture on show until SigDoneDownloading.
-        if (!m_Current.text.isEmpty())
+        if (!m_Current.text.isEmpty() && m_pPhotoManager)
             m_pPhotoManager->GetPhoto(m_Current.text, m_Current.number, m_Pixmap);
         break;
     case 2:
@@ -62,8 +73,24 @@ void UlvoPhotoWidget::Refresh()
     default:
         break;
     }
-    update();
+    ShowPicture();
     emit SigPhotoShown(HasPhoto());
+}
+
+void UlvoPhotoWidget::ShowPicture()
+{
+    if (m_ShrinkFrame.isEmpty() || m_Pixmap.isNull()) {
+        update();
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(qRound(m_ShrinkFrame.width() * ratio), qRound(m_ShrinkFrame.height() * ratio));
+    QSize canvas = m_Pixmap.size();
+    if (!(canvas.width() < target.width() && canvas.height() < target.height()))
+        canvas = canvas.scaled(target, Qt::KeepAspectRatio);
+    if (!canvas.isEmpty())
+        setFixedSize(qRound(canvas.width() / ratio), qRound(canvas.height() / ratio));
+    update();
 }
 
 QPixmap UlvoPhotoWidget::GetLocalPhotoPixmap() const
@@ -147,7 +174,7 @@ void UlvoPhotoWidget::dropEvent(QDropEvent* event)
 bool UlvoPhotoWidget::LoadFile(const QString& path)
 {
     QPixmap loaded;
-    if (!loaded.load(path)) {
+    if ((m_fileCheck && !m_fileCheck(path)) || !loaded.load(path)) {
         ULVO_LOG(DebugLogger::UI, DebugLogger::LOG_NOTICE, "Dropped photo is no picture: %s", qUtf8Printable(path));
         ShowMsgBox(this, GetText(1402), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return false;
@@ -156,7 +183,7 @@ bool UlvoPhotoWidget::LoadFile(const QString& path)
     m_strLocalPath = path;
     m_Pixmap = loaded;
     m_Current = PhotoState(2, path, 0);
-    update();
+    ShowPicture();
     emit SigPhotoShown(true);
     return true;
 }

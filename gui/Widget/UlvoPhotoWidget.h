@@ -1,12 +1,15 @@
 #pragma once
+#include "gui/Widget/UserPhotoManager.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QSize>
 #include <QString>
+#include <functional>
 
 class DragTargetMask;
-class UserPhotoManager;
 
 // What a photo field shows: kind 0 the default image, 1 a photo kept on the server (its
 // name and time stamp), 2 a local file the operator dropped (its path).
@@ -37,8 +40,21 @@ public:
 
     explicit UlvoPhotoWidget(QWidget* parent);
 
-    // A resource path whose "%x" stands for the scale folder; used at the next refresh.
-    void SetDefaultImagePath(const QString& path) { m_strDefaultImagePath = path; }
+    // A resource path whose "%x" stands for the scale folder, read at `size` (its own size
+    // when empty); used at the next refresh.
+    void SetDefaultImagePath(const QString& path, const QSize& size = QSize())
+    {
+        m_strDefaultImagePath = path;
+        m_DefaultImageSize = size;
+    }
+    // Server photos come through another's manager (one that already holds them); none while
+    // it is gone.
+    void SetPhotoManager(UserPhotoManager* manager);
+    // A file is read only when `acceptable` says so; one it refuses is told as no picture.
+    void SetFileCheck(std::function<bool(const QString&)> acceptable) { m_fileCheck = std::move(acceptable); }
+    // The widget takes each picture's size: its own when smaller than `frame`, else shrunk
+    // into it keeping its aspect. Unset (empty), the picture is fitted to the widget.
+    void SetShrinkOnlyWithin(const QSize& frame) { m_ShrinkFrame = frame; }
     void SetServerPhoto(const QString& photoName, qint64 photoTimestamp);
     void ClearPhoto();
     // Shows a picture file as a new local photo; false (with a message and the photo kept)
@@ -59,7 +75,7 @@ public:
 
     const PhotoState& GetCurrentState() const { return m_Current; }
     QPixmap GetShownPixmap() const { return m_Pixmap; }
-    UserPhotoManager* GetPhotoManager() const { return m_pPhotoManager; }
+    UserPhotoManager* GetPhotoManager() const { return m_pPhotoManager.data(); }
     DragTargetMask* GetDropMask() const { return m_pDropMask; }
 
 signals:
@@ -76,9 +92,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    UserPhotoManager* m_pPhotoManager;
+    void ShowPicture();
+
+    QPointer<UserPhotoManager> m_pPhotoManager;
     DragTargetMask* m_pDropMask;
     QString m_strDefaultImagePath;
+    QSize m_DefaultImageSize;
+    QSize m_ShrinkFrame;
+    std::function<bool(const QString&)> m_fileCheck;
     QPixmap m_Pixmap;
     PhotoState m_Committed = kDefaultState;
     PhotoState m_Current = kDefaultState;

@@ -21,6 +21,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoPoolFree.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -38,7 +39,6 @@
 
 #include <QStackedLayout>
 #include <QStandardItemModel>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -82,15 +82,6 @@ QString Text(const char* key)
 QString ServerName(int hbId)
 {
     return GetRecServerName(hbId);
-}
-
-// Frees what a reload leaves behind on a pool thread: 10,000 modules with their records take
-// the GUI thread a sixth of a second to free. The value is this function's alone.
-template <typename T>
-void FreeInBackground(T value)
-{
-    auto garbage = std::make_shared<T>(std::move(value));
-    QThreadPool::globalInstance()->start([garbage = std::move(garbage)]() mutable { garbage.reset(); });
 }
 
 UlvoTickButton* NewTick(QWidget* parent)
@@ -215,10 +206,10 @@ IOModuleListWidget::~IOModuleListWidget()
     if (m_pLastMessage)
         m_pLastMessage->deleteLater();
     // The window closes at once whatever the site's size: the modules go on a pool thread.
-    FreeInBackground(std::move(m_allModules));
-    FreeInBackground(std::move(m_allRecords));
-    FreeInBackground(std::move(m_allRoles));
-    FreeInBackground(m_store->GetRecords());
+    FreeOnPoolThread(std::move(m_allModules));
+    FreeOnPoolThread(std::move(m_allRecords));
+    FreeOnPoolThread(std::move(m_allRoles));
+    FreeOnPoolThread(m_store->GetRecords());
     m_store->Reset();
 }
 
@@ -436,19 +427,19 @@ void IOModuleListWidget::ApplyModuleList(bool ok, const Json::Value& reply, std:
     }
     if (IsShownList(list->digest)) {
         // Most reloads bring the modules as they are shown: nothing to redo.
-        FreeInBackground(std::move(list));
+        FreeOnPoolThread(std::move(list));
         KeepShownList();
         return;
     }
     Json::Value oldModules(std::move(list->modules));
     oldModules.swap(m_allModules);
-    FreeInBackground(std::move(oldModules));
+    FreeOnPoolThread(std::move(oldModules));
     RecordPtrList oldRecords(std::move(list->records));
     oldRecords.swap(m_allRecords);
-    FreeInBackground(std::move(oldRecords));
+    FreeOnPoolThread(std::move(oldRecords));
     std::vector<IOModuleRoleValues> oldRoles(std::move(list->roles));
     oldRoles.swap(m_allRoles);
-    FreeInBackground(std::move(oldRoles));
+    FreeOnPoolThread(std::move(oldRoles));
     m_allDigests = std::move(list->digests);
     m_recordPositions.clear();
     m_recordPositions.reserve(m_allRecords.size());
@@ -504,7 +495,7 @@ void IOModuleListWidget::OnEntrySelected(const Json::Value& filter)
     extra["total"] = GetJsonIntInRange(filter, "count", records.size());
     RecordPtrList shown = m_store->GetRecords();
     m_store->LoadRecords(records, extra, CreateStoreCallback());
-    FreeInBackground(std::move(shown));
+    FreeOnPoolThread(std::move(shown));
 }
 
 // ---- rows ----

@@ -11,15 +11,13 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoPoolFree.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QElapsedTimer>
 #include <QStandardItemModel>
-#include <QThreadPool>
 #include <QTimer>
-
-#include <memory>
 
 namespace {
 void SendNetRequest(const QString& api, const char* method, const Json::Value& params, UlvoNetworkCallbackPtr callback,
@@ -40,10 +38,10 @@ UlvoNetworkCallbackPtr BoundedInterfaceList(UlvoNetworkCallbackPtr callback)
             return;
         // A refused list of 100,000 rows takes the network thread a tenth of a second to free:
         // it goes on a pool thread, and the window hears of the refusal at once.
-        auto refused = std::make_shared<Json::Value>();
-        refused->swap(reading.Data);
-        RefuseLongReplyList(reading, *refused, kMaxNetInterfaces, "network interfaces");
-        QThreadPool::globalInstance()->start([garbage = std::move(refused)]() mutable { garbage.reset(); });
+        Json::Value refused;
+        refused.swap(reading.Data);
+        RefuseLongReplyList(reading, refused, kMaxNetInterfaces, "network interfaces");
+        FreeOnPoolThread(std::move(refused));
     });
     return callback;
 }

@@ -339,11 +339,6 @@ void UserController::DownloadReport(const QStringList& uids)
     FileDownloadMgr::Instance()->InsertTask(task);
 }
 
-QFuture<QPixmap> UserController::LoadPhoto(const UserData& user)
-{
-    return m_photoManager.GetPhotoFuture(user.GetPhotoName(), user.GetPhotoTmstmp());
-}
-
 bool UserController::GetCachedPhoto(const UserData& user, QPixmap& out)
 {
     return m_photoManager.GetPhoto(user.GetPhotoName(), user.GetPhotoTmstmp(), out);

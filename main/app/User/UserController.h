@@ -4,7 +4,6 @@
 #include "main/app/User/UserRecords.h"
 #include "gui/Widget/UserPhotoManager.h"
 
-#include <QFuture>
 #include <QList>
 #include <QObject>
 #include <QPixmap>
@@ -69,8 +68,9 @@ public:
     // The file name in an upload reply's body; empty unless it reports success with one.
     static QString ReadUploadReply(const QByteArray& bytes);
     void DownloadReport(const QStringList& uids);
-    QFuture<QPixmap> LoadPhoto(const UserData& user);
     bool GetCachedPhoto(const UserData& user, QPixmap& out);
+    // The users' photos, fetched once and kept for the list and the editors.
+    UserPhotoManager* GetPhotoManager() { return &m_photoManager; }
 
     // Whether a chosen photo file may be sent: at most the photo manager's bytes, and a
     // picture whose header claims at most its pixels.

@@ -9,11 +9,13 @@
 #include "lib/Tools/UlvoPasswordInputManager.h"
 #include "lib/Tools/PasswordValidator.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
+#include "lib/Tools/UlvoPoolFree.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include <QMetaMethod>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QLabel>
 #include <QTranslator>
 #include <QThread>
@@ -85,10 +87,37 @@ Json::Value PolicyOf(const QVariantMap& rules)
     return policy;
 }
 
+// Says on which thread it was destroyed; its copies and moved-from shells say nothing.
+class FreedWhere
+{
+public:
+    explicit FreedWhere(std::atomic<QThread*>* where) : m_where(where) {}
+    FreedWhere(const FreedWhere&) = delete;
+    FreedWhere(FreedWhere&& other) noexcept : m_where(other.m_where) { other.m_where = nullptr; }
+    ~FreedWhere()
+    {
+        if (m_where)
+            m_where->store(QThread::currentThread());
+    }
+
+private:
+    std::atomic<QThread*>* m_where;
+};
+
 class TestTools : public QObject
 {
     Q_OBJECT
 private slots:
+    // The caller lets go at once; the value itself ends on a pool thread, and only there.
+    void poolFreeEndsValueOffTheCallingThread()
+    {
+        std::atomic<QThread*> where{nullptr};
+        FreeOnPoolThread(FreedWhere(&where));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(5000));
+        QVERIFY(where.load() != nullptr);
+        QVERIFY(where.load() != QThread::currentThread());
+    }
+
     void appTypeNames_data()
     {
         QTest::addColumn<int>("type");

@@ -5,22 +5,16 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/IOPort/DITab.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 #define DO_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)
 
@@ -83,121 +77,57 @@ void DOFieldSet::SlotBtnToggled(bool)
     emit SigTrigger(GetIndex());
 }
 
-DOTab::DOTab(QWidget* parent) : QWidget(parent) {}
+DOTab::DOTab(QWidget* parent) : IOPortTab(parent, "digital_output_alert_current_state_unsupport") {}
 
-void DOTab::InitUI()
+IOPortFieldSet* DOTab::NewFieldSet(QWidget* inner, int index)
 {
-    if (m_blUiBuilt)
-        return;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pScroll = new UlvoScrollArea(this, true);
-    m_pScroll->setWidgetResizable(true);
-    m_pInner = new QWidget(m_pScroll);
-    m_pInnerLayout = new QVBoxLayout(m_pInner);
-    m_pInnerLayout->setContentsMargins(0, 0, 0, 8);
-    m_pInnerLayout->setSpacing(4);
-    CreateFieldSet(0);
-    CreateFieldSet(1);
-    // In the column, or the first two would sit unmanaged over each other at the top left.
-    for (auto* set : m_fieldSets)
-        m_pInnerLayout->addWidget(set);
-    m_pInnerLayout->addStretch(1);
-    m_pInner->setMinimumSize(300, 0);
-    m_pInner->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
-    new UlvoFloatScrollBar(m_pScroll->verticalScrollBar(), m_pScroll, m_pScroll->viewport(), QPoint(), false);
-    m_pScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pScroll->setWidget(m_pInner);
-    layout->addWidget(m_pScroll);
-    m_pHint = new QLabel(QStringLiteral("* ") + TranslateTextKey("digital_output_alert_current_state_unsupport"), this);
-    m_pHint->setStyleSheet(QStringLiteral("QLabel {color: #575D61;}"));
-    m_pHint->hide();
-    layout->addWidget(m_pHint);
-    m_blUiBuilt = true;
-    emit SigUIInited();
-}
-
-void DOTab::CreateFieldSet(int index)
-{
-    auto* set = new DOFieldSet(m_pInner, this, index);
+    auto* set = new DOFieldSet(inner, this, index);
     set->SetTitle(TranslateTextKey("digital_output_digital_output") + QStringLiteral(" %1").arg(index + 1));
-    set->hide();
-    m_fieldSets.append(set);
     connect(set, &DOFieldSet::SigTrigger, this, &DOTab::SlotTrigger);
-    connect(set->GetKeepBox(), &QAbstractButton::toggled, this, &DOTab::SlotUpdateHint);
-    connect(set->GetNormalCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DOTab::SlotUpdateHint);
-}
-
-DOFieldSet* DOTab::FieldSet(int index) const
-{
-    return index >= 0 && index < m_fieldSets.size() ? m_fieldSets.at(index) : nullptr;
+    return set;
 }
 
 void DOTab::InitData(CamInfo* camera)
 {
     if (!camera)
         return;
-    m_nCamId = camera->GetId();
-    m_nCamIdOnRec = camera->GetCamIdOnRecServer();
-    m_nOwnerHbId = camera->GetOwnerHbId();
-    m_nOutputCount = camera->GetDONum();
-    m_blCanSet = camera->HasSetDOCap();
     if (camera->GetDeviceType() == kDoIntercomDevice)
         m_nDoorLock = camera->GetDoorLock();
-    if (m_fieldSets.size() < m_nOutputCount) {
-        DO_LOG(LOG_INFO, "CheckDOFieldNum FiledSetNum[%d] DONum[%d]", int(m_fieldSets.size()), m_nOutputCount);
-        while (m_fieldSets.size() < m_nOutputCount) {
-            const int index = m_fieldSets.size();
-            CreateFieldSet(index);
-            m_pInnerLayout->insertWidget(index, m_fieldSets.last());
-        }
-    }
-    for (DOFieldSet* set : m_fieldSets)
-        set->hide();
+    SetCamera(camera->GetId(), camera->GetOwnerHbId(), camera->GetCamIdOnRecServer(), camera->GetDONum(),
+              camera->HasSetDOCap());
     Enum();
-}
-
-int DOTab::TargetCamId() const
-{
-    return m_nOwnerHbId != 0 ? m_nCamIdOnRec : m_nCamId;
 }
 
 void DOTab::Enum()
 {
-    m_blEnumerated = false;
+    MarkLoading();
     Json::Value params(Json::objectValue);
     params["camId"] = TargetCamId();
-    SendWebApi(kDoApi, QStringLiteral("Enum"), 1, m_nOwnerHbId, params,
+    SendWebApi(kDoApi, QStringLiteral("Enum"), 1, OwnerHbId(), params,
                MakeCustomCallback(this, &DOTab::DOEnumCallBack));
 }
 
 void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
 {
-    m_blEnumerated = true;
-    if (!success) {
-        DO_LOG(LOG_INFO, "Do enum FAILED");
-        if (isVisible())
-            emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
+    DO_LOG(LOG_INFO, success ? "Do enum SUCCESS" : "Do enum FAILED");
+    if (!TakeLoadReply(success))
         return;
-    }
-    DO_LOG(LOG_INFO, "Do enum SUCCESS");
     const Json::Value list = data.isObject() ? data["list"] : Json::Value();
     bool unreadable = false;
-    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i) {
+    for (int i = 0; i < PortCount() && i < AllPorts().size(); ++i) {
         const Json::Value entry = list.isArray() && i < int(list.size()) ? list[i] : Json::Value();
         if (entry.isNull())
             continue;
-        DOFieldSet* set = m_fieldSets.at(i);
+        DOFieldSet* set = FieldSet(i);
         if (!EnableIfReadable(set, entry, "digital output settings", {"keep_setting", "trigger_state", "relay_port"},
                               {"normal_state"}, {"name"}))
             unreadable = true;
-        const bool keep = !m_blCanSet || GetJsonBool(entry, "keep_setting", false);
+        const bool keep = !CanSetNormal() || GetJsonBool(entry, "keep_setting", false);
         const int normal = GetJsonIntInRange(entry, "normal_state", 0);
         const bool trigger = GetJsonBool(entry, "trigger_state", false);
         DO_LOG(LOG_INFO,
                "Do enum callback idx[%d] blKeep[%d] NormalState[%d] CurrentState[%d] blTrigger[%d] setDOCap[%d]", i,
-               int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(m_blCanSet));
+               int(keep), normal, GetJsonIntInRange(entry, "current_state", -1), int(trigger), int(CanSetNormal()));
         QString title = set->GetTitle();
         // Numbered from 1 like every output: the camera editor's intercom page and the door
         // lock name this relay as output i + 1.
@@ -215,21 +145,7 @@ void DOTab::DOEnumCallBack(bool success, const Json::Value& data)
         }
         set->SaveOriginalState();
     }
-    for (DOFieldSet* set : m_fieldSets)
-        set->setVisible(set->GetIndex() < m_nOutputCount);
-    // Said by the tab in view, as the input tab does.
-    if (isVisible() && unreadable)
-        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_error_system"), DITab::MASK_OFF, 0);
-    else if (isVisible())
-        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
-}
-
-bool DOTab::HasUnreadablePort() const
-{
-    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
-        if (!m_fieldSets.at(i)->IsReadable())
-            return true;
-    return false;
+    ShowLoaded(unreadable);
 }
 
 void DOTab::PollState(int index)
@@ -241,11 +157,11 @@ void DOTab::PollState(int index)
     params["camId"] = TargetCamId();
     params["idx"] = index;
     params["keep"] = set->GetKeepBox()->isChecked();
-    params["setNormalCap"] = m_blCanSet;
+    params["setNormalCap"] = CanSetNormal();
     params["normal"] = set->GetNormalCombo()->currentIndex() < 0 ? set->GetSavedNormal() : set->NormalValue();
     params["trigger"] = set->GetTriggerButton()->isChecked();
     params["timeOut"] = kPollTimeoutMs;
-    SendWebApi(kDoApi, QStringLiteral("PollState"), 1, m_nOwnerHbId, params,
+    SendWebApi(kDoApi, QStringLiteral("PollState"), 1, OwnerHbId(), params,
                DestructiblePtr(new TqJson::DestructibleJson(Json::Value(index))),
                MakeCustomCallback(this, &DOTab::DOPollStsCallback));
 }
@@ -261,7 +177,7 @@ void DOTab::DOPollStsCallback(bool success, const Json::Value& data, const Json:
         DO_LOG(LOG_INFO, "DO poll state successed");
         set->SetCurrentState(state);
         if (state == kStateUnsupported)
-            m_pHint->show();
+            GetHintLabel()->show();
     }
     set->ShowSyncing(false);
 }
@@ -271,60 +187,13 @@ void DOTab::SlotTrigger(int Idxs)
     SaveMulti({Idxs});
 }
 
-bool DOTab::IsDirty()
-{
-    if (!m_blUiBuilt)
-        return false;
-    bool dirty = false;
-    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
-        dirty |= m_fieldSets.at(i)->IsDirty();
-    return dirty;
-}
-
-void DOTab::Revert()
-{
-    if (!m_blUiBuilt)
-        return;
-    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
-        m_fieldSets.at(i)->Revert();
-}
-
-void DOTab::ResetToDefault()
-{
-    if (!m_blUiBuilt)
-        return;
-    for (DOFieldSet* set : m_fieldSets) {
-        set->SetCollapsed(false);
-        set->SetCurrentState(-1);
-    }
-    m_blEnumerated = false;
-}
-
-void DOTab::SlotUpdateHint()
-{
-    if (IsDirty())
-        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_press_save_to_apply"),
-                                DITab::MASK_KEEP, 0);
-    else
-        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_KEEP, 0);
-}
-
 void DOTab::Save()
 {
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_setting_nochange"), DITab::MASK_KEEP,
-                                5000);
+    if (!CheckSavable(false))
         return;
-    }
-    for (DOFieldSet* set : m_fieldSets)
-        if (set->GetNameEdit()->Validate() != LINE_EDIT_OK) {
-            emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_forminvalid"), DITab::MASK_OFF,
-                                    5000);
-            return;
-        }
     QList<int> indexes;
-    for (int i = 0; i < m_nOutputCount && i < m_fieldSets.size(); ++i)
-        if (m_fieldSets.at(i)->IsDirty()) {
+    for (int i = 0; i < PortCount() && i < AllPorts().size(); ++i)
+        if (AllPorts().at(i)->IsDirty()) {
             DO_LOG(LOG_INFO, "Saving do with index = '%d'", i);
             indexes.append(i);
         }
@@ -333,9 +202,9 @@ void DOTab::Save()
 
 void DOTab::SaveMulti(const QList<int>& indexes)
 {
-    emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_saving"), DITab::MASK_ON, 0);
+    emit SigSetStatusWidget(STATUS_LOADING, TranslateTextKey("tq_common_common_saving"), MASK_ON, 0);
     Json::Value params(Json::objectValue);
-    params["camId"] = m_nCamId;
+    params["camId"] = CamId();
     params["DOData"] = Json::Value(Json::arrayValue);
     Json::Value sent(Json::arrayValue);
     for (int index : indexes) {
@@ -347,7 +216,7 @@ void DOTab::SaveMulti(const QList<int>& indexes)
         item["keep_setting"] = set->GetKeepBox()->isChecked();
         item["trigger_state"] = set->GetTriggerButton()->isChecked();
         item["name"] = set->GetNameEdit()->text().toStdString();
-        if (m_blCanSet && !set->GetKeepBox()->isChecked())
+        if (CanSetNormal() && !set->GetKeepBox()->isChecked())
             item["normal_state"] = set->NormalValue();
         DO_LOG(LOG_INFO, "Save DO Idx[%d] Keep[%d] Triggered[%d]", index, int(set->GetKeepBox()->isChecked()),
                int(set->GetTriggerButton()->isChecked()));
@@ -374,11 +243,9 @@ void DOTab::SaveCallBack(bool success, const Json::Value& data, const Json::Valu
             PollState(set->GetIndex());
         }
         if (IsDirty())
-            emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey("tq_common_press_save_to_apply"),
-                                    DITab::MASK_OFF, 0);
+            emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey("tq_common_press_save_to_apply"), MASK_OFF, 0);
         else
-            emit SigSetStatusWidget(DITab::STATUS_SUCCESS, TranslateTextKey("tq_common_setting_applied"),
-                                    DITab::MASK_OFF, 5000);
+            emit SigSetStatusWidget(STATUS_SUCCESS, TranslateTextKey("tq_common_setting_applied"), MASK_OFF, 5000);
         return;
     }
     DO_LOG(LOG_INFO, "Save multi failed");
@@ -395,24 +262,11 @@ void DOTab::SaveCallBack(bool success, const Json::Value& data, const Json::Valu
             button->toggle();
         }
     }
-    const char* key = IOPortSaveErrorKey(GetErrorCode(data));
-    if (!key) {
-        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
-        return;
-    }
-    emit SigSetStatusWidget(DITab::STATUS_WARNING, TranslateTextKey(key), DITab::MASK_OFF, 5000);
+    SayFailedSave(data);
 }
 
 void DOTab::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
     DO_LOG(LOG_DEBUG3, "Enter DOTab show event");
-    if (!m_blUiBuilt) {
-        emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_loading"), DITab::MASK_ON, 0);
-        InitUI();
-    }
-    if (m_blEnumerated)
-        emit SigSetStatusWidget(DITab::STATUS_CLEAR, QString(), DITab::MASK_OFF, 0);
-    else
-        emit SigSetStatusWidget(DITab::STATUS_LOADING, TranslateTextKey("tq_common_common_loading"), DITab::MASK_ON, 0);
+    IOPortTab::showEvent(event);
 }

@@ -135,6 +135,12 @@ void IOPortFieldSet::Revert()
     m_pNameEdit->setText(m_original.at(2).toString());
 }
 
+void IOPortFieldSet::ResetToDefault()
+{
+    SetCollapsed(false);
+    ClearState();
+}
+
 const char* IOPortSaveErrorKey(int code)
 {
     switch (code) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/Panel/UlvoFieldSet.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QList>
@@ -16,7 +17,8 @@ class UlvoLineEdit;
 // What an input's and an output's field set share: whether the camera keeps its own settings
 // for the port, the port's name, its normal state (open or grounded circuit, chosen only when
 // the camera accepts it and its own setting is not kept), and the snapshots that tell a change.
-class IOPortFieldSet : public UlvoFieldSet
+// Revertable, so that its tab keeps the ports the camera has in one revertable group.
+class IOPortFieldSet : public UlvoFieldSet, public UlvoRevertable
 {
     Q_OBJECT
 public:
@@ -29,10 +31,14 @@ public:
     void SaveCurrentState();
     void SaveOriginalState();
     // Never dirty while unreadable: what it shows are defaults, not the camera's settings.
-    bool IsDirty();
+    bool IsDirty() override;
     void SetReadable(bool readable) { m_blReadable = readable; }
     bool IsReadable() const { return m_blReadable; }
-    void Revert();
+    void Revert() override;
+    // Expanded again with its state unknown, until the next load tells it.
+    void ResetToDefault() override;
+    bool IsDefault() override { return true; }
+    void Commit() override { SaveOriginalState(); }
     // Fills the port from a load, its signals blocked, then applies the keep rule.
     void Load(bool keep, int normal, const QString& name);
     // Normal state to send: the combo's item (0 open, 1 grounded).
@@ -51,6 +57,8 @@ protected:
     QGridLayout* Grid() const { return m_pGrid; }
     QWidget* Content() const { return m_pContent; }
     void ShowState(const char* key, const char* colour);
+    // Shows the port's present state as unknown.
+    virtual void ClearState() = 0;
 
 private:
     QList<QVariant> Snapshot() const;

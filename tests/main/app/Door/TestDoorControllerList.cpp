@@ -20,9 +20,9 @@
 #include "main/app/Door/DoorAppWidget.h"
 #include "main/app/Door/DoorRecords.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -32,7 +32,6 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const char* kDoorApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -143,8 +142,7 @@ private:
     DoorControllerListTab* OpenTab(const QJsonArray& controllers = SiteControllers());
     bool SelectEntry(const char* entry);
     void Select(const QStringList& names);
-    std::unique_ptr<DoorControllerListTab> Tab;
-    std::unique_ptr<QAbstractItemModelTester> Tester;
+    ListWindowTest::ListWindow<DoorControllerListTab> Tab;
 };
 
 void TestDoorControllerList::initTestCase()
@@ -159,31 +157,23 @@ void TestDoorControllerList::cleanupTestCase()
 
 void TestDoorControllerList::init()
 {
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
-    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(ListWindowTest::ResetAsAdministrator());
     QVERIFY(AddDoorRoutes());
 }
 
 void TestDoorControllerList::cleanup()
 {
     CloseBoxes();
-    Tester.reset();
-    Tab.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Tab.Close();
 }
 
 DoorControllerListTab* TestDoorControllerList::OpenTab(const QJsonArray& controllers)
 {
     if (!StoreControllers(controllers))
         return nullptr;
-    Tab.reset(new DoorControllerListTab(nullptr));
-    Tester.reset(new QAbstractItemModelTester(Tab->GetProxy(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    Tab->resize(900, 600);
-    Tab->show();
-    Tab->Refresh();
-    if (!StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }))
-        return nullptr;
-    return Tab.get();
+    return Tab.Open(
+        QSize(900, 600), &DoorControllerListTab::GetProxy, [this] { return Tab->GetPendingFlags() == 0; },
+        [](DoorControllerListTab* tab) { tab->Refresh(); });
 }
 
 bool TestDoorControllerList::SelectEntry(const char* entry)

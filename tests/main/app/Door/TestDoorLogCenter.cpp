@@ -28,17 +28,16 @@
 #include "main/app/Door/LogCenter/DoorLogList.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const char* kLogCenterApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -188,8 +187,7 @@ private:
     DoorLogCenterTab* OpenTab(const QJsonArray& logs = SiteLogs());
     bool SelectEntry(const char* key);
     void SetView(int mode);
-    std::unique_ptr<DoorLogCenterTab> Tab;
-    std::unique_ptr<QAbstractItemModelTester> Tester;
+    ListWindowTest::ListWindow<DoorLogCenterTab> Tab;
 };
 
 void TestDoorLogCenter::initTestCase()
@@ -205,31 +203,24 @@ void TestDoorLogCenter::cleanupTestCase()
 
 void TestDoorLogCenter::init()
 {
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
-    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(ListWindowTest::ResetAsAdministrator());
     QVERIFY(AddRoutes());
 }
 
 void TestDoorLogCenter::cleanup()
 {
     CloseLogBoxes();
-    Tester.reset();
-    Tab.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Tab.Close();
 }
 
 DoorLogCenterTab* TestDoorLogCenter::OpenTab(const QJsonArray& logs)
 {
     if (!StoreLogs(logs))
         return nullptr;
-    Tab.reset(new DoorLogCenterTab(nullptr));
-    Tester.reset(new QAbstractItemModelTester(Tab->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    Tab->resize(1000, 700);
-    Tab->show();
-    Tab->Refresh();
-    if (!StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetStore()->IsLoading(); }))
-        return nullptr;
-    return Tab.get();
+    return Tab.Open(
+        QSize(1000, 700), &DoorLogCenterTab::GetModel,
+        [this] { return Tab->GetPendingFlags() == 0 && !Tab->GetStore()->IsLoading(); },
+        [](DoorLogCenterTab* tab) { tab->Refresh(); });
 }
 
 void TestDoorLogCenter::SetView(int mode)

@@ -22,9 +22,9 @@
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QLabel>
 #include <QJsonObject>
@@ -138,8 +138,7 @@ private:
     IOModuleListWidget* OpenList(const QJsonArray& modules = SiteModules());
     QModelIndex RowOf(const QString& name) const;
     void Select(const QStringList& names);
-    std::unique_ptr<IOModuleListWidget> List;
-    std::unique_ptr<QAbstractItemModelTester> Tester;
+    ListWindowTest::ListWindow<IOModuleListWidget> List;
 };
 
 void TestIOModuleList::initTestCase()
@@ -154,34 +153,23 @@ void TestIOModuleList::cleanupTestCase()
 
 void TestIOModuleList::init()
 {
-    // An administrator: every command of the list is offered.
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
-    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(ListWindowTest::ResetAsAdministrator());
     QVERIFY(AddModuleRoutes());
 }
 
 void TestIOModuleList::cleanup()
 {
     CloseBoxes();
-    Tester.reset();
-    List.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    List.Close();
 }
 
 IOModuleListWidget* TestIOModuleList::OpenList(const QJsonArray& modules)
 {
     if (!StoreModules(modules))
         return nullptr;
-    List.reset(new IOModuleListWidget(nullptr));
-    Tester.reset(
-        new QAbstractItemModelTester(List->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    List->resize(900, 600);
-    List->show();
     const int expected = modules.size();
-    if (!StoreTest::WaitFor(
-            [this, expected] { return List->GetModel()->rowCount() == expected || List->IsHintShown(); }))
-        return nullptr;
-    return List.get();
+    return List.Open(QSize(900, 600), &IOModuleListWidget::GetModel,
+                     [this, expected] { return List->GetModel()->rowCount() == expected || List->IsHintShown(); });
 }
 
 QModelIndex TestIOModuleList::RowOf(const QString& name) const

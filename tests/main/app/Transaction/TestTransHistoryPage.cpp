@@ -28,9 +28,9 @@
 #include "main/app/Transaction/TransRecord.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,7 +39,6 @@
 #include <QCursor>
 #include <QStandardItemModel>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const char* kHistApi = "ULVO.Tarnwatch.Transactions.Transaction";
@@ -151,8 +150,7 @@ private:
     TransHistoryPage* OpenPage(const QJsonArray& transactions = HistMorning(4));
     QModelIndex RowOfTransaction(int transId) const;
     void Select(const QList<int>& transIds);
-    std::unique_ptr<TransHistoryPage> Page;
-    std::unique_ptr<QAbstractItemModelTester> Tester;
+    ListWindowTest::ListWindow<TransHistoryPage> Page;
 };
 
 void TestTransHistoryPage::initTestCase()
@@ -167,34 +165,24 @@ void TestTransHistoryPage::cleanupTestCase()
 
 void TestTransHistoryPage::init()
 {
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
-    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(ListWindowTest::ResetAsAdministrator());
     QVERIFY(HistAddRoutes());
 }
 
 void TestTransHistoryPage::cleanup()
 {
     HistCloseBoxes();
-    Tester.reset();
-    Page.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Page.Close();
 }
 
 TransHistoryPage* TestTransHistoryPage::OpenPage(const QJsonArray& transactions)
 {
     if (!HistStoreSite(transactions))
         return nullptr;
-    Page.reset(new TransHistoryPage(nullptr));
-    Tester.reset(
-        new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    Page->resize(900, 600);
-    Page->show();
     const int expected = qMin(int(transactions.size()), 50);
-    if (!StoreTest::WaitFor([this, expected] {
-            return (Page->GetModel()->rowCount() == expected && !Page->GetStore()->IsLoading()) || Page->IsHintShown();
-        }))
-        return nullptr;
-    return Page.get();
+    return Page.Open(QSize(900, 600), &TransHistoryPage::GetModel, [this, expected] {
+        return (Page->GetModel()->rowCount() == expected && !Page->GetStore()->IsLoading()) || Page->IsHintShown();
+    });
 }
 
 QModelIndex TestTransHistoryPage::RowOfTransaction(int transId) const

@@ -19,15 +19,14 @@
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/Wizard/TransAddWizard.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
+#include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
-#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
-#include <memory>
 
 namespace {
 const char* kDevApi = "ULVO.Tarnwatch.Transactions.Device";
@@ -122,8 +121,7 @@ private:
     TransListPage* OpenPage(const QJsonArray& devices = SiteDevices());
     QModelIndex RowOf(int id) const;
     void Select(const QList<int>& ids);
-    std::unique_ptr<TransListPage> Page;
-    std::unique_ptr<QAbstractItemModelTester> Tester;
+    ListWindowTest::ListWindow<TransListPage> Page;
 };
 
 void TestTransListPage::initTestCase()
@@ -138,34 +136,24 @@ void TestTransListPage::cleanupTestCase()
 
 void TestTransListPage::init()
 {
-    GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
-    QVERIFY(StoreTest::Server().Reset());
+    QVERIFY(ListWindowTest::ResetAsAdministrator());
     QVERIFY(AddDeviceRoutes());
 }
 
 void TestTransListPage::cleanup()
 {
     CloseTopLevels();
-    Tester.reset();
-    Page.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Page.Close();
 }
 
 TransListPage* TestTransListPage::OpenPage(const QJsonArray& devices)
 {
     if (!StoreDevices(devices))
         return nullptr;
-    Page.reset(new TransListPage(nullptr));
-    Tester.reset(
-        new QAbstractItemModelTester(Page->GetModel(), QAbstractItemModelTester::FailureReportingMode::QtTest));
-    Page->resize(900, 600);
-    Page->show();
     const int expected = qMin(int(devices.size()), int(TransListPage::kPageSize));
-    if (!StoreTest::WaitFor([this, expected] {
-            return (Page->GetModel()->rowCount() == expected && !Page->GetStore()->IsLoading()) || Page->IsHintShown();
-        }))
-        return nullptr;
-    return Page.get();
+    return Page.Open(QSize(900, 600), &TransListPage::GetModel, [this, expected] {
+        return (Page->GetModel()->rowCount() == expected && !Page->GetStore()->IsLoading()) || Page->IsHintShown();
+    });
 }
 
 QModelIndex TestTransListPage::RowOf(int id) const

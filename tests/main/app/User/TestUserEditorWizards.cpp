@@ -127,6 +127,7 @@ private slots:
     void PhotoDrawnWithinFrame_data();
     void PhotoDrawnWithinFrame();
     void UnreadablePhotoRefused();
+    void ServerPhotoFetchedOnceForListAndEditors();
 
     void WizardPageIds_data();
     void WizardPageIds();
@@ -568,6 +569,32 @@ void TestUserEditorWizards::UnreadablePhotoRefused()
         QCOMPARE(selector.GetPhotoPath(), kept);
         QCOMPARE(selector.GetPixmap().size(), QSize(50, 50));
     }
+}
+
+// The editor's photo comes through the controller's photo manager, the one the user list
+// asks: while the editor's download runs, the list asking for the same photo sends nothing
+// more, and a later editor shows it at once.
+void TestUserEditorWizards::ServerPhotoFetchedOnceForListAndEditors()
+{
+    const QString api = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Photo");
+    QVERIFY(m_Server.AddFixture(
+        {{"api", api}, {"method", "Load"}, {"handler", "user_photo"}, {"width", 80}, {"height", 60}}));
+    UserData anna = m_controller->GetUserByName(QStringLiteral("anna"));
+    // A name no other function fetched: thumbnails stay in a process-wide cache.
+    anna.SetPhotoName(QStringLiteral("anna-fetched-once.png"));
+    PhotoSelector first(m_controller.get(), QSize(120, 90), nullptr);
+    first.SetUser(anna, 1);
+    QVERIFY(first.GetDeleteButton()->isEnabled());
+    QVERIFY(!first.IsDirty());
+    QPixmap cached;
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->GetCachedPhoto(anna, cached), 10000);
+    QTRY_COMPARE(first.GetPixmap().size(), cached.size());
+    QVERIFY(!first.IsDirty());
+    PhotoSelector second(m_controller.get(), QSize(120, 90), nullptr);
+    second.SetUser(anna, 1);
+    QCOMPARE(second.GetPixmap().size(), cached.size());
+    QCOMPARE(second.GetPictureLabel()->size(), first.GetPictureLabel()->size());
+    QCOMPARE(m_Server.Requests(api, "Load").size(), 1);
 }
 
 void TestUserEditorWizards::WizardPageIds_data()
