@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>axis_access_controller_edit_access_rule</source>
-        <translation type="unfinished">Edit access rule</translation>
+        <translation type="unfinished">Edit Access Rule</translation>
     </message>
     <message>
         <source>axis_access_controller_edit_card_holder</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>camera_cam_param_force_restart_info</source>
-        <translation type="unfinished">Force restart information</translation>
+        <translation type="unfinished">You can try to enable the force restart feature to avoid your camera from becoming irresponsive or unable to transfer video streams when placed for a period of time. Note: Your camera will be temporarily out of service during the restart.</translation>
     </message>
     <message>
         <source>camera_cam_param_format</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
         <source>camera_day_time_info</source>
-        <translation type="unfinished">Day time information</translation>
+        <translation type="unfinished">If end time is earlier than start time, it will be a cross-midnight schedule.</translation>
     </message>
     <message>
         <source>camera_days</source>
@@ -4725,7 +4725,7 @@
     </message>
     <message>
         <source>camera_sync_time_info</source>
-        <translation type="unfinished">Sync time information</translation>
+        <translation type="unfinished">The time synchronization function may fail to work normally for certain cameras when the time is considerably deviated from the NTP server. You can try to enable this option to periodically sync the time to avoid a large deviation.</translation>
     </message>
     <message>
         <source>camera_synchronize_time_periodically</source>

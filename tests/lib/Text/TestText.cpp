@@ -465,6 +465,9 @@ private slots:
         QTest::newRow("two quotes side by side stay apart") << R"(text 3630 ("Yes", "No"))" << QJsonValue("Yes");
         QTest::newRow("a later quote is not joined")
             << R"(text 3630 "Door Open" and "Door Closed")" << QJsonValue("Door Open");
+        QTest::newRow("key and quote after a comma")
+            << R"(the label shows text 3630 `tq_common_press_save_to_apply`, "Press Save to apply.")"
+            << QJsonValue("Press Save to apply.");
         QTest::newRow("no quote") << "text 3630 is shown in red" << QJsonValue(QJsonValue::Undefined);
     }
 
