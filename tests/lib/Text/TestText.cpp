@@ -655,6 +655,38 @@ private slots:
                  qPrintable(QStringLiteral("%1 messages made from their key's words, listed above").arg(shown.size())));
     }
 
+    // Log > Advanced and the log list's type column name each log type by the text of
+    // "log_ui_desc_" + its type key. A name that is only the key's words ("Date limit reached
+    // stop archiving", "Camera deleted") reads like an identifier beside the written ones
+    // ("Connection to camera was lost"), so every name here must be more than its key.
+    void LogTypeNamesAreWritten()
+    {
+        // Quoted names whose wording happens to be the key's own words.
+        static const QSet<QString> givenWording = {
+            "log_ui_desc_arch_daily_archived_recordings", // "Daily archived recordings"
+        };
+        const auto english = LoadLanguage(QStringLiteral("enu"));
+        QVERIFY(english);
+        int names = 0;
+        QStringList madeFromWords;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const QString key = QString::fromLatin1(TextKeyAt(id) ? TextKeyAt(id) : "");
+            if (!key.startsWith(QLatin1String("log_ui_desc_")))
+                continue;
+            ++names;
+            const QString text = english->translate("global", qPrintable(key));
+            if (!givenWording.contains(key) && KeyWordsScan::IsMadeFromKeyWords(key, text))
+                madeFromWords << QStringLiteral("%1 (\"%2\")").arg(key, text);
+        }
+        QVERIFY(names > 200);
+        // A failure message is cut short, so each hit gets a line of its own.
+        for (const QString& hit : madeFromWords)
+            qWarning("log type named by its key's words: %s", qPrintable(hit));
+        QVERIFY2(madeFromWords.isEmpty(),
+                 qPrintable(QStringLiteral("%1 log type names made from their key's words, listed above")
+                                .arg(madeFromWords.size())));
+    }
+
     void LanguageNamesReadAlikeInEveryFile()
     {
         const auto english = LoadLanguage(QStringLiteral("enu"));
