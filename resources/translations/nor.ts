@@ -11309,7 +11309,7 @@
     </message>
     <message>
         <source>share_folder_err_skeinhold</source>
-        <translation type="unfinished">Skeinhold reported an error.</translation>
+        <translation type="unfinished">Failed to mount the remote folder: Skeinhold reported an error.</translation>
     </message>
     <message>
         <source>share_folder_err_no_such_device</source>
