@@ -98,7 +98,7 @@ void FillWebApiErrorTable(QMap<int, int>& table)
         {497, 2921},  // share_folder_error_mp_encshare
         {498, 2923},  // share_folder_error_mp_mp
         {499, 2915},  // share_folder_err_user_home
-        {500, 2912},  // share_folder_err_driftkeep
+        {500, 2912},  // share_folder_err_skeinhold
         {501, 2933},  // share_folder_invalid_local_host
         {502, 2896},  // share_folder_bad_remote_folder
         {503, 2914},  // share_folder_err_permission_denied

@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>axis_access_controller_edit_access_rule</source>
-        <translation type="unfinished">Edit access rule</translation>
+        <translation type="unfinished">Edit Access Rule</translation>
     </message>
     <message>
         <source>axis_access_controller_edit_card_holder</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>camera_cam_param_force_restart_info</source>
-        <translation type="unfinished">Force restart information</translation>
+        <translation type="unfinished">You can try to enable the force restart feature to avoid your camera from becoming irresponsive or unable to transfer video streams when placed for a period of time. Note: Your camera will be temporarily out of service during the restart.</translation>
     </message>
     <message>
         <source>camera_cam_param_format</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
         <source>camera_day_time_info</source>
-        <translation type="unfinished">Day time information</translation>
+        <translation type="unfinished">If end time is earlier than start time, it will be a cross-midnight schedule.</translation>
     </message>
     <message>
         <source>camera_days</source>
@@ -4725,7 +4725,7 @@
     </message>
     <message>
         <source>camera_sync_time_info</source>
-        <translation type="unfinished">Sync time information</translation>
+        <translation type="unfinished">The time synchronization function may fail to work normally for certain cameras when the time is considerably deviated from the NTP server. You can try to enable this option to periodically sync the time to avoid a large deviation.</translation>
     </message>
     <message>
         <source>camera_synchronize_time_periodically</source>
@@ -9761,11 +9761,11 @@
     </message>
     <message>
         <source>log_ui_desc_arch_back_to_normal</source>
-        <translation type="unfinished">Archive back to normal</translation>
+        <translation type="unfinished">Archiving is back to normal</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_create_task</source>
-        <translation type="unfinished">Archive create task</translation>
+        <translation type="unfinished">Archiving task was created</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_daily_archived_recordings</source>
@@ -9773,47 +9773,47 @@
     </message>
     <message>
         <source>log_ui_desc_arch_delete_task</source>
-        <translation type="unfinished">Archive delete task</translation>
+        <translation type="unfinished">Archiving task was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_disconnected</source>
-        <translation type="unfinished">Archive disconnected</translation>
+        <translation type="unfinished">Connection to archiving server was lost</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_edit_task</source>
-        <translation type="unfinished">Archive edit task</translation>
+        <translation type="unfinished">Archiving task was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_file_complete</source>
-        <translation type="unfinished">Archive file complete</translation>
+        <translation type="unfinished">Archive file was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_incompatible</source>
-        <translation type="unfinished">Archive incompatible</translation>
+        <translation type="unfinished">Archiving server is not compatible</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_by_day_limit</source>
-        <translation type="unfinished">Archive rotate by day limit</translation>
+        <translation type="unfinished">Archive was rotated at its day limit</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_by_size_limit</source>
-        <translation type="unfinished">Archive rotate by size limit</translation>
+        <translation type="unfinished">Archive was rotated at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_dueto_nospace</source>
-        <translation type="unfinished">Archive rotate dueto nospace</translation>
+        <translation type="unfinished">Archive was rotated for lack of space</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_stop_archive_dueto_nospace</source>
-        <translation type="unfinished">Archive stop archive dueto nospace</translation>
+        <translation type="unfinished">Archiving stopped for lack of space</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_task_disable</source>
-        <translation type="unfinished">Archive task disable</translation>
+        <translation type="unfinished">Archiving task was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_task_enable</source>
-        <translation type="unfinished">Archive task enable</translation>
+        <translation type="unfinished">Archiving task was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_unauthorized</source>
@@ -9821,7 +9821,7 @@
     </message>
     <message>
         <source>log_ui_desc_archiving_task_completed</source>
-        <translation type="unfinished">Archiving task completed</translation>
+        <translation type="unfinished">Archiving task was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_cam_codec_activation_failed</source>
@@ -9829,7 +9829,7 @@
     </message>
     <message>
         <source>log_ui_desc_edge_storage_download_finished</source>
-        <translation type="unfinished">Edge storage download finished</translation>
+        <translation type="unfinished">Download from edge storage was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_add_failed</source>
@@ -9837,7 +9837,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_added</source>
-        <translation type="unfinished">I/O module added</translation>
+        <translation type="unfinished">I/O module was added</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_lost</source>
@@ -9845,7 +9845,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_recovered</source>
-        <translation type="unfinished">I/O module connection recovered</translation>
+        <translation type="unfinished">Connection to I/O module was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_unauthorized</source>
@@ -9857,11 +9857,11 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_deleted</source>
-        <translation type="unfinished">I/O module deleted</translation>
+        <translation type="unfinished">I/O module was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_disabled</source>
-        <translation type="unfinished">I/O module disabled</translation>
+        <translation type="unfinished">I/O module was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_edit_failed</source>
@@ -9869,11 +9869,11 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_edited</source>
-        <translation type="unfinished">I/O module edited</translation>
+        <translation type="unfinished">I/O module was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_enabled</source>
-        <translation type="unfinished">I/O module enabled</translation>
+        <translation type="unfinished">I/O module was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_local_display_login_failed</source>
@@ -9881,95 +9881,95 @@
     </message>
     <message>
         <source>log_ui_desc_local_display_setting_change</source>
-        <translation type="unfinished">Local display setting change</translation>
+        <translation type="unfinished">Local Display settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_mountable_rec_dir_in_external_device</source>
-        <translation type="unfinished">Mountable recording folder in external device</translation>
+        <translation type="unfinished">Recording folder was found on an external device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_abnormal_storage</source>
-        <translation type="unfinished">Abnormal storage</translation>
+        <translation type="unfinished">Storage is in an abnormal state</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_access_rule_add</source>
-        <translation type="unfinished">Access rule add</translation>
+        <translation type="unfinished">Access rule was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_access_rule_delete</source>
-        <translation type="unfinished">Access rule delete</translation>
+        <translation type="unfinished">Access rule was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_add</source>
-        <translation type="unfinished">Actionrule add</translation>
+        <translation type="unfinished">Action rule was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_delete</source>
-        <translation type="unfinished">Actionrule delete</translation>
+        <translation type="unfinished">Action rule was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_disabled</source>
-        <translation type="unfinished">Actionrule disabled</translation>
+        <translation type="unfinished">Action rule was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_edit</source>
-        <translation type="unfinished">Actionrule edit</translation>
+        <translation type="unfinished">Action rule was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_enable</source>
-        <translation type="unfinished">Actionrule enable</translation>
+        <translation type="unfinished">Action rule was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_rename</source>
-        <translation type="unfinished">Actionrule rename</translation>
+        <translation type="unfinished">Action rule was renamed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_addons_action</source>
-        <translation type="unfinished">Add-ons action</translation>
+        <translation type="unfinished">Add-on action was performed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_filetime_limit</source>
-        <translation type="unfinished">Camera rotate filetime limit</translation>
+        <translation type="unfinished">Camera archive was rotated at its time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_size_limit</source>
-        <translation type="unfinished">Camera rotate size limit</translation>
+        <translation type="unfinished">Camera archive was rotated at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_volume_limit</source>
-        <translation type="unfinished">Camera rotate volume limit</translation>
+        <translation type="unfinished">Camera archive was rotated at its volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_filetime_limit</source>
-        <translation type="unfinished">Rotate filetime limit</translation>
+        <translation type="unfinished">Archive was rotated at its time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_log_by_cam</source>
-        <translation type="unfinished">Rotate log by camera</translation>
+        <translation type="unfinished">Logs were rotated for a camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_logtime_limit</source>
-        <translation type="unfinished">Rotate logtime limit</translation>
+        <translation type="unfinished">Logs were rotated at their time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_size_limit</source>
-        <translation type="unfinished">Rotate size limit</translation>
+        <translation type="unfinished">Recordings were rotated at their size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_volume_limit</source>
-        <translation type="unfinished">Rotate volume limit</translation>
+        <translation type="unfinished">Recordings were rotated at their volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_add</source>
-        <translation type="unfinished">Audio pattern add</translation>
+        <translation type="unfinished">Audio pattern was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_delete</source>
-        <translation type="unfinished">Audio pattern delete</translation>
+        <translation type="unfinished">Audio pattern was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_modified</source>
-        <translation type="unfinished">Audio pattern modified</translation>
+        <translation type="unfinished">Audio pattern was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_add_failed</source>
@@ -9977,7 +9977,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_app_edited</source>
-        <translation type="unfinished">Camera app edited</translation>
+        <translation type="unfinished">Camera application was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_lost</source>
@@ -9985,11 +9985,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_recovered</source>
-        <translation type="unfinished">Camera connection recovered</translation>
+        <translation type="unfinished">Connection to camera was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_stream_error</source>
-        <translation type="unfinished">The camera's stream could not be received.</translation>
+        <translation type="unfinished">Camera stream could not be received</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_unauthorized</source>
@@ -10001,7 +10001,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_deleted</source>
-        <translation type="unfinished">Camera deleted</translation>
+        <translation type="unfinished">Camera was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disable_failed</source>
@@ -10009,7 +10009,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disabled</source>
-        <translation type="unfinished">Camera disabled</translation>
+        <translation type="unfinished">Camera was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_edit_failed</source>
@@ -10021,63 +10021,63 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_enabled</source>
-        <translation type="unfinished">Camera enabled</translation>
+        <translation type="unfinished">Camera was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_add</source>
-        <translation type="unfinished">Camera group add</translation>
+        <translation type="unfinished">Camera group was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_del</source>
-        <translation type="unfinished">Camera group delete</translation>
+        <translation type="unfinished">Camera group was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_edited</source>
-        <translation type="unfinished">Camera group edited</translation>
+        <translation type="unfinished">Camera group was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_image_reso_error</source>
-        <translation type="unfinished">The camera's image resolution is not supported.</translation>
+        <translation type="unfinished">Camera image resolution is not supported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_restart</source>
-        <translation type="unfinished">Camera restart</translation>
+        <translation type="unfinished">Camera was restarted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_datelimit</source>
-        <translation type="unfinished">Camera rotation reach datelimit</translation>
+        <translation type="unfinished">Camera rotation reached its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_sizelimit</source>
-        <translation type="unfinished">Camera rotation reach sizelimit</translation>
+        <translation type="unfinished">Camera rotation reached its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_spacelimit</source>
-        <translation type="unfinished">Camera rotation reach spacelimit</translation>
+        <translation type="unfinished">Camera rotation reached its space limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_setting_change</source>
-        <translation type="unfinished">Camera setting change</translation>
+        <translation type="unfinished">Camera settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_add</source>
-        <translation type="unfinished">Cardholder add</translation>
+        <translation type="unfinished">Cardholder was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_block</source>
-        <translation type="unfinished">Cardholder block</translation>
+        <translation type="unfinished">Cardholder was blocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_delete</source>
-        <translation type="unfinished">Cardholder delete</translation>
+        <translation type="unfinished">Cardholder was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_edit</source>
-        <translation type="unfinished">Cardholder edit</translation>
+        <translation type="unfinished">Cardholder was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_unblock</source>
-        <translation type="unfinished">Cardholder unblock</translation>
+        <translation type="unfinished">Cardholder was unblocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_clear_log_failed</source>
@@ -10089,11 +10089,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_depart</source>
-        <translation type="unfinished">CMS depart</translation>
+        <translation type="unfinished">Server left CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_join</source>
-        <translation type="unfinished">CMS join</translation>
+        <translation type="unfinished">Server joined CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_lock_recording_failed</source>
@@ -10101,7 +10101,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_serv_status</source>
-        <translation type="unfinished">CMS server status</translation>
+        <translation type="unfinished">CMS server status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_trunc_recording_failed</source>
@@ -10113,7 +10113,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_add</source>
-        <translation type="unfinished">Controller add</translation>
+        <translation type="unfinished">Controller was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_lost</source>
@@ -10121,7 +10121,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_recovered</source>
-        <translation type="unfinished">Controller connection recovered</translation>
+        <translation type="unfinished">Connection to controller was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_unauthorized</source>
@@ -10129,51 +10129,51 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_delete</source>
-        <translation type="unfinished">Controller delete</translation>
+        <translation type="unfinished">Controller was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_disable</source>
-        <translation type="unfinished">Controller disable</translation>
+        <translation type="unfinished">Controller was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_edit</source>
-        <translation type="unfinished">Controller edit</translation>
+        <translation type="unfinished">Controller was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_edit_adv_setting</source>
-        <translation type="unfinished">Controller edit adv setting</translation>
+        <translation type="unfinished">Advanced controller settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_enable</source>
-        <translation type="unfinished">Controller enable</translation>
+        <translation type="unfinished">Controller was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_acknowledge</source>
-        <translation type="unfinished">Controller log acknowledge</translation>
+        <translation type="unfinished">Controller logs were acknowledged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_clear</source>
-        <translation type="unfinished">Controller log clear</translation>
+        <translation type="unfinished">Controller logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_download</source>
-        <translation type="unfinished">Controller log download</translation>
+        <translation type="unfinished">Controller logs were downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_status_changed</source>
-        <translation type="unfinished">Controller status changed</translation>
+        <translation type="unfinished">Controller status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_date_limit_reached_stop_archiving</source>
-        <translation type="unfinished">Date limit reached stop archiving</translation>
+        <translation type="unfinished">Archiving stopped at its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_date_limit_reached_stop_cam_rec</source>
-        <translation type="unfinished">Date limit reached stop camera recording</translation>
+        <translation type="unfinished">Camera recording stopped at its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_added</source>
-        <translation type="unfinished">Device added</translation>
+        <translation type="unfinished">Device was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_delete_failed</source>
@@ -10181,7 +10181,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_deleted</source>
-        <translation type="unfinished">Device deleted</translation>
+        <translation type="unfinished">Device was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_disable_failed</source>
@@ -10197,7 +10197,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_resumed</source>
-        <translation type="unfinished">Device resumed</translation>
+        <translation type="unfinished">Device was resumed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_unlock_failed</source>
@@ -10205,99 +10205,99 @@
     </message>
     <message>
         <source>log_ui_desc_msg_door_edit</source>
-        <translation type="unfinished">Door edit</translation>
+        <translation type="unfinished">Door was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_door_priv_edit</source>
-        <translation type="unfinished">Door privilege edit</translation>
+        <translation type="unfinished">Door privileges were edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_email_setting_change</source>
-        <translation type="unfinished">Email setting change</translation>
+        <translation type="unfinished">E-mail settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_added</source>
-        <translation type="unfinished">E-map added</translation>
+        <translation type="unfinished">E-map was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_del</source>
-        <translation type="unfinished">E-map delete</translation>
+        <translation type="unfinished">E-map was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_edited</source>
-        <translation type="unfinished">E-map edited</translation>
+        <translation type="unfinished">E-map was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_del_multi</source>
-        <translation type="unfinished">Event delete multi</translation>
+        <translation type="unfinished">Several events were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_delete</source>
-        <translation type="unfinished">Event delete</translation>
+        <translation type="unfinished">Event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_disable</source>
-        <translation type="unfinished">Event disable</translation>
+        <translation type="unfinished">Event was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_download</source>
-        <translation type="unfinished">Event download</translation>
+        <translation type="unfinished">Event was downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_edit_unrecog_cam</source>
-        <translation type="unfinished">Event edit unrecog camera</translation>
+        <translation type="unfinished">Event of an unrecognized camera was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_enable</source>
-        <translation type="unfinished">Event enable</translation>
+        <translation type="unfinished">Event was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_export</source>
-        <translation type="unfinished">Event export</translation>
+        <translation type="unfinished">Event was exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_export_delete</source>
-        <translation type="unfinished">Event export delete</translation>
+        <translation type="unfinished">Exported event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_lock</source>
-        <translation type="unfinished">Event lock</translation>
+        <translation type="unfinished">Event was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_mount</source>
-        <translation type="unfinished">Event mount</translation>
+        <translation type="unfinished">Event was mounted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_mount_del</source>
-        <translation type="unfinished">Event mount delete</translation>
+        <translation type="unfinished">Mounted event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_unlock</source>
-        <translation type="unfinished">Event unlock</translation>
+        <translation type="unfinished">Event was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_export_starting</source>
-        <translation type="unfinished">Export starting</translation>
+        <translation type="unfinished">Export was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_finished</source>
-        <translation type="unfinished">Failover finished</translation>
+        <translation type="unfinished">Failover was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_recover_start</source>
-        <translation type="unfinished">Failover recover start</translation>
+        <translation type="unfinished">Failover recovery was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_recover_stop</source>
-        <translation type="unfinished">Failover recover stop</translation>
+        <translation type="unfinished">Failover recovery was stopped</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_start</source>
-        <translation type="unfinished">Failover start</translation>
+        <translation type="unfinished">Failover was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_filtered_log_clear</source>
-        <translation type="unfinished">Filtered log clear</translation>
+        <translation type="unfinished">Filtered logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_generic_setting_change</source>
@@ -10305,59 +10305,59 @@
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_enter</source>
-        <translation type="unfinished">Home mode enter</translation>
+        <translation type="unfinished">Home Mode was switched on</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_leave</source>
-        <translation type="unfinished">Home mode leave</translation>
+        <translation type="unfinished">Home Mode was switched off</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_setting_changed</source>
-        <translation type="unfinished">Home mode setting changed</translation>
+        <translation type="unfinished">Home Mode settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_added</source>
-        <translation type="unfinished">Video analytics settings added</translation>
+        <translation type="unfinished">Video analytics settings were added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_changed</source>
-        <translation type="unfinished">Video analytics settings changed</translation>
+        <translation type="unfinished">Video analytics settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_deleted</source>
-        <translation type="unfinished">Video analytics settings deleted</translation>
+        <translation type="unfinished">Video analytics settings were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_disabled</source>
-        <translation type="unfinished">Video analytics settings disabled</translation>
+        <translation type="unfinished">Video analytics settings were disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_enabled</source>
-        <translation type="unfinished">Video analytics settings enabled</translation>
+        <translation type="unfinished">Video analytics settings were enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_pluged</source>
-        <translation type="unfinished">Joystick plugged</translation>
+        <translation type="unfinished">Joystick was plugged in</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_unpluged</source>
-        <translation type="unfinished">Joystick unplugged</translation>
+        <translation type="unfinished">Joystick was unplugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_added</source>
-        <translation type="unfinished">Layout added</translation>
+        <translation type="unfinished">Layout was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_delete</source>
-        <translation type="unfinished">Layout delete</translation>
+        <translation type="unfinished">Layout was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_edit</source>
-        <translation type="unfinished">Layout edit</translation>
+        <translation type="unfinished">Layout was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_log_clear</source>
-        <translation type="unfinished">Log clear</translation>
+        <translation type="unfinished">Logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_log_edit_adv_setting</source>
@@ -10365,39 +10365,39 @@
     </message>
     <message>
         <source>log_ui_desc_msg_log_exported</source>
-        <translation type="unfinished">Log exported</translation>
+        <translation type="unfinished">Logs were exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_migrate_in</source>
-        <translation type="unfinished">Migrate in</translation>
+        <translation type="unfinished">Camera was migrated to this server</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_migrate_out</source>
-        <translation type="unfinished">Migrate out</translation>
+        <translation type="unfinished">Camera was migrated to another server</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_new_camera_added</source>
-        <translation type="unfinished">New camera added</translation>
+        <translation type="unfinished">New camera was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_edit_setting</source>
-        <translation type="unfinished">Notification edit setting</translation>
+        <translation type="unfinished">Notification settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_mail_send_failed</source>
-        <translation type="unfinished">Notification mail send failed</translation>
+        <translation type="unfinished">Failed to send notification e-mail</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_push_serv_send_failed</source>
-        <translation type="unfinished">Notification push server send failed</translation>
+        <translation type="unfinished">Failed to send push notification</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_sms_send_failed</source>
-        <translation type="unfinished">Notification SMS send failed</translation>
+        <translation type="unfinished">Failed to send notification SMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_out_of_storage</source>
-        <translation type="unfinished">Out of storage</translation>
+        <translation type="unfinished">Storage is full</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_add_failed</source>
@@ -10405,7 +10405,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_added</source>
-        <translation type="unfinished">POS added</translation>
+        <translation type="unfinished">POS device was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_delete_failed</source>
@@ -10413,7 +10413,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_deleted</source>
-        <translation type="unfinished">POS deleted</translation>
+        <translation type="unfinished">POS device was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disable_failed</source>
@@ -10421,7 +10421,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disabled</source>
-        <translation type="unfinished">POS disabled</translation>
+        <translation type="unfinished">POS device was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_edit_failed</source>
@@ -10433,163 +10433,163 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_enabled</source>
-        <translation type="unfinished">POS enabled</translation>
+        <translation type="unfinished">POS device was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_delete_selected</source>
-        <translation type="unfinished">POS log delete selected</translation>
+        <translation type="unfinished">Selected POS logs were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_lock</source>
-        <translation type="unfinished">POS log lock</translation>
+        <translation type="unfinished">POS logs were locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_unlock</source>
-        <translation type="unfinished">POS log unlock</translation>
+        <translation type="unfinished">POS logs were unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_setting_changed</source>
-        <translation type="unfinished">POS setting changed</translation>
+        <translation type="unfinished">POS settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_add</source>
-        <translation type="unfinished">Privilege profile add</translation>
+        <translation type="unfinished">Privilege profile was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_delete</source>
-        <translation type="unfinished">Privilege profile delete</translation>
+        <translation type="unfinished">Privilege profile was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_setting_changed</source>
-        <translation type="unfinished">Privilege profile setting changed</translation>
+        <translation type="unfinished">Privilege profile settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_push_serv_setting_change</source>
-        <translation type="unfinished">Push server setting change</translation>
+        <translation type="unfinished">Push service settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rec_storage_added</source>
-        <translation type="unfinished">Recording storage added</translation>
+        <translation type="unfinished">Recording storage was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rec_storage_deleted</source>
-        <translation type="unfinished">Recording storage deleted</translation>
+        <translation type="unfinished">Recording storage was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_datelimit</source>
-        <translation type="unfinished">Rotation reach datelimit</translation>
+        <translation type="unfinished">Rotation reached its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_sizelimit</source>
-        <translation type="unfinished">Rotation reach sizelimit</translation>
+        <translation type="unfinished">Rotation reached its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_spacelimit</source>
-        <translation type="unfinished">Rotation reach spacelimit</translation>
+        <translation type="unfinished">Rotation reached its space limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_disable</source>
-        <translation type="unfinished">Server disable</translation>
+        <translation type="unfinished">Server was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_edited</source>
-        <translation type="unfinished">Server edited</translation>
+        <translation type="unfinished">Server was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_enable</source>
-        <translation type="unfinished">Server enable</translation>
+        <translation type="unfinished">Server was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_lock</source>
-        <translation type="unfinished">Server lock</translation>
+        <translation type="unfinished">Server was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_unlock</source>
-        <translation type="unfinished">Server unlock</translation>
+        <translation type="unfinished">Server was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_size_limit_reached_stop_archiving</source>
-        <translation type="unfinished">Size limit reached stop archiving</translation>
+        <translation type="unfinished">Archiving stopped at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_size_limit_reached_stop_cam_rec</source>
-        <translation type="unfinished">Size limit reached stop camera recording</translation>
+        <translation type="unfinished">Camera recording stopped at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_sms_setting_change</source>
-        <translation type="unfinished">SMS setting change</translation>
+        <translation type="unfinished">SMS settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_del_selected</source>
-        <translation type="unfinished">Snapshot delete selected</translation>
+        <translation type="unfinished">Selected snapshots were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_delete</source>
-        <translation type="unfinished">Snapshot delete</translation>
+        <translation type="unfinished">Snapshot was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_download</source>
-        <translation type="unfinished">Snapshot download</translation>
+        <translation type="unfinished">Snapshot was downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit</source>
-        <translation type="unfinished">Snapshot edit</translation>
+        <translation type="unfinished">Snapshot was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_append_timestamp</source>
-        <translation type="unfinished">Snapshot edit append timestamp</translation>
+        <translation type="unfinished">Snapshot time stamp setting was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_archive</source>
-        <translation type="unfinished">Snapshot edit archive</translation>
+        <translation type="unfinished">Snapshot archive settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_display_duration</source>
-        <translation type="unfinished">Snapshot edit display duration</translation>
+        <translation type="unfinished">Snapshot display duration was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_lock</source>
-        <translation type="unfinished">Snapshot lock</translation>
+        <translation type="unfinished">Snapshot was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_unlock</source>
-        <translation type="unfinished">Snapshot unlock</translation>
+        <translation type="unfinished">Snapshot was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_started</source>
-        <translation type="unfinished">Started</translation>
+        <translation type="unfinished">Service was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_stopped</source>
-        <translation type="unfinished">Stopped</translation>
+        <translation type="unfinished">Service was stopped</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_added</source>
-        <translation type="unfinished">User added</translation>
+        <translation type="unfinished">User was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_default_layout</source>
-        <translation type="unfinished">User default layout</translation>
+        <translation type="unfinished">User's default layout was set</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_deleted</source>
-        <translation type="unfinished">User deleted</translation>
+        <translation type="unfinished">User was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_disabled</source>
-        <translation type="unfinished">User disabled</translation>
+        <translation type="unfinished">User was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_enabled</source>
-        <translation type="unfinished">User enabled</translation>
+        <translation type="unfinished">User was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_report_exported</source>
-        <translation type="unfinished">User report exported</translation>
+        <translation type="unfinished">User report was exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_setting_changed</source>
-        <translation type="unfinished">User setting changed</translation>
+        <translation type="unfinished">User settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_add_failed</source>
@@ -10597,23 +10597,23 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_added</source>
-        <translation type="unfinished">Viewdeck added</translation>
+        <translation type="unfinished">Viewdeck was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_boot</source>
-        <translation type="unfinished">Viewdeck boot</translation>
+        <translation type="unfinished">Viewdeck was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_deleted</source>
-        <translation type="unfinished">Viewdeck deleted</translation>
+        <translation type="unfinished">Viewdeck was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_dhcp</source>
-        <translation type="unfinished">Viewdeck DHCP</translation>
+        <translation type="unfinished">Viewdeck network was set to DHCP</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_disabled</source>
-        <translation type="unfinished">Viewdeck disabled</translation>
+        <translation type="unfinished">Viewdeck was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edit_failed</source>
@@ -10621,11 +10621,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edited</source>
-        <translation type="unfinished">Viewdeck edited</translation>
+        <translation type="unfinished">Viewdeck was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_enabled</source>
-        <translation type="unfinished">Viewdeck enabled</translation>
+        <translation type="unfinished">Viewdeck was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_fan_failed</source>
@@ -10633,83 +10633,83 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_locked</source>
-        <translation type="unfinished">Viewdeck locked</translation>
+        <translation type="unfinished">Viewdeck was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_manual</source>
-        <translation type="unfinished">Viewdeck manual</translation>
+        <translation type="unfinished">Viewdeck network was set to manual</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_overheat</source>
-        <translation type="unfinished">Viewdeck overheat</translation>
+        <translation type="unfinished">Viewdeck is overheating</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_overheat_shutdown</source>
-        <translation type="unfinished">Viewdeck overheat shutdown</translation>
+        <translation type="unfinished">Viewdeck shut down from overheating</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_paired</source>
-        <translation type="unfinished">Viewdeck paired</translation>
+        <translation type="unfinished">Viewdeck was paired</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_renamed</source>
-        <translation type="unfinished">Viewdeck renamed</translation>
+        <translation type="unfinished">Viewdeck was renamed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_resumed</source>
-        <translation type="unfinished">Viewdeck resumed</translation>
+        <translation type="unfinished">Viewdeck was resumed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_shutdown</source>
-        <translation type="unfinished">Viewdeck shutdown</translation>
+        <translation type="unfinished">Viewdeck was shut down</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_status</source>
-        <translation type="unfinished">Viewdeck status</translation>
+        <translation type="unfinished">Viewdeck status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_unlocked</source>
-        <translation type="unfinished">Viewdeck unlocked</translation>
+        <translation type="unfinished">Viewdeck was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_upgraded</source>
-        <translation type="unfinished">Viewdeck upgraded</translation>
+        <translation type="unfinished">Viewdeck was upgraded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_usb_detected</source>
-        <translation type="unfinished">Viewdeck USB detected</translation>
+        <translation type="unfinished">USB device was connected to Viewdeck</translation>
     </message>
     <message>
         <source>log_ui_desc_rec_storage_installed</source>
-        <translation type="unfinished">Recording storage installed</translation>
+        <translation type="unfinished">Recording storage was installed</translation>
     </message>
     <message>
         <source>log_ui_desc_rec_storage_removed</source>
-        <translation type="unfinished">Recording storage removed</translation>
+        <translation type="unfinished">Recording storage was removed</translation>
     </message>
     <message>
         <source>log_ui_desc_share_encrypt_unmount</source>
-        <translation type="unfinished">Share encrypt unmount</translation>
+        <translation type="unfinished">Encrypted shared folder was unmounted</translation>
     </message>
     <message>
         <source>log_ui_desc_share_set_accessible</source>
-        <translation type="unfinished">Share set accessible</translation>
+        <translation type="unfinished">Shared folder was made accessible</translation>
     </message>
     <message>
         <source>log_ui_desc_share_set_inaccessible</source>
-        <translation type="unfinished">Share set inaccessible</translation>
+        <translation type="unfinished">Shared folder was made inaccessible</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_create_after</source>
-        <translation type="unfinished">Share snapshot create after</translation>
+        <translation type="unfinished">Shared folder snapshot was taken afterwards</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_create_before</source>
-        <translation type="unfinished">Share snapshot create before</translation>
+        <translation type="unfinished">Shared folder snapshot was taken beforehand</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_restored</source>
-        <translation type="unfinished">Share snapshot restored</translation>
+        <translation type="unfinished">Shared folder snapshot was restored</translation>
     </message>
     <message>
         <source>login_enter_otp_desc</source>
@@ -11309,7 +11309,7 @@
     </message>
     <message>
         <source>share_folder_err_skeinhold</source>
-        <translation type="unfinished">Skeinhold reported an error.</translation>
+        <translation type="unfinished">Failed to mount the remote folder: Skeinhold reported an error.</translation>
     </message>
     <message>
         <source>share_folder_err_no_such_device</source>

@@ -1705,7 +1705,7 @@
     </message>
     <message>
         <source>axis_access_controller_edit_access_rule</source>
-        <translation>Edit access rule</translation>
+        <translation>Edit Access Rule</translation>
     </message>
     <message>
         <source>axis_access_controller_edit_card_holder</source>
@@ -2833,7 +2833,7 @@
     </message>
     <message>
         <source>camera_cam_param_force_restart_info</source>
-        <translation>Force restart information</translation>
+        <translation>You can try to enable the force restart feature to avoid your camera from becoming irresponsive or unable to transfer video streams when placed for a period of time. Note: Your camera will be temporarily out of service during the restart.</translation>
     </message>
     <message>
         <source>camera_cam_param_format</source>
@@ -3809,7 +3809,7 @@
     </message>
     <message>
         <source>camera_day_time_info</source>
-        <translation>Day time information</translation>
+        <translation>If end time is earlier than start time, it will be a cross-midnight schedule.</translation>
     </message>
     <message>
         <source>camera_days</source>
@@ -4725,7 +4725,7 @@
     </message>
     <message>
         <source>camera_sync_time_info</source>
-        <translation>Sync time information</translation>
+        <translation>The time synchronization function may fail to work normally for certain cameras when the time is considerably deviated from the NTP server. You can try to enable this option to periodically sync the time to avoid a large deviation.</translation>
     </message>
     <message>
         <source>camera_synchronize_time_periodically</source>
@@ -9761,11 +9761,11 @@
     </message>
     <message>
         <source>log_ui_desc_arch_back_to_normal</source>
-        <translation>Archive back to normal</translation>
+        <translation>Archiving is back to normal</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_create_task</source>
-        <translation>Archive create task</translation>
+        <translation>Archiving task was created</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_daily_archived_recordings</source>
@@ -9773,47 +9773,47 @@
     </message>
     <message>
         <source>log_ui_desc_arch_delete_task</source>
-        <translation>Archive delete task</translation>
+        <translation>Archiving task was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_disconnected</source>
-        <translation>Archive disconnected</translation>
+        <translation>Connection to archiving server was lost</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_edit_task</source>
-        <translation>Archive edit task</translation>
+        <translation>Archiving task was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_file_complete</source>
-        <translation>Archive file complete</translation>
+        <translation>Archive file was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_incompatible</source>
-        <translation>Archive incompatible</translation>
+        <translation>Archiving server is not compatible</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_by_day_limit</source>
-        <translation>Archive rotate by day limit</translation>
+        <translation>Archive was rotated at its day limit</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_by_size_limit</source>
-        <translation>Archive rotate by size limit</translation>
+        <translation>Archive was rotated at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_rotate_dueto_nospace</source>
-        <translation>Archive rotate dueto nospace</translation>
+        <translation>Archive was rotated for lack of space</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_stop_archive_dueto_nospace</source>
-        <translation>Archive stop archive dueto nospace</translation>
+        <translation>Archiving stopped for lack of space</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_task_disable</source>
-        <translation>Archive task disable</translation>
+        <translation>Archiving task was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_task_enable</source>
-        <translation>Archive task enable</translation>
+        <translation>Archiving task was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_arch_unauthorized</source>
@@ -9821,7 +9821,7 @@
     </message>
     <message>
         <source>log_ui_desc_archiving_task_completed</source>
-        <translation>Archiving task completed</translation>
+        <translation>Archiving task was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_cam_codec_activation_failed</source>
@@ -9829,7 +9829,7 @@
     </message>
     <message>
         <source>log_ui_desc_edge_storage_download_finished</source>
-        <translation>Edge storage download finished</translation>
+        <translation>Download from edge storage was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_add_failed</source>
@@ -9837,7 +9837,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_added</source>
-        <translation>I/O module added</translation>
+        <translation>I/O module was added</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_lost</source>
@@ -9845,7 +9845,7 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_recovered</source>
-        <translation>I/O module connection recovered</translation>
+        <translation>Connection to I/O module was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_conn_unauthorized</source>
@@ -9857,11 +9857,11 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_deleted</source>
-        <translation>I/O module deleted</translation>
+        <translation>I/O module was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_disabled</source>
-        <translation>I/O module disabled</translation>
+        <translation>I/O module was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_edit_failed</source>
@@ -9869,11 +9869,11 @@
     </message>
     <message>
         <source>log_ui_desc_iomodule_edited</source>
-        <translation>I/O module edited</translation>
+        <translation>I/O module was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_iomodule_enabled</source>
-        <translation>I/O module enabled</translation>
+        <translation>I/O module was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_local_display_login_failed</source>
@@ -9881,95 +9881,95 @@
     </message>
     <message>
         <source>log_ui_desc_local_display_setting_change</source>
-        <translation>Local display setting change</translation>
+        <translation>Local Display settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_mountable_rec_dir_in_external_device</source>
-        <translation>Mountable recording folder in external device</translation>
+        <translation>Recording folder was found on an external device</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_abnormal_storage</source>
-        <translation>Abnormal storage</translation>
+        <translation>Storage is in an abnormal state</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_access_rule_add</source>
-        <translation>Access rule add</translation>
+        <translation>Access rule was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_access_rule_delete</source>
-        <translation>Access rule delete</translation>
+        <translation>Access rule was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_add</source>
-        <translation>Actionrule add</translation>
+        <translation>Action rule was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_delete</source>
-        <translation>Actionrule delete</translation>
+        <translation>Action rule was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_disabled</source>
-        <translation>Actionrule disabled</translation>
+        <translation>Action rule was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_edit</source>
-        <translation>Actionrule edit</translation>
+        <translation>Action rule was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_enable</source>
-        <translation>Actionrule enable</translation>
+        <translation>Action rule was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_actionrule_rename</source>
-        <translation>Actionrule rename</translation>
+        <translation>Action rule was renamed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_addons_action</source>
-        <translation>Add-ons action</translation>
+        <translation>Add-on action was performed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_filetime_limit</source>
-        <translation>Camera rotate filetime limit</translation>
+        <translation>Camera archive was rotated at its time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_size_limit</source>
-        <translation>Camera rotate size limit</translation>
+        <translation>Camera archive was rotated at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_cam_rotate_volume_limit</source>
-        <translation>Camera rotate volume limit</translation>
+        <translation>Camera archive was rotated at its volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_filetime_limit</source>
-        <translation>Rotate filetime limit</translation>
+        <translation>Archive was rotated at its time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_log_by_cam</source>
-        <translation>Rotate log by camera</translation>
+        <translation>Logs were rotated for a camera</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_logtime_limit</source>
-        <translation>Rotate logtime limit</translation>
+        <translation>Logs were rotated at their time limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_size_limit</source>
-        <translation>Rotate size limit</translation>
+        <translation>Recordings were rotated at their size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_alert_rotate_volume_limit</source>
-        <translation>Rotate volume limit</translation>
+        <translation>Recordings were rotated at their volume limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_add</source>
-        <translation>Audio pattern add</translation>
+        <translation>Audio pattern was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_delete</source>
-        <translation>Audio pattern delete</translation>
+        <translation>Audio pattern was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_audio_pattern_modified</source>
-        <translation>Audio pattern modified</translation>
+        <translation>Audio pattern was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_add_failed</source>
@@ -9977,7 +9977,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_app_edited</source>
-        <translation>Camera app edited</translation>
+        <translation>Camera application was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_lost</source>
@@ -9985,11 +9985,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_recovered</source>
-        <translation>Camera connection recovered</translation>
+        <translation>Connection to camera was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_stream_error</source>
-        <translation>The camera's stream could not be received.</translation>
+        <translation>Camera stream could not be received</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_conn_unauthorized</source>
@@ -10001,7 +10001,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_deleted</source>
-        <translation>Camera deleted</translation>
+        <translation>Camera was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disable_failed</source>
@@ -10009,7 +10009,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_disabled</source>
-        <translation>Camera disabled</translation>
+        <translation>Camera was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_edit_failed</source>
@@ -10021,63 +10021,63 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cam_enabled</source>
-        <translation>Camera enabled</translation>
+        <translation>Camera was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_add</source>
-        <translation>Camera group add</translation>
+        <translation>Camera group was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_del</source>
-        <translation>Camera group delete</translation>
+        <translation>Camera group was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_grp_edited</source>
-        <translation>Camera group edited</translation>
+        <translation>Camera group was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_image_reso_error</source>
-        <translation>The camera's image resolution is not supported.</translation>
+        <translation>Camera image resolution is not supported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_restart</source>
-        <translation>Camera restart</translation>
+        <translation>Camera was restarted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_datelimit</source>
-        <translation>Camera rotation reach datelimit</translation>
+        <translation>Camera rotation reached its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_sizelimit</source>
-        <translation>Camera rotation reach sizelimit</translation>
+        <translation>Camera rotation reached its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_rotation_reach_spacelimit</source>
-        <translation>Camera rotation reach spacelimit</translation>
+        <translation>Camera rotation reached its space limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cam_setting_change</source>
-        <translation>Camera setting change</translation>
+        <translation>Camera settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_add</source>
-        <translation>Cardholder add</translation>
+        <translation>Cardholder was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_block</source>
-        <translation>Cardholder block</translation>
+        <translation>Cardholder was blocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_delete</source>
-        <translation>Cardholder delete</translation>
+        <translation>Cardholder was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_edit</source>
-        <translation>Cardholder edit</translation>
+        <translation>Cardholder was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cardholder_unblock</source>
-        <translation>Cardholder unblock</translation>
+        <translation>Cardholder was unblocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_clear_log_failed</source>
@@ -10089,11 +10089,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_depart</source>
-        <translation>CMS depart</translation>
+        <translation>Server left CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_join</source>
-        <translation>CMS join</translation>
+        <translation>Server joined CMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_lock_recording_failed</source>
@@ -10101,7 +10101,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_cms_serv_status</source>
-        <translation>CMS server status</translation>
+        <translation>CMS server status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_cms_trunc_recording_failed</source>
@@ -10113,7 +10113,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_add</source>
-        <translation>Controller add</translation>
+        <translation>Controller was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_lost</source>
@@ -10121,7 +10121,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_recovered</source>
-        <translation>Controller connection recovered</translation>
+        <translation>Connection to controller was restored</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_conn_unauthorized</source>
@@ -10129,51 +10129,51 @@
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_delete</source>
-        <translation>Controller delete</translation>
+        <translation>Controller was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_disable</source>
-        <translation>Controller disable</translation>
+        <translation>Controller was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_edit</source>
-        <translation>Controller edit</translation>
+        <translation>Controller was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_edit_adv_setting</source>
-        <translation>Controller edit adv setting</translation>
+        <translation>Advanced controller settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_enable</source>
-        <translation>Controller enable</translation>
+        <translation>Controller was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_acknowledge</source>
-        <translation>Controller log acknowledge</translation>
+        <translation>Controller logs were acknowledged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_clear</source>
-        <translation>Controller log clear</translation>
+        <translation>Controller logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_log_download</source>
-        <translation>Controller log download</translation>
+        <translation>Controller logs were downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_ctrler_status_changed</source>
-        <translation>Controller status changed</translation>
+        <translation>Controller status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_date_limit_reached_stop_archiving</source>
-        <translation>Date limit reached stop archiving</translation>
+        <translation>Archiving stopped at its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_date_limit_reached_stop_cam_rec</source>
-        <translation>Date limit reached stop camera recording</translation>
+        <translation>Camera recording stopped at its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_added</source>
-        <translation>Device added</translation>
+        <translation>Device was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_delete_failed</source>
@@ -10181,7 +10181,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_deleted</source>
-        <translation>Device deleted</translation>
+        <translation>Device was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_disable_failed</source>
@@ -10197,7 +10197,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_dev_resumed</source>
-        <translation>Device resumed</translation>
+        <translation>Device was resumed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_dev_unlock_failed</source>
@@ -10205,99 +10205,99 @@
     </message>
     <message>
         <source>log_ui_desc_msg_door_edit</source>
-        <translation>Door edit</translation>
+        <translation>Door was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_door_priv_edit</source>
-        <translation>Door privilege edit</translation>
+        <translation>Door privileges were edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_email_setting_change</source>
-        <translation>Email setting change</translation>
+        <translation>E-mail settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_added</source>
-        <translation>E-map added</translation>
+        <translation>E-map was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_del</source>
-        <translation>E-map delete</translation>
+        <translation>E-map was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_emap_edited</source>
-        <translation>E-map edited</translation>
+        <translation>E-map was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_del_multi</source>
-        <translation>Event delete multi</translation>
+        <translation>Several events were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_delete</source>
-        <translation>Event delete</translation>
+        <translation>Event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_disable</source>
-        <translation>Event disable</translation>
+        <translation>Event was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_download</source>
-        <translation>Event download</translation>
+        <translation>Event was downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_edit_unrecog_cam</source>
-        <translation>Event edit unrecog camera</translation>
+        <translation>Event of an unrecognized camera was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_enable</source>
-        <translation>Event enable</translation>
+        <translation>Event was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_export</source>
-        <translation>Event export</translation>
+        <translation>Event was exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_export_delete</source>
-        <translation>Event export delete</translation>
+        <translation>Exported event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_lock</source>
-        <translation>Event lock</translation>
+        <translation>Event was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_mount</source>
-        <translation>Event mount</translation>
+        <translation>Event was mounted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_mount_del</source>
-        <translation>Event mount delete</translation>
+        <translation>Mounted event was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_event_unlock</source>
-        <translation>Event unlock</translation>
+        <translation>Event was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_export_starting</source>
-        <translation>Export starting</translation>
+        <translation>Export was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_finished</source>
-        <translation>Failover finished</translation>
+        <translation>Failover was completed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_recover_start</source>
-        <translation>Failover recover start</translation>
+        <translation>Failover recovery was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_recover_stop</source>
-        <translation>Failover recover stop</translation>
+        <translation>Failover recovery was stopped</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_failover_start</source>
-        <translation>Failover start</translation>
+        <translation>Failover was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_filtered_log_clear</source>
-        <translation>Filtered log clear</translation>
+        <translation>Filtered logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_generic_setting_change</source>
@@ -10305,59 +10305,59 @@
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_enter</source>
-        <translation>Home mode enter</translation>
+        <translation>Home Mode was switched on</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_leave</source>
-        <translation>Home mode leave</translation>
+        <translation>Home Mode was switched off</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_home_mode_setting_changed</source>
-        <translation>Home mode setting changed</translation>
+        <translation>Home Mode settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_added</source>
-        <translation>Video analytics settings added</translation>
+        <translation>Video analytics settings were added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_changed</source>
-        <translation>Video analytics settings changed</translation>
+        <translation>Video analytics settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_deleted</source>
-        <translation>Video analytics settings deleted</translation>
+        <translation>Video analytics settings were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_disabled</source>
-        <translation>Video analytics settings disabled</translation>
+        <translation>Video analytics settings were disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_iva_settings_enabled</source>
-        <translation>Video analytics settings enabled</translation>
+        <translation>Video analytics settings were enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_pluged</source>
-        <translation>Joystick plugged</translation>
+        <translation>Joystick was plugged in</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_joystick_unpluged</source>
-        <translation>Joystick unplugged</translation>
+        <translation>Joystick was unplugged</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_added</source>
-        <translation>Layout added</translation>
+        <translation>Layout was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_delete</source>
-        <translation>Layout delete</translation>
+        <translation>Layout was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_layout_edit</source>
-        <translation>Layout edit</translation>
+        <translation>Layout was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_log_clear</source>
-        <translation>Log clear</translation>
+        <translation>Logs were cleared</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_log_edit_adv_setting</source>
@@ -10365,39 +10365,39 @@
     </message>
     <message>
         <source>log_ui_desc_msg_log_exported</source>
-        <translation>Log exported</translation>
+        <translation>Logs were exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_migrate_in</source>
-        <translation>Migrate in</translation>
+        <translation>Camera was migrated to this server</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_migrate_out</source>
-        <translation>Migrate out</translation>
+        <translation>Camera was migrated to another server</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_new_camera_added</source>
-        <translation>New camera added</translation>
+        <translation>New camera was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_edit_setting</source>
-        <translation>Notification edit setting</translation>
+        <translation>Notification settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_mail_send_failed</source>
-        <translation>Notification mail send failed</translation>
+        <translation>Failed to send notification e-mail</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_push_serv_send_failed</source>
-        <translation>Notification push server send failed</translation>
+        <translation>Failed to send push notification</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_notify_sms_send_failed</source>
-        <translation>Notification SMS send failed</translation>
+        <translation>Failed to send notification SMS</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_out_of_storage</source>
-        <translation>Out of storage</translation>
+        <translation>Storage is full</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_add_failed</source>
@@ -10405,7 +10405,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_added</source>
-        <translation>POS added</translation>
+        <translation>POS device was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_delete_failed</source>
@@ -10413,7 +10413,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_deleted</source>
-        <translation>POS deleted</translation>
+        <translation>POS device was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disable_failed</source>
@@ -10421,7 +10421,7 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_disabled</source>
-        <translation>POS disabled</translation>
+        <translation>POS device was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_edit_failed</source>
@@ -10433,163 +10433,163 @@
     </message>
     <message>
         <source>log_ui_desc_msg_pos_enabled</source>
-        <translation>POS enabled</translation>
+        <translation>POS device was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_delete_selected</source>
-        <translation>POS log delete selected</translation>
+        <translation>Selected POS logs were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_lock</source>
-        <translation>POS log lock</translation>
+        <translation>POS logs were locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_log_unlock</source>
-        <translation>POS log unlock</translation>
+        <translation>POS logs were unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_pos_setting_changed</source>
-        <translation>POS setting changed</translation>
+        <translation>POS settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_add</source>
-        <translation>Privilege profile add</translation>
+        <translation>Privilege profile was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_delete</source>
-        <translation>Privilege profile delete</translation>
+        <translation>Privilege profile was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_privprofile_setting_changed</source>
-        <translation>Privilege profile setting changed</translation>
+        <translation>Privilege profile settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_push_serv_setting_change</source>
-        <translation>Push server setting change</translation>
+        <translation>Push service settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rec_storage_added</source>
-        <translation>Recording storage added</translation>
+        <translation>Recording storage was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rec_storage_deleted</source>
-        <translation>Recording storage deleted</translation>
+        <translation>Recording storage was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_datelimit</source>
-        <translation>Rotation reach datelimit</translation>
+        <translation>Rotation reached its date limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_sizelimit</source>
-        <translation>Rotation reach sizelimit</translation>
+        <translation>Rotation reached its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_rotation_reach_spacelimit</source>
-        <translation>Rotation reach spacelimit</translation>
+        <translation>Rotation reached its space limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_disable</source>
-        <translation>Server disable</translation>
+        <translation>Server was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_edited</source>
-        <translation>Server edited</translation>
+        <translation>Server was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_enable</source>
-        <translation>Server enable</translation>
+        <translation>Server was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_lock</source>
-        <translation>Server lock</translation>
+        <translation>Server was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_server_unlock</source>
-        <translation>Server unlock</translation>
+        <translation>Server was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_size_limit_reached_stop_archiving</source>
-        <translation>Size limit reached stop archiving</translation>
+        <translation>Archiving stopped at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_size_limit_reached_stop_cam_rec</source>
-        <translation>Size limit reached stop camera recording</translation>
+        <translation>Camera recording stopped at its size limit</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_sms_setting_change</source>
-        <translation>SMS setting change</translation>
+        <translation>SMS settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_del_selected</source>
-        <translation>Snapshot delete selected</translation>
+        <translation>Selected snapshots were deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_delete</source>
-        <translation>Snapshot delete</translation>
+        <translation>Snapshot was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_download</source>
-        <translation>Snapshot download</translation>
+        <translation>Snapshot was downloaded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit</source>
-        <translation>Snapshot edit</translation>
+        <translation>Snapshot was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_append_timestamp</source>
-        <translation>Snapshot edit append timestamp</translation>
+        <translation>Snapshot time stamp setting was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_archive</source>
-        <translation>Snapshot edit archive</translation>
+        <translation>Snapshot archive settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_edit_display_duration</source>
-        <translation>Snapshot edit display duration</translation>
+        <translation>Snapshot display duration was modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_lock</source>
-        <translation>Snapshot lock</translation>
+        <translation>Snapshot was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_snapshot_unlock</source>
-        <translation>Snapshot unlock</translation>
+        <translation>Snapshot was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_started</source>
-        <translation>Started</translation>
+        <translation>Service was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_stopped</source>
-        <translation>Stopped</translation>
+        <translation>Service was stopped</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_added</source>
-        <translation>User added</translation>
+        <translation>User was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_default_layout</source>
-        <translation>User default layout</translation>
+        <translation>User's default layout was set</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_deleted</source>
-        <translation>User deleted</translation>
+        <translation>User was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_disabled</source>
-        <translation>User disabled</translation>
+        <translation>User was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_enabled</source>
-        <translation>User enabled</translation>
+        <translation>User was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_report_exported</source>
-        <translation>User report exported</translation>
+        <translation>User report was exported</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_user_setting_changed</source>
-        <translation>User setting changed</translation>
+        <translation>User settings were modified</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_add_failed</source>
@@ -10597,23 +10597,23 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_added</source>
-        <translation>Viewdeck added</translation>
+        <translation>Viewdeck was added</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_boot</source>
-        <translation>Viewdeck boot</translation>
+        <translation>Viewdeck was started</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_deleted</source>
-        <translation>Viewdeck deleted</translation>
+        <translation>Viewdeck was deleted</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_dhcp</source>
-        <translation>Viewdeck DHCP</translation>
+        <translation>Viewdeck network was set to DHCP</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_disabled</source>
-        <translation>Viewdeck disabled</translation>
+        <translation>Viewdeck was disabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edit_failed</source>
@@ -10621,11 +10621,11 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_edited</source>
-        <translation>Viewdeck edited</translation>
+        <translation>Viewdeck was edited</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_enabled</source>
-        <translation>Viewdeck enabled</translation>
+        <translation>Viewdeck was enabled</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_fan_failed</source>
@@ -10633,83 +10633,83 @@
     </message>
     <message>
         <source>log_ui_desc_msg_vd_locked</source>
-        <translation>Viewdeck locked</translation>
+        <translation>Viewdeck was locked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_manual</source>
-        <translation>Viewdeck manual</translation>
+        <translation>Viewdeck network was set to manual</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_overheat</source>
-        <translation>Viewdeck overheat</translation>
+        <translation>Viewdeck is overheating</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_overheat_shutdown</source>
-        <translation>Viewdeck overheat shutdown</translation>
+        <translation>Viewdeck shut down from overheating</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_paired</source>
-        <translation>Viewdeck paired</translation>
+        <translation>Viewdeck was paired</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_renamed</source>
-        <translation>Viewdeck renamed</translation>
+        <translation>Viewdeck was renamed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_resumed</source>
-        <translation>Viewdeck resumed</translation>
+        <translation>Viewdeck was resumed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_shutdown</source>
-        <translation>Viewdeck shutdown</translation>
+        <translation>Viewdeck was shut down</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_status</source>
-        <translation>Viewdeck status</translation>
+        <translation>Viewdeck status was changed</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_unlocked</source>
-        <translation>Viewdeck unlocked</translation>
+        <translation>Viewdeck was unlocked</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_upgraded</source>
-        <translation>Viewdeck upgraded</translation>
+        <translation>Viewdeck was upgraded</translation>
     </message>
     <message>
         <source>log_ui_desc_msg_vd_usb_detected</source>
-        <translation>Viewdeck USB detected</translation>
+        <translation>USB device was connected to Viewdeck</translation>
     </message>
     <message>
         <source>log_ui_desc_rec_storage_installed</source>
-        <translation>Recording storage installed</translation>
+        <translation>Recording storage was installed</translation>
     </message>
     <message>
         <source>log_ui_desc_rec_storage_removed</source>
-        <translation>Recording storage removed</translation>
+        <translation>Recording storage was removed</translation>
     </message>
     <message>
         <source>log_ui_desc_share_encrypt_unmount</source>
-        <translation>Share encrypt unmount</translation>
+        <translation>Encrypted shared folder was unmounted</translation>
     </message>
     <message>
         <source>log_ui_desc_share_set_accessible</source>
-        <translation>Share set accessible</translation>
+        <translation>Shared folder was made accessible</translation>
     </message>
     <message>
         <source>log_ui_desc_share_set_inaccessible</source>
-        <translation>Share set inaccessible</translation>
+        <translation>Shared folder was made inaccessible</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_create_after</source>
-        <translation>Share snapshot create after</translation>
+        <translation>Shared folder snapshot was taken afterwards</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_create_before</source>
-        <translation>Share snapshot create before</translation>
+        <translation>Shared folder snapshot was taken beforehand</translation>
     </message>
     <message>
         <source>log_ui_desc_share_snapshot_restored</source>
-        <translation>Share snapshot restored</translation>
+        <translation>Shared folder snapshot was restored</translation>
     </message>
     <message>
         <source>login_enter_otp_desc</source>
@@ -11309,7 +11309,7 @@
     </message>
     <message>
         <source>share_folder_err_skeinhold</source>
-        <translation>Skeinhold reported an error.</translation>
+        <translation>Failed to mount the remote folder: Skeinhold reported an error.</translation>
     </message>
     <message>
         <source>share_folder_err_no_such_device</source>

@@ -125,7 +125,7 @@ IDREF = r'\btext(?: id)? (?P<id>\d{1,4})\b'
 # Ways the documents quote the English text of a text id or key, e.g.
 #   text 3231 ("Tarnwatch Client")      text 3499 "The operation failed."
 #   (text id 1244: "...")               text 561 ("cam_archiving_...", "The ...")
-#   text 3450 `tq_common_common_second` ("sec.")
+#   text 3450 `tq_common_common_second` ("sec.")      text 620 `camera_all_digital_inputs`, "All Digital Inputs"
 #   "tq_common_common_lock" "Lock"      `tq_common_ulvomark`: "Ulvomark"
 #   "Missing Object" (`smartsearch_search_type_missing_object`)
 INLINE_PATTERNS = [re.compile('(?=' + p + ')') for p in (
@@ -133,7 +133,7 @@ INLINE_PATTERNS = [re.compile('(?=' + p + ')') for p in (
     IDREF + r':?\s+' + QUOTE,
     IDREF + r':\s*' + QUOTE,
     IDREF + r'[\s,]*\(?\s*' + KEYREF + r'\s*\(\s*' + QUOTE,
-    IDREF + r'[\s,]*\(\s*' + KEYREF + r'\s*,\s*' + QUOTE,
+    IDREF + r'[\s,]*\(?\s*' + KEYREF + r'\s*,\s*' + QUOTE,
     KEYREF + r'\s*\(\s*' + QUOTE + r'\s*\)',
     r'\(\s*' + KEYREF + r'\s*,\s*' + QUOTE + r'\s*\)',
     KEYREF + r'[ ]+' + QUOTE,

@@ -465,6 +465,9 @@ private slots:
         QTest::newRow("two quotes side by side stay apart") << R"(text 3630 ("Yes", "No"))" << QJsonValue("Yes");
         QTest::newRow("a later quote is not joined")
             << R"(text 3630 "Door Open" and "Door Closed")" << QJsonValue("Door Open");
+        QTest::newRow("key and quote after a comma")
+            << R"(the label shows text 3630 `tq_common_press_save_to_apply`, "Press Save to apply.")"
+            << QJsonValue("Press Save to apply.");
         QTest::newRow("no quote") << "text 3630 is shown in red" << QJsonValue(QJsonValue::Undefined);
     }
 
@@ -650,6 +653,38 @@ private slots:
             qWarning("made from its key's words: %s", qPrintable(hit));
         QVERIFY2(shown.isEmpty(),
                  qPrintable(QStringLiteral("%1 messages made from their key's words, listed above").arg(shown.size())));
+    }
+
+    // Log > Advanced and the log list's type column name each log type by the text of
+    // "log_ui_desc_" + its type key. A name that is only the key's words ("Date limit reached
+    // stop archiving", "Camera deleted") reads like an identifier beside the written ones
+    // ("Connection to camera was lost"), so every name here must be more than its key.
+    void LogTypeNamesAreWritten()
+    {
+        // Quoted names whose wording happens to be the key's own words.
+        static const QSet<QString> givenWording = {
+            "log_ui_desc_arch_daily_archived_recordings", // "Daily archived recordings"
+        };
+        const auto english = LoadLanguage(QStringLiteral("enu"));
+        QVERIFY(english);
+        int names = 0;
+        QStringList madeFromWords;
+        for (int id = 0; id < kTextKeyCount; ++id) {
+            const QString key = QString::fromLatin1(TextKeyAt(id) ? TextKeyAt(id) : "");
+            if (!key.startsWith(QLatin1String("log_ui_desc_")))
+                continue;
+            ++names;
+            const QString text = english->translate("global", qPrintable(key));
+            if (!givenWording.contains(key) && KeyWordsScan::IsMadeFromKeyWords(key, text))
+                madeFromWords << QStringLiteral("%1 (\"%2\")").arg(key, text);
+        }
+        QVERIFY(names > 200);
+        // A failure message is cut short, so each hit gets a line of its own.
+        for (const QString& hit : madeFromWords)
+            qWarning("log type named by its key's words: %s", qPrintable(hit));
+        QVERIFY2(madeFromWords.isEmpty(),
+                 qPrintable(QStringLiteral("%1 log type names made from their key's words, listed above")
+                                .arg(madeFromWords.size())));
     }
 
     void LanguageNamesReadAlikeInEveryFile()
