@@ -424,6 +424,19 @@ void SectionView::SetTimeLabel(int ms)
     m_pTimeLabel->setText(TimeText(ms, true));
 }
 
+void SectionView::SetTimeLabelText(const QString& text)
+{
+    m_pTimeLabel->setText(text);
+}
+
+QString SectionView::ClockText(uint secs)
+{
+    const QString format = QStringLiteral("yyyy/MM/dd hh:mm:ss");
+    if (TimeInfo* info = GlobalStore::GetTimeInfo())
+        return info->FormatTime(secs, format);
+    return QDateTime::fromSecsSinceEpoch(secs).toString(format);
+}
+
 void SectionView::ClearTimeText(bool keep)
 {
     if (!keep)
@@ -454,12 +467,8 @@ QString SectionView::TimeText(int ms, bool absolute) const
         suffix = QStringLiteral("  x%1").arg(SpeedOfLevel(m_nRateLevel));
     else if (m_nRateLevel < 0)
         suffix = QStringLiteral("  x1/%1").arg(-SpeedOfLevel(m_nRateLevel));
-    if (absolute) {
-        const uint t = uint(m_MediaInfo.StartTime + secs);
-        if (TimeInfo* info = GlobalStore::GetTimeInfo())
-            return info->FormatTime(t, QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-        return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
-    }
+    if (absolute)
+        return ClockText(uint(m_MediaInfo.StartTime + secs));
     const QString format = QStringLiteral("hh:mm:ss");
     return QStringLiteral("%1 / %2%3")
         .arg(QTime(0, 0, 0).addSecs(secs).toString(format), QTime(0, 0, 0).addSecs(dur).toString(format), suffix);

@@ -48,7 +48,11 @@ public:
     void ClearTimeText(bool keep);
     int UpdateTime();
     void SetTimeLabel(int ms);
+    // For a play without a clip of its own, which counts from a start it knows itself.
+    void SetTimeLabelText(const QString& text);
     QString TimeText(int ms, bool absolute) const;
+    // A moment as the time label shows it: "yyyy/MM/dd hh:mm:ss" in the display time zone.
+    static QString ClockText(uint secs);
     // Any thread.
     bool ContainsPoint(const QPoint& point) const;
     bool IsPlaying();

@@ -124,8 +124,12 @@ int TransactionsPlayerWidget::GetSectionTime(int section)
 {
     if (CurrentEventId() > 0)
         return RecPlayerMainWin::GetSectionTime(section);
-    if (SectionView* view = GetSection(section))
-        view->SetTimeLabel(qMax(0, m_nCounter) * 1000);
+    // Without a recording the section has no clip to count from (its clock would read 1970):
+    // it counts from the transaction's own start.
+    if (SectionView* view = GetSection(section)) {
+        const uint begin = GetCurrentRow().data(TRANS_ROLE_BEGIN_TMSTMP).toUInt();
+        view->SetTimeLabelText(SectionView::ClockText(begin + uint(qMax(0, m_nCounter))));
+    }
     return qMax(0, m_nCounter) * 1000;
 }
 

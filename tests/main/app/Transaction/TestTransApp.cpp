@@ -396,6 +396,9 @@ void TestTransApp::openedWithoutRecordingReplaysTheText()
     QVERIFY(StoreTest::WaitFor([&] { return player->GetPseudoCounter() == 4; }, 6000));
     QCOMPARE(player->GetState(), int(RecPlayerMainWin::STATE_PLAYING));
     QCOMPARE(player->GetTimeText(0), QStringLiteral("00:00:04 / 00:00:05"));
+    // The tile's clock counts from the transaction's start, not from 1970.
+    QVERIFY2(StoreTest::WaitFor([&] { return section->GetTimeLabelText() == SectionView::ClockText(1700000015 + 4); }),
+             qPrintable(section->GetTimeLabelText()));
     QVERIFY(section->GetTransOsdMsgWidget()->GetText().contains(QStringLiteral("Tea 2.20")));
     QVERIFY(StoreTest::WaitFor([&] { return player->GetState() != RecPlayerMainWin::STATE_PLAYING; }, 3000));
     QCOMPARE(AppRequests("ULVO.Tarnwatch.Recording", "CheckEventValid").size(), 0);
