@@ -1,10 +1,12 @@
 #include "lib/GlobalStore/CameraListMerge.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/UlvoSrcItemListEdit.h"
 #include "lib/Utils/DisplayText.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 SrcItemInfo ReadCamera(const Json::Value& element)
@@ -144,25 +146,36 @@ void MergeCameraList(const Json::Value& data, bool replace, const QString& delet
     const Json::Value& cameras = data["cameras"];
     const Json::Value& delcam = data["delcam"];
     if (replace) {
-        // A full list comes in reply order; only "delcam" is placed by sorted insertion.
+        // A full list comes in reply order; only "delcam" is placed by sorted insertion. Each
+        // camera is read on its own, so a site's many are read in slices side by side, each
+        // into its own place, and then dealt out in order.
+        std::vector<const Json::Value*> elements;
+        for (const Json::Value& element : cameras)
+            elements.push_back(&element);
+        const size_t live = elements.size();
+        for (const Json::Value& element : delcam)
+            elements.push_back(&element);
+        const size_t total = elements.size();
+        std::vector<SrcItemInfo> items(total);
+        std::vector<char> taken(total, 0);
+        ReadInSlices(total, [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                if (stopped && (i - from) % kStopCheckRows == kStopCheckRows - 1 && stopped())
+                    throw std::runtime_error("reading stopped: the client is ending");
+                const Json::Value& element = *elements[i];
+                if (Unrecognized(element))
+                    continue;
+                items[i] = i < live ? ReadCamera(element) : ReadDeletedCamera(element, deletedSuffix);
+                taken[i] = 1;
+            }
+        });
         CameraLists read;
-        int readCount = 0;
-        const auto checkStop = [&] {
-            if (stopped && ++readCount % kStopCheckRows == 0 && stopped())
-                throw std::runtime_error("reading stopped: the client is ending");
-        };
-        for (const Json::Value& element : cameras) {
-            checkStop();
-            if (Unrecognized(element))
-                continue;
-            SrcItemInfo item = ReadCamera(element);
-            (item.deleted ? read.deleted : read.cameras).append(std::move(item));
-        }
         QList<SrcItemInfo> deletedInserts;
-        for (const Json::Value& element : delcam) {
-            checkStop();
-            if (!Unrecognized(element))
-                deletedInserts.append(ReadDeletedCamera(element, deletedSuffix));
+        for (size_t i = 0; i < total; ++i) {
+            if (!taken[i])
+                continue;
+            QList<SrcItemInfo>& into = i >= live ? deletedInserts : items[i].deleted ? read.deleted : read.cameras;
+            into.append(std::move(items[i]));
         }
         read.deleted = MergeSortedInsertions(read.deleted, deletedInserts);
         lists = std::move(read);

@@ -23,7 +23,8 @@ constexpr int kMaxSiteCameras = 100000;
 // row shows. Every camera is read once and the lists are rebuilt once, whatever their size.
 // Plain function of values (any thread); it throws as the lenient conversions do, and then
 // leaves `lists` unchanged. A full list is read no further once `stopped` says so (the
-// client ends): that throws too.
+// client ends): that throws too. A long full list is read on a few threads at once, each of
+// which asks `stopped`.
 void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists,
                      const std::function<bool()>& stopped = {});
 

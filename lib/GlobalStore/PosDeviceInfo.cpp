@@ -19,10 +19,11 @@ void ReadPosConnection(PosConnection& c, const Json::Value& device)
     c.host = QString::fromStdString(GetJsonString(device, "host", ""));
 }
 
-void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
+namespace {
+// Every member but the parsing rule.
+void FillPosDeviceFields(PosDeviceInfo& d, const Json::Value& object)
 {
     ReadPosConnection(d.connection, object);
-    d.parsingRule = TransParsingRule(object.isObject() ? object["pos_parsing_rule"] : Json::Value());
     TransOsdMsgInfo::ReadJson(d.osdInfo, object);
     d.pairedCamEnable = GetJsonBool(object, "pairedcam_enable", false);
     d.pairedCamId = GetJsonIntInRange(object, "pairedcam_id", 0);
@@ -38,6 +39,22 @@ void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
     d.transSource = GetJsonIntInRange(object, "trans_source", 0);
     d.enable = GetJsonBool(object, "enable", false);
     d.alertEvent = GetJsonIntInRange(object, "alert_event", 0);
+}
+} // namespace
+
+void FillPosDevice(PosDeviceInfo& d, const Json::Value& object)
+{
+    FillPosDeviceFields(d, object);
+    d.parsingRule = TransParsingRule(object.isObject() ? object["pos_parsing_rule"] : Json::Value());
+}
+
+void TakePosDevice(PosDeviceInfo& d, Json::Value& object)
+{
+    FillPosDeviceFields(d, object);
+    Json::Value rule;
+    if (object.isObject() && object.isMember("pos_parsing_rule"))
+        rule.swap(object["pos_parsing_rule"]);
+    d.parsingRule = TransParsingRule(std::move(rule));
 }
 
 namespace {
@@ -60,19 +77,45 @@ QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
     lastOfId.reserve(devices.size());
     for (int i = 0; i < devices.size(); ++i)
         lastOfId.insert(devices.at(i).id, i);
-    // Positions are sorted, not the devices: a device is moved once, into its place.
-    std::vector<int> kept;
+    // The order is worked out on keys side by side in memory, not on the devices.
+    struct Key
+    {
+        int hbId;
+        int id;
+        int at;
+    };
+    std::vector<Key> kept;
     kept.reserve(static_cast<size_t>(lastOfId.size()));
+    for (int i = 0; i < devices.size(); ++i) {
+        const PosDeviceInfo& device = devices.at(i);
+        if (lastOfId.value(device.id) == i)
+            kept.push_back({device.hbId, device.id, i});
+    }
+    const auto before = [](const Key& a, const Key& b) { return a.hbId != b.hbId ? a.hbId < b.hbId : a.id < b.id; };
+    if (int(kept.size()) == devices.size() && std::is_sorted(kept.begin(), kept.end(), before))
+        return devices;
+    std::stable_sort(kept.begin(), kept.end(), before);
+    // The list holds its devices by pointer: swapping places moves pointers, not devices.
+    // Each place is filled in turn from wherever its device stands now; the devices that are
+    // not kept end up past the last kept one and go in one erase.
+    std::vector<int> placeOf(static_cast<size_t>(devices.size()));
+    std::vector<int> standing(static_cast<size_t>(devices.size()));
     for (int i = 0; i < devices.size(); ++i)
-        if (lastOfId.value(devices.at(i).id) == i)
-            kept.push_back(i);
-    std::stable_sort(kept.begin(), kept.end(),
-                     [&devices](int a, int b) { return PosOrder(devices.at(a), devices.at(b)); });
-    QList<PosDeviceInfo> sorted;
-    sorted.reserve(static_cast<int>(kept.size()));
-    for (int i : kept)
-        sorted.append(std::move(devices[i]));
-    return sorted;
+        placeOf[size_t(i)] = standing[size_t(i)] = i;
+    for (int k = 0; k < int(kept.size()); ++k) {
+        const int wanted = kept[size_t(k)].at;
+        const int from = placeOf[size_t(wanted)];
+        if (from == k)
+            continue;
+        const int displaced = standing[size_t(k)];
+        devices.swapItemsAt(k, from);
+        standing[size_t(from)] = displaced;
+        placeOf[size_t(displaced)] = from;
+        standing[size_t(k)] = wanted;
+        placeOf[size_t(wanted)] = k;
+    }
+    devices.erase(devices.begin() + int(kept.size()), devices.end());
+    return devices;
 }
 
 void MergePosDevicesInPlace(QList<PosDeviceInfo>& devices, const QList<PosDeviceInfo>& incoming)

@@ -47,6 +47,9 @@ struct PosDeviceInfo
 };
 
 void FillPosDevice(PosDeviceInfo& device, const Json::Value& object);
+// The same record, its parsing rule taken out of object rather than copied: for a reply that
+// is read once and then let go.
+void TakePosDevice(PosDeviceInfo& device, Json::Value& object);
 // Ascending by server id, then by id.
 void SortPosDevices(QList<PosDeviceInfo>& devices);
 // The devices of one reply as the store keeps them: one per id (the later of two wins), in

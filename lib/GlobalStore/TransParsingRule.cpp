@@ -76,6 +76,11 @@ TransParsingRule::TransParsingRule(const QString& jsonText)
 
 TransParsingRule::TransParsingRule(const Json::Value& rule) : m_rule(rule) {}
 
+TransParsingRule::TransParsingRule(Json::Value&& rule)
+{
+    m_rule.swap(rule);
+}
+
 TransPatternMatch TransParsingRule::GetPattern(const char* key) const
 {
     TransPatternMatch match;

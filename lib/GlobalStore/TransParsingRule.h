@@ -24,6 +24,8 @@ class TransParsingRule
 public:
     explicit TransParsingRule(const QString& jsonText = QString());
     explicit TransParsingRule(const Json::Value& rule);
+    // Takes the rule's tree over, leaving rule null: a reply read once is not copied.
+    explicit TransParsingRule(Json::Value&& rule);
 
     const Json::Value& GetJson() const { return m_rule; }
 

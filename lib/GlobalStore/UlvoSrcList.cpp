@@ -2,6 +2,7 @@
 #include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/ReplyReader.h"
@@ -16,6 +17,7 @@
 #include <QMap>
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 constexpr int kDeletedTextId = 778;
@@ -98,6 +100,46 @@ void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, Ul
     reading.Data = Json::Value(Json::objectValue);
 }
 
+// The reader of the POS device list, on the network thread: a site's devices are read in
+// slices side by side, each into its own place of the list, then put in the store's order.
+void ReadPosDeviceReply(ReplyReading& reading, UlvoSrcList::PosRead& read)
+{
+    if (!reading.Ok || !reading.Data.isObject())
+        return;
+    // The list replaces the store's: a reply without one must not empty it.
+    if (static_cast<const Json::Value&>(reading.Data)["data"].type() != Json::arrayValue) {
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR,
+                 "POS device list: the reply holds no device list; the devices stay");
+        read.failed = true;
+        return;
+    }
+    // Read once, then let go: the devices take their rules out of it.
+    Json::Value& list = reading.Data["data"];
+    const int count = static_cast<int>(list.size());
+    QList<PosDeviceInfo> devices;
+    devices.reserve(count);
+    for (int i = 0; i < count; ++i)
+        devices.append(PosDeviceInfo());
+    std::vector<PosDeviceInfo*> places(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        places[size_t(i)] = &devices[i];
+    read.read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
+        ReadInSlices(size_t(count), [&](size_t from, size_t to) {
+            for (size_t i = from; i < to; ++i) {
+                if ((i - from) % 256 == 0 && IsReplyReadingStopped())
+                    throw std::runtime_error("reading stopped: the client is ending");
+                TakePosDevice(*places[i], list[Json::ArrayIndex(i)]);
+            }
+        });
+    });
+    read.failed = !read.read;
+    if (read.read)
+        read.devices = SortedUniquePosDevices(std::move(devices));
+    // Stopped half-way: nobody reads the reply (the client is ending).
+    if (IsReplyReadingStopped())
+        reading.Ok = false;
+}
+
 void LogWrongFormat(const Json::Value& message)
 {
     if (ULVO_LOG_ON(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3))
@@ -163,34 +205,7 @@ void UlvoSrcList::SlotUpdateDevList()
     auto posRead = std::make_shared<PosRead>();
     m_posRead = posRead;
     UlvoNetworkCallbackPtr posCallback = MakeCustomCallback(this, &UlvoSrcList::UpdatePosBack);
-    posCallback->SetReplyReader([posRead](ReplyReading& reading) {
-        if (!reading.Ok || !reading.Data.isObject())
-            return;
-        const Json::Value& list = static_cast<const Json::Value&>(reading.Data)["data"];
-        // The list replaces the store's: a reply without one must not empty it.
-        if (list.type() != Json::arrayValue) {
-            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR,
-                     "POS device list: the reply holds no device list; the devices stay");
-            posRead->failed = true;
-            return;
-        }
-        QList<PosDeviceInfo> devices;
-        devices.reserve(static_cast<int>(list.size()));
-        posRead->read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
-            for (const Json::Value& element : list) {
-                if (devices.size() % 256 == 0 && IsReplyReadingStopped())
-                    throw std::runtime_error("reading stopped: the client is ending");
-                PosDeviceInfo device;
-                FillPosDevice(device, element);
-                devices.append(std::move(device));
-            }
-        });
-        posRead->failed = !posRead->read;
-        posRead->devices = SortedUniquePosDevices(std::move(devices));
-        // Stopped half-way: nobody reads the reply (the client is ending).
-        if (IsReplyReadingStopped())
-            reading.Ok = false;
-    });
+    posCallback->SetReplyReader([posRead](ReplyReading& reading) { ReadPosDeviceReply(reading, *posRead); });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
                   posCallback);
     group->AddReq(camId);

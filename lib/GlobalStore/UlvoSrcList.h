@@ -90,6 +90,13 @@ public:
         bool failed = false; // a member could not be read: the lists stay as they were
         CameraLists lists;
     };
+    // The devices of the awaited POS list reply, read and sorted by its reader on the network thread.
+    struct PosRead
+    {
+        bool read = false;
+        bool failed = false; // no device list could be read: the list stays as it was
+        QList<PosDeviceInfo> devices;
+    };
 
 private:
     void HandleCamUpdate(const Json::Value& message);
@@ -106,13 +113,6 @@ private:
     StoreRequest m_ioModuleReq;
     StoreRequest m_grpMntReq;
     StoreRequest m_posReq;
-    // The devices of the awaited POS list reply, read and sorted by its reader on the network thread.
-    struct PosRead
-    {
-        bool read = false;
-        bool failed = false; // no device list could be read: the list stays as it was
-        QList<PosDeviceInfo> devices;
-    };
     std::shared_ptr<PosRead> m_posRead;
     std::shared_ptr<CamListRead> m_camRead;
 };

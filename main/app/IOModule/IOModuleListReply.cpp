@@ -1,21 +1,15 @@
 #include "main/app/IOModule/IOModuleListReply.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/Network/ReplyReader.h"
 
 #include <algorithm>
-#include <exception>
 #include <functional>
-#include <future>
 #include <string>
 
 namespace {
-// A slice is worth a thread from a few hundred modules on; a handful of threads is enough
-// beside the rest of the client.
-constexpr Json::ArrayIndex kModulesPerSlice = 256;
-constexpr Json::ArrayIndex kMostSlices = 4;
-
 quint64 Mix(quint64 digest, quint64 value)
 {
     // FNV-1a over the 64-bit values: order matters, as the rows follow the list's order.
@@ -72,38 +66,16 @@ std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApi
     // thousands of modules with their ports take most of a second on one thread: the modules
     // are read in slices side by side, each slice writing only its own places.
     const Json::Value& all = list->modules;
-    const auto readSlice = [&](Json::ArrayIndex from, Json::ArrayIndex to) {
-        for (Json::ArrayIndex i = from; i < to; ++i) {
+    ReadInSlices(count, [&](size_t from, size_t to) {
+        for (size_t at = from; at < to; ++at) {
+            const Json::ArrayIndex i = Json::ArrayIndex(at);
             const Json::Value& module = all[i];
             list->digests[i] = DigestOfIOModule(module);
             readable[i] = HasReadableId(module, shape.idKey);
             records[i] = MakeListRecord(module, shape, store);
             list->roles[i] = ReadIOModuleRoles(module);
         }
-    };
-    const Json::ArrayIndex slices =
-        count < kModulesPerSlice ? 1 : std::min<Json::ArrayIndex>(kMostSlices, count / kModulesPerSlice);
-    std::vector<std::future<void>> others;
-    for (Json::ArrayIndex slice = 1; slice < slices; ++slice)
-        others.push_back(
-            std::async(std::launch::async, readSlice, count * slice / slices, count * (slice + 1) / slices));
-    // Every slice ends before the list is used or a failure passes on.
-    std::exception_ptr failure;
-    try {
-        readSlice(0, count / slices);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    for (std::future<void>& other : others) {
-        try {
-            other.get();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    });
     list->digest = DigestOfIOModuleList(list->digests);
     list->readable = std::all_of(readable.begin(), readable.end(), [](char ok) { return ok != 0; });
     list->records.reserve(int(count));

@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
+#include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/ReplyReader.h"
@@ -15,13 +16,19 @@
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPair>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <random>
+#include <stdexcept>
+#include <vector>
 
 using namespace StoreTest;
 
@@ -191,6 +198,10 @@ private slots:
     void PosMergeOfSortedLists();
     void FullPosReloadReplacesTheList_data();
     void FullPosReloadReplacesTheList();
+    void SlicesEndBeforeAFailurePasses_data();
+    void SlicesEndBeforeAFailurePasses();
+    void LongPosReplyKeepsEveryDevice_data();
+    void LongPosReplyKeepsEveryDevice();
     void ReloadOrderOnServerChange();
     void OutOfRangeMemberReadsAsItsDefault();
 };
@@ -320,6 +331,16 @@ void TestSrcList::MergeMatchesStepByStep_data()
         many["delcam"].append(Camera(id, "gone", true, id % 17 != 0));
     many["delcam"].append(Camera(150, "gone twice", true));
     QTest::newRow("many deleted cameras into an unsorted list") << text(many) << QByteArray();
+
+    // Long enough to be read in slices side by side: the rows dealt out in reply order, each
+    // list's own, with unrecognised ones left out wherever they fall.
+    Json::Value site(Json::objectValue);
+    for (int id : shuffled(3000, 1))
+        site["cameras"].append(Camera(id, "site", id % 7 == 0, id % 11 != 0));
+    for (int id : shuffled(1500, 5000))
+        site["delcam"].append(Camera(id, "site gone", true, id % 13 != 0));
+    site["delcam"].append(Camera(5100, "site gone twice", true));
+    QTest::newRow("a site's cameras read in slices") << text(site) << QByteArray();
 
     // Listed by (server, id), as a site may list them, and by id alone, as another may.
     QList<int> byServer;
@@ -776,6 +797,12 @@ void TestSrcList::PosMergeOfSortedLists_data()
     QTest::newRow("device moved to an earlier server") << "0:1:a 2:3:c 2:7:g"
                                                        << "1:7:g"
                                                        << "0:1:a 1:7:g 2:3:c";
+    QTest::newRow("repeated ids among unsorted devices") << ""
+                                                         << "3:4:a 1:2:b 3:1:c 1:2:B 0:9:d 3:4:A 2:2:x"
+                                                         << "0:9:d 2:2:x 3:1:c 3:4:A";
+    QTest::newRow("already in order") << ""
+                                      << "0:1:a 0:2:b 4:3:c"
+                                      << "0:1:a 0:2:b 4:3:c";
 }
 
 void TestSrcList::PosMergeOfSortedLists()
@@ -828,6 +855,104 @@ void TestSrcList::FullPosReloadReplacesTheList()
     else
         QVERIFY(WaitFor([&] { return posIds() == ids; }));
     QCOMPARE(posIds(), ids);
+}
+
+// A slice that fails leaves no other slice running into places its caller frees.
+void TestSrcList::SlicesEndBeforeAFailurePasses_data()
+{
+    QTest::addColumn<int>("failAt");
+    QTest::newRow("no failure") << -1;
+    QTest::newRow("in the caller's own slice") << 10;
+    QTest::newRow("in the last slice") << 1990;
+}
+
+void TestSrcList::SlicesEndBeforeAFailurePasses()
+{
+    QFETCH(int, failAt);
+    constexpr size_t kRows = 2000;
+    std::vector<std::atomic<int>> visits(kRows);
+    std::atomic<int> running{0};
+    bool failed = false;
+    try {
+        ReadInSlices(kRows, [&](size_t from, size_t to) {
+            ++running;
+            for (size_t i = from; i < to; ++i) {
+                if (int(i) == failAt) {
+                    --running;
+                    throw std::runtime_error("unreadable row");
+                }
+                ++visits[i];
+                // Slow enough that a slice left running would still be at work below.
+                if (i % 64 == 0)
+                    QThread::usleep(200);
+            }
+            --running;
+        });
+    } catch (const std::runtime_error&) {
+        failed = true;
+    }
+    QCOMPARE(failed, failAt >= 0);
+    QCOMPARE(running.load(), 0);
+    int once = 0;
+    for (size_t i = 0; i < kRows; ++i) {
+        QVERIFY(visits[i] <= 1);
+        once += visits[i];
+    }
+    if (failAt < 0)
+        QCOMPARE(once, int(kRows));
+    else
+        QVERIFY(visits[size_t(failAt)] == 0 && once > int(kRows) / 2);
+}
+
+// A site's POS devices are read on several threads and put in the store's order: every
+// device arrives whole (its parsing rule too), the later of two with one id wins.
+void TestSrcList::LongPosReplyKeepsEveryDevice_data()
+{
+    QTest::addColumn<bool>("shuffled");
+    QTest::addColumn<int>("repeats");
+    QTest::newRow("listed in the store's order") << false << 0;
+    QTest::newRow("shuffled, some ids listed twice") << true << 40;
+}
+
+void TestSrcList::LongPosReplyKeepsEveryDevice()
+{
+    QFETCH(bool, shuffled);
+    QFETCH(int, repeats);
+    constexpr int kDevices = 2000;
+    QList<QPair<int, int>> order; // (server, id)
+    for (int id = 1; id <= kDevices; ++id)
+        order << qMakePair(id % 4, id);
+    std::stable_sort(order.begin(), order.end());
+    QList<QPair<int, int>> listed = order;
+    if (shuffled)
+        std::shuffle(listed.begin(), listed.end(), std::mt19937(84));
+    for (int i = 0; i < repeats; ++i)
+        listed.insert(i * 37 % listed.size(), order.at(i * 41 % order.size()));
+    QJsonArray devices;
+    QHash<int, int> lastAt;
+    for (int i = 0; i < listed.size(); ++i) {
+        const int id = listed.at(i).second;
+        lastAt.insert(id, i);
+        devices.append(QJsonObject{
+            {"id", id},
+            {"hb_id", listed.at(i).first},
+            {"id_on_rec_server", id + 1},
+            {"name", QStringLiteral("Till %1 #%2").arg(id).arg(i)},
+            {"pos_parsing_rule",
+             QJsonObject{{"begin", QJsonObject{{"pattern", QStringLiteral("BEGIN %1").arg(id)}, {"match_type", 1}}}}}});
+    }
+    QVERIFY(ResetServer(10, QJsonObject{{"posdevices", QJsonObject{{"data", devices}}}}));
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([] { return Src()->GetAllServers().posDevices.size() >= kDevices; }));
+    const QList<PosDeviceInfo>& stored = Src()->GetAllServers().posDevices;
+    QCOMPARE(stored.size(), kDevices);
+    for (int i = 0; i < kDevices; ++i) {
+        const PosDeviceInfo& device = stored.at(i);
+        QCOMPARE(qMakePair(device.hbId, device.id), order.at(i));
+        QCOMPARE(device.name, QStringLiteral("Till %1 #%2").arg(device.id).arg(lastAt.value(device.id)));
+        QCOMPARE(device.idOnRecServer, device.hbId != 0 ? device.id + 1 : device.id);
+        QCOMPARE(device.parsingRule.GetBegin().pattern, QStringLiteral("BEGIN %1").arg(device.id));
+    }
 }
 
 void TestSrcList::ReloadOrderOnServerChange()

@@ -451,6 +451,7 @@ void TestDoorControllerList::controllerBounds()
     for (int i = 0; i < idPoints; ++i)
         controller["idpoint"][i]["id"] = i;
     reply["total"] = 2;
+    const Json::Value sent = reply;
     bool ok = true;
     const Json::Value request;
     const DestructiblePtr custom;
@@ -458,8 +459,9 @@ void TestDoorControllerList::controllerBounds()
     DoorController::RefuseOversizedControllers(reading);
     QCOMPARE(!ok, refused);
     QCOMPARE(IsRefusedLongReply(reply), refused);
+    // A reply within the bounds reaches the tab as it came.
     if (!refused)
-        QCOMPARE(reply["data"].size(), 2u);
+        QVERIFY(reply == sent);
 }
 
 // The tab's list load and its auto update's poll both carry the bound: a renamed controller
