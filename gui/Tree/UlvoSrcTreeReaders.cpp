@@ -90,7 +90,7 @@ void AddFisheyeViews(QTreeWidgetItem* camera, const Json::Value& regions)
     for (Json::ArrayIndex j = 0; j < regions.size(); ++j) {
         const Json::Value& region = regions[j];
         auto* view = new QTreeWidgetItem;
-        const QString name = Str(region, "name");
+        const QString name = GetFisheyeRegionName(Str(region, "name"), Int(region, "type"));
         Set(view, SRC_COL_NAME, name);
         Set(view, SRC_COL_PARENT_NAME, camera->data(SRC_COL_NAME, Qt::EditRole));
         Set(view, SRC_COL_POSITION, int(j));
