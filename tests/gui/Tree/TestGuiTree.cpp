@@ -100,6 +100,7 @@ private slots:
     void tooltipsFollowPaint();
     void unnamedFisheyeRegions_data();
     void unnamedFisheyeRegions();
+    void localFisheyeViewsListedOnce();
 
 private:
     bool ResetServer();
@@ -600,6 +601,36 @@ void TestGuiTree::unnamedFisheyeRegions()
     QCOMPARE(atrium->childCount(), 1);
     QCOMPARE(Text(atrium->child(0)), name);
     QCOMPARE(atrium->child(0)->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().value(1), name);
+}
+
+// The remote cameras' fisheye settings may list the logged-in server's cameras as well: those
+// keep the views their own record gave, once.
+void TestGuiTree::localFisheyeViewsListedOnce()
+{
+    QFile file(UlvoTestPaths::Fixture(QStringLiteral("gui/source-tree.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object()["entries"].toArray();
+    bool found = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        QJsonObject entry = entries[i].toObject();
+        if (entry["method"].toString() != QLatin1String("CamExtraSettingsLoad"))
+            continue;
+        QJsonObject reply = entry["reply"].toObject();
+        QJsonObject data = reply["data"].toObject();
+        QJsonObject servers = data["feRegion"].toObject();
+        servers["0"] = QJsonArray{QJsonObject{
+            {"id", 2}, {"feRegionList", QJsonArray{QJsonObject{{"id", 11}, {"name", "North"}, {"type", 0}}}}}};
+        data["feRegion"] = servers;
+        reply["data"] = data;
+        entry["reply"] = reply;
+        entries[i] = entry;
+        found = true;
+    }
+    QVERIFY(found);
+    QVERIFY(!m_server.Control(QStringLiteral("fixture"), entries).isNull());
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QCOMPARE(Shape(tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0))), QStringLiteral("Atrium fisheye[North,Ring]"));
 }
 
 #include "TestGuiTree.moc"
