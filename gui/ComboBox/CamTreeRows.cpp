@@ -20,10 +20,10 @@ QList<CamTreeRow> BuildCamTreeRows(const UlvoDevInfo& dev)
     for (Json::ArrayIndex i = 0; i < dev.feRegionList.size(); ++i) {
         const Json::Value& element = dev.feRegionList[i];
         CamTreeRow region;
-        region.name = StringMember(element, "name");
-        region.toolTip = region.name;
         region.isRegion = true;
         region.regionType = IntMember(element, "type", 0);
+        region.name = GetFisheyeRegionName(StringMember(element, "name"), region.regionType);
+        region.toolTip = region.name;
         rows << region;
     }
     return rows;

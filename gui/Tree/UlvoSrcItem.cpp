@@ -165,6 +165,14 @@ QString GetFisheyeRegionTypeText(int regionType)
     return regionType >= 0 && regionType <= 4 ? GetText(ids[regionType]) : QString();
 }
 
+QString GetFisheyeRegionName(const QString& name, int regionType)
+{
+    if (!name.trimmed().isEmpty())
+        return name;
+    const QString typeText = GetFisheyeRegionTypeText(regionType);
+    return typeText.isEmpty() ? GetFisheyeRegionTypeText(0) : typeText;
+}
+
 QString GetPosStatusSuffix(int posStatus)
 {
     if (posStatus == 0)

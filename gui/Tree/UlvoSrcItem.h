@@ -113,6 +113,10 @@ QString GetPosIconPath(int posStatus);
 
 QString GetCamStatusText(int status);
 QString GetFisheyeRegionTypeText(int regionType);
+// The name a fisheye region is listed under in the camera trees: its own, or, for a region
+// stored without one, the name of its dewarp type (a region of an unknown type reads as a
+// plain region), so that no row under the camera is left without a text.
+QString GetFisheyeRegionName(const QString& name, int regionType);
 QString GetPosStatusSuffix(int posStatus);
 // " (failed)" for a mapped door status 3, " (disabled)" for 7, else empty.
 QString GetDoorStatusSuffix(int doorStatus);

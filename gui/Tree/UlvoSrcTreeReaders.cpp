@@ -90,7 +90,7 @@ void AddFisheyeViews(QTreeWidgetItem* camera, const Json::Value& regions)
     for (Json::ArrayIndex j = 0; j < regions.size(); ++j) {
         const Json::Value& region = regions[j];
         auto* view = new QTreeWidgetItem;
-        const QString name = Str(region, "name");
+        const QString name = GetFisheyeRegionName(Str(region, "name"), Int(region, "type"));
         Set(view, SRC_COL_NAME, name);
         Set(view, SRC_COL_PARENT_NAME, camera->data(SRC_COL_NAME, Qt::EditRole));
         Set(view, SRC_COL_POSITION, int(j));
@@ -219,9 +219,11 @@ void ApplyRemoteFisheye(const Json::Value& data, const QList<QTreeWidgetItem*>& 
                 record["feRegionList"].size() == 0)
                 continue;
             for (QTreeWidgetItem* camera : items) {
+                // The reply may list the logged-in server's cameras too, whose views came with
+                // the camera list: a camera that has its views keeps them, not a second copy.
                 if (ColInt(camera, SRC_COL_FISHEYE_STREAM) != 0 && ColInt(camera, SRC_COL_HBID) == serverId &&
                     ColInt(camera, SRC_COL_TYPE) == SRC_TREE_CAMERA &&
-                    ColInt(camera, SRC_COL_ID_ON_SERVER) == Int(record, "id"))
+                    ColInt(camera, SRC_COL_ID_ON_SERVER) == Int(record, "id") && camera->childCount() == 0)
                     AddFisheyeViews(camera, record["feRegionList"]);
             }
         }

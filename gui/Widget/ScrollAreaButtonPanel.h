@@ -9,6 +9,10 @@ class ScrollAreaButtonPanel : public ScrollAreaPanel
 {
     Q_OBJECT
 public:
+    // The left margin of a settings page that fills its app window's tab: its sections keep
+    // it from the window's edge, as the app windows' settings pages do.
+    static constexpr int kPageLeftMargin = 12;
+
     ScrollAreaButtonPanel(QWidget* parent, int nLeftMargin);
 
     void ShowStatusByCode(int code);

@@ -62,8 +62,9 @@ NotifyPushMobileManageWin::NotifyPushMobileManageWin(int kind, int serverId)
     m_pTable->setItemDelegate(new NotifyPushMobileManageDelegate(m_pTable, m_pTable));
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The header keeps its own fixed height: a larger minimum made it taller than the room the
+    // table leaves above its rows, so it lay over the first device.
     header->setSectionResizeMode(QHeaderView::Stretch);
-    header->setMinimumHeight(32);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
     m_pTable->setSortingEnabled(true);

@@ -199,6 +199,10 @@ void NotifySourcePage::FillTable(const QList<NotifySourceEntry>& entries)
         tick->setData(entry.groupId, kSourceRoleTickGroup);
         m_grid.model->appendRow({name, tick});
     }
+    // The proxy judged each server's row as it came, before that server had any entry under
+    // it, and keeps a group row only for its shown entries: judged again now, each server
+    // names its entries instead of leaving them under the previous one.
+    m_grid.proxy->Refilter();
 }
 
 QString NotifySourcePage::GetIds(int kind) const

@@ -132,7 +132,7 @@ void SnapshotAdvancedWidget::Build()
     setUpdatesEnabled(false);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_pPanel = new ScrollAreaButtonPanel(this, 0);
+    m_pPanel = new ScrollAreaButtonPanel(this, ScrollAreaButtonPanel::kPageLeftMargin);
     outer->addWidget(m_pPanel);
 
     m_pGeneral = new UlvoFieldSet(m_pPanel);

@@ -68,6 +68,7 @@ class TestCamTreeComboBox : public QObject
 private slots:
     void fisheyeRowsCollapse();
     void fisheyeWithoutRegions();
+    void unnamedRegionsAreNamed();
     void statusToolTips_data();
     void statusToolTips();
     void findByIds();
@@ -120,6 +121,24 @@ void TestCamTreeComboBox::fisheyeWithoutRegions()
     QVERIFY(!list->item(0)->font().bold());
     QCOMPARE(CamTreeComboBoxDelgate::GetDeviceIconPath(list->model()->index(0, 0), false),
              GetCameraIconPath(1, 8, false));
+}
+
+// A region stored without a name is listed under its dewarp type, never as a blank row; the
+// named ones keep theirs.
+void TestCamTreeComboBox::unnamedRegionsAreNamed()
+{
+    Box b;
+    b.box->AddDevice(Fisheye(7, R"([{"id": 1, "type": "quad"}, {"name": "", "type": 1}, {"name": "Door", "type": 4},
+        {"name": " ", "type": 4}])"),
+                     true, true);
+    QListWidget* list = b.box->GetList();
+    QCOMPARE(list->count(), 5);
+    const QStringList expected{GetFisheyeRegionTypeText(0), GetFisheyeRegionTypeText(1), QStringLiteral("Door"),
+                               GetFisheyeRegionTypeText(4)};
+    for (int row = 1; row < list->count(); ++row) {
+        QCOMPARE(list->item(row)->text().trimmed(), expected[row - 1]);
+        QCOMPARE(list->item(row)->toolTip(), expected[row - 1]);
+    }
 }
 
 void TestCamTreeComboBox::statusToolTips_data()

@@ -1,6 +1,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
+#include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -11,7 +12,11 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestStoreAccess.h"
 
+#include <QFile>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -93,9 +98,13 @@ private slots:
     void keywordAndAvailability();
     void offlineServerRefused();
     void tooltipsFollowPaint();
+    void unnamedFisheyeRegions_data();
+    void unnamedFisheyeRegions();
+    void localFisheyeViewsListedOnce();
 
 private:
     bool ResetServer();
+    bool SetFisheyeRegions(const QJsonArray& regions);
     UlvoSrcTreeWidget* LoadTree(QWidget* parent, int mode, int hbId = 0, int archId = 0);
     UlvoTestServer m_server;
 };
@@ -124,6 +133,35 @@ bool TestGuiTree::ResetServer()
         return false;
     const QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object()["entries"].toArray();
     return !entries.isEmpty() && !m_server.Control(QStringLiteral("fixture"), entries).isNull();
+}
+
+// The fixture's fisheye camera with the given regions in place of its own.
+bool TestGuiTree::SetFisheyeRegions(const QJsonArray& regions)
+{
+    QFile file(UlvoTestPaths::Fixture(QStringLiteral("gui/source-tree.json")));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object()["entries"].toArray();
+    for (int i = 0; i < entries.size(); ++i) {
+        QJsonObject entry = entries[i].toObject();
+        if (entry["api"].toString() != QLatin1String("ULVO.Tarnwatch.Camera") ||
+            entry["method"].toString() != QLatin1String("List"))
+            continue;
+        QJsonObject reply = entry["reply"].toObject();
+        QJsonObject data = reply["data"].toObject();
+        QJsonArray cameras = data["cameras"].toArray();
+        for (int c = 0; c < cameras.size(); ++c) {
+            QJsonObject camera = cameras[c].toObject();
+            if (camera["stmFisheyeType"].toInt() != 0 && camera["ownerHbId"].toInt() == 0)
+                camera["feRegionList"] = regions;
+            cameras[c] = camera;
+        }
+        data["cameras"] = cameras;
+        reply["data"] = data;
+        entry["reply"] = reply;
+        entries[i] = entry;
+    }
+    return !m_server.Control(QStringLiteral("fixture"), entries).isNull();
 }
 
 UlvoSrcTreeWidget* TestGuiTree::LoadTree(QWidget* parent, int mode, int hbId, int archId)
@@ -532,6 +570,67 @@ void TestGuiTree::tooltipsFollowPaint()
 QObject* CreateGuiTreeTests()
 {
     return new TestGuiTree;
+}
+
+void TestGuiTree::unnamedFisheyeRegions_data()
+{
+    QTest::addColumn<QJsonObject>("region");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("named region keeps its name")
+        << QJsonObject{{"id", 11}, {"name", "North"}, {"type", 1}} << QStringLiteral("North");
+    QTest::newRow("no name: its dewarp type") << QJsonObject{{"id", 11}, {"type", 1}} << GetFisheyeRegionTypeText(1);
+    QTest::newRow("blank name: its dewarp type")
+        << QJsonObject{{"id", 11}, {"name", "  "}, {"type", 4}} << GetFisheyeRegionTypeText(4);
+    QTest::newRow("type not a number: a plain region")
+        << QJsonObject{{"id", 1}, {"type", "quad"}} << GetFisheyeRegionTypeText(0);
+    QTest::newRow("unknown type: a plain region") << QJsonObject{{"id", 1}, {"type", 9}} << GetFisheyeRegionTypeText(0);
+}
+
+// The layout editor's tree lists each fisheye region under its camera by a name the operator
+// can read, also for a region stored without one.
+void TestGuiTree::unnamedFisheyeRegions()
+{
+    QFETCH(QJsonObject, region);
+    QFETCH(QString, name);
+    QVERIFY(!name.trimmed().isEmpty());
+    QVERIFY(SetFisheyeRegions(QJsonArray{region}));
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QTreeWidgetItem* atrium = tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0));
+    QVERIFY(atrium);
+    QCOMPARE(atrium->childCount(), 1);
+    QCOMPARE(Text(atrium->child(0)), name);
+    QCOMPARE(atrium->child(0)->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().value(1), name);
+}
+
+// The remote cameras' fisheye settings may list the logged-in server's cameras as well: those
+// keep the views their own record gave, once.
+void TestGuiTree::localFisheyeViewsListedOnce()
+{
+    QFile file(UlvoTestPaths::Fixture(QStringLiteral("gui/source-tree.json")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QJsonArray entries = QJsonDocument::fromJson(file.readAll()).object()["entries"].toArray();
+    bool found = false;
+    for (int i = 0; i < entries.size(); ++i) {
+        QJsonObject entry = entries[i].toObject();
+        if (entry["method"].toString() != QLatin1String("CamExtraSettingsLoad"))
+            continue;
+        QJsonObject reply = entry["reply"].toObject();
+        QJsonObject data = reply["data"].toObject();
+        QJsonObject servers = data["feRegion"].toObject();
+        servers["0"] = QJsonArray{QJsonObject{
+            {"id", 2}, {"feRegionList", QJsonArray{QJsonObject{{"id", 11}, {"name", "North"}, {"type", 0}}}}}};
+        data["feRegion"] = servers;
+        reply["data"] = data;
+        entry["reply"] = reply;
+        entries[i] = entry;
+        found = true;
+    }
+    QVERIFY(found);
+    QVERIFY(!m_server.Control(QStringLiteral("fixture"), entries).isNull());
+    TestStoreAccess stores;
+    QScopedPointer<UlvoSrcTreeWidget> tree(LoadTree(nullptr, 3));
+    QCOMPARE(Shape(tree->FindItemByKey(UlvoSrcKey(0, 0, 2, 0, 0))), QStringLiteral("Atrium fisheye[North,Ring]"));
 }
 
 #include "TestGuiTree.moc"

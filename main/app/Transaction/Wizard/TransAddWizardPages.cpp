@@ -1,5 +1,6 @@
 #include "main/app/Transaction/Wizard/TransAddWizardPages.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -12,6 +13,8 @@
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "media/common_lib/src/DestructibleVar.h"
 
+#include <QFrame>
+#include <QSizePolicy>
 #include <climits>
 
 namespace {
@@ -228,9 +231,18 @@ void DefinePage::ValidatePage(int* result)
 
 GeneralPage::GeneralPage()
 {
-    m_pGeneral = new TransWizardGeneralPage(this);
+    // The display settings are taller than the wizard leaves at its default size: they scroll,
+    // where the page squeezed its title to make them fit.
+    auto* scroll = new UlvoScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Its height is what the title leaves: the settings' own height would have the page shrink
+    // the title for them.
+    scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_pGeneral = new TransWizardGeneralPage(scroll);
     m_pGeneral->LoadServers(0, 0, TransWizardGeneralPage::kFirstStream);
-    SetPageContent(m_pGeneral);
+    scroll->setWidget(m_pGeneral);
+    SetPageContent(scroll);
     SetTitle(TranslateTextKey("tq_common_general"));
 }
 

@@ -360,6 +360,10 @@ void TestNotifyBatch::cameraRowsAndTexts()
     QCOMPARE(Rows(page.GetGrid().model, true), (QStringList{"#0", TranslateTextKey("tq_privilege_all_cameras"), "Lobby",
                                                             "Yard", "Entrance", "#2", "Far"}));
     QStandardItemModel* model = page.GetGrid().model;
+    // The table shows each server's rows under that server's name.
+    QCOMPARE(Shown(page.GetGrid()),
+             (QStringList{"#" + GetRecServerName(0), TranslateTextKey("tq_privilege_all_cameras"), "Lobby", "Yard",
+                          "Entrance", "#" + GetRecServerName(2), "Far"}));
     const QStringList intercom = model->index(2, 0).data(ROLE_CELL_TOOLTIPS).toStringList();
     QCOMPARE(intercom.size(), 2);
     QVERIFY(intercom[0].startsWith(TranslateTextKey("camera_intercom_camera")));

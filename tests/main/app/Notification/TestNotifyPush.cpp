@@ -12,12 +12,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -317,6 +319,18 @@ void TestNotifyPush::devicesListedAndUnpairedById()
     win->show();
     QTRY_COMPARE_WITH_TIMEOUT(win->GetModel()->rowCount(), 3, 20000);
     QCOMPARE(win->GetModel()->index(0, 1).data().toString(), QStringLiteral("14"));
+    {
+        // The first device shows whole below the header, not under it.
+        auto* table = win->findChild<QTableView*>();
+        QVERIFY(table);
+        QHeaderView* header = table->horizontalHeader();
+        const int headerBottom = header->mapTo(table, QPoint(0, header->height())).y();
+        const QRect firstRow = table->visualRect(table->model()->index(0, 0));
+        const int firstRowTop = table->viewport()->mapTo(table, firstRow.topLeft()).y();
+        QVERIFY2(
+            headerBottom <= firstRowTop,
+            qPrintable(QStringLiteral("header ends at %1, first row starts at %2").arg(headerBottom).arg(firstRowTop)));
+    }
     QCOMPARE(win->GetModel()->index(0, 2).data(Qt::ToolTipRole).toString(), QStringLiteral("3.2"));
     QCOMPARE(win->GetCurrent().row(), 0);
     QVERIFY(win->GetUnpairButton()->isEnabled());

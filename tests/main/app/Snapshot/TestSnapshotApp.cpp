@@ -6,6 +6,7 @@
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -566,6 +567,20 @@ void TestSnapshotApp::settingsDefaultsAndNoChange()
     QTRY_VERIFY_WITH_TIMEOUT(!status->IsStatusShown(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(page->GetPanel()->geometry(), page->rect(), 5000);
     QVERIFY(page->width() > 600 && page->height() > 300);
+    // The sections and their labels keep the settings pages' margin from the window's edge.
+    int labels = 0;
+    for (UlvoFieldSet* section : page->findChildren<UlvoFieldSet*>()) {
+        QVERIFY(section->mapTo(page, QPoint(0, 0)).x() >= ScrollAreaButtonPanel::kPageLeftMargin);
+        for (QLabel* label : section->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            ++labels;
+            const int x = label->mapTo(page, QPoint(0, 0)).x();
+            QVERIFY2(x >= ScrollAreaButtonPanel::kPageLeftMargin,
+                     qPrintable(QStringLiteral("\"%1\" at x %2").arg(label->text()).arg(x)));
+        }
+    }
+    QVERIFY(labels >= 4);
     const int saves = Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size();
     page->SlotSave();
     QCOMPARE(Server.Requests(QStringLiteral("ULVO.Tarnwatch.SnapShot"), QStringLiteral("SaveSetting")).size(), saves);

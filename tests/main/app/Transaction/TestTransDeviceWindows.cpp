@@ -37,6 +37,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -188,6 +189,7 @@ private slots:
     void wizardPagesPerConnector_data();
     void wizardPagesPerConnector();
     void wizardSavesWithActFromHost();
+    void displayPageTitleStaysWhole();
     void addOnQuestionAndEnable_data();
     void addOnQuestionAndEnable();
     void wizardRefusesPairingWithoutCamera();
@@ -297,6 +299,32 @@ void TestTransDeviceWindows::wizardPagesPerConnector()
     QVERIFY(StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.AddOns")).isEmpty());
     wizard->close();
     GlobalStore::GetTqInfo()->SetInfo(QVariantMap());
+}
+
+// At the wizard's size the display page's title keeps the height its text needs: the settings
+// under it scroll instead.
+void TestTransDeviceWindows::displayPageTitleStaysWhole()
+{
+    QPointer<TransAddWizard> wizard = new TransAddWizard(nullptr);
+    wizard->show();
+    FillInfo(wizard->GetInfoPage()->GetContent(), QStringLiteral("Kiosk 2"), 2);
+    wizard->SlotNext();
+    QCOMPARE(wizard->CurrentPage(), static_cast<UlvoWizardPage*>(wizard->GetGeneralPage()));
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
+    QApplication::processEvents();
+    auto* title = wizard->GetGeneralPage()->findChild<QLabel*>(QStringLiteral("PageTitle"));
+    QVERIFY(title);
+    QVERIFY(title->isVisible());
+    QCOMPARE(title->text(), TranslateTextKey("tq_common_general"));
+    QVERIFY2(title->height() >= title->sizeHint().height(),
+             qPrintable(QStringLiteral("title %1 px high, its text needs %2")
+                            .arg(title->height())
+                            .arg(title->sizeHint().height())));
+    // Nothing of the settings lies over the title.
+    TransWizardGeneralPage* content = wizard->GetGeneralPage()->GetContent();
+    QVERIFY(content->mapTo(wizard.data(), QPoint(0, 0)).y() >=
+            title->mapTo(wizard.data(), QPoint(0, title->height())).y());
+    wizard->close();
 }
 
 void TestTransDeviceWindows::wizardSavesWithActFromHost()

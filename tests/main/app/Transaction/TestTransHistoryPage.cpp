@@ -10,6 +10,7 @@
 #include "gui/Field/FilterCamList.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -36,6 +37,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QCursor>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -145,6 +147,8 @@ private slots:
     void filterDevicesAtOpening();
     void detailNavigation();
     void detailFollowsItsTransaction();
+    void rowWithoutCameraPlaysAndOffersItsActions_data();
+    void rowWithoutCameraPlaysAndOffersItsActions();
 
 private:
     TransHistoryPage* OpenPage(const QJsonArray& transactions = HistMorning(4));
@@ -635,6 +639,56 @@ void TestTransHistoryPage::detailFollowsItsTransaction()
     detail->SlotPlay();
     QCOMPARE(plays.count(), 1);
     delete guard.data();
+}
+
+void TestTransHistoryPage::rowWithoutCameraPlaysAndOffersItsActions_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QStringList>("entries");
+    const QString del = GetTextByKey(QStringLiteral("tq_common_common_delete"));
+    const QString lock = GetTextByKey(QStringLiteral("tq_common_common_lock"));
+    const QString unlock = GetTextByKey(QStringLiteral("tq_common_common_unlock"));
+    QTest::newRow("unlocked: delete and lock") << false << QStringList{del, lock};
+    QTest::newRow("locked: unlock") << true << QStringList{unlock};
+}
+
+// A transaction of a till without a paired camera (no camera, no recording) is a row like
+// any other: a click on its thumbnail opens the player, which replays its text, and its menu
+// holds the row actions that can act on it.
+void TestTransHistoryPage::rowWithoutCameraPlaysAndOffersItsActions()
+{
+    QFETCH(bool, locked);
+    QFETCH(QStringList, entries);
+    QVERIFY(OpenPage(QJsonArray{HistTransaction(1), HistTransaction(2, 1, locked)}));
+    const QModelIndex row = RowOfTransaction(102);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.data(TRANS_ROLE_CAMERA_ID).toInt(), 0);
+    QCOMPARE(row.data(TRANS_ROLE_EVENT_ID).toInt(), 0);
+    UlvoListView* list = Page->GetListView();
+    QSignalSpy played(Page.get(), &TransHistoryPage::SigOpenPlayer);
+    const QPoint thumbnail = list->visualRect(row).topLeft() + QPoint(40, 33);
+    // The pointer arrives from beside the row, as a hand would bring it.
+    QTest::mouseMove(list->viewport(), thumbnail + QPoint(300, 0));
+    QTest::mouseMove(list->viewport(), thumbnail);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, thumbnail);
+    QCOMPARE(played.count(), 1);
+    QCOMPARE(played.first().at(0).toModelIndex().data(TRANS_ROLE_TRANSACTION_ID).toInt(), 102);
+
+    // The menu opens on the chosen row with what can act on it.
+    const QPoint text = list->visualRect(row).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, text);
+    QCOMPARE(list->selectionModel()->selectedRows(0).size(), 1);
+    QTest::mousePress(list->viewport(), Qt::RightButton, Qt::NoModifier, text);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, Qt::NoModifier, text);
+    UlvoContextMenu* menu = list->GetContextMenu();
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QStringList shown;
+    for (UlvoAction* action : menu->findChildren<UlvoAction*>())
+        if (action->isVisibleTo(menu))
+            shown << action->GetText();
+    QCOMPARE(shown, entries);
+    menu->hide();
 }
 
 QObject* NewTestTransHistoryPage()
