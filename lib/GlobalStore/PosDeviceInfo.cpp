@@ -64,13 +64,6 @@ bool PosOrder(const PosDeviceInfo& a, const PosDeviceInfo& b)
 }
 }
 
-void SortPosDevices(QList<PosDeviceInfo>& devices)
-{
-    std::stable_sort(devices.begin(), devices.end(), [](const PosDeviceInfo& a, const PosDeviceInfo& b) {
-        return a.hbId != b.hbId ? a.hbId < b.hbId : a.id < b.id;
-    });
-}
-
 QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices)
 {
     QHash<int, int> lastOfId;

@@ -50,10 +50,8 @@ void FillPosDevice(PosDeviceInfo& device, const Json::Value& object);
 // The same record, its parsing rule taken out of object rather than copied: for a reply that
 // is read once and then let go.
 void TakePosDevice(PosDeviceInfo& device, Json::Value& object);
-// Ascending by server id, then by id.
-void SortPosDevices(QList<PosDeviceInfo>& devices);
-// The devices of one reply as the store keeps them: one per id (the later of two wins), in
-// the order above. Any thread: the network thread does this for a long reply.
+// The devices of one reply as the store keeps them: one per id (the later of two wins),
+// ascending by server id, then by id. Any thread: the network thread does this for a long reply.
 QList<PosDeviceInfo> SortedUniquePosDevices(QList<PosDeviceInfo> devices);
 // Sorted unique devices merged into the sorted list itself, for the few devices of a push:
 // each one replaces the device of its id where it stands, or moves to its place, so that a

@@ -120,6 +120,7 @@ const char* const kObjectSetters[] = {
     "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
     "SetReplyReader",        // a web-API callback, by the code that sends its request
     "SetReplyCheck",         // a list store, by the page that owns it
+    "SetFileCheck",          // UlvoPhotoWidget, by the page that shows it
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".
