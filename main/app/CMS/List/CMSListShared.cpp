@@ -6,7 +6,8 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/WebApiListReader.h"
+#include "main/app/CMS/List/CMSReplyRecords.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/Tools/UlvoServerStatus.h"
@@ -342,20 +343,36 @@ void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
     callback->SetReplyReader([](ReplyReading& reading) {
         if (reading.Ok && reading.Data.isObject() && reading.Data.isMember("slavehb"))
             RefuseLongReplyList(reading, reading.Data["slavehb"], kMaxRecServers, "recording server list");
+        if (!reading.Ok || !reading.Data.isObject())
+            return;
+        if (auto* records = dynamic_cast<CmsReplyRecords*>(reading.Custom.data()))
+            records->Read(reading.Data);
     });
 }
 
-RecordPtrList BuildCmsServerRecords(const UlvoWebApiStore& store, const Json::Value& serverData)
+WebApiListShape CmsServerListShape()
+{
+    WebApiListShape shape;
+    shape.dataKey = "slavehb";
+    shape.totalKey = "total";
+    shape.idKey = "id";
+    for (const std::string& name : CmsServerRecordMembers())
+        shape.optionalFields[QString::fromStdString(name)] = QStringLiteral("all");
+    shape.totalFromReply = false;
+    return shape;
+}
+
+RecordPtrList BuildCmsServerRecords(const CmsRecordPlan& plan, const Json::Value& serverData)
 {
     RecordPtrList records;
     const int n = CountServerRecords(serverData);
     // The same check a load of the store makes: a reply it would refuse shows no rows.
-    if (n == 0 || ValidateJsonByRule(store.GetRule(), serverData) != 0)
+    if (n == 0 || ValidateJsonByRule(plan.rule, serverData) != 0)
         return records;
     records.reserve(n);
     const Json::Value& list = serverData["slavehb"];
     for (int i = 0; i < n; ++i)
-        records.append(store.MakeRecord(list[Json::ArrayIndex(i)]));
+        records.append(MakeListRecord(list[Json::ArrayIndex(i)], plan.shape, plan.owner));
     return records;
 }
 
