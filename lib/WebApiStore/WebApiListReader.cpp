@@ -39,8 +39,9 @@ RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shap
     record->store = store;
     for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it) {
         const std::string name = it.key().toStdString();
-        // Missing fields are set to null, so every record has the same members.
-        record->data[name] = element.isMember(name) ? element[name] : Json::Value();
+        // Missing fields are set to null, so every record has the same members (a member
+        // read of an absent name, or of an element that is no object, gives null: one look-up).
+        record->data[name] = element[name];
     }
     const Json::Value& id = element[shape.idKey];
     if (id.isInt()) {
