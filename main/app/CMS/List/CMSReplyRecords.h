@@ -5,6 +5,8 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class UlvoWebApiStore;
 
@@ -13,6 +15,8 @@ class UlvoWebApiStore;
 struct CmsRecordPlan
 {
     WebApiListShape shape;
+    // The shape's member names (ListRecordMembers), converted once for every reply.
+    std::vector<std::string> members;
     Json::Value rule;
     // Written into each record to name its store; never followed off the GUI thread.
     const UlvoWebApiStore* owner = nullptr;

@@ -21,6 +21,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "lib/WebApiStore/WebApiListReader.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/app/CMS/List/CMSServerDelegate.h"
 #include "main/app/CMS/List/CMSServerListData.h"
@@ -60,6 +61,7 @@ CMSServerListBase::CMSServerListBase(QWidget* parent, int slaveMode, const QStri
     // The store and the list's reply reader make records of one shape.
     auto plan = std::make_shared<CmsRecordPlan>();
     plan->shape = CmsServerListShape();
+    plan->members = ListRecordMembers(plan->shape);
     m_store->SetShape(plan->shape);
     m_store->SetFlag(false);
     m_store->SetMaxRecords(kMaxRecServers);
