@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QPushButton>
 #include <QStandardItem>
+#include <QThreadPool>
+#include <memory>
 
 namespace {
 QString Text(const Json::Value& r, const char* key)
@@ -341,10 +343,18 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
 void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
 {
     callback->SetReplyReader([](ReplyReading& reading) {
-        if (reading.Ok && reading.Data.isObject() && reading.Data.isMember("slavehb"))
-            RefuseLongReplyList(reading, reading.Data["slavehb"], kMaxRecServers, "recording server list");
         if (!reading.Ok || !reading.Data.isObject())
             return;
+        auto held = std::make_shared<Json::Value>();
+        held->swap(reading.Data);
+        const Json::Value& list = static_cast<const Json::Value&>(*held)["slavehb"];
+        if (RefuseLongReplyList(reading, list, kMaxRecServers, "recording server list")) {
+            // A refused list of 100,000 servers takes a tenth of a second or more to free: it
+            // goes on a pool thread, and the window hears of the refusal at once.
+            QThreadPool::globalInstance()->start([garbage = std::move(held)]() mutable { garbage.reset(); });
+            return;
+        }
+        reading.Data.swap(*held);
         if (auto* records = dynamic_cast<CmsReplyRecords*>(reading.Custom.data()))
             records->Read(reading.Data);
     });
