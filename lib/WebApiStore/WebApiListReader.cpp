@@ -2,7 +2,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include <sstream>
+#include <string>
+#include <vector>
 
 void RegisterWebApiStoreMetaTypes()
 {
@@ -33,23 +34,34 @@ Json::Value BuildListRule(const WebApiListShape& shape)
     return rule;
 }
 
+std::vector<std::string> ListRecordMembers(const WebApiListShape& shape)
+{
+    std::vector<std::string> members;
+    members.reserve(static_cast<size_t>(shape.optionalFields.size()));
+    for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it)
+        members.push_back(it.key().toStdString());
+    return members;
+}
+
 RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shape, const UlvoWebApiStore* store)
+{
+    return MakeListRecord(element, ListRecordMembers(shape), shape.idKey, store);
+}
+
+RecordPtr MakeListRecord(const Json::Value& element, const std::vector<std::string>& members, const std::string& idKey,
+                         const UlvoWebApiStore* store)
 {
     RecordPtr record(new Record);
     record->store = store;
-    for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it) {
-        const std::string name = it.key().toStdString();
-        // Missing fields are set to null, so every record has the same members.
-        record->data[name] = element.isMember(name) ? element[name] : Json::Value();
-    }
-    const Json::Value& id = element[shape.idKey];
-    if (id.isInt()) {
-        std::ostringstream text;
-        text << static_cast<long long>(id.asInt64());
-        record->id = text.str();
-    } else if (id.type() != Json::arrayValue && id.type() != Json::objectValue) {
+    // Missing fields are set to null, so every record has the same members (a member read
+    // of an absent name, or of an element that is no object, gives null: one look-up).
+    for (const std::string& name : members)
+        record->data[name] = element[name];
+    const Json::Value& id = element[idKey];
+    if (id.isInt())
+        record->id = std::to_string(static_cast<long long>(id.asInt64()));
+    else if (id.type() != Json::arrayValue && id.type() != Json::objectValue)
         record->id = id.asString();
-    }
     return record;
 }
 
@@ -68,8 +80,9 @@ bool ReadListReply(const Json::Value& data, const WebApiListShape& shape, const 
         const Json::Value& array = data[shape.dataKey];
         builtTotal = shape.totalFromReply ? data[shape.totalKey].asInt() : static_cast<int>(array.size());
         built.reserve(static_cast<int>(array.size()));
+        const std::vector<std::string> members = ListRecordMembers(shape);
         for (const Json::Value& element : array)
-            built.append(MakeListRecord(element, shape, store));
+            built.append(MakeListRecord(element, members, shape.idKey, store));
     });
     if (!ok)
         return false;

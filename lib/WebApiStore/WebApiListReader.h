@@ -2,6 +2,8 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 #include <QMap>
 #include <QString>
+#include <string>
+#include <vector>
 
 // What a list store expects of a reply, and how it turns one into records. Plain
 // functions of values: no network, no event loop.
@@ -23,6 +25,11 @@ Json::Value BuildListRule(const WebApiListShape& shape);
 
 // One record from one array element (which the rule has already checked).
 RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shape, const UlvoWebApiStore* store);
+// The same for the many records of one reply: the member names (ListRecordMembers of the
+// shape) converted once for all of them.
+std::vector<std::string> ListRecordMembers(const WebApiListShape& shape);
+RecordPtr MakeListRecord(const Json::Value& element, const std::vector<std::string>& members, const std::string& idKey,
+                         const UlvoWebApiStore* store);
 
 // Records and total of a reply that satisfies the rule. False (and nothing filled in)
 // when a value cannot be converted, which the rule alone does not exclude (a total

@@ -11,8 +11,10 @@
 #include "main/app/User/List/UserListTables.h"
 
 #include <QStandardItemModel>
+#include <QThreadPool>
 
 #include <limits>
+#include <memory>
 
 namespace {
 // An int member of any numeric or numeric-text kind; 0 for anything else, never a throw.
@@ -109,20 +111,36 @@ SortState ParseSortText(const QString& text, bool profileList)
     return state;
 }
 
-void RefuseOversizedEnumReply(ReplyReading& reading)
+namespace {
+// True when a list of the reply is past its bound; reading then holds the refusal.
+bool RefuseOversizedLists(ReplyReading& reading, const Json::Value& data)
 {
-    const Json::Value& data = reading.Data;
-    if (!reading.Ok || !data.isObject())
-        return;
     if (RefuseLongReplyList(reading, data["Account"], kMaxUsers, "user list") ||
         RefuseLongReplyList(reading, data["ProfList"], kMaxProfiles, "privilege profile list"))
-        return;
+        return true;
     const Json::Value& profiles = data["ProfList"];
     for (Json::ArrayIndex i = 0; profiles.isArray() && i < profiles.size(); ++i)
         for (const QString& key : PrivObjListKeys())
             if (RefuseLongReplyList(reading, Member(profiles[i], key.toUtf8().constData()), kMaxPrivilegeEntries,
                                     "privilege entries"))
-                return;
+                return true;
+    return false;
+}
+} // namespace
+
+void RefuseOversizedEnumReply(ReplyReading& reading)
+{
+    if (!reading.Ok || !reading.Data.isObject())
+        return;
+    auto held = std::make_shared<Json::Value>();
+    held->swap(reading.Data);
+    if (!RefuseOversizedLists(reading, *held)) {
+        reading.Data.swap(*held);
+        return;
+    }
+    // A refused reply of 100,000 users takes the network thread a tenth of a second or more
+    // to free: it goes on a pool thread, and the list hears of the refusal at once.
+    QThreadPool::globalInstance()->start([garbage = std::move(held)]() mutable { garbage.reset(); });
 }
 
 QList<QStandardItem*> BuildUserRows(const Json::Value& data)

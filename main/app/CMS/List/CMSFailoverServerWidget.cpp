@@ -104,14 +104,13 @@ void CMSFailoverServerWidget::LoadCallback(bool blSuccess, const Json::Value& da
     m_nLoadReqId = 0;
     if (IsFailedLoad(blSuccess, data))
         return;
-    if (m_blLoaded && !m_blRecDataChanged && data == m_listData) {
+    if (m_blLoaded && !m_blRecDataChanged && IsShownReply(data)) {
         // An unchanged poll: the rows, counts and busy marks already show it.
         m_reloadTimer.start(kFailoverReloadMs);
         emit SigUnmaskAll();
         return;
     }
-    m_listData = data;
-    m_listRecords = BuildCmsServerRecords(*m_store, m_listData);
+    AcceptReply(data);
     m_blLoaded = true;
     m_blRecDataChanged = false;
     m_pCategory->LoadCategory(false, false);

@@ -6,7 +6,8 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebApiStore/WebApiListReader.h"
+#include "main/app/CMS/List/CMSReplyRecords.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "lib/Tools/UlvoServerStatus.h"
@@ -20,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QPushButton>
 #include <QStandardItem>
+#include <QThreadPool>
+#include <memory>
 
 namespace {
 QString Text(const Json::Value& r, const char* key)
@@ -340,22 +343,46 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
 void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
 {
     callback->SetReplyReader([](ReplyReading& reading) {
-        if (reading.Ok && reading.Data.isObject() && reading.Data.isMember("slavehb"))
-            RefuseLongReplyList(reading, reading.Data["slavehb"], kMaxRecServers, "recording server list");
+        if (!reading.Ok || !reading.Data.isObject())
+            return;
+        auto held = std::make_shared<Json::Value>();
+        held->swap(reading.Data);
+        const Json::Value& list = static_cast<const Json::Value&>(*held)["slavehb"];
+        if (RefuseLongReplyList(reading, list, kMaxRecServers, "recording server list")) {
+            // A refused list of 100,000 servers takes a tenth of a second or more to free: it
+            // goes on a pool thread, and the window hears of the refusal at once.
+            QThreadPool::globalInstance()->start([garbage = std::move(held)]() mutable { garbage.reset(); });
+            return;
+        }
+        reading.Data.swap(*held);
+        if (auto* records = dynamic_cast<CmsReplyRecords*>(reading.Custom.data()))
+            records->Read(reading.Data);
     });
 }
 
-RecordPtrList BuildCmsServerRecords(const UlvoWebApiStore& store, const Json::Value& serverData)
+WebApiListShape CmsServerListShape()
+{
+    WebApiListShape shape;
+    shape.dataKey = "slavehb";
+    shape.totalKey = "total";
+    shape.idKey = "id";
+    for (const std::string& name : CmsServerRecordMembers())
+        shape.optionalFields[QString::fromStdString(name)] = QStringLiteral("all");
+    shape.totalFromReply = false;
+    return shape;
+}
+
+RecordPtrList BuildCmsServerRecords(const CmsRecordPlan& plan, const Json::Value& serverData)
 {
     RecordPtrList records;
     const int n = CountServerRecords(serverData);
     // The same check a load of the store makes: a reply it would refuse shows no rows.
-    if (n == 0 || ValidateJsonByRule(store.GetRule(), serverData) != 0)
+    if (n == 0 || ValidateJsonByRule(plan.rule, serverData) != 0)
         return records;
     records.reserve(n);
     const Json::Value& list = serverData["slavehb"];
     for (int i = 0; i < n; ++i)
-        records.append(store.MakeRecord(list[Json::ArrayIndex(i)]));
+        records.append(MakeListRecord(list[Json::ArrayIndex(i)], plan.members, plan.shape.idKey, plan.owner));
     return records;
 }
 

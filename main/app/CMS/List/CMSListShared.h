@@ -28,14 +28,21 @@ class QPushButton;
 class QWidget;
 class UlvoTickButton;
 class QStandardItem;
-class UlvoWebApiStore;
+struct CmsRecordPlan;
+struct WebApiListShape;
 
 // Gives the list call's callback the reader that refuses a reply of more servers than a
 // site holds (kMaxRecServers), on the network thread; the window says the load failed.
+// A reply it lets through gets its records built there when the request's context object
+// is a CmsReplyRecords.
 void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback);
+// The record shape of both lists' store: the "slavehb" rows by "id", their members
+// CmsServerRecordMembers, the total the rows' count.
+WebApiListShape CmsServerListShape();
 // The records of the list reply's "slavehb", built once per changed reply in the store's
 // shape; a category selection then picks from them (PickCmsRecords) without copying.
-RecordPtrList BuildCmsServerRecords(const UlvoWebApiStore& store, const Json::Value& serverData);
+// A plain function of values: the reply reader calls it on the network thread.
+RecordPtrList BuildCmsServerRecords(const CmsRecordPlan& plan, const Json::Value& serverData);
 RecordPtrList PickCmsRecords(const RecordPtrList& records, const QVector<int>& rows);
 
 // Writes one "slavehb" record into the item-data roles both CMS server lists share.

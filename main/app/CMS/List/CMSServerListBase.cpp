@@ -21,6 +21,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "lib/WebApiStore/WebApiListReader.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/app/CMS/List/CMSServerDelegate.h"
 #include "main/app/CMS/List/CMSServerListData.h"
@@ -32,6 +33,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 const char* kSharedListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
@@ -56,12 +58,17 @@ CMSServerListBase::CMSServerListBase(QWidget* parent, int slaveMode, const QStri
     defaults["blNeedStatus"] = true;
     defaults["blGetSortInfo"] = true;
     m_store->SetParams(defaults);
-    m_store->SetKeys(QStringLiteral("slavehb"), QStringLiteral("total"), QStringLiteral("id"));
-    m_store->SetOptionalFieldNames(CmsServerRecordMembers());
+    // The store and the list's reply reader make records of one shape.
+    auto plan = std::make_shared<CmsRecordPlan>();
+    plan->shape = CmsServerListShape();
+    plan->members = ListRecordMembers(plan->shape);
+    m_store->SetShape(plan->shape);
     m_store->SetFlag(false);
-    m_store->SetTotalFromReply(false);
     m_store->SetMaxRecords(kMaxRecServers);
     m_store->Init(m_store);
+    plan->rule = m_store->GetRule();
+    plan->owner = m_store.data();
+    m_recordPlan = std::move(plan);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CMSServerListBase::SlotLoad);
 }
 
@@ -82,9 +89,44 @@ void CMSServerListBase::LoadList()
     params["slaveMode"] = m_nSlaveMode;
     if (m_nLoadReqId > 0)
         AbortReq(m_nLoadReqId);
-    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSServerListBase::LoadCallback);
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CMSServerListBase::ListReplyCallback);
     BoundCmsServerReply(callback);
-    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSharedListApi), QStringLiteral("Load"), 1, 0, params, callback);
+    m_nLoadReqId = SendWebApi(QString::fromLatin1(kSharedListApi), QStringLiteral("Load"), 1, 0, params,
+                              QSharedPointer<CmsReplyRecords>::create(m_recordPlan, m_shownReply), callback);
+}
+
+void CMSServerListBase::ListReplyCallback(bool blSuccess, const Json::Value& data, DestructiblePtr custom)
+{
+    QSharedPointer<CmsReplyRecords> records = custom.dynamicCast<CmsReplyRecords>();
+    if (records && !records->IsRead())
+        records.reset();
+    m_arrivedRecords = records;
+    LoadCallback(blSuccess, data);
+    m_arrivedRecords.reset();
+}
+
+bool CMSServerListBase::IsShownReply(const Json::Value& data) const
+{
+    // While the list is unmarked it equals the reply it was taken from, which the reader
+    // compared with; after a mark (or a reply the reader did not see) it is compared here.
+    if (m_arrivedRecords && m_shownReply && m_arrivedRecords->ComparedWith() == m_shownReply)
+        return m_arrivedRecords->IsUnchanged();
+    return data == m_listData;
+}
+
+void CMSServerListBase::AcceptReply(const Json::Value& data)
+{
+    if (m_arrivedRecords && !m_arrivedRecords->IsUnchanged()) {
+        m_listData = m_arrivedRecords->TakeListData();
+        m_listRecords = m_arrivedRecords->TakeRecords();
+        m_shownReply = m_arrivedRecords->TakeReply();
+        return;
+    }
+    // A reply handed over without the reader's work (or one the list marked since it
+    // showed it) is read here.
+    m_listData = data;
+    m_listRecords = BuildCmsServerRecords(*m_recordPlan, m_listData);
+    m_shownReply = std::make_shared<const Json::Value>(data);
 }
 
 bool CMSServerListBase::IsFailedLoad(bool blSuccess, const Json::Value& data)
@@ -381,6 +423,9 @@ QModelIndexList CMSServerListBase::SelectedRows() const
 void CMSServerListBase::SetRecordFlags(int id, int flags)
 {
     SetCmsRecordFlags(m_listData, id, flags);
+    // The marked list no longer equals the reply: the next poll's reply is read again, so
+    // the marks go when the server no longer reports them.
+    m_shownReply.reset();
 }
 
 // ---- commands ----

@@ -4,6 +4,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 #include "main/app/CMS/List/CMSListShared.h"
+#include "main/app/CMS/List/CMSReplyRecords.h"
 #include "main/app/CMS/Wizard/CMSAddBatchWin.h"
 
 #include <QHash>
@@ -108,6 +109,11 @@ protected:
     // A failed load: logged, a refusal of a list too long to show said once, the polling
     // kept. False for a reply to read.
     bool IsFailedLoad(bool blSuccess, const Json::Value& data);
+    // Whether a read reply equals the list the rows show (a poll that changed nothing).
+    bool IsShownReply(const Json::Value& data) const;
+    // Takes a changed reply as the list data and its records, built by the reply reader
+    // on the network thread when it could, else here.
+    void AcceptReply(const Json::Value& data);
     // The common end of a command's reply: a refusal is told and the list reloaded.
     void CommandDone(bool blSuccess, const Json::Value& reply, const char* failure);
 
@@ -144,6 +150,9 @@ protected:
     const QString m_strStatusKey;
     Json::Value m_listData;
     RecordPtrList m_listRecords; // of m_listData, in its order
+    // The reply m_listData was taken from while it is unmarked; the next poll's reader
+    // compares with it. Null after a mark, so that poll reads its reply again.
+    CmsShownReplyPtr m_shownReply;
     bool m_refusalShown = false;
     QSharedPointer<UlvoWebApiStore> m_store;
     QString m_strCategoryKey;
@@ -174,4 +183,12 @@ protected:
     QPushButton* m_pDisableItem = nullptr;
     UlvoMenuButton* m_pAdvancedMenu = nullptr;
     CmsListOptions m_options;
+
+private:
+    // The list call's reply: the records its reader built, then the list's LoadCallback.
+    void ListReplyCallback(bool blSuccess, const Json::Value& data, DestructiblePtr custom);
+
+    CmsRecordPlanPtr m_recordPlan;
+    // The reader's work for the reply being handled, while LoadCallback runs.
+    QSharedPointer<CmsReplyRecords> m_arrivedRecords;
 };

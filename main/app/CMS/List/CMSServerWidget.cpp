@@ -117,14 +117,13 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         emit SigUnmaskAll();
     if (IsFailedLoad(blSuccess, data))
         return;
-    if (m_blDataReady && data == m_listData) {
+    if (m_blDataReady && IsShownReply(data)) {
         // Most polls bring the list unchanged: the rows, counts and busy marks already show it.
         m_reloadTimer.start(kReloadMs);
         emit SigUnmaskAll();
         return;
     }
-    m_listData = data;
-    m_listRecords = BuildCmsServerRecords(*m_store, m_listData);
+    AcceptReply(data);
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
     if (!selected.isNull())
