@@ -9,9 +9,9 @@
 #include "main/app/User/Privilege/PrivilegeTables.h"
 #include "main/desktop/ServerDataTables.h"
 #include "main/app/User/List/UserListTables.h"
+#include "lib/Tools/UlvoPoolFree.h"
 
 #include <QStandardItemModel>
-#include <QThreadPool>
 
 #include <limits>
 #include <memory>
@@ -140,7 +140,7 @@ void RefuseOversizedEnumReply(ReplyReading& reading)
     }
     // A refused reply of 100,000 users takes the network thread a tenth of a second or more
     // to free: it goes on a pool thread, and the list hears of the refusal at once.
-    QThreadPool::globalInstance()->start([garbage = std::move(held)]() mutable { garbage.reset(); });
+    FreeOnPoolThread(std::move(held));
 }
 
 QList<QStandardItem*> BuildUserRows(const Json::Value& data)

@@ -14,6 +14,7 @@
 #include "lib/Utils/DisplayText.h"
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "media/common_lib/src/Utilities.h"
+#include "lib/Tools/UlvoPoolFree.h"
 
 #include <QFontMetrics>
 #include <QMap>
@@ -21,7 +22,6 @@
 #include <QStandardItemModel>
 #include <QPushButton>
 #include <QStandardItem>
-#include <QThreadPool>
 #include <memory>
 
 namespace {
@@ -351,7 +351,7 @@ void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
         if (RefuseLongReplyList(reading, list, kMaxRecServers, "recording server list")) {
             // A refused list of 100,000 servers takes a tenth of a second or more to free: it
             // goes on a pool thread, and the window hears of the refusal at once.
-            QThreadPool::globalInstance()->start([garbage = std::move(held)]() mutable { garbage.reset(); });
+            FreeOnPoolThread(std::move(held));
             return;
         }
         reading.Data.swap(*held);
