@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 
 namespace {
-enum { TEXT_HOURS = 4669, TEXT_DAYS = 5201, UNIT_HOUR = 0, UNIT_DAY = 1 };
+enum { TEXT_UNIT_HOURS = 4669, TEXT_UNIT_DAYS = 5201, UNIT_HOUR = 0, UNIT_DAY = 1 };
 } // namespace
 
 SyncTimeComboBox::SyncTimeComboBox(QWidget* parent) : QWidget(parent)
@@ -29,8 +29,8 @@ SyncTimeComboBox::SyncTimeComboBox(QWidget* parent) : QWidget(parent)
 void SyncTimeComboBox::ResetUnits()
 {
     unitField->clear();
-    unitField->AddItem(GetText(TEXT_HOURS), UNIT_HOUR);
-    unitField->AddItem(GetText(TEXT_DAYS), UNIT_DAY);
+    unitField->AddItem(GetText(TEXT_UNIT_HOURS), UNIT_HOUR);
+    unitField->AddItem(GetText(TEXT_UNIT_DAYS), UNIT_DAY);
     unitField->setCurrentIndex(0);
     valueField->setCurrentIndex(0);
 }
