@@ -15,6 +15,7 @@
 #include <QTimeLine>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <functional>
 #include <QtTest>
 
@@ -58,6 +59,7 @@ private slots:
     void clicksOnSectionsAndPages();
     void titlesTranslatedOnlyOffline();
     void appEntriesNamedAsTheMenuNamesThem();
+    void siblingEntriesReadApart();
     void openedPageIsMarked();
     void contentsIcons();
     void dragWidthBounds_data();
@@ -179,6 +181,36 @@ void TestHelpPanels::appEntriesNamedAsTheMenuNamesThem()
         walk(panel.GetTree()->topLevelItem(i));
     QVERIFY(apps > 20);
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral(", "))));
+}
+
+// No two entries under one heading read the same, for either kind of server: a page met twice
+// in a list looks like a repeat, and the reader cannot tell which of the two to open.
+void TestHelpPanels::siblingEntriesReadApart()
+{
+    InitHelpResources();
+    QFile file(QStringLiteral(":/Help/helptoc.conf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (bool nvr : {false, true}) {
+        QVariantList contents;
+        QVERIFY(ParseHelpToc(text, nvr, contents));
+        HelpIndexPanel panel(nullptr);
+        panel.SetTree(contents, false);
+        QStringList repeated;
+        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+            QSet<QString> seen;
+            for (int i = 0; i < item->childCount(); ++i) {
+                const QString title = item->child(i)->text(0);
+                if (seen.contains(title))
+                    repeated << QStringLiteral("%1 under %2").arg(title, item->text(0));
+                seen.insert(title);
+                walk(item->child(i));
+            }
+        };
+        for (int i = 0; i < panel.GetTree()->topLevelItemCount(); ++i)
+            walk(panel.GetTree()->topLevelItem(i));
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QStringLiteral(", "))));
+    }
 }
 
 // The entry of the page the help opened on is drawn marked.

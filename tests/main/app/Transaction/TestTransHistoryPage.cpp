@@ -4,6 +4,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoSrcComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
@@ -253,23 +254,40 @@ void TestTransHistoryPage::keepsTheClickedTransactionAcrossReloads()
 
 void TestTransHistoryPage::rowsStayUnderThePointer_data()
 {
+    QTest::addColumn<int>("page");
     QTest::addColumn<bool>("pointerOnList");
     QTest::addColumn<int>("scrolled");
     QTest::addColumn<bool>("heldInPlace");
-    QTest::newRow("pointer on a row") << true << 0 << true;
-    QTest::newRow("pointer on a row of the scrolled list") << true << 150 << true;
-    QTest::newRow("scrolled list, pointer away") << false << 150 << true;
-    QTest::newRow("top of the list, pointer away: new rows show") << false << 0 << false;
+    QTest::newRow("pointer on a row") << 0 << true << 0 << true;
+    QTest::newRow("pointer on a row of the scrolled list") << 0 << true << 150 << true;
+    QTest::newRow("scrolled list, pointer away") << 0 << false << 150 << true;
+    QTest::newRow("top of the list, pointer away: new rows show") << 0 << false << 0 << false;
+    QTest::newRow("second page, pointer on a row") << 1 << true << 0 << true;
+    QTest::newRow("second page at its top, pointer away") << 1 << false << 0 << true;
+    QTest::newRow("second page scrolled, pointer away") << 1 << false << 150 << true;
 }
 
 // Receipts pushed in above do not move the row the operator points at or reads: a click aimed
-// at it still lands on it.
+// at it still lands on it. On a later page the rows pushed off the page before come in at its
+// top, and they are no news: that page holds still wherever it stands.
 void TestTransHistoryPage::rowsStayUnderThePointer()
 {
+    QFETCH(int, page);
     QFETCH(bool, pointerOnList);
     QFETCH(int, scrolled);
     QFETCH(bool, heldInPlace);
-    QVERIFY(OpenPage(HistMorning(30)));
+    const int stored = page == 0 ? 30 : 120;
+    QVERIFY(OpenPage(HistMorning(stored)));
+    if (page > 0) {
+        Page->GetCategoryPage()->SetCurrentPage(page);
+        Page->SlotRefreshPage();
+        const int top = 100 + stored - 50 * page;
+        QVERIFY(StoreTest::WaitFor([&] {
+            return !Page->GetStore()->IsLoading() &&
+                   Page->GetModel()->index(0, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt() == top;
+        }));
+        StoreTest::Settle(50);
+    }
     UlvoListView* list = Page->GetListView();
     list->verticalScrollBar()->setValue(scrolled);
     QCOMPARE(list->verticalScrollBar()->value(), scrolled);
@@ -279,18 +297,24 @@ void TestTransHistoryPage::rowsStayUnderThePointer()
     const int firstShown = list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt();
     QVERIFY(aimed > 0);
     QVERIFY(!StoreTest::Server()
-                 .Control(QStringLiteral("pos-site"),
-                          QJsonObject{{"transactions", QJsonArray{HistTransaction(31), HistTransaction(32)}},
-                                      {"append", true}})
+                 .Control(
+                     QStringLiteral("pos-site"),
+                     QJsonObject{{"transactions", QJsonArray{HistTransaction(stored + 1), HistTransaction(stored + 2)}},
+                                 {"append", true}})
                  .isNull());
     Page->SlotRefreshPage();
-    QVERIFY(StoreTest::WaitFor([&] { return Page->GetModel()->rowCount() == 32 && !Page->GetStore()->IsLoading(); }));
+    const int topAfter = 100 + stored + 2 - 50 * page;
+    QVERIFY(StoreTest::WaitFor([&] {
+        return !Page->GetStore()->IsLoading() &&
+               Page->GetModel()->index(0, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt() == topAfter;
+    }));
     StoreTest::Settle(50);
+    QCOMPARE(Page->GetCategoryPage()->GetCurrentPage(), page);
     if (heldInPlace) {
         QCOMPARE(list->indexAt(aim).data(TRANS_ROLE_TRANSACTION_ID).toInt(), aimed);
         QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), firstShown);
     } else {
-        QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), 132);
+        QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), topAfter);
     }
 }
 
