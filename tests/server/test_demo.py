@@ -964,6 +964,34 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(shares["total"], len(shares["sharelist"]))
         self.assertGreater(shares["total"], 1)
 
+    def test_camera_models_fill_the_optimization_lists_they_offer(self):
+        # The camera editor's optimization tab fills its drop-down lists from the capability:
+        # a model that takes a time server lists the servers, and every list holds objects of
+        # one text member each, in the keys the editor knows.
+        members = {"ntpServerList": ("ntpServer", None), "rotationList": ("rotation", None),
+                   "exposureCtrlList": ("exposureCtrl", {"auto", "50", "60", "hold", "outdoor", "none"}),
+                   "exposureModeList": ("exposureMode", {"auto", "day", "night", "schedule"}),
+                   "osdFormatList": ("osdFormat", None), "osdPositionList": ("osdPosition", None)}
+        cameras = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"]
+        models = sorted({(c["vendor"], c["model"]) for c in cameras if c.get("vendor")})
+        self.assertGreater(len({vendor for vendor, _ in models}), 1)
+        for vendor, model in models:
+            cap = data(self.base, "ULVO.Tarnwatch.CameraCap", "CamCap", vendor=vendor, model=model,
+                       firmware="default_firmware", channel="1")["camCap"][0]
+            with self.subTest(model="%s %s" % (vendor, model)):
+                if cap.get("ntpCap"):
+                    self.assertTrue(cap.get("ntpServerList"), "a time server to take and none listed")
+                for key, (member, known) in members.items():
+                    if key not in cap:
+                        continue
+                    self.assertIsInstance(cap[key], list, key)
+                    for entry in cap[key]:
+                        self.assertIsInstance(entry, dict, key)
+                        self.assertIsInstance(entry.get(member), str, key)
+                        self.assertTrue(entry[member], key)
+                        if known is not None:
+                            self.assertIn(entry[member], known, key)
+
     def test_camera_editor_saves_survive_the_reload(self):
         cam = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9)["cameras"][-1]
         saved = data(self.base, "ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll", 1, actFromHost=False,

@@ -159,6 +159,11 @@ TimelineWidget::~TimelineWidget()
     // The worker ends first: a seek job still running uses the players below.
     m_pWorker.reset();
     for (UlvoMpeg4Player*& player : m_Players) {
+        // The player's agent goes only with the next events, its picture thread running on
+        // meanwhile: it must no longer time its pictures against the cell, which goes with
+        // this window.
+        if (MediaAgent* agent = player->GetAgent())
+            agent->SetTimeSource(nullptr, nullptr);
         player->SetMediaDataProcess(nullptr);
         player->Stop();
         player->Free();

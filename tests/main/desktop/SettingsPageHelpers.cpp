@@ -21,6 +21,11 @@ QJsonValue JsonOf(const QByteArray& text)
     return document.array().at(0);
 }
 
+QString MinutesInSeconds(const QString& minutes)
+{
+    return QString::number(minutes.toLongLong() * 60);
+}
+
 QString FailureText()
 {
     return TranslateTextKey("tq_common_error_system");

@@ -64,6 +64,12 @@ struct PageRow
     // The parameters that single out the load among the calls of its method, when others
     // (the desktop's own) call it too.
     QJsonObject loadWhere = {};
+    // What the save carries for a value typed into the page's first field, when it is not the
+    // text typed (a count of minutes sent in seconds).
+    std::function<QString(const QString&)> sentAs = {};
+    // The page shows no Cancel or Close (its Save sits in its tool bar, or beside Reset, in an
+    // app window of several pages): Escape leaves it as it is.
+    bool noCancel = false;
 };
 
 // The rows, by area.
@@ -74,6 +80,8 @@ QList<PageRow> CameraWindowRows();
 QList<PageRow> RecordEditorRows();
 
 QJsonValue JsonOf(const QByteArray& text);
+// Minutes typed, as the seconds a save sends.
+QString MinutesInSeconds(const QString& minutes);
 QString FailureText();
 // The page shows that its settings could not be read: in a message box, or on a status line
 // of any window.

@@ -80,20 +80,23 @@ PageRow HomeModeRow(const char* name, const char* saveMethod, std::function<bool
                     std::function<bool(PageRun&)> loaded, std::function<void(PageRun&)> edit,
                     std::function<QString(const QJsonObject&)> check)
 {
-    return {name,
-            PW_HOME_MODE,
-            "ULVO.Tarnwatch.HomeMode",
-            "GetInfo",
-            "ULVO.Tarnwatch.HomeMode",
-            saveMethod,
-            HomeRecord(false).constData(),
-            HomeRecord(true).constData(),
-            "{}",
-            std::move(open),
-            std::move(loaded),
-            std::move(edit),
-            SaveHomeMode,
-            std::move(check)};
+    PageRow row{name,
+                PW_HOME_MODE,
+                "ULVO.Tarnwatch.HomeMode",
+                "GetInfo",
+                "ULVO.Tarnwatch.HomeMode",
+                saveMethod,
+                HomeRecord(false).constData(),
+                HomeRecord(true).constData(),
+                "{}",
+                std::move(open),
+                std::move(loaded),
+                std::move(edit),
+                SaveHomeMode,
+                std::move(check)};
+    // Save and Reset in the app's bar, no Cancel.
+    row.noCancel = true;
+    return row;
 }
 } // namespace
 

@@ -48,14 +48,13 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCursor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
-#include <algorithm>
+#include <iterator>
 
 namespace {
 // Chooses the list's first row with a click, as the operator does before Edit.
@@ -256,25 +255,6 @@ UlvoBaseWindow* NewWindow(const QSet<QWidget*>& before)
     return nullptr;
 }
 
-// The field the operator sees first: the topmost (then leftmost) text field that takes input.
-QLineEdit* FirstField(QWidget* window)
-{
-    QList<QLineEdit*> fields;
-    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-        bool inList = false;
-        for (QWidget* w = edit; w && w != window; w = w->parentWidget())
-            inList = inList || qobject_cast<QAbstractItemView*>(w);
-        if (!inList && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() &&
-            edit->echoMode() == QLineEdit::Normal)
-            fields << edit;
-    }
-    std::sort(fields.begin(), fields.end(), [](QLineEdit* a, QLineEdit* b) {
-        const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    return fields.isEmpty() ? nullptr : fields.first();
-}
-
 // The shown button of the text, where the window shows it.
 QAbstractButton* ShownButton(QWidget* window, const QString& text)
 {
@@ -352,14 +332,8 @@ class TestEditorKeys : public QObject
     static QWidget* ClickFirstField(UlvoBaseWindow* editor, bool page)
     {
         QWidget* area = page && g_shownPage ? g_shownPage.data() : editor;
-        if (QLineEdit* field = FirstField(area)) {
-            // The pointer goes there too: a form that asks where it is sees the click on the field.
-            const QPoint at(8, field->height() / 2);
-            QCursor::setPos(field->mapToGlobal(at));
-            QTest::mouseClick(field, Qt::LeftButton, {}, at);
+        if (QLineEdit* field = ::ClickFirstField(area, editor->GetBodyWidget()))
             return field;
-        }
-        QTest::mouseClick(editor->GetBodyWidget(), Qt::LeftButton, {}, QPoint(4, 4));
         return editor;
     }
 

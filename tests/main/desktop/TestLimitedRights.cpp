@@ -46,6 +46,7 @@
 #include "main/app/Snapshot/SnapshotListWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/UlvoOsdPanelContainer.h"
@@ -179,6 +180,10 @@ private slots:
         settings.AutoLogin = false;
         settings.RememberPassword = false;
         SaveClientSettings(settings);
+        // The program's own start-up: without the central-management role the task queue's
+        // first poll reads the server's mode as changed, and the client restarts under the test.
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
     }
 
     void cleanup()
@@ -316,6 +321,23 @@ private slots:
         QVERIFY(timeline);
         QVERIFY(timeline->GetCellChannel(OutputsCamera).recServerId != 0);
         QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(OutputsCamera).isEmpty(), 20000);
+    }
+
+    // A window opened at once after the login outlives the task queue's first poll: the poll
+    // finds the server's central-management mode as the login read it, and nothing restarts
+    // the client (a restart shows its mask and goes three seconds later).
+    void WindowOpenedAtLoginStays()
+    {
+        const QString api = QStringLiteral("ULVO.Tarnwatch.TaskQueue");
+        const int polls = m_server.Requests(api, QStringLiteral("List")).size();
+        MainDialog* dialog = LoggedIn(QStringLiteral("admin"));
+        QVERIFY(dialog);
+        QPointer<SnapshotAppWidget> app = OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT);
+        QVERIFY(app);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.Requests(api, QStringLiteral("List")).size() > polls, 20000);
+        QTest::qWait(4000);
+        QVERIFY2(m_dialog && m_dialog->IsUserLoggedIn(), "the client restarted after the login");
+        QVERIFY2(app && app->isVisible(), "the window opened at the login is gone");
     }
 
     // The snapshot list of the guard holds the snapshots of the cameras it sees, and fewer
@@ -558,14 +580,16 @@ private slots:
         };
         const bool first = QByteArray(QTest::currentDataTag()).startsWith("administrator leaves");
         if (first) {
-            // The guard starts from the site's desktop (the timeline tests left one of its own).
+            // Both start from the site's desktop (the timeline tests left theirs open, an
+            // archive's timeline beside the other).
             const QJsonValue site = m_server.Control(QStringLiteral("personal-settings-state"),
                                                      QJsonObject{{"account", "nobody"}})["document"];
             QVERIFY(site.isObject());
-            QVERIFY(!m_server
-                         .Control(QStringLiteral("personal-settings"),
-                                  QJsonObject{{"account", "guard"}, {"document", site}})
-                         .isNull());
+            for (const char* account : {"guard", "admin"})
+                QVERIFY(!m_server
+                             .Control(QStringLiteral("personal-settings"),
+                                      QJsonObject{{"account", account}, {"document", site}})
+                             .isNull());
         }
         MainDialog* dialog = LoggedIn(user);
         QVERIFY(dialog);

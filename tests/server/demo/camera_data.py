@@ -8,11 +8,13 @@ import copy
 VENDOR_CAPS = {"Axan": "Axan AX-4CIF", "Vivex": "Vivex VX-3200", "Hanwo": "Hanwo HW-5500"}
 
 
+# The time servers a model that takes one is offered, the recording server's own among them:
+# a server that says a model takes a time server lists them with it.
+NTP_SERVERS = [{"ntpServer": "disable"}, {"ntpServer": "Tarnwatch"}]
 # The Vivex models also set the camera's clock, picture and restarts from the editor's
-# optimization tabs: the time servers (the recording server's own among them), rotation,
-# exposure control and the OSD defaults.
+# optimization tabs: the time servers, rotation, exposure control and the OSD defaults.
 OPTIMIZATION_CAP = {
-    "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "Tarnwatch"}], "forceSyncTimeCap": True,
+    "ntpServerList": NTP_SERVERS, "forceSyncTimeCap": True,
     "rotationList": [{"rotation": r} for r in ("0", "90", "180", "270")],
     "exposureCtrlList": [{"exposureCtrl": e} for e in ("auto", "50", "60", "outdoor")], "defExpCtrl": "auto",
     "osdFormatList": [{"osdFormat": f} for f in ("date", "time", "datetime", "text")],
@@ -34,6 +36,8 @@ def _model_cap(model_module, caps, vendor, model):
     cap["id"] = "%s %s" % (vendor, model)
     if vendor == "Vivex":
         cap.update(copy.deepcopy(OPTIMIZATION_CAP))
+    elif cap.get("ntpCap") and not cap.get("ntpServerList"):
+        cap["ntpServerList"] = copy.deepcopy(NTP_SERVERS)
     return cap
 
 
@@ -86,7 +90,7 @@ def with_detail(model_module, caps, cam):
         return dict(cam)
     full = model_module.camera_record(cam["id"], cap, owner=cam.get("ownerHbId", 0),
                                       id_on_server=cam.get("camIdOnRecServer"), name=cam.get("name"))
-    if cap.get("ntpServerList"):
+    if cap.get("forceSyncTimeCap"):
         full.update(OPTIMIZED_CAMERA)
     full.update({k: v for k, v in cam.items() if k != SAVED_DETAIL})
     full.setdefault("detailInfo", {}).update(cam.get(SAVED_DETAIL, {}))
