@@ -1,10 +1,15 @@
 #include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Window/UlvoWindow.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPushButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -16,6 +21,7 @@ class TestGuiComboBox : public QObject
 private slots:
     void initTestCase() { InitGuiTest(); }
     void newBoxShowsPlaceholder();
+    void openListInAnEditorClosesOnEscape();
     void emptyBoxRevertable();
     void revertAndCommit();
     void emptyPlaceholderLegality();
@@ -263,6 +269,36 @@ void TestGuiComboBox::popupTakesChoicesAfterEnableChanges()
     panel->setEnabled(false);
     panel->setEnabled(true);
     choose(1);
+}
+
+// Escape on an editor's open list of choices closes the list and nothing more: the key, as
+// a user's comes, reaches the list through the window, and the editor neither cancels nor
+// closes.
+void TestGuiComboBox::openListInAnEditorClosesOnEscape()
+{
+    TestDesktopHost host;
+    auto* window = new UlvoWindow(Json::Value());
+    auto* box = new UlvoComboBox(window->GetContentWidget());
+    box->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    window->AddContentWidget(box);
+    window->AddRight(BOTTOM_BAR_CANCEL);
+    window->AddRight(BOTTOM_BAR_OK);
+    QSignalSpy cancels(window->GetButton(BOTTOM_BAR_CANCEL), &QAbstractButton::clicked);
+    QSignalSpy closes(window, &UlvoBaseWindow::SigCloseClicked);
+    window->resize(400, 300);
+    window->show();
+    QApplication::setActiveWindow(host.m_pMain);
+    box->setFocus();
+    box->showPopup();
+    QTRY_VERIFY(box->view()->isVisible());
+    QWidget* target = QApplication::activePopupWidget();
+    QVERIFY(target);
+    QTest::keyClick(target->window()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(cancels.count(), 0);
+    QCOMPARE(closes.count(), 0);
+    QVERIFY(window->isVisible());
+    delete window;
 }
 
 int RunComboBoxTests(int argc, char** argv)
