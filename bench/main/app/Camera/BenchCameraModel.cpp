@@ -17,7 +17,7 @@
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"

@@ -9,7 +9,7 @@
 #include "main/app/Camera/Batch/CamModelFilterEdit.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/Editor/CamEditTab.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"

@@ -8,7 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/Device/CmdChannel.h"
 #include "main/app/Camera/Command/Device/CmdFirmware.h"
 #include "main/app/Camera/Command/Device/CmdModel.h"

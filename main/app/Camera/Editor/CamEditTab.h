@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/Editor/CameraEditPage.h"
+#include "main/app/Camera/Model/CameraEditPage.h"
 
 #include <QVariantHash>
 #include <QVariantList>

@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Model/CamEditLeftTabGroup.h"
 #include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"

@@ -3,7 +3,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"

@@ -11,7 +11,7 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/WebApi/AudioPatternLister.h"
 #include "main/misc/Debug/DebugLogger.h"

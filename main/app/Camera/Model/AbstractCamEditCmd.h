@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 
 #include <QList>
 #include <QObject>

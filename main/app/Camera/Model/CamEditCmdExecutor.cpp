@@ -1,8 +1,8 @@
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 
 #include "lib/Json/JsonGuard.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Model/CamEditLeftTabGroup.h"
 
-#include "main/app/Camera/Editor/CameraEditPage.h"
+#include "main/app/Camera/Model/CameraEditPage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 void CamEditLeftTabGroup::Save()

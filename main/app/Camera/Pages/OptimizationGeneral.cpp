@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/Fields/OsdFormatMenu.h"
 #include "main/app/Camera/Fields/SyncTimeComboBox.h"

@@ -11,7 +11,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

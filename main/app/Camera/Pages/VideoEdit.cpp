@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Pages/StmProfileEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

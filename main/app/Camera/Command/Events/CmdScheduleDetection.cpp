@@ -2,7 +2,7 @@
 
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/Events/CameraAppOptions.h"

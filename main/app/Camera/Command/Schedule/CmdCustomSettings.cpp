@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/Schedule/CmdCustomSettings.h"
 
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 #include "main/app/Camera/Pages/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -8,10 +8,10 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
-#include "main/app/Camera/Editor/CameraEditPage.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Model/CameraEditPage.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QWidget>

@@ -9,7 +9,7 @@
 #include "main/app/Camera/Editor/CamEditIndexRoute.h"
 #include "main/app/Camera/Editor/CamEditTab.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Pages/RecordEdit.h"
 #include "../CameraRequestsTestSupport.h"

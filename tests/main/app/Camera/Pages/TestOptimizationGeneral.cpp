@@ -9,7 +9,7 @@
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoStatusIcons.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/Pages/OptimizationAdvanced.h"
