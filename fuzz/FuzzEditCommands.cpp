@@ -18,9 +18,9 @@
 #include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/Fields/DetectionModeField.h"
+#include "main/app/Camera/ScheduleFields/DetectionModeField.h"
 #include "main/app/Camera/Pages/LiveviewEdit.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

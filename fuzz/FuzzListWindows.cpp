@@ -17,7 +17,7 @@
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/app/IOModule/IOModuleListRules.h"
 #include "main/app/IOModule/IOModuleRecord.h"

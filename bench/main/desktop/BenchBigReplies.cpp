@@ -38,7 +38,7 @@
 #include "main/app/CMS/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"

@@ -3,10 +3,10 @@
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Wizard/CameraAddWizard.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
 
 namespace {
 // The camera window follows its editors (one per camera: it adopts the one returned here),

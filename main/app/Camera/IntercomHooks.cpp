@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"
 #include "main/app/AudioPattern/DefaultAudioPatterns.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"

@@ -8,7 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/app/HomeMode/HomeModeOverviewWidget.h"
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeProfileWidget.h"

@@ -9,7 +9,7 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/DisplayText.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Transaction/PosDeviceRecord.h"
 #include "main/app/Transaction/TransHelpers.h"

@@ -14,7 +14,7 @@
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
 #include "main/app/Timeline/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineMonthLoader.h"

@@ -19,7 +19,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorAppWidget.h"

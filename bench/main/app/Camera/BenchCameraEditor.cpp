@@ -12,7 +12,7 @@
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Model/AbstractCamEditCmd.h"

@@ -10,7 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>

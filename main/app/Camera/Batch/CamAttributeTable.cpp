@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Utils/CameraUtils.h"

@@ -7,7 +7,7 @@
 #include "lib/Tools/UlvoServerState.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Pages/RecordEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -8,7 +8,7 @@
 #include "main/app/Camera/Batch/CamBatchSearchPage.h"
 #include "main/app/Camera/Batch/CamModelFilterEdit.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"

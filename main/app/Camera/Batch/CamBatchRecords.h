@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Batch/CamProfileData.h"
+#include "main/app/Camera/WebApi/CamProfileData.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Model/CamEditCmdParams.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"

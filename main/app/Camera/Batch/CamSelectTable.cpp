@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoIconPaths.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Utils/ProfileTypeText.h"
 #include "main/app/Notification/NotifyStatusText.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"

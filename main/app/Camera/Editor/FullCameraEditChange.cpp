@@ -9,7 +9,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Utils/CameraUtils.h"

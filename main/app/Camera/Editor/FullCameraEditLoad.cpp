@@ -6,7 +6,7 @@
 #include "gui/Tab/UlvoGroupedLeftTabWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"

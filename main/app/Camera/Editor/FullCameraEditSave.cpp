@@ -8,7 +8,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CamEditLeftTabGroup.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"

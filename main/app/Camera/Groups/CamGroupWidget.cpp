@@ -14,8 +14,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Grid/UlvoAddDelListView.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 

@@ -1,8 +1,8 @@
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 
 #include "gui/Grid/CompositeTableDelegate.h"
 #include "gui/Grid/UlvoGroupTable.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 
 void InstallCameraItemViewHooks()

@@ -4,8 +4,8 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFontMetrics>

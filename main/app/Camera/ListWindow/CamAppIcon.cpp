@@ -1,4 +1,4 @@
-#include "main/app/Camera/List/CamAppIcon.h"
+#include "main/app/Camera/ListWindow/CamAppIcon.h"
 
 #include "lib/Tools/UlvoAppCursor.h"
 

@@ -1,7 +1,7 @@
-#include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
+#include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
 
 #include "lib/Tools/UlvoServerState.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 
 #include <QModelIndex>
 

@@ -1,4 +1,4 @@
-#include "main/app/Camera/List/CamFilter.h"
+#include "main/app/Camera/ListWindow/CamFilter.h"
 #include "lib/GlobalStore/CameraListMerge.h"
 
 #include "dupfromtq/src/jsonutils.h"

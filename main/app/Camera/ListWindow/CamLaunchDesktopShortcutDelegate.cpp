@@ -1,8 +1,8 @@
-#include "main/app/Camera/List/CamLaunchDesktopShortcutDelegate.h"
+#include "main/app/Camera/ListWindow/CamLaunchDesktopShortcutDelegate.h"
 
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 
 CamLaunchDesktopShortcutDelegate::CamLaunchDesktopShortcutDelegate(CamListWidget* list)
     : LaunchDesktopShortcutDelegate(list), m_list(list)

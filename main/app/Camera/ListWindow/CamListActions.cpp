@@ -2,7 +2,7 @@
 // delete through the camera API with the rows' pending flags, the live preview, the
 // per-camera app bar, the windows opened through launchers, the stream paths and the batch
 // progress box.
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Window/UlvoDesktopHost.h"
@@ -17,12 +17,12 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Camera/List/CamAppIcon.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/ListWindow/CamAppIcon.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
-#include "main/app/Camera/List/RtspPathDisplayWindow.h"
+#include "main/app/Camera/ListWindow/RtspPathDisplayWindow.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 

@@ -1,10 +1,10 @@
 // The camera window's loading: counts by category, pages of 50, sorting, view-by, and the
 // rows kept current by push messages.
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
-#include "main/app/Camera/List/CamFilter.h"
+#include "main/app/Camera/ListWindow/CamFilter.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
@@ -12,7 +12,7 @@
 #include "lib/Tools/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -5,8 +5,8 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 
 #include <QHash>
 #include <QMap>

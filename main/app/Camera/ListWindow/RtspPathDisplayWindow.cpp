@@ -1,4 +1,4 @@
-#include "main/app/Camera/List/RtspPathDisplayWindow.h"
+#include "main/app/Camera/ListWindow/RtspPathDisplayWindow.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Intercom/IntercomEdit.h"
+#include "main/app/Camera/Pages/IntercomEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"

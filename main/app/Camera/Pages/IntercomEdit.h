@@ -1,8 +1,8 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
 
 #include <QList>
 #include <QPointer>

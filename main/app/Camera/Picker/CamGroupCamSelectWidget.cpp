@@ -1,4 +1,4 @@
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
@@ -6,7 +6,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 
 #include <QHBoxLayout>
 #include <QSortFilterProxyModel>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Widget/UlvoDragLabels.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 
 #include "lib/Text/TextLookup.h"
 #include "gui/Widget/UlvoScrollArea.h"

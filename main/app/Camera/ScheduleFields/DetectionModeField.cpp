@@ -1,4 +1,4 @@
-#include "main/app/Camera/Fields/DetectionModeField.h"
+#include "main/app/Camera/ScheduleFields/DetectionModeField.h"
 
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Text/TextLookup.h"

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

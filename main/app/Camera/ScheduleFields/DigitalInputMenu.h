@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 
 // An input entry: the external input (id 0) or input n (1 to 8), which carries its number
 // when the camera reports several inputs separately.

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "lib/Text/TextLookup.h"

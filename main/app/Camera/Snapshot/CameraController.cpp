@@ -1,11 +1,11 @@
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Utils/WebApiUrl.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkReply>

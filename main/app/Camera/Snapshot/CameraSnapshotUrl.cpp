@@ -1,4 +1,4 @@
-#include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"

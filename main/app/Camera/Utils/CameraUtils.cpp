@@ -9,7 +9,7 @@
 #include "lib/TwoWayAudio/AudioPatternThread.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
 #include "main/app/Notification/NotifyObjectText.h"
 #include "main/misc/Debug/DebugLogger.h"
 

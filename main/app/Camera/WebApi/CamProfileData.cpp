@@ -1,4 +1,4 @@
-#include "main/app/Camera/Batch/CamProfileData.h"
+#include "main/app/Camera/WebApi/CamProfileData.h"
 
 #include "main/app/Camera/Utils/CameraUtils.h"
 

@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"

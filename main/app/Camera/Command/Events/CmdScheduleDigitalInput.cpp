@@ -6,8 +6,8 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -9,7 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/Migration/CMSMigrationWidget.h"
 #include "main/app/CMS/Migration/MigrateWizard.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>

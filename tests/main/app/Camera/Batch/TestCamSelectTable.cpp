@@ -4,7 +4,7 @@
 #include "main/app/Camera/Batch/CamSelectPages.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoGroupTable.h"

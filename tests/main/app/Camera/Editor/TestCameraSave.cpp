@@ -16,7 +16,7 @@
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Editor/BasicTabGroup.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"

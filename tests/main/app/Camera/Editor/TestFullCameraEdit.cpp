@@ -7,7 +7,7 @@
 #include "UlvoTestServer.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/Editor/CamEditIndexRoute.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"

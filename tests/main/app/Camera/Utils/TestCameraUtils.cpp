@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioPatternThread.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>
