@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QStringList>
 

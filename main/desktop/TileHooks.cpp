@@ -10,7 +10,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
-#include "main/misc/View/ChannelJsonReader.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
 #include "media/common_lib/src/Emap/EmapWorker.h"
 #include "media/common_lib/src/WindowUtilities.h"
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "main/app/Timeline/SeekTarget.h"
 #include "main/app/Timeline/TimelineHost.h"
 #include "main/app/Timeline/TimelineSeek.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include "media/src/GlobalInfoBase.h"
 
 #include <QList>

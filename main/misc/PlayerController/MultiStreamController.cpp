@@ -7,7 +7,7 @@
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QAbstractButton>

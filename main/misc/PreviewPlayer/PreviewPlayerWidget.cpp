@@ -25,7 +25,7 @@
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
-#include "main/misc/View/ManualRecordConfirmWindow.h"
+#include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 #include "media/common_lib/src/WindowUtilities.h"
 #include "platform/D3d9Device.h"
 #include <QApplication>

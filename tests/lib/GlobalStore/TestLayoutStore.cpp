@@ -7,7 +7,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

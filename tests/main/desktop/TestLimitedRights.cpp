@@ -49,7 +49,7 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/src/ChannelInfo.h"
 
 #include <QApplication>

@@ -34,7 +34,7 @@
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
-#include "main/misc/View/TileAnalyticsSetting.h"
+#include "main/misc/View/Tile/TileAnalyticsSetting.h"
 #include "media/common_lib/src/ImgProcess/BlockAverages.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/ImgProcess/SlicedConversion.h"

@@ -11,7 +11,7 @@
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/DoorView/DoorView.h"
-#include "main/misc/View/DoorView/IntercomView.h"
+#include "main/misc/View/IntercomView/IntercomView.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"

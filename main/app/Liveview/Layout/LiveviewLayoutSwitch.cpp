@@ -18,9 +18,9 @@
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ManualRecordConfirmWindow.h"
+#include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 #include <QSignalBlocker>
 

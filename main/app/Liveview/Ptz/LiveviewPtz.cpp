@@ -10,7 +10,7 @@
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include "main/app/Liveview/Ptz/PtzControllerPanel.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 #include <QDateTime>
 

@@ -11,7 +11,7 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 namespace {
 // The context of one trigger request: what was focused and asked when it left.

@@ -8,7 +8,7 @@
 #include "main/app/Liveview/Window/JoyFocusAxis.h"
 #include "main/app/Liveview/Layout/LayoutSequence.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "media/src/ChannelInfo.h"
 

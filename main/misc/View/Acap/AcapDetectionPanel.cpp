@@ -1,4 +1,4 @@
-#include "main/misc/View/AcapDetectionPanel.h"
+#include "main/misc/View/Acap/AcapDetectionPanel.h"
 
 #include <QLine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "main/misc/View/ImgView.h"
+#include "main/misc/View/Emap/ImgView.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
@@ -11,7 +11,7 @@
 #include "main/app/Liveview/Cells/CamIconRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/EmapItemType.h"
-#include "main/misc/View/EmapStatusSource.h"
+#include "main/misc/View/Emap/EmapStatusSource.h"
 
 #include <QFontMetrics>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "main/misc/View/ViewItemInfo.h"
+#include "main/misc/View/Emap/ViewItemInfo.h"
 
 #include "media/src/ChannelInfo.h"
 

@@ -1,4 +1,4 @@
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"

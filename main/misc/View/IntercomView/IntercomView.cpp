@@ -1,4 +1,4 @@
-#include "main/misc/View/DoorView/IntercomView.h"
+#include "main/misc/View/IntercomView/IntercomView.h"
 
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/misc/View/DoorView/TileSidePanel.h"

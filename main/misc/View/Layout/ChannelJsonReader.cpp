@@ -1,4 +1,4 @@
-#include "main/misc/View/ChannelJsonReader.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Json/JsonGuard.h"

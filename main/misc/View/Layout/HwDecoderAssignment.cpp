@@ -1,4 +1,4 @@
-#include "main/misc/View/HwDecoderAssignment.h"
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
 
 namespace {
 struct StreamLoad

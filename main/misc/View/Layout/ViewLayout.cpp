@@ -1,12 +1,12 @@
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ChannelJsonReader.h"
-#include "main/misc/View/HwDecoderAssignment.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
 #include "platform/D3d9Device.h"
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/misc/View/LayoutConf.h"
+#include "main/misc/View/Layout/LayoutConf.h"
 #include <QObject>
 #include <QRect>
 #include <QSize>

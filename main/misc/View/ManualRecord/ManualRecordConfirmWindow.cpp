@@ -1,4 +1,4 @@
-#include "main/misc/View/ManualRecordConfirmWindow.h"
+#include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"

@@ -1,4 +1,4 @@
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
@@ -6,8 +6,8 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/app/Transaction/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/GuiThreadCheck.h"
-#include "main/misc/View/UlvoOsdPanelVolumeControl.h"
+#include "main/misc/View/Tile/GuiThreadCheck.h"
+#include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QApplication>

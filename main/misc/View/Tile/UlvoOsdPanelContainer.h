@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
-#include "main/misc/View/TileAnalyticsSetting.h"
+#include "main/misc/View/Tile/TileAnalyticsSetting.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"

@@ -1,4 +1,4 @@
-#include "main/misc/View/UlvoOsdPanelVolumeControl.h"
+#include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/IdHolder.h"
@@ -7,7 +7,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/MediaPlayer.h"
 #include <QSlider>

@@ -10,7 +10,7 @@
 #include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/VideoOutFactory.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QApplication>

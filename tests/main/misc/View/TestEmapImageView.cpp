@@ -3,8 +3,8 @@
 // ports and alert marks by detect bits.
 #include "gui/Window/UlvoScaleInfo.h"
 #include "main/app/Emap/EmapItemIcons.h"
-#include "main/misc/View/EmapStatusSource.h"
-#include "main/misc/View/ImgView.h"
+#include "main/misc/View/Emap/EmapStatusSource.h"
+#include "main/misc/View/Emap/ImgView.h"
 
 #include <QtTest>
 

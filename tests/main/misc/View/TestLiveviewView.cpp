@@ -15,7 +15,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Tools/DeviceStatus.h"
-#include "main/misc/View/ImgView.h"
+#include "main/misc/View/Emap/ImgView.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveviewView.h"
 #include "lib/Utils/DisplayText.h"

@@ -7,8 +7,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
-#include "main/misc/View/UlvoOsdPanelVolumeControl.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QJsonArray>

@@ -20,7 +20,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AnalyticsPaintArea.h"
-#include "main/misc/View/TileAnalyticsSetting.h"
+#include "main/misc/View/Tile/TileAnalyticsSetting.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "UlvoTestLog.h"
