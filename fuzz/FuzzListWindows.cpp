@@ -22,7 +22,7 @@
 #include "main/app/IOModule/IOModuleListRules.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/Log/LogListWidget.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/User/List/UserCategorySortProxyModel.h"
 #include "main/app/User/UserEnumReply.h"
 

@@ -2,7 +2,7 @@
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/LiveviewShellHooks.h"
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"

@@ -11,7 +11,7 @@
 #include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 

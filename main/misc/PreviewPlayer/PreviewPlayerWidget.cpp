@@ -5,7 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"

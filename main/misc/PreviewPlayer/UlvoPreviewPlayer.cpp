@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/LogMasking.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "media/common_lib/src/CamStatusMgr.h"

@@ -7,7 +7,7 @@
 #include "lib/Tools/RunInThread.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Utils/LogMasking.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/ImgEnhanceParam.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"

@@ -26,7 +26,7 @@
 #include "main/misc/View/InstantPlaybackOpener.h"
 #include "main/misc/View/LiveTileStatus.h"
 #include "main/misc/View/ViewFocusWidget.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "media/common_lib/src/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"

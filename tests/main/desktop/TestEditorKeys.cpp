@@ -32,7 +32,7 @@
 #include "main/app/System/SysTimeWidget.h"
 #include "main/app/System/SystemWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "main/app/Transaction/TransDeviceWindows.h"
+#include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/app/User/List/UserListWidget.h"

@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileNotify.h"
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

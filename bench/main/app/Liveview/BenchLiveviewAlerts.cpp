@@ -12,7 +12,7 @@
 #include "bench/support/BenchTiming.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "media/common_lib/src/CamStatusWorker.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"

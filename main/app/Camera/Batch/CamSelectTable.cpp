@@ -10,7 +10,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Utils/ProfileTypeText.h"
-#include "main/app/Notification/NotifyStatusText.h"
+#include "main/app/Notification/Text/NotifyStatusText.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"
 #include "main/misc/Debug/DebugLogger.h"
 

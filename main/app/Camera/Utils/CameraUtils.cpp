@@ -10,7 +10,7 @@
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Utils/AudioPatternData.h"
-#include "main/app/Notification/NotifyObjectText.h"
+#include "main/app/Notification/Text/NotifyObjectText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>

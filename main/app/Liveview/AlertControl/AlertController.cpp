@@ -1,6 +1,6 @@
 // The alert event list of a layout: full loads, incremental updates merged in place, and
 // the actions on selected events.
-#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/AlertControl/AlertController.h"
 #include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"

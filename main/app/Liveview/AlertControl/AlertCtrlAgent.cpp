@@ -1,4 +1,4 @@
-#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoBaseWindow.h"

@@ -1,6 +1,6 @@
 // Whose alerts a layout wants: the cameras, I/O modules and POS devices of its channels
 // and of the e-maps it shows, with the server's e-map list behind them.
-#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/AlertControl/AlertController.h"
 #include "main/app/Liveview/Alert/AlertEmapSources.h"
 
 #include "dupfromtq/src/jsonutils.h"

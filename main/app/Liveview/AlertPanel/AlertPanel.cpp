@@ -1,4 +1,4 @@
-#include "main/app/Liveview/Alert/AlertPanel.h"
+#include "main/app/Liveview/AlertPanel/AlertPanel.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -15,7 +15,7 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 
 #include <QDateTime>

@@ -2,7 +2,7 @@
 #include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/AlertControl/AlertController.h"
 
 #include <QPixmap>
 #include <QWidget>

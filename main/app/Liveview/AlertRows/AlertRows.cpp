@@ -1,4 +1,4 @@
-#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/LenientMembers.h"

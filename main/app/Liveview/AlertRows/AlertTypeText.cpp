@@ -1,4 +1,4 @@
-#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 
 #include "gui/ComboBox/LenientMembers.h"
 #include "gui/Grid/AlertListDelegate.h"

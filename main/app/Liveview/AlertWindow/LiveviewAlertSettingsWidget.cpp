@@ -24,7 +24,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 

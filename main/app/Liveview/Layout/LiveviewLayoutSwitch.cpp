@@ -7,7 +7,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "main/app/Liveview/Alert/AlertPanel.h"
+#include "main/app/Liveview/AlertPanel/AlertPanel.h"
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"

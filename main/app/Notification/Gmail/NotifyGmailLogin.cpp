@@ -1,4 +1,4 @@
-#include "main/app/Notification/NotifyGmailLogin.h"
+#include "main/app/Notification/Gmail/NotifyGmailLogin.h"
 
 #include "main/app/Notification/NotifyEmailWidget.h"
 

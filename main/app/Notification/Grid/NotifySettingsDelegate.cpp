@@ -1,4 +1,4 @@
-#include "main/app/Notification/NotifySettingsDelegate.h"
+#include "main/app/Notification/Grid/NotifySettingsDelegate.h"
 
 #include "gui/Grid/UlvoCheckBoxDelegateHelper.h"
 #include "gui/Grid/UlvoGridPaint.h"

@@ -1,6 +1,6 @@
-#include "main/app/Notification/NotificationModule.h"
+#include "main/app/Notification/Module/NotificationModule.h"
 
-#include "main/app/Notification/NotifyGmailLogin.h"
+#include "main/app/Notification/Gmail/NotifyGmailLogin.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

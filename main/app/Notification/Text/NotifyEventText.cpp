@@ -1,4 +1,4 @@
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 
 #include "lib/Text/TextLookup.h"
 

@@ -1,8 +1,8 @@
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "main/app/Notification/NotifyObjectText.h"
+#include "main/app/Notification/Text/NotifyObjectText.h"
 
 #include "lib/Text/TextLookup.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Notification/NotifyStatusText.h"
+#include "main/app/Notification/Text/NotifyStatusText.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

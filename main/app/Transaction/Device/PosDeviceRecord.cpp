@@ -1,4 +1,4 @@
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/PosEditCompound.h"
+#include "main/app/Transaction/Device/PosEditCompound.h"
 #include "dupfromtq/src/jsonutils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/TransControlText.h"
+#include "main/app/Transaction/Device/TransControlText.h"
 #include "main/desktop/ServerDataTables.h"
 
 QString ToVisibleChar(QChar c)

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/Wizard/TransInputStreamClient.h"
+#include "main/app/Transaction/Device/TransInputStreamClient.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"

@@ -1,5 +1,5 @@
-#include "main/app/Transaction/Wizard/TransPreviewHtml.h"
-#include "main/app/Transaction/TransControlText.h"
+#include "main/app/Transaction/Device/TransPreviewHtml.h"
+#include "main/app/Transaction/Device/TransControlText.h"
 #include "main/desktop/ServerDataTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 

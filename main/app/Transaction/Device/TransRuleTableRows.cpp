@@ -1,6 +1,6 @@
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/TransControlText.h"
+#include "main/app/Transaction/Device/TransControlText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/Wizard/TransStreamItems.h"
+#include "main/app/Transaction/Device/TransStreamItems.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 

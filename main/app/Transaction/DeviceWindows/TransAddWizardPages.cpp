@@ -1,4 +1,4 @@
-#include "main/app/Transaction/Wizard/TransAddWizardPages.h"
+#include "main/app/Transaction/DeviceWindows/TransAddWizardPages.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoScrollArea.h"
 #include "gui/Window/UlvoMsgWidget.h"

@@ -1,6 +1,6 @@
-#include "main/app/Transaction/TransDeviceWindows.h"
-#include "main/app/Transaction/TransEditWindow.h"
-#include "main/app/Transaction/Wizard/TransAddWizard.h"
+#include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
+#include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
+#include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
 #include "media/common_lib/src/WindowUtilities.h"
 
 #include <QModelIndex>

@@ -4,7 +4,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 
 #include <QModelIndex>
 

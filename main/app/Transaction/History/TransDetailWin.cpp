@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "lib/GlobalStore/TransOsdMsgInfo.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransRecord.h"
 
 #include <QAbstractItemModel>

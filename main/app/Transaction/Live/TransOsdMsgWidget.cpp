@@ -1,10 +1,10 @@
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Transaction/TransWebSocketNotifier.h"
+#include "main/app/Transaction/Live/TransWebSocketNotifier.h"
 
 #include <QFontMetrics>
 #include <QPainter>

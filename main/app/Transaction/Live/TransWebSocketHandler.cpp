@@ -1,4 +1,4 @@
-#include "main/app/Transaction/TransWebSocketHandler.h"
+#include "main/app/Transaction/Live/TransWebSocketHandler.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"

@@ -1,6 +1,6 @@
-#include "main/app/Transaction/TransWebSocketNotifier.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "main/app/Transaction/TransWebSocketHandler.h"
+#include "main/app/Transaction/Live/TransWebSocketNotifier.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransWebSocketHandler.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutex>

@@ -1,7 +1,7 @@
-#include "main/app/Transaction/TransactionModule.h"
+#include "main/app/Transaction/Module/TransactionModule.h"
 
 #include "main/app/Transaction/TransResources.h"
-#include "main/app/Transaction/TransactionOpeners.h"
+#include "main/app/Transaction/Module/TransactionOpeners.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -1,4 +1,4 @@
-#include "main/app/Transaction/TransactionOpeners.h"
+#include "main/app/Transaction/Module/TransactionOpeners.h"
 
 #include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Json/JsonValue.h"

@@ -12,7 +12,7 @@
 #include "main/app/Transaction/History/TransDetailWin.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/misc/RecordingPlayer/SectionView.h"

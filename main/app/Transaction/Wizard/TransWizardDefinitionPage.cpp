@@ -8,10 +8,10 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/Wizard/TextFilterTable.h"
-#include "main/app/Transaction/Wizard/TransInputStreamClient.h"
-#include "main/app/Transaction/Wizard/TransPreviewHtml.h"
+#include "main/app/Transaction/Device/TransInputStreamClient.h"
+#include "main/app/Transaction/Device/TransPreviewHtml.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Tile/GuiThreadCheck.h"
 #include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"

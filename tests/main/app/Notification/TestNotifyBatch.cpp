@@ -12,7 +12,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/Notification/NotifyBatchPages.h"
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 #include "main/app/Notification/NotifySettingsBatchEdit.h"
 #include "main/app/Notification/NotifySettingsWidget.h"
 #include "main/app/Notification/NotifySourcePages.h"

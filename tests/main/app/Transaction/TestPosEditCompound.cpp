@@ -6,7 +6,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Transaction/PosEditCompound.h"
+#include "main/app/Transaction/Device/PosEditCompound.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QJsonArray>

@@ -6,7 +6,7 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusIcons.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/Wizard/TransWizardAdvancedPage.h"
 
 #include <QStandardItemModel>

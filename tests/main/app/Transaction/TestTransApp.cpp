@@ -21,7 +21,7 @@
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
 #include "main/app/Transaction/Player/TransactionsPlayerWidget.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
 #include "main/app/Transaction/TransListPage.h"

@@ -5,7 +5,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Transaction/Wizard/TransInputStreamClient.h"
+#include "main/app/Transaction/Device/TransInputStreamClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

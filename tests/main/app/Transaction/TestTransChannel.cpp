@@ -11,9 +11,9 @@
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "main/app/CMS/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "main/app/Transaction/TransWebSocketHandler.h"
-#include "main/app/Transaction/TransWebSocketNotifier.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransWebSocketHandler.h"
+#include "main/app/Transaction/Live/TransWebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>

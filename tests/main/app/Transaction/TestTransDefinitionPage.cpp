@@ -8,8 +8,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Transaction/Wizard/TextFilterTable.h"
-#include "main/app/Transaction/Wizard/TransInputStreamClient.h"
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/TransInputStreamClient.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 

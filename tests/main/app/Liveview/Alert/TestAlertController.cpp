@@ -7,7 +7,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
-#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/AlertControl/AlertController.h"
 #include "main/app/Liveview/Alert/AlertRecordValues.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -8,8 +8,8 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Liveview/Alert/AlertPanel.h"
-#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/AlertPanel/AlertPanel.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

@@ -4,8 +4,8 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/Alert/AlertRows.h"
-#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QStandardItemModel>

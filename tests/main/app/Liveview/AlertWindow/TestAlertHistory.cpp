@@ -13,7 +13,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/Alert/AlertRows.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
