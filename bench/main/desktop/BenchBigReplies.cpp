@@ -35,7 +35,7 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"

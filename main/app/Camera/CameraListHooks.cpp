@@ -24,7 +24,7 @@
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
-#include "main/app/Liveview/Window/LiveviewAnalyticsSync.h"
+#include "main/app/Liveview/AnalyticsSync/LiveviewAnalyticsSync.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/TaskBar/TaskBar.h"

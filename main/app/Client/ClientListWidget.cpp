@@ -16,7 +16,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/System/ClientStatusStore.h"
+#include "main/app/System/ClientStatus/ClientStatusStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapViewWidget.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -10,7 +10,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "main/app/Help/HelpAppController.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/app/Help/HelpRpcServer.h"
 #include "main/app/Help/HelpSearchPanel.h"
 #include "main/app/Help/HelpWebView.h"

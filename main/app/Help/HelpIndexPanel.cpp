@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -8,7 +8,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTcpSocket>

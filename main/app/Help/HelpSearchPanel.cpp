@@ -9,8 +9,8 @@
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/Help/HelpAppController.h"
-#include "main/app/Help/HelpPageInfo.h"
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpSearch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

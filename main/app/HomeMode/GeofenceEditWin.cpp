@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/HomeMode/HomeModeMapService.h"
 #include "main/app/HomeMode/HomeModeMapView.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 

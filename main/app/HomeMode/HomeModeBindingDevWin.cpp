@@ -15,7 +15,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,7 +1,7 @@
 #include "main/app/HomeMode/HomeModeMapView.h"
 
 #include "main/app/HomeMode/HomeModeMapService.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/app/HomeMode/HomeModeWebMapView.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 

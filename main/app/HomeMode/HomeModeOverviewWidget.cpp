@@ -17,7 +17,7 @@
 #include "main/app/HomeMode/HomeModeMapService.h"
 #include "main/app/HomeMode/HomeModeMapView.h"
 #include "main/app/HomeMode/HomeModeRules.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/desktop/Widgets/SwitchButton.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -22,7 +22,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/IOModule/IOModuleHistoryDelegate.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
 #include "main/app/IOModule/IOModuleHistoryRules.h"

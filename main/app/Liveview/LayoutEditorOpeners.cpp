@@ -1,8 +1,8 @@
-#include "main/app/Liveview/Layout/LayoutEditorOpeners.h"
+#include "main/app/Liveview/LayoutEditorOpeners.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/misc/LayoutEditor/LayoutEditor.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Timeline/TimelineOpeners.h"
+#include "main/app/Timeline/Openers/TimelineOpeners.h"
 
 class QWidget;
 

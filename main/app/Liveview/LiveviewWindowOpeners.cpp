@@ -4,7 +4,7 @@
 #include "lib/MediaInfo/MediaInfo.h"
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"

@@ -10,7 +10,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/SmartSearch/SmartSearchHit.h"
+#include "main/app/SmartSearch/Day/SmartSearchHit.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"

@@ -16,7 +16,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/RecServerLists.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -2,7 +2,7 @@
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -4,8 +4,8 @@
 
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Snapshot/SnapshotRules.h"
-#include "main/app/Snapshot/StackBlur.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/StackBlur.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -18,7 +18,7 @@
 #include "lib/Tools/UlvoIconPaths.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"

@@ -3,7 +3,7 @@
 #include "gui/Window/UlvoRelayConnection.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Tools/SnapshotCmd.h"
-#include "main/app/Snapshot/SnapshotNavBuffer.h"
+#include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
 
 #include <QImage>
 #include <QModelIndex>

@@ -14,7 +14,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"

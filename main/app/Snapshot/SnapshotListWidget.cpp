@@ -20,7 +20,7 @@
 #include "main/app/Snapshot/SnapshotDelegates.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotFilter.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "lib/Tools/AppSignaler.h"

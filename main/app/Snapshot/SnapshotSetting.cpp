@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Tools/UlvoHookRegistry.h"

@@ -6,7 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QModelIndex>

@@ -14,8 +14,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckUtils.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 

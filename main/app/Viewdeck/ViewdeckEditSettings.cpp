@@ -8,7 +8,7 @@
 #include "lib/Network/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckInfoForm.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "main/app/Viewdeck/ViewdeckSystemForm.h"

@@ -12,10 +12,10 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/VdFormRules.h"
+#include "main/app/Viewdeck/Data/VdFormRules.h"
 #include "main/app/Viewdeck/VdSearchWindow.h"
 #include "main/app/Viewdeck/VdValidators.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 
 #include <QPainter>

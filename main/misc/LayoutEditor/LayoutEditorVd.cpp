@@ -3,7 +3,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/VdModels.h"
+#include "main/app/Viewdeck/Models/VdModels.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "main/misc/LayoutEditor/LayoutEditor.h"

@@ -33,7 +33,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/IOPort/DOTab.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
-#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"

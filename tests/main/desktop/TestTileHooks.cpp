@@ -12,7 +12,7 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"

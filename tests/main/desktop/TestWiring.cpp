@@ -30,7 +30,7 @@
 #include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "main/app/Camera/ListWindow/CamAppLaunch.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
-#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
@@ -41,7 +41,7 @@
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "gui/Grid/UlvoListView.h"
 #include <QStandardItemModel>
-#include "main/app/IOModule/IOModuleOpeners.h"
+#include "main/app/IOModule/Module/IOModuleOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"

@@ -8,7 +8,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include <QPushButton>
 #include "gui/Field/UlvoDatePicker.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "media/common_lib/src/MediaPlayer.h"

@@ -1,4 +1,4 @@
-#include "main/app/AddOns/AddOnsModule.h"
+#include "main/app/AddOns/Module/AddOnsModule.h"
 
 #include "main/app/AddOns/AddOnsWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

@@ -1,7 +1,7 @@
-#include "main/app/Archiving/ArchivingModule.h"
+#include "main/app/Archiving/Module/ArchivingModule.h"
 
 #include "main/app/Archiving/ArchivingMain.h"
-#include "main/app/Archiving/ArchivingOpeners.h"
+#include "main/app/Archiving/Module/ArchivingOpeners.h"
 #include "main/app/Archiving/ArchivingResources.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -1,4 +1,4 @@
-#include "main/app/Archiving/ArchivingOpeners.h"
+#include "main/app/Archiving/Module/ArchivingOpeners.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"

@@ -1,8 +1,8 @@
-#include "main/app/CMS/CMSModule.h"
+#include "main/app/CMS/Module/CMSModule.h"
 
 #include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -20,7 +20,7 @@
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/StoreUtilities.h"

@@ -1,4 +1,4 @@
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -1,4 +1,4 @@
-#include "main/app/Client/ClientStatusMiniWidget.h"
+#include "main/app/Client/Card/ClientStatusMiniWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -12,7 +12,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/System/ClientStatusStore.h"
+#include "main/app/System/ClientStatus/ClientStatusStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "main/app/Client/ClientModule.h"
+#include "main/app/Client/Module/ClientModule.h"
 
 #include "main/app/Client/ClientAppWidget.h"
-#include "main/app/Client/ClientStatusMiniWidget.h"
+#include "main/app/Client/Card/ClientStatusMiniWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/Widgets/MiniWidgetUtils.h"

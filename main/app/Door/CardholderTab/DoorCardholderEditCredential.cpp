@@ -20,7 +20,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QGridLayout>
 

@@ -8,7 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QBuffer>
 #include <QGridLayout>

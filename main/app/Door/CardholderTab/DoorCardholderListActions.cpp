@@ -16,7 +16,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/CardholderTab/DoorCardholderWizard.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTimer>

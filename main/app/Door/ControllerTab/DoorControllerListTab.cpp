@@ -25,7 +25,7 @@
 #include "main/app/Door/ControllerTab/DoorControllerEditor.h"
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 

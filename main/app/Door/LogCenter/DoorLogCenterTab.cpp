@@ -19,11 +19,11 @@
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/app/Door/LogCenter/DoorLogFilter.h"
 #include "main/app/Door/LogCenter/DoorLogList.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,8 +1,8 @@
-#include "main/app/Door/DoorModule.h"
+#include "main/app/Door/Module/DoorModule.h"
 
 #include "main/app/Door/DoorAppWidget.h"
-#include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Door/DoorRangePlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
+#include "main/app/Door/RangePlay/DoorRangePlay.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -1,4 +1,4 @@
-#include "main/app/Door/DoorRangePlay.h"
+#include "main/app/Door/RangePlay/DoorRangePlay.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"

@@ -1,8 +1,8 @@
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 
 #include <QStandardItem>
 

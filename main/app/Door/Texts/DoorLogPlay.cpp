@@ -1,7 +1,7 @@
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QItemSelectionModel>

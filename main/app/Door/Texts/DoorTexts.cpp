@@ -1,4 +1,4 @@
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"

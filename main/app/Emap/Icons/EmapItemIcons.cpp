@@ -1,4 +1,4 @@
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 

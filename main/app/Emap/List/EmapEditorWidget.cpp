@@ -1,4 +1,4 @@
-#include "main/app/Emap/EmapEditorWidget.h"
+#include "main/app/Emap/List/EmapEditorWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoSpecialButtons.h"

@@ -1,4 +1,4 @@
-#include "main/app/Emap/EmapListDelegate.h"
+#include "main/app/Emap/List/EmapListDelegate.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"

@@ -1,10 +1,10 @@
-#include "main/app/Emap/EmapShortcutDelegates.h"
+#include "main/app/Emap/List/EmapShortcutDelegates.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Emap/EmapListDelegate.h"
+#include "main/app/Emap/List/EmapListDelegate.h"
 
 #include <QModelIndex>
 

@@ -1,7 +1,7 @@
-#include "main/app/Emap/EmapModule.h"
+#include "main/app/Emap/Module/EmapModule.h"
 
-#include "main/app/Emap/EmapListWidget.h"
-#include "main/app/Emap/EmapOpeners.h"
+#include "main/app/Emap/List/EmapListWidget.h"
+#include "main/app/Emap/Module/EmapOpeners.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 

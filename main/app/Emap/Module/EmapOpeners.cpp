@@ -1,10 +1,10 @@
-#include "main/app/Emap/EmapOpeners.h"
+#include "main/app/Emap/Module/EmapOpeners.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
-#include "main/app/Emap/EmapShortcutDelegates.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Emap/List/EmapShortcutDelegates.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/misc/View/EmapAppOpener.h"

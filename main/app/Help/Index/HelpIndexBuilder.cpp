@@ -1,4 +1,4 @@
-#include "main/app/Help/HelpIndexBuilder.h"
+#include "main/app/Help/Index/HelpIndexBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "main/app/Help/HelpModule.h"
+#include "main/app/Help/Module/HelpModule.h"
 
 #include "gui/Window/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoHelpOpener.h"
 #include "main/app/Help/HelpAppWidget.h"
 #include "main/app/Help/HelpInstanceMgr.h"
-#include "main/app/Help/HelpPageInfo.h"
-#include "main/app/Help/HelpProcess.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
+#include "main/app/Help/Module/HelpProcess.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Help/HelpProcess.h"
+#include "main/app/Help/Module/HelpProcess.h"
 
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,4 +1,4 @@
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"

@@ -1,6 +1,6 @@
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Search/HelpSearch.h"
 
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/desktop/LocaleTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 

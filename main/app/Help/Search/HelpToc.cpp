@@ -1,8 +1,8 @@
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpToc.h"
 
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonReader.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 
 #include <QDir>
 #include <QRegularExpression>

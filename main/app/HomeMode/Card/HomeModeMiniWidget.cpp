@@ -1,4 +1,4 @@
-#include "main/app/HomeMode/HomeModeMiniWidget.h"
+#include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
@@ -6,7 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoUserRights.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/desktop/Widgets/SwitchButton.h"
 #include "main/misc/Debug/DebugLogger.h"
 

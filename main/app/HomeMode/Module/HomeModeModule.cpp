@@ -1,8 +1,8 @@
-#include "main/app/HomeMode/HomeModeModule.h"
+#include "main/app/HomeMode/Module/HomeModeModule.h"
 
 #include "main/app/HomeMode/HomeModeAppWidget.h"
-#include "main/app/HomeMode/HomeModeMiniWidget.h"
-#include "main/app/HomeMode/HomeModeOpeners.h"
+#include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
+#include "main/app/HomeMode/Module/HomeModeOpeners.h"
 #include "main/app/HomeMode/HomeModeResources.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

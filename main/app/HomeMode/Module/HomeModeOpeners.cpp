@@ -1,7 +1,7 @@
-#include "main/app/HomeMode/HomeModeOpeners.h"
+#include "main/app/HomeMode/Module/HomeModeOpeners.h"
 
 #include "main/app/HomeMode/HomeModeBindingDevWin.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 void InstallHomeModeOpeners()
 {

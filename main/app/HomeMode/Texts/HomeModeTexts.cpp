@@ -1,4 +1,4 @@
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"

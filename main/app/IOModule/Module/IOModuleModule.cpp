@@ -1,7 +1,7 @@
-#include "main/app/IOModule/IOModuleModule.h"
+#include "main/app/IOModule/Module/IOModuleModule.h"
 
 #include "main/app/IOModule/IOModuleApp.h"
-#include "main/app/IOModule/IOModuleOpeners.h"
+#include "main/app/IOModule/Module/IOModuleOpeners.h"
 #include "main/app/IOModule/IOModuleResources.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -1,4 +1,4 @@
-#include "main/app/IOModule/IOModuleOpeners.h"
+#include "main/app/IOModule/Module/IOModuleOpeners.h"
 
 #include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Json/JsonValue.h"

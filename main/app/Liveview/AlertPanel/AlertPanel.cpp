@@ -14,7 +14,7 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 

@@ -15,7 +15,7 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Liveview/AlertControl/AlertController.h"
 #include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"

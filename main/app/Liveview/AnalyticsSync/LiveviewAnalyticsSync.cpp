@@ -1,7 +1,7 @@
-#include "main/app/Liveview/Window/LiveviewAnalyticsSync.h"
+#include "main/app/Liveview/AnalyticsSync/LiveviewAnalyticsSync.h"
 
 #include "gui/Window/UlvoDesktopShell.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 
 namespace {

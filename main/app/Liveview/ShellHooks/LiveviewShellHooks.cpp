@@ -1,4 +1,4 @@
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {

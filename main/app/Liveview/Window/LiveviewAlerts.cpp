@@ -13,7 +13,7 @@
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertPanel/AlertPanel.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"

@@ -16,7 +16,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoUserRights.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 #include "main/misc/View/MediaView.h"

@@ -8,7 +8,7 @@
 #include "lib/Joystick/JoystickController.h"
 #include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
-#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 

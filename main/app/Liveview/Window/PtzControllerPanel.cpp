@@ -1,4 +1,4 @@
-#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "gui/Window/UlvoScaleInfo.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include "resources/Liveview/UlvoLiveviewResources.h"

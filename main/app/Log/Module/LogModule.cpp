@@ -1,4 +1,4 @@
-#include "main/app/Log/LogModule.h"
+#include "main/app/Log/Module/LogModule.h"
 
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"

@@ -1,8 +1,8 @@
-#include "main/app/SmartSearch/DayRecording.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
-#include "main/app/Timeline/TimelineDayReply.h"
+#include "main/app/Timeline/Scale/TimelineDayReply.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Timeline/RecordingSection.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "main/app/SmartSearch/SmartSearchHit.h"
+#include "main/app/SmartSearch/Day/SmartSearchHit.h"
 
 #include "media/common_lib/src/Utilities.h"
 

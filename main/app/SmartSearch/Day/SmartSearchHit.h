@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/SmartSearch/DayRecording.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
 
 #include <QImage>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "main/app/SmartSearch/SmartSearchRules.h"
+#include "main/app/SmartSearch/Day/SmartSearchRules.h"
 
 AnalyticsControlRules AnalyticsControlsFor(int type)
 {

@@ -1,4 +1,4 @@
-#include "main/app/SmartSearch/SmartSearchTimeline.h"
+#include "main/app/SmartSearch/Day/SmartSearchTimeline.h"
 
 #include <QDateTime>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
-#include "main/app/SmartSearch/DayRecording.h"
-#include "main/app/SmartSearch/TqAdvSettings.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
+#include "main/app/SmartSearch/Day/TqAdvSettings.h"
 
 #include <QList>
 #include <QTimeZone>

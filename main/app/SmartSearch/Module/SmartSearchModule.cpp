@@ -1,4 +1,4 @@
-#include "main/app/SmartSearch/SmartSearchModule.h"
+#include "main/app/SmartSearch/Module/SmartSearchModule.h"
 
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

@@ -1,7 +1,7 @@
-#include "main/app/Snapshot/SnapshotModule.h"
+#include "main/app/Snapshot/Module/SnapshotModule.h"
 
 #include "main/app/Snapshot/SnapshotAppWidget.h"
-#include "main/app/Snapshot/SnapshotOpeners.h"
+#include "main/app/Snapshot/Module/SnapshotOpeners.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Snapshot/SnapshotOpeners.h"
+#include "main/app/Snapshot/Module/SnapshotOpeners.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/OsdPanel/UlvoOsdSnapshotPanel.h"
@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"

@@ -1,4 +1,4 @@
-#include "main/app/Snapshot/SnapshotNavBuffer.h"
+#include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
 
 #include "dupfromtq/src/jsonutils.h"
 

@@ -1,4 +1,4 @@
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/GlobalStore.h"

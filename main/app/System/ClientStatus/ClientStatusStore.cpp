@@ -1,4 +1,4 @@
-#include "main/app/System/ClientStatusStore.h"
+#include "main/app/System/ClientStatus/ClientStatusStore.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"

@@ -1,4 +1,4 @@
-#include "main/app/System/SystemModule.h"
+#include "main/app/System/Module/SystemModule.h"
 
 #include "main/app/System/SystemWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

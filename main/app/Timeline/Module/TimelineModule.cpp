@@ -1,4 +1,4 @@
-#include "main/app/Timeline/TimelineModule.h"
+#include "main/app/Timeline/Module/TimelineModule.h"
 
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

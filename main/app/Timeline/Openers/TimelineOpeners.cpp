@@ -1,4 +1,4 @@
-#include "main/app/Timeline/TimelineOpeners.h"
+#include "main/app/Timeline/Openers/TimelineOpeners.h"
 #include "lib/Tools/UlvoHookRegistry.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Timeline/TimelineHost.h"
-#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/Scale/TimelineHost.h"
+#include "main/app/Timeline/Scale/TimelineScale.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>

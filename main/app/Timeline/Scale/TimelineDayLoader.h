@@ -1,8 +1,8 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Timeline/SeekTarget.h"
-#include "main/app/Timeline/TimelineDayReply.h"
+#include "main/app/Timeline/Scale/SeekTarget.h"
+#include "main/app/Timeline/Scale/TimelineDayReply.h"
 
 #include <QDate>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Timeline/RecordingSection.h"
-#include "main/app/Timeline/TimelineCellChannel.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
+#include "main/app/Timeline/Scale/TimelineCellChannel.h"
 
 #include <QList>
 #include <QPair>

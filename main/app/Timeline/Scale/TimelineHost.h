@@ -1,7 +1,7 @@
 #pragma once
-#include "main/app/Timeline/RecordingSection.h"
-#include "main/app/Timeline/SeekTarget.h"
-#include "main/app/Timeline/TimelineCellChannel.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
+#include "main/app/Timeline/Scale/SeekTarget.h"
+#include "main/app/Timeline/Scale/TimelineCellChannel.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "main/app/Timeline/TimelineMonthLoader.h"
+#include "main/app/Timeline/Scale/TimelineMonthLoader.h"
 #include "gui/Field/UlvoDatePicker.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
@@ -6,9 +6,9 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
-#include "main/app/Timeline/TimelineHost.h"
-#include "main/app/Timeline/TimelineMonthRequest.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineHost.h"
+#include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 
 #include <QDateTime>
 

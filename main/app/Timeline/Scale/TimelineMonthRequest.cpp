@@ -1,4 +1,4 @@
-#include "main/app/Timeline/TimelineMonthRequest.h"
+#include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"

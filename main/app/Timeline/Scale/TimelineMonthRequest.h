@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Timeline/TimelineDayReply.h"
+#include "main/app/Timeline/Scale/TimelineDayReply.h"
 
 #include <QDate>
 #include <QList>

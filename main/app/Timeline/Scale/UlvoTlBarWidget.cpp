@@ -1,4 +1,4 @@
-#include "main/app/Timeline/UlvoTlBarWidget.h"
+#include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
 
 #include <QPainter>
 #include <QStyle>

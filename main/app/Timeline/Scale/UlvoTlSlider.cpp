@@ -1,4 +1,4 @@
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 
 #include <QCursor>
 #include <QMouseEvent>

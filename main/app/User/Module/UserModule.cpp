@@ -1,4 +1,4 @@
-#include "main/app/User/UserModule.h"
+#include "main/app/User/Module/UserModule.h"
 
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"

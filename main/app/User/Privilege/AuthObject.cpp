@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStringList>

@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/UserWindowOpen.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 
 #include "lib/Text/TextLookup.h"
 

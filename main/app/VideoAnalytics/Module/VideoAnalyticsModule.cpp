@@ -1,4 +1,4 @@
-#include "main/app/VideoAnalytics/VideoAnalyticsModule.h"
+#include "main/app/VideoAnalytics/Module/VideoAnalyticsModule.h"
 
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"

@@ -1,4 +1,4 @@
-#include "main/app/Viewdeck/VdFormRules.h"
+#include "main/app/Viewdeck/Data/VdFormRules.h"
 
 #include "lib/Tools/UlvoVersions.h"
 

@@ -1,8 +1,8 @@
-#include "main/app/Viewdeck/VdSearchRules.h"
+#include "main/app/Viewdeck/Data/VdSearchRules.h"
 
 #include "lib/Tools/UlvoVersions.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckUtils.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 
 namespace {
 const int kFirstBuildWithDns = 2057;

@@ -1,4 +1,4 @@
-#include "main/app/Viewdeck/VdShortcutRules.h"
+#include "main/app/Viewdeck/Data/VdShortcutRules.h"
 
 void FillVdCategoryShortcut(Json::Value& shortcut, int hbId)
 {

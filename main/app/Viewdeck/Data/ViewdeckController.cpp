@@ -1,4 +1,4 @@
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -1,7 +1,7 @@
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckUtils.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace {

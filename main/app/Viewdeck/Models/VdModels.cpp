@@ -1,4 +1,4 @@
-#include "main/app/Viewdeck/VdModels.h"
+#include "main/app/Viewdeck/Models/VdModels.h"
 
 void GetDecoderLayoutTypes(const QString& model, QList<int>& types)
 {

@@ -1,4 +1,4 @@
-#include "main/app/Viewdeck/ViewdeckUtils.h"
+#include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Viewdeck/VdModels.h"
+#include "main/app/Viewdeck/Models/VdModels.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "main/app/Viewdeck/ViewdeckModule.h"
+#include "main/app/Viewdeck/Module/ViewdeckModule.h"
 
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

@@ -7,7 +7,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 #include "gui/Widget/UserPhotoManager.h"
 
 #include <QAbstractItemView>

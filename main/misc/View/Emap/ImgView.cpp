@@ -7,7 +7,7 @@
 #include "lib/Tools/DeviceStatus.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Liveview/Cells/CamIconRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/EmapItemType.h"

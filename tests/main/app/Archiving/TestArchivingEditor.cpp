@@ -22,7 +22,7 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerState.h"

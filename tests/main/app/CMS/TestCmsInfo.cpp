@@ -3,7 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "dupfromtq/src/jsonutils.h"
 

@@ -14,7 +14,7 @@
 #include "main/app/Client/ClientAppWidget.h"
 #include "main/app/Client/ClientDownloadWidget.h"
 #include "main/app/Client/ClientListWidget.h"
-#include "main/app/System/ClientStatusStore.h"
+#include "main/app/System/ClientStatus/ClientStatusStore.h"
 #include "lib/Update/UpdateConnection.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"

@@ -20,7 +20,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/app/Door/LogCenter/DoorLogCenterTab.h"
 #include "main/app/Door/LogCenter/DoorLogFilter.h"

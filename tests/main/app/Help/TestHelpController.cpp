@@ -4,7 +4,7 @@
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpAppController.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpToc.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "lib/Network/JsonRpcAddressFile.h"
 #include "lib/Network/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
-#include "main/app/Help/HelpProcess.h"
+#include "main/app/Help/Module/HelpProcess.h"
 #include "UlvoTestTools.h"
 
 #include <QDateTime>

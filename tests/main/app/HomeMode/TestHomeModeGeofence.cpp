@@ -13,7 +13,7 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/GeofenceEditWin.h"
 #include "main/app/HomeMode/HomeModeBindingDevWin.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QStandardItemModel>

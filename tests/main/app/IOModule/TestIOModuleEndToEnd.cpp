@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/IOModule/IOModuleAddWizard.h"
 #include "main/app/IOModule/IOModuleAddWizardPages.h"
 #include "main/app/IOModule/IOModuleApp.h"

@@ -5,7 +5,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"

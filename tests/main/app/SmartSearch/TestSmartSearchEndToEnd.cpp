@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/SmartSearch/SmartSearchHit.h"
+#include "main/app/SmartSearch/Day/SmartSearchHit.h"
 #include "main/app/SmartSearch/SmartSearchViewController.h"
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "media/common_lib/src/ImgProcess/ImgAnalytics.h"

@@ -16,7 +16,7 @@
 #include "lib/Json/JsonValue.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/SmartSearch/SmartSearchAdvSettingsWin.h"
-#include "main/app/SmartSearch/SmartSearchHit.h"
+#include "main/app/SmartSearch/Day/SmartSearchHit.h"
 #include "main/app/SmartSearch/SmartSearchResultsPanel.h"
 #include "main/app/SmartSearch/SmartSearchView.h"
 #include "main/app/SmartSearch/SmartSearchViewController.h"

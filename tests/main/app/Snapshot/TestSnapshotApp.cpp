@@ -20,7 +20,7 @@
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "tests/gui/UlvoAppWindowFixture.h"

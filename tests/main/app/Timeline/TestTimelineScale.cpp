@@ -4,8 +4,8 @@
 #include "gui/Window/UlvoScaleInfo.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
-#include "main/app/Timeline/UlvoTlBarWidget.h"
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QCursor>

@@ -11,7 +11,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/app/Timeline/TimelineWidget.h"

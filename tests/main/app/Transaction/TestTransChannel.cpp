@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/app/Transaction/Live/TransWebSocketHandler.h"

@@ -17,7 +17,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 #include "main/app/Transaction/EventConfig/TransWizardEventPage.h"

@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonQtModel.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"

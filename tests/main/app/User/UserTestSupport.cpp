@@ -5,7 +5,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Json/JsonValue.h"
 #include "gui/Grid/UlvoListView.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/List/UserListWidget.h"
 

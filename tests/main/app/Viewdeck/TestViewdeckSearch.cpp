@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/VdSearchWindow.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>

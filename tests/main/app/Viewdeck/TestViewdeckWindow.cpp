@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckListDelegate.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"

@@ -4,7 +4,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"

@@ -6,7 +6,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/desktop/TaskQueue/NonRecordingState.h"
 #include "main/desktop/TaskQueue/TaskQueueMgr.h"
 #include "tests/gui/UlvoTestDesktopShell.h"

@@ -11,7 +11,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"

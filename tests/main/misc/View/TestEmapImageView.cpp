@@ -2,7 +2,7 @@
 // each kind and status shows (pixel samples of the painted view), hits, selection of
 // ports and alert marks by detect bits.
 #include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/misc/View/Emap/EmapStatusSource.h"
 #include "main/misc/View/Emap/ImgView.h"
 

@@ -16,7 +16,7 @@
 #include "main/app/CMS/List/CMSServerDelegate.h"
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/Migration/CMSMigrationWidget.h"
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"

@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestDesktopShell.h"

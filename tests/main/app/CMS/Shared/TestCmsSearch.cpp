@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Archiving/HbRecord.h"
+#include "main/app/Archiving/HbRecord/HbRecord.h"
 #include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"

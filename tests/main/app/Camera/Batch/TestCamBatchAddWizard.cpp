@@ -13,7 +13,7 @@
 #include "main/app/Camera/Batch/CamSelectPages.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -9,7 +9,7 @@
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoMenuButton.h"

@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/GlobalStore.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"

@@ -28,7 +28,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "media/src/StmInfo.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
-#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
