@@ -5,7 +5,7 @@
 // as a compound save reply. Nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/Device/PosDeviceRecord.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 #include "main/app/Transaction/Device/TransPreviewHtml.h"
 #include "main/app/Transaction/Device/TransRuleTableRows.h"
 #include "main/app/Transaction/Device/PosEditCompound.h"

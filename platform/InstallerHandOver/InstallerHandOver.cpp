@@ -1,7 +1,7 @@
-#include "platform/InstallerHandOver.h"
+#include "platform/InstallerHandOver/InstallerHandOver.h"
 
 #include "main/misc/Debug/DebugLogger.h"
-#include "platform/DesktopShell.h"
+#include "platform/Shell/DesktopShell.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "platform/DesktopShell.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "platform/Shell/DesktopShell.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

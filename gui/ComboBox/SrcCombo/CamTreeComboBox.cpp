@@ -1,8 +1,8 @@
-#include "gui/ComboBox/CamTreeComboBox.h"
+#include "gui/ComboBox/SrcCombo/CamTreeComboBox.h"
 
-#include "gui/ComboBox/CamTreeRows.h"
+#include "gui/ComboBox/SrcCombo/CamTreeRows.h"
 #include "gui/Tree/UlvoSrcItem.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
 
 #include <QEvent>

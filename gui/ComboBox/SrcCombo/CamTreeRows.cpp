@@ -1,4 +1,4 @@
-#include "gui/ComboBox/CamTreeRows.h"
+#include "gui/ComboBox/SrcCombo/CamTreeRows.h"
 
 #include "gui/ComboBox/LenientMembers.h"
 #include "gui/Tree/UlvoSrcItem.h"

@@ -1,6 +1,6 @@
-#include "gui/Widget/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoListener.h"
 
 #include <QAbstractSlider>

@@ -1,4 +1,4 @@
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 
 #include "lib/Tools/UlvoListener.h"
 

@@ -1,12 +1,12 @@
-#include "gui/Widget/UlvoPhotoWidget.h"
+#include "gui/Widget/Photo/UlvoPhotoWidget.h"
 
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Widget/UlvoDragLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDragEnterEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QLabel>

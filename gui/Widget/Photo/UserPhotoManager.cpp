@@ -1,6 +1,6 @@
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"

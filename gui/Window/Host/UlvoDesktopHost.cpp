@@ -1,5 +1,5 @@
-#include "gui/Window/UlvoDesktopHost.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 UlvoDesktopHost* g_pHost = nullptr;

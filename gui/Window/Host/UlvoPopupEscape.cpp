@@ -1,4 +1,4 @@
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 
 #include <QCoreApplication>
 #include <QEvent>

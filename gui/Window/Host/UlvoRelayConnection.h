@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoCreationLock.h"
 
 #include <QFile>

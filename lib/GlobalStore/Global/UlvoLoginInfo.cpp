@@ -1,4 +1,4 @@
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QJsonObject>
 #include <QJsonValue>

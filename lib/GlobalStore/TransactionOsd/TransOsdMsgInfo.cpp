@@ -1,4 +1,4 @@
-#include "lib/GlobalStore/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 
 TransOsdMsgInfo::TransOsdMsgInfo(const Json::Value& device)

@@ -1,4 +1,4 @@
-#include "lib/Network/IpAddressText.h"
+#include "lib/Network/Base/IpAddressText.h"
 
 #include <cctype>
 #include <cstdio>

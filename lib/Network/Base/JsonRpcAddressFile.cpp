@@ -1,6 +1,6 @@
-#include "lib/Network/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
 
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "lib/Network/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcClient.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
-#include "lib/Network/JsonRpcMessage.h"
+#include "lib/Network/Base/JsonRpcMessage.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "lib/Network/JsonRpcMessage.h"
+#include "lib/Network/Base/JsonRpcMessage.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"

@@ -1,4 +1,4 @@
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "lib/Network/RelayServiceHost.h"
+#include "lib/Network/Base/RelayServiceHost.h"
 
 #include "lib/Utils/ClientSettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "lib/Network/WanHttpRequestSender.h"
+#include "lib/Network/Base/WanHttpRequestSender.h"
 
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"

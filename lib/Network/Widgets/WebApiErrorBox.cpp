@@ -1,4 +1,4 @@
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiError.h"

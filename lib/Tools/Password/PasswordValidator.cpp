@@ -1,4 +1,4 @@
-#include "lib/Tools/PasswordValidator.h"
+#include "lib/Tools/Password/PasswordValidator.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
 

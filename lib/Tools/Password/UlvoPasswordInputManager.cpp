@@ -1,6 +1,6 @@
-#include "lib/Tools/UlvoPasswordInputManager.h"
+#include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "lib/Tools/PasswordValidator.h"
+#include "lib/Tools/Password/PasswordValidator.h"
 
 UlvoPasswordInputManager::UlvoPasswordInputManager(UlvoLineEdit* passwordEdit, UlvoLineEdit* confirmEdit,
                                                    QObject* parent)

@@ -1,8 +1,8 @@
-#include "lib/Tools/UlvoServerState.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Server/UlvoServerState.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -11,9 +11,9 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTimer>

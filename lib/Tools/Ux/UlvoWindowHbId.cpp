@@ -1,4 +1,4 @@
-#include "lib/Tools/UlvoWindowHbId.h"
+#include "lib/Tools/Ux/UlvoWindowHbId.h"
 
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoWindow.h"

@@ -1,4 +1,4 @@
-#include "lib/TwoWayAudio/AODeviceDesktop.h"
+#include "lib/TwoWayAudio/AODevice/AODeviceDesktop.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AudioBackend.h"
 #include "media/src/AudioDeviceInfo.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/TwoWayAudio/AODevice.h"
+#include "lib/TwoWayAudio/AODevice/AODevice.h"
 #include "media/src/AudioBackend.h"
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>

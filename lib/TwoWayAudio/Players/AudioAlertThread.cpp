@@ -1,10 +1,10 @@
-#include "lib/TwoWayAudio/AudioAlertThread.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/TwoWayAudio/Players/AudioAlertThread.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Tools/RunInThread.h"
-#include "lib/TwoWayAudio/MuLawFeed.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include "media/common_lib/src/Mjpeg/MultipartFetch.h"
 #include <QTimer>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Tools/UlvoCreationLock.h"
-#include "lib/TwoWayAudio/MuLawFeed.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include "media/common_lib/src/Mjpeg/MultipartFetch.h"
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "lib/TwoWayAudio/MuLawFeed.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include <QThread>
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 
 #include "lib/Json/JsonReader.h"
 #include "lib/Json/JsonValue.h"

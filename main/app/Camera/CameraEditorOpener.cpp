@@ -1,7 +1,7 @@
 #include "main/app/Camera/CameraEditorOpener.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Wizard/CameraAddWizard.h"

@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoDragItems.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Emap/EmapItemWidget.h"

@@ -1,8 +1,8 @@
 #include "main/app/Help/HelpSearchPanel.h"
 
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"

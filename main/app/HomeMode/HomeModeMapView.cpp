@@ -3,7 +3,7 @@
 #include "main/app/HomeMode/HomeModeMapService.h"
 #include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/app/HomeMode/HomeModeWebMapView.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QFile>
 

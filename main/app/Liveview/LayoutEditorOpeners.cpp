@@ -1,9 +1,9 @@
 #include "main/app/Liveview/LayoutEditorOpeners.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
-#include "main/misc/LayoutEditor/LayoutEditor.h"
+#include "main/misc/LayoutEditor/Editor/LayoutEditor.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 
 #include "lib/Tools/UlvoAppCursor.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Snapshot/Rules/SnapshotRules.h"
 #include "main/app/Snapshot/Rules/StackBlur.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Tools/SnapshotCmd.h"
 #include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"

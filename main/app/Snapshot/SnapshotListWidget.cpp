@@ -11,10 +11,10 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Snapshot/SnapshotDelegates.h"
@@ -24,7 +24,7 @@
 #include "main/app/Snapshot/SnapshotSetting.h"
 #include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "lib/Tools/AppSignaler.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QButtonGroup>

@@ -3,7 +3,7 @@
 // and the layout editor and smart search it opens.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Json/UlvoMemberReader.h"
@@ -25,7 +25,7 @@
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/Openers/TimelineOpeners.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 #include "main/app/Timeline/Scale/TimelineScale.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QKeyEvent>
 #include <QLabel>

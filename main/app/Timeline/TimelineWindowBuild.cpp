@@ -8,7 +8,7 @@
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Timeline/PlaybackWidget.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"

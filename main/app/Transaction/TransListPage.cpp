@@ -11,16 +11,16 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/KeepRecordDialog.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Transaction/Device/PosDeviceRecord.h"
@@ -28,7 +28,7 @@
 #include "main/app/Transaction/TransListDelegate.h"
 #include "main/app/Transaction/TransWebApiDelegate.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QItemSelectionModel>
 #include <QStackedWidget>

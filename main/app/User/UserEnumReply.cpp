@@ -7,7 +7,7 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 #include "main/app/User/Tables/UserListTables.h"
 #include "lib/Tools/UlvoPoolFree.h"
 

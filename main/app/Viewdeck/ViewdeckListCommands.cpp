@@ -3,10 +3,10 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/ViewdeckAddWizard.h"
@@ -16,7 +16,7 @@
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/LayoutEditor/LayoutEditor.h"
+#include "main/misc/LayoutEditor/Editor/LayoutEditor.h"
 
 #include <QPushButton>
 #include <QStandardItemModel>

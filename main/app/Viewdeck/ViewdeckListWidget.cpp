@@ -11,10 +11,10 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
@@ -23,8 +23,8 @@
 #include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "main/app/Viewdeck/ViewdeckShortcutDelegates.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QEvent>
 #include <QSignalMapper>

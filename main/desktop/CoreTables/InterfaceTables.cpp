@@ -1,4 +1,4 @@
-#include "main/desktop/InterfaceTables.h"
+#include "main/desktop/CoreTables/InterfaceTables.h"
 
 #include <Qt>
 

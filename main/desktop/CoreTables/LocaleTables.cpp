@@ -1,4 +1,4 @@
-#include "main/desktop/LocaleTables.h"
+#include "main/desktop/CoreTables/LocaleTables.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "main/desktop/FreedMemory.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QThreadPool>
 #include <cstdlib>

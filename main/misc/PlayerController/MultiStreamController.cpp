@@ -2,7 +2,7 @@
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Utils/LogMasking.h"

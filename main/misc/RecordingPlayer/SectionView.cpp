@@ -2,7 +2,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Tools/RunInThread.h"
 #include "lib/Tools/UlvoPlayerBackground.h"

@@ -3,10 +3,10 @@
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/Tables/DoorAccessTables.h"
-#include "main/desktop/InterfaceTables.h"
-#include "main/desktop/LocaleTables.h"
+#include "main/desktop/CoreTables/InterfaceTables.h"
+#include "main/desktop/CoreTables/LocaleTables.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 #include "main/app/User/Tables/UserListTables.h"
 
 #include <QStandardItem>

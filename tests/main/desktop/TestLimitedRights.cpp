@@ -24,7 +24,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"

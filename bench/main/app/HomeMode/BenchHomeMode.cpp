@@ -6,7 +6,7 @@
 // microseconds per run, the plain figure and their ratio. Nothing is asserted.
 #include "BenchLogin.h"
 #include "BenchTiming.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileNotify.h"

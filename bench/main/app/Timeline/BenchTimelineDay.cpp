@@ -11,7 +11,7 @@
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/TimelineView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QDir>
 #include <QDate>

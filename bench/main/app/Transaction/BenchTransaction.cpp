@@ -11,7 +11,7 @@
 //    view of the current one, its filtered view), beside a plain split at the begin text and
 //    an HTML escape of the whole capture.
 #include "main/app/Transaction/Live/TransOsdMsgWidget.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 #include "main/app/Transaction/Device/TransPreviewHtml.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "main/app/Archiving/Module/ArchivingOpeners.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoWindow.h"
 #include "main/app/Archiving/ArchivingHooks.h"

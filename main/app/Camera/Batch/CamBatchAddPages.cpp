@@ -4,7 +4,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"

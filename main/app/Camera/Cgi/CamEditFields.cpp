@@ -1,6 +1,6 @@
 #include "main/app/Camera/Cgi/CamEditFields.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/Model/AbstractCameraEdit.h"
 

@@ -13,9 +13,9 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindowHeader.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Editor/BasicTabGroup.h"
 #include "main/app/Camera/Editor/CamEditIndexRoute.h"
@@ -32,9 +32,9 @@
 #include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"
 #include "main/app/Camera/Model/RecServerLists.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QLayout>
 #include <QTabWidget>

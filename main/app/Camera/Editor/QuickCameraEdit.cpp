@@ -1,6 +1,6 @@
 #include "main/app/Camera/Editor/QuickCameraEdit.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Model/CamEditCmdExecutor.h"

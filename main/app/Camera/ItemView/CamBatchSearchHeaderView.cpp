@@ -1,6 +1,6 @@
 #include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QMouseEvent>
 #include <QPainter>

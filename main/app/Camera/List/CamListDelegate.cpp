@@ -2,7 +2,7 @@
 
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoRecordingIcons.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListPaint.h"

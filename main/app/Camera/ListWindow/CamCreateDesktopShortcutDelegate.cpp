@@ -1,6 +1,6 @@
 #include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
 
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/Camera/Snapshot/CamListRoles.h"
 
 #include <QModelIndex>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
 
 // Fills what a camera's desktop shortcut carries beyond the common keys: the camera, its
 // category (its server on a central host, else its brand) and the further actions that open

@@ -4,7 +4,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoMultiLayerComboBoxes.h"
-#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/SrcCombo/UlvoSrcComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -12,7 +12,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QAbstractButton>
 #include <QStandardItemModel>

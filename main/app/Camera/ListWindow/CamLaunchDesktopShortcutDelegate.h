@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 
 class CamListWidget;
 

@@ -9,7 +9,7 @@
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Camera/Snapshot/CamListRoles.h"

@@ -12,10 +12,10 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoServerState.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Camera/ListWindow/CamAppIcon.h"
@@ -27,7 +27,7 @@
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/app/Camera/List/CamThumbnailDelegate.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,7 +2,7 @@
 // the capability load and update, the foot note, the search result copied into the fields,
 // and the names the name field refuses.
 #include "main/app/Camera/Pages/DeviceEdit.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/Wizard/CamSearchDialog.h"
 
@@ -11,7 +11,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

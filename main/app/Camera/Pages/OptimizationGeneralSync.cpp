@@ -2,7 +2,7 @@
 // on the editor when the NTP server or the day/night mode changes.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"

@@ -2,7 +2,7 @@
 
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Widget/UlvoDragLabels.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 

@@ -1,7 +1,7 @@
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"
 
 #include "lib/Text/TextLookup.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/ScheduleFields/DetectionModeField.h"

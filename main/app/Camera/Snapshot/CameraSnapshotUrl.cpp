@@ -1,7 +1,7 @@
 #include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Utils/WebApiUrl.h"
 
 #include <QDateTime>

@@ -18,8 +18,8 @@
 #include "main/app/Camera/Pages/RecordEdit.h"
 #include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -16,7 +16,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/app/Door/Texts/DoorLogPlay.h"
@@ -24,7 +24,7 @@
 #include "main/app/Door/LogCenter/DoorLogFilter.h"
 #include "main/app/Door/LogCenter/DoorLogList.h"
 #include "main/app/Door/Tables/DoorAccessTables.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QButtonGroup>

@@ -9,7 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QPointer>
 #include <QStandardItemModel>

@@ -1,5 +1,5 @@
 #include "main/app/Door/Texts/DoorLogPlay.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "main/app/Door/Texts/DoorTexts.h"
 #include "main/misc/Debug/DebugLogger.h"

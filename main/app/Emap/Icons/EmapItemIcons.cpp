@@ -1,6 +1,6 @@
 #include "main/app/Emap/Icons/EmapItemIcons.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 namespace {
 const char* const kDirections[] = {"_west", "_west_north", "_north", "_east_north",

@@ -1,6 +1,6 @@
 #include "main/app/Emap/List/EmapListDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Emap/EmapRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 
 // A desktop shortcut to one map of the e-map list: the map's picture as its icon, its name
 // as title, and the viewer's launch parameters.

@@ -1,6 +1,6 @@
 #include "main/app/Emap/Module/EmapOpeners.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/List/EmapShortcutDelegates.h"

@@ -1,6 +1,6 @@
 #include "main/app/Help/Module/HelpModule.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoHelpOpener.h"
 #include "main/app/Help/HelpAppWidget.h"
 #include "main/app/Help/HelpInstanceMgr.h"

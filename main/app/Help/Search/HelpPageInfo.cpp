@@ -1,11 +1,11 @@
 #include "main/app/Help/Search/HelpPageInfo.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Language/UlvoLanguage.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
 
 #include <QCoreApplication>

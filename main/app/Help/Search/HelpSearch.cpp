@@ -1,7 +1,7 @@
 #include "main/app/Help/Search/HelpSearch.h"
 
 #include "main/app/Help/Search/HelpPageInfo.h"
-#include "main/desktop/LocaleTables.h"
+#include "main/desktop/CoreTables/LocaleTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/desktop/Widgets/SwitchButton.h"
 #include "main/misc/Debug/DebugLogger.h"

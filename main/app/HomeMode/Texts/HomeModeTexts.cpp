@@ -2,8 +2,8 @@
 
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "main/desktop/LocaleTables.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "main/desktop/CoreTables/LocaleTables.h"
 
 namespace {
 BindingDevWinOpener& DevWinOpener()

@@ -1,12 +1,12 @@
 #include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include "resources/Liveview/UlvoLiveviewResources.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/LenientMembers.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
@@ -10,7 +10,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Tools/UlvoModelSync.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QStandardItemModel>

@@ -13,7 +13,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Liveview/AlertControl/AlertController.h"

@@ -1,5 +1,5 @@
 #include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 LiveviewShellHooks& Hooks()

@@ -6,7 +6,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
@@ -17,7 +17,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 
 #include <memory>
 #include <vector>

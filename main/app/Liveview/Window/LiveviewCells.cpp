@@ -17,8 +17,8 @@
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/SequenceView.h"
 #include "main/misc/View/ViewFocusWidget.h"
-#include "media/common_lib/src/MediaPlayer.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 
 namespace {
 // View kinds besides the item types: an intercom device shown as a camera or door.

@@ -8,7 +8,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"

@@ -7,7 +7,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/View/MediaView.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 
 void LiveviewWidget::StopCamStatusSubscription()
 {

@@ -1,5 +1,5 @@
 #include "main/app/Liveview/Window/PtzControllerPanel.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"
 #include "resources/Liveview/UlvoLiveviewResources.h"
 

@@ -4,7 +4,7 @@
 #include "main/app/Log/LogWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
-#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 
 namespace {
 class LogAppModule final : public WindowAppModule<LogWidget>

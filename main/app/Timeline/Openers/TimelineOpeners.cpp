@@ -1,5 +1,5 @@
 #include "main/app/Timeline/Openers/TimelineOpeners.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 TimelineOpeners& Openers()

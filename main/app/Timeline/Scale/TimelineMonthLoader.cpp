@@ -1,6 +1,6 @@
 #include "main/app/Timeline/Scale/TimelineMonthLoader.h"
 #include "gui/Field/UlvoDatePicker.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"

@@ -1,6 +1,6 @@
 #include "main/app/Timeline/Scale/TimelineScale.h"
 #include "gui/ComboBox/UlvoTimeField.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "main/app/Timeline/Scale/TimelineHost.h"
 #include "main/app/Timeline/Scale/UlvoTlBarWidget.h"

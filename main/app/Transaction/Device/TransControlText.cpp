@@ -1,5 +1,5 @@
 #include "main/app/Transaction/Device/TransControlText.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 
 QString ToVisibleChar(QChar c)
 {

@@ -1,6 +1,6 @@
 #include "main/app/Transaction/Device/TransPreviewHtml.h"
 #include "main/app/Transaction/Device/TransControlText.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace TransPreviewHtml {

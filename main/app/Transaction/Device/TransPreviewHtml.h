@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QList>
 #include <QString>

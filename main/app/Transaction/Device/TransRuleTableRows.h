@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QList>
 #include <QString>

@@ -11,7 +11,7 @@
 #include "main/app/Transaction/Wizard/TransWizardDefinitionPage.h"
 #include "main/app/Transaction/Wizard/TransWizardGeneralPage.h"
 #include "main/app/Transaction/Wizard/TransWizardInfoPage.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "main/app/Transaction/DeviceWindows/TransAddWizardPages.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"

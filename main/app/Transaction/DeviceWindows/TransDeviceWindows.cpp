@@ -1,7 +1,7 @@
 #include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/DeviceWindows/TransEditWindow.h"
 #include "main/app/Transaction/DeviceWindows/TransAddWizard.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QModelIndex>
 

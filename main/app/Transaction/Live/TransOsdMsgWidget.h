@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/WebSocket/WebSocketMsgCmd.h"
-#include "lib/GlobalStore/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
 
 #include <QPair>
 #include <QString>

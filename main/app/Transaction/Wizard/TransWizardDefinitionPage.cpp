@@ -3,7 +3,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoEditableComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"

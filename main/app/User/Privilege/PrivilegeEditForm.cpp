@@ -10,7 +10,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/UserWindowOpen.h"

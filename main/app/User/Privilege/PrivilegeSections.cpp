@@ -1,6 +1,6 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserNameValidators.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 
 #include <QFormLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "main/misc/Debug/DebugLogger.h"
 

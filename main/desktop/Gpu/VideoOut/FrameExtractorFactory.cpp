@@ -1,4 +1,4 @@
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
 #include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 

@@ -1,4 +1,4 @@
-#include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
+#include "main/desktop/Gpu/VideoOut/UlvoVideoOutBase.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoPic.h"

@@ -1,4 +1,4 @@
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
 #include "media/common_lib/src/QWidgetView.h"
 

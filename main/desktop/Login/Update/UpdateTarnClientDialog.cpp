@@ -1,10 +1,10 @@
-#include "main/desktop/Login/UpdateTarnClientDialog.h"
+#include "main/desktop/Login/Update/UpdateTarnClientDialog.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 #include "main/desktop/Login/LoginHooks.h"
-#include "main/desktop/Login/UpdateTqcPages.h"
-#include "main/desktop/Login/UpdateTqcWizard.h"
+#include "main/desktop/Login/Update/UpdateTqcPages.h"
+#include "main/desktop/Login/Update/UpdateTqcWizard.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>

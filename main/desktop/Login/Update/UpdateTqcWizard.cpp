@@ -1,11 +1,11 @@
-#include "main/desktop/Login/UpdateTqcWizard.h"
+#include "main/desktop/Login/Update/UpdateTqcWizard.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/desktop/Login/UpdateTqcPages.h"
+#include "main/desktop/Login/Update/UpdateTqcPages.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "platform/InstallerHandOver.h"
+#include "platform/InstallerHandOver/InstallerHandOver.h"
 
 #include <QDir>
 

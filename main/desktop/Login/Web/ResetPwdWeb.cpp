@@ -1,7 +1,7 @@
-#include "main/desktop/Login/ResetPwdWeb.h"
+#include "main/desktop/Login/Web/ResetPwdWeb.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/desktop/Login/LoginHooks.h"
 #include "main/desktop/Login/ResetPwdScript.h"

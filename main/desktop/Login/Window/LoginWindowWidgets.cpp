@@ -1,6 +1,6 @@
 // The login window's own widgets: field frames, the placeholder line edit, the large
 // button and the message line with its error pop-up.
-#include "main/desktop/Login/LoginWindow.h"
+#include "main/desktop/Login/Window/LoginWindow.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

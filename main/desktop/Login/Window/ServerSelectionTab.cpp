@@ -1,4 +1,4 @@
-#include "main/desktop/Login/ServerSelectionTab.h"
+#include "main/desktop/Login/Window/ServerSelectionTab.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Grid/UlvoGridTable.h"

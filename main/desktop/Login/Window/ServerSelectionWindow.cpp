@@ -1,11 +1,11 @@
-#include "main/desktop/Login/ServerSelectionWindow.h"
+#include "main/desktop/Login/Window/ServerSelectionWindow.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/Login/ServerSelectionTab.h"
+#include "main/desktop/Login/Window/ServerSelectionTab.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVBoxLayout>

@@ -1,17 +1,17 @@
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryKeys.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Utils/WebApiUrl.h"
-#include "main/desktop/TaskBar/DesktopShortcutTables.h"
+#include "main/desktop/TaskBar/Shortcuts/DesktopShortcutTables.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QAbstractItemView>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/DesktopShortcutTables.h"
+#include "main/desktop/TaskBar/Shortcuts/DesktopShortcutTables.h"
 
 #include <QHash>
 

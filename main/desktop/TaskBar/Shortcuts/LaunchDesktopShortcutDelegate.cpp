@@ -1,9 +1,9 @@
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryKeys.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"

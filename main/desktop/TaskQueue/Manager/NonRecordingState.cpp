@@ -1,4 +1,4 @@
-#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 
 bool NonRecordingState::IsNonRecMode() const
 {

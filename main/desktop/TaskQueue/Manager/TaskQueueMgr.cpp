@@ -1,9 +1,9 @@
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "gui/Window/UlvoDesktopShell.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -11,7 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCreationLock.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>

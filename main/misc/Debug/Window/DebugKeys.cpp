@@ -1,4 +1,4 @@
-#include "main/misc/Debug/DebugKeys.h"
+#include "main/misc/Debug/Window/DebugKeys.h"
 
 #include <QKeyEvent>
 

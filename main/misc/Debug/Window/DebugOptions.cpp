@@ -1,4 +1,4 @@
-#include "main/misc/Debug/DebugOptions.h"
+#include "main/misc/Debug/Window/DebugOptions.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 

@@ -1,10 +1,10 @@
-#include "main/misc/Debug/MemoryMonitor.h"
+#include "main/misc/Debug/Window/MemoryMonitor.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/Debug/DebugOptions.h"
+#include "main/misc/Debug/Window/DebugOptions.h"
 #include "platform/ProcessMemory.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/misc/Debug/MemoryUsageChart.h"
+#include "main/misc/Debug/Window/MemoryUsageChart.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
-#include "main/misc/Debug/MemoryUsageChart.h"
+#include "main/misc/Debug/Window/MemoryUsageChart.h"
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/misc/Debug/MemoryMonitor.h"
-#include "main/misc/Debug/DebugOptions.h"
+#include "main/misc/Debug/Window/MemoryMonitor.h"
+#include "main/misc/Debug/Window/DebugOptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "main/misc/Debug/TetrixBoard.h"
+#include "main/misc/Debug/Window/TetrixBoard.h"
 
 #include <QKeyEvent>
 #include <QLabel>

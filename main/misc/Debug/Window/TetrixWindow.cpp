@@ -1,6 +1,6 @@
-#include "main/misc/Debug/TetrixWindow.h"
+#include "main/misc/Debug/Window/TetrixWindow.h"
 
-#include "main/misc/Debug/TetrixBoard.h"
+#include "main/misc/Debug/Window/TetrixBoard.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "main/misc/Debug/UlvoDebugWidget.h"
+#include "main/misc/Debug/Window/UlvoDebugWidget.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
@@ -7,11 +7,11 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
-#include "main/misc/Debug/DebugKeys.h"
-#include "main/misc/Debug/TetrixWindow.h"
-#include "main/misc/Debug/DebugOptions.h"
+#include "main/misc/Debug/Window/DebugKeys.h"
+#include "main/misc/Debug/Window/TetrixWindow.h"
+#include "main/misc/Debug/Window/DebugOptions.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/Debug/MemoryMonitor.h"
+#include "main/misc/Debug/Window/MemoryMonitor.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Panel/UlvoScreenMask.h"
 #include "gui/Tab/UlvoLostChangeBox.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -15,10 +15,10 @@
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutEditor.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutList.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Editor/LayoutEditor.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutList.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,14 +1,14 @@
 // The live-view and timeline layout editor: the lists come from the layout store (or the
 // archive's own list) and are fetched again there after a save or a delete.
 #include "gui/Grid/UlvoAddDelListView.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Timeline/ArchLayoutInfo.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutEditor.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutList.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Editor/LayoutEditor.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutList.h"
 #include "lib/Network/UlvoCustomCallback.h"
 
 #include <memory>

@@ -6,7 +6,7 @@
 #include "main/app/Viewdeck/Models/VdModels.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditor.h"
+#include "main/misc/LayoutEditor/Editor/LayoutEditor.h"
 #include "dupfromtq/src/jsonutils.h"
 
 namespace {

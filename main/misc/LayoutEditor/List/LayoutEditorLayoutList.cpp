@@ -1,11 +1,11 @@
-#include "main/misc/LayoutEditor/LayoutEditorLayoutList.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutList.h"
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
-#include "main/misc/LayoutEditor/LayoutProxyModel.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/List/LayoutProxyModel.h"
 
 namespace {
 QMap<int, SortOption> LayoutSortOptions()

@@ -1,8 +1,8 @@
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/misc/LayoutEditor/LayoutEditorResources.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorResources.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "main/misc/LayoutEditor/LayoutEditorResources.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorResources.h"
 
 #include <QtGlobal>
 

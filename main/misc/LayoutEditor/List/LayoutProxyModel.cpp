@@ -1,4 +1,4 @@
-#include "main/misc/LayoutEditor/LayoutProxyModel.h"
+#include "main/misc/LayoutEditor/List/LayoutProxyModel.h"
 
 namespace {
 constexpr int kRoleLayoutId = 256;

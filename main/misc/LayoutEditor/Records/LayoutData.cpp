@@ -1,7 +1,7 @@
-#include "main/misc/LayoutEditor/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
 
 #include "gui/ComboBox/LenientMembers.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"

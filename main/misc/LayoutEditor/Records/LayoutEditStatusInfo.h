@@ -1,6 +1,6 @@
 #pragma once
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "main/misc/LayoutEditor/LayoutData.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
 
 #include <QObject>
 

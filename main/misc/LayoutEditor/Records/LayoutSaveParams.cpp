@@ -1,4 +1,4 @@
-#include "main/misc/LayoutEditor/LayoutSaveParams.h"
+#include "main/misc/LayoutEditor/Records/LayoutSaveParams.h"
 
 #include "dupfromtq/src/jsonutils.h"
 

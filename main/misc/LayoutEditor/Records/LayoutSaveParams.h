@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/misc/LayoutEditor/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
 
 #include <QList>
 #include <QRect>

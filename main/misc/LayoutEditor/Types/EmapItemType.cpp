@@ -1,4 +1,4 @@
-#include "main/misc/LayoutEditor/EmapItemType.h"
+#include "main/misc/LayoutEditor/Types/EmapItemType.h"
 
 int EmapItemTypeToItemType(int emapItemType)
 {

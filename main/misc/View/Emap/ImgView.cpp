@@ -1,7 +1,7 @@
 #include "main/misc/View/Emap/ImgView.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/DeviceStatus.h"
@@ -10,7 +10,7 @@
 #include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Liveview/Cells/CamIconRules.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/LayoutEditor/EmapItemType.h"
+#include "main/misc/LayoutEditor/Types/EmapItemType.h"
 #include "main/misc/View/Emap/EmapStatusSource.h"
 
 #include <QFontMetrics>

@@ -2,13 +2,13 @@
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Tile/GuiThreadCheck.h"
 #include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "main/misc/View/Tile/TileAnalyticsSetting.h"
-#include "media/common_lib/src/ImgProcess/AnalyticsTile.h"
+#include "media/common_lib/src/ImgProcess/Analytics/AnalyticsTile.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
-#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/ImgProcess/Analytics/ImgAnalytics.h"
 #include "media/src/MediaAgent.h"
 #include <QFrame>
 #include <QPointer>

@@ -8,8 +8,8 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
-#include "media/common_lib/src/CamStatusMgr.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include <QSlider>
 
 UlvoOsdPanelVolumeControl::UlvoOsdPanelVolumeControl(UlvoOsdPanelContainer* container)

@@ -1,4 +1,4 @@
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include "lib/Tools/UlvoCreationLock.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
-#include "lib/TwoWayAudio/AODeviceDesktop.h"
-#include "media/common_lib/src/AudioRing.h"
+#include "lib/TwoWayAudio/AODevice/AODeviceDesktop.h"
+#include "media/common_lib/src/AudioMixer/AudioRing.h"
 #include "media/common_lib/src/BaseThread.h"
 #include <QAudio>
 #include <QSemaphore>

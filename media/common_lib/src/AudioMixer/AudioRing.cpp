@@ -1,4 +1,4 @@
-#include "media/common_lib/src/AudioRing.h"
+#include "media/common_lib/src/AudioMixer/AudioRing.h"
 #include <cstring>
 
 AudioRing::AudioRing() : m_Data(new char[CAPACITY]) {}

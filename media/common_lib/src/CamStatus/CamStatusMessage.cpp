@@ -1,4 +1,4 @@
-#include "media/common_lib/src/CamStatusMessage.h"
+#include "media/common_lib/src/CamStatus/CamStatusMessage.h"
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>

@@ -1,8 +1,8 @@
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include "lib/Tools/RunInThread.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/CamStatusWorker.h"
+#include "media/common_lib/src/CamStatus/CamStatusWorker.h"
 #include <QPointer>
 #include <atomic>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "media/common_lib/src/CamStatusWorker.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "media/common_lib/src/CamStatus/CamStatusWorker.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/CamStatusMessage.h"
+#include "media/common_lib/src/CamStatus/CamStatusMessage.h"
 #include "media/common_lib/src/Mjpeg/MultipartFetch.h"
 #include <QStringList>
 #include <QThread>

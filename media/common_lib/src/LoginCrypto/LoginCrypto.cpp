@@ -1,4 +1,4 @@
-#include "media/common_lib/src/LoginCrypto.h"
+#include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

@@ -1,4 +1,4 @@
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "lib/Tools/RunInThread.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoView.h"

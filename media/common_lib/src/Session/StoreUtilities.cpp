@@ -1,4 +1,4 @@
-#include "media/common_lib/src/StoreUtilities.h"
+#include "media/common_lib/src/Session/StoreUtilities.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"

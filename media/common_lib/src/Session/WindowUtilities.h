@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include <QList>
 #include <QSize>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"

@@ -10,7 +10,7 @@
 #include "gui/Window/KeepRecordDialog.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"

@@ -1,6 +1,6 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/Data/ViewdeckListRules.h"

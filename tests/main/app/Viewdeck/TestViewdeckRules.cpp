@@ -1,4 +1,4 @@
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 

@@ -3,7 +3,7 @@
 // the switch put back on a declined switch, and who may open the app.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -12,7 +12,7 @@
 #include "main/app/Client/Card/ClientStatusMiniWidget.h"
 #include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "UlvoTestServer.h"
 #include <QApplication>

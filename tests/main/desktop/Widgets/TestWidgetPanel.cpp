@@ -3,7 +3,7 @@
 // page; what a non-administrator may add.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Client/Card/ClientStatusMiniWidget.h"
 #include "main/app/HomeMode/Card/HomeModeMiniWidget.h"

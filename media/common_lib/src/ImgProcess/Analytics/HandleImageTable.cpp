@@ -1,5 +1,5 @@
-#include "media/common_lib/src/ImgProcess/HandleImageTable.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "media/common_lib/src/ImgProcess/Analytics/HandleImageTable.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include <QMutex>
 #include <map>
 

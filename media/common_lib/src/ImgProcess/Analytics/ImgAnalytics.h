@@ -2,7 +2,7 @@
 #include "media/common_lib/src/DoubleClickFilter.h"
 #include "media/common_lib/src/ImgProcess/AnalyticsZone.h"
 #include "media/common_lib/src/ImgProcess/DetectResult.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/AnalyticsPaintArea.h"
 #include "media/common_lib/src/UlvoOSDButton.h"
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // their handles, and the mouse over the view.
 #include "lib/Tools/UlvoAppCursor.h"
 #include "media/common_lib/src/AnalyticsPaintArea.h"
-#include "media/common_lib/src/ImgProcess/HandleImageTable.h"
-#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/ImgProcess/Analytics/HandleImageTable.h"
+#include "media/common_lib/src/ImgProcess/Analytics/ImgAnalytics.h"
 #include <QMouseEvent>
 #include <QWidget>
 

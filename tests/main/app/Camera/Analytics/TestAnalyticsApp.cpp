@@ -21,7 +21,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AnalyticsPaintArea.h"
 #include "main/misc/View/Tile/TileAnalyticsSetting.h"
-#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
+#include "media/common_lib/src/ImgProcess/Analytics/ImgAnalytics.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "UlvoTestLog.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"

@@ -22,7 +22,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"

@@ -10,7 +10,7 @@
 #include "gui/Grid/UlvoGroupTable.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"

@@ -4,7 +4,7 @@
 // and mobile streams alike).
 #include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"

@@ -4,7 +4,7 @@
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"

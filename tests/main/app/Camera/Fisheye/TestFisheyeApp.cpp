@@ -20,7 +20,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"

@@ -23,7 +23,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoTextEdit.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/WebApiSend.h"

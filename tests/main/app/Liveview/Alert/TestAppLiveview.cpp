@@ -1,6 +1,6 @@
 // The alert event names and the rows of the alert lists.
 #include "gui/Grid/AlertListDelegate.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"

@@ -3,7 +3,7 @@
 // name is there.
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "main/misc/View/LiveviewView.h"
