@@ -1,7 +1,7 @@
 // The address parsers on arbitrary text: IPv4 and IPv6 literals with ports, and the
 // typed-text candidates built from them.
 #include "lib/ConnectionFinder/ConnCandidates.h"
-#include "lib/Network/IpAddressText.h"
+#include "lib/Network/Base/IpAddressText.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Feeds arbitrary sound parts to the mu-law feed of the alert and pattern players: every
 // piece handed to the mixer fits the decode buffer, the pieces add up to two bytes per
 // sound byte, and a stop cuts the feed short without a read past the part.
-#include "lib/TwoWayAudio/AudioPatternThread.h"
-#include "lib/TwoWayAudio/MuLawFeed.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include <cstdint>
 #include <vector>
 

@@ -3,7 +3,7 @@
 // it or fall back to their defaults, and never crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
-#include "main/app/Camera/List/RtspPathDisplayWindow.h"
+#include "main/app/Camera/ListWindow/RtspPathDisplayWindow.h"
 
 #include <QApplication>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "gui/Category/UlvoCategoryData.h"
 #include "gui/Category/UlvoCategoryKeys.h"
 #include "lib/Tools/UlvoImageHelpers.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the device status message parser and the analytics region
 // parser: neither may crash or hang, and what they return must hold together.
-#include "media/common_lib/src/CamStatusMessage.h"
+#include "media/common_lib/src/CamStatus/CamStatusMessage.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include <cstdint>
 

@@ -16,7 +16,7 @@
 #include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // arrives, each answers with its signal or a default, and never crashes, throws or hangs.
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
 #include "main/app/Camera/Cgi/EdgeStorageRequests.h"

@@ -2,7 +2,7 @@
 // then the fisheye view of every region type the list names (and a few it does not).
 // No record may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/ComboBox/CamTreeRows.h"
+#include "gui/ComboBox/SrcCombo/CamTreeRows.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMultiViewInfo.h"
 
 #include <cstdint>

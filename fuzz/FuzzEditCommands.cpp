@@ -9,18 +9,18 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
-#include "main/app/Camera/Fields/DetectionModeField.h"
+#include "main/app/Camera/ScheduleFields/DetectionModeField.h"
 #include "main/app/Camera/Pages/LiveviewEdit.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>

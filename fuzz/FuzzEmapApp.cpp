@@ -4,7 +4,7 @@
 // editor's decode. Whatever arrives, nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Emap/EmapItemWidget.h"
-#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapViewWidget.h"

@@ -4,9 +4,9 @@
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/JsonReader.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Search/HelpSearch.h"
 #include "main/app/Help/HelpSearchPanel.h"
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpToc.h"
 
 #include <QApplication>
 #include <QLineEdit>

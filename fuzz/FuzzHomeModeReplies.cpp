@@ -11,7 +11,7 @@
 #include "main/app/HomeMode/HomeModeProfileStm.h"
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/app/HomeMode/HomeModeScheduleWidget.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 #include <QApplication>
 #include <QDateTime>

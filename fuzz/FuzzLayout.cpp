@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the layout reader as a layout record and as one channel: no
 // exception may leave it and every record keeps the hundred locations of the grid.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/misc/View/ChannelJsonReader.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include <cstdint>
 #include <string>
 

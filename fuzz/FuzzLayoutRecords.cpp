@@ -4,8 +4,8 @@
 // Every record read is turned back into save parameters of both formats. Nothing may
 // crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/misc/LayoutEditor/LayoutData.h"
-#include "main/misc/LayoutEditor/LayoutSaveParams.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutSaveParams.h"
 
 #include <QCoreApplication>
 #include <cstdint>

@@ -14,7 +14,7 @@
 #include "main/app/Log/LogTypeRules.h"
 #include "main/app/Notification/NotifyAdvancedRules.h"
 #include "main/app/Notification/NotifyEmailRules.h"
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 #include "main/app/Notification/NotifyPushRules.h"
 #include "main/app/Notification/NotifySourcePages.h"
 

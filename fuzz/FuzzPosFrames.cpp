@@ -3,8 +3,8 @@
 // arrives, nothing may crash, throw or hang.
 #include "FuzzInputCleanup.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "main/app/Transaction/TransWebSocketHandler.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransWebSocketHandler.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
 
 #include <QApplication>

@@ -4,11 +4,11 @@
 // views, through the text rule table's rows, and a device record through the list roles and
 // as a compound save reply. Nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
-#include "lib/GlobalStore/TransParsingRule.h"
-#include "main/app/Transaction/Wizard/TransPreviewHtml.h"
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
-#include "main/app/Transaction/PosEditCompound.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
+#include "main/app/Transaction/Device/TransPreviewHtml.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/PosEditCompound.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>

@@ -2,7 +2,7 @@
 // entries of the paired camera's field, whatever the reply holds. Nothing may crash, throw or
 // hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/Wizard/TransStreamItems.h"
+#include "main/app/Transaction/Device/TransStreamItems.h"
 
 #include <cstdint>
 

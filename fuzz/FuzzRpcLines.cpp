@@ -1,6 +1,6 @@
 // The local JSON-RPC channel's line reader on arbitrary bytes, split into lines as the
 // socket would deliver them.
-#include "lib/Network/JsonRpcMessage.h"
+#include "lib/Network/Base/JsonRpcMessage.h"
 
 #include <cstdint>
 

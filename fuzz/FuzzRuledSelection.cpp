@@ -3,7 +3,7 @@
 // without one, and the getters answer either way. Rule texts outside the allowed vocabulary
 // are refused, and the engine's watchdog bounds every run.
 #include "FuzzLeakChecksAtExit.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Rules/RbCameraSelector.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // entry text and from param.startTime; and writes the category keys of a shortcut from the
 // same input taken as the panel's selection. No input may crash, throw or hang.
 #include "lib/Json/UlvoJson.h"
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 
 #include <cstdint>
 #include <string>

@@ -4,12 +4,12 @@
 // EnumInterval day reply and a SearchAvaiDate month reply of the smart search, with seeks
 // into the day read. No input may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/SmartSearch/DayRecording.h"
-#include "main/app/SmartSearch/SmartSearchTimeline.h"
-#include "main/app/Timeline/TimelineMonthRequest.h"
-#include "main/app/Snapshot/SnapshotNavBuffer.h"
-#include "main/app/Snapshot/SnapshotRules.h"
-#include "main/app/Snapshot/StackBlur.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
+#include "main/app/SmartSearch/Day/SmartSearchTimeline.h"
+#include "main/app/Timeline/Scale/TimelineMonthRequest.h"
+#include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/StackBlur.h"
 
 #include <QImage>
 #include <cstdint>

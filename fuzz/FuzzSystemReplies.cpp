@@ -3,7 +3,7 @@
 // (and their texts), as a "TimeGet" reply, as firmware information and a download status,
 // and as a connected-clients record. Whatever arrives, nothing may crash, throw or hang.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/System/ClientStatusStore.h"
+#include "main/app/System/ClientStatus/ClientStatusStore.h"
 #include "main/app/System/StorageCapacityWidget.h"
 #include "main/app/System/SysFirmwareInfo.h"
 #include "main/app/System/SysInfoFormat.h"

@@ -3,8 +3,8 @@
 // (SearchAvaiDate) and the recording push check. Members of any kind, size and nesting
 // must give sections, marks or an error, never a throw, a hang or a crash.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Timeline/TimelineDayReply.h"
-#include "main/app/Timeline/TimelineMonthRequest.h"
+#include "main/app/Timeline/Scale/TimelineDayReply.h"
+#include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 
 #include <cstdint>
 #include <string>

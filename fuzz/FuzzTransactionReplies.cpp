@@ -5,7 +5,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryRules.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/TransListDelegate.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/app/Transaction/TransWebApiDelegate.h"

@@ -1,5 +1,5 @@
 // The update service's reply: any bytes parse to an offer or a refusal, never a crash.
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // the elements of a LAN search's "vdList" and a "SearchIP" reply. Whatever arrives, nothing
 // may crash, throw or hang.
 #include "lib/Json/JsonReader.h"
-#include "main/app/Viewdeck/VdSearchRules.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/VdSearchRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 
 #include <QCoreApplication>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "platform/NetworkInterfaces.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
 #pragma once
 #include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include <cstdio>
 
 // Starts the benchmark's test server and points the login record at it, with a session of

@@ -1,6 +1,6 @@
 #include "gui/Button/UlvoButtonIconDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QAbstractButton>
 #include <QPainter>

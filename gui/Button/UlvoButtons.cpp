@@ -1,6 +1,6 @@
 #include "gui/Button/UlvoButtons.h"
 
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 
 UlvoShadowButton::UlvoShadowButton(QWidget* parent) : UlvoShadowButton(QString(), parent) {}
 

@@ -1,6 +1,6 @@
 #include "gui/Button/UlvoComboIndicator.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "gui/Button/UlvoMenuButton.h"
 
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoPopupEscape.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 

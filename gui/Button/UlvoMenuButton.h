@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Button/UlvoButtons.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 
 #include <QList>

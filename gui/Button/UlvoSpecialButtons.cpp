@@ -1,9 +1,9 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 
 #include "gui/Button/UlvoComboIndicator.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Widget/UlvoStatusIcons.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 

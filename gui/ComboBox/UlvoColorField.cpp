@@ -1,9 +1,9 @@
 #include "gui/ComboBox/UlvoColorField.h"
 
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

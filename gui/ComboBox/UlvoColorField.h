@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/ComboBox/UlvoEditableComboBox.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 
 #include <QFrame>
 #include <QList>

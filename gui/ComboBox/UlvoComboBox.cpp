@@ -2,8 +2,8 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoComboIndicator.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 

@@ -2,8 +2,8 @@
 
 #include "gui/Button/UlvoComboIndicator.h"
 #include "gui/ComboBox/UlvoMultiSelectOptionRows.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"

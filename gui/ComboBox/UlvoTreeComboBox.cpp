@@ -2,10 +2,10 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoComboIndicator.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoPopupEscape.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 

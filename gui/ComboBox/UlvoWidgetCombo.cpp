@@ -1,8 +1,8 @@
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Button/UlvoSpecialButtons.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 
 #include <QHash>
 #include <QPointer>

@@ -4,9 +4,9 @@
 #include "gui/Field/CalendarView.h"
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Widget/UlvoGlobalPoint.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 
 #include <QEvent>

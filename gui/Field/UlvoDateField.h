@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoConditionData.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 

@@ -9,10 +9,10 @@
 #include "gui/Widget/UlvoGlobalPoint.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDialogKeys.h"
-#include "gui/Window/UlvoPopupEscape.h"
+#include "gui/Window/Host/UlvoPopupEscape.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 #include "lib/Text/TextLookup.h"
 

@@ -1,5 +1,5 @@
 #include "gui/Grid/AlertListDelegate.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

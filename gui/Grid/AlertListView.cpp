@@ -2,7 +2,7 @@
 
 #include "gui/Grid/AlertListDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QHelpEvent>

@@ -1,9 +1,9 @@
 #include "gui/Grid/CompositeTableDelegate.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 

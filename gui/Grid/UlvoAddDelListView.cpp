@@ -4,8 +4,8 @@
 #include "gui/Grid/UlvoAddDelListViewDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoDragExec.h"
-#include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QDrag>

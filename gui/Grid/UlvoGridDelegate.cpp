@@ -2,7 +2,7 @@
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGridRoles.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/DisplayText.h"

@@ -1,7 +1,7 @@
 #include "gui/Grid/UlvoGridPaint.h"
 
 #include "gui/Grid/UlvoGridRoles.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Utils/DisplayText.h"
 
 #include <QAbstractItemView>

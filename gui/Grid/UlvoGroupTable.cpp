@@ -1,13 +1,13 @@
 #include "gui/Grid/UlvoGroupTable.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Panel/UlvoHintPanel.h"
-#include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>

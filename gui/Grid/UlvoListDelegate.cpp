@@ -1,11 +1,11 @@
 #include "gui/Grid/UlvoListDelegate.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoListToolTips.h"
 #include "gui/Grid/UlvoScheduleDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

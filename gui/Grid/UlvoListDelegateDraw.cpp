@@ -1,13 +1,13 @@
 // The list delegate's text drawing (elided, multi-line, static, HTML, with suffixes), the
 // texts remembered per font for redrawing, the schedules and the thumbnail frame.
 #include "gui/Grid/UlvoListDelegate.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoListToolTips.h"
 #include "gui/Grid/UlvoScheduleDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

@@ -4,8 +4,8 @@
 #include "gui/Grid/UlvoListDelegate.h"
 #include "gui/Grid/UlvoRowKeys.h"
 #include "gui/Menu/UlvoContextMenu.h"
-#include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

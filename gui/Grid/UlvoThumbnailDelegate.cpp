@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoThumbnailView.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -4,8 +4,8 @@
 #include "gui/Grid/UlvoRowKeys.h"
 #include "gui/Grid/UlvoThumbnailDelegate.h"
 #include "gui/Menu/UlvoContextMenu.h"
-#include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 
 #include <QHash>

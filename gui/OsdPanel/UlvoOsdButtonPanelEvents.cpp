@@ -1,15 +1,15 @@
 // The OSD button bar's hover, mouse, move and resize events, and its showing and hiding.
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdResources.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include <QButtonGroup>
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "gui/OsdPanel/UlvoOsdDigitalZoomPanel.h"
 #include "gui/OsdPanel/UlvoOsdPlayer.h"
 #include "gui/OsdPanel/UlvoOsdResources.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoImageHelpers.h"

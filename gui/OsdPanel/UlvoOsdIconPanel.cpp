@@ -1,7 +1,7 @@
 #include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/OsdPanel/UlvoOsdResources.h"
-#include "gui/Widget/UlvoStatusIcons.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include <QPainter>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gui/Panel/PanelHeaderButton.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QPainter>
 #include <QPixmap>

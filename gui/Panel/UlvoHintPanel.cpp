@@ -1,8 +1,8 @@
 #include "gui/Panel/UlvoHintPanel.h"
 
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QApplication>

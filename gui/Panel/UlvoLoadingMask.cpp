@@ -1,7 +1,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoListener.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

@@ -1,7 +1,7 @@
 #include "gui/Panel/UlvoPanel.h"
 
 #include "gui/Panel/PanelHeaderButton.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"

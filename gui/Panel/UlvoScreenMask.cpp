@@ -1,6 +1,6 @@
 #include "gui/Panel/UlvoScreenMask.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 

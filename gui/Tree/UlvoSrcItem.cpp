@@ -1,6 +1,6 @@
 #include "gui/Tree/UlvoSrcItem.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
 

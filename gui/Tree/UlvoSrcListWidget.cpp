@@ -10,9 +10,9 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
-#include "main/misc/LayoutEditor/LayoutProxyModel.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/List/LayoutProxyModel.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

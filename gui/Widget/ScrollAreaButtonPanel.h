@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 
 class UlvoBottomBar;
 

@@ -1,7 +1,7 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 
 #include "gui/Button/UlvoButtons.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #include "gui/Widget/UlvoDragExec.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QDrag>
 

@@ -1,7 +1,7 @@
 #include "gui/Widget/UlvoDragItems.h"
 
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"

@@ -1,8 +1,8 @@
 #include "gui/Widget/UlvoDragLabels.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Widget/UlvoDragItems.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Widget/UlvoConditionData.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
 

@@ -1,6 +1,6 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPlayerBackground.h"

@@ -1,6 +1,6 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 
 #include <QPainter>
 #include <QTextLayout>

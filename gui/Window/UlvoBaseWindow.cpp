@@ -2,14 +2,14 @@
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Panel/UlvoLoadingMask.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "gui/Window/UlvoDialogKeys.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoResizeRegion.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/UlvoReplyFailureWatch.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

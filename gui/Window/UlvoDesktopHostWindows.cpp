@@ -1,7 +1,7 @@
 // The window operations that go through the registered host: they need the base window,
 // so they come with the window library, above the host's registration.
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 
 void RaiseHostDesktopWin(UlvoBaseWindow* window)
 {

@@ -1,6 +1,6 @@
 #include "gui/Window/UlvoDesktopShell.h"
 
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 UlvoDesktopShell* g_pShell = nullptr;

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoDirView.h"
 #include "gui/Window/UlvoNewDirDialog.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

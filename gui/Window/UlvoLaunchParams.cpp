@@ -1,5 +1,5 @@
 #include "gui/Window/UlvoLaunchParams.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 RecServerNameLookup& NameLookup()

@@ -3,7 +3,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 

@@ -3,7 +3,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QGraphicsOpacityEffect>

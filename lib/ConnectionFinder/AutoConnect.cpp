@@ -1,8 +1,8 @@
 #include "lib/ConnectionFinder/AutoConnect.h"
 
 #include "lib/HolePunching/HolePunchingMgr.h"
-#include "lib/Network/IpAddressText.h"
-#include "lib/Network/WanHttpRequestSender.h"
+#include "lib/Network/Base/IpAddressText.h"
+#include "lib/Network/Base/WanHttpRequestSender.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QEventLoop>

@@ -1,8 +1,8 @@
 #include "lib/ConnectionFinder/ConnCandidates.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/Json/JsonGuard.h"
-#include "lib/Network/IpAddressText.h"
+#include "lib/Network/Base/IpAddressText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutex>

@@ -1,8 +1,8 @@
 #include "lib/ConnectionFinder/Hopwire.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/Network/RelayServiceHost.h"
-#include "lib/Network/WanHttpRequestSender.h"
+#include "lib/Network/Base/RelayServiceHost.h"
+#include "lib/Network/Base/WanHttpRequestSender.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define HOPWIRE_LOG(level, ...) ULVO_LOG(DebugLogger::LOGIN, DebugLogger::level, __VA_ARGS__)

@@ -1,9 +1,9 @@
 // The holder's stores: built once, in a fixed order, parented to the holder.
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -17,8 +17,8 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCreationLock.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 namespace {
 // The order of the members is their order of construction.

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "lib/GlobalStore/TransOsdMsgInfo.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "lib/GlobalStore/RecServerInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "dupfromtq/src/jsonutils.h"
 

@@ -2,7 +2,7 @@
 
 #include "lib/Utils/ClientSettingsStore.h"
 #include "lib/Utils/PasswordCrypt.h"
-#include "media/common_lib/src/LoginCrypto.h"
+#include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 QString GetStreamCookieKey()
 {

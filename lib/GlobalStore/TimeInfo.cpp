@@ -1,6 +1,6 @@
 #include "lib/GlobalStore/TimeInfo.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSessionData.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"

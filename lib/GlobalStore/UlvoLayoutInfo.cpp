@@ -1,9 +1,9 @@
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Tools/AppSignaler.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QStringList>
 

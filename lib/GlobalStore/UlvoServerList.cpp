@@ -1,5 +1,5 @@
 #include "lib/GlobalStore/UlvoServerList.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonGuard.h"
@@ -10,7 +10,7 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "gui/Window/UlvoLaunchParams.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutex>

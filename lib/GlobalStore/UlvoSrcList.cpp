@@ -1,6 +1,6 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/CameraListMerge.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/UlvoServerList.h"

@@ -1,6 +1,6 @@
 #include "lib/HolePunching/HolePunchingWorker.h"
 
-#include "lib/Network/RelayServiceHost.h"
+#include "lib/Network/Base/RelayServiceHost.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMutexLocker>

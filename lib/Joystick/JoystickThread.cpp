@@ -1,6 +1,6 @@
 #include "lib/Joystick/JoystickThread.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "main/misc/Debug/DebugLogger.h"

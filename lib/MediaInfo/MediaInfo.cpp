@@ -1,6 +1,6 @@
 #include "lib/MediaInfo/MediaInfo.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "media/common_lib/src/ImgProcess/FisheyeMapping.h"
 #include "media/common_lib/src/Utilities.h"

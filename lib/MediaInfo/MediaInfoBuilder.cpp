@@ -1,6 +1,6 @@
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/SrcItemInfo.h"

@@ -1,7 +1,7 @@
 #include "lib/Network/UlvoNetworkHandler.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
 #include "lib/Network/UlvoRequestLimits.h"

@@ -1,5 +1,5 @@
 #include "lib/Tools/UlvoAppCursor.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/Tools/UlvoStaticTables.h"
 

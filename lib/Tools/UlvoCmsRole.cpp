@@ -1,6 +1,6 @@
 #include "lib/Tools/UlvoCmsRole.h"
 
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 // A server without central management; it never changes, so it never signals.

@@ -1,6 +1,6 @@
 #include "lib/Tools/UlvoHelpOpener.h"
 
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 HelpOpener& Opener()

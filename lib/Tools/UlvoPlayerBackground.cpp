@@ -1,5 +1,5 @@
 #include "lib/Tools/UlvoPlayerBackground.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/Tools/AppSignaler.h"
 

@@ -1,5 +1,5 @@
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QPointer>
 #include <QTimeZone>

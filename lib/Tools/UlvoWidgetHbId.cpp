@@ -1,5 +1,5 @@
 #include "lib/Tools/UlvoWidgetHbId.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 UlvoWidgetHbIdResolver& Resolver()

@@ -4,7 +4,7 @@
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/MediaInfo/AudioDeviceUtils.h"
 #include "lib/Network/UlvoCustomCallback.h"

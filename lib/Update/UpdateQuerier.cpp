@@ -1,7 +1,7 @@
 #include "lib/Update/UpdateQuerier.h"
 
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "lib/Update/UpdateConnection.h"
 #include "lib/Utils/ClientSettings.h"

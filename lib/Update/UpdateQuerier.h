@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 
 #include <QObject>
 #include <QString>

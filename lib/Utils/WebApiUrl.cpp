@@ -1,11 +1,11 @@
 #include "lib/Utils/WebApiUrl.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/Utils/LogMasking.h"
 #include "lib/Utils/SessionToken.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #include "lib/WebSocket/WebSocketHandler.h"
 #include "lib/Utils/LogMasking.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Utils/WebApiUrl.h"

@@ -1,5 +1,5 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoNetworkTypes.h"

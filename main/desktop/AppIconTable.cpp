@@ -1,13 +1,13 @@
 #include "main/desktop/AppIconTable.h"
 
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/desktop/AppModules.h"
 #include "main/desktop/TaskBar/AppIcon.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
-#include "main/misc/LayoutEditor/LayoutEditorResources.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorResources.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
 #include "resources/Recording/UlvoRecordingResources.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "main/desktop/DesktopShellHooks.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
-#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 
 #include <QDeadlineTimer>
 #include <QHash>

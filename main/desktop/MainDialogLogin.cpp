@@ -5,9 +5,9 @@
 #include "main/desktop/SessionServices.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
@@ -21,12 +21,12 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/DownloadRecords.h"
-#include "main/desktop/FreedMemory.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
-#include "main/desktop/Login/LoginWindow.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/Login/Window/LoginWindow.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

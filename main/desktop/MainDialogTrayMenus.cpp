@@ -3,7 +3,7 @@
 // reach itself, so the main window builds them, hands them to the task bar and wires
 // the ways they uncheck its buttons.
 #include "main/desktop/MainDialog.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
@@ -15,7 +15,7 @@
 #include "main/desktop/SessionServices.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QPointer>
 

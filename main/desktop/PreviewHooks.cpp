@@ -1,5 +1,5 @@
 #include "main/desktop/PreviewHooks.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Joystick/JoystickThread.h"
 #include "main/desktop/MainDialog.h"
@@ -8,7 +8,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include <QPointer>
 
 void InstallPreviewHooks(MainDialog* mainDialog)

@@ -1,7 +1,7 @@
 #include "main/desktop/Restart.h"
-#include "lib/Tools/UlvoHookRegistry.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include <QProcess>
 
 namespace {

@@ -2,13 +2,13 @@
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickThread.h"
 #include "lib/Joystick/JoystickWorker.h"
-#include "lib/TwoWayAudio/AudioAlertThread.h"
+#include "lib/TwoWayAudio/Players/AudioAlertThread.h"
 #include "main/desktop/JoystickSetting/JoystickActions.h"
 #include "main/desktop/JoystickSetting/JoystickSettingWidget.h"
 #include "main/desktop/MainDialog.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include <QPointer>
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 
 SessionServices::SessionServices(QObject* parent)
     : QObject(parent), m_pAlert(new AudioAlertThread), m_pJoystick(new JoystickThread(this)),

@@ -1,6 +1,6 @@
 #include "main/desktop/StartupOptions.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include <QCommandLineParser>
 
 namespace {

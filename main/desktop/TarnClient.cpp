@@ -1,5 +1,5 @@
 #include "main/desktop/TarnClient.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/HolePunching/HolePunchingMgr.h"

@@ -6,13 +6,13 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
-#include "main/desktop/TaskQueue/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/View/InstantPlaybackOpener.h"
-#include "main/misc/View/ChannelJsonReader.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
 #include "media/common_lib/src/Emap/EmapWorker.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include <QPointer>
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "main/desktop/FreedMemory.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 #include "main/desktop/TarnClient.h"
 
 int main(int argc, char** argv)

@@ -1,5 +1,5 @@
 #include "media/src/AudioBackend.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include <QAudioInput>
 #include <QAudioOutput>
 #include <atomic>

@@ -7,8 +7,8 @@
 //   void TestX::cleanup() { delete Window; AppWindowTest::CloseAppWindows(Host); }
 #include "UlvoTestServer.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>

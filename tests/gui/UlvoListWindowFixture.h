@@ -8,7 +8,7 @@
 //   void TestX::init() { QVERIFY(ListWindowTest::ResetAsAdministrator()); ... }
 //   FooList* TestX::OpenList() { ...; return List.Open(QSize(900, 600), &FooList::GetModel, [this] { ... }); }
 //   void TestX::cleanup() { CloseBoxes(); List.Close(); }
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 

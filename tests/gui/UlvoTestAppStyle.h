@@ -1,7 +1,7 @@
 #pragma once
 // The client's application style sheet for the length of one test: looks that come from its
 // rules (pictures by object name, the text colour of every label) only show under it.
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QApplication>
 #include <QString>

@@ -2,7 +2,7 @@
 // A stand-in for the main window in widget tests: a main widget with a desktop area,
 // an event relay, and an OpenDesktopWin that only records and shows the window.
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 
 #include <QAbstractButton>
 #include <QList>

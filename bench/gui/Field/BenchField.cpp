@@ -3,7 +3,7 @@
 // camera tree combo box (3,000 AddDevice, then FindData of every tenth camera) beside plain
 // QComboBox::addItem and findData, in the same run. Prints items per second (best of
 // several rounds) and the ratio, our time over plain.
-#include "gui/ComboBox/CamTreeComboBox.h"
+#include "gui/ComboBox/SrcCombo/CamTreeComboBox.h"
 #include "gui/Field/FilterCamList.h"
 #include "resources/gui/UlvoGuiResources.h"
 

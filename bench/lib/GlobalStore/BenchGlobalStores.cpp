@@ -5,9 +5,9 @@
 // rebuild and a 100-camera camUpdate push.
 #include "BenchLogin.h"
 #include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSessionData.h"

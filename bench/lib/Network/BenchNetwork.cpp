@@ -5,8 +5,8 @@
 // have, so both keep ten connections), measured in the same run.
 #include "BenchLogin.h"
 #include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiRequestBuilder.h"

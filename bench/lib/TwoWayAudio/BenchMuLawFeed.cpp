@@ -2,8 +2,8 @@
 // (decode in pieces, write whole pieces into the mixer's ring, the ring drained between
 // parts), against a plain per-byte G.711 expansion loop into a buffer in the same run.
 // Prints microseconds per part (best of several rounds) for three part sizes and the ratio.
-#include "lib/TwoWayAudio/MuLawFeed.h"
-#include "media/common_lib/src/AudioRing.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
+#include "media/common_lib/src/AudioMixer/AudioRing.h"
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include "BenchMemory.h"
 #include "BenchLogin.h"
 #include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/WebSocket/WebSocketHandler.h"
 
 #include <QCoreApplication>

@@ -24,7 +24,7 @@
 #include "BenchStats.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include "media/src/MediaAgent.h"
 #include "media/src/MediaUtils.h"
 #include <QCoreApplication>

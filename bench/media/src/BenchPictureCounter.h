@@ -1,5 +1,5 @@
 #pragma once
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include <atomic>
 
 // Counts the pictures a player decodes and hands to its tile, and the ones it shows.

@@ -1,6 +1,6 @@
 #include "gui/Grid/Element/ItemViewButton.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 

@@ -1,7 +1,7 @@
 #include "gui/Grid/Element/ListViewItem.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
 #include <QAbstractItemModel>

@@ -1,7 +1,7 @@
 #include "main/app/ActionRule/ActRuleTexts.h"
 
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 ActRuleAppOpener& RuleAppOpener()

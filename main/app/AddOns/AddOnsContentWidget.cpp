@@ -3,7 +3,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Language/UlvoLanguage.h"

@@ -1,6 +1,6 @@
 #include "main/app/AddOns/AddOnsPackageIcon.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QPainter>
 

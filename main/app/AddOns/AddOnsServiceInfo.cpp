@@ -1,7 +1,7 @@
 #include "main/app/AddOns/AddOnsServiceInfo.h"
 
 #include "lib/Text/TextLookup.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 
 namespace {
 const int kAddOnsAppType = 18;

@@ -1,6 +1,6 @@
 #include "main/app/Archiving/ArchivingAppIcon.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QEvent>

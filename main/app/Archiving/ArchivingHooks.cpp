@@ -1,6 +1,6 @@
 #include "main/app/Archiving/ArchivingHooks.h"
 
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 ArchivingHooks& InstalledArchivingHooks()

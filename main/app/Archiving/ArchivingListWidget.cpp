@@ -11,7 +11,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -19,7 +19,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Archiving/ArchivingAppIcon.h"
@@ -31,7 +31,7 @@
 #include "main/app/Archiving/ArchivingTask.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QEvent>
 #include <QLabel>

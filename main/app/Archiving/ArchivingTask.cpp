@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include <exception>
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 
 // The built-in audio patterns of a server, by id (1 to 10), in the order of the built-in clip
 // names ("Alarm Sound" first, "Mans voice saying Stop" last); their files are the clip name

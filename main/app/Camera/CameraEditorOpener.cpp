@@ -1,12 +1,12 @@
 #include "main/app/Camera/CameraEditorOpener.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Wizard/CameraAddWizard.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
 
 namespace {
 // The camera window follows its editors (one per camera: it adopts the one returned here),

@@ -2,11 +2,11 @@
 
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "main/app/Camera/CameraEditorOpener.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "main/app/Camera/CameraListHooks.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/IntercomHooks.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/desktop/TaskBar/AppModule.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 

@@ -1,14 +1,14 @@
 #include "main/app/Camera/IntercomHooks.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 #include "main/app/AudioPattern/DefaultAudioPatterns.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,14 +1,14 @@
 #include "main/app/Client/ClientAppWidget.h"
 
 #include "gui/Tab/UlvoTabWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Client/ClientDownloadWidget.h"
 #include "main/app/Client/ClientListWidget.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 
 #include <QLayout>
 

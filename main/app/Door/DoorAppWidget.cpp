@@ -3,15 +3,15 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorResources.h"
 #include "main/app/Door/LogCenter/DoorLogCenterTab.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 
 DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE, params)
 {

@@ -8,8 +8,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPoolFree.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "main/app/Door/DoorTexts.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Texts/DoorTexts.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItem>

@@ -1,7 +1,7 @@
 #include "main/app/Emap/EmapRecord.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QBuffer>

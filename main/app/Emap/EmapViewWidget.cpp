@@ -2,9 +2,9 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoDragItems.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Emap/EmapItemWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 

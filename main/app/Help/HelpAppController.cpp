@@ -4,9 +4,9 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/app/Help/HelpSearchPanel.h"
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpToc.h"
 #include "main/app/Help/HelpWebView.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "lib/Network/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcClient.h"
 
 #include <QObject>
 #include <QPointer>

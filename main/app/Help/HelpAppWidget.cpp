@@ -7,14 +7,14 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/app/Help/HelpAppController.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/app/Help/HelpRpcServer.h"
 #include "main/app/Help/HelpSearchPanel.h"
 #include "main/app/Help/HelpWebView.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -3,11 +3,11 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoResizeRegion.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // Builds the help search database of one language from a folder of help pages:
 //   help_index_tool <pages folder> <database folder> [stemmer]
-#include "main/app/Help/HelpIndexBuilder.h"
+#include "main/app/Help/Index/HelpIndexBuilder.h"
 
 #include <QCoreApplication>
 #include <QStringList>

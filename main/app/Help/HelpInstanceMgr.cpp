@@ -1,14 +1,14 @@
 #include "main/app/Help/HelpInstanceMgr.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonQtModel.h"
-#include "lib/Network/JsonRpcAddressFile.h"
-#include "lib/Network/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcClient.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTcpSocket>

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "lib/Network/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcClient.h"
 
 #include <QObject>
 #include <QPointer>

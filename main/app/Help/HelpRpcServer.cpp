@@ -1,13 +1,13 @@
 #include "main/app/Help/HelpRpcServer.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonQtModel.h"
-#include "lib/Network/JsonRpcAddressFile.h"
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 #include "main/app/Help/HelpAppWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QCoreApplication>
 #include <QPointer>

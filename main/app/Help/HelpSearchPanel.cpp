@@ -1,16 +1,16 @@
 #include "main/app/Help/HelpSearchPanel.h"
 
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/app/Help/HelpAppController.h"
-#include "main/app/Help/HelpPageInfo.h"
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpSearch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

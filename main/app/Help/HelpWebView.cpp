@@ -1,6 +1,6 @@
 #include "main/app/Help/HelpWebView.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "main/app/Help/HelpPageRules.h"
 #include "main/misc/Debug/DebugLogger.h"

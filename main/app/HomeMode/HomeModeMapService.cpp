@@ -1,8 +1,8 @@
 #include "main/app/HomeMode/HomeModeMapService.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkReply>

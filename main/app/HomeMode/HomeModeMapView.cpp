@@ -1,9 +1,9 @@
 #include "main/app/HomeMode/HomeModeMapView.h"
 
 #include "main/app/HomeMode/HomeModeMapService.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 #include "main/app/HomeMode/HomeModeWebMapView.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QFile>
 

@@ -7,8 +7,8 @@
 #include "gui/Widget/UlvoDisableMask.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/HomeMode/HomeModeRules.h"
-#include "main/app/Notification/NotifyEventText.h"
-#include "main/app/Notification/NotifySettingsDelegate.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
+#include "main/app/Notification/Grid/NotifySettingsDelegate.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 #include "main/app/HomeMode/HomeModeProfilePage.h"
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 
 #include <QMap>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Fields/DetectionModeField.h"
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/DetectionModeField.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 

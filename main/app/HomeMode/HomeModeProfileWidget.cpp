@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Panel/UlvoHintPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/ActionRule/ActRuleTexts.h"

@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleAddWizardPages.h"
@@ -13,7 +13,7 @@
 #include "main/app/IOModule/IOModulePairSetting.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 
 IOModuleAddWizard::IOModuleAddWizard(IOModuleGlobalInfo* capSource) : m_capSource(capSource)
 {

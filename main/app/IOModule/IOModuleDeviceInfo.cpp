@@ -7,9 +7,9 @@
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -17,7 +17,7 @@
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/IOModule/IOModuleSearchWindow.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
 
 #include "gui/ComboBox/UlvoMultiSelectField.h"
-#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/SrcCombo/UlvoSrcComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/ConditionBar/UlvoConditionButton.h"
 #include "gui/Field/UlvoDateField.h"
@@ -13,9 +13,9 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/IOModule/IOModulePortSelectPanel.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QStringList>
 

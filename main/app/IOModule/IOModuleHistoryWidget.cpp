@@ -16,19 +16,19 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/IOModule/IOModuleHistoryDelegate.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
 #include "main/app/IOModule/IOModuleHistoryRules.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

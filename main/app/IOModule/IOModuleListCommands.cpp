@@ -5,19 +5,19 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/IOModule/IOModuleAddWizard.h"
 #include "main/app/IOModule/IOModuleEditor.h"
 #include "main/app/IOModule/IOModuleListRules.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/IOModule/IOModuleRecord.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QStandardItemModel>
 

@@ -1,6 +1,6 @@
 #include "main/app/IOModule/IOModuleListDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"

@@ -1,7 +1,7 @@
 #include "main/app/IOModule/IOModulePortSelectPanel.h"
 
 #include "gui/ComboBox/UlvoMultiSelectField.h"
-#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/SrcCombo/UlvoSrcComboBox.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Text/TextLookup.h"
 

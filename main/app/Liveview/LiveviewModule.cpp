@@ -1,8 +1,8 @@
 #include "main/app/Liveview/LiveviewModule.h"
 
 #include "gui/Grid/AlertListDelegate.h"
-#include "main/app/Liveview/Alert/AlertTypeText.h"
-#include "main/app/Liveview/Layout/LayoutEditorOpeners.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
+#include "main/app/Liveview/LayoutEditorOpeners.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Liveview/LiveviewWindowOpeners.h"
 #include "main/desktop/TaskBar/AppModule.h"

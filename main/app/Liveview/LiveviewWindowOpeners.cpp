@@ -1,15 +1,15 @@
 #include "main/app/Liveview/LiveviewWindowOpeners.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/app/Liveview/Alert/AlertCtrlAgent.h"
+#include "main/app/Liveview/AlertControl/AlertCtrlAgent.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
-#include "main/app/Liveview/LiveviewShellHooks.h"
+#include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 namespace {
 // The live view's alert management window, stuck to the live-view window that asked for it.

@@ -3,7 +3,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Log/LogServerMultiSelectForm.h"

@@ -2,8 +2,8 @@
 
 #include "gui/Grid/UlvoGridPaint.h"
 #include "gui/Grid/UlvoGridRoles.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "main/app/Log/LogListRules.h"
 

@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"

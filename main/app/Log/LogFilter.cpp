@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/SrcCombo/UlvoSrcComboBox.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/Field/FilterCamList.h"
 #include "gui/Field/UlvoDateField.h"
@@ -11,17 +11,17 @@
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "main/app/Log/LogFilterParams.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QIcon>
 #include <QListWidgetItem>

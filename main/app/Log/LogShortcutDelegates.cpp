@@ -1,10 +1,10 @@
 #include "main/app/Log/LogShortcutDelegates.h"
 
 #include "gui/Category/UlvoCategory.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/Log/LogListWidget.h"
 
 namespace {

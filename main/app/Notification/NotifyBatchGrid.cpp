@@ -7,7 +7,7 @@
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "gui/Grid/UlvoTable.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Notification/NotifySettingsDelegate.h"
+#include "main/app/Notification/Grid/NotifySettingsDelegate.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 
 #include <QGridLayout>
 #include <QStandardItemModel>

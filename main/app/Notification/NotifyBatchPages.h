@@ -1,7 +1,7 @@
 #pragma once
 #include "main/app/Camera/Schedule/ScheduleLegends.h"
 #include "main/app/Notification/NotifyBatchGrid.h"
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include "lib/Json/JsonValue.h"

@@ -8,7 +8,7 @@
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
 #include "lib/Json/JsonValue.h"

@@ -1,7 +1,7 @@
 #include "main/app/Notification/NotifySettingsWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"

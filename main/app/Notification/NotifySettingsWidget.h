@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Notification/NotifyFilterItem.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
 #include "main/app/Notification/NotifySettingsBatchEdit.h"
 
 #include "lib/Json/JsonValue.h"

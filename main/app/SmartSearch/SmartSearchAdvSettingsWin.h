@@ -4,7 +4,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "main/app/Camera/Schedule/ScheduleLegends.h"
-#include "main/app/SmartSearch/TqAdvSettings.h"
+#include "main/app/SmartSearch/Day/TqAdvSettings.h"
 
 class SchedulePicker;
 class UlvoCheckBox;

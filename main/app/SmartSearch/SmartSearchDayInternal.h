@@ -1,7 +1,7 @@
 #pragma once
 // What the smart search's day files share: the tick count of the day column and the zone
 // the day is shown in.
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 
 #include <QTimeZone>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 
 // The smart search's time slider: the timeline's slider, vertical over 0 .. 86,400 of the
 // visible part of the day with its minimum at the top. It tells the window when the

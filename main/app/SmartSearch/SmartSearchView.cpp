@@ -1,6 +1,6 @@
 #include "main/app/SmartSearch/SmartSearchView.h"
 
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 #include <QRect>
 

@@ -2,7 +2,7 @@
 
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/app/SmartSearch/SmartSearchView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 DayRecordingList SmartSearchViewController::GetRecordings() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/GlobalStore/SrcItemInfo.h"
-#include "main/app/SmartSearch/DayRecording.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
 
 #include <QMutex>
 #include <QObject>

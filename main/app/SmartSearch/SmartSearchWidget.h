@@ -3,8 +3,8 @@
 #include "lib/GlobalStore/UlvoDevInfo.h"
 #include "lib/Network/FunctionBase.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/SmartSearch/DayRecording.h"
-#include "main/app/SmartSearch/TqAdvSettings.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
+#include "main/app/SmartSearch/Day/TqAdvSettings.h"
 
 #include <QDate>
 #include <QList>

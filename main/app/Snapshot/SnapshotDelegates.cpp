@@ -1,8 +1,8 @@
 #include "main/app/Snapshot/SnapshotDelegates.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 
 #include <QFontMetrics>
 #include <QPainter>

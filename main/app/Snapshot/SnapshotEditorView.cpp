@@ -3,9 +3,9 @@
 #include "main/app/Snapshot/SnapshotEditorWidget.h"
 
 #include "lib/Tools/UlvoAppCursor.h"
-#include "lib/Tools/UlvoUserRights.h"
-#include "main/app/Snapshot/SnapshotRules.h"
-#include "main/app/Snapshot/StackBlur.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/StackBlur.h"
 
 #include <QMouseEvent>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Tools/SnapshotCmd.h"
-#include "main/app/Snapshot/SnapshotNavBuffer.h"
+#include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
 
 #include <QImage>
 #include <QModelIndex>

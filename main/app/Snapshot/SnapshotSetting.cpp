@@ -3,10 +3,10 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Snapshot/SnapshotRules.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 SnapshotSetting::BadgeHook& Badge()

@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 
 #include <QModelIndex>
 

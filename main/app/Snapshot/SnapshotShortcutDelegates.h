@@ -1,6 +1,6 @@
 #pragma once
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 
 class SnapshotListWidget;
 

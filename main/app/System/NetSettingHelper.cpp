@@ -1,10 +1,10 @@
 #include "main/app/System/NetSettingHelper.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
@@ -12,7 +12,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPoolFree.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QElapsedTimer>

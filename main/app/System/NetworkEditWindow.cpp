@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/app/System/NetSettingHelper.h"
 #include "main/app/System/NetworkIPv4.h"

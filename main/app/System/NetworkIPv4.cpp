@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QGridLayout>

@@ -10,7 +10,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/System/NetSettingHelper.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -5,14 +5,14 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/System/SysFirmwareInfo.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

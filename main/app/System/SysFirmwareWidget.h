@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 

@@ -4,7 +4,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/System/NetInterfaceInfo.h"
 #include "main/app/System/NetSettingHelper.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <QAbstractItemView>
 #include "gui/Grid/UlvoTableDelegate.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/Json/JsonValue.h"
 
 class QHBoxLayout;

@@ -2,7 +2,7 @@
 
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/app/System/SysFirmwareWidget.h"
 #include "main/app/System/SysInfoWidget.h"
 #include "main/app/System/SysNetworkWidget.h"

@@ -1,7 +1,7 @@
 #include "main/app/Timeline/ArchLayoutInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 namespace {
 // The archive task's layouts are asked for as those of app type 1.

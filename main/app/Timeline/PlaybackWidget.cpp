@@ -1,6 +1,6 @@
 #include "main/app/Timeline/PlaybackWidget.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "resources/Timeline/UlvoTimelineResources.h"
 

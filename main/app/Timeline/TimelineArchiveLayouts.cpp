@@ -1,6 +1,6 @@
 #include "main/app/Timeline/TimelineWidget.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Timeline/ArchLayoutInfo.h"

@@ -2,11 +2,11 @@
 // the strip seeks, a click on a tile focuses it, the wheel scrolls a zoomed scale, I and F
 // toggle the display buttons, a right click or Escape leaves full screen; and the relayout
 // when the content area changes size.
-#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/Scale/TimelineScale.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QKeyEvent>
 #include <QLabel>

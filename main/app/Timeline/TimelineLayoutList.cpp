@@ -1,6 +1,6 @@
 #include "main/app/Timeline/TimelineLayoutList.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonGuard.h"
 #include "main/misc/Debug/DebugLogger.h"

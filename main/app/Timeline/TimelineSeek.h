@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Network/FunctionBase.h"
-#include "main/app/Timeline/RecordingSection.h"
-#include "main/app/Timeline/SeekTarget.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
+#include "main/app/Timeline/Scale/SeekTarget.h"
 
 #include <QList>
 #include <QMap>

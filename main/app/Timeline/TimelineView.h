@@ -1,6 +1,6 @@
 #pragma once
-#include "main/misc/View/UlvoOsdPanelContainer.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/src/GlobalInfoBase.h"
 
 #include <QMutex>

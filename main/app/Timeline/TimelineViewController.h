@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/GlobalStore/SrcItemInfo.h"
-#include "main/app/Timeline/RecordingSection.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
 #include "media/src/ChannelInfo.h"
 
 #include <QObject>

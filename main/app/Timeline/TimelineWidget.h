@@ -3,10 +3,10 @@
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Timeline/SeekTarget.h"
-#include "main/app/Timeline/TimelineHost.h"
+#include "main/app/Timeline/Scale/SeekTarget.h"
+#include "main/app/Timeline/Scale/TimelineHost.h"
 #include "main/app/Timeline/TimelineSeek.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include "media/src/GlobalInfoBase.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "main/app/Transaction/TransHelpers.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"

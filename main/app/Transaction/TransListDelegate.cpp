@@ -1,7 +1,7 @@
 #include "main/app/Transaction/TransListDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
@@ -9,9 +9,9 @@
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Utils/DisplayText.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/TransHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 

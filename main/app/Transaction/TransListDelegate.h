@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Grid/UlvoListDelegate.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 
 #include <QColor>
 #include <QHash>

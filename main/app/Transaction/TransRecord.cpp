@@ -1,7 +1,7 @@
 #include "main/app/Transaction/TransRecord.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"

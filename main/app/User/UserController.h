@@ -2,7 +2,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/app/User/UserRecords.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 
 #include <QList>
 #include <QObject>

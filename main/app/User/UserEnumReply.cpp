@@ -6,9 +6,9 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 #include "lib/Tools/UlvoPoolFree.h"
 
 #include <QStandardItemModel>

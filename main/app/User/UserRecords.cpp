@@ -1,12 +1,12 @@
 #include "main/app/User/UserRecords.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QModelIndex>

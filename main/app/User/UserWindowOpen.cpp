@@ -2,7 +2,7 @@
 
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
 void OpenUserAppWindow(QWidget* from, UlvoBaseWindow* window)

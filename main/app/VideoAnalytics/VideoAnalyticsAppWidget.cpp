@@ -1,7 +1,7 @@
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
 
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 
 static void InitVideoAnalyticsBundle()
 {

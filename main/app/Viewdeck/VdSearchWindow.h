@@ -2,7 +2,7 @@
 #include "gui/Grid/UlvoGridDelegate.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Viewdeck/VdSearchRules.h"
+#include "main/app/Viewdeck/Data/VdSearchRules.h"
 
 #include <QList>
 #include <QPointer>

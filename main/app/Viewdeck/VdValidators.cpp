@@ -2,7 +2,7 @@
 
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 
 VdNameValidator::VdNameValidator(UlvoLineEdit* edit, ViewdeckController* controller)
     : UlvoLineEditValidator(edit), m_pController(controller)

@@ -3,7 +3,7 @@
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Viewdeck/VdSearchRules.h"
+#include "main/app/Viewdeck/Data/VdSearchRules.h"
 
 #include <QModelIndex>
 #include <QPointer>

@@ -1,10 +1,10 @@
 #include "main/app/Viewdeck/ViewdeckListDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Json/UlvoMemberReader.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 
 #include <QStandardItem>
 

@@ -2,7 +2,7 @@
 
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "main/app/Viewdeck/VdShortcutRules.h"
+#include "main/app/Viewdeck/Data/VdShortcutRules.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 

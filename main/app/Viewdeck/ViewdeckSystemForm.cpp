@@ -9,11 +9,11 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
-#include "main/app/Viewdeck/VdFormRules.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "lib/Tools/Server/UlvoServerState.h"
+#include "main/app/Viewdeck/Data/VdFormRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QLabel>

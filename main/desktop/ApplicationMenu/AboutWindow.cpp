@@ -1,6 +1,6 @@
 #include "main/desktop/ApplicationMenu/AboutWindow.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "resources/desktop/UlvoDesktopResources.h"

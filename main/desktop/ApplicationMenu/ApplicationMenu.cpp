@@ -2,9 +2,9 @@
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"

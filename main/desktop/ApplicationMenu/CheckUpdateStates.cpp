@@ -2,13 +2,13 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 #include "lib/Update/UpdateQuerier.h"
 #include "main/desktop/ApplicationMenu/CheckUpdateDialog.h"
-#include "main/desktop/Login/UpdateTarnClientDialog.h"
+#include "main/desktop/Login/Update/UpdateTarnClientDialog.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTimer>

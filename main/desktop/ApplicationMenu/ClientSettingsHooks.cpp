@@ -1,5 +1,5 @@
 #include "main/desktop/ApplicationMenu/ClientSettingsHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 ClientSettingsHooks& Hooks()

@@ -1,7 +1,7 @@
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "lib/Update/UpdateQuerier.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"

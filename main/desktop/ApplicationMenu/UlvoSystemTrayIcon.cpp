@@ -1,6 +1,6 @@
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/Download/DownloadHistory.h"

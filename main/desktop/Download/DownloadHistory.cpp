@@ -3,13 +3,13 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoGridTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/Download/DownloadListFormat.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
-#include "gui/Window/UlvoDesktopHost.h"
-#include "platform/DesktopShell.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "platform/Shell/DesktopShell.h"
 
 #include <QApplication>
 #include <QColor>

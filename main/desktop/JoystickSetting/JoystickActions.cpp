@@ -1,5 +1,5 @@
 #include "main/desktop/JoystickSetting/JoystickActions.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Joystick/JoystickTypes.h"
 #include "lib/Text/TextLookup.h"
 

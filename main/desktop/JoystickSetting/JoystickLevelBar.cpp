@@ -1,6 +1,6 @@
 #include "main/desktop/JoystickSetting/JoystickLevelBar.h"
 #include "main/desktop/JoystickSetting/JoystickBasePanel.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include <QGridLayout>
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "main/desktop/JoystickSetting/JoystickMenu.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/Joystick/JoystickTypes.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/JoystickSetting/JoystickSettingWidget.h"

@@ -1,5 +1,5 @@
 #include "main/desktop/JoystickSetting/JoystickModelPanels.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include <QLabel>
 #include <QVariant>
 

@@ -1,7 +1,7 @@
 #include "main/desktop/JoystickSetting/UlvoJoystickConfig.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/JoystickSetting/JoystickActions.h"
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "main/desktop/Login/HttpsConnChecker.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QSslConfiguration>

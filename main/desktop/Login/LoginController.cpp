@@ -2,8 +2,8 @@
 
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/ConnectionFinder/ConnectionFinder.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoSimpleCallback.h"

@@ -5,7 +5,7 @@
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/LoginCrypto.h"
+#include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 #include <QUrl>
 

@@ -1,5 +1,5 @@
 #include "main/desktop/Login/LoginHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 

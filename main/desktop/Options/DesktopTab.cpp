@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/desktop/Options/ImageSelectorWidget.h"

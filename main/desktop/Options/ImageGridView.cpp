@@ -1,5 +1,5 @@
 #include "main/desktop/Options/ImageGridView.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/PasswordValidator.h"
+#include "lib/Tools/Password/PasswordValidator.h"
 #include "main/desktop/Login/ParamEncryptHelper.h"
 #include "main/desktop/Options/OptionsFields.h"
 #include "main/desktop/Options/OptionsWidget.h"

@@ -1,5 +1,5 @@
 #include "main/desktop/Options/OptionsHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 OptionsHooks& Hooks()

@@ -2,7 +2,7 @@
 // application's mouse presses on the windows, and keeps the apps' badges and the help button.
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Tools/UlvoAppTypes.h"

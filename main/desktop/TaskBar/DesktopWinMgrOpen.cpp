@@ -3,7 +3,7 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoLaunchParams.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -12,7 +12,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"

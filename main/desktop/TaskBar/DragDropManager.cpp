@@ -1,7 +1,7 @@
 #include "main/desktop/TaskBar/DragDropManager.h"
 
 #include "gui/Widget/UlvoDragItems.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 
 #include <QDragEnterEvent>
 #include <QMetaObject>

@@ -1,11 +1,11 @@
 #include "main/desktop/TaskBar/InfoMaskWidget.h"
 
 #include "gui/Panel/UlvoScreenMask.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoCmsRole.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Widget/UlvoDragItems.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/StandaloneAppTypes.h"
 #include "main/desktop/TaskBar/AppIcon.h"

@@ -1,6 +1,6 @@
 #include "main/desktop/TaskBar/ResourceMonitor.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 

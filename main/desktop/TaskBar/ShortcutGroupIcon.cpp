@@ -1,8 +1,8 @@
 #include "main/desktop/TaskBar/ShortcutGroupIcon.h"
 #include "main/desktop/TaskBar/ShortcutIcon.h"
 
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "main/desktop/TaskBar/TwoLineLabel.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/desktop/TaskBar/AppIcon.h"
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
 
 class QNetworkReply;
 

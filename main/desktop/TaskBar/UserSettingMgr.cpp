@@ -1,9 +1,9 @@
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "lib/Utils/LogMasking.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"

@@ -1,7 +1,7 @@
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
 
 #include "lib/GlobalStore/TimeInfo.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 
 #include <QDateTime>

@@ -2,10 +2,10 @@
 
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/desktop/TaskQueue/TaskQueueAdvancedWidget.h"
 #include "main/desktop/TaskQueue/TaskQueueMessageWidget.h"
 

@@ -1,7 +1,7 @@
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 
-#include "gui/Widget/UlvoShadow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QFileInfo>

@@ -15,7 +15,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,7 +1,7 @@
 #include "main/desktop/Widgets/MiniWidgetHeader.h"
 
 #include "gui/Button/UlvoButtons.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 
 #include <QHBoxLayout>

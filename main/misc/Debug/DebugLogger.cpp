@@ -1,5 +1,5 @@
 #include "main/misc/Debug/DebugLogger.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "main/misc/Debug/LogConfigStore.h"
 #include "main/misc/Debug/LogFolder.h"

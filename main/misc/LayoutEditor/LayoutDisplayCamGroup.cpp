@@ -4,13 +4,13 @@
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "gui/Widget/UlvoDragLabels.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 
 #include <QApplication>
 #include <QDropEvent>

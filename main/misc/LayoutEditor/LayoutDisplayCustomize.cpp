@@ -3,11 +3,11 @@
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 
 #include "gui/Menu/UlvoContextMenu.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Liveview/Layout/LayoutCells.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -11,7 +11,7 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 
 #include <QDrag>
 #include <QDropEvent>

@@ -1,8 +1,8 @@
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 
 #include "gui/Tree/UlvoSrcItem.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -10,7 +10,7 @@
 #include "main/app/Liveview/Layout/LayoutCells.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 #include "main/misc/PreviewImage/PreviewImageFetcher.h"
 
 #include <QFontMetrics>

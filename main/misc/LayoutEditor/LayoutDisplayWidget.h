@@ -1,6 +1,6 @@
 #pragma once
-#include "main/misc/LayoutEditor/LayoutData.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 
 #include <QByteArray>
 #include <QImage>

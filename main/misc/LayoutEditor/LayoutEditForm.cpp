@@ -7,7 +7,7 @@
 #include "gui/Tab/UlvoLostChangeBox.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Tools/UlvoListener.h"
 #include "gui/Widget/UlvoBottomBar.h"
@@ -16,8 +16,8 @@
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutEditorResources.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorResources.h"
 #include "main/misc/LayoutEditor/SequenceLayoutDisplayWidget.h"
 
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/Json/JsonValue.h"
-#include "main/misc/LayoutEditor/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 
 #include <QMap>

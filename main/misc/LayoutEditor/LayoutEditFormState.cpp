@@ -11,12 +11,12 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutSaveParams.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutSaveParams.h"
 #include "main/misc/LayoutEditor/SequenceLayoutDisplayWidget.h"
 
 #include <QLabel>

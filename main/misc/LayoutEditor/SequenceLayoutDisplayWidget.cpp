@@ -7,8 +7,8 @@
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
 
 #include <QDropEvent>
 #include <QLabel>

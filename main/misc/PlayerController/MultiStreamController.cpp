@@ -2,12 +2,12 @@
 #include "gui/OsdPanel/UlvoOsdButtonPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QAbstractButton>

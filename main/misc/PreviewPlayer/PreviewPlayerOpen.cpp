@@ -1,13 +1,13 @@
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include <QPointer>
 #include <QTimer>
 

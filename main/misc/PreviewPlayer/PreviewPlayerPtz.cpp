@@ -1,7 +1,7 @@
 // The joystick steering and the patrol preview of the preview window.
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/UlvoDesktopShell.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Joystick/JoystickController.h"
 #include "lib/Joystick/JoystickWorker.h"
 #include "lib/Network/WebApiSend.h"
@@ -11,7 +11,7 @@
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>

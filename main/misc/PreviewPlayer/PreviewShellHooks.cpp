@@ -1,5 +1,5 @@
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
 PreviewShellHooks& Hooks()

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/MediaInfo/MediaInfo.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include <QList>
 #include <QPointer>

@@ -1,5 +1,5 @@
 #include "main/misc/RecordingPlayer/ClipDisplayWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/misc/RecordingPlayer/DisplayTime.h"
 #include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "lib/Tools/UlvoTextHelpers.h"

@@ -1,5 +1,5 @@
 #include "main/misc/RecordingPlayer/DisplayTime.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 
 QDateTime ToDisplayDateTime(int time)

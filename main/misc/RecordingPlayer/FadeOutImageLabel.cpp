@@ -1,7 +1,7 @@
 #include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
 #include "main/misc/RecordingPlayer/RecPlayerImages.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
 

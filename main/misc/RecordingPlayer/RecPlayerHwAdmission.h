@@ -1,5 +1,5 @@
 #pragma once
-#include "main/misc/View/HwDecoderAssignment.h"
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
 
 // Whether one more recording-player section may decode a stream of this size on the
 // GPU: with auto-balance its load (area x 20) must fit what the device has left,

@@ -5,12 +5,12 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/app/Recording/RecPlaylistDelegate.h"
 #include "main/app/Recording/RecordingRow.h"
@@ -22,7 +22,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/ImgProcess/FisheyeParameter.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "main/misc/RecordingPlayer/SectionParam.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QList>
 #include <QMap>

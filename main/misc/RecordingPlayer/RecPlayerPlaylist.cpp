@@ -6,7 +6,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "main/misc/RecordingPlayer/DisplayTime.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -24,7 +24,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerSetting.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/Utilities.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The recording player's transport: play, pause, stop, rate, frame steps, seeking with
 // the progress slider, the progress display and the time tip; the sections it plays
 // through; and the entry functions other apps open the player with.
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Recording/RecordingRow.h"
@@ -13,7 +13,7 @@
 #include "main/misc/RecordingPlayer/RecPlayerSlider.h"
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Utils/ClientSettings.h"

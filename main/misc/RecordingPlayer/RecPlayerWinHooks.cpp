@@ -1,5 +1,5 @@
 #include "main/misc/RecordingPlayer/RecPlayerWinHooks.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include <atomic>
 
 namespace {

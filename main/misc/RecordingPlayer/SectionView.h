@@ -1,8 +1,8 @@
 #pragma once
 #include "main/misc/RecordingPlayer/SectionParam.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/ImgProcess/ImgEnhanceParam.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QImage>
 #include <QMutex>

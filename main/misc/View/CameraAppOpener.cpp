@@ -1,7 +1,7 @@
 #include "main/misc/View/CameraAppOpener.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <atomic>
 

@@ -1,5 +1,5 @@
 #include "main/misc/View/EmapAppOpener.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <atomic>
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "main/misc/View/EmapStatusSource.h"
-#include "main/misc/View/ImgView.h"
+#include "main/misc/View/Emap/EmapStatusSource.h"
+#include "main/misc/View/Emap/ImgView.h"
 #include "main/misc/View/MediaView.h"
 #include "main/misc/View/LiveTileStatus.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "main/misc/View/ViewFocusWidget.h"
 #include "media/common_lib/src/Emap/EmapViewHost.h"
 #include "media/src/ChannelInfo.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/misc/View/ViewItemInfo.h"
+#include "main/misc/View/Emap/ViewItemInfo.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include <QPoint>
 

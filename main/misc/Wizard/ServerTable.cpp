@@ -2,8 +2,8 @@
 
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Grid/UlvoProxyModel.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"

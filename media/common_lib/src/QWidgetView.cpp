@@ -1,5 +1,5 @@
 #include "media/common_lib/src/QWidgetView.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/VideoOutController.h"
 #include "media/common_lib/src/VideoPic.h"

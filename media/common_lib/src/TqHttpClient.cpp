@@ -1,5 +1,5 @@
 #include "media/common_lib/src/TqHttpClient.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Utils/SessionToken.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/TqSocket.h"

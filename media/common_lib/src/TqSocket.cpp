@@ -1,6 +1,6 @@
 #include "media/common_lib/src/TqSocket.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"

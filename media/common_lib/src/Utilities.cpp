@@ -1,5 +1,5 @@
 #include "media/common_lib/src/Utilities.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include <atomic>
 
 QString UrlEncode(const QString& text)

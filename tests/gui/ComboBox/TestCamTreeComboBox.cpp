@@ -2,7 +2,7 @@
 #include "UlvoTestLog.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
-#include "gui/ComboBox/CamTreeComboBox.h"
+#include "gui/ComboBox/SrcCombo/CamTreeComboBox.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,7 +1,7 @@
 #include "UlvoTestRunner.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "gui/Window/UlvoWindow.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"

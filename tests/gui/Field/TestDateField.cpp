@@ -5,7 +5,7 @@
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Field/UlvoDateRestrict.h"
 #include "gui/Field/UlvoDateTimeField.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestStoreAccess.h"

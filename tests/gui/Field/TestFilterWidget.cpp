@@ -10,7 +10,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/BehaviorInterface/UlvoUnderMouse.h"
 #include "lib/Text/TextLookup.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

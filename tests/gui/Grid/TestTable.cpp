@@ -8,7 +8,7 @@
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoTableDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "UlvoTestLog.h"
 

@@ -1,6 +1,6 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Menu/UlvoContextMenu.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoGuiTestSetup.h"

@@ -7,7 +7,7 @@
 #include "gui/OsdPanel/UlvoOsdDefaultProcessor.h"
 #include "gui/OsdPanel/UlvoOsdIconPanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include <QPushButton>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "gui/Panel/UlvoScreenMask.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

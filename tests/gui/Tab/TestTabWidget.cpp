@@ -3,7 +3,7 @@
 #include "gui/Tab/UlvoTabBar.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "tests/gui/Tab/TabTestPages.h"
 #include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"

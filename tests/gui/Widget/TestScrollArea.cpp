@@ -1,10 +1,10 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Widget/UlvoFadingMask.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFadingMask.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoTreeView.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QApplication>

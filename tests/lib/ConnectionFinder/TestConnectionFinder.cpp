@@ -5,7 +5,7 @@
 #include "lib/ConnectionFinder/ConnCandidates.h"
 #include "lib/ConnectionFinder/ConnectionFinder.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
-#include "lib/Network/RelayServiceHost.h"
+#include "lib/Network/Base/RelayServiceHost.h"
 #include "PunchRig.h"
 #include "UlvoTestServer.h"
 

@@ -1,7 +1,7 @@
 #include "StoreTestSupport.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "UlvoTestPaths.h"
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -2,12 +2,12 @@
 #include "StoreTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Tools/AppSignaler.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/ViewLayoutFetcher.h"
+#include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 #include "StoreTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoSessionData.h"
 #include "lib/GlobalStore/UlvoUserInfo.h"

@@ -4,7 +4,7 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/CameraListMerge.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/SliceReading.h"
@@ -13,7 +13,7 @@
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHash>

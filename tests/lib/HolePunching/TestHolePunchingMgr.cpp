@@ -3,7 +3,7 @@
 #include "UlvoTestRunner.h"
 #include "UlvoTestWait.h"
 #include "lib/HolePunching/HolePunchingMgr.h"
-#include "lib/Network/RelayServiceHost.h"
+#include "lib/Network/Base/RelayServiceHost.h"
 #include "PunchRig.h"
 #include "platform/UdtStartup.h"
 

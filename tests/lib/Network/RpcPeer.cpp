@@ -6,8 +6,8 @@
 // the server, which removes the address file, then ends); per connection the deferred
 // "Later" ([ms, value]: value after ms) and "AskBack" (the caller's own "ClientName").
 // Ends when its standard input closes.
-#include "lib/Network/JsonRpcAddressFile.h"
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -2,7 +2,7 @@
 #include "UlvoTestRunner.h"
 #include "NetworkTestSupport.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
 

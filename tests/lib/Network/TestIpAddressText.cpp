@@ -1,6 +1,6 @@
 // Recognising IP address literals in typed text.
 #include "UlvoTestRunner.h"
-#include "lib/Network/IpAddressText.h"
+#include "lib/Network/Base/IpAddressText.h"
 
 #include <QtTest>
 

@@ -2,10 +2,10 @@
 // this process, and a published server in a second process (rpc_peer).
 #include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
-#include "lib/Network/JsonRpcAddressFile.h"
-#include "lib/Network/JsonRpcClient.h"
-#include "lib/Network/JsonRpcMessage.h"
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcMessage.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "UlvoTestRunner.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
-#include "lib/Network/WanHttpRequestSender.h"
+#include "lib/Network/Base/WanHttpRequestSender.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/misc/Debug/DebugLogger.h"
 

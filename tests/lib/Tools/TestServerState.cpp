@@ -2,14 +2,14 @@
 // availability matrix, failover and the recording-server choices.
 #include "../GlobalStore/StoreTestSupport.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoAppsStatus.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "tests/lib/Tools/UlvoFakeCmsRole.h"
 

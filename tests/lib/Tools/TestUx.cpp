@@ -1,11 +1,11 @@
 // Icon paths, badges, geometry, versions, painter guards and the model synchroniser.
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/UlvoImageHelpers.h"
 #include "lib/Tools/UlvoModelSync.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoVersions.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 
 #include <QAbstractItemModelTester>

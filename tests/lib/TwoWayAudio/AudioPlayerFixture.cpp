@@ -1,7 +1,7 @@
 #include "AudioPlayerFixture.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "media/common_lib/src/AudioMixer.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QJsonArray>
 #include <QtTest>

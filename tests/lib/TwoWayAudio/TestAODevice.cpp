@@ -1,6 +1,6 @@
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
-#include "lib/TwoWayAudio/AODeviceDesktop.h"
+#include "lib/TwoWayAudio/AODevice/AODeviceDesktop.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QtTest>

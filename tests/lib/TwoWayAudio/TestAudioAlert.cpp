@@ -1,7 +1,7 @@
 #include "AudioPlayerFixture.h"
 #include "UlvoTestLog.h"
-#include "lib/TwoWayAudio/AudioAlertThread.h"
-#include "lib/TwoWayAudio/MuLawFeed.h"
+#include "lib/TwoWayAudio/Players/AudioAlertThread.h"
+#include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QElapsedTimer>
 #include <QJsonArray>

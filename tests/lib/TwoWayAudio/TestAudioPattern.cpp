@@ -1,8 +1,8 @@
 #include "AudioPlayerFixture.h"
 #include "UlvoTestLog.h"
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QWidget>

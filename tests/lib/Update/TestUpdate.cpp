@@ -1,15 +1,15 @@
 // The update query and the installer download against the test server's update
 // service over HTTPS, and the hand-over of a verified installer.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Update/UpdateConnection.h"
 #include "lib/Update/UpdateDownloader.h"
 #include "lib/Update/UpdateQuerier.h"
 #include "lib/Utils/ClientSettings.h"
-#include "platform/DesktopShell.h"
-#include "platform/InstallerHandOver.h"
+#include "platform/Shell/DesktopShell.h"
+#include "platform/InstallerHandOver/InstallerHandOver.h"
 
 #include <QCryptographicHash>
 #include <QDir>

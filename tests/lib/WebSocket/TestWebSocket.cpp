@@ -2,8 +2,8 @@
 // long-polling fallback that takes over when the socket is gone.
 #include "UlvoTestServer.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"

@@ -7,10 +7,10 @@
 #include "main/app/Camera/Fisheye/FisheyeApp.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
-#include "main/app/Camera/List/CamAppIcon.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamAppIcon.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
 
 #include <QAbstractItemView>

@@ -1,7 +1,7 @@
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "main/desktop/Login/LoginController.h"
-#include "main/desktop/Login/LoginWindow.h"
+#include "main/desktop/Login/Window/LoginWindow.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 

@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Category/UlvoCategory.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -14,10 +14,10 @@
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
-#include "main/app/Timeline/TimelineMonthLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineMonthLoader.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Transaction/History/TransHistoryFilter.h"
 #include "main/app/Transaction/History/TransHistoryPage.h"
@@ -25,7 +25,7 @@
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "gui/Field/FilterCamList.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "tests/support/UlvoLoopProbes.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "main/app/Archiving/Editor/ArchivingCamerasPage.h"
 #include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/Editor/ArchivingGeneralPage.h"

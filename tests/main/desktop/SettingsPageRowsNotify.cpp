@@ -7,7 +7,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"
 #include "main/app/HomeMode/HomeModeProfileNotify.h"

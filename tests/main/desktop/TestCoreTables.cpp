@@ -2,12 +2,12 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Door/DoorAccessTables.h"
-#include "main/desktop/InterfaceTables.h"
-#include "main/desktop/LocaleTables.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
+#include "main/desktop/CoreTables/InterfaceTables.h"
+#include "main/desktop/CoreTables/LocaleTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 
 #include <QStandardItem>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The allocator setting made at start-up gives way to the one a user sets for glibc, as a
 // variable of its own or among GLIBC_TUNABLES: someone tuning the client on a small machine
 // or chasing a memory fault must get the allocator they asked for.
-#include "main/desktop/FreedMemory.h"
+#include "main/desktop/FreedMemory/FreedMemory.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -24,7 +24,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
@@ -33,7 +33,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Camera/IOPort/DOTab.h"
 #include "main/app/Camera/IOPort/DeviceIOApp.h"
-#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
@@ -49,7 +49,7 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/src/ChannelInfo.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // One executable for the media engine; each test class covers one part of it.
 #include "TestAudioBackend.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include <QCoreApplication>
 #include <QStringList>
 

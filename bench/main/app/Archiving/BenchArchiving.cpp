@@ -7,7 +7,7 @@
 // milliseconds per run, the plain figure and their ratio (goal 1.5). Nothing is asserted.
 #include "BenchTiming.h"
 #include "gui/Field/UlvoFilterButtons.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "main/app/Archiving/ArchivingListDelegate.h"
 #include "main/app/Archiving/ArchivingListWidget.h"

@@ -25,7 +25,7 @@
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListPaint.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "main/app/Camera/List/CamThumbnailDelegate.h"
 #include "resources/Camera/UlvoCameraResources.h"

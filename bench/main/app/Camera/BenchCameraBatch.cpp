@@ -11,10 +11,10 @@
 #include "BenchGuiRun.h"
 #include "BenchTiming.h"
 #include "main/app/Camera/Batch/CamBatchNaming.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 
 #include <QApplication>
 #include <QSet>

@@ -12,7 +12,7 @@
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Tree/UlvoSrcListWidget.h"
 #include "gui/Tree/UlvoSrcTreeWidget.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 #include "main/app/Camera/Groups/CamGroupWidget.h"
 #include "resources/Camera/UlvoCameraResources.h"
 

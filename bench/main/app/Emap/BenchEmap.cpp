@@ -6,9 +6,9 @@
 // plain figure and their ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Emap/EmapItemWidget.h"
-#include "main/app/Emap/EmapListWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/EmapViewWidget.h"

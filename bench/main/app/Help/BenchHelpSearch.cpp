@@ -4,8 +4,8 @@
 // Xapian queries. Printed: microseconds per keystroke, the plain figure and their ratio.
 // Nothing is asserted.
 #include "BenchTiming.h"
-#include "main/app/Help/HelpIndexBuilder.h"
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Index/HelpIndexBuilder.h"
+#include "main/app/Help/Search/HelpSearch.h"
 #include "main/app/Help/HelpXapian.h"
 
 #include <QApplication>

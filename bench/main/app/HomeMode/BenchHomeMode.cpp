@@ -6,11 +6,11 @@
 // microseconds per run, the plain figure and their ratio. Nothing is asserted.
 #include "BenchLogin.h"
 #include "BenchTiming.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"
 #include "main/app/HomeMode/HomeModeProfileNotify.h"
-#include "main/app/Notification/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

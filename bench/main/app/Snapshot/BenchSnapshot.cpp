@@ -7,7 +7,7 @@
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "main/app/Snapshot/SnapshotDelegates.h"
 #include "main/app/Snapshot/SnapshotListWidget.h"
-#include "main/app/Snapshot/StackBlur.h"
+#include "main/app/Snapshot/Rules/StackBlur.h"
 
 #include <QApplication>
 #include <QBuffer>

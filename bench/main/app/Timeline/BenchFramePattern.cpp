@@ -1,6 +1,6 @@
 #include "BenchFramePattern.h"
 
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "media/common_lib/src/VideoView.h"
 

@@ -4,10 +4,10 @@
 // rectangles into a vector. Prints microseconds per rebuild (best of several rounds) and
 // the ratio.
 #include "bench/support/BenchTiming.h"
-#include "main/app/Timeline/TimelineHost.h"
-#include "main/app/Timeline/TimelineScale.h"
-#include "main/app/Timeline/UlvoTlBarWidget.h"
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/TimelineHost.h"
+#include "main/app/Timeline/Scale/TimelineScale.h"
+#include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QApplication>

@@ -8,10 +8,10 @@
 #include "gui/Button/UlvoButtons.h"
 #include <QPushButton>
 #include "gui/Field/UlvoDatePicker.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Timeline/TimelineView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QDir>
 #include <QDate>

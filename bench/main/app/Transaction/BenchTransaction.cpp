@@ -10,9 +10,9 @@
 // 2. Preview: a 200 KB capture re-rendered per poll reply (split into transactions, the raw
 //    view of the current one, its filtered view), beside a plain split at the begin text and
 //    an HTML escape of the whole capture.
-#include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "lib/GlobalStore/TransParsingRule.h"
-#include "main/app/Transaction/Wizard/TransPreviewHtml.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
+#include "main/app/Transaction/Device/TransPreviewHtml.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "BenchLogin.h"
 #include "BenchTiming.h"
 #include "gui/Field/UlvoFilterButtons.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 

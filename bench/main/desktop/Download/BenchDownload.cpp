@@ -3,8 +3,8 @@
 // to a file, measured in the same run, best of three rounds each.
 #include "BenchGuiRun.h"
 #include "BenchTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "main/desktop/Download/DownloadRecords.h"

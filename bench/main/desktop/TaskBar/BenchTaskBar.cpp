@@ -3,7 +3,7 @@
 // presses, paints, key presses, timers) goes through it with 20 app windows open and,
 // as the reference in the same run, with none. Prints events per second (best of several
 // rounds) and the ratio, 20 windows over none.
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindow.h"
 #include "main/desktop/TaskBar/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"

@@ -2,7 +2,7 @@
 // the chart (scale scan, grid, filled curve) against, as the reference in the same run,
 // a plain anti-aliased QPainter polyline of the same points on an image of the same size.
 // Prints milliseconds per paint (best of several rounds) and the ratio, chart over polyline.
-#include "main/misc/Debug/MemoryMonitor.h"
+#include "main/misc/Debug/Window/MemoryMonitor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

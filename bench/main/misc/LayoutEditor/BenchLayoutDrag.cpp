@@ -6,7 +6,7 @@
 // plain loop's, and the ratio. Nothing is asserted.
 #include "BenchTiming.h"
 #include "main/misc/LayoutEditor/LayoutDisplayWidget.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 
 #include <QApplication>
 #include <QVector>

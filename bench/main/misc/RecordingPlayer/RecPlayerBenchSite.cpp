@@ -1,11 +1,11 @@
 #include "RecPlayerBenchSite.h"
 #include "BenchInputs.h"
 #include "BenchRecording.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/app/Recording/RecordingRow.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
 
 #include <QCoreApplication>

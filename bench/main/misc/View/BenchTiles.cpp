@@ -10,10 +10,10 @@
 #include "BenchInputs.h"
 #include "BenchPictureCounter.h"
 #include "PlainFfmpegDecode.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "main/misc/View/LiveviewView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/src/MediaUtils.h"
 #include <QApplication>

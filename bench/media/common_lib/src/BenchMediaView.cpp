@@ -10,9 +10,9 @@
 //   bench_media_view [--tiles N] [--seconds S] [--screenshot grid.png]
 #include "BenchInputs.h"
 #include "PlainFfmpegDecode.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
-#include "media/common_lib/src/CamStatusMessage.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
+#include "media/common_lib/src/CamStatus/CamStatusMessage.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/QWidgetView.h"
 #include "media/common_lib/src/VideoPic.h"

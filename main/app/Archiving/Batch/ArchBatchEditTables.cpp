@@ -5,12 +5,12 @@
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "gui/Tree/UlvoSrcItem.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/app/Camera/Batch/CamAttributeTable.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
 #include "main/app/Archiving/Editor/ArchivingPageUtils.h"

@@ -4,7 +4,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Archiving/Editor/ArchivingAdvPage.h"

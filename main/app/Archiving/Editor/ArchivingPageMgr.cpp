@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -22,7 +22,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 namespace {
 const char* const kArchPullApi = "ULVO.Tarnwatch.Archiving.Pull";

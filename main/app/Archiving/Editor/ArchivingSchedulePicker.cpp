@@ -1,6 +1,6 @@
 #include "main/app/Archiving/Editor/ArchivingSchedulePicker.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"

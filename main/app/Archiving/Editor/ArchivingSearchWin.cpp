@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "media/common_lib/src/Utilities.h"
 

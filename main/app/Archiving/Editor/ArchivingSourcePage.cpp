@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
@@ -19,8 +19,8 @@
 #include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "main/app/Archiving/Editor/ArchivingSearchWin.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 
 #include <QGridLayout>
 #include <QIcon>

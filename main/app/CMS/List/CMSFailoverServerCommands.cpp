@@ -6,7 +6,7 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -18,7 +18,7 @@
 #include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/app/CMS/List/ReplaceServWin.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

@@ -10,12 +10,12 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -29,7 +29,7 @@
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "main/app/CMS/List/ReplaceServWin.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

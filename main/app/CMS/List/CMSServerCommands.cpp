@@ -22,7 +22,7 @@
 #include "main/app/CMS/List/CMSShortcutDelegates.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QEvent>
 #include <QItemSelectionModel>

@@ -1,12 +1,12 @@
 #include "main/app/CMS/List/CMSServerDelegate.h"
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "gui/Grid/UlvoGridPaint.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/FailoverStatus.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Utils/DisplayText.h"
 
 #include <QAbstractItemView>

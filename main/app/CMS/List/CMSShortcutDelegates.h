@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
 
 // The desktop shortcut to a recording server (its name and id) or to a server category of
 // the CMS list. Stored category types are the shortcut's own names for the list's keys.

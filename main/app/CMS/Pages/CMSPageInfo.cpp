@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -17,7 +17,7 @@
 #include "main/app/CMS/Pages/CMSPageMgr.h"
 #include "main/app/CMS/Wizard/CMSSearchWin.h"
 #include "main/app/CMS/Pages/CMSServerNameValidator.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "main/app/CMS/Pages/CMSPageMgr.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
@@ -15,7 +15,7 @@
 #include "main/app/CMS/Pages/CMSPageAdv.h"
 #include "main/app/CMS/Pages/CMSPageInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 CMSPageMgr::CMSPageMgr(QObject* parent, int slaveMode, const Json::Value& listData, int editServerId,
                        const QString& serverName)

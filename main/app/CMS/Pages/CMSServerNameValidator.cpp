@@ -1,5 +1,5 @@
 #include "main/app/CMS/Pages/CMSServerNameValidator.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"

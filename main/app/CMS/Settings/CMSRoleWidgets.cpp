@@ -11,7 +11,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
@@ -20,11 +20,11 @@
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
-#include "main/app/CMS/CMSInfo.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/app/CMS/State/CMSInfo.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/StoreUtilities.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/StoreUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

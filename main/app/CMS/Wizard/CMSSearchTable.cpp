@@ -2,7 +2,7 @@
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoProxyModel.h"
 #include "gui/Grid/UlvoTableDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/Shared/CMSHbSearcher.h"

@@ -7,7 +7,7 @@
 #include "main/app/CMS/Pages/CMSPageMgr.h"
 #include "main/app/CMS/Wizard/CMSSearchTable.h"
 #include "main/app/CMS/Wizard/EnableCMSWin.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/List/CMSConfirmWins.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QGridLayout>
 #include <QPushButton>

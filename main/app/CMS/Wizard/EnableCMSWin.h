@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Archiving/HbRecord.h"
+#include "main/app/Archiving/HbRecord/HbRecord.h"
 
 class UlvoCheckBox;
 class UlvoFieldSet;

@@ -1,9 +1,9 @@
 #include "main/app/Camera/Analytics/AnalyticsPlayerWin.h"
 
 #include "gui/OsdPanel/UlvoOsdIconPanel.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "media/common_lib/src/ImgProcess/ImgAnalytics.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "media/common_lib/src/ImgProcess/Analytics/ImgAnalytics.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
 #include <QRect>

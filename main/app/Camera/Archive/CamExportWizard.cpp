@@ -11,8 +11,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Archive/ArchivePageFields.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/Camera/Archive/ArchivePageFields.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
 #include "main/misc/Debug/DebugLogger.h"

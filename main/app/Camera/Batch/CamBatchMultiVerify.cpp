@@ -4,7 +4,7 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Batch/CamBatchNaming.h"

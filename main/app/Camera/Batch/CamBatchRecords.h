@@ -1,7 +1,7 @@
 #pragma once
-#include "main/app/Camera/Batch/CamProfileData.h"
+#include "main/app/Camera/WebApi/CamProfileData.h"
 #include "main/app/Camera/Cgi/CamSearcher.h"
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 #include "main/app/Camera/List/CamBatchAddHelper.h"
 
 #include <QMetaType>

@@ -5,7 +5,7 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"

@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Grid/UlvoTableDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"

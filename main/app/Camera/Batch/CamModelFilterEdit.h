@@ -1,7 +1,7 @@
 #pragma once
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Grid/UlvoGroupTable.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Batch/CamProfileData.h"
+#include "main/app/Camera/WebApi/CamProfileData.h"
 
 #include <QIcon>
 #include <QList>

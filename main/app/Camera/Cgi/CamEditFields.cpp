@@ -1,8 +1,8 @@
 #include "main/app/Camera/Cgi/CamEditFields.h"
 
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Cgi/CamEditFields.h"

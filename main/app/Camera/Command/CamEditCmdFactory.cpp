@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/Stream/CmdAudio.h"
 #include "main/app/Camera/Command/Device/CmdChannel.h"
 #include "main/app/Camera/Command/Optimization/CmdCodecOptimization.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVariantList>

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Model/CamEditLeftTabGroup.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoBaseWindow.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 
 #include <QPointer>
 

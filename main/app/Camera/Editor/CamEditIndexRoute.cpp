@@ -1,6 +1,6 @@
 #include "main/app/Camera/Editor/CamEditIndexRoute.h"
 
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 
 namespace CamEditIndexRoute {
 namespace {

@@ -3,7 +3,7 @@
 #include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 
 #include <QHash>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 
 // The days a camera records to its own storage card: bit d for day d (Sunday 0), every day
 // 127. Shortcuts name the whole week, the weekend and the weekdays.

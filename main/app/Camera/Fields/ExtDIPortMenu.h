@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
 
 #include "gui/ComboBox/UlvoTimeField.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 
 #include <QEvent>

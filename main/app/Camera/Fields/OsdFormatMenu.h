@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 
 // The formats a camera's time stamp shows: date (1), time (2), date and time (3), text (4).
 // Entry ids are format numbers, not bits: a stored format is a bit set (1 date, 2 time,

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Fisheye/FisheyeRegionData.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -2,7 +2,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QMutex>
 #include <QSize>

@@ -10,12 +10,12 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
-#include "lib/Network/WebApiErrorBox.h"
+#include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "gui/Grid/UlvoAddDelListView.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHBoxLayout>

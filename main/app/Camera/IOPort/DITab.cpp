@@ -7,7 +7,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -2,14 +2,14 @@
 
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/IOPort/DITab.h"
 #include "main/app/Camera/IOPort/DOTab.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "gui/Widget/UlvoFloatScrollBar.h"
+#include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/IOPort/IOPortFieldSet.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Editor/CameraEditPage.h"
+#include "main/app/Camera/Model/CameraEditPage.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "main/app/Camera/Intercom/IntercomApp.h"
 
 #include "gui/Tab/UlvoTabWidget.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Camera/Intercom/IntercomArchWidget.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
 

@@ -3,7 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Door/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
 
 #include <QItemSelectionModel>
 #include <QStandardItem>

@@ -11,7 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Camera/Intercom/IntercomApp.h"
 #include "main/app/Camera/Intercom/IntercomListDelegate.h"

@@ -2,12 +2,12 @@
 
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Tools/UlvoRecordingIcons.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListPaint.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemModel>

@@ -1,11 +1,11 @@
 #include "main/app/Camera/List/CamListPaint.h"
 
 #include "gui/Grid/UlvoGridPaint.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFontMetrics>

@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 

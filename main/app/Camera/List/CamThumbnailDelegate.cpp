@@ -5,8 +5,8 @@
 #include "lib/Tools/UlvoRecordingIcons.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/List/CamListPaint.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractItemModel>

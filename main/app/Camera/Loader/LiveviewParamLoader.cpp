@@ -1,7 +1,7 @@
 #include "main/app/Camera/Loader/LiveviewParamLoader.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 #include "main/app/Camera/Loader/SaveParamValues.h"

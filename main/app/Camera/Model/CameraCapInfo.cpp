@@ -4,7 +4,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"

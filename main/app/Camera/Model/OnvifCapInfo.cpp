@@ -1,4 +1,4 @@
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,6 +1,6 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"

@@ -2,7 +2,7 @@
 // the capability load and update, the foot note, the search result copied into the fields,
 // and the names the name field refuses.
 #include "main/app/Camera/Pages/DeviceEdit.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/Wizard/CamSearchDialog.h"
 
@@ -11,15 +11,15 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/WebApi/CapRenewer.h"
 #include "main/app/Camera/WebApi/ConnectionTester.h"

@@ -4,10 +4,10 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 
 class AbstractCameraEdit;

@@ -5,8 +5,8 @@
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Fields/ExtDIPortMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
 

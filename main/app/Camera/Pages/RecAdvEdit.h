@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 
 class ExtDIPortMenu;

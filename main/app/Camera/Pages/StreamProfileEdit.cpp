@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Fields/AdvContRecModeField.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Schedule/ScheduleBox.h"

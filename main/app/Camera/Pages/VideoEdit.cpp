@@ -3,10 +3,10 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoScrollArea.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Pages/StmProfileEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 

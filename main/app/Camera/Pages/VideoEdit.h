@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Loader/CamSaveSource.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QHBoxLayout>

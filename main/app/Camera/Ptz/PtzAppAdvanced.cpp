@@ -13,8 +13,8 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoIconPaths.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -2,7 +2,7 @@
 // editor's widgets, and the call of the rule function.
 #include "main/app/Camera/Rules/RbCameraSelector.h"
 
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Camera/Rules/ScriptUtils.h"

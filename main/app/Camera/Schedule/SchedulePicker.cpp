@@ -1,7 +1,7 @@
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 
 #include "gui/Widget/UlvoDisableMask.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,16 +1,16 @@
 #include "main/app/Camera/Utils/CameraUtils.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
-#include "main/app/Notification/NotifyObjectText.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
+#include "main/app/Notification/Text/NotifyObjectText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Utils/ProfileTypeText.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyStatusText.h"
+#include "main/app/Notification/Text/NotifyStatusText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 QString GetProfileTypeText(int profileType, int deviceType, int status)

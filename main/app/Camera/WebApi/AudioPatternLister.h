@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
 
 #include <QObject>
 #include <QString>

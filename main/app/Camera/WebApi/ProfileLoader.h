@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/Batch/CamProfileData.h"
+#include "main/app/Camera/WebApi/CamProfileData.h"
 
 #include <QObject>
 #include <QString>

@@ -11,15 +11,15 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Utils/LogMasking.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/app/Camera/Loader/SaveParamLoader.h"
 #include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/app/Camera/Pages/RecordEdit.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -12,7 +12,7 @@
 #include "main/app/Camera/Editor/QuickCameraEdit.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/app/Camera/Pages/RecordEdit.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/app/Camera/Pages/VideoEdit.h"
 #include "main/app/Camera/WebApi/ConnectionTester.h"
 #include "main/misc/Debug/DebugLogger.h"

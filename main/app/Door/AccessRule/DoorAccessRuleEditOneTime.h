@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"

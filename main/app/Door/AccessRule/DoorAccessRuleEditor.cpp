@@ -15,7 +15,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"
 #include "main/app/Door/DoorEditorChecks.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QPushButton>

@@ -12,7 +12,7 @@
 #include "main/app/Door/AccessRule/DoorAccessRuleEditOneTime.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 namespace {
 const char* const kRuleField = "AccessRule";

@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Json/JsonQtModel.h"
@@ -20,7 +20,7 @@
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QGridLayout>
 

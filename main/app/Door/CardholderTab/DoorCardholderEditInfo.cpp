@@ -4,11 +4,11 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoPhotoWidget.h"
+#include "gui/Widget/Photo/UlvoPhotoWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QBuffer>
 #include <QGridLayout>

@@ -9,7 +9,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorApplyPicker.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMargins>

@@ -14,7 +14,7 @@
 #include "main/app/Door/CardholderTab/DoorCardholderEditInfo.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditRule.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QLayout>

@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QStandardItem>
 #include <QStandardItemModel>

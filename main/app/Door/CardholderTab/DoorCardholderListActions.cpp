@@ -9,14 +9,14 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindow.h"
 #include "main/app/Door/CardholderTab/DoorCardholderEditor.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/CardholderTab/DoorCardholderWizard.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QTimer>

@@ -1,10 +1,10 @@
 // The cardholder tab's batch edit entry: opens the wizard on the selected cardholder and
 // follows the server process it starts.
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindow.h"
 #include "gui/Grid/UlvoListView.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderBatchEditWizard.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 

@@ -1,8 +1,8 @@
 // The cardholder tab's import from a file: the dialog it opens and the server process it
 // follows once the dialog has sent the rows.
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/Door/CardholderTab/DoorCardholderImportDialog.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 

@@ -6,13 +6,13 @@
 #include "gui/Grid/Element/ListViewItem.h"
 #include "gui/Grid/Element/TextElement.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/DoorRecords.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 
 #include <QFontMetricsF>
 #include <QtMath>

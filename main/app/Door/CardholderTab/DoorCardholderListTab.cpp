@@ -12,7 +12,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/GlobalStore/SortSpec.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/CardholderTab/DoorCardholderFilter.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Panel/UlvoFieldSet.h"
-#include "gui/Widget/UlvoScrollArea.h"
+#include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "lib/Json/JsonValue.h"

@@ -1,8 +1,8 @@
 #include "main/app/Door/ControllerTab/DoorControllerListItems.h"
 
 #include "gui/Grid/Element/TextElement.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"

@@ -2,7 +2,7 @@
 
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 
 #include <QVBoxLayout>
 

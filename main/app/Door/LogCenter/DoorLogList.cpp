@@ -3,11 +3,11 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/Element/ItemViewText.h"
 #include "gui/Grid/Element/TextElement.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/DoorRecords.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 
 #include <QWidget>
 #include <limits>

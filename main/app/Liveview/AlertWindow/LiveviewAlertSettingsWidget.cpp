@@ -1,5 +1,5 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -16,7 +16,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoGroupFilters.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
@@ -24,8 +24,8 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Liveview/Alert/AlertTypeText.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Grid/UlvoGridDelegate.h"
 #include "gui/Widget/UlvoGroupCustomFilter.h"
-#include "gui/Window/UlvoRelayConnection.h"
+#include "gui/Window/Host/UlvoRelayConnection.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"

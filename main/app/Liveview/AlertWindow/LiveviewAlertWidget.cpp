@@ -4,12 +4,12 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
-#include "lib/Tools/UlvoUserRights.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QVBoxLayout>
 

@@ -1,10 +1,10 @@
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "lib/MediaInfo/MediaInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 
 #include <QWidget>
 

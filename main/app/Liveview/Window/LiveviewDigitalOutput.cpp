@@ -8,10 +8,10 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoUserRights.h"
+#include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 namespace {
 // The context of one trigger request: what was focused and asked when it left.

@@ -12,13 +12,13 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Joystick/JoystickController.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoDesktopShell.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
-#include "media/common_lib/src/MediaPlayer.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/View/MediaView.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 namespace {
 // The camera status of a tile as the side panels read it: 1 usable, 3 failed, 7 disabled.

@@ -8,14 +8,14 @@
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Widget/UlvoShadow.h"
+#include "gui/Widget/Paint/UlvoShadow.h"
 #include "lib/MediaInfo/AudioDeviceUtils.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/TwoWayAudio/AudioOutUIInfo.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
 #include "main/misc/View/LiveviewView.h"
 #include "main/misc/View/MediaView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 
 #include <QHBoxLayout>
 #include <QProgressBar>

@@ -6,9 +6,9 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
 #include "main/app/Liveview/Window/JoyFocusAxis.h"
-#include "main/app/Liveview/Layout/LayoutSequence.h"
+#include "main/app/Liveview/Window/LayoutSequence.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "media/src/ChannelInfo.h"
 

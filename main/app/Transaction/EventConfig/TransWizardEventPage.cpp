@@ -6,7 +6,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/EventConfig/TransEventConfigTable.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QVBoxLayout>

@@ -2,12 +2,12 @@
 
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/TransHelpers.h"
-#include "lib/GlobalStore/TransOsdMsgInfo.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/app/Transaction/TransRecord.h"
 
 #include <QAbstractItemModel>

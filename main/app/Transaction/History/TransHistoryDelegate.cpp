@@ -1,6 +1,6 @@
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"

@@ -2,7 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "gui/ComboBox/UlvoSrcComboBox.h"
+#include "gui/ComboBox/SrcCombo/UlvoSrcComboBox.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "gui/ConditionBar/UlvoConditionButton.h"
 #include "gui/Field/FilterCamList.h"
@@ -12,14 +12,14 @@
 #include "gui/Field/UlvoDateTimeField.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QHash>
 #include <QStandardItemModel>

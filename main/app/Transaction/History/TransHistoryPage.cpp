@@ -15,14 +15,14 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
-#include "lib/Tools/UlvoServerState.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryFilter.h"
 #include "main/app/Transaction/History/TransHistoryRules.h"
 #include "main/app/Transaction/TransRecord.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QItemSelectionModel>
 #include <QPushButton>

@@ -2,22 +2,22 @@
 
 #include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Transaction/History/TransDetailWin.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/Player/TransPlayerOpen.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/app/Transaction/TransRecord.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 #include "media/common_lib/src/Utilities.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QAbstractItemModel>
 #include <QStandardItemModel>

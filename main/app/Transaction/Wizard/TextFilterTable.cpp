@@ -3,8 +3,8 @@
 #include "gui/Grid/UlvoHeaderView.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Transaction/TransControlText.h"
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/TransControlText.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItemModel>

@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoTableDelegate.h"
 #include "lib/Json/JsonValue.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QModelIndex>
 

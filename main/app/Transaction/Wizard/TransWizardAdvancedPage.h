@@ -1,8 +1,8 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QModelIndex>
 #include <QWidget>

@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 #include "main/desktop/Widgets/SwitchButton.h"
 
 #include <QMap>

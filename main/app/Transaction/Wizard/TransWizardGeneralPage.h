@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "lib/GlobalStore/TransOsdMsgInfo.h"
+#include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
 
 #include <QImage>
 #include <QModelIndex>

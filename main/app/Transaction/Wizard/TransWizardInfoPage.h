@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 
 #include <QModelIndex>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "main/app/Transaction/Wizard/TransparentSlider.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 
 #include <QPainter>
 #include <QStyleOptionSlider>

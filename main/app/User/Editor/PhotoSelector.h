@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Widget/UlvoPhotoWidget.h"
+#include "gui/Widget/Photo/UlvoPhotoWidget.h"
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "main/app/User/UserRecords.h"

@@ -3,7 +3,7 @@
 #include "gui/Field/UlvoDateField.h"
 #include "gui/Widget/UlvoButtonGroup.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserRecords.h"

@@ -6,7 +6,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoPasswordInputManager.h"
+#include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "lib/Tools/UlvoWidgetHbId.h"
 #include "main/app/User/Editor/PhotoSelector.h"
 #include "main/app/User/Editor/StatusEditor.h"

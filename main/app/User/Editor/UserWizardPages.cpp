@@ -13,7 +13,7 @@
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserInfoForm.h"
 #include "main/app/User/Editor/UserNameValidators.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "main/app/User/List/UserCategorySortProxyModel.h"
 
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 
 UserCategorySortProxyModel::UserCategorySortProxyModel(QObject* parent) : QSortFilterProxyModel(parent)
 {

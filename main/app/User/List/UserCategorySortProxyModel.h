@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 
 #include <QSortFilterProxyModel>
 #include <QVariantMap>

@@ -10,11 +10,11 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/UserWindowOpen.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -8,7 +8,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
 #include "main/app/User/Privilege/AuthObject.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>

@@ -1,7 +1,7 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 
-#include "lib/Tools/UlvoServerState.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "lib/Tools/Server/UlvoServerState.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 
 #include <QStringList>
 

@@ -14,8 +14,8 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserController.h"
 #include "main/app/User/Editor/UserNameValidators.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 
 #include <QFormLayout>
 #include <QLabel>

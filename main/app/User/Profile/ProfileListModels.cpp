@@ -2,7 +2,7 @@
 
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/List/UserListTables.h"
+#include "main/app/User/Tables/UserListTables.h"
 
 ProfileExpandColumnModel::ProfileExpandColumnModel(QObject* parent) : QStandardItemModel(0, 4, parent) {}
 

@@ -17,7 +17,7 @@
 #include "main/app/User/List/UserListActions.h"
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/UserWindowOpen.h"
-#include "main/desktop/ServerDataTables.h"
+#include "main/desktop/CoreTables/ServerDataTables.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>

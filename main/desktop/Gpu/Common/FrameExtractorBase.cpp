@@ -1,5 +1,5 @@
 #include "main/desktop/Gpu/Common/FrameExtractorBase.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include <atomic>
 
 namespace {

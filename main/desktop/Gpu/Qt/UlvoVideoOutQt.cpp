@@ -1,5 +1,5 @@
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Tools/AppSignaler.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/QWidgetView.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/Gpu/Common/UlvoVideoOutBase.h"
+#include "main/desktop/Gpu/VideoOut/UlvoVideoOutBase.h"
 #include <QImage>
 #include <QWidget>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "main/misc/View/DoorView/BreathingLight.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 
 #include <QStyle>
 #include <QVariant>

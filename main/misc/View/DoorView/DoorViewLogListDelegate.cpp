@@ -1,14 +1,14 @@
 #include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
 
 #include "gui/Category/UlvoCategory.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/app/Door/DoorTexts.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "main/app/Door/Texts/DoorTexts.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

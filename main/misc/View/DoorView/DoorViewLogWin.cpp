@@ -1,6 +1,6 @@
 #include "main/misc/View/DoorView/DoorViewLogWin.h"
 
-#include "gui/Window/UlvoDesktopHost.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/View/DoorView/DoorViewLogWinListWidget.h"

@@ -5,8 +5,8 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 #include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
 
 #include <QHBoxLayout>

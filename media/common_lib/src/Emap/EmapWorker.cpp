@@ -1,5 +1,5 @@
 #include "media/common_lib/src/Emap/EmapWorker.h"
-#include "lib/Tools/UlvoHookRegistry.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"

@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/TwoWayAudio/NullAudioOut.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/EmapViewHost.h"
 #include "media/common_lib/src/VideoPic.h"
 

@@ -2,7 +2,7 @@
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "media/common_lib/src/Emap/EmapItemInfo.h"
 #include "media/common_lib/src/Emap/EmapWorker.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/src/ChannelInfo.h"
 #include <QList>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/TwoWayAudio/UlvoBaseAudioOut.h"
 #include "media/common_lib/src/ImgProcess/BlockAverageRequest.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/PicCtrlIF.h"
 #include <QList>
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "main/app/AddOns/AddOnsReplies.h"
 #include "main/app/AddOns/AddOnsServiceInfo.h"
 #include "main/app/AddOns/AddOnsWidget.h"
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QPointer>

@@ -7,7 +7,7 @@
 #include "main/app/AddOns/AddOnsReplies.h"
 #include "main/app/AddOns/AddOnsServiceInfo.h"
 #include "main/app/AddOns/AddOnsUpdateButton.h"
-#include "lib/Tools/UlvoWidgetHelpers.h"
+#include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ArchivingTestSupport.h"
 
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 
 Json::Value ArchJson(const QByteArray& text)

@@ -1,9 +1,9 @@
 #include "UlvoTestLog.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "dupfromtq/src/jsonutils.h"
 

@@ -2,9 +2,9 @@
 
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 

@@ -7,7 +7,7 @@
 #include "main/app/Camera/Model/CamCapRecords.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 
 #include <QFile>
 

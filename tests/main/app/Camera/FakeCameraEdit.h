@@ -2,7 +2,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 
 #include <QHash>

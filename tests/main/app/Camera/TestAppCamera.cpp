@@ -1,11 +1,11 @@
 // The camera code the item views lean on: the grouped tables' check-box header and the
 // cancel-button icon; and the address of a camera's live snapshot.
 #include "gui/Grid/UlvoGroupTable.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Camera/CameraSnapshotUrl.h"
-#include "main/app/Camera/Batch/CamBatchSearchHeaderView.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
+#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "resources/Camera/UlvoCameraResources.h"
 #include "tests/gui/UlvoGuiTestSetup.h"

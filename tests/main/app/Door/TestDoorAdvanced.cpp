@@ -5,7 +5,7 @@
 #include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Grid/UlvoGridRoles.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/Advanced/DoorAdvancedTab.h"

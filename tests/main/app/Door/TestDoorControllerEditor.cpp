@@ -15,7 +15,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Network/WebApiError.h"

@@ -10,7 +10,7 @@
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"

@@ -1,8 +1,8 @@
 // The recordings a door log or intercom entry plays: which answers of the two queries count,
 // how each is cut to the window, the recording-server tags and the order.
-#include "main/app/Door/DoorRangePlay.h"
-#include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/RangePlay/DoorRangePlay.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 
 #include "dupfromtq/src/jsonutils.h"
 

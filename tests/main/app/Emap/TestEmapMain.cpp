@@ -1,7 +1,7 @@
 // One executable for the e-maps app: records and icons, the map canvas, the viewer, the list,
 // the editor and the shortcuts.
 #include "UlvoTestRunner.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>
 #include <memory>

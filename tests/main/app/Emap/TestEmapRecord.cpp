@@ -1,5 +1,5 @@
-#include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Emap/EmapItemIcons.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
 #include "main/app/Emap/EmapRecord.h"
 #include "dupfromtq/src/jsonutils.h"
 

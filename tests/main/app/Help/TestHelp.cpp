@@ -1,4 +1,4 @@
-#include "gui/Window/HelpPageLocator.h"
+#include "gui/Window/Help/HelpPageLocator.h"
 
 #include <QtTest>
 

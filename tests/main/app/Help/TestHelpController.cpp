@@ -1,10 +1,10 @@
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "lib/Network/JsonRpcClient.h"
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcClient.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 #include "main/app/Help/HelpAppController.h"
 #include "main/app/Help/HelpIndexPanel.h"
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpToc.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

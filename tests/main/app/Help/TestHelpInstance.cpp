@@ -1,9 +1,9 @@
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "lib/Network/JsonRpcAddressFile.h"
-#include "lib/Network/JsonRpcServer.h"
+#include "lib/Network/Base/JsonRpcAddressFile.h"
+#include "lib/Network/Base/JsonRpcServer.h"
 #include "main/app/Help/HelpInstanceMgr.h"
-#include "main/app/Help/HelpProcess.h"
+#include "main/app/Help/Module/HelpProcess.h"
 #include "UlvoTestTools.h"
 
 #include <QDateTime>

@@ -4,8 +4,8 @@
 #include "main/app/Help/HelpIndexPanel.h"
 #include "main/app/Help/HelpPageRules.h"
 #include "main/app/Help/HelpSearchPanel.h"
-#include "main/app/Help/HelpToc.h"
-#include "main/app/Help/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpToc.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "main/app/Help/HelpIndexBuilder.h"
-#include "main/app/Help/HelpSearch.h"
+#include "main/app/Help/Index/HelpIndexBuilder.h"
+#include "main/app/Help/Search/HelpSearch.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "lib/Json/JsonReader.h"
-#include "main/app/Help/HelpPageInfo.h"
-#include "main/app/Help/HelpToc.h"
+#include "main/app/Help/Search/HelpPageInfo.h"
+#include "main/app/Help/Search/HelpToc.h"
 
 #include <QFile>
 #include <QtTest>

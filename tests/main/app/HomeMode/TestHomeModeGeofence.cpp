@@ -9,11 +9,11 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/HomeMode/GeofenceEditWin.h"
 #include "main/app/HomeMode/HomeModeBindingDevWin.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 #include <QAbstractItemModelTester>
 #include <QStandardItemModel>

@@ -10,7 +10,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketNotifier.h"

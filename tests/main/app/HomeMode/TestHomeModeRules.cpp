@@ -6,7 +6,7 @@
 #include "main/app/HomeMode/HomeModeProfileRec.h"
 #include "main/app/HomeMode/HomeModeResources.h"
 #include "main/app/HomeMode/HomeModeRules.h"
-#include "main/app/HomeMode/HomeModeTexts.h"
+#include "main/app/HomeMode/Texts/HomeModeTexts.h"
 
 #include "dupfromtq/src/jsonutils.h"
 

@@ -8,7 +8,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"

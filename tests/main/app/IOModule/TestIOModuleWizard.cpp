@@ -2,7 +2,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/IOModule/IOModuleAddWizard.h"
 #include "main/app/IOModule/IOModuleAddWizardPages.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"

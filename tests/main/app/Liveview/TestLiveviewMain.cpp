@@ -1,7 +1,7 @@
 // One executable for the live-view app: alert texts, the window, its layouts and cells, PTZ.
 #include "UlvoTestRunner.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "media/common_lib/src/DeviceStatusRecords.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "gui/Grid/UlvoTable.h"
 #include "lib/Json/JsonReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyEventText.h"
-#include "main/app/Notification/NotifyFilterItem.h"
-#include "main/app/Notification/NotifySettingsDelegate.h"
+#include "main/app/Notification/Text/NotifyEventText.h"
+#include "main/app/Notification/Text/NotifyFilterItem.h"
+#include "main/app/Notification/Grid/NotifySettingsDelegate.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,7 +1,7 @@
 // The Gmail sign-in view in a real web view against the test server's local sign-in pages:
 // the tokens are read on the configured redirect page only, and handed to the e-mail tab.
 #include "UlvoTestServer.h"
-#include "main/app/Notification/NotifyGmailLogin.h"
+#include "main/app/Notification/Gmail/NotifyGmailLogin.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Notification/NotifyStatusText.h"
+#include "main/app/Notification/Text/NotifyStatusText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

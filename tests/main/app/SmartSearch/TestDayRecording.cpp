@@ -1,5 +1,5 @@
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/SmartSearch/DayRecording.h"
+#include "main/app/SmartSearch/Day/DayRecording.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/SmartSearch/SmartSearchHit.h"
+#include "main/app/SmartSearch/Day/SmartSearchHit.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QAbstractItemModelTester>

@@ -1,8 +1,8 @@
 // One executable for the smart search: the day's recordings, the advanced settings, the hits,
 // the day column and the window with its results panel and settings window.
 #include "UlvoTestRunner.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>
 #include <memory>

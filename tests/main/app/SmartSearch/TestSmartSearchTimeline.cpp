@@ -1,5 +1,5 @@
-#include "main/app/SmartSearch/SmartSearchRules.h"
-#include "main/app/SmartSearch/SmartSearchTimeline.h"
+#include "main/app/SmartSearch/Day/SmartSearchRules.h"
+#include "main/app/SmartSearch/Day/SmartSearchTimeline.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "main/app/SmartSearch/TqAdvSettings.h"
+#include "main/app/SmartSearch/Day/TqAdvSettings.h"
 
 #include <QDateTime>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Snapshot/SnapshotNavBuffer.h"
-#include "main/app/Snapshot/SnapshotRules.h"
+#include "main/app/Snapshot/Rules/SnapshotNavBuffer.h"
+#include "main/app/Snapshot/Rules/SnapshotRules.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "main/app/Snapshot/StackBlur.h"
+#include "main/app/Snapshot/Rules/StackBlur.h"
 
 #include <QImage>
 #include <QtTest>

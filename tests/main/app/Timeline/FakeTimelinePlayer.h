@@ -1,7 +1,7 @@
 #pragma once
 // A player without a stream for the timeline tests: it keeps the state, rate, seeks and
 // shown pictures the tile hands it, and can be told to refuse a rate.
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/VideoPic.h"
 
 #include <QList>

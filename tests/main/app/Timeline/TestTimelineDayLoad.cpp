@@ -4,12 +4,12 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Field/UlvoDatePicker.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Timeline/TimelineDayLoader.h"
-#include "main/app/Timeline/TimelineMonthLoader.h"
-#include "main/app/Timeline/TimelineMonthRequest.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "main/app/Timeline/Scale/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineMonthLoader.h"
+#include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // One executable for the timeline app: tiles, layouts, seeking, the window and its playback.
 #include "UlvoTestRunner.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 #include <QApplication>
 #include <memory>

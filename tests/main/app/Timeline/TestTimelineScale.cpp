@@ -1,11 +1,11 @@
 // The time scale: day lengths, labels, ticks, bars, conversions, zoom, the slider and the
 // hover time, against a fake window.
 #include "TimelineFakeHost.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
-#include "main/app/Timeline/UlvoTlBarWidget.h"
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QCursor>

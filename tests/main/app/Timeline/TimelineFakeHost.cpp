@@ -1,6 +1,6 @@
 #include "TimelineFakeHost.h"
-#include "main/app/Timeline/UlvoTlBarWidget.h"
-#include "main/app/Timeline/UlvoTlSlider.h"
+#include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
+#include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "media/common_lib/src/UlvoTimelineWidget.h"
 
 #include <QLabel>

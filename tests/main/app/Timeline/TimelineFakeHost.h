@@ -1,6 +1,6 @@
 #pragma once
-#include "main/app/Timeline/TimelineHost.h"
-#include "main/app/Timeline/TimelineScale.h"
+#include "main/app/Timeline/Scale/TimelineHost.h"
+#include "main/app/Timeline/Scale/TimelineScale.h"
 
 #include <QVector>
 #include <QWidget>

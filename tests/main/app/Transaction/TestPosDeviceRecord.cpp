@@ -2,7 +2,7 @@
 // a new device and the keys the pages write.
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 
 #include <QStandardItem>
 #include <QtTest>

@@ -2,11 +2,11 @@
 // found in the server's reply (the call itself succeeds), read entry by entry.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Transaction/PosEditCompound.h"
+#include "main/app/Transaction/Device/PosEditCompound.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QJsonArray>

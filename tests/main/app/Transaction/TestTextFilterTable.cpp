@@ -3,7 +3,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "main/app/Transaction/Wizard/TextFilterTable.h"
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -5,8 +5,8 @@
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoStatusIcons.h"
-#include "main/app/Transaction/PosDeviceRecord.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
+#include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/Wizard/TransWizardAdvancedPage.h"
 
 #include <QStandardItemModel>

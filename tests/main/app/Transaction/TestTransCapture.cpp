@@ -3,9 +3,9 @@
 // on destruction.
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "main/app/Transaction/Wizard/TransInputStreamClient.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "main/app/Transaction/Device/TransInputStreamClient.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

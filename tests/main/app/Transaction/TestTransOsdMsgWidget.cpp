@@ -3,8 +3,8 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Transaction/TransOsdMsgWidget.h"
-#include "main/app/Transaction/TransWebSocketNotifier.h"
+#include "main/app/Transaction/Live/TransOsdMsgWidget.h"
+#include "main/app/Transaction/Live/TransWebSocketNotifier.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The parsing rule: its readers' defaults, pattern search, display filtering and the split
 // into transactions.
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/TransParsingRule.h"
+#include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The visible form of control characters and the captured text preview's HTML: segments of
 // one transaction, the filtered view, and device text that must never become markup.
-#include "main/app/Transaction/TransControlText.h"
-#include "main/app/Transaction/Wizard/TransPreviewHtml.h"
+#include "main/app/Transaction/Device/TransControlText.h"
+#include "main/app/Transaction/Device/TransPreviewHtml.h"
 
 #include <QtTest>
 

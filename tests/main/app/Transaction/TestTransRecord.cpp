@@ -1,5 +1,5 @@
 // The transaction record read into history rows, and the texts the POS pages share.
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Text/TextLookup.h"

@@ -1,7 +1,7 @@
 // The text rule table's rows: a rule into rows and back, the edits of both columns, and the
 // check for empty texts, with the row model under QAbstractItemModelTester.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Transaction/Wizard/TransRuleTableRows.h"
+#include "main/app/Transaction/Device/TransRuleTableRows.h"
 
 #include <QAbstractItemModelTester>
 #include <QStandardItemModel>

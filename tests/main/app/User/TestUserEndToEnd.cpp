@@ -13,7 +13,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Tools/UlvoWidgetHbId.h"
-#include "lib/Tools/UlvoWindowHbId.h"
+#include "lib/Tools/Ux/UlvoWindowHbId.h"
 #include "main/app/User/Editor/PhotoSelector.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Editor/UserAddWizards.h"

@@ -3,10 +3,10 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QApplication>

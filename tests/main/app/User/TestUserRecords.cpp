@@ -4,12 +4,12 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestRunner.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
-#include "main/app/User/Privilege/PrivilegeTables.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QStandardItemModel>

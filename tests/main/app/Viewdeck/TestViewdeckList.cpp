@@ -1,12 +1,12 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
-#include "main/app/Viewdeck/ViewdeckListRules.h"
-#include "main/app/Viewdeck/VdFormRules.h"
-#include "main/app/Viewdeck/VdSearchRules.h"
-#include "main/app/Viewdeck/VdShortcutRules.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
+#include "main/app/Viewdeck/Data/VdFormRules.h"
+#include "main/app/Viewdeck/Data/VdSearchRules.h"
+#include "main/app/Viewdeck/Data/VdShortcutRules.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Viewdeck/ViewdeckUtils.h"
+#include "main/app/Viewdeck/Models/ViewdeckUtils.h"
 
 #include <QtTest>
 

@@ -5,11 +5,11 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Field/UlvoFilterButtons.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/VdSearchWindow.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>

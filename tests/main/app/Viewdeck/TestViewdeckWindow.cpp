@@ -7,15 +7,15 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckListDelegate.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "main/app/Viewdeck/ViewdeckShortcutDelegates.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QAbstractItemModelTester>

@@ -2,9 +2,9 @@
 
 #include "UlvoTestServer.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Viewdeck/ViewdeckController.h"
+#include "main/app/Viewdeck/Data/ViewdeckController.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"

@@ -3,7 +3,7 @@
 #include "UlvoTestWait.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoVersions.h"
 #include "main/desktop/ApplicationMenu/AboutWindow.h"

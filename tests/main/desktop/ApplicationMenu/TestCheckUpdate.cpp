@@ -6,7 +6,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLabels.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Update/UpdateConnection.h"
@@ -14,8 +14,8 @@
 #include "main/desktop/ApplicationMenu/CheckUpdateDialog.h"
 #include "main/desktop/ApplicationMenu/CheckUpdateStates.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
-#include "main/desktop/Login/UpdateTarnClientDialog.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/Login/Update/UpdateTarnClientDialog.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QSslCertificate>
 #include <QSignalSpy>

@@ -6,7 +6,7 @@
 #include "gui/ComboBox/UlvoLangComboBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"

@@ -1,7 +1,7 @@
 // The notification-area icon, built directly (there is no notification area offscreen):
 // its entries before and after a login, what each entry and each kind of click does.
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/ApplicationMenu/UlvoSystemTrayIcon.h"

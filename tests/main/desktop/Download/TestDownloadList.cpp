@@ -3,13 +3,13 @@
 // and file openings it asks the desktop for.
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Widget/UlvoBottomBar.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "lib/Text/TextLookup.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "lib/Text/TextKeyTable.h"
 #include "resources/translations/TranslationResources.h"
@@ -17,7 +17,7 @@
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/DownloadListFormat.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
-#include "platform/DesktopShell.h"
+#include "platform/Shell/DesktopShell.h"
 
 #include <QAbstractItemModelTester>
 #include <QAbstractButton>

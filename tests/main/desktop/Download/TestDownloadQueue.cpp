@@ -2,8 +2,8 @@
 // file on disk byte for byte, resuming with a Range, replies that must fail, the
 // limit of three running downloads and names that are never overwritten.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
 #include "gui/Grid/UlvoTable.h"

@@ -1,5 +1,5 @@
 #include "gui/ComboBox/UlvoComboBox.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/JoystickSetting/JoystickActions.h"
 #include "main/desktop/JoystickSetting/UlvoJoystickConfig.h"

@@ -1,4 +1,4 @@
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/desktop/JoystickSetting/JoystickLevelBar.h"
 #include "main/desktop/JoystickSetting/JoystickModelPanels.h"
 #include <QFile>

@@ -2,13 +2,13 @@
 // private key, the direct envelope of single parameters, and the helper that fetches
 // the server's key first, against the test server.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "main/desktop/Login/LoginEnvelope.h"
 #include "main/desktop/Login/ParamEncryptHelper.h"
-#include "media/common_lib/src/LoginCrypto.h"
+#include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

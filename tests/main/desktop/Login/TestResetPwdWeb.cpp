@@ -2,10 +2,10 @@
 // the texts and the panel for the refused account, the window shown only once the
 // panel is open, closing when the page leaves index.cgi, and bounded retries.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/Login/ResetPwdWeb.h"
+#include "main/desktop/Login/Web/ResetPwdWeb.h"
 
 #include <QJsonObject>
 #include <QPointer>

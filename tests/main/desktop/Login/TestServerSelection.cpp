@@ -12,9 +12,9 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/LoginHistory.h"
-#include "main/desktop/Login/ServerSelectionTab.h"
+#include "main/desktop/Login/Window/ServerSelectionTab.h"
 #include "gui/Tab/UlvoTabWidget.h"
-#include "main/desktop/Login/ServerSelectionWindow.h"
+#include "main/desktop/Login/Window/ServerSelectionWindow.h"
 #include "platform/NetworkInterfaces.h"
 
 #include <QJsonDocument>

@@ -7,16 +7,16 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Update/UpdateConnection.h"
 #include "lib/Update/UpdateDownloader.h"
-#include "lib/Update/UpdateInfo.h"
+#include "lib/Update/Reply/UpdateInfo.h"
 #include "lib/Utils/ClientSettings.h"
-#include "main/desktop/Login/UpdateTarnClientDialog.h"
-#include "main/desktop/Login/UpdateTqcPages.h"
-#include "main/desktop/Login/UpdateTqcWizard.h"
-#include "platform/DesktopShell.h"
+#include "main/desktop/Login/Update/UpdateTarnClientDialog.h"
+#include "main/desktop/Login/Update/UpdateTqcPages.h"
+#include "main/desktop/Login/Update/UpdateTqcWizard.h"
+#include "platform/Shell/DesktopShell.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,8 +1,8 @@
 // App icons: the two-line title layouts, the badge pictures, the pressed look, the click
 // record and the drag threshold.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/AppIcon.h"

@@ -1,6 +1,6 @@
 // The desktop's notice bar (one or two lines, close button centred on it, the CMS link)
 // and its mask (the lower reason decides the text; the last reason gone hides it).
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/desktop/TaskBar/InfoBottomWidget.h"

@@ -9,8 +9,8 @@
 #include "lib/Network/UlvoCallbackParam.h"
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/TaskBar/CreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/LaunchDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
+#include "main/desktop/TaskBar/Shortcuts/LaunchDesktopShortcutDelegate.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>

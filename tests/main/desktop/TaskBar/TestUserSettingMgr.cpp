@@ -3,8 +3,8 @@
 // lost or sent where it must not be (failed load, aborted or failed save, standalone).
 #include "UlvoTestServer.h"
 #include "UlvoThreadSafeSpy.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"

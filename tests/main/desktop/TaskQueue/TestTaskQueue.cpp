@@ -1,14 +1,14 @@
 // The task-queue poll: session error codes force a logout once, event tasks new
 // since the first reply become typed signals.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
-#include "main/desktop/TaskQueue/NonRecordingState.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/app/CMS/State/CMSInfo.h"
+#include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 // The Messages column: replies in, panels out in the right order and number, read
 // marking, Clear All, closing on an outside click; the message texts and pop-ups.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
@@ -11,7 +11,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/app/CMS/CMSInfo.h"
+#include "main/app/CMS/State/CMSInfo.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategoryPage.h"
@@ -19,7 +19,7 @@
 #include "main/desktop/TaskQueue/TaskQueueMessageWidget.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 #include "lib/Language/UlvoLanguage.h"
 #include "resources/gui/UlvoGuiResources.h"

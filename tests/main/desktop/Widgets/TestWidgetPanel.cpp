@@ -3,10 +3,10 @@
 // page; what a non-administrator may add.
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/app/Client/ClientStatusMiniWidget.h"
-#include "main/app/HomeMode/HomeModeMiniWidget.h"
+#include "main/app/Client/Card/ClientStatusMiniWidget.h"
+#include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 #include "main/desktop/Widgets/DesktopMiniWidget.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
 #include "main/desktop/Widgets/MiniWidgetHeader.h"

@@ -5,9 +5,9 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
-#include "main/misc/Debug/DebugKeys.h"
+#include "main/misc/Debug/Window/DebugKeys.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/Debug/UlvoDebugWidget.h"
+#include "main/misc/Debug/Window/UlvoDebugWidget.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -2,8 +2,8 @@
 // chart's grid and sliding window, read back from painted pixels.
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
-#include "main/misc/Debug/MemoryMonitor.h"
-#include "main/misc/Debug/DebugOptions.h"
+#include "main/misc/Debug/Window/MemoryMonitor.h"
+#include "main/misc/Debug/Window/DebugOptions.h"
 
 #include <QLabel>
 #include <QtTest>

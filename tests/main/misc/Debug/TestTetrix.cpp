@@ -1,9 +1,9 @@
 // The hidden two-player game: garbage rows for cleared rows, the level and tick after 35
 // pieces, pausing both boards, and the end of a round with its winner, loser and count.
-#include "main/misc/Debug/DebugKeys.h"
-#include "main/misc/Debug/TetrixBoard.h"
-#include "main/misc/Debug/TetrixWindow.h"
-#include "main/misc/Debug/UlvoDebugWidget.h"
+#include "main/misc/Debug/Window/DebugKeys.h"
+#include "main/misc/Debug/Window/TetrixBoard.h"
+#include "main/misc/Debug/Window/TetrixWindow.h"
+#include "main/misc/Debug/Window/UlvoDebugWidget.h"
 
 #include <QApplication>
 #include <QLCDNumber>

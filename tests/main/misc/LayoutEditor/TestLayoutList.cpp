@@ -1,13 +1,13 @@
 // The layout lists' sorting (the layout with id 0 on top in either order, one type by
 // name ignoring case), the row geometry and colours, and the type icon paths.
-#include "gui/Window/UlvoScaleInfo.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutList.h"
-#include "main/misc/LayoutEditor/LayoutEditorLayoutListDelegate.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutList.h"
+#include "main/misc/LayoutEditor/List/LayoutEditorLayoutListDelegate.h"
 #include "gui/Grid/UlvoAddDelListView.h"
 #include "gui/Button/UlvoButtons.h"
-#include "main/misc/LayoutEditor/LayoutProxyModel.h"
+#include "main/misc/LayoutEditor/List/LayoutProxyModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>

@@ -1,11 +1,11 @@
 // Layout records read from the servers' lists, the save parameters built from them, the
 // layout change tests and the edit state's reset.
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
-#include "main/misc/LayoutEditor/LayoutData.h"
-#include "main/misc/LayoutEditor/LayoutEditStatusInfo.h"
-#include "main/misc/LayoutEditor/LayoutSaveParams.h"
+#include "main/misc/LayoutEditor/Records/LayoutData.h"
+#include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
+#include "main/misc/LayoutEditor/Records/LayoutSaveParams.h"
 
 #include <QStandardItemModel>
 #include <QtTest>

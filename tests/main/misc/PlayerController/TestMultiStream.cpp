@@ -3,14 +3,14 @@
 // second player that fails to start.
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QApplication>

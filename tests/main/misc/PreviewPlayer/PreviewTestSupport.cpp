@@ -1,6 +1,6 @@
 #include "PreviewTestSupport.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonQtModel.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"

@@ -2,8 +2,8 @@
 // joystick and patrol steering.
 #include "UlvoTestRunner.h"
 #include "lib/Text/TextKeyTable.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include <QApplication>
 #include <memory>
 

@@ -2,12 +2,12 @@
 // it, and the video rectangle with a fixed aspect ratio.
 #include "PreviewTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Widget/ViewStatusIcon.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>

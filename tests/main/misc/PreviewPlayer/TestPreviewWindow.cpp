@@ -3,14 +3,14 @@
 #include "PreviewTestSupport.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 #include "main/misc/RecordingPlayer/SectionView.h"
-#include "media/common_lib/src/MediaPlayer.h"
+#include "media/common_lib/src/Player/MediaPlayer.h"
 #include "media/common_lib/src/VideoPic.h"
 
 #include <QElapsedTimer>

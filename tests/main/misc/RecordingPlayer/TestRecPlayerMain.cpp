@@ -1,8 +1,8 @@
 // One executable for the recording player: its widgets, sections, window, playback and
 // the clip download window.
 #include "UlvoTestRunner.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include <QApplication>
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The passive widgets of the recording player: control panel, progress slider, settings
 // panel and stop overlay.
 #include "UlvoTestSheet.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/RecordingPlayer/FadeOutImageLabel.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"

@@ -2,8 +2,8 @@
 // ordering of a stop or a deletion against a slow opening.
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
 #include "main/misc/RecordingPlayer/RecPlayerHwAdmission.h"
 #include "main/misc/RecordingPlayer/SectionView.h"

@@ -1,6 +1,6 @@
 // Detection regions of analytics applications: the area and trigger texts, and the
 // overlay's drawing by show flag, trigger and application filter (pixel samples).
-#include "main/misc/View/AcapDetectionPanel.h"
+#include "main/misc/View/Acap/AcapDetectionPanel.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The door log list delegate (texts, thumbnails, photo, alarm mark, tooltip area) and the
 // door log window (one per server and door, counts and pages from the test server, the
 // loading mask until both have answered, playing a row) and the panel's log button.
-#include "main/app/Door/DoorLogPlay.h"
-#include "main/app/Door/DoorTexts.h"
-#include "gui/Widget/UserPhotoManager.h"
+#include "main/app/Door/Texts/DoorLogPlay.h"
+#include "main/app/Door/Texts/DoorTexts.h"
+#include "gui/Widget/Photo/UserPhotoManager.h"
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
 #include "main/misc/View/DoorView/DoorViewLogListDelegate.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
@@ -14,7 +14,7 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Language/UlvoLanguage.h"

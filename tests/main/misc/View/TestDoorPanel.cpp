@@ -5,7 +5,7 @@
 #include "main/misc/View/DoorView/BreathingLight.h"
 #include "main/misc/View/DoorView/DoorViewLogInfoBar.h"
 #include "main/misc/View/DoorView/DoorViewLogPanel.h"
-#include "main/app/Door/DoorTexts.h"
+#include "main/app/Door/Texts/DoorTexts.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextKeyTable.h"
 #include "../../../lib/Network/NetworkTestSupport.h"

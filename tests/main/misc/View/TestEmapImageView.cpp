@@ -1,10 +1,10 @@
 // The e-map layer of a tile: where items land in the 470 x 360 map space, which icon
 // each kind and status shows (pixel samples of the painted view), hits, selection of
 // ports and alert marks by detect bits.
-#include "gui/Window/UlvoScaleInfo.h"
-#include "main/app/Emap/EmapItemIcons.h"
-#include "main/misc/View/EmapStatusSource.h"
-#include "main/misc/View/ImgView.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
+#include "main/app/Emap/Icons/EmapItemIcons.h"
+#include "main/misc/View/Emap/EmapStatusSource.h"
+#include "main/misc/View/Emap/ImgView.h"
 
 #include <QtTest>
 

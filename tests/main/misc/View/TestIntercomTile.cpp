@@ -4,7 +4,7 @@
 // any answer, nothing asked without a camera, and the expand toggle narrowing the video.
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
-#include "main/misc/View/DoorView/IntercomView.h"
+#include "main/misc/View/IntercomView/IntercomView.h"
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"

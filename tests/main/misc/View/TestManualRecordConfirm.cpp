@@ -4,7 +4,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Text/TextKeyTable.h"
 #include "lib/Text/TextLookup.h"
-#include "main/misc/View/ManualRecordConfirmWindow.h"
+#include "main/misc/View/ManualRecord/ManualRecordConfirmWindow.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // steps and drags, and when the overlay may run.
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QSignalSpy>
 #include <QtTest>

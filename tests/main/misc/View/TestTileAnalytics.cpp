@@ -1,7 +1,7 @@
 // The tile frame's analytics: the setting record, how a setting configures the embedded
 // controller (restarting a running analysis), start and stop through the player's
 // picture hook, the zoom level and the dewarped-region test.
-#include "main/misc/View/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The layout model: layout records read into channels and cells, view rectangles,
 // one-screen mode and the choice of channels for GPU decoding.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/misc/View/ChannelJsonReader.h"
-#include "main/misc/View/HwDecoderAssignment.h"
-#include "main/misc/View/ViewLayout.h"
+#include "main/misc/View/Layout/ChannelJsonReader.h"
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
+#include "main/misc/View/Layout/ViewLayout.h"
 #include <QtTest>
 
 namespace {

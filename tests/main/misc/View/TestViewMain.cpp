@@ -1,7 +1,7 @@
 // One executable for the video tiles: layout model, overlay, tiles and analytics.
 #include "UlvoTestRunner.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include <QApplication>
 #include <memory>
 

@@ -4,12 +4,12 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/misc/View/UlvoOsdPanelContainer.h"
-#include "main/misc/View/UlvoOsdPanelVolumeControl.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
+#include "main/misc/View/Tile/UlvoOsdPanelVolumeControl.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QJsonArray>
 #include <QJsonObject>

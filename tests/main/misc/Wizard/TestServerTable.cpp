@@ -3,7 +3,7 @@
 #include "../../../lib/GlobalStore/StoreTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Grid/UlvoProxyModel.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Wizard/ServerSelectPage.h"

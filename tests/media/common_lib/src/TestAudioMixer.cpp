@@ -1,8 +1,8 @@
 #include "TestAudioBackend.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/AudioMixer.h"
-#include "media/common_lib/src/AudioRing.h"
+#include "media/common_lib/src/AudioMixer/AudioMixer.h"
+#include "media/common_lib/src/AudioMixer/AudioRing.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QtTest>
 #include <memory>

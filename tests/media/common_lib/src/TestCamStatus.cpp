@@ -2,13 +2,13 @@
 // stream against the test server (request, reads, failures) and the manager's sharing.
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "main/desktop/TaskQueue/TaskQueueMgr.h"
-#include "media/common_lib/src/CamStatusMessage.h"
-#include "media/common_lib/src/CamStatusMgr.h"
-#include "media/common_lib/src/CamStatusWorker.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMessage.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusWorker.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QApplication>

@@ -1,11 +1,11 @@
 // The e-map player against the test server: the map load with its picture, the item
 // parsing, retries of failed loads and device details, and the status it reports.
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/JsonReader.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
-#include "media/common_lib/src/CamStatusMgr.h"
+#include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/EmapViewHost.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/src/ChannelInfo.h"

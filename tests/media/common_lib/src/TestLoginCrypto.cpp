@@ -1,6 +1,6 @@
 // Login cryptography: passphrases, RSA and salted AES checked by opening them with a
 // private key and OpenSSL's own key derivation, hex-to-base64, prefix parsing and MD5.
-#include "media/common_lib/src/LoginCrypto.h"
+#include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>

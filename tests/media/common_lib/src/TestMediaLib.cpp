@@ -1,6 +1,6 @@
 #include "ScriptedHttpServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "media/common_lib/src/BaseThread.h"
 #include "media/common_lib/src/FPSCalculator.h"
 #include "media/common_lib/src/ImgProcess/FisheyeAngleTables.h"
@@ -11,8 +11,8 @@
 #include "media/common_lib/src/VideoPic.h"
 #include "media/common_lib/src/VideoPicPool.h"
 #include "media/common_lib/src/VideoOutController.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
 #include <QElapsedTimer>
 #include <QtConcurrent>

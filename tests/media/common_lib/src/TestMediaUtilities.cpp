@@ -3,7 +3,7 @@
 #include "lib/MediaInfo/MediaInfo.h"
 #include "media/common_lib/src/DoubleClickFilter.h"
 #include "media/common_lib/src/ImageFactory.h"
-#include "media/common_lib/src/StoreUtilities.h"
+#include "media/common_lib/src/Session/StoreUtilities.h"
 #include "media/common_lib/src/Utilities.h"
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // The players: digital-zoom arithmetic, rate and pause controls, the player count, the
 // asynchronous stop, and a player playing the test server's live stream into a view.
 #include "UlvoTestServer.h"
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/Qt/FrameExtractorQt.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextKeyTable.h"

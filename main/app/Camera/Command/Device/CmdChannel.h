@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The channel combo (editor index 7): the channels the capability shows for the current
 // mount type. A rebuild after a mount change keeps the user's channel where it is still

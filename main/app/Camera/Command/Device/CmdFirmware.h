@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The firmware range combo (editor index 5): "< FW" the oldest listed firmware, then ">= FW"
 // each listed one; the newest range or the stored firmware.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The field of view combo (editor index 17): the rule engine's choices, narrowed by the mount
 // type when the camera has a single channel.

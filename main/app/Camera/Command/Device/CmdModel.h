@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The model combo (editor index 4): the current vendor's models, the default or stored model,
 // hidden for a user-defined camera.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The mount type combo (editor index 8), shown for fisheye cameras only.
 class CmdMountClear : public AbstractCamEditCmd

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The camera name field (editor index 0): the stored name, or "vendor - model" proposed while
 // the user keeps the last proposal (the field's "PropertyAutoCompleteName").

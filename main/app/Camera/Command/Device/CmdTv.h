@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The TV standard combo (editor index 6), for cameras with an analogue video standard.
 class CmdTvClear : public AbstractCamEditCmd

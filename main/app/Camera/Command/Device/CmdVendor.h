@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The vendor combo (editor index 3): emptied, filled from the vendor list, and set to the
 // default vendor or the stored one.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The external digital input of the advanced recording tab: which I/O module of the
 // camera's recording server serves as its inputs, and which of the module's ports.

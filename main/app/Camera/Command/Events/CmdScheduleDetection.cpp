@@ -2,13 +2,13 @@
 
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/Events/CameraAppOptions.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
-#include "main/app/Camera/Fields/DetectionModeField.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/DetectionModeField.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Offers the detections the camera's capability supports (and its applications that act as
 // events) on the two custom settings' detection fields.

@@ -2,12 +2,12 @@
 
 #include "gui/ComboBox/UlvoMenuField.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
-#include "main/app/Camera/Fields/DigitalInputMenu.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>

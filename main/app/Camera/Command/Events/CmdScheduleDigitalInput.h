@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Offers the camera's inputs (and the external input of an I/O module when enabled) on the
 // two custom settings' digital-input menus.

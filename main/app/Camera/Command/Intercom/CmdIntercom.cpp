@@ -7,9 +7,9 @@
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 #include "main/app/Camera/Command/CamEditCmdSupport.h"
-#include "main/app/Camera/Intercom/IntercomEdit.h"
+#include "main/app/Camera/Pages/IntercomEdit.h"
 
 #include <QMetaObject>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The intercom page of the full editor: door lock, doorbell and door button choices, the
 // unlock time and the desktop calling notification. They read the params' data source.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The IP address or host field (editor index 1), from the stored camera.
 class CmdIpBase : public AbstractCamEditCmd

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The camera login's password field (editor index 13). The password is copied between the
 // data sources and the field only: no log line carries it.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The port field (editor index 2): the capability's default port or the stored one.
 class CmdPortClear : public AbstractCamEditCmd

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The transport protocol and keep-alive method of the RTSP session to the camera, on the
 // advanced device tab. These fetch their two combos themselves and name the one missing.

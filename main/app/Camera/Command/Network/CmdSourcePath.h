@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The stream path field (editor index 11) of a camera given by its path (vendor "User").
 class CmdSourcePathClear : public AbstractCamEditCmd

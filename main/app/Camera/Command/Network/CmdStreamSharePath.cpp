@@ -1,6 +1,6 @@
 #include "main/app/Camera/Command/Network/CmdStreamSharePath.h"
 
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

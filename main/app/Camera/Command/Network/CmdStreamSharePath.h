@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // How long a shared stream path stays valid: the stored choice, "1 hour" without a camera.
 class CmdStreamSharePathSelect : public AbstractCamEditCmd

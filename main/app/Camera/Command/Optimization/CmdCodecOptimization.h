@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The codec optimization field set of the advanced device tab: the camera's codec mode, a
 // customised keyframe interval (typed or picked) and the dynamic keyframe interval and

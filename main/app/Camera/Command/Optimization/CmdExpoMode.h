@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The exposure of the general optimization tab: exposure control, day/night mode and the
 // daytime range of a scheduled day/night mode.

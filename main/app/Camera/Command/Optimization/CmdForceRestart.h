@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The scheduled forced restart of the advanced optimization tab.
 class CmdForceRestartClear : public AbstractCamEditCmd

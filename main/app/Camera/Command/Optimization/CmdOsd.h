@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The on-screen display of the general optimization tab: whether the camera's time stamp
 // shows, in which formats, and where on the picture.

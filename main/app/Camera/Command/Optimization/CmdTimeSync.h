@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The time synchronisation of the general optimization tab: the camera's NTP server and the
 // recording server's forced periodic synchronisation.

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Recording to the camera's own card: the retrieval list emptied, the trigger modes and
 // retrieval methods the camera offers loaded, the defaults or stored settings selected, the

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Where a camera's recordings go and when they rotate: the custom folder and prefix, the
 // recording share and the rotation limits of the recording tab.

@@ -1,7 +1,7 @@
 #include "main/app/Camera/Command/Recording/CmdRecording.h"
 
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

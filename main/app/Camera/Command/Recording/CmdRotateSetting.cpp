@@ -2,7 +2,7 @@
 
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // What rotation does when a limit is reached (advanced recording tab).
 class CmdRotateSettingSelect : public AbstractCamEditCmd

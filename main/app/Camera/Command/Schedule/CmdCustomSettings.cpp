@@ -1,8 +1,8 @@
 #include "main/app/Camera/Command/Schedule/CmdCustomSettings.h"
 
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 CmdCustomSettingsShow::CmdCustomSettingsShow() : AbstractCamEditCmd(STEP_SHOW, 5, 27) {}

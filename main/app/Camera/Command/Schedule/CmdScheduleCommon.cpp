@@ -1,7 +1,7 @@
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
 #include "main/misc/Debug/DebugLogger.h"
 

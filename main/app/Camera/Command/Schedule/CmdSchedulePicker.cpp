@@ -1,10 +1,10 @@
 #include "main/app/Camera/Command/Schedule/CmdSchedulePicker.h"
 
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
-#include "main/app/Camera/Pages/ScheduleEdit.h"
+#include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -6,7 +6,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
-#include "main/app/Camera/Editor/AbstractCameraEdit.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"

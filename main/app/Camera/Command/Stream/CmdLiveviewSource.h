@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Where desktop and mobile viewers take a camera's live stream from, and with which profile.
 // The source is the run's capability source.

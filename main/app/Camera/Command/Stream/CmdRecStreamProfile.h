@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // Which stream profile each kind of recording uses, and the advanced continuous recording
 // that switches profile while chosen events last. They run last of all settings. Loading and

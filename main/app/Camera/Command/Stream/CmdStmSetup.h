@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 class UlvoComboBox;
 

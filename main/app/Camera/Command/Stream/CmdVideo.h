@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 
 // The video format combo (editor index 9): the capability's formats, the preferred or stored
 // one, and the rule engine's formats after another format was picked.

@@ -4,7 +4,7 @@
 #include "main/app/Door/CardholderTab/Batch/CardholderBatchIcons.h"
 #include "main/app/Door/CardholderTab/DoorCardholderDates.h"
 #include "main/app/Door/DoorRecords.h"
-#include "main/app/Door/DoorAccessTables.h"
+#include "main/app/Door/Tables/DoorAccessTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "main/app/Door/CardholderTab/Batch/CardholderBatchIcons.h"
 
-#include "lib/Tools/UlvoIconPaths.h"
+#include "lib/Tools/Ux/UlvoIconPaths.h"
 
 QIcon GetCardholderBatchCheckIcon(bool preview)
 {

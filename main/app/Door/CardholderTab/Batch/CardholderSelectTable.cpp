@@ -4,7 +4,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Tree/UlvoSrcItem.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Door/CardholderTab/Batch/CardholderBatchIcons.h"

@@ -4,12 +4,12 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/CMS/Migration/CMSMigrationWidget.h"
 #include "main/app/CMS/Migration/MigrateWizard.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QButtonGroup>

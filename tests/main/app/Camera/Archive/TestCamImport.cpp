@@ -12,7 +12,7 @@
 #include "main/app/Camera/Archive/CamExportWizard.h"
 #include "main/app/Camera/Archive/CamImportTable.h"
 #include "main/app/Camera/Archive/CamImportWizard.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

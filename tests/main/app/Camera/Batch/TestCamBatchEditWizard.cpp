@@ -8,7 +8,7 @@
 #include "main/app/Camera/Batch/CamSelectTable.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapInfo.h"
-#include "main/app/Camera/CameraItemViewHooks.h"
+#include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "gui/Grid/UlvoGroupTable.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Panel/UlvoHintPanel.h"

@@ -1,8 +1,8 @@
 #include "CmdTestSupport.h"
 
 #include "../CameraTestSupport.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 
 namespace CmdTest {

@@ -1,6 +1,6 @@
 #pragma once
 #include "../FakeCameraEdit.h"
-#include "main/app/Camera/Command/CamEditCmdParams.h"
+#include "main/app/Camera/Model/CamEditCmdParams.h"
 
 #include <QStringList>
 

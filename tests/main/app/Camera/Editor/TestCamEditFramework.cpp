@@ -4,14 +4,14 @@
 // and mobile streams alike).
 #include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/Editor/CamEditLeftTabGroup.h"
-#include "main/app/Camera/Editor/CameraEditPage.h"
-#include "main/app/Camera/Command/AbstractCamEditCmd.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditLeftTabGroup.h"
+#include "main/app/Camera/Model/CameraEditPage.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QWidget>

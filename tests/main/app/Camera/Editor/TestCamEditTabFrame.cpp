@@ -4,17 +4,17 @@
 #include "UlvoTestLog.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Editor/CamEditTab.h"
+#include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
-#include "main/app/Camera/Fields/TriggerCheckMenu.h"
+#include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
 #include "main/misc/Debug/DebugLogger.h"
-#include "media/common_lib/src/WindowUtilities.h"
+#include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include "UlvoTestSheet.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include <QtTest>
 

@@ -3,7 +3,7 @@
 #include "UlvoTestLog.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoTimeField.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"
 #include "main/app/Camera/Fields/SyncTimeComboBox.h"

@@ -13,7 +13,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
 #include "main/app/Camera/Groups/CamGroupWidget.h"
 
 #include <QAbstractItemModelTester>

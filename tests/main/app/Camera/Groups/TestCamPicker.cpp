@@ -7,8 +7,8 @@
 #include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Groups/CamGroupCamSelectWidget.h"
-#include "main/app/Camera/Groups/SelectedCamListWidget.h"
+#include "main/app/Camera/Picker/CamGroupCamSelectWidget.h"
+#include "main/app/Camera/Picker/SelectedCamListWidget.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The camera editor's intercom page: widgets by editor index only once built, the state keys
 // it hands the save, the notification's "--" duration rule, which changes make it dirty, the
 // unlock time's lock and the pattern preview's refusal of an unusable pattern.
-#include "main/app/Camera/Intercom/IntercomEdit.h"
+#include "main/app/Camera/Pages/IntercomEdit.h"
 #include "../CameraTestSupport.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"

@@ -1,7 +1,7 @@
 // The camera window's filter panel: the filter JSON its fields give, the vendor list from the
 // server in vendor order with "User" offering no models, the pushes that clear a committed
 // filter, and the recording-storage shortcut the task bar uses.
-#include "main/app/Camera/List/CamFilter.h"
+#include "main/app/Camera/ListWindow/CamFilter.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -1,12 +1,12 @@
 // The camera window's remaining actions against the test server: the delete dialog's keep or
 // remove choice, the batch progress box, the context menu, the items of windows installed
 // through launchers, the stream path window and the camera shortcuts.
-#include "main/app/Camera/List/CamAppLaunch.h"
-#include "main/app/Camera/List/CamCreateDesktopShortcutDelegate.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CamFilter.h"
-#include "main/app/Camera/List/CamListWidget.h"
-#include "main/app/Camera/List/RtspPathDisplayWindow.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
+#include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/ListWindow/CamFilter.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
+#include "main/app/Camera/ListWindow/RtspPathDisplayWindow.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -23,7 +23,7 @@
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/UlvoTextEdit.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/WebApiSend.h"

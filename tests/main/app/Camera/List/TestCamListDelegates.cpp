@@ -3,9 +3,9 @@
 // fetched once and drawn for the states they are fetched for.
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/List/CamListPaint.h"
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamThumbnailDelegate.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"

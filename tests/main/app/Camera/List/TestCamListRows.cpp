@@ -1,7 +1,7 @@
 // How the camera window turns list records into rows and a category entry plus the filter
 // into list parameters: roles from records, sort keys, the entry restrictions and their
 // conflicts with the filter, entry membership for pushes, and the entry orders.
-#include "main/app/Camera/List/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
 #include "lib/Utils/DisplayText.h"
 #include "../CameraTestSupport.h"

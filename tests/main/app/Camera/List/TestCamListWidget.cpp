@@ -1,17 +1,17 @@
 // The camera window against the test server's camera route over the global-stores cameras:
 // activation, sorting, view-by, enable, disable and delete with their row flags, push
 // messages, the button rules for selections and the per-camera app bar.
-#include "main/app/Camera/List/CamAppIcon.h"
-#include "main/app/Camera/List/CamAppLaunch.h"
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CamListWidget.h"
+#include "main/app/Camera/ListWindow/CamAppIcon.h"
+#include "main/app/Camera/ListWindow/CamAppLaunch.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"

@@ -1,8 +1,8 @@
 // The camera list's snapshot controller against the test server: one request per camera
 // however often a row is painted, the redirect for a recording server's camera, broken and
 // oversized pictures, resets, and replies filed under their camera after the rows moved.
-#include "main/app/Camera/List/CamListRoles.h"
-#include "main/app/Camera/List/CameraController.h"
+#include "main/app/Camera/Snapshot/CamListRoles.h"
+#include "main/app/Camera/Snapshot/CameraController.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "lib/Network/WebApiSend.h"

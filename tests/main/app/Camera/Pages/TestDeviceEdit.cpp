@@ -12,7 +12,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Pages/DeviceEdit.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"

@@ -4,7 +4,7 @@
 #include "UlvoTestLog.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"

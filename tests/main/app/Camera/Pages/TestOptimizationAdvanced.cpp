@@ -5,7 +5,7 @@
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoTimeField.h"
 #include "gui/Widget/UlvoLineEdit.h"
-#include "gui/Widget/UlvoStatusIcons.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/WebApiError.h"
 #include "main/app/Camera/Fields/HourMinuteWidget.h"

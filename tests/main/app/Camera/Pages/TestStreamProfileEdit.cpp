@@ -8,7 +8,7 @@
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/Camera/Fields/AdvContRecModeField.h"
 #include "main/app/Camera/Model/CamInfo.h"
-#include "main/app/Camera/Command/CamEditCmdExecutor.h"
+#include "main/app/Camera/Model/CamEditCmdExecutor.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Pages/StreamProfileEdit.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -13,7 +13,7 @@
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "tests/gui/UlvoTestAppStyle.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
 #include "gui/Grid/UlvoAddDelListView.h"

@@ -4,7 +4,7 @@
 #include "UlvoTestLog.h"
 #include "UlvoTestSheet.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/app/Camera/Schedule/ScheduleBox.h"
 #include "main/app/Camera/Schedule/ScheduleLegends.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"

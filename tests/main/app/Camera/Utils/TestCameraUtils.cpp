@@ -3,9 +3,9 @@
 #include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/TwoWayAudio/AudioPatternThread.h"
+#include "lib/TwoWayAudio/Players/AudioPatternThread.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
-#include "main/app/Camera/WebApi/AudioPatternData.h"
+#include "main/app/Camera/Utils/AudioPatternData.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "../CameraRequestsTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"

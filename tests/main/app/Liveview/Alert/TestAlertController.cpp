@@ -3,11 +3,11 @@
 // stateful event store.
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Liveview/Alert/AlertCamSetting.h"
-#include "main/app/Liveview/Alert/AlertController.h"
+#include "main/app/Liveview/AlertControl/AlertController.h"
 #include "main/app/Liveview/Alert/AlertRecordValues.h"
 
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 // The alert event names and the rows of the alert lists.
 #include "gui/Grid/AlertListDelegate.h"
-#include "lib/GlobalStore/GlobalStore.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/Alert/AlertRows.h"
-#include "main/app/Liveview/Alert/AlertTypeText.h"
+#include "main/app/Liveview/AlertRows/AlertRows.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
 
 #include <QStandardItemModel>

@@ -1,8 +1,8 @@
 // The action helpers of a tile: continuous and step PTZ moves, directions, lens commands,
 // patrols and the other camera actions, read back from the test server's request log.
 #include "UlvoTestServer.h"
-#include "lib/GlobalStore/GlobalStore.h"
-#include "lib/GlobalStore/UlvoLoginInfo.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/MediaInfo/MediaInfo.h"
 #include "main/app/Liveview/Ptz/OsdActionHelper.h"
 #include "main/app/Liveview/Ptz/PtzActionHelper.h"

@@ -3,9 +3,9 @@
 // name is there.
 #include "UlvoTestSheet.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "gui/Window/UlvoScaleInfo.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
-#include "main/app/Liveview/Ptz/PtzControllerPanel.h"
+#include "main/app/Liveview/Window/PtzControllerPanel.h"
 #include "main/misc/View/LiveviewView.h"
 #include "resources/gui/UlvoGuiResources.h"
 

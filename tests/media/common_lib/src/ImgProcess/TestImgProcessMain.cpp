@@ -1,6 +1,6 @@
 // One executable for image processing; each test class covers one part of it.
-#include "main/desktop/Gpu/Common/FrameExtractorFactory.h"
-#include "main/desktop/Gpu/Common/VideoOutFactory.h"
+#include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
+#include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include <QApplication>
 #include <QtTest>
 

@@ -1,0 +1,11 @@
+#include "main/app/System/Module/SystemModule.h"
+
+#include "main/app/System/SystemWidget.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+const AppModule& SystemModule()
+{
+    static const WindowAppModule<SystemWidget> module(PW_SYSTEM, "System");
+    return module;
+}

@@ -1,0 +1,12 @@
+#include "main/app/User/Module/UserModule.h"
+
+#include "main/app/User/UserAppWidget.h"
+#include "main/app/User/UserResources.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+const AppModule& UserModule()
+{
+    static const WindowAppModule<UserAppWidget> module(PW_USER, "User", &InitUserResources);
+    return module;
+}

@@ -1,0 +1,12 @@
+#include "main/app/Viewdeck/Module/ViewdeckModule.h"
+
+#include "main/app/Viewdeck/Data/ViewdeckListRules.h"
+#include "main/app/Viewdeck/ViewdeckListWidget.h"
+#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/PinnableWindow.h"
+
+const AppModule& ViewdeckModule()
+{
+    static const WindowAppModule<ViewdeckListWidget> module(PW_VIEWDECK, "Viewdeck", &InitViewdeckResources);
+    return module;
+}

@@ -1,0 +1,53 @@
+#include "main/misc/View/Layout/HwDecoderAssignment.h"
+
+namespace {
+struct StreamLoad
+{
+    int location = 0;
+    int fps = 0;
+    int area = 0;
+};
+} // namespace
+
+QList<int> HwDecoderOrder(const QMap<int, ChannelInfo>& channels)
+{
+    QList<StreamLoad> order;
+    for (auto it = channels.constBegin(); it != channels.constEnd(); ++it) {
+        StreamLoad load{it.key(), 0, 0};
+        it->GetMaxStreamLoad(&load.fps, &load.area);
+        int at = 0;
+        while (at < order.size() &&
+               !(order[at].area < load.area || (order[at].area == load.area && order[at].fps < load.fps)))
+            ++at;
+        order.insert(at, load);
+    }
+    QList<int> locations;
+    for (const StreamLoad& load : order)
+        locations << load.location;
+    return locations;
+}
+
+int AssignHwDecoders(QMap<int, ChannelInfo>& channels, const HwDecoderBudget& budget, bool allowHwWithAnalytics)
+{
+    qint64 curLoad = budget.curLoad;
+    int count = budget.curCount + 1;
+    int assigned = 0;
+    for (int location : HwDecoderOrder(channels)) {
+        ChannelInfo& channel = channels[location];
+        if (!CanUseHwAcc(channel, allowHwWithAnalytics))
+            continue;
+        int fps = 0, area = 0;
+        channel.GetMaxStreamLoad(&fps, &area);
+        // 64 bits: a 4K picture at 300 fps already passes the 32-bit range.
+        const qint64 load = qint64(area) * fps;
+        const bool fits = budget.autoBalance ? budget.maxLoad >= curLoad + load
+                                             : budget.maxDecoderNum >= count && budget.lowestResolution <= area;
+        if (!fits)
+            break;
+        SetHwAcc(channel, true);
+        curLoad += load;
+        ++count;
+        ++assigned;
+    }
+    return assigned;
+}

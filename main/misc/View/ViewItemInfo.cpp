@@ -1,8 +1,0 @@
-#include "main/misc/View/ViewItemInfo.h"
-
-#include "media/src/ChannelInfo.h"
-
-DeviceIdentifier ViewItemInfo::GetDeviceIdentifier() const
-{
-    return DeviceIdentifier(HbId, ItemId, ItemTypeToViewType(ItemType), DetectTypes);
-}
