@@ -2,6 +2,7 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/WebApiErrCode.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QString>
@@ -66,7 +67,12 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
     refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
     refused["error"]["refusedRows"] = list.size();
     reading.Ok = false;
-    reading.Data = refused;
+    // A refused reply of 100,000 rows takes the reading thread a tenth of a second or more to
+    // free: it goes on a pool thread, and the window hears of the refusal at once. The list
+    // (a part of that reply) is not read again.
+    Json::Value refusedReply(std::move(refused));
+    refusedReply.swap(reading.Data);
+    FreeOnPoolThread(std::move(refusedReply));
     return true;
 }
 

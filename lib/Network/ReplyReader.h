@@ -45,7 +45,9 @@ qint64 ReplyBodyLimitForRows(Json::ArrayIndex rows);
 bool CutReplyList(Json::Value& list, Json::ArrayIndex rows, const char* what);
 
 // Refuses a list longer than bound, with a log line: the reply becomes a failed one
-// (error code 100), which the window shows as a failed load. True when it refused.
+// (error code 100), which the window shows as a failed load, and the refused reply is freed on
+// a pool thread; list, which may point into it, is not to be read after a refusal. True when
+// it refused.
 bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what);
 // The failed reply a callback hears for a body ended at its limit of bytes while it arrived.
 Json::Value RefusedReplyOfBytes(qint64 limit);

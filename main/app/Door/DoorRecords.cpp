@@ -6,7 +6,6 @@
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoPoolFree.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Door/Texts/DoorTexts.h"
 #include "main/app/Door/Tables/DoorAccessTables.h"
@@ -71,20 +70,13 @@ void RefuseOversizedControllers(ReplyReading& reading)
     const Json::Value& reply = reading.Data;
     if (!reading.Ok || !reply.isObject() || !reply["data"].isArray())
         return;
-    // Looked at apart from the reply: a refused tree (a controller's id points by the hundred
-    // thousand) is freed on a pool thread rather than before the refusal is shown.
-    Json::Value looked;
-    looked.swap(reading.Data);
-    for (const Json::Value& controller : static_cast<const Json::Value&>(looked)["data"]) {
+    for (const Json::Value& controller : reply["data"]) {
         if (!controller.isObject())
             continue;
         if (RefuseLongReplyList(reading, controller["door"], kMaxDoors, "doors of a door controller") ||
-            RefuseLongReplyList(reading, controller["idpoint"], kMaxIdPoints, "id points of a door controller")) {
-            FreeOnPoolThread(std::move(looked));
+            RefuseLongReplyList(reading, controller["idpoint"], kMaxIdPoints, "id points of a door controller"))
             return;
-        }
     }
-    reading.Data.swap(looked);
 }
 
 int GetId(const QModelIndex& index)

@@ -21,7 +21,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoPoolFree.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"

@@ -11,7 +11,6 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoPoolFree.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -36,12 +35,7 @@ UlvoNetworkCallbackPtr BoundedInterfaceList(UlvoNetworkCallbackPtr callback)
     callback->SetReplyReader([](ReplyReading& reading) {
         if (!reading.Ok || !reading.Data.isArray() || reading.Data.size() <= kMaxNetInterfaces)
             return;
-        // A refused list of 100,000 rows takes the network thread a tenth of a second to free:
-        // it goes on a pool thread, and the window hears of the refusal at once.
-        Json::Value refused;
-        refused.swap(reading.Data);
-        RefuseLongReplyList(reading, refused, kMaxNetInterfaces, "network interfaces");
-        FreeOnPoolThread(std::move(refused));
+        RefuseLongReplyList(reading, reading.Data, kMaxNetInterfaces, "network interfaces");
     });
     return callback;
 }

@@ -9,12 +9,10 @@
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/desktop/CoreTables/ServerDataTables.h"
 #include "main/app/User/Tables/UserListTables.h"
-#include "lib/Tools/UlvoPoolFree.h"
 
 #include <QStandardItemModel>
 
 #include <limits>
-#include <memory>
 
 namespace {
 // An int member of any numeric or numeric-text kind; 0 for anything else, never a throw.
@@ -130,17 +128,8 @@ bool RefuseOversizedLists(ReplyReading& reading, const Json::Value& data)
 
 void RefuseOversizedEnumReply(ReplyReading& reading)
 {
-    if (!reading.Ok || !reading.Data.isObject())
-        return;
-    auto held = std::make_shared<Json::Value>();
-    held->swap(reading.Data);
-    if (!RefuseOversizedLists(reading, *held)) {
-        reading.Data.swap(*held);
-        return;
-    }
-    // A refused reply of 100,000 users takes the network thread a tenth of a second or more
-    // to free: it goes on a pool thread, and the list hears of the refusal at once.
-    FreeOnPoolThread(std::move(held));
+    if (reading.Ok && reading.Data.isObject())
+        RefuseOversizedLists(reading, reading.Data);
 }
 
 QList<QStandardItem*> BuildUserRows(const Json::Value& data)

@@ -9,7 +9,7 @@
 #include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "lib/Tools/Password/PasswordValidator.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
-#include "lib/Tools/UlvoPoolFree.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Tools/UlvoTextHelpers.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include <QMetaMethod>

@@ -14,7 +14,6 @@
 #include "lib/Utils/DisplayText.h"
 #include "main/app/CMS/List/CMSServerListData.h"
 #include "media/common_lib/src/Utilities.h"
-#include "lib/Tools/UlvoPoolFree.h"
 
 #include <QFontMetrics>
 #include <QMap>
@@ -22,7 +21,6 @@
 #include <QStandardItemModel>
 #include <QPushButton>
 #include <QStandardItem>
-#include <memory>
 
 namespace {
 QString Text(const Json::Value& r, const char* key)
@@ -345,16 +343,9 @@ void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
     callback->SetReplyReader([](ReplyReading& reading) {
         if (!reading.Ok || !reading.Data.isObject())
             return;
-        auto held = std::make_shared<Json::Value>();
-        held->swap(reading.Data);
-        const Json::Value& list = static_cast<const Json::Value&>(*held)["slavehb"];
-        if (RefuseLongReplyList(reading, list, kMaxRecServers, "recording server list")) {
-            // A refused list of 100,000 servers takes a tenth of a second or more to free: it
-            // goes on a pool thread, and the window hears of the refusal at once.
-            FreeOnPoolThread(std::move(held));
+        const Json::Value& list = static_cast<const Json::Value&>(reading.Data)["slavehb"];
+        if (RefuseLongReplyList(reading, list, kMaxRecServers, "recording server list"))
             return;
-        }
-        reading.Data.swap(*held);
         if (auto* records = dynamic_cast<CmsReplyRecords*>(reading.Custom.data()))
             records->Read(reading.Data);
     });
