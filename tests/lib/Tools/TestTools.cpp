@@ -4,7 +4,7 @@
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "lib/Tools/Password/PasswordValidator.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
