@@ -4,20 +4,26 @@
     CheckLayerIncludes.py <manifest> <root>
 
 The manifest names each layered library with its layer's rank ("lib <name> <rank>"), its
-sources ("src <name> <path>", headers included) and its links ("link <from> <to>"). Every
-quoted include of a library's source that names a file another library lists must name one
-that its library reaches through its links. Prints one line per include that does not,
-exit 1 if any; exit 0 otherwise. An include of a file no library lists (a generated or
-third-party header) is not judged.
+sources ("src <name> <path>", headers included) and its links ("link <from> <to>"), the
+folders whose every included file some library must list ("listed <folder>", from the top)
+and the build tree ("build <path>"). Every quoted include of a library's source that names a
+file another library lists must name one that its library reaches through its links. And no
+source of the tree (tests, benchmarks and fuzz targets too; the build trees left out) may
+include a file of a listed folder that no library lists: the first rule cannot judge an
+include of such a header, so a header left out of its library's list would let any library
+include it. Prints one line per offending include, exit 1 if any; exit 0 otherwise. An
+include of a file outside those folders that no library lists (a third-party header) is not
+judged.
 """
 import os
 import sys
 
-from include_lines import include_candidates, quoted_includes, read_source
+from include_lines import include_candidates, quoted_includes, read_source, tree_sources
 
 
 def read_manifest(path):
     ranks, owner, sources, links = {}, {}, {}, {}
+    listed_folders, build_trees = [], []
     with open(path, encoding="utf-8") as f:
         for line in f:
             kind, name, rest = (line.rstrip("\n").split(" ", 2) + [""])[:3]
@@ -33,7 +39,12 @@ def read_manifest(path):
                 sources[name].append(path)
             elif kind == "link":
                 links[name].add(rest)
-    return ranks, owner, sources, links
+            elif kind == "listed":
+                listed_folders.append(name)
+            elif kind == "build":
+                # The whole rest of the line: a build tree's path may hold spaces.
+                build_trees.append(os.path.normpath(line.rstrip("\n")[len("build "):]))
+    return ranks, owner, sources, links, listed_folders, build_trees
 
 
 def reached(links):
@@ -49,11 +60,33 @@ def reached(links):
     return result
 
 
+def unlisted_includes(root, owner, listed_folders, build_trees):
+    """Each include, from any source of the tree, of a file of a listed folder that no
+    library lists."""
+    offences = []
+    for path in tree_sources(root, skip=[tree for tree in build_trees if tree != root]):
+        text = read_source(path)
+        if text is None:
+            continue
+        for name, line in quoted_includes(text):
+            target = next((candidate for candidate in include_candidates(name, path, root)
+                           if os.path.isfile(candidate)), None)
+            if not target or target in owner:
+                continue
+            header = os.path.relpath(target, root)
+            if header.split(os.sep, 1)[0] not in listed_folders:
+                continue
+            where = os.path.relpath(path, root)
+            offences.append(f"{where}:{line} includes {header}, a header no library lists "
+                            "(list it in the library of its folder)")
+    return offences
+
+
 def main():
     manifest, root = sys.argv[1], os.path.normpath(sys.argv[2])
-    ranks, owner, sources, links = read_manifest(manifest)
+    ranks, owner, sources, links, listed_folders, build_trees = read_manifest(manifest)
     reach = reached(links)
-    offences = []
+    offences = unlisted_includes(root, owner, listed_folders, build_trees)
     for lib, files in sources.items():
         for path in files:
             text = read_source(path)

@@ -9,10 +9,12 @@
 # (static libraries would still link, so nothing else notices). A library of one app's folder
 # (main/app/<App>) links another app's library only when that one is declared shared
 # (SHARED_BY_APPS). A source includes only headers of its own library and of the libraries
-# its library reaches through its links (scripts/check-layer-includes.py): an include
+# its library reaches through its links (cmake/CheckLayerIncludes.py): an include
 # without its link would build while the link happened to come from elsewhere, and an
-# upward include is an upward link in all but name. The check names each offence and fails
-# the configure step.
+# upward include is an upward link in all but name. Every header of the folders in
+# ULVO_LISTED_HEADER_FOLDERS that any source of the tree includes (tests, benchmarks and
+# fuzz targets too) is listed by a library, since an include of a header no library lists
+# could not be judged. The check names each offence and fails the configure step.
 # REPORT lists and counts the offences instead of failing on them; EDGES writes every link
 # between layered libraries to a file, one "<from> <layer> <to> <layer>" a line.
 #
@@ -25,6 +27,8 @@
 # are given the media layer where they are defined.
 set(ULVO_LAYERS platform lib gui media misc app desktop)
 set(ULVO_LAYER_INCLUDES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckLayerIncludes.py)
+# The folders (from the top) whose included headers must each be listed by a library.
+set(ULVO_LISTED_HEADER_FOLDERS gui lib main media platform)
 
 set(ULVO_LAYER_FOLDERS
   platform=platform
@@ -109,7 +113,10 @@ function(ulvo_check_layers)
   endif()
   ulvo_collect_targets(${A_ROOT} all)
   set(libs "")
-  set(manifest "")
+  set(manifest "build ${CMAKE_BINARY_DIR}\n")
+  foreach(folder IN LISTS ULVO_LISTED_HEADER_FOLDERS)
+    string(APPEND manifest "listed ${folder}\n")
+  endforeach()
   foreach(target IN LISTS all)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "_LIBRARY$")
@@ -243,7 +250,8 @@ function(ulvo_check_layers)
       message(STATUS "Layer check: circle ${line}")
     endforeach()
     message(STATUS "Layer check: ${lib_count} libraries, ${upward_count} upward links, "
-      "${crossing_count} links to another app's library not shared, ${include_count} includes without their link")
+      "${crossing_count} links to another app's library not shared, ${include_count} includes without their link "
+      "or of a header no library lists")
     return()
   endif()
   set(text "")
@@ -262,8 +270,8 @@ function(ulvo_check_layers)
       "are given in its ulvo_add_library call):${text}\nA library links only its own layer and those "
       "below it: what a lower library needs from above goes through a hook installed at start-up. "
       "An app links another app's library only where that one is declared shared, and a source "
-      "includes only headers of the libraries its own links reach.")
+      "includes only headers of the libraries its own links reach, each listed by its library.")
   endif()
   message(STATUS "Layer check: ${lib_count} libraries, no upward link, no circle, no link to an "
-    "app's library that is not shared, no include without its link")
+    "app's library that is not shared, no include without its link or of a header no library lists")
 endfunction()

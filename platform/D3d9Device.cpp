@@ -1,6 +1,6 @@
 #include "platform/D3d9Device.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QObject>
 #include <atomic>

@@ -14,14 +14,12 @@ import sys
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(TOP, "cmake"))
-from include_lines import include_candidates, quoted_includes, read_source  # noqa: E402
-
-SUFFIXES = (".h", ".hpp", ".c", ".cc", ".cpp", ".cxx", ".mm", ".inl")
+from include_lines import SOURCE_SUFFIXES, include_candidates, quoted_includes, read_source  # noqa: E402
 
 
 def main():
     listed = subprocess.check_output(["git", "-C", TOP, "ls-files", "-z"], text=True)
-    sources = [f for f in listed.split("\0") if f.endswith(SUFFIXES)]
+    sources = [f for f in listed.split("\0") if f.endswith(SOURCE_SUFFIXES)]
     missing = 0
     for source in sources:
         path = os.path.join(TOP, source)

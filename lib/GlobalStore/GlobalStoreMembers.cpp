@@ -16,7 +16,7 @@
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 

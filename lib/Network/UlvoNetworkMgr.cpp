@@ -3,7 +3,7 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
 #include "lib/Network/WebApiErrorTable.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 
 #include <QCoreApplication>
 #include <QThread>

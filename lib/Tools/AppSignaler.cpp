@@ -1,6 +1,6 @@
 #include "lib/Tools/AppSignaler.h"
 
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 
 namespace {
 std::atomic<AppSignaler*> g_signaler{nullptr};

@@ -5,7 +5,7 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebSocket/WebSocketFallbackHandler.h"
 #include "lib/WebSocket/WebSocketHandler.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>

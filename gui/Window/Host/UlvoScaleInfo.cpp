@@ -1,5 +1,5 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 
 #include <QFile>
 #include <QGuiApplication>

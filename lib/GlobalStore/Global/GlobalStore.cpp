@@ -1,6 +1,6 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 
 namespace {
 QMutex globalStoreMutex;

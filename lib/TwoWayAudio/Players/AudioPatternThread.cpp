@@ -2,7 +2,7 @@
 #include "gui/Window/UlvoBaseWindow.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AudioMixer/AudioMixer.h"

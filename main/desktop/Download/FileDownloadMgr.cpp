@@ -6,7 +6,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Utils/ClientSettings.h"
 #include "main/desktop/Download/DownloadFileName.h"
 #include "main/desktop/Download/DownloadRecords.h"

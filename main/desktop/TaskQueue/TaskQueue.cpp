@@ -15,7 +15,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"

@@ -4,8 +4,7 @@
 #include "lib/Tools/FailoverStatus.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "lib/Tools/UlvoCreationLock.h"
-#include "lib/Tools/UlvoOpenWindowList.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/Password/UlvoPasswordInputManager.h"
 #include "lib/Tools/Password/PasswordValidator.h"
 #include "lib/Tools/UlvoPlayerBackground.h"
@@ -41,10 +40,6 @@ public:
     static std::atomic<int> constructions;
 };
 std::atomic<int> SlowSingleton::constructions{0};
-
-class TestWindow : public UlvoOpenWindowList<TestWindow>
-{
-};
 
 }
 
@@ -252,19 +247,6 @@ private slots:
         delete created;
     }
 
-    void OpenWindowListFindsTheFirstAndForgetsClosedOnes()
-    {
-        QVERIFY(TestWindow::OpenWindows().isEmpty());
-        auto* first = new TestWindow;
-        {
-            TestWindow second;
-            QCOMPARE(TestWindow::OpenWindows().size(), 2);
-            QCOMPARE(TestWindow::OpenWindows().first(), first);
-        }
-        QCOMPARE(TestWindow::OpenWindows(), QList<TestWindow*>{first});
-        delete first;
-        QVERIFY(TestWindow::OpenWindows().isEmpty());
-    }
     void signalerSignalsInDeclaredOrder()
     {
         const QStringList expected = {"SigCamAppListUpdate()",

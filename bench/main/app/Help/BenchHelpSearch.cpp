@@ -6,7 +6,7 @@
 #include "BenchTiming.h"
 #include "main/app/Help/Index/HelpIndexBuilder.h"
 #include "main/app/Help/Search/HelpSearch.h"
-#include "main/app/Help/HelpXapian.h"
+#include "main/app/Help/Index/HelpXapian.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

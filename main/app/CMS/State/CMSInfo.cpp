@@ -4,7 +4,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 

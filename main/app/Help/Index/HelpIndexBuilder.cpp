@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "main/app/Help/HelpXapian.h"
+#include "main/app/Help/Index/HelpXapian.h"
 
 namespace {
 QString MetaContent(const QString& html, const QString& name)

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QSet>
 
-#include "main/app/Help/HelpXapian.h"
+#include "main/app/Help/Index/HelpXapian.h"
 
 namespace {
 const unsigned kHelpHitsPerQuery = 30;

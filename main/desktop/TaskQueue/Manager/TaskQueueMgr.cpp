@@ -9,7 +9,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"

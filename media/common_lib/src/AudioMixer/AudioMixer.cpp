@@ -1,5 +1,5 @@
 #include "media/common_lib/src/AudioMixer/AudioMixer.h"
-#include "lib/Tools/UlvoCreationLock.h"
+#include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "media/src/AudioDeviceInfo.h"
 #include <QCoreApplication>
 #include <QMutex>
