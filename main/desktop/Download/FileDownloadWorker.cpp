@@ -23,11 +23,13 @@ constexpr qint64 kHeldBodyLimit = 1024 * 1024;
 // reading it whole each time allocated fresh pages for every burst and copied it twice
 // through memory, which held a download far below what the connection carries.
 constexpr int kDrainChunk = 64 * 1024;
-// What the reply may hold unread: Qt reads the socket in pieces of about this size as
-// the file takes them, and a slow disk holds the download back rather than filling memory.
-// Kept under the C library's mmap threshold (128 KiB), so those pieces reuse heap memory
-// instead of mapping and faulting in fresh pages each time.
-constexpr qint64 kReplyBufferSize = 64 * 1024;
+// What the reply may hold unread, so a slow disk holds the download back rather than
+// filling memory. Qt's network thread stops reading the socket when the reply holds this
+// much and waits for the worker to take some: at 64 KiB every piece cost a hand-over
+// between the two threads and back before the next one was read, which held a local
+// download to about two thirds of what the connection carries. A few MiB let the network
+// thread read ahead while the worker writes.
+constexpr qint64 kReplyBufferSize = 4 * 1024 * 1024;
 
 struct DownloadRequest
 {
