@@ -240,7 +240,24 @@ bool FileDownloadWorker::CheckReply(QNetworkReply* reply)
     }
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     m_holdBody = m_fileType != DOWNLOAD_FILE_URL && type.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    ReportAnnouncedSize();
     return true;
+}
+
+void FileDownloadWorker::ReportAnnouncedSize()
+{
+    // Qt's first progress report comes a tenth of a second into the body, and a short
+    // download has none before its end: the size the reply announces is known with its
+    // headers, so the history records it now, while the body arrives, rather than
+    // holding up the finished status behind one more save. A held reply may be an
+    // error object rather than the file.
+    if (m_expectedLength <= 0 || m_holdBody)
+        return;
+    m_totalBytes = m_expectedLength + m_startOffset;
+    if (m_totalBytes != m_task.FileSizeByte) {
+        m_task.FileSizeByte = m_totalBytes;
+        emit SigFileSizeChanged(m_totalBytes);
+    }
 }
 
 bool FileDownloadWorker::WriteBody(const QByteArray& bytes)

@@ -97,6 +97,8 @@ private slots:
     void UnsafeNamesStayInTheFolder();
     void CancelBeforeStartReportsAtOnce();
     void CancelMidFileLeavesNoFile();
+    void SizeIsRecordedBeforeTheFirstProgress_data();
+    void SizeIsRecordedBeforeTheFirstProgress();
     void AddressMustBeWeb();
 
 private:
@@ -645,6 +647,59 @@ void TestDownloadQueue::CancelMidFileLeavesNoFile()
     QVERIFY(!QFileInfo::exists(partial));
     QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("cut.mp4")));
     QCOMPARE(RecordStatus(id), int(DOWNLOAD_CANCELED));
+}
+
+void TestDownloadQueue::SizeIsRecordedBeforeTheFirstProgress_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<qint64>("resumeFrom");
+    QTest::newRow("recording") << 2 << qint64(0);
+    QTest::newRow("plain address") << 10 << qint64(0);
+    QTest::newRow("resumed recording counts the bytes it had") << 2 << qint64(50000);
+}
+
+// The history has the size a reply announces by the time its progress shows, so the
+// finished status never waits for a save of the size; progress still comes, against the
+// whole size.
+void TestDownloadQueue::SizeIsRecordedBeforeTheFirstProgress()
+{
+    QFETCH(int, fileType);
+    QFETCH(qint64, resumeFrom);
+    const int size = 300000;
+    const QString url = m_server.BaseUrl() + QStringLiteral("/download/file");
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    int id = -1;
+    if (resumeFrom > 0) {
+        QVERIFY(Configure({{"size", size}, {"drop_after", resumeFrom}}));
+        id = Insert(fileType, QStringLiteral("sized.bin"), 0, url);
+        QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+        QCOMPARE(GetPartialFileSize(id), resumeFrom);
+    }
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 400000}}));
+    QObject context;
+    qint64 sizeAtFirstProgress = -1;
+    qint64 lastWritten = -1;
+    qint64 lastTotal = -1;
+    connect(mgr, &FileDownloadMgr::SigDownloadProgress, &context,
+            [&](int taskId, double, qint64 written, qint64 total) {
+                if (taskId != id)
+                    return;
+                if (sizeAtFirstProgress < 0)
+                    sizeAtFirstProgress = Record(id).FileSizeByte;
+                lastWritten = written;
+                lastTotal = total;
+            });
+    if (resumeFrom > 0)
+        mgr->ResumeTasks({id});
+    else
+        id = Insert(fileType, QStringLiteral("sized.bin"), 0, url);
+    QVERIFY(id > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(sizeAtFirstProgress, qint64(size));
+    QCOMPARE(lastWritten, qint64(size));
+    QCOMPARE(lastTotal, qint64(size));
+    QCOMPARE(Record(id).FileSizeByte, qint64(size));
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("sized.bin")), Sha256(SourceBytes(size)));
 }
 
 void TestDownloadQueue::AddressMustBeWeb()
