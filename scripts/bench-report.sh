@@ -201,7 +201,8 @@ row("`bench_punch`, CPU of an idle plain UDT connection waited on through UDT's 
 download = text("download")
 queue = number(download, r"FileDownloadMgr:\s+([\d.]+) MB/s")
 curl = number(download, r"curl:\s+([\d.]+) MB/s")
-ratio = queue / curl if queue is not None and curl else None
+# The median of the per-round ratios of alternated rounds, not the ratio of the medians.
+ratio = number(download, r"ratio queue/curl:\s+([\d.]+)")
 row("`bench_download` against curl", queue, curl, "MB/s", ratio, "at least 0.8x",
     None if ratio is None else ratio >= 0.8)
 

@@ -23,11 +23,13 @@ constexpr qint64 kHeldBodyLimit = 1024 * 1024;
 // reading it whole each time allocated fresh pages for every burst and copied it twice
 // through memory, which held a download far below what the connection carries.
 constexpr int kDrainChunk = 64 * 1024;
-// What the reply may hold unread: Qt reads the socket in pieces of about this size as
-// the file takes them, and a slow disk holds the download back rather than filling memory.
-// Kept under the C library's mmap threshold (128 KiB), so those pieces reuse heap memory
-// instead of mapping and faulting in fresh pages each time.
-constexpr qint64 kReplyBufferSize = 64 * 1024;
+// What the reply may hold unread, so a slow disk holds the download back rather than
+// filling memory. Qt's network thread stops reading the socket when the reply holds this
+// much and waits for the worker to take some: at 64 KiB every piece cost a hand-over
+// between the two threads and back before the next one was read, which held a local
+// download to about two thirds of what the connection carries. A few MiB let the network
+// thread read ahead while the worker writes.
+constexpr qint64 kReplyBufferSize = 4 * 1024 * 1024;
 
 struct DownloadRequest
 {
@@ -238,7 +240,24 @@ bool FileDownloadWorker::CheckReply(QNetworkReply* reply)
     }
     const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
     m_holdBody = m_fileType != DOWNLOAD_FILE_URL && type.contains(QLatin1String("json"), Qt::CaseInsensitive);
+    ReportAnnouncedSize();
     return true;
+}
+
+void FileDownloadWorker::ReportAnnouncedSize()
+{
+    // Qt's first progress report comes a tenth of a second into the body, and a short
+    // download has none before its end: the size the reply announces is known with its
+    // headers, so the history records it now, while the body arrives, rather than
+    // holding up the finished status behind one more save. A held reply may be an
+    // error object rather than the file.
+    if (m_expectedLength <= 0 || m_holdBody)
+        return;
+    m_totalBytes = m_expectedLength + m_startOffset;
+    if (m_totalBytes != m_task.FileSizeByte) {
+        m_task.FileSizeByte = m_totalBytes;
+        emit SigFileSizeChanged(m_totalBytes);
+    }
 }
 
 bool FileDownloadWorker::WriteBody(const QByteArray& bytes)

@@ -65,6 +65,8 @@ private:
     void ConnectHandler();
     void DisconnectHandler();
     bool CheckReply(QNetworkReply* reply);
+    // Gives the total the accepted reply's Content-Length announces, before any progress.
+    void ReportAnnouncedSize();
     bool WriteBody(const QByteArray& bytes);
     bool WriteBody(const char* data, qint64 size);
     // Reads all the reply holds into the file (or the held body); false on a failed write.

@@ -96,6 +96,9 @@ private slots:
     void FinalNameNeverReplacesAFile();
     void UnsafeNamesStayInTheFolder();
     void CancelBeforeStartReportsAtOnce();
+    void CancelMidFileLeavesNoFile();
+    void SizeIsRecordedBeforeTheFirstProgress_data();
+    void SizeIsRecordedBeforeTheFirstProgress();
     void AddressMustBeWeb();
 
 private:
@@ -273,13 +276,14 @@ void TestDownloadQueue::LargeFileArrivesWhole_data()
     QTest::newRow("plain address sent chunked") << 10 << true;
 }
 
-// The reply is read in bounded pieces while it arrives: a file many times that bound,
-// sent as fast as the server can, reaches the disk whole and in order.
+// The reply is read in bounded pieces while it arrives: a file several times the bound
+// of what the reply holds unread (a few MiB), sent as fast as the server can, reaches the
+// disk whole and in order.
 void TestDownloadQueue::LargeFileArrivesWhole()
 {
     QFETCH(int, fileType);
     QFETCH(bool, chunked);
-    const int size = 5 * 1024 * 1024 + 12345;
+    const int size = 13 * 1024 * 1024 + 12345;
     QVERIFY(Configure({{"size", size}, {"nolength", chunked}}));
     const QString url = QStringLiteral("http://127.0.0.1:%1/download/file").arg(m_server.Port());
     const int id = Insert(fileType, QStringLiteral("large.bin"), 0, fileType == 10 ? url : QString());
@@ -622,6 +626,80 @@ void TestDownloadQueue::CancelBeforeStartReportsAtOnce()
     QCOMPARE(statuses.size(), 1);
     QCOMPARE(statuses.at(0).at(0).value<DOWNLOAD_TASK_STATUS>(), DOWNLOAD_CANCELED);
     QCOMPARE(m_server.Requests().size(), 0);
+}
+
+// A download cancelled while its body arrives stops there: no partial file and no file stay,
+// and nothing is written after the cancel.
+void TestDownloadQueue::CancelMidFileLeavesNoFile()
+{
+    const int size = 600000;
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 200000}}));
+    const int id = Insert(2, QStringLiteral("cut.mp4"));
+    QVERIFY(id > 0);
+    const QString partial = QDir(Folder()).filePath("cut.mp4.tarndownload");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(partial).size() > 0, kTimeoutMs);
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    mgr->CancelAllTasks();
+    QCOMPARE(RecordStatus(id), int(DOWNLOAD_CANCELED));
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetUnfinishedTaskCount(), 0, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(partial), kTimeoutMs);
+    QTest::qWait(400);
+    QVERIFY(!QFileInfo::exists(partial));
+    QVERIFY(!QFileInfo::exists(QDir(Folder()).filePath("cut.mp4")));
+    QCOMPARE(RecordStatus(id), int(DOWNLOAD_CANCELED));
+}
+
+void TestDownloadQueue::SizeIsRecordedBeforeTheFirstProgress_data()
+{
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<qint64>("resumeFrom");
+    QTest::newRow("recording") << 2 << qint64(0);
+    QTest::newRow("plain address") << 10 << qint64(0);
+    QTest::newRow("resumed recording counts the bytes it had") << 2 << qint64(50000);
+}
+
+// The history has the size a reply announces by the time its progress shows, so the
+// finished status never waits for a save of the size; progress still comes, against the
+// whole size.
+void TestDownloadQueue::SizeIsRecordedBeforeTheFirstProgress()
+{
+    QFETCH(int, fileType);
+    QFETCH(qint64, resumeFrom);
+    const int size = 300000;
+    const QString url = m_server.BaseUrl() + QStringLiteral("/download/file");
+    FileDownloadMgr* mgr = FileDownloadMgr::Instance();
+    int id = -1;
+    if (resumeFrom > 0) {
+        QVERIFY(Configure({{"size", size}, {"drop_after", resumeFrom}}));
+        id = Insert(fileType, QStringLiteral("sized.bin"), 0, url);
+        QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FAILED), kTimeoutMs);
+        QCOMPARE(GetPartialFileSize(id), resumeFrom);
+    }
+    QVERIFY(Configure({{"size", size}, {"throttle_bps", 400000}}));
+    QObject context;
+    qint64 sizeAtFirstProgress = -1;
+    qint64 lastWritten = -1;
+    qint64 lastTotal = -1;
+    connect(mgr, &FileDownloadMgr::SigDownloadProgress, &context,
+            [&](int taskId, double, qint64 written, qint64 total) {
+                if (taskId != id)
+                    return;
+                if (sizeAtFirstProgress < 0)
+                    sizeAtFirstProgress = Record(id).FileSizeByte;
+                lastWritten = written;
+                lastTotal = total;
+            });
+    if (resumeFrom > 0)
+        mgr->ResumeTasks({id});
+    else
+        id = Insert(fileType, QStringLiteral("sized.bin"), 0, url);
+    QVERIFY(id > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(RecordStatus(id), int(DOWNLOAD_FINISHED), kTimeoutMs);
+    QCOMPARE(sizeAtFirstProgress, qint64(size));
+    QCOMPARE(lastWritten, qint64(size));
+    QCOMPARE(lastTotal, qint64(size));
+    QCOMPARE(Record(id).FileSizeByte, qint64(size));
+    QCOMPARE(FileSha256(QDir(Folder()).filePath("sized.bin")), Sha256(SourceBytes(size)));
 }
 
 void TestDownloadQueue::AddressMustBeWeb()
