@@ -20,10 +20,10 @@ ENTRIES = [{"api": API, "method": "GetTreeList", "handler": "help_tree"},
 
 PAGES = [
     ("ULVO.TQ.App.PersonalSettings.Instance", "Tarnwatch Desktop", "tqc_desktop.html"),
-    ("ULVO.TQ.App.Liveview.Instance", "Live View", "liveview.html"),
-    ("ULVO.TQ.App.Camera.Instance", "IP Camera", "camera.html"),
+    ("ULVO.TQ.App.Liveview.Instance", "Live View", "liveview_desc.html"),
+    ("ULVO.TQ.App.Camera.Instance", "IP Camera", "ip_camera.html"),
     ("ULVO.TQ.App.Log.Instance", "Log Center", "log.html"),
-    ("ULVO.TQ.App.VD.Instance", "Video Wall Decoder", "vd.html"),
+    ("ULVO.TQ.App.VD.Instance", "Video Wall Decoder", "viewdeck.html"),
 ]
 
 

@@ -11,6 +11,7 @@ QObject* NewTestHelpToc();
 QObject* NewTestHelpPanels();
 QObject* NewTestHelpController();
 QObject* NewTestHelpInstance();
+QObject* NewTestHelpShippedContents();
 
 int main(int argc, char** argv)
 {
@@ -18,10 +19,10 @@ int main(int argc, char** argv)
     InitGuiTest();
     std::unique_ptr<QObject> ids(NewTestHelp()), info(NewTestHelpPageInfo()), search(NewTestHelpSearch()),
         toc(NewTestHelpToc()), panels(NewTestHelpPanels()), controller(NewTestHelpController()),
-        instance(NewTestHelpInstance());
-    return RunTestObjects(
-               argc, argv,
-               {ids.get(), info.get(), search.get(), toc.get(), panels.get(), controller.get(), instance.get()}) == 0
+        instance(NewTestHelpInstance()), shipped(NewTestHelpShippedContents());
+    return RunTestObjects(argc, argv,
+                          {ids.get(), info.get(), search.get(), toc.get(), panels.get(), controller.get(),
+                           instance.get(), shipped.get()}) == 0
                ? 0
                : 1;
 }
