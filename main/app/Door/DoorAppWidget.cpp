@@ -25,7 +25,7 @@ DoorAppWidget::DoorAppWidget(const Json::Value& params) : UlvoAppWindow(APP_TYPE
     AddTab(m_pControllerTab, 322, QStringLiteral("axisacsctrler_list.html"), false);
     m_pCardholderTab = new DoorCardholderListTab(m_pTabs);
     AddTab(m_pCardholderTab, GetTextIdByKey(QStringLiteral("axis_access_controller_card_holder")),
-           QStringLiteral("axisacsctrler_list.html"), false);
+           QStringLiteral("axisacsctrler_cardholder.html"), false);
     m_pRuleTab = new DoorAccessRuleListTab(m_pTabs);
     AddTab(m_pRuleTab, 326, QStringLiteral("axisacsctrler_list.html"), false);
     AddTab(new DoorLogCenterTab(m_pTabs), 469, QStringLiteral("axisacsctrler_log_center.html"), false);

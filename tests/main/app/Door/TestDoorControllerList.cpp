@@ -547,6 +547,18 @@ void TestDoorControllerList::appTabsFollowTheControllers()
     // The advanced tab also needs its privilege.
     QCOMPARE(app.GetTabs()->isTabEnabled(last), controllers && advancedPriv);
     QVERIFY(app.GetHelpPage().endsWith(QStringLiteral(":axisacsctrler_list.html")));
+    if (controllers && advancedPriv) {
+        // Each tab's help opens its own page; the access rules share the controllers' page.
+        const QStringList pages{
+            QStringLiteral("axisacsctrler_list.html"), QStringLiteral("axisacsctrler_cardholder.html"),
+            QStringLiteral("axisacsctrler_list.html"), QStringLiteral("axisacsctrler_log_center.html"),
+            QStringLiteral("axisacsctrler_advanced.html")};
+        QCOMPARE(app.GetTabList().size(), pages.size());
+        for (int tab = 0; tab < pages.size(); ++tab) {
+            app.GetTabs()->setCurrentIndex(tab);
+            QCOMPARE(app.GetHelpPage().section(QLatin1Char(':'), -1), pages.at(tab));
+        }
+    }
     QVERIFY(app.windowTitle().isEmpty() || !app.windowTitle().contains(QLatin1String(" - ")));
 }
 
