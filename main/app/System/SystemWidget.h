@@ -28,6 +28,8 @@ public:
     void Deactivate() override {}
     void OnEvent(QObject*, QEvent*) override {}
     void Abort() override {}
+    // The System app has no help page of its own.
+    bool HasHelp() override { return false; }
     void Retranslate() override;
 
     UlvoTabWidget* GetTabs() const { return m_pTabs; }

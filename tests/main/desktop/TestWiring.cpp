@@ -651,6 +651,10 @@ private slots:
         QVERIFY(!timeline->GetHeader()->GetHelpButton()->isHidden());
         timeline->GetHeader()->GetHelpButton()->click();
         QCOMPARE(opened, QStringList{"ULVO.TQ.App.Timeline.Instance"});
+        // The System app has no help page, so no button, even with an opener.
+        UlvoAppWindow* system = dialog->GetWinMgr()->CreateApp(PW_SYSTEM, Json::Value());
+        QVERIFY(system);
+        QVERIFY(system->GetHeader()->GetHelpButton()->isHidden());
         LogOutAndClose();
     }
 

@@ -209,7 +209,7 @@ void TestHelpSearch::shippedPagesFindEachApp_data()
     QTest::newRow("users") << "user"
                            << QStringList{"ULVO.TQ.App.User.Instance", "ULVO.TQ.App.User.Instance:user_list.html",
                                           "ULVO.TQ.App.User.Instance:user_priv_profile.html"};
-    QTest::newRow("system") << "volumes" << QStringList{"ULVO.TQ.App.System.Instance"};
+    QTest::newRow("e-map") << "floor" << QStringList{"ULVO.TQ.App.Emap.Instance"};
     QTest::newRow("add-ons") << "packages" << QStringList{"ULVO.TQ.App.AddOns.Instance"};
     QTest::newRow("home mode") << "geofence" << QStringList{"ULVO.TQ.App.HomeMode.Instance"};
     QTest::newRow("doors") << "cardholders" << QStringList{"ULVO.TQ.App.AxisAcsCtrler.Instance"};

@@ -303,7 +303,6 @@ void TestHelpShippedContents::helpButtonOpensPage_data()
         {"e-map", 6, "emap.html"},
         {"snapshot", 7, "snapshot.html"},
         {"user", 9, "user.html"},
-        {"system", 11, "system.html"},
         {"video wall", 12, "viewdeck.html"},
         {"I/O module", 13, "iomodule.html"},
         {"action rule", 14, "action_rule.html"},
