@@ -281,6 +281,17 @@ bool OpenCameraBatchWizard(UlvoBaseWindow* app)
     return true;
 }
 
+bool OpenPosEditor(UlvoBaseWindow* app)
+{
+    auto* pos = qobject_cast<TransactionWidget*>(app);
+    TransListPage* page = pos->GetListPage();
+    ShowTabOf(pos->GetTabs(), page);
+    if (!ChooseFirstRow(page->GetListView()))
+        return false;
+    page->SlotEdit();
+    return true;
+}
+
 bool OpenNotificationScheduleWizard(UlvoBaseWindow* app)
 {
     auto* notify = qobject_cast<NotifyWidget*>(app);
@@ -413,6 +424,7 @@ const EditorRow kEditors[] = {
     {"e-map add editor", PW_EMAP, OpenEmapAddEditor, "tq_common_common_ok"},
     {"camera group editor", PW_CAMERA, OpenCameraGroupEditor, "tq_common_common_save", false, true},
     {"camera batch edit wizard", PW_CAMERA, OpenCameraBatchWizard, "camera_next_step"},
+    {"transactions device editor", PW_TRANSACTION, OpenPosEditor, "tq_common_common_save", false, true},
     {"notification schedule wizard", PW_NOTIFICATION, OpenNotificationScheduleWizard, "camera_next_step"},
     {"privilege profile editor", PW_USER, OpenProfileEditor, "tq_common_common_save", false, true},
     {"privilege profile add wizard", PW_USER, OpenProfileWizard, "camera_next_step"},
