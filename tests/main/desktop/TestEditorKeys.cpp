@@ -649,6 +649,32 @@ private slots:
                            .arg(ShownBoxTexts())));
         if (!editorRow.page)
             QVERIFY(app && app->isVisible());
+        if (!editorRow.readsBack)
+            return;
+
+        // Opened once more and typed into, Escape asks before the change is given up.
+        editor = OpenEditor(editorRow, &app);
+        QVERIFY2(editor, "the editor did not open a third time");
+        QVERIFY(ClickFirstField(editor, editorRow.page) == FirstField(editor));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        const QString question = TranslateTextKey("tq_common_confirm_lostchange");
+        const QString saveQuestion = TranslateTextKey("tq_common_common_confirm_save");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QString shown = ShownBoxTexts();
+                         return shown.contains(question) || shown.contains(saveQuestion);
+                     },
+                     5000),
+                 qPrintable(QStringLiteral("Escape after a change asked nothing (boxes: %1)").arg(ShownBoxTexts())));
+        QVERIFY(editor && editor->isVisible());
+        // The change is given up: No to saving it, Yes to leaving it.
+        for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes()) {
+            const bool asksToSave = ShownBoxTexts().contains(saveQuestion);
+            if (QPushButton* answer = box->GetButton(asksToSave ? MSG_BTN_NO : MSG_BTN_YES))
+                answer->click();
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 5000), qPrintable(ShownBoxTexts()));
     }
 };
 
