@@ -1,13 +1,14 @@
 // Return and Escape in the editors, settings pages and wizards of the apps, as an operator
 // meets them on the demo site: each opened from its app window as the app opens it, its first
 // field clicked and typed into. Return presses its default button (the save or the next step
-// is asked) and leaves the field as typed; Escape, in a field clicked and left as it was,
-// closes it without a question.
+// is asked) and leaves the field as typed, and a record's editor shows the saved value when opened
+// again; Escape, in a field clicked and left as it was, closes it without a question.
 #include "DesktopLogin.h"
 #include "ProgramTestSupport.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Grid/UlvoGridTable.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -20,12 +21,17 @@
 #include "main/app/Archiving/ArchivingListWidget.h"
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
+#include "main/app/Door/AccessRule/DoorAccessRuleListTab.h"
 #include "main/app/Door/CardholderTab/DoorCardholderListTab.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorAppWidget.h"
+#include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
+#include "main/app/Log/LogAdvancedWidget.h"
+#include "main/app/Log/LogWidget.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
+#include "main/app/Notification/NotifySettingsWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Snapshot/SnapshotAdvancedWidget.h"
 #include "main/app/Snapshot/SnapshotAppWidget.h"
@@ -36,6 +42,7 @@
 #include "main/app/Transaction/TransListPage.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/app/User/List/UserListWidget.h"
+#include "main/app/User/Profile/ProfileListWidget.h"
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
@@ -66,6 +73,29 @@ bool ChooseFirstRow(QAbstractItemView* view)
     const QRect row = view->visualRect(view->model()->index(0, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(row.width() / 2, 20));
     return view->selectionModel() && view->selectionModel()->isRowSelected(0, QModelIndex());
+}
+
+// Chooses the row that shows the text in any column, with a click on it.
+bool ChooseRowNamed(QAbstractItemView* view, const QString& text)
+{
+    QModelIndex found;
+    const auto shown = [&] {
+        QAbstractItemModel* model = view ? view->model() : nullptr;
+        for (int column = 0; model && !found.isValid() && column < model->columnCount(); ++column) {
+            const QModelIndexList hits =
+                model->match(model->index(0, column), Qt::DisplayRole, text, 1, Qt::MatchExactly);
+            if (!hits.isEmpty())
+                found = hits.first();
+        }
+        return found.isValid();
+    };
+    if (!QTest::qWaitFor(shown, 15000))
+        return false;
+    view->scrollTo(found);
+    // A click on a row already chosen in a list of several choices would let it go.
+    view->clearSelection();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(found).center());
+    return view->selectionModel() && view->selectionModel()->isRowSelected(found.row(), found.parent());
 }
 
 void ShowTabOf(UlvoTabWidget* tabs, QWidget* page)
@@ -100,6 +130,9 @@ struct EditorRow
     const char* defaultKey;
     // A settings page of the app window itself: Escape closes the app as the page's Close does.
     bool page = false;
+    // An editor of a record the server keeps: the value Return saved is the one it shows when
+    // opened again.
+    bool readsBack = false;
 };
 
 bool OpenUserEditor(UlvoBaseWindow* app)
@@ -218,6 +251,158 @@ bool OpenLayoutEditor(UlvoBaseWindow* app)
     return true;
 }
 
+bool OpenEmapEditor(UlvoBaseWindow* app)
+{
+    auto* maps = qobject_cast<EmapListWidget*>(app);
+    if (!ChooseFirstRow(maps->GetListView()))
+        return false;
+    maps->SlotEdit();
+    return true;
+}
+
+bool OpenEmapAddEditor(UlvoBaseWindow* app)
+{
+    qobject_cast<EmapListWidget*>(app)->SlotAdd();
+    return true;
+}
+
+bool OpenCameraGroupEditor(UlvoBaseWindow* app)
+{
+    qobject_cast<CamListWidget*>(app)->SlotGroup();
+    return true;
+}
+
+bool OpenCameraBatchWizard(UlvoBaseWindow* app)
+{
+    auto* cameras = qobject_cast<CamListWidget*>(app);
+    if (!ChooseFirstRow(cameras->GetListView()))
+        return false;
+    cameras->SlotEditCamBatch();
+    return true;
+}
+
+bool OpenPosEditor(UlvoBaseWindow* app)
+{
+    auto* pos = qobject_cast<TransactionWidget*>(app);
+    TransListPage* page = pos->GetListPage();
+    ShowTabOf(pos->GetTabs(), page);
+    if (!ChooseFirstRow(page->GetListView()))
+        return false;
+    page->SlotEdit();
+    return true;
+}
+
+bool OpenNotificationScheduleWizard(UlvoBaseWindow* app)
+{
+    auto* notify = qobject_cast<NotifyWidget*>(app);
+    NotifySettingsWidget* settings = notify->GetSettings();
+    ShowTabOf(notify->GetTabs(), settings);
+    if (!QTest::qWaitFor([settings] { return settings->GetBatchButton()->isEnabled(); }, 15000))
+        return false;
+    settings->SlotShowBatchEditWizard();
+    return true;
+}
+
+ProfileListWidget* ShownProfileList(UlvoBaseWindow* app)
+{
+    auto* users = qobject_cast<UserAppWidget*>(app);
+    ShowTabOf(users->GetTabs(), users->GetProfileList());
+    return users->GetProfileList();
+}
+
+bool OpenProfileEditor(UlvoBaseWindow* app)
+{
+    ProfileListWidget* profiles = ShownProfileList(app);
+    // A profile of the site's own (the built-in ones open read-only), found by its description:
+    // its name is the field the row types into.
+    if (!ChooseRowNamed(profiles->GetTable(), QStringLiteral("Entrance cameras and doors")))
+        return false;
+    profiles->SlotEditSelected();
+    return true;
+}
+
+bool OpenProfileWizard(UlvoBaseWindow* app)
+{
+    ShownProfileList(app)->SlotAdd();
+    return true;
+}
+
+bool OpenUserProfileSelector(UlvoBaseWindow* app)
+{
+    UserListWidget* list = qobject_cast<UserAppWidget*>(app)->GetUserList();
+    if (!ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotEditProfile();
+    return true;
+}
+
+DoorAccessRuleListTab* ShownRuleTab(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetRuleTab());
+    return door->GetRuleTab();
+}
+
+bool OpenAccessRuleEditor(UlvoBaseWindow* app)
+{
+    DoorAccessRuleListTab* rules = ShownRuleTab(app);
+    if (!ChooseFirstRow(rules->GetTable()))
+        return false;
+    rules->SlotEdit();
+    return true;
+}
+
+bool OpenAccessRuleWizard(UlvoBaseWindow* app)
+{
+    ShownRuleTab(app)->SlotAdd();
+    return true;
+}
+
+bool OpenCardholderWizard(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetCardholderTab());
+    door->GetCardholderTab()->SlotAdd();
+    return true;
+}
+
+bool OpenCardholderBatchWizard(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetCardholderTab());
+    if (!ChooseFirstRow(door->GetCardholderTab()->GetListView()))
+        return false;
+    door->GetCardholderTab()->SlotBatchEdit();
+    return true;
+}
+
+bool OpenDoorControllerWizard(UlvoBaseWindow* app)
+{
+    auto* door = qobject_cast<DoorAppWidget*>(app);
+    ShowTabOf(door->GetTabs(), door->GetControllerTab());
+    door->GetControllerTab()->SlotCheckAdd();
+    return true;
+}
+
+bool OpenArchivingBatchWizard(UlvoBaseWindow* app)
+{
+    ArchivingListWidget* list = qobject_cast<ArchivingMain*>(app)->GetList();
+    if (!ChooseFirstRow(list->GetListView()))
+        return false;
+    list->SlotBatchEdit();
+    return true;
+}
+
+bool OpenLogBatchWizard(UlvoBaseWindow* app)
+{
+    auto* log = qobject_cast<LogWidget*>(app);
+    ShowTabOf(log->GetTabs(), log->GetAdvanced());
+    if (!QTest::qWaitFor([log] { return !log->GetAdvanced()->GetStored().empty(); }, 15000))
+        return false;
+    log->GetAdvanced()->SlotEditBatch();
+    return true;
+}
+
 const EditorRow kEditors[] = {
     {"user editor", PW_USER, OpenUserEditor, "tq_common_common_ok"},
     {"user add wizard", PW_USER, OpenUserWizard, "camera_next_step"},
@@ -235,6 +420,22 @@ const EditorRow kEditors[] = {
     {"snapshot settings page", PW_SNAPSHOT, ShowSnapshotSettingsPage, "tq_common_common_save", true},
     {"system time page", PW_SYSTEM, ShowSystemTimePage, "tq_common_common_save", true},
     {"layout editor", PW_TIMELINE, OpenLayoutEditor, "tq_common_common_save"},
+    {"e-map editor", PW_EMAP, OpenEmapEditor, "tq_common_common_ok", false, true},
+    {"e-map add editor", PW_EMAP, OpenEmapAddEditor, "tq_common_common_ok"},
+    {"camera group editor", PW_CAMERA, OpenCameraGroupEditor, "tq_common_common_save", false, true},
+    {"camera batch edit wizard", PW_CAMERA, OpenCameraBatchWizard, "camera_next_step"},
+    {"transactions device editor", PW_TRANSACTION, OpenPosEditor, "tq_common_common_save", false, true},
+    {"notification schedule wizard", PW_NOTIFICATION, OpenNotificationScheduleWizard, "camera_next_step"},
+    {"privilege profile editor", PW_USER, OpenProfileEditor, "tq_common_common_save", false, true},
+    {"privilege profile add wizard", PW_USER, OpenProfileWizard, "camera_next_step"},
+    {"user profile selector", PW_USER, OpenUserProfileSelector, "tq_common_common_save"},
+    {"access rule editor", PW_DOOR, OpenAccessRuleEditor, "tq_common_common_save", false, true},
+    {"access rule wizard", PW_DOOR, OpenAccessRuleWizard, "camera_next_step"},
+    {"cardholder add wizard", PW_DOOR, OpenCardholderWizard, "camera_next_step"},
+    {"cardholder batch edit wizard", PW_DOOR, OpenCardholderBatchWizard, "camera_next_step"},
+    {"door controller add wizard", PW_DOOR, OpenDoorControllerWizard, "camera_next_step"},
+    {"archiving batch edit wizard", PW_ARCHIVING, OpenArchivingBatchWizard, "camera_next_step"},
+    {"log batch edit wizard", PW_LOG, OpenLogBatchWizard, "camera_next_step"},
 };
 
 QSet<QWidget*> ShownBaseWindows()
@@ -417,6 +618,11 @@ private slots:
         // Whatever the save or the step brought: the editor (or the app of the page) goes by its
         // close button, changes given up.
         (void)QTest::qWaitFor([&] { return !editor || !editor->IsMasked(); }, 15000);
+        if (editorRow.readsBack) {
+            QVERIFY2(field, "the editor has no field to type into");
+            QTest::qWait(500);
+            QVERIFY2(UlvoTestMsgBoxes::ShownBoxes().isEmpty(), qPrintable(ShownBoxTexts()));
+        }
         CloseGivingUpChanges(editor);
         QVERIFY2(!editor || !editor->isVisible(), qPrintable(ShownBoxTexts()));
         // A page is shown again in a fresh app window, which the save left as it was.
@@ -426,6 +632,12 @@ private slots:
         // Opened again, its first field clicked and left alone: Escape closes it, asking nothing.
         editor = OpenEditor(editorRow, &app);
         QVERIFY2(editor, "the editor did not open again");
+        if (editorRow.readsBack) {
+            QLineEdit* again = FirstField(editor);
+            QVERIFY2(again && QTest::qWaitFor([&] { return again->text() == typed; }, 5000),
+                     qPrintable(QStringLiteral("opened again, the editor shows \"%1\", not \"%2\" saved")
+                                    .arg(again ? again->text() : QString(), typed)));
+        }
         ClickFirstField(editor, editorRow.page);
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -437,6 +649,32 @@ private slots:
                            .arg(ShownBoxTexts())));
         if (!editorRow.page)
             QVERIFY(app && app->isVisible());
+        if (!editorRow.readsBack)
+            return;
+
+        // Opened once more and typed into, Escape asks before the change is given up.
+        editor = OpenEditor(editorRow, &app);
+        QVERIFY2(editor, "the editor did not open a third time");
+        QVERIFY(ClickFirstField(editor, editorRow.page) == FirstField(editor));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        const QString question = TranslateTextKey("tq_common_confirm_lostchange");
+        const QString saveQuestion = TranslateTextKey("tq_common_common_confirm_save");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         const QString shown = ShownBoxTexts();
+                         return shown.contains(question) || shown.contains(saveQuestion);
+                     },
+                     5000),
+                 qPrintable(QStringLiteral("Escape after a change asked nothing (boxes: %1)").arg(ShownBoxTexts())));
+        QVERIFY(editor && editor->isVisible());
+        // The change is given up: No to saving it, Yes to leaving it.
+        for (UlvoMsgWidget* box : UlvoTestMsgBoxes::ShownBoxes()) {
+            const bool asksToSave = ShownBoxTexts().contains(saveQuestion);
+            if (QPushButton* answer = box->GetButton(asksToSave ? MSG_BTN_NO : MSG_BTN_YES))
+                answer->click();
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 5000), qPrintable(ShownBoxTexts()));
     }
 };
 

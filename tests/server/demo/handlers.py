@@ -14,7 +14,7 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import archives, camera_data, camera_ids, clips, guarded, push, rights, site, status
+from demo import archives, camera_data, camera_ids, clips, guarded, push, rights, site, status, transactions
 from demo import logs as demo_logs
 from demo.rights import as_int as _int
 from tarnserver import builtin, registry, requestlog
@@ -534,8 +534,12 @@ def _install_into(state):
 
 @registry.on_reset
 def _reinstall(state):
-    # A reset empties the run-time entries and the stores; the demo site stays served.
+    # A reset empties the run-time entries and the stores; the demo site stays served, with the
+    # POS app's devices and their day of transactions.
     _install_into(state)
+    demo = _DEMO.get("site")
+    if demo is not None:
+        transactions.seed(state, demo, route_module("pos_site"))
 
 
 
