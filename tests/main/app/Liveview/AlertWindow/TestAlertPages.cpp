@@ -12,7 +12,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
