@@ -674,8 +674,10 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
     bool found = false;
     int camStatus = 0;
     QString statusText;
+    // Devices of different types may share an id (a camera and an I/O module): only the
+    // row's own device says its name and connection.
     for (const Json::Value& entry : m_entries) {
-        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId)
+        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId || DevTypeOf(entry) != target.devType)
             continue;
         found = true;
         target.serverId = IntMember(entry, "hbId", 0);
