@@ -44,19 +44,24 @@ bool AlertPageRun::Load()
     return true;
 }
 
+QModelIndex AlertEventRow(LiveviewAlertSettingsWidget* page, int devType, int deviceId)
+{
+    QAbstractItemModel* model = page->GetTable()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(kRoleDevType).toInt() == devType && index.data(kRoleEventId).isValid() &&
+            (deviceId < 0 || index.data(kRoleDeviceId).toInt() == deviceId))
+            return index;
+    }
+    return QModelIndex();
+}
+
 bool AlertPageRun::OpenEventOf(int deviceId, int devType)
 {
     if (!m_page)
         return false;
     UlvoTable* table = m_page->GetTable();
-    QAbstractItemModel* model = table->model();
-    QModelIndex event;
-    for (int row = 0; row < model->rowCount() && !event.isValid(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data(kRoleDeviceId).toInt() == deviceId && index.data(kRoleDevType).toInt() == devType &&
-            index.data(kRoleEventId).isValid())
-            event = index;
-    }
+    const QModelIndex event = AlertEventRow(m_page.get(), devType, deviceId);
     if (!event.isValid())
         return false;
     table->scrollTo(event);

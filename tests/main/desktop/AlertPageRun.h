@@ -1,6 +1,7 @@
 #pragma once
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QModelIndex>
 #include <QString>
 
 #include <memory>
@@ -13,6 +14,10 @@ class UlvoTestServer;
 QJsonObject AlertSettingEntry(int device, const QString& name, int devType, int eventId);
 // Makes the test server answer the alert settings with these entries.
 bool ServeAlertSettings(UlvoTestServer& server, const QJsonArray& entries);
+
+// The first event row (not a device row) of the page's table for a device of that type, of
+// any device when deviceId is negative; invalid when there is none.
+QModelIndex AlertEventRow(LiveviewAlertSettingsWidget* page, int devType, int deviceId = -1);
 
 // The live view's alert settings page as the alert management window shows it, loaded from
 // the server the client is logged in to; it opens the app of an event the way the operator

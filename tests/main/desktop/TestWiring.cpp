@@ -294,17 +294,6 @@ public:
     QList<Json::Value> m_openParams;
 };
 
-// The first event row (not a device row) of the page for that device type.
-QModelIndex EventRowOf(LiveviewAlertSettingsWidget* page, int devType)
-{
-    QAbstractItemModel* model = page->GetTable()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data(258).toInt() == devType && index.data(259).isValid())
-            return index;
-    }
-    return QModelIndex();
-}
 } // namespace
 
 class TestWiring : public QObject
@@ -922,9 +911,9 @@ private slots:
         page.show();
         QVERIFY(page.GetOpenAppButton()->isVisible());
         QItemSelectionModel* selection = page.GetTable()->selectionModel();
-        const QModelIndex io = EventRowOf(&page, 16);
-        const QModelIndex cam = EventRowOf(&page, 1);
-        const QModelIndex till = EventRowOf(&page, 256);
+        const QModelIndex io = AlertEventRow(&page, 16);
+        const QModelIndex cam = AlertEventRow(&page, 1);
+        const QModelIndex till = AlertEventRow(&page, 256);
         QVERIFY(io.isValid() && cam.isValid() && till.isValid());
         UlvoTable* table = page.GetTable();
         const auto click = [table](const QModelIndex& index, bool twice = false) {
