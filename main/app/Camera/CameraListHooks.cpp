@@ -23,7 +23,7 @@
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
-#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Liveview/AnalyticsSync/LiveviewAnalyticsSync.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"

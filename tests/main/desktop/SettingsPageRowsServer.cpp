@@ -28,7 +28,7 @@
 #include "main/app/CMS/Pages/CMSPageMgr.h"
 #include "main/app/CMS/Wizard/CMSAddWizard.h"
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"

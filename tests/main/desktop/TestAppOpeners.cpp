@@ -1,9 +1,11 @@
 // Every way one app opens another, in a logged-in desktop with its real window manager on the
-// test server: the opener is run as the product runs it (a live tile's hook, an alert's
-// branch, the archive list's hook, the CMS strip, the timeline's command), and the window it
+// test server: the opener is run as the product runs it (a live tile's hook, the alert
+// settings page's open-app button, the archive list's hook, the CMS strip, the timeline's
+// command), and the window it
 // opens must show what it was asked for. A second request while that window is open goes to
 // the window the manager brings up, which must show the new target; an app of several
 // windows opens another, and the first target asked again brings its window back.
+#include "AlertPageRun.h"
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -27,13 +29,11 @@
 #include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
-#include "main/app/IOModule/Module/IOModuleOpeners.h"
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "main/app/SmartSearch/SmartSearchWidget.h"
 #include "main/app/Timeline/TimelineWidget.h"
 #include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/TransListPage.h"
-#include "main/app/Transaction/Module/TransactionOpeners.h"
 #include "main/app/Transaction/TransactionWidget.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/MainDialog.h"
@@ -98,6 +98,17 @@ QJsonObject Map(int id, const QString& name)
 const QMap<int, QString> kModules{
     {7, QStringLiteral("Gate")}, {8, QStringLiteral("Dock")}, {9, QStringLiteral("Shed")}};
 
+// The device types of the alert settings and the events their rows show: a camera's event
+// that no window of its own sets (its camera's row in the camera app), an I/O module's and
+// a POS device's.
+const int kDevCamera = 1;
+const int kDevIOModule = 16;
+const int kDevPos = 256;
+const int kCameraOtherEvent = 32;
+const int kModuleEvent = 1;
+const int kPosEvent = 0x20000;
+const int kPosDevices = 3;
+
 Json::Value Parsed(const char* text)
 {
     Json::Value value;
@@ -132,6 +143,8 @@ class TestAppOpeners : public QObject
     std::unique_ptr<CMSAppIconListWidget> m_strip;
     // The timeline the smart search is started from.
     QPointer<TimelineWidget> m_timeline;
+    // The live view's alert settings page whose open-app button opens a device's app.
+    std::unique_ptr<AlertPageRun> m_alerts;
 
     MainDialog* LogIn()
     {
@@ -143,6 +156,7 @@ class TestAppOpeners : public QObject
     void LogOutAndClose()
     {
         m_strip.reset();
+        m_alerts.reset();
         if (m_dialog) {
             if (m_dialog->IsUserLoggedIn())
                 m_dialog->SlotUserLogout();
@@ -172,6 +186,18 @@ class TestAppOpeners : public QObject
         return m_strip.get();
     }
 
+    // The alert settings page's open-app button on the event of the device; the page is
+    // loaded once per test.
+    void OpenFromAlertPage(int deviceId, int devType)
+    {
+        if (!m_alerts) {
+            m_alerts = std::make_unique<AlertPageRun>();
+            QVERIFY2(m_alerts->Load(), "the alert settings never loaded");
+        }
+        QVERIFY2(m_alerts->OpenEventOf(deviceId, devType),
+                 qPrintable(QStringLiteral("no open-app button for device %1 of type %2").arg(deviceId).arg(devType)));
+    }
+
     // A timeline of the desktop whose focused cell shows the camera.
     TimelineWidget* TimelineOn(MainDialog* dialog, int camId)
     {
@@ -197,15 +223,8 @@ class TestAppOpeners : public QObject
                                                      auto* list = qobject_cast<EmapListWidget*>(window);
                                                      return list ? CurrentId(list->GetListView(), EMAP_ROLE_ID) : -1;
                                                  }});
-        openers.insert(QStringLiteral("I/O module"),
-                       {PW_IOMODULE,
-                        [](MainDialog* dialog, int module) {
-                            AlertEventTarget target;
-                            target.devType = 16;
-                            target.deviceId = module;
-                            target.deviceName = kModules.value(module);
-                            OpenIOModuleAlertEventApp(dialog, target);
-                        },
+        openers.insert(QStringLiteral("I/O module alert"),
+                       {PW_IOMODULE, [this](MainDialog*, int module) { OpenFromAlertPage(module, kDevIOModule); },
                         [](UlvoAppWindow* window) {
                             auto* app = qobject_cast<IOModuleApp*>(window);
                             if (!app || app->GetTabs()->currentIndex() != IOModuleApp::TAB_LIST)
@@ -213,30 +232,27 @@ class TestAppOpeners : public QObject
                             const QModelIndex row = app->GetList()->GetListView()->currentIndex();
                             return kModules.key(row.data(IOM_ROLE_NAME).toString(), -1);
                         }});
-        openers.insert(QStringLiteral("POS device"),
-                       {PW_TRANSACTION,
-                        [](MainDialog* dialog, int device) {
-                            AlertEventTarget target;
-                            target.devType = 256;
-                            target.deviceId = device;
-                            OpenTransactionAlertEventApp(dialog, target);
-                        },
+        openers.insert(QStringLiteral("POS device alert"),
+                       {PW_TRANSACTION, [this](MainDialog*, int device) { OpenFromAlertPage(device, kDevPos); },
                         [](UlvoAppWindow* window) {
                             auto* app = qobject_cast<TransactionWidget*>(window);
                             if (!app || app->GetTabs()->currentIndex() != TransactionWidget::TAB_DEVICE)
                                 return -1;
                             return CurrentId(app->GetListPage()->GetListView(), POS_ROLE_ID);
                         }});
-        openers.insert(QStringLiteral("camera"),
-                       {PW_CAMERA,
-                        [](MainDialog* dialog, int camId) {
-                            OpenCameraApp(dialog, QStringLiteral("cam_brand"), QStringLiteral("Axan"), camId);
-                        },
-                        [](UlvoAppWindow* window) {
-                            auto* list = qobject_cast<CamListWidget*>(window);
-                            return list && list->GetLoadingFlags() == 0 ? CurrentId(list->CurrentView(), CAM_ROLE_ID)
-                                                                        : -1;
-                        }});
+        const auto shownCamera = [](UlvoAppWindow* window) {
+            auto* list = qobject_cast<CamListWidget*>(window);
+            return list && list->GetLoadingFlags() == 0 ? CurrentId(list->CurrentView(), CAM_ROLE_ID) : -1;
+        };
+        openers.insert(QStringLiteral("camera"), {PW_CAMERA,
+                                                  [](MainDialog* dialog, int camId) {
+                                                      OpenCameraApp(dialog, QStringLiteral("cam_brand"),
+                                                                    QStringLiteral("Axan"), camId);
+                                                  },
+                                                  shownCamera});
+        openers.insert(
+            QStringLiteral("camera alert"),
+            {PW_CAMERA, [this](MainDialog*, int camId) { OpenFromAlertPage(camId, kDevCamera); }, shownCamera});
         openers.insert(
             QStringLiteral("archive timeline"),
             {PW_TIMELINE, [](MainDialog* dialog, int task) { GetArchivingHooks().openTimeline(dialog, task); },
@@ -331,6 +347,17 @@ private slots:
                  {"handler", QLatin1String(method) == QLatin1String("Enum") ? "pos_dev_enum" : "pos_dev_count"}}));
         const QJsonArray devices{QJsonObject{{"id", 1}, {"name", "Till 1"}}, QJsonObject{{"id", 2}, {"name", "Till 2"}},
                                  QJsonObject{{"id", 3}, {"name", "Kiosk"}}};
+        // The alert settings list every camera, module and POS device, each with one event.
+        QJsonArray alertEntries;
+        for (int camId = 1; camId <= kCameras; ++camId)
+            alertEntries.append(
+                AlertSettingEntry(camId, QStringLiteral("Gate %1").arg(camId), kDevCamera, kCameraOtherEvent));
+        for (auto it = kModules.cbegin(); it != kModules.cend(); ++it)
+            alertEntries.append(AlertSettingEntry(it.key(), it.value(), kDevIOModule, kModuleEvent));
+        for (int device = 1; device <= kPosDevices; ++device)
+            alertEntries.append(
+                AlertSettingEntry(device, devices.at(device - 1)["name"].toString(), kDevPos, kPosEvent));
+        QVERIFY(ServeAlertSettings(m_server, alertEntries));
         QVERIFY(
             !m_server
                  .Control(QStringLiteral("pos-site"),
@@ -347,9 +374,10 @@ private slots:
         QTest::addColumn<int>("second");
         QTest::addColumn<int>("reuse");
         QTest::newRow("a live tile opens the e-map app at a map") << "e-map" << 5 << 7 << int(REUSED);
-        QTest::newRow("an I/O module's alert opens its row") << "I/O module" << 8 << 9 << int(REUSED);
-        QTest::newRow("a POS device's alert opens the device") << "POS device" << 2 << 1 << int(REUSED);
+        QTest::newRow("an I/O module's alert opens its row") << "I/O module alert" << 8 << 9 << int(REUSED);
+        QTest::newRow("a POS device's alert opens the device") << "POS device alert" << 2 << 1 << int(REUSED);
         QTest::newRow("a live tile locates its camera") << "camera" << 2 << 3 << int(REUSED);
+        QTest::newRow("a camera's alert locates its camera") << "camera alert" << 2 << 3 << int(REUSED);
         QTest::newRow("an archive task opens its timeline") << "archive timeline" << 2 << 3 << int(FOUND);
         QTest::newRow("the CMS strip opens a server's app") << "CMS server app" << 3 << 5 << int(FOUND);
         QTest::newRow("the timeline searches its camera") << "smart search" << 2 << 3 << int(NEW);

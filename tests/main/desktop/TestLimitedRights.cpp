@@ -36,7 +36,7 @@
 #include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertWidget.h"

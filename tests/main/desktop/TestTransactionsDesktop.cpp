@@ -3,6 +3,7 @@
 // history with its detail window and player, filter, lock, delete and report; the devices
 // switched off, on and deleted; the archive settings saved; a pushed transaction shown. The
 // requests are checked in the server's log, the outcome in the server's state and on screen.
+#include "AlertPageRun.h"
 #include "DesktopLogin.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
@@ -188,18 +189,6 @@ class TestTransactionsDesktop : public QObject
         for (int row = 0; row < model->rowCount(); ++row)
             if (model->index(row, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt() == transactionId)
                 return model->index(row, 0);
-        return QModelIndex();
-    }
-
-    // The first event row of a POS device in the alert settings' table.
-    static QModelIndex PosEventRow(LiveviewAlertSettingsWidget* settings)
-    {
-        QAbstractItemModel* model = settings->GetTable()->model();
-        for (int row = 0; row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (index.data(258).toInt() == 256 && index.data(259).isValid())
-                return index;
-        }
         return QModelIndex();
     }
 
@@ -629,16 +618,8 @@ private slots:
     // The live view's alert settings: the till's event row opens the app on that till.
     void alertSettingsOpenTheAppOnTheTill()
     {
-        const auto entry = [](int device, const char* name, int devType) {
-            return QJsonObject{{"camIdOnHost", device}, {"eventId", 1},      {"checked", true},  {"camName", name},
-                               {"camStatus", 1},        {"hbId", 0},         {"deleted", false}, {"enabled", true},
-                               {"detType", 0},          {"devType", devType}};
-        };
-        QVERIFY(m_server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.Alert.Setting"},
-             {"method", "GetCamSetting"},
-             {"reply",
-              QJsonObject{{"success", true}, {"data", QJsonArray{entry(1, "Lobby", 1), entry(2, "Till 2", 256)}}}}}));
+        QVERIFY(ServeAlertSettings(m_server, {AlertSettingEntry(1, QStringLiteral("Lobby"), 1, 1),
+                                              AlertSettingEntry(2, QStringLiteral("Till 2"), 256, 1)}));
         QVERIFY(LogIn());
         DesktopWinMgr* winMgr = m_dialog->GetWinMgr();
         winMgr->CreateApp(PW_LIVEVIEW, Json::Value(Json::objectValue));
@@ -652,9 +633,9 @@ private slots:
         LiveviewAlertWidget* alerts = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((alerts = FindShown<LiveviewAlertWidget>()) != nullptr, 10000);
         LiveviewAlertSettingsWidget* settings = alerts->GetSettingsPage();
-        QTRY_VERIFY_WITH_TIMEOUT(PosEventRow(settings).isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(AlertEventRow(settings, 256).isValid(), 20000);
         UlvoTable* table = settings->GetTable();
-        const QModelIndex till = PosEventRow(settings);
+        const QModelIndex till = AlertEventRow(settings, 256);
         table->scrollTo(till);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, table->visualRect(till).center());
         QVERIFY(settings->GetOpenAppButton()->isEnabled());

@@ -5,6 +5,7 @@
 // the operator's player background and scaling, the ringing intercom, a tile's clip
 // download, full screen at logout, the help button, the app icons, the apps offered, and the
 // alert pages' opener of the app behind an event.
+#include "AlertPageRun.h"
 #include "DesktopLogin.h"
 #include "UlvoTestPaths.h"
 #include "UlvoTestServer.h"
@@ -41,11 +42,12 @@
 #include "main/app/IOModule/IOModuleRecord.h"
 #include "gui/Grid/UlvoListView.h"
 #include <QStandardItemModel>
-#include "main/app/IOModule/Module/IOModuleOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/app/Timeline/TimelineWidget.h"
-#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
+#include "lib/Text/TextLookup.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppModules.h"
 #include "main/app/Camera/CameraListHooks.h"
@@ -76,6 +78,7 @@
 
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QSet>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
@@ -211,13 +214,6 @@ QJsonObject IntercomCameras()
     return QJsonObject{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
 }
 
-QJsonObject AlertEntry(int device, int devType)
-{
-    return QJsonObject{{"camIdOnHost", device}, {"eventId", 1},      {"checked", true},  {"camName", "Device"},
-                       {"camStatus", 1},        {"hbId", 0},         {"deleted", false}, {"enabled", true},
-                       {"detType", 0},          {"devType", devType}};
-}
-
 // The Log app's calls over a log of these records.
 bool ServeTheLog(UlvoTestServer& server, const QJsonArray& records)
 {
@@ -271,17 +267,33 @@ CamGroupWidget* ParentedEditor()
     return nullptr;
 }
 
-// The first event row (not a device row) of the page for that device type.
-QModelIndex EventRowOf(LiveviewAlertSettingsWidget* page, int devType)
+// The shell as the alert settings page asks it: which apps it can open, and each opening
+// with its launch parameters. Registered for its lifetime.
+class AlertPageShell : public UlvoDesktopShell
 {
-    QAbstractItemModel* model = page->GetTable()->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        if (index.data(258).toInt() == devType && index.data(259).isValid())
-            return index;
+public:
+    AlertPageShell() { SetDesktopShell(this); }
+    ~AlertPageShell() override { SetDesktopShell(nullptr); }
+    void RestartClient(bool) override {}
+    void LogoutClient() override {}
+    void ResetClientDesktop() override {}
+    QWidget* GetTopDesktopWin() const override { return nullptr; }
+    void ShowLoadingMask(const QString&, bool) override {}
+    UlvoAppWindow* OpenAppWin(int appType, const Json::Value& params, UlvoBaseWindow*) override
+    {
+        m_opened.append(appType);
+        m_openParams.append(params);
+        return nullptr;
     }
-    return QModelIndex();
-}
+    QList<UlvoAppWindow*> FindAppWins(int, const Json::Value&) const override { return {}; }
+    bool CanOpenAppWin(int appType) const override { return m_openable.contains(appType); }
+    void SetAppBadgeAlert(int, bool) override {}
+
+    QSet<int> m_openable;
+    QList<int> m_opened;
+    QList<Json::Value> m_openParams;
+};
+
 } // namespace
 
 class TestWiring : public QObject
@@ -775,7 +787,8 @@ private slots:
         LogOutAndClose();
     }
 
-    // An alert of an I/O module opens the I/O module app on the module's row.
+    // An alert of an I/O module opens the I/O module app on the module's row, from the alert
+    // settings page's open-app button.
     void IOModuleAlertOpensTheModuleRow()
     {
         for (const char* method : {"Enum", "CountByCategory", "EnumVendorModel"}) {
@@ -789,13 +802,12 @@ private slots:
         const QJsonArray modules{QJsonObject{{"id", 7}, {"name", "Gate"}}, QJsonObject{{"id", 8}, {"name", "Dock"}},
                                  QJsonObject{{"id", 9}, {"name", "Shed"}}};
         QVERIFY(!m_server.Control(QStringLiteral("iomodule-store"), QJsonObject{{"modules", modules}}).isNull());
+        QVERIFY(ServeAlertSettings(m_server, {AlertSettingEntry(8, QStringLiteral("Dock"), 16, 1)}));
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
-        AlertEventTarget target;
-        target.devType = 16;
-        target.deviceId = 8;
-        target.deviceName = QStringLiteral("Dock");
-        OpenIOModuleAlertEventApp(dialog, target);
+        AlertPageRun alerts;
+        QVERIFY(alerts.Load());
+        QVERIFY(alerts.OpenEventOf(8, 16));
         IOModuleApp* app = nullptr;
         for (UlvoAppWindow* window : dialog->GetWinMgr()->GetAppWindows())
             if (auto* modules = qobject_cast<IOModuleApp*>(window))
@@ -835,8 +847,6 @@ private slots:
         LogOutAndClose();
     }
 
-    // The alert pages' opener of the app behind an event goes to the branch of the event's
-    // device type; a device type no app handles has no open button.
     // The camera window's Group button opens the group editor over the window, which lists the
     // server's groups; its launcher and those of the export and import wizards go with the
     // main window.
@@ -876,16 +886,21 @@ private slots:
         QVERIFY(!HasCamAppLauncher(CAM_APP_FISHEYE));
     }
 
+    // The alert pages' "open the app" of an event: an I/O module's and a POS device's apps
+    // open through the shell with the device in their launch parameters, any other device's
+    // through the branch of its type. A type with no app to open leaves the button disabled
+    // and its double click does nothing; with no app at all the page hides the button.
     void AlertEventOpenerDispatchesByDeviceType()
     {
-        QVERIFY(m_server.AddFixture(
-            {{"api", "ULVO.Tarnwatch.Alert.Setting"},
-             {"method", "GetCamSetting"},
-             {"reply", QJsonObject{{"success", true},
-                                   {"data", QJsonArray{AlertEntry(1, 1), AlertEntry(3, 16), AlertEntry(9, 256)}}}}}));
+        QVERIFY(ServeAlertSettings(m_server, {AlertSettingEntry(1, QStringLiteral("Lobby"), 1, 1),
+                                              AlertSettingEntry(3, QStringLiteral("Dock"), 16, 1),
+                                              AlertSettingEntry(9, QStringLiteral("Till 9"), 256, 1)}));
         GlobalStore::GetLoginInfo()->SetLoginData(QStringLiteral("127.0.0.1"), m_server.Port(), QStringLiteral("admin"),
                                                   QString(), false);
+        AlertPageShell shell;
+        shell.m_openable = {13};
         QList<int> camera, pos;
+        // A branch for POS devices does not stand in for the POS app the shell opens.
         InstallAlertEventOpener({{1, [&camera](QWidget*, const AlertEventTarget& t) { camera << t.deviceId; }},
                                  {256, [&pos](QWidget*, const AlertEventTarget& t) { pos << t.deviceId; }}});
         LiveviewAlertSettingsWidget page(nullptr);
@@ -896,9 +911,9 @@ private slots:
         page.show();
         QVERIFY(page.GetOpenAppButton()->isVisible());
         QItemSelectionModel* selection = page.GetTable()->selectionModel();
-        const QModelIndex io = EventRowOf(&page, 16);
-        const QModelIndex cam = EventRowOf(&page, 1);
-        const QModelIndex till = EventRowOf(&page, 256);
+        const QModelIndex io = AlertEventRow(&page, 16);
+        const QModelIndex cam = AlertEventRow(&page, 1);
+        const QModelIndex till = AlertEventRow(&page, 256);
         QVERIFY(io.isValid() && cam.isValid() && till.isValid());
         UlvoTable* table = page.GetTable();
         const auto click = [table](const QModelIndex& index, bool twice = false) {
@@ -909,22 +924,39 @@ private slots:
             if (twice)
                 QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
         };
-        click(io);
-        QVERIFY(selection->isRowSelected(io.row(), QModelIndex()));
+        // Without the POS app the device's row opens nothing.
+        click(till);
+        QVERIFY(selection->isRowSelected(till.row(), QModelIndex()));
         QVERIFY(!page.GetOpenAppButton()->isEnabled());
+        click(till, true);
+        QVERIFY(shell.m_opened.isEmpty());
+        click(io);
+        QVERIFY(page.GetOpenAppButton()->isEnabled());
+        page.GetOpenAppButton()->click();
+        shell.m_openable.insert(26);
+        click(till, true);
         click(cam);
         QVERIFY(page.GetOpenAppButton()->isEnabled());
         page.GetOpenAppButton()->click();
-        click(till, true);
-        click(io, true);
         QCOMPARE(camera, QList<int>{1});
-        QCOMPARE(pos, QList<int>{9});
+        QVERIFY(pos.isEmpty());
+        QCOMPARE(shell.m_opened, (QList<int>{13, 26}));
+        const Json::Value& module = shell.m_openParams.at(0);
+        QCOMPARE(QString::fromStdString(module["moduleName"].asString()), QStringLiteral("Dock"));
+        QCOMPARE(QString::fromStdString(module["entryText"].asString()), TranslateTextKey("tq_common_categ_all_dates"));
+        QCOMPARE(shell.m_openParams.at(1)["posDeviceId"].asInt(), 9);
 
-        // No branch at all: no opener, and the page hides its button.
+        // No branch and no app the shell opens: the page hides its button; one app is enough
+        // to show it again.
         InstallAlertEventOpener({});
+        shell.m_openable.clear();
         page.hide();
         page.show();
         QVERIFY(!page.GetOpenAppButton()->isVisible());
+        shell.m_openable = {26};
+        page.hide();
+        page.show();
+        QVERIFY(page.GetOpenAppButton()->isVisible());
         GlobalStore::GetLoginInfo()->Reset();
     }
 

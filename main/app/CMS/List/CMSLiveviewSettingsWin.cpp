@@ -5,7 +5,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "gui/Window/Help/HelpPageLocator.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "media/common_lib/src/Session/WindowUtilities.h"
 
 #include <QApplication>

@@ -1,5 +1,4 @@
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
-#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -17,12 +16,14 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoGroupFilters.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
@@ -65,21 +66,42 @@ const int kEventUserInput = 0x80000;
 const char* const kTextColor = "#36434D";
 const char* const kGrayColor = "#575D61";
 
-AlertEventAppOpener& Opener()
-{
-    static AlertEventAppOpener opener;
-    return opener;
-}
+// The device types whose events are set in an app of their own, which the page opens
+// through the shell on the device; every other type's app is the installed opener's.
+const int kDevTypeIOModule = 16;
+const int kDevTypePos = 256;
+const int kIOModuleAppType = 13;
+const int kTransactionAppType = 26;
 
-AlertEventAppCheck& Handles()
+int ShellAppOf(int devType)
 {
-    static AlertEventAppCheck handles;
-    return handles;
+    return devType == kDevTypeIOModule ? kIOModuleAppType : devType == kDevTypePos ? kTransactionAppType : 0;
 }
 
 bool HasAppFor(int devType)
 {
-    return Opener() && (!Handles() || Handles()(devType));
+    const int app = ShellAppOf(devType);
+    return app ? CanOpenShellApp(app) : HasAlertEventAppFor(devType);
+}
+
+// The button shows while any device type has an app to open.
+bool HasAnyApp()
+{
+    return HasAlertEventAppOpener() || CanOpenShellApp(kIOModuleAppType) || CanOpenShellApp(kTransactionAppType);
+}
+
+// The app of a device with its launch parameters: the I/O module app selects the module by
+// name among all modules, the POS app the device by id.
+void OpenShellAppOf(const AlertEventTarget& target)
+{
+    Json::Value params(Json::objectValue);
+    if (target.devType == kDevTypeIOModule) {
+        params["entryText"] = TranslateTextKey("tq_common_categ_all_dates").toStdString();
+        params["moduleName"] = target.deviceName.toStdString();
+    } else {
+        params["posDeviceId"] = target.deviceId;
+    }
+    OpenShellApp(ShellAppOf(target.devType), params);
 }
 
 int DevTypeOf(const Json::Value& entry)
@@ -100,14 +122,6 @@ bool IsGroupAt(const QModelIndex& index)
     return IsGroupRow(index.sibling(index.row(), 0));
 }
 } // namespace
-
-ULVO_REGISTER_HOOK("SetAlertEventAppOpener", [] { return bool(Opener()); });
-
-void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles)
-{
-    Opener() = std::move(opener);
-    Handles() = std::move(handles);
-}
 
 // ---- LiveviewAlertSettingsDelegate ----
 
@@ -205,7 +219,7 @@ LiveviewAlertSettingsWidget::LiveviewAlertSettingsWidget(QWidget* parent)
     auto* bar = new UlvoButtonBar(this);
     m_pOpenAppButton = new UlvoShadowButton(bar);
     m_pOpenAppButton->setEnabled(false);
-    m_pOpenAppButton->setVisible(bool(Opener()));
+    m_pOpenAppButton->setVisible(HasAnyApp());
     m_pSearch = new UlvoFilterTextBar(bar);
     m_pModeButton = new UlvoMenuButton(bar);
     m_pModeButton->SetButtonType(2);
@@ -660,8 +674,10 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
     bool found = false;
     int camStatus = 0;
     QString statusText;
+    // Devices of different types may share an id (a camera and an I/O module): only the
+    // row's own device says its name and connection.
     for (const Json::Value& entry : m_entries) {
-        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId)
+        if (IntMember(entry, "camIdOnHost", 0) != target.deviceId || DevTypeOf(entry) != target.devType)
             continue;
         found = true;
         target.serverId = IntMember(entry, "hbId", 0);
@@ -675,7 +691,10 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(QModelIndex Index)
         UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true);
         return;
     }
-    Opener()(window(), target);
+    if (ShellAppOf(target.devType))
+        OpenShellAppOf(target);
+    else
+        OpenAlertEventApp(window(), target);
 }
 
 void LiveviewAlertSettingsWidget::UpdateEventEntry(int deviceId, int eventId, const Json::Value& changes)
@@ -711,7 +730,7 @@ void LiveviewAlertSettingsWidget::SlotQEvent(QObject* pTarget, QEvent* pEvent)
 void LiveviewAlertSettingsWidget::showEvent(QShowEvent* event)
 {
     m_eventConnection.Connect(this, &LiveviewAlertSettingsWidget::SlotQEvent);
-    m_pOpenAppButton->setVisible(bool(Opener()));
+    m_pOpenAppButton->setVisible(HasAnyApp());
     QWidget::showEvent(event);
 }
 

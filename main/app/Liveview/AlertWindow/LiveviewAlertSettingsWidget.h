@@ -5,7 +5,6 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
 
 #include <QList>
 #include <QWidget>

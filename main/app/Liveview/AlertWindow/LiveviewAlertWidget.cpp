@@ -6,7 +6,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "gui/Window/Help/HelpPageLocator.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryWidget.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"

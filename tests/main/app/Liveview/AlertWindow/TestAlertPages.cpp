@@ -12,7 +12,8 @@
 #include "lib/Json/UlvoJson.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertSettingsWidget.h"
 #include "gui/Grid/UlvoGroupFilterModel.h"
@@ -142,6 +143,8 @@ private slots:
     void settingsFailedSaveStaysDirty();
     void settingsEntryUpdateRefillsRow();
     void settingsKeywordFilter();
+    void settingsOpenAppReadsItsOwnDevice_data();
+    void settingsOpenAppReadsItsOwnDevice();
 
 private:
     std::unique_ptr<LiveviewAlertSettingsWidget> LoadedSettings(const QJsonArray& entries);
@@ -767,8 +770,44 @@ void TestAlertPages::settingsKeywordFilter()
     QCOMPARE(page->GetModel()->rowCount(), 0);
 }
 
+void TestAlertPages::settingsOpenAppReadsItsOwnDevice_data()
+{
+    QTest::addColumn<int>("moduleStatus");
+    QTest::newRow("beside a connected module of its id") << 1;
+    QTest::newRow("beside a disconnected module of its id") << 0;
+}
+
+// A camera and an I/O module may have the same device id: opening the camera's event reads
+// the camera's own entry (its name and its connection), never the module's listed after it.
+void TestAlertPages::settingsOpenAppReadsItsOwnDevice()
+{
+    QFETCH(int, moduleStatus);
+    QList<AlertEventTarget> opened;
+    InstallAlertEventOpener({{1, [&opened](QWidget*, const AlertEventTarget& t) { opened << t; }}});
+    struct Restore
+    {
+        ~Restore() { InstallAlertEventOpener({}); }
+    } restore;
+    auto page = LoadedSettings(
+        {Entry(8, 1, true, {{"camName", "Lobby"}}),
+         Entry(8, 8, true, {{"devType", 16}, {"index", 1}, {"camName", "Dock"}, {"camStatus", moduleStatus}})});
+    QVERIFY(page);
+    QStandardItemModel* model = page->GetModel();
+    QModelIndex camera;
+    for (int row = 0; row < model->rowCount() && !camera.isValid(); ++row)
+        if (model->index(row, 0).data(258).toInt() == 1 && model->index(row, 0).data(259).isValid())
+            camera = model->index(row, 0);
+    QVERIFY(camera.isValid());
+    page->SlotOpenAppByIndex(camera);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().deviceId, 8);
+    QCOMPARE(opened.first().deviceName, QStringLiteral("Lobby"));
+    QVERIFY(!UlvoTestMsgBoxes::ShownBox());
+}
+
 QObject* NewTestAlertPages()
 {
     return new TestAlertPages;
 }
+
 #include "TestAlertPages.moc"

@@ -15,18 +15,23 @@ struct AlertEventTarget
     int eventId = 0;
     QString deviceName;
 };
-// The apps that configure detections (camera, event detection, I/O, analytics, POS) sit
-// outside the live view: the desktop installs one opener for them at start-up, with the
-// device types it has an app for (unset: every type). Without an opener the page's edit
-// button stays hidden; for a device type no app handles it stays disabled.
+// The windows that configure a camera's detections (event detection, I/O ports, analytics,
+// the camera's own settings) belong to the camera app, which the alert pages do not link:
+// the app installs one opener for them at start-up, with the device types it has a window
+// for (unset: every type). The I/O module and POS apps need no opener, since the pages open
+// them through the shell with the device in their launch parameters.
 using AlertEventAppOpener = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
 using AlertEventAppCheck = std::function<bool(int devType)>;
 void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles = {});
+// The pages' side: whether an opener is installed, whether it handles the device type, and
+// running it (nothing without one).
+bool HasAlertEventAppOpener();
+bool HasAlertEventAppFor(int devType);
+void OpenAlertEventApp(QWidget* parent, const AlertEventTarget& target);
 
-// The alert pages' "open the app" of an event: one dispatcher with a branch per device type
-// (1 camera, 16 I/O module, 256 POS device), each added by the app that configures that
-// device's events. A dispatcher without branches is not installed, so the buttons that use
-// it stay hidden.
+// The opener as one dispatcher with a branch per device type (1 camera), each added by the
+// app that configures that device's events. A dispatcher without branches is not
+// installed.
 using AlertEventBranch = std::function<void(QWidget* parent, const AlertEventTarget& target)>;
 // Installs the dispatcher over exactly these branches.
 void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches);

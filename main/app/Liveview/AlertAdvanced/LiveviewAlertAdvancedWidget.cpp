@@ -1,4 +1,4 @@
-#include "main/app/Liveview/AlertWindow/LiveviewAlertAdvancedWidget.h"
+#include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoComboBox.h"

@@ -1,6 +1,19 @@
-#include "main/app/Liveview/AlertWindow/AlertEventOpeners.h"
+#include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 namespace {
+AlertEventAppOpener& Opener()
+{
+    static AlertEventAppOpener opener;
+    return opener;
+}
+
+AlertEventAppCheck& Handles()
+{
+    static AlertEventAppCheck handles;
+    return handles;
+}
+
 // The branches the apps' modules added, by device type.
 QMap<int, AlertEventBranch>& AddedBranches()
 {
@@ -8,6 +21,30 @@ QMap<int, AlertEventBranch>& AddedBranches()
     return branches;
 }
 } // namespace
+
+ULVO_REGISTER_HOOK("SetAlertEventAppOpener", [] { return bool(Opener()); });
+
+void SetAlertEventAppOpener(AlertEventAppOpener opener, AlertEventAppCheck handles)
+{
+    Opener() = std::move(opener);
+    Handles() = std::move(handles);
+}
+
+bool HasAlertEventAppOpener()
+{
+    return bool(Opener());
+}
+
+bool HasAlertEventAppFor(int devType)
+{
+    return Opener() && (!Handles() || Handles()(devType));
+}
+
+void OpenAlertEventApp(QWidget* parent, const AlertEventTarget& target)
+{
+    if (Opener())
+        Opener()(parent, target);
+}
 
 void InstallAlertEventOpener(const QMap<int, AlertEventBranch>& branches)
 {
