@@ -311,6 +311,9 @@ void MultiStreamController::CopyPlayerState()
 void MultiStreamController::ReleaseOldPlayer()
 {
     if (m_pSecondPlayer && m_pMainPlayer && m_pMainPlayer->IsPlaying() && m_pTile) {
+        // Until the deferred delete its video-out thread still shows pictures, and the
+        // tile's hook on it may be gone by then.
+        m_pSecondPlayer->SetMediaDataProcess(nullptr);
         m_pSecondPlayer->deleteLater();
         m_pSecondPlayer = nullptr;
     }

@@ -224,6 +224,10 @@ void StopAndDeletePlayerAsync(CMediaPlayer* player, QThreadPool* pool)
 {
     if (!player)
         return;
+    // The hook belongs to whoever let the player go, and may die before the stop below
+    // runs while the video-out thread still shows pictures; the hook is taken under the
+    // mutex the calls run under, so once this returns none is running or can begin.
+    player->SetMediaDataProcess(nullptr);
     QThreadPool* target = pool ? pool : QThreadPool::globalInstance();
     target->start([player] {
         player->Stop();

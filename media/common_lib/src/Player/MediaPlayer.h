@@ -123,8 +123,9 @@ protected:
     QPoint m_MoveResidual{0, 0};
 };
 
-// Stops the player on a pool thread (the global pool when pool is null) and deletes it on
-// the main thread; the caller never waits and must not use the player afterwards.
+// Clears the player's picture hook, then stops the player on a pool thread (the global
+// pool when pool is null) and deletes it on the main thread; the caller never waits for
+// the stop and must not use the player afterwards.
 void StopAndDeletePlayerAsync(CMediaPlayer* player, QThreadPool* pool);
 
 // The volume and mute setting the playback application keeps per camera; safe for use

@@ -1,6 +1,6 @@
 // The stream-profile switcher of live tiles: which profile key 0 plays by home mode, tile
 // size and events, the event hold and its timer, the camera's own addresses, and the
-// second player that fails to start.
+// second player that fails to start, and the player a switch leaves behind.
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -10,11 +10,13 @@
 #include "main/desktop/Gpu/VideoOut/FrameExtractorFactory.h"
 #include "main/desktop/Gpu/VideoOut/VideoOutFactory.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
+#include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -50,6 +52,14 @@ QString PathOf(int type)
     return MakeLiveviewPath(0, 5, 5, type, false);
 }
 
+// A picture hook such as a tile's analytics sets on its player.
+class NoteHook : public CMediaDataProcess
+{
+public:
+    int ProcessPicture(VideoPic*) override { return 1; }
+    void OnPictureShown(VideoPic*) override {}
+};
+
 class FakeWindow : public MultiStreamWindow
 {
 public:
@@ -77,6 +87,7 @@ private slots:
     void cameraOwnAddress();
     void sameProfileStartsNothing();
     void failedSecondStreamRestoresPreviousKey();
+    void switchedOutPlayerKeepsNoHook();
 
 private:
     void LoadHomeMode(const QJsonObject& data);
@@ -307,6 +318,46 @@ void TestMultiStream::failedSecondStreamRestoresPreviousKey()
     QCOMPARE(controller.GetMainPlayer(), main);
     main->Free();
     delete main;
+}
+
+void TestMultiStream::switchedOutPlayerKeepsNoHook()
+{
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    auto* osd = new UlvoOsdPanel(m_pTile, QList<int>(), QList<int>(), false);
+    osd->ConfigOsdPanel(m_pTile, UlvoOsdPanel::FEATURE_DRAG_MOVE);
+    MediaInfo info = Camera(false, false);
+    info.strCamPath = PathOf(20);
+    NoteHook hook;
+    auto* main = new UlvoMpeg4Player;
+    QPointer<UlvoMpeg4Player> first(main);
+    QVERIFY(main->Init(m_pTile, m_pTile->rect(), QString(), info, 0, osd, 1, nullptr, true));
+    QCOMPARE(main->Play(), 1);
+    main->SetMediaDataProcess(&hook);
+    MultiStreamController controller;
+    controller.EnableStreamSwitch(true);
+    controller.InitMultiStreamParam(m_pTile, main, &info);
+    controller.SetStreamProfile(2);
+    // The player switched out is deleted by later events; its video-out thread goes on
+    // showing pictures until then, and the hook's owner may be gone by that time.
+    bool switched = false;
+    bool firstAlive = false;
+    CMediaDataProcess* leftOn = &hook;
+    connect(&controller, &MultiStreamController::SigInitAnalyticsState, this, [&] {
+        switched = true;
+        firstAlive = !first.isNull();
+        leftOn = first ? first->GetMediaDataProcess() : nullptr;
+    });
+    controller.StartSecondStream(1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(switched, 15000);
+    QVERIFY(firstAlive);
+    QCOMPARE(leftOn, static_cast<CMediaDataProcess*>(nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 15000);
+    UlvoMpeg4Player* now = controller.GetMainPlayer();
+    QVERIFY(now && now != main);
+    now->Stop();
+    now->Free();
+    delete now;
 }
 
 int main(int argc, char** argv)

@@ -14,6 +14,8 @@
 #include "media/src/VideoOutBase.h"
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <QtConcurrent>
 #include <QtTest>
@@ -46,6 +48,27 @@ public:
     void OnPictureShown(VideoPic*) override { ++shown; }
     std::atomic<int> seen{0};
     std::atomic<int> shown{0};
+};
+
+// Notes every call that comes after its owner let the player go.
+class LetGoHook : public CMediaDataProcess
+{
+public:
+    int ProcessPicture(VideoPic*) override
+    {
+        Note();
+        return 1;
+    }
+    void OnPictureShown(VideoPic*) override { Note(); }
+    void Note()
+    {
+        ++calls;
+        if (letGo)
+            ++late;
+    }
+    std::atomic<bool> letGo{false};
+    std::atomic<int> calls{0};
+    std::atomic<int> late{0};
 };
 
 // A player whose video size is known, without a stream.
@@ -118,6 +141,7 @@ private slots:
     void playsLiveStreamIntoView();
     void micFailureShowsOneBox();
     void stopAndDeleteNeverBlocks();
+    void handedOffPlayerCallsNoHook();
     void freeOffMainThreadRefused();
     void freeWaitsForThePictureBeingFilled();
 
@@ -335,6 +359,43 @@ void TestPlayer::stopAndDeleteNeverBlocks()
     StopAndDeletePlayerAsync(player, nullptr);
     QVERIFY(t.elapsed() < 100);
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 35000);
+}
+
+void TestPlayer::handedOffPlayerCallsNoHook()
+{
+    QWidget tile;
+    tile.resize(128, 96);
+    MediaInfo info;
+    info.CamId = 9;
+    info.strCamPath = LiveUrl();
+    LetGoHook hook;
+    auto* player = new UlvoMpeg4Player;
+    QPointer<UlvoMpeg4Player> alive(player);
+    QVERIFY(player->Init(&tile, QRect(0, 0, 128, 96), QString(), info, 0, nullptr, 1, nullptr, true));
+    player->SetMediaDataProcess(&hook);
+    QCOMPARE(player->Play(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(hook.calls >= 3, 15000);
+    // A busy pool holds the stop back, as load does: the video-out thread goes on showing
+    // pictures after the hand-off. The hook outlives the player whatever the outcome.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore busy;
+    pool.start([&busy] { busy.acquire(); });
+    auto finish = qScopeGuard([&] {
+        busy.release();
+        pool.waitForDone();
+        QTest::qWaitFor([&] { return alive.isNull(); }, 35000);
+    });
+    StopAndDeletePlayerAsync(player, &pool);
+    hook.letGo = true;
+    const long long handedOff = alive->GetDecodedPictureCount();
+    QTRY_VERIFY_WITH_TIMEOUT(alive->GetDecodedPictureCount() >= handedOff + 10, 15000);
+    QCOMPARE(hook.late.load(), 0);
+    finish.dismiss();
+    busy.release();
+    pool.waitForDone();
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 35000);
+    QCOMPARE(hook.late.load(), 0);
 }
 
 void TestPlayer::freeOffMainThreadRefused()

@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QPointer>
 #include <QSignalSpy>
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
@@ -93,6 +94,7 @@ private slots:
     void focusFrameFramesThePicture();
     void saveWhileNotPlayingChangesNothing();
     void playingPreviewBindsTheSetting();
+    void stoppedPreviewLeavesNoHook();
     void alertIconShowsInTheRow_data();
     void alertIconShowsInTheRow();
     void stoppedSimulationForgetsItsAlert();
@@ -329,6 +331,25 @@ public:
     bool playing = true;
 };
 } // namespace
+
+void TestAnalyticsApp::stoppedPreviewLeavesNoHook()
+{
+    auto* preview = new AnalyticsPlayerWin;
+    auto* player = new PlayingPlayer;
+    QPointer<UlvoMpeg4Player> alive(player);
+    MediaInfo info;
+    info.CamId = kAnaCam;
+    player->Init(preview, QRect(0, 0, 458, 338), QString(), info, 0, nullptr, 1, nullptr, true);
+    preview->SetPlayer(player);
+    player->SetMediaDataProcess(preview->GetImgAnalytics());
+    // The player let go stops on a pool thread and is deleted by the next events; its
+    // video-out thread may show a picture meanwhile, when the preview is gone.
+    preview->StopPlayer();
+    delete preview;
+    QVERIFY(alive);
+    QCOMPARE(alive->GetMediaDataProcess(), static_cast<CMediaDataProcess*>(nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 15000);
+}
 
 void TestAnalyticsApp::playingPreviewBindsTheSetting()
 {

@@ -22,6 +22,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/desktop/Gpu/Common/ImgBase.h"
+#include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include "media/common_lib/src/VideoPic.h"
 #include "resources/AppIcons/UlvoAppIconResources.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
@@ -31,6 +32,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -112,11 +114,15 @@ private slots:
     void wallPanoramaIsNotMovable_data();
     void wallPanoramaIsNotMovable();
     void onlyANewPictureSizeRefits();
+    void letGoPlayerKeepsNoHook_data();
+    void letGoPlayerKeepsNoHook();
     void originViewCentresOnFirstShowOnly();
     void listIconsLoad();
 
 private:
-    FisheyeApp* Open(int mount, const QJsonArray& regions, const QJsonObject& extra = QJsonObject());
+    // `camera` adds to the camera's record (a codec, say, so that the view plays).
+    FisheyeApp* Open(int mount, const QJsonArray& regions, const QJsonObject& extra = QJsonObject(),
+                     const QJsonObject& camera = QJsonObject());
 };
 
 void TestFisheyeApp::init()
@@ -135,9 +141,13 @@ void TestFisheyeApp::cleanup()
     NetworkTestSupport::FlushDeferredDeletes();
 }
 
-FisheyeApp* TestFisheyeApp::Open(int mount, const QJsonArray& regions, const QJsonObject& extra)
+FisheyeApp* TestFisheyeApp::Open(int mount, const QJsonArray& regions, const QJsonObject& extra,
+                                 const QJsonObject& camera)
 {
-    if (!CameraTest::Reset(QJsonObject{{"cameras", QJsonArray{FeCamera(kFeCam, mount)}}}))
+    QJsonObject record = FeCamera(kFeCam, mount);
+    for (auto it = camera.begin(); it != camera.end(); ++it)
+        record[it.key()] = it.value();
+    if (!CameraTest::Reset(QJsonObject{{"cameras", QJsonArray{record}}}))
         return nullptr;
     QJsonObject body = extra;
     body["cameras"] = QJsonObject{{QString::number(kFeCam), regions}};
@@ -586,6 +596,35 @@ void TestFisheyeApp::onlyANewPictureSizeRefits()
     QCOMPARE(player.ProcessPicture(&picture), 1);
     QCOMPARE(sized.size(), 2);
     QCOMPARE(player.GetPictureSize(), QSize(1920, 960));
+}
+
+void TestFisheyeApp::letGoPlayerKeepsNoHook_data()
+{
+    QTest::addColumn<bool>("closeWindow");
+    QTest::newRow("window closed") << true;
+    QTest::newRow("view cleared") << false;
+}
+
+void TestFisheyeApp::letGoPlayerKeepsNoHook()
+{
+    QFETCH(bool, closeWindow);
+    const QJsonObject h264{{"additional", QJsonObject{{"video", QJsonObject{{"videoCodec", "H.264"}}}}}};
+    FisheyeApp* app = Open(0, FeRegions(), QJsonObject(), h264);
+    QVERIFY(app);
+    FisheyeSettingDewarpViewPlayer* view = app->GetDewarpPlayer();
+    QVERIFY(view->IsPlayStarted());
+    QPointer<UlvoMpeg4Player> player(dynamic_cast<UlvoMpeg4Player*>(view->GetPlayer()));
+    QVERIFY(player);
+    QCOMPARE(player->GetMediaDataProcess(), static_cast<CMediaDataProcess*>(view));
+    // The window lets its player go before the view goes; the player stops on a pool
+    // thread and is deleted by the next events, its video-out thread running meanwhile.
+    if (closeWindow)
+        delete app;
+    else
+        view->ClearMessage();
+    QVERIFY(player);
+    QCOMPARE(player->GetMediaDataProcess(), static_cast<CMediaDataProcess*>(nullptr));
+    QTRY_VERIFY_WITH_TIMEOUT(player.isNull(), 15000);
 }
 
 void TestFisheyeApp::originViewCentresOnFirstShowOnly()
