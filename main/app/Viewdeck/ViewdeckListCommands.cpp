@@ -3,7 +3,6 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
@@ -49,9 +48,7 @@ void ViewdeckListWidget::SlotUpdateButtonStatus()
 
 UlvoMsgWidget* ViewdeckListWidget::ShowMessage(const QString& text, int buttonSet)
 {
-    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(
-        this, text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION, buttonSet, true);
-    return m_pLastMessage.data();
+    return ShowPageMessage(text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION, buttonSet);
 }
 
 bool ViewdeckListWidget::CheckSelectionCompatible()
@@ -60,16 +57,6 @@ bool ViewdeckListWidget::CheckSelectionCompatible()
         return false;
     ShowMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_BUTTONS_OK);
     return true;
-}
-
-void ViewdeckListWidget::OpenOwned(UlvoBaseWindow* window)
-{
-    window->SetParentModalWin(this);
-    window->SetParentAppWin(this);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(window);
-    else
-        window->show();
 }
 
 void ViewdeckListWidget::SlotEditSettings()
@@ -82,7 +69,7 @@ void ViewdeckListWidget::SlotEditSettings()
     auto* editor = new ViewdeckEditSettings(m_pController);
     connect(editor, &ViewdeckEditSettings::SigSaveDone, this, &ViewdeckListWidget::SlotSilentRefresh);
     editor->LoadFromIndex(rows.first());
-    OpenOwned(editor);
+    OpenOwnedBy(editor, this);
 }
 
 void ViewdeckListWidget::SlotEditLiveView()
@@ -94,14 +81,14 @@ void ViewdeckListWidget::SlotEditLiveView()
         return;
     auto* editor = new LayoutEditorVd(2, GetHbId());
     editor->EditDecoderLayouts(rows.first());
-    OpenOwned(editor);
+    OpenOwnedBy(editor, this);
 }
 
 void ViewdeckListWidget::SlotAddVd()
 {
     auto* wizard = new ViewdeckAddWizard(m_pController);
     connect(wizard, &ViewdeckAddWizard::SigFinished, this, &ViewdeckListWidget::SlotSilentRefresh);
-    OpenOwned(wizard);
+    OpenOwnedBy(wizard, this);
 }
 
 void ViewdeckListWidget::SlotDoCmd(int Method)
