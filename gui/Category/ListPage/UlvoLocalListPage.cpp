@@ -2,6 +2,7 @@
 
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListDelegate.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -14,6 +15,7 @@
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 
 #include <QAbstractItemModel>
+#include <QItemSelectionModel>
 #include <QPushButton>
 
 UlvoLocalListPage::UlvoLocalListPage(QWidget* page, const QString& categoryKey)
@@ -112,6 +114,15 @@ UlvoCategory* UlvoLocalListPage::NewLocalCategory(QWidget* parent,
     return m_pCategory;
 }
 
+UlvoCategoryPage* UlvoLocalListPage::NewCountedPage(QWidget* content)
+{
+    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
+    m_pCategoryPage->AddContentWidget(content);
+    m_pCategoryPage->SetPageBarVisible(false);
+    m_pCategory->AddContentWidget(m_pCategoryPage);
+    return m_pCategoryPage;
+}
+
 void UlvoLocalListPage::SetUpListView(UlvoListDelegate* delegate, QAbstractItemModel* model, int selectionKeyRole)
 {
     m_pListView->SetListDelegate(delegate);
@@ -144,8 +155,20 @@ bool UlvoLocalListPage::TakeCategoryKey(const QString& key, const QList<QPair<Ul
     return true;
 }
 
+QModelIndexList UlvoLocalListPage::SelectedRows() const
+{
+    const QItemSelectionModel* selection = m_pListView->selectionModel();
+    return selection ? selection->selectedIndexes() : QModelIndexList();
+}
+
 UlvoMsgWidget* UlvoLocalListPage::ShowPageMessage(const QString& text, int iconKind, int buttonSet)
 {
     m_pLastMessage = UlvoMsgWidget::ShowMsgBox(m_pPage, text, iconKind, buttonSet, true);
     return m_pLastMessage.data();
+}
+
+void UlvoLocalListPage::ConfirmDelete(const QString& text, const std::function<void()>& onYes)
+{
+    if (UlvoMsgWidget* box = ShowPageMessage(text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO))
+        QObject::connect(box, &UlvoMsgWidget::SigYesClicked, m_pPage, onYes);
 }

@@ -2,12 +2,14 @@
 #include "gui/Category/UlvoCategoryDelegate.h"
 
 #include <QList>
+#include <QModelIndexList>
 #include <QMap>
 #include <QPair>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 class QAbstractItemModel;
@@ -63,6 +65,9 @@ protected:
     void PlaceButtons(const QList<QWidget*>& left, const QList<QWidget*>& right);
     // m_pCategory over m_store on m_strCategoryKey, with this page as its delegate.
     UlvoCategory* NewLocalCategory(QWidget* parent, const QMap<QString, QMap<QString, int>>& entryTextIds);
+    // m_pCategoryPage with its page bar, whose paging is hidden: the footer keeps the item
+    // count and the refresh button. It holds the content and fills the category panel.
+    UlvoCategoryPage* NewCountedPage(QWidget* content);
     // Puts the row delegate and the model on m_pListView; a key role below 0 keeps the view's.
     void SetUpListView(UlvoListDelegate* delegate, QAbstractItemModel* model, int selectionKeyRole = -1);
     // The list's context menu: entries by text key and the button they click; a null button
@@ -71,8 +76,12 @@ protected:
     // Ticks the view entry of the key. True when the key is a new category key, which is then
     // the page's and the panel's; the page reloads the panel its own way.
     bool TakeCategoryKey(const QString& key, const QList<QPair<UlvoTickButton*, const char*>>& ticks);
+    // The selected rows of m_pListView in selection order; none before it has a model.
+    QModelIndexList SelectedRows() const;
     // A message box over the page, deleted on close, kept as the last message.
     UlvoMsgWidget* ShowPageMessage(const QString& text, int iconKind, int buttonSet);
+    // The Yes/No question before a delete; Yes runs the delete.
+    void ConfirmDelete(const QString& text, const std::function<void()>& onYes);
 
     QWidget* const m_pPage;
     QSharedPointer<UlvoWebApiStore> m_store;

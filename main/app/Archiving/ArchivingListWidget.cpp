@@ -270,7 +270,7 @@ bool ArchivingListWidget::IsStatusView() const
 QModelIndexList ArchivingListWidget::SelectedSourceIndexes() const
 {
     QModelIndexList rows;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         if (index.isValid())
             rows.append(m_pProxy->mapToSource(index));
     return rows;

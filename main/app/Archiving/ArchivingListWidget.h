@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QPair>
 #include <QPointer>
-#include <QSharedPointer>
 #include <QWidget>
 
 class ArchBatchEditHelper;
@@ -25,7 +24,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 class UlvoButton;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoCoalescedRun;

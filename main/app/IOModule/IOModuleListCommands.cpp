@@ -23,9 +23,7 @@
 QList<int> IOModuleListWidget::SelectedModuleIds() const
 {
     QList<int> ids;
-    if (!m_pListView->selectionModel())
-        return ids;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         ids << index.data(IOM_ROLE_ID).toInt();
     return ids;
 }
@@ -39,8 +37,7 @@ void IOModuleListWidget::SlotUpdateButtonStatus()
     m_pActionMenu->setEnabled(false);
     m_pEnableItem->setEnabled(false);
     m_pDisableItem->setEnabled(false);
-    const QModelIndexList rows =
-        m_pListView->selectionModel() ? m_pListView->selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList rows = SelectedRows();
     if (rows.isEmpty())
         return;
     bool sawEnabled = false;
@@ -101,10 +98,7 @@ void IOModuleListWidget::SlotDelete()
 {
     if (!HasAdvancedPriv(kAddDeletePriv) || SelectedModuleIds().isEmpty())
         return;
-    ShowPageMessage(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), MSG_ICON_QUESTION,
-                    MSG_BUTTONS_YES_NO);
-    if (m_pLastMessage)
-        connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &IOModuleListWidget::SlotDoDelete);
+    ConfirmDelete(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), [this] { SlotDoDelete(); });
 }
 
 void IOModuleListWidget::SlotDoDelete()

@@ -137,13 +137,9 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
     BuildListView();
-    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
-    m_pCategoryPage->AddContentWidget(m_pListView);
-    m_pCategoryPage->SetPageBarVisible(false);
+    NewCountedPage(m_pListView);
     m_pCategoryPage->SetHintTextId(ListTextId("tq_common_no_item_category_tip"));
     connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, [this] { SlotRefresh(false); });
-    m_pCategory->AddContentWidget(m_pCategoryPage);
 
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pHint);

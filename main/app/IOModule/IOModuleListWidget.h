@@ -9,9 +9,7 @@
 
 #include <QHash>
 #include <QMap>
-#include <QPointer>
 #include <QSet>
-#include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -28,7 +26,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 class UlvoButton;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoFilterTextBar;

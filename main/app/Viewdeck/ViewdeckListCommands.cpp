@@ -23,9 +23,7 @@
 QList<Json::Value> ViewdeckListWidget::SelectedRecords() const
 {
     QList<Json::Value> records;
-    if (!m_pListView->selectionModel())
-        return records;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         records << VdRecordOfRow(index);
     return records;
 }
@@ -46,16 +44,11 @@ void ViewdeckListWidget::SlotUpdateButtonStatus()
     m_pUnlock->setEnabled(state.unlock);
 }
 
-UlvoMsgWidget* ViewdeckListWidget::ShowMessage(const QString& text, int buttonSet)
-{
-    return ShowPageMessage(text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION, buttonSet);
-}
-
 bool ViewdeckListWidget::CheckSelectionCompatible()
 {
     if (!VdSelectionProhibited(SelectedRecords()))
         return false;
-    ShowMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_BUTTONS_OK);
+    ShowPageMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_ICON_NONE, MSG_BUTTONS_OK);
     return true;
 }
 
@@ -97,9 +90,7 @@ void ViewdeckListWidget::SlotDoCmd(int Method)
         SendCmd(Method);
         return;
     }
-    UlvoMsgWidget* box = ShowMessage(GetTextByKey(QStringLiteral("viewdeck_confirm_delete_vd")), MSG_BUTTONS_YES_NO);
-    if (box)
-        connect(box, &UlvoMsgWidget::SigYesClicked, this, &ViewdeckListWidget::SlotDoDelete);
+    ConfirmDelete(GetTextByKey(QStringLiteral("viewdeck_confirm_delete_vd")), [this] { SlotDoDelete(); });
 }
 
 void ViewdeckListWidget::SlotDoDelete()

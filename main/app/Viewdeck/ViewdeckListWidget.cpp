@@ -98,13 +98,9 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
             &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ViewdeckListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
-    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
-    m_pCategoryPage->AddContentWidget(m_pListView);
-    m_pCategoryPage->SetPageBarVisible(false);
+    NewCountedPage(m_pListView);
     m_pCategoryPage->SetCurrentPage(0);
     connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, &ViewdeckListWidget::SlotExplicitRefresh);
-    m_pCategory->AddContentWidget(m_pCategoryPage);
 
     m_pHint = new UlvoHintPanel(body);
     QString tip = ListText("viewdeck_no_vd_tip");

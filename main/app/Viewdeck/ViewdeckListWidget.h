@@ -5,15 +5,12 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <QList>
-#include <QPointer>
-#include <QSharedPointer>
 #include <memory>
 
 class QPushButton;
 class QSignalMapper;
 class QStandardItemModel;
 class QTimer;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoFilterTextBar;
@@ -113,8 +110,6 @@ public slots:
 private:
     void BuildButtonBar();
     void BuildListView();
-    // Shows an OK box over this window (or a question for the delete confirmation).
-    UlvoMsgWidget* ShowMessage(const QString& text, int buttonSet);
     // True (after the message) when a selected decoder is incompatible.
     bool CheckSelectionCompatible();
     // A failed list or time-zone load: the loads it waited for end, the mask goes and the
