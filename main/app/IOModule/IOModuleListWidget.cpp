@@ -81,15 +81,8 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
 
     m_pHint = new UlvoHintPanel(this);
     if (HasAdvancedPriv(kAddDeletePriv)) {
-        const QString link = MakeHtmlLink(QStringLiteral("%1"), QLatin1String(kAddLink));
-        QString text = ListText("iomodule_no_iomodule_tip");
-        const int open = text.indexOf(QLatin1String("{0}"));
-        const int close = text.indexOf(QLatin1String("{1}"));
-        if (open >= 0 && close > open) {
-            const QString linked = text.mid(open + 3, close - open - 3);
-            text = text.left(open) + link.arg(linked) + text.mid(close + 3);
-        }
-        m_pHint->SetHint(text, 1);
+        // The link is made from the marks themselves: "{0}" opens it and "{1}" closes it.
+        m_pHint->SetHint(MakeHtmlLink(ListText("iomodule_no_iomodule_tip"), QLatin1String(kAddLink)), 1);
         connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& url) {
             if (url == QLatin1String(kAddLink))
                 SlotAdd();

@@ -103,14 +103,8 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, &ViewdeckListWidget::SlotExplicitRefresh);
 
     m_pHint = new UlvoHintPanel(body);
-    QString tip = ListText("viewdeck_no_vd_tip");
-    const int open = tip.indexOf(QLatin1String("{0}"));
-    const int close = tip.indexOf(QLatin1String("{1}"));
-    if (open >= 0 && close > open) {
-        const QString linked = tip.mid(open + 3, close - open - 3);
-        tip = tip.left(open) + MakeHtmlLink(linked, QLatin1String(kAddLink)) + tip.mid(close + 3);
-    }
-    m_pHint->SetHint(tip, 1);
+    // The link is made from the marks themselves: "{0}" opens it and "{1}" closes it.
+    m_pHint->SetHint(MakeHtmlLink(ListText("viewdeck_no_vd_tip"), QLatin1String(kAddLink)), 1);
     m_pHint->hide();
     connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& url) {
         if (url == QLatin1String(kAddLink))
