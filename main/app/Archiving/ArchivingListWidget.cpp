@@ -7,11 +7,9 @@
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -50,19 +48,10 @@ constexpr int kSpeedLimitIntervalMs = 60000;
 constexpr int kTaskRefreshMs = 250;
 constexpr int kRecordingAppType = 3;
 constexpr int kTimelineAppType = 2;
-
-QString ListText(const char* key)
-{
-    return GetTextByKey(QLatin1String(key));
-}
-
-int ListTextId(const char* key)
-{
-    return GetTextIdByKey(QLatin1String(key));
-}
 } // namespace
 
-ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_strCategoryKey(kArchStatusCategory)
+ArchivingListWidget::ArchivingListWidget(QWidget* parent)
+    : QWidget(parent), UlvoLocalListPage(this, QLatin1String(kArchStatusCategory))
 {
     BuildButtonBar();
 
@@ -83,21 +72,17 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
 
     auto* stackHost = new QWidget(this);
     m_pStack = new QStackedLayout(stackHost);
-    m_pCategory = new UlvoCategory(stackHost);
-    m_pCategory->SetStore(m_store);
-    m_pCategory->SetDelegate(this);
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
+    NewLocalCategory(stackHost, {{QLatin1String(kArchStatusCategory),
+                                  {{"-1", ListTextId("tq_common_categ_all_status")},
+                                   {"0", ListTextId("tq_common_common_enabled")},
+                                   {"1", ListTextId("tq_common_common_disabled")},
+                                   {"2", ListTextId("archive_onetime_task_complete")},
+                                   {"3", ListTextId("tq_common_status_abnormal")}}},
+                                 {QLatin1String(kArchTypeCategory),
+                                  {{"-1", ListTextId("tq_common_categ_all_status")},
+                                   {"1", ListTextId("archive_one_time")},
+                                   {"3", ListTextId("archive_schedule_execution")}}}});
     m_pCategory->SetManualStoreLoad(true);
-    m_pCategory->SetEntryTextIds({{QLatin1String(kArchStatusCategory),
-                                   {{"-1", ListTextId("tq_common_categ_all_status")},
-                                    {"0", ListTextId("tq_common_common_enabled")},
-                                    {"1", ListTextId("tq_common_common_disabled")},
-                                    {"2", ListTextId("archive_onetime_task_complete")},
-                                    {"3", ListTextId("tq_common_status_abnormal")}}},
-                                  {QLatin1String(kArchTypeCategory),
-                                   {{"-1", ListTextId("tq_common_categ_all_status")},
-                                    {"1", ListTextId("archive_one_time")},
-                                    {"3", ListTextId("archive_schedule_execution")}}}});
     connect(this, &ArchivingListWidget::SigLocalDataCategoryReady, m_pCategory,
             &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ArchivingListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
@@ -117,12 +102,12 @@ ArchivingListWidget::ArchivingListWidget(QWidget* parent) : QWidget(parent), m_s
     m_pCategory->AddContentWidget(m_pCategoryPage);
     BuildAppIcons();
 
-    m_pNoTaskHint = new UlvoHintPanel(stackHost);
-    m_pNoTaskHint->SetHint(
+    m_pHint = new UlvoHintPanel(stackHost);
+    m_pHint->SetHint(
         GetTextWithArgs(ListTextId("archive_no_task_tip"), QStringLiteral("#ADD"), QStringLiteral("#0079BC")), 1);
-    connect(m_pNoTaskHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString&) { SlotAdd(); });
+    connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString&) { SlotAdd(); });
     m_pStack->addWidget(m_pCategory);
-    m_pStack->addWidget(m_pNoTaskHint);
+    m_pStack->addWidget(m_pHint);
     m_pStack->setCurrentWidget(m_pCategory);
 
     auto* layout = new QVBoxLayout(this);
@@ -152,18 +137,11 @@ ArchivingListWidget::~ArchivingListWidget()
 
 void ArchivingListWidget::BuildButtonBar()
 {
-    m_pButtonBar = new UlvoButtonBar(this);
-    SetLayoutLeftMargin(m_pButtonBar, 12);
+    NewButtonBar();
     m_pAdd = new UlvoButton(m_pButtonBar);
     m_pDelete = new UlvoButton(m_pButtonBar);
-    m_pEditMenu = new UlvoMenuButton(m_pButtonBar);
-    m_pEditItem = new QPushButton(m_pEditMenu);
-    m_pBatchEditItem = new QPushButton(m_pEditMenu);
-    m_pEditMenu->InitMenu({m_pEditItem, m_pBatchEditItem});
-    m_pActionMenu = new UlvoMenuButton(m_pButtonBar);
-    m_pEnableItem = new QPushButton(m_pActionMenu);
-    m_pDisableItem = new QPushButton(m_pActionMenu);
-    m_pActionMenu->InitMenu({m_pEnableItem, m_pDisableItem});
+    m_pEditMenu = NewEntryMenu(m_pButtonBar, {&m_pEditItem, &m_pBatchEditItem});
+    m_pActionMenu = NewEntryMenu(m_pButtonBar, {&m_pEnableItem, &m_pDisableItem});
     m_pFilter = new UlvoFilterTextBar(m_pButtonBar);
     m_pViewMenu = new UlvoMenuButton(m_pButtonBar);
     m_pViewMenu->SetButtonType(1);
@@ -174,12 +152,7 @@ void ArchivingListWidget::BuildButtonBar()
     m_pStatusItem->setChecked(true);
     m_pViewMenu->InitMenu({m_pStatusItem, m_pTypeItem});
 
-    m_pButtonBar->AddLeft(m_pAdd);
-    m_pButtonBar->AddLeft(m_pDelete);
-    m_pButtonBar->AddLeft(m_pEditMenu);
-    m_pButtonBar->AddLeft(m_pActionMenu);
-    m_pButtonBar->AddRight(m_pViewMenu);
-    m_pButtonBar->AddRight(m_pFilter);
+    PlaceButtons({m_pAdd, m_pDelete, m_pEditMenu, m_pActionMenu}, {m_pViewMenu, m_pFilter});
 
     connect(m_pAdd, &QPushButton::clicked, this, &ArchivingListWidget::SlotAdd);
     connect(m_pEditItem, &QPushButton::clicked, this, &ArchivingListWidget::SlotEdit);
@@ -208,22 +181,18 @@ void ArchivingListWidget::BuildListView()
     m_pProxy->setFilterRole(ARCH_ROLE_FILTER_TEXT);
     m_pListView = new UlvoMultiSelectListView(this);
     m_pDelegate = new ArchivingListDelegate(m_pListView);
-    m_pListView->SetListDelegate(m_pDelegate);
-    m_pListView->setModel(m_pProxy);
-    m_pListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetUpListView(m_pDelegate, m_pProxy);
     connect(m_pListView, &UlvoListView::SigSelected, this, &ArchivingListWidget::SlotSelected);
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ArchivingListWidget::SlotSelected);
     connect(m_pListView, &QAbstractItemView::doubleClicked, this, &ArchivingListWidget::SlotEdit);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &ArchivingListWidget::SlotToggleExpList);
-    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
-    m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
-    m_pListView->AddContextMenuItem(ListTextId("tq_common_common_edit"), m_pEditItem);
-    m_pListView->AddContextMenuItem(ListTextId("tq_common_common_enable"), m_pEnableItem);
-    m_pListView->AddContextMenuItem(ListTextId("tq_common_common_disable"), m_pDisableItem);
-    m_pListView->AddContextMenuItem(ListTextId("tq_common_common_delete"), m_pDelete);
-    m_pListView->AddContextMenuSeparator();
-    m_pListView->AddContextMenuItem(ListTextId("tq_common_batch_edit"), m_pBatchEditItem);
+    AddContextEntries({{"tq_common_common_edit", m_pEditItem},
+                       {"tq_common_common_enable", m_pEnableItem},
+                       {"tq_common_common_disable", m_pDisableItem},
+                       {"tq_common_common_delete", m_pDelete},
+                       {nullptr, nullptr},
+                       {"tq_common_batch_edit", m_pBatchEditItem}});
 }
 
 void ArchivingListWidget::BuildAppIcons()
@@ -290,7 +259,7 @@ void ArchivingListWidget::SetTexts()
 
 bool ArchivingListWidget::IsNoTaskHintShown() const
 {
-    return m_pStack->currentWidget() == m_pNoTaskHint;
+    return m_pStack->currentWidget() == m_pHint;
 }
 
 bool ArchivingListWidget::IsStatusView() const
@@ -301,7 +270,7 @@ bool ArchivingListWidget::IsStatusView() const
 QModelIndexList ArchivingListWidget::SelectedSourceIndexes() const
 {
     QModelIndexList rows;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         if (index.isValid())
             rows.append(m_pProxy->mapToSource(index));
     return rows;
@@ -398,12 +367,8 @@ void ArchivingListWidget::SlotShowTypeCateg()
 
 void ArchivingListWidget::SwitchView(const QString& key)
 {
-    m_pStatusItem->setChecked(key == QLatin1String(kArchStatusCategory));
-    m_pTypeItem->setChecked(key == QLatin1String(kArchTypeCategory));
-    if (key == m_strCategoryKey)
+    if (!TakeCategoryKey(key, {{m_pStatusItem, kArchStatusCategory}, {m_pTypeItem, kArchTypeCategory}}))
         return;
-    m_strCategoryKey = key;
-    m_pCategory->SetCategoryKey(key);
     // The counts of the other view follow another rule; the default filter starts on All.
     m_pCategory->ReloadCategorySchema();
     m_pCategory->SetKeyword(QString());
@@ -475,10 +440,7 @@ void ArchivingListWidget::SlotEdit()
     connect(editor, &UlvoBaseWindow::SigClose, this, [this, taskId](UlvoBaseWindow*) { m_openEditors.remove(taskId); });
     connect(editor, &QObject::destroyed, this, [this, taskId]() { m_openEditors.remove(taskId); });
     m_openEditors.insert(taskId, editor);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(editor);
-    else
-        editor->show();
+    OpenOnDesktop(editor);
 }
 
 void ArchivingListWidget::SlotBatchEdit()
@@ -496,10 +458,7 @@ void ArchivingListWidget::SlotBatchEdit()
     auto* wizard = new ArchBatchEditWizard(rows.first().data(ARCH_ROLE_ID).toInt());
     wizard->SetParentAppWin(GetParentAppWin(this));
     connect(wizard, &ArchBatchEditWizard::SigBatchEditProcessStart, this, &ArchivingListWidget::SlotBatchProcessStart);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(wizard);
-    else
-        wizard->show();
+    OpenOnDesktop(wizard);
 }
 
 void ArchivingListWidget::SlotBatchProcessStart(int BatchProcessId)

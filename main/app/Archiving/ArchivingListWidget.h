@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/ListPage/UlvoLocalListPage.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QPair>
 #include <QPointer>
-#include <QSharedPointer>
 #include <QWidget>
 
 class ArchBatchEditHelper;
@@ -25,7 +24,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 class UlvoButton;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoCoalescedRun;
@@ -41,7 +39,7 @@ class UlvoWebApiStore;
 // status or by task type, one row per task, with enable, disable and delete sent straight
 // to the server. It keeps no task data of its own: rows follow the store's signals, and
 // the server's push changes the store. GUI thread only.
-class ArchivingListWidget : public QWidget, public UlvoCategoryDelegate
+class ArchivingListWidget : public QWidget, public UlvoLocalListPage
 {
     Q_OBJECT
 public:
@@ -53,7 +51,6 @@ public:
     Json::Value MakeFilterParam(const Json::Value& entry) override;
     Json::Value GetCategorySchema() override;
     Json::Value GetDefaultFilter() override;
-    bool IsLocalData() override { return true; }
     void LoadLocalData(const Json::Value& params) override;
     void OnEntrySelected(const Json::Value& filter) override;
     std::function<bool(const std::string&, const std::string&)> GetEntrySortFunc() override;
@@ -78,7 +75,7 @@ public:
     UlvoTickButton* GetStatusItem() const { return m_pStatusItem; }
     UlvoTickButton* GetTypeItem() const { return m_pTypeItem; }
     UlvoFilterTextBar* GetFilterBox() const { return m_pFilter; }
-    UlvoHintPanel* GetNoTaskHint() const { return m_pNoTaskHint; }
+    UlvoHintPanel* GetNoTaskHint() const { return m_pHint; }
     UlvoCategoryPage* GetCategoryPage() const { return m_pCategoryPage; }
     UlvoRadioMsgWidget* GetDeleteConfirmation() const { return m_pDeleteConfirm; }
     const QList<ArchivingAppIcon*>& GetAppIcons() const { return m_appIcons; }
@@ -141,7 +138,6 @@ private:
     void AppendTaskRow(const Json::Value& task);
     void FillTaskItemAt(QStandardItem* item, const Json::Value& task, const QDateTime& now);
 
-    UlvoButtonBar* m_pButtonBar = nullptr;
     UlvoButton* m_pAdd = nullptr;
     UlvoButton* m_pDelete = nullptr;
     UlvoMenuButton* m_pEditMenu = nullptr;
@@ -151,24 +147,16 @@ private:
     QPushButton* m_pEnableItem = nullptr;
     QPushButton* m_pDisableItem = nullptr;
     QSignalMapper* m_pMethodMapper = nullptr;
-    UlvoFilterTextBar* m_pFilter = nullptr;
     UlvoMenuButton* m_pViewMenu = nullptr;
     UlvoTickButton* m_pStatusItem = nullptr;
     UlvoTickButton* m_pTypeItem = nullptr;
     QStackedLayout* m_pStack = nullptr;
-    UlvoCategory* m_pCategory = nullptr;
-    UlvoCategoryPage* m_pCategoryPage = nullptr;
-    UlvoHintPanel* m_pNoTaskHint = nullptr;
-    UlvoMultiSelectListView* m_pListView = nullptr;
-    QStandardItemModel* m_pModel = nullptr;
     QSortFilterProxyModel* m_pProxy = nullptr;
     ArchivingListDelegate* m_pDelegate = nullptr;
-    QSharedPointer<UlvoWebApiStore> m_store;
     QWidget* m_pListColumn = nullptr;
     QWidget* m_pIconContainer = nullptr;
     QLabel* m_pIconHint = nullptr;
     QList<ArchivingAppIcon*> m_appIcons;
-    QString m_strCategoryKey;
     QHash<int, QStandardItem*> m_itemIndex;
     QPointer<UlvoRadioMsgWidget> m_pDeleteConfirm;
     QHash<int, QPointer<ArchivingEditor>> m_openEditors;

@@ -5,7 +5,6 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Window/UlvoBaseWindow.h"
-#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
@@ -21,26 +20,10 @@
 
 #include <QStandardItemModel>
 
-namespace {
-
-void OpenOwned(QWidget* page, UlvoBaseWindow* window)
-{
-    UlvoBaseWindow* owner = GetParentBaseWin(page);
-    window->SetParentModalWin(owner);
-    window->SetParentAppWin(owner);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(window);
-    else
-        window->show();
-}
-} // namespace
-
 QList<int> IOModuleListWidget::SelectedModuleIds() const
 {
     QList<int> ids;
-    if (!m_pListView->selectionModel())
-        return ids;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         ids << index.data(IOM_ROLE_ID).toInt();
     return ids;
 }
@@ -54,8 +37,7 @@ void IOModuleListWidget::SlotUpdateButtonStatus()
     m_pActionMenu->setEnabled(false);
     m_pEnableItem->setEnabled(false);
     m_pDisableItem->setEnabled(false);
-    const QModelIndexList rows =
-        m_pListView->selectionModel() ? m_pListView->selectionModel()->selectedIndexes() : QModelIndexList();
+    const QModelIndexList rows = SelectedRows();
     if (rows.isEmpty())
         return;
     bool sawEnabled = false;
@@ -86,7 +68,7 @@ void IOModuleListWidget::SlotAdd()
         return;
     auto* wizard = new IOModuleAddWizard(m_pCapSource);
     connect(wizard, &IOModuleAddWizard::SigFinished, this, [this] { SlotRefresh(false); });
-    OpenOwned(this, wizard);
+    OpenOwnedBy(wizard, GetParentBaseWin(this));
 }
 
 void IOModuleListWidget::SlotEdit()
@@ -100,31 +82,23 @@ void IOModuleListWidget::SlotEdit()
         const QString text =
             GetTextByKey(QStringLiteral("tq_common_sever_conn_failed"))
                 .replace(QLatin1String("{0}"), GetRecServerName(row.data(IOM_ROLE_OWNER_HB_ID).toInt()));
-        ShowMessage(text, MSG_ICON_NONE, MSG_BUTTONS_OK);
+        ShowPageMessage(text, MSG_ICON_NONE, MSG_BUTTONS_OK);
         return;
     }
     if (row.data(IOM_ROLE_UNREADABLE).toBool()) {
-        ShowMessage(GetTextByKey(QStringLiteral("tq_common_error_system")), MSG_ICON_NONE, MSG_BUTTONS_OK);
+        ShowPageMessage(GetTextByKey(QStringLiteral("tq_common_error_system")), MSG_ICON_NONE, MSG_BUTTONS_OK);
         return;
     }
     auto* editor = new IOModuleEditor(row, m_pCapSource);
     connect(editor, &IOModuleEditor::SigFinished, this, &IOModuleListWidget::SilentRefresh);
-    OpenOwned(this, editor);
-}
-
-void IOModuleListWidget::ShowMessage(const QString& text, int iconKind, int buttonSet)
-{
-    m_pLastMessage = ShowMsgBox(this, text, iconKind, buttonSet, true);
+    OpenOwnedBy(editor, GetParentBaseWin(this));
 }
 
 void IOModuleListWidget::SlotDelete()
 {
     if (!HasAdvancedPriv(kAddDeletePriv) || SelectedModuleIds().isEmpty())
         return;
-    ShowMessage(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), MSG_ICON_QUESTION,
-                MSG_BUTTONS_YES_NO);
-    if (m_pLastMessage)
-        connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &IOModuleListWidget::SlotDoDelete);
+    ConfirmDelete(GetTextByKey(QStringLiteral("iomodule_confirm_delete_iomodule")), [this] { SlotDoDelete(); });
 }
 
 void IOModuleListWidget::SlotDoDelete()
@@ -166,12 +140,9 @@ void IOModuleListWidget::ModuleCommandCallback(bool ok, const Json::Value& reply
 
 void IOModuleListWidget::SetCategoryView(const QString& key)
 {
-    m_viewTicks[TICK_STATUS]->setChecked(key == QLatin1String(kIOModuleStatusKey));
-    m_viewTicks[TICK_BRAND]->setChecked(key == QLatin1String(kIOModuleBrandKey));
-    if (key == m_strCategoryKey)
+    if (!TakeCategoryKey(
+            key, {{m_viewTicks[TICK_STATUS], kIOModuleStatusKey}, {m_viewTicks[TICK_BRAND], kIOModuleBrandKey}}))
         return;
-    m_strCategoryKey = key;
-    m_pCategory->SetCategoryKey(key);
     m_pCategory->SetKeyword(QString());
     m_pCategory->ReloadCategorySchema();
     m_pCategory->LoadCategory(false, false);

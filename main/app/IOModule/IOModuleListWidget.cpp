@@ -8,7 +8,6 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
@@ -69,52 +68,27 @@ const char* const kRecordMembers[] = {"id",
                                       "enable_ntp",
                                       "time_server"};
 
-int TextId(const char* key)
-{
-    return GetTextIdByKey(QLatin1String(key));
-}
-
-QString Text(const char* key)
-{
-    return GetTextByKey(QLatin1String(key));
-}
-
 QString ServerName(int hbId)
 {
     return GetRecServerName(hbId);
 }
-
-UlvoTickButton* NewTick(QWidget* parent)
-{
-    auto* tick = new UlvoTickButton(parent);
-    tick->setCheckable(true);
-    tick->hide();
-    return tick;
-}
 } // namespace
 
 IOModuleListWidget::IOModuleListWidget(QWidget* parent)
-    : QWidget(parent), m_strCategoryKey(QLatin1String(kIOModuleStatusKey)), m_nSortRole(IOM_ROLE_SORT_CREATION)
+    : QWidget(parent), UlvoLocalListPage(this, QLatin1String(kIOModuleStatusKey)), m_nSortRole(IOM_ROLE_SORT_CREATION)
 {
     BuildToolBar();
 
     m_pHint = new UlvoHintPanel(this);
     if (HasAdvancedPriv(kAddDeletePriv)) {
-        const QString link = MakeHtmlLink(QStringLiteral("%1"), QLatin1String(kAddLink));
-        QString text = Text("iomodule_no_iomodule_tip");
-        const int open = text.indexOf(QLatin1String("{0}"));
-        const int close = text.indexOf(QLatin1String("{1}"));
-        if (open >= 0 && close > open) {
-            const QString linked = text.mid(open + 3, close - open - 3);
-            text = text.left(open) + link.arg(linked) + text.mid(close + 3);
-        }
-        m_pHint->SetHint(text, 1);
+        // The link is made from the marks themselves: "{0}" opens it and "{1}" closes it.
+        m_pHint->SetHint(MakeHtmlLink(ListText("iomodule_no_iomodule_tip"), QLatin1String(kAddLink)), 1);
         connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& url) {
             if (url == QLatin1String(kAddLink))
                 SlotAdd();
         });
     } else {
-        m_pHint->SetHint(Text("iomodule_no_iomodule_found"), 1);
+        m_pHint->SetHint(ListText("iomodule_no_iomodule_found"), 1);
     }
     m_pHint->hide();
 
@@ -138,21 +112,17 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
 
     auto* stackHost = new QWidget(this);
     m_pStack = new QStackedLayout(stackHost);
-    m_pCategory = new UlvoCategory(stackHost);
-    m_pCategory->SetStore(m_store);
-    m_pCategory->SetDelegate(this);
+    NewLocalCategory(stackHost, {{QLatin1String(kIOModuleStatusKey),
+                                  {{"-1", ListTextId("tq_common_categ_all_status")},
+                                   {"1", ListTextId("camera_conn_status_normal")},
+                                   {"3", ListTextId("camera_conn_status_failed")},
+                                   {"7", ListTextId("camera_conn_status_disabled")},
+                                   {"12", ListTextId("camera_conn_status_others")}}},
+                                 {QLatin1String(kIOModuleBrandKey),
+                                  {{"-1", ListTextId("tq_common_categ_all_brand")},
+                                   {"unrecognized", ListTextId("camera_conn_status_unrecognized")}}}});
     m_pCategory->EnableAutoUpdate(this, false);
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
     m_pCategory->SetCountMethod(QStringLiteral("CountByCategory"));
-    m_pCategory->SetEntryTextIds(
-        {{QLatin1String(kIOModuleStatusKey),
-          {{"-1", TextId("tq_common_categ_all_status")},
-           {"1", TextId("camera_conn_status_normal")},
-           {"3", TextId("camera_conn_status_failed")},
-           {"7", TextId("camera_conn_status_disabled")},
-           {"12", TextId("camera_conn_status_others")}}},
-         {QLatin1String(kIOModuleBrandKey),
-          {{"-1", TextId("tq_common_categ_all_brand")}, {"unrecognized", TextId("camera_conn_status_unrecognized")}}}});
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
     connect(m_pCategory, &UlvoCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
     connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_pCategory,
@@ -160,13 +130,9 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
     BuildListView();
-    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
-    m_pCategoryPage->AddContentWidget(m_pListView);
-    m_pCategoryPage->SetPageBarVisible(false);
-    m_pCategoryPage->SetHintTextId(TextId("tq_common_no_item_category_tip"));
+    NewCountedPage(m_pListView);
+    m_pCategoryPage->SetHintTextId(ListTextId("tq_common_no_item_category_tip"));
     connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, [this] { SlotRefresh(false); });
-    m_pCategory->AddContentWidget(m_pCategoryPage);
 
     m_pStack->addWidget(m_pCategory);
     m_pStack->addWidget(m_pHint);
@@ -175,7 +141,7 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_pToolBar);
+    layout->addWidget(m_pButtonBar);
     layout->addWidget(stackHost, 1);
 
     m_pCapSource = new IOModuleGlobalInfo(this);
@@ -203,8 +169,6 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
 
 IOModuleListWidget::~IOModuleListWidget()
 {
-    if (m_pLastMessage)
-        m_pLastMessage->deleteLater();
     // The window closes at once whatever the site's size: the modules go on a pool thread.
     FreeOnPoolThread(std::move(m_allModules));
     FreeOnPoolThread(std::move(m_allRecords));
@@ -215,38 +179,29 @@ IOModuleListWidget::~IOModuleListWidget()
 
 void IOModuleListWidget::BuildToolBar()
 {
-    m_pToolBar = new UlvoButtonBar(this);
-    SetLayoutLeftMargin(m_pToolBar, 12);
-    m_pAdd = new UlvoButton(m_pToolBar);
-    m_pDelete = new UlvoButton(m_pToolBar);
-    m_pEdit = new UlvoButton(m_pToolBar);
-    m_pActionMenu = new UlvoMenuButton(m_pToolBar);
-    m_pEnableItem = new QPushButton(m_pActionMenu);
-    m_pDisableItem = new QPushButton(m_pActionMenu);
-    m_pActionMenu->InitMenu({m_pEnableItem, m_pDisableItem});
-    m_pFilter = new UlvoFilterTextBar(m_pToolBar);
-    m_pViewMenu = new UlvoMenuButton(m_pToolBar);
+    NewButtonBar();
+    m_pAdd = new UlvoButton(m_pButtonBar);
+    m_pDelete = new UlvoButton(m_pButtonBar);
+    m_pEdit = new UlvoButton(m_pButtonBar);
+    m_pActionMenu = NewEntryMenu(m_pButtonBar, {&m_pEnableItem, &m_pDisableItem});
+    m_pFilter = new UlvoFilterTextBar(m_pButtonBar);
+    m_pViewMenu = new UlvoMenuButton(m_pButtonBar);
     m_pViewMenu->SetButtonType(1);
     for (int tick = TICK_STATUS; tick <= TICK_DESC; ++tick)
-        m_viewTicks << NewTick(this);
+        m_viewTicks << NewHiddenTick(this);
     m_viewTicks[TICK_STATUS]->setChecked(true);
     m_viewTicks[TICK_CREATION]->setChecked(true);
     m_viewTicks[TICK_ASC]->setChecked(true);
     auto* categorySub = new UlvoRightMenuButton(this);
     categorySub->InitMenu({m_viewTicks[TICK_STATUS], m_viewTicks[TICK_BRAND]});
-    categorySub->setText(Text("tq_common_category"));
+    categorySub->setText(ListText("tq_common_category"));
     auto* sortSub = new UlvoRightMenuButton(this);
     sortSub->InitMenu({m_viewTicks[TICK_NAME], m_viewTicks[TICK_IP], m_viewTicks[TICK_CREATION], nullptr,
                        m_viewTicks[TICK_ASC], m_viewTicks[TICK_DESC]});
-    sortSub->setText(Text("tq_common_sort_by"));
+    sortSub->setText(ListText("tq_common_sort_by"));
     m_pViewMenu->InitMenu({categorySub, nullptr, sortSub});
 
-    m_pToolBar->AddLeft(m_pAdd);
-    m_pToolBar->AddLeft(m_pDelete);
-    m_pToolBar->AddLeft(m_pEdit);
-    m_pToolBar->AddLeft(m_pActionMenu);
-    m_pToolBar->AddRight(m_pViewMenu);
-    m_pToolBar->AddRight(m_pFilter);
+    PlaceButtons({m_pAdd, m_pDelete, m_pEdit, m_pActionMenu}, {m_pViewMenu, m_pFilter});
 
     m_pAdd->setEnabled(HasAdvancedPriv(kAddDeletePriv));
     m_pDelete->setEnabled(HasAdvancedPriv(kAddDeletePriv));
@@ -272,36 +227,31 @@ void IOModuleListWidget::BuildListView()
     m_pModel = new QStandardItemModel(this);
     m_pListView = new UlvoMultiSelectListView(this);
     m_pDelegate = new IOModuleListDelegate(m_pListView);
-    m_pListView->SetListDelegate(m_pDelegate);
-    m_pListView->setModel(m_pModel);
-    m_pListView->SetSelectionKeyRole(IOM_ROLE_ID);
-    m_pListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetUpListView(m_pDelegate, m_pModel, IOM_ROLE_ID);
     m_pDelegate->CreateLoadingMovie(false);
     connect(m_pListView, &QAbstractItemView::doubleClicked, this, [this] { SlotEdit(); });
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &IOModuleListWidget::SlotUpdateButtonStatus);
     connect(m_pDelegate, &UlvoListDelegate::SigToggleExpList, this, &IOModuleListWidget::SlotToggleExpList);
-    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
-    m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_edit"), m_pEdit);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_enable"), m_pEnableItem);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_disable"), m_pDisableItem);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_delete"), m_pDelete);
+    AddContextEntries({{"tq_common_common_edit", m_pEdit},
+                       {"tq_common_common_enable", m_pEnableItem},
+                       {"tq_common_common_disable", m_pDisableItem},
+                       {"tq_common_common_delete", m_pDelete}});
 }
 
 void IOModuleListWidget::SetTexts()
 {
-    m_pAdd->setText(Text("tq_common_common_add"));
-    m_pDelete->setText(Text("tq_common_common_delete"));
-    m_pEdit->setText(Text("tq_common_common_edit"));
-    m_pActionMenu->setText(Text("tq_common_common_enable"));
-    m_pEnableItem->setText(Text("tq_common_common_enable"));
-    m_pDisableItem->setText(Text("tq_common_common_disable"));
+    m_pAdd->setText(ListText("tq_common_common_add"));
+    m_pDelete->setText(ListText("tq_common_common_delete"));
+    m_pEdit->setText(ListText("tq_common_common_edit"));
+    m_pActionMenu->setText(ListText("tq_common_common_enable"));
+    m_pEnableItem->setText(ListText("tq_common_common_enable"));
+    m_pDisableItem->setText(ListText("tq_common_common_disable"));
     const char* ticks[] = {"tq_common_status",     "camera_camera_attr_vendor", "tq_common_common_name",
                            "tq_common_ip_address", "tq_common_time_order",      "tq_common_order_asc",
                            "tq_common_order_desc"};
     for (int tick = 0; tick < m_viewTicks.size(); ++tick)
-        m_viewTicks[tick]->setText(Text(ticks[tick]));
+        m_viewTicks[tick]->setText(ListText(ticks[tick]));
 }
 
 UlvoTickButton* IOModuleListWidget::GetViewTick(int which) const
@@ -329,20 +279,6 @@ void IOModuleListWidget::showEvent(QShowEvent* event)
 }
 
 // ---- category over local data ----
-
-UlvoWebApiStoreCallback* IOModuleListWidget::CreateStoreCallback()
-{
-    return new UlvoWebApiStoreCallback;
-}
-
-Json::Value IOModuleListWidget::MakeFilterParam(const Json::Value& selectedEntry)
-{
-    Json::Value param(Json::objectValue);
-    for (const char* member : {"category", "entry", "count"})
-        if (selectedEntry.isObject() && selectedEntry.isMember(member))
-            param[member] = selectedEntry[member];
-    return param;
-}
 
 Json::Value IOModuleListWidget::GetCategorySchema()
 {

@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Category/UlvoAutoUpdateDelegate.h"
-#include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/ListPage/UlvoLocalListPage.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiListReader.h"
@@ -9,9 +9,7 @@
 
 #include <QHash>
 #include <QMap>
-#include <QPointer>
 #include <QSet>
-#include <QSharedPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -28,7 +26,6 @@ class QStandardItem;
 class QStandardItemModel;
 class QTimer;
 class UlvoButton;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoFilterTextBar;
@@ -45,7 +42,7 @@ class UlvoWebApiStore;
 // notices and after its own commands, keeping the selection and the unfolded rows. The
 // network thread reads each reload into records and digests: a quiet reload that brings the
 // modules as shown changes nothing, one that changed some refills only their rows. GUI thread.
-class IOModuleListWidget : public QWidget, public UlvoCategoryDelegate, public UlvoAutoUpdateDelegate
+class IOModuleListWidget : public QWidget, public UlvoLocalListPage, public UlvoAutoUpdateDelegate
 {
     Q_OBJECT
 public:
@@ -57,11 +54,8 @@ public:
     ~IOModuleListWidget() override;
 
     // UlvoCategoryDelegate: the counts and records come from the page's own Enum.
-    UlvoWebApiStoreCallback* CreateStoreCallback() override;
-    Json::Value MakeFilterParam(const Json::Value& selectedEntry) override;
     Json::Value GetCategorySchema() override;
     Json::Value GetDefaultFilter() override;
-    bool IsLocalData() override { return true; }
     void LoadLocalData(const Json::Value& params) override;
     void OnEntrySelected(const Json::Value& filter) override;
     std::function<bool(const std::string&, const std::string&)> GetEntrySortFunc() override;
@@ -145,7 +139,6 @@ private:
     void SetSortOrder(Qt::SortOrder order);
     void ApplySort();
     void SendModuleCommand(const QString& method);
-    void ShowMessage(const QString& text, int iconKind, int buttonSet);
     bool IsRecordInEntry(const Json::Value& record, const Json::Value& entry) const;
     void LoadIOModuleListReply(bool ok, const Json::Value& reply, DestructiblePtr custom);
     void ApplyModuleList(bool ok, const Json::Value& reply, std::unique_ptr<IOModuleList> list);
@@ -158,24 +151,16 @@ private:
     // Makes the row of that module name current; false when no row has it.
     bool SelectRowNamed(const QString& name);
 
-    UlvoButtonBar* m_pToolBar = nullptr;
     UlvoButton* m_pAdd = nullptr;
     UlvoButton* m_pDelete = nullptr;
     UlvoButton* m_pEdit = nullptr;
     UlvoMenuButton* m_pActionMenu = nullptr;
     QPushButton* m_pEnableItem = nullptr;
     QPushButton* m_pDisableItem = nullptr;
-    UlvoFilterTextBar* m_pFilter = nullptr;
     UlvoMenuButton* m_pViewMenu = nullptr;
     QList<UlvoTickButton*> m_viewTicks;
     QStackedLayout* m_pStack = nullptr;
-    UlvoCategory* m_pCategory = nullptr;
-    UlvoCategoryPage* m_pCategoryPage = nullptr;
-    UlvoHintPanel* m_pHint = nullptr;
-    UlvoMultiSelectListView* m_pListView = nullptr;
-    QStandardItemModel* m_pModel = nullptr;
     IOModuleListDelegate* m_pDelegate = nullptr;
-    QSharedPointer<UlvoWebApiStore> m_store;
     WebApiListShape m_shape;
     IOModuleGlobalInfo* m_pCapSource = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
@@ -183,7 +168,6 @@ private:
     bool m_refusalShown = false;
     UlvoCoalescedRun* m_changeRefresh = nullptr;
     UlvoNetworkCallbackPtr m_commandCallback;
-    QPointer<UlvoMsgWidget> m_pLastMessage;
 
     Json::Value m_allModules;
     // The store's records of m_allModules with their items' role values and the digests of
@@ -198,7 +182,6 @@ private:
     quint64 m_shownDigest = 0;
     // The category key of the counts last handed to the category; empty before the first.
     QString m_strShownKey;
-    QString m_strCategoryKey;
     int m_nSortRole;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     QHash<int, QStandardItem*> m_itemsById;

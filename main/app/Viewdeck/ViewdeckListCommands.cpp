@@ -3,7 +3,6 @@
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
@@ -24,9 +23,7 @@
 QList<Json::Value> ViewdeckListWidget::SelectedRecords() const
 {
     QList<Json::Value> records;
-    if (!m_pListView->selectionModel())
-        return records;
-    for (const QModelIndex& index : m_pListView->selectionModel()->selectedIndexes())
+    for (const QModelIndex& index : SelectedRows())
         records << VdRecordOfRow(index);
     return records;
 }
@@ -47,29 +44,12 @@ void ViewdeckListWidget::SlotUpdateButtonStatus()
     m_pUnlock->setEnabled(state.unlock);
 }
 
-UlvoMsgWidget* ViewdeckListWidget::ShowMessage(const QString& text, int buttonSet)
-{
-    m_pLastMessage = UlvoMsgWidget::ShowMsgBox(
-        this, text, buttonSet == MSG_BUTTONS_OK ? MSG_ICON_NONE : MSG_ICON_QUESTION, buttonSet, true);
-    return m_pLastMessage.data();
-}
-
 bool ViewdeckListWidget::CheckSelectionCompatible()
 {
     if (!VdSelectionProhibited(SelectedRecords()))
         return false;
-    ShowMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_BUTTONS_OK);
+    ShowPageMessage(GetTextByKey(QStringLiteral("viewdeck_operation_prohibited")), MSG_ICON_NONE, MSG_BUTTONS_OK);
     return true;
-}
-
-void ViewdeckListWidget::OpenOwned(UlvoBaseWindow* window)
-{
-    window->SetParentModalWin(this);
-    window->SetParentAppWin(this);
-    if (UlvoDesktopHost* host = GetDesktopHost())
-        host->OpenDesktopWin(window);
-    else
-        window->show();
 }
 
 void ViewdeckListWidget::SlotEditSettings()
@@ -82,7 +62,7 @@ void ViewdeckListWidget::SlotEditSettings()
     auto* editor = new ViewdeckEditSettings(m_pController);
     connect(editor, &ViewdeckEditSettings::SigSaveDone, this, &ViewdeckListWidget::SlotSilentRefresh);
     editor->LoadFromIndex(rows.first());
-    OpenOwned(editor);
+    OpenOwnedBy(editor, this);
 }
 
 void ViewdeckListWidget::SlotEditLiveView()
@@ -94,14 +74,14 @@ void ViewdeckListWidget::SlotEditLiveView()
         return;
     auto* editor = new LayoutEditorVd(2, GetHbId());
     editor->EditDecoderLayouts(rows.first());
-    OpenOwned(editor);
+    OpenOwnedBy(editor, this);
 }
 
 void ViewdeckListWidget::SlotAddVd()
 {
     auto* wizard = new ViewdeckAddWizard(m_pController);
     connect(wizard, &ViewdeckAddWizard::SigFinished, this, &ViewdeckListWidget::SlotSilentRefresh);
-    OpenOwned(wizard);
+    OpenOwnedBy(wizard, this);
 }
 
 void ViewdeckListWidget::SlotDoCmd(int Method)
@@ -110,9 +90,7 @@ void ViewdeckListWidget::SlotDoCmd(int Method)
         SendCmd(Method);
         return;
     }
-    UlvoMsgWidget* box = ShowMessage(GetTextByKey(QStringLiteral("viewdeck_confirm_delete_vd")), MSG_BUTTONS_YES_NO);
-    if (box)
-        connect(box, &UlvoMsgWidget::SigYesClicked, this, &ViewdeckListWidget::SlotDoDelete);
+    ConfirmDelete(GetTextByKey(QStringLiteral("viewdeck_confirm_delete_vd")), [this] { SlotDoDelete(); });
 }
 
 void ViewdeckListWidget::SlotDoDelete()

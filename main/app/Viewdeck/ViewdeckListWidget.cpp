@@ -7,7 +7,6 @@
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Field/UlvoFilterButtons.h"
 #include "gui/Grid/UlvoListView.h"
-#include "gui/Menu/UlvoContextMenu.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -39,34 +38,10 @@ const char* const kAddLink = "#VD_LIST_ADD";
 const char* const kStatusKey = "vd_status";
 const char* const kModelKey = "vd_model";
 
-int TextId(const char* key)
-{
-    return GetTextIdByKey(QLatin1String(key));
-}
-
-QString Text(const char* key)
-{
-    return GetTextByKey(QLatin1String(key));
-}
-
-UlvoTickButton* NewTick(QWidget* parent)
-{
-    auto* tick = new UlvoTickButton(parent);
-    tick->setCheckable(true);
-    tick->hide();
-    return tick;
-}
-
-// An entry of a drop-down menu: the menu's layout shows it, so it is never hidden by hand
-// (a hidden entry leaves its menu opening empty).
-QPushButton* NewEntry(QWidget* parent)
-{
-    return new QPushButton(parent);
-}
 } // namespace
 
 ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
-    : UlvoAppWindow(APP_TYPE, params), m_strCategoryKey(QLatin1String(kStatusKey))
+    : UlvoAppWindow(APP_TYPE, params), UlvoLocalListPage(this, QLatin1String(kStatusKey))
 {
     InitViewdeckResources();
     m_createDelegate.reset(new ViewdeckCreateDesktopShortcutDelegate(this));
@@ -101,22 +76,18 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
     BuildListView();
 
     auto* body = new QWidget(GetContentWidget());
-    m_pCategory = new UlvoCategory(body);
-    m_pCategory->SetStore(m_store);
-    m_pCategory->SetDelegate(this);
-    m_pCategory->SetCategoryKey(m_strCategoryKey);
-    m_pCategory->SetEntryTextIds(
-        {{QLatin1String(kStatusKey),
-          {{"-1", TextId("tq_common_categ_all_status")},
-           {"0", TextId("camera_conn_status_normal")},
-           {"1", TextId("camera_conn_status_failed")},
-           {"2", TextId("camera_conn_status_disabled")},
-           {"3", TextId("tq_common_incompatible")},
-           {"4", TextId("camera_conn_status_others")}}},
-         {QLatin1String(kModelKey),
-          {{"-1", TextId("tq_common_categ_all_device")}, {"", TextId("camera_conn_status_others")}}}});
-    m_pCategory->AddContextMenuAction(TextId("desktop_add_desktop_shortcut"), SLOT(SlotAddCategItemShortcut()), nullptr,
-                                      m_createDelegate.get());
+    NewLocalCategory(
+        body, {{QLatin1String(kStatusKey),
+                {{"-1", ListTextId("tq_common_categ_all_status")},
+                 {"0", ListTextId("camera_conn_status_normal")},
+                 {"1", ListTextId("camera_conn_status_failed")},
+                 {"2", ListTextId("camera_conn_status_disabled")},
+                 {"3", ListTextId("tq_common_incompatible")},
+                 {"4", ListTextId("camera_conn_status_others")}}},
+               {QLatin1String(kModelKey),
+                {{"-1", ListTextId("tq_common_categ_all_device")}, {"", ListTextId("camera_conn_status_others")}}}});
+    m_pCategory->AddContextMenuAction(ListTextId("desktop_add_desktop_shortcut"), SLOT(SlotAddCategItemShortcut()),
+                                      nullptr, m_createDelegate.get());
     m_createDelegate->SetCategory(m_pCategory);
     m_createDelegate->SetListView(m_pListView);
     m_launchDelegate->SetCategory(m_pCategory);
@@ -127,23 +98,13 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
             &UlvoCategory::SlotLocalDataCategoryReady);
     connect(this, &ViewdeckListWidget::SigLocalDataRecordReady, m_pCategory, &UlvoCategory::SlotLocalDataRecordReady);
 
-    // With its page bar, whose paging is hidden: the footer keeps the item count and refresh.
-    m_pCategoryPage = new UlvoCategoryPage(m_pCategory, true, true);
-    m_pCategoryPage->AddContentWidget(m_pListView);
-    m_pCategoryPage->SetPageBarVisible(false);
+    NewCountedPage(m_pListView);
     m_pCategoryPage->SetCurrentPage(0);
     connect(m_pCategoryPage, &UlvoCategoryPage::SigPageBtnClicked, this, &ViewdeckListWidget::SlotExplicitRefresh);
-    m_pCategory->AddContentWidget(m_pCategoryPage);
 
     m_pHint = new UlvoHintPanel(body);
-    QString tip = Text("viewdeck_no_vd_tip");
-    const int open = tip.indexOf(QLatin1String("{0}"));
-    const int close = tip.indexOf(QLatin1String("{1}"));
-    if (open >= 0 && close > open) {
-        const QString linked = tip.mid(open + 3, close - open - 3);
-        tip = tip.left(open) + MakeHtmlLink(linked, QLatin1String(kAddLink)) + tip.mid(close + 3);
-    }
-    m_pHint->SetHint(tip, 1);
+    // The link is made from the marks themselves: "{0}" opens it and "{1}" closes it.
+    m_pHint->SetHint(MakeHtmlLink(ListText("viewdeck_no_vd_tip"), QLatin1String(kAddLink)), 1);
     m_pHint->hide();
     connect(m_pHint, &UlvoHintPanel::SigLinkActivated, this, [this](const QString& url) {
         if (url == QLatin1String(kAddLink))
@@ -173,44 +134,26 @@ ViewdeckListWidget::ViewdeckListWidget(const Json::Value& params)
 ViewdeckListWidget::~ViewdeckListWidget()
 {
     m_pRefreshTimer->stop();
-    if (m_pLastMessage)
-        m_pLastMessage->deleteLater();
 }
 
 void ViewdeckListWidget::BuildButtonBar()
 {
-    m_pButtonBar = new UlvoButtonBar(this);
-    SetLayoutLeftMargin(m_pButtonBar, 12);
+    NewButtonBar();
     m_pAdd = new UlvoShadowButton(m_pButtonBar);
     m_pDelete = new UlvoShadowButton(m_pButtonBar);
-    m_pEdit = new UlvoMenuButton(m_pButtonBar);
-    m_pEditSettings = NewEntry(m_pEdit);
-    m_pEditLiveView = NewEntry(m_pEdit);
-    m_pEdit->InitMenu({m_pEditSettings, m_pEditLiveView});
-    m_pEnableMenu = new UlvoMenuButton(m_pButtonBar);
-    m_pEnable = NewEntry(m_pEnableMenu);
-    m_pDisable = NewEntry(m_pEnableMenu);
-    m_pEnableMenu->InitMenu({m_pEnable, m_pDisable});
-    m_pLockMenu = new UlvoMenuButton(m_pButtonBar);
-    m_pLock = NewEntry(m_pLockMenu);
-    m_pUnlock = NewEntry(m_pLockMenu);
-    m_pLockMenu->InitMenu({m_pLock, m_pUnlock});
+    m_pEdit = NewEntryMenu(m_pButtonBar, {&m_pEditSettings, &m_pEditLiveView});
+    m_pEnableMenu = NewEntryMenu(m_pButtonBar, {&m_pEnable, &m_pDisable});
+    m_pLockMenu = NewEntryMenu(m_pButtonBar, {&m_pLock, &m_pUnlock});
     m_pFilter = new UlvoFilterTextBar(m_pButtonBar);
     m_pGroupMenu = new UlvoMenuButton(m_pButtonBar);
     m_pGroupMenu->SetButtonType(1);
     m_pGroupMenu->setFixedWidth(50);
-    m_pStatusTick = NewTick(this);
-    m_pModelTick = NewTick(this);
+    m_pStatusTick = NewHiddenTick(this);
+    m_pModelTick = NewHiddenTick(this);
     m_pStatusTick->setChecked(true);
     m_pGroupMenu->InitMenu({m_pStatusTick, m_pModelTick});
 
-    m_pButtonBar->AddLeft(m_pAdd);
-    m_pButtonBar->AddLeft(m_pDelete);
-    m_pButtonBar->AddLeft(m_pEdit);
-    m_pButtonBar->AddLeft(m_pEnableMenu);
-    m_pButtonBar->AddLeft(m_pLockMenu);
-    m_pButtonBar->AddRight(m_pGroupMenu);
-    m_pButtonBar->AddRight(m_pFilter);
+    PlaceButtons({m_pAdd, m_pDelete, m_pEdit, m_pEnableMenu, m_pLockMenu}, {m_pGroupMenu, m_pFilter});
 
     m_pMapper = new QSignalMapper(this);
     const QList<QPair<QPushButton*, int>> commands = {{m_pDelete, VD_CMD_DELETE},
@@ -238,44 +181,39 @@ void ViewdeckListWidget::BuildListView()
     m_pListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pListView->setResizeMode(QListView::Adjust);
     m_pDelegate = new ViewdeckListDelegate(m_pListView);
-    m_pListView->SetListDelegate(m_pDelegate);
-    m_pListView->setModel(m_pModel);
-    m_pListView->SetSelectionKeyRole(VD_ROLE_ID);
-    m_pListView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetUpListView(m_pDelegate, m_pModel, VD_ROLE_ID);
     m_pDelegate->CreateLoadingMovie(true);
     connect(m_pListView, &QAbstractItemView::doubleClicked, this, [this] { SlotEditSettings(); });
     connect(m_pListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ViewdeckListWidget::SlotUpdateButtonStatus);
-    connect(m_pDelegate, &UlvoListDelegate::SigCursorStyle, m_pListView, &UlvoListView::SlotCursorStyle);
-    m_pListView->SetContextMenu(new UlvoContextMenu(m_pListView));
-    m_pListView->AddContextMenuItem(TextId("viewdeck_edit_vd"), m_pEditSettings);
-    m_pListView->AddContextMenuItem(TextId("viewdeck_edit_liveview"), m_pEditLiveView);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_enable"), m_pEnable);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_disable"), m_pDisable);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_delete"), m_pDelete);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_lock"), m_pLock);
-    m_pListView->AddContextMenuItem(TextId("tq_common_common_unlock"), m_pUnlock);
-    m_pListView->AddContextMenuSeparator();
-    m_pListView->AddContextMenuAction(TextId("desktop_add_desktop_shortcut"), SLOT(SlotAddListItemShortcut()), nullptr,
-                                      m_createDelegate.get());
+    AddContextEntries({{"viewdeck_edit_vd", m_pEditSettings},
+                       {"viewdeck_edit_liveview", m_pEditLiveView},
+                       {"tq_common_common_enable", m_pEnable},
+                       {"tq_common_common_disable", m_pDisable},
+                       {"tq_common_common_delete", m_pDelete},
+                       {"tq_common_common_lock", m_pLock},
+                       {"tq_common_common_unlock", m_pUnlock},
+                       {nullptr, nullptr}});
+    m_pListView->AddContextMenuAction(ListTextId("desktop_add_desktop_shortcut"), SLOT(SlotAddListItemShortcut()),
+                                      nullptr, m_createDelegate.get());
 }
 
 void ViewdeckListWidget::Retranslate()
 {
     SetTitle(GetAppWindowTitle(APP_TYPE, GetLaunchParams()));
-    m_pAdd->SetElidedText(Text("tq_common_common_add"));
-    m_pDelete->SetElidedText(Text("tq_common_common_delete"));
-    m_pEdit->SetElidedText(Text("tq_common_common_edit"));
-    m_pEnableMenu->SetElidedText(Text("tq_common_common_enable"));
-    m_pLockMenu->SetElidedText(Text("tq_common_common_lock"));
-    m_pStatusTick->SetElidedText(Text("tq_common_status"));
-    m_pModelTick->SetElidedText(Text("tq_common_hb_model"));
-    m_pEditSettings->setText(Text("viewdeck_edit_vd"));
-    m_pEditLiveView->setText(Text("viewdeck_edit_liveview"));
-    m_pEnable->setText(Text("tq_common_common_enable"));
-    m_pDisable->setText(Text("tq_common_common_disable"));
-    m_pLock->setText(Text("tq_common_common_lock"));
-    m_pUnlock->setText(Text("tq_common_common_unlock"));
+    m_pAdd->SetElidedText(ListText("tq_common_common_add"));
+    m_pDelete->SetElidedText(ListText("tq_common_common_delete"));
+    m_pEdit->SetElidedText(ListText("tq_common_common_edit"));
+    m_pEnableMenu->SetElidedText(ListText("tq_common_common_enable"));
+    m_pLockMenu->SetElidedText(ListText("tq_common_common_lock"));
+    m_pStatusTick->SetElidedText(ListText("tq_common_status"));
+    m_pModelTick->SetElidedText(ListText("tq_common_hb_model"));
+    m_pEditSettings->setText(ListText("viewdeck_edit_vd"));
+    m_pEditLiveView->setText(ListText("viewdeck_edit_liveview"));
+    m_pEnable->setText(ListText("tq_common_common_enable"));
+    m_pDisable->setText(ListText("tq_common_common_disable"));
+    m_pLock->setText(ListText("tq_common_common_lock"));
+    m_pUnlock->setText(ListText("tq_common_common_unlock"));
     m_pCategoryPage->Retranslate();
     m_pListView->RetranslateContextMenu();
     SetSearchPlaceholder(m_pFilter);
@@ -322,20 +260,6 @@ UlvoMsgWidget* ViewdeckListWidget::GetLastMessage() const
 }
 
 // ---- category over local data ----
-
-UlvoWebApiStoreCallback* ViewdeckListWidget::CreateStoreCallback()
-{
-    return new UlvoWebApiStoreCallback;
-}
-
-Json::Value ViewdeckListWidget::MakeFilterParam(const Json::Value& selectedEntry)
-{
-    Json::Value param(Json::objectValue);
-    for (const char* member : {"category", "entry", "count"})
-        if (selectedEntry.isObject() && selectedEntry.isMember(member))
-            param[member] = selectedEntry[member];
-    return param;
-}
 
 Json::Value ViewdeckListWidget::GetCategorySchema()
 {
@@ -473,11 +397,7 @@ void ViewdeckListWidget::SlotChangeCategVdModel()
 
 void ViewdeckListWidget::ChangeCategory(const QString& key)
 {
-    m_pStatusTick->setChecked(key == QLatin1String(kStatusKey));
-    m_pModelTick->setChecked(key == QLatin1String(kModelKey));
-    if (key == m_strCategoryKey)
+    if (!TakeCategoryKey(key, {{m_pStatusTick, kStatusKey}, {m_pModelTick, kModelKey}}))
         return;
-    m_strCategoryKey = key;
-    m_pCategory->SetCategoryKey(key);
     m_pCategory->LoadCategory(false, false);
 }

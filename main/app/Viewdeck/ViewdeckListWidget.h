@@ -1,19 +1,16 @@
 #pragma once
-#include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/ListPage/UlvoLocalListPage.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <QList>
-#include <QPointer>
-#include <QSharedPointer>
 #include <memory>
 
 class QPushButton;
 class QSignalMapper;
 class QStandardItemModel;
 class QTimer;
-class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
 class UlvoFilterTextBar;
@@ -34,7 +31,7 @@ class ViewdeckListDelegate;
 // panel, with add, edit, enable, disable, lock, unlock and delete. It reloads silently on
 // the server's decoder event, after the wizard and the editor, and every 5 s while a
 // decoder is being configured, keeping the selection. GUI thread.
-class ViewdeckListWidget : public UlvoAppWindow, public UlvoCategoryDelegate
+class ViewdeckListWidget : public UlvoAppWindow, public UlvoLocalListPage
 {
     Q_OBJECT
 public:
@@ -45,11 +42,8 @@ public:
     ~ViewdeckListWidget() override;
 
     // UlvoCategoryDelegate: local data, counted from the controller's list.
-    UlvoWebApiStoreCallback* CreateStoreCallback() override;
-    Json::Value MakeFilterParam(const Json::Value& selectedEntry) override;
     Json::Value GetCategorySchema() override;
     Json::Value GetDefaultFilter() override;
-    bool IsLocalData() override { return true; }
     void LoadLocalData(const Json::Value& params) override;
     void OnEntrySelected(const Json::Value& filter) override;
     std::function<bool(const std::string&, const std::string&)> GetEntrySortFunc() override;
@@ -116,16 +110,12 @@ public slots:
 private:
     void BuildButtonBar();
     void BuildListView();
-    // Shows an OK box over this window (or a question for the delete confirmation).
-    UlvoMsgWidget* ShowMessage(const QString& text, int buttonSet);
     // True (after the message) when a selected decoder is incompatible.
     bool CheckSelectionCompatible();
-    void OpenOwned(UlvoBaseWindow* window);
     // A failed list or time-zone load: the loads it waited for end, the mask goes and the
     // server's error shows (a silent reload only logs).
     void OnLoadFailed(const Json::Value& reply);
 
-    QString m_strCategoryKey;
     Json::Value m_filtered;
     bool m_blListPending = true;
     bool m_blTimezonePending = true;
@@ -134,8 +124,6 @@ private:
     ViewdeckController* m_pController = nullptr;
     std::unique_ptr<ViewdeckCreateDesktopShortcutDelegate> m_createDelegate;
     std::unique_ptr<ViewdeckLaunchDesktopShortcutDelegate> m_launchDelegate;
-    QSharedPointer<UlvoWebApiStore> m_store;
-    UlvoButtonBar* m_pButtonBar = nullptr;
     UlvoShadowButton* m_pAdd = nullptr;
     UlvoShadowButton* m_pDelete = nullptr;
     UlvoMenuButton* m_pEdit = nullptr;
@@ -147,17 +135,10 @@ private:
     UlvoMenuButton* m_pLockMenu = nullptr;
     QPushButton* m_pLock = nullptr;
     QPushButton* m_pUnlock = nullptr;
-    UlvoFilterTextBar* m_pFilter = nullptr;
     UlvoMenuButton* m_pGroupMenu = nullptr;
     UlvoTickButton* m_pStatusTick = nullptr;
     UlvoTickButton* m_pModelTick = nullptr;
     QSignalMapper* m_pMapper = nullptr;
-    UlvoMultiSelectListView* m_pListView = nullptr;
     ViewdeckListDelegate* m_pDelegate = nullptr;
-    QStandardItemModel* m_pModel = nullptr;
-    UlvoCategory* m_pCategory = nullptr;
-    UlvoCategoryPage* m_pCategoryPage = nullptr;
-    UlvoHintPanel* m_pHint = nullptr;
     QTimer* m_pRefreshTimer = nullptr;
-    QPointer<UlvoMsgWidget> m_pLastMessage;
 };

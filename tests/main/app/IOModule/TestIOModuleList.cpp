@@ -13,6 +13,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/IOModule/IOModuleAddWizard.h"
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleDeviceInfo.h"
 #include "main/app/IOModule/IOModuleEditor.h"
@@ -30,6 +31,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -111,6 +113,7 @@ private slots:
     void loadsRowsAndCounts();
     void footerCountsAndRefreshes();
     void emptySiteShowsTheHint();
+    void emptySiteHintLinksToTheWizard();
     void unreadableReloadKeepsTheModules();
     void unreadableRecordIsNotEdited();
     void keywordCountsOnTheClient();
@@ -234,6 +237,31 @@ void TestIOModuleList::emptySiteShowsTheHint()
     List->GetFilterBox()->setText(QStringLiteral("no such module"));
     QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 0; }));
     QVERIFY(!List->IsHintShown());
+}
+
+void TestIOModuleList::emptySiteHintLinksToTheWizard()
+{
+    QVERIFY(OpenList(QJsonArray()));
+    QVERIFY(StoreTest::WaitFor([this] { return List->IsHintShown(); }));
+    // The word between the text's marks is the link, and following it opens the add wizard.
+    QLabel* label = List->GetHintPanel()->GetTextLabel();
+    const QString tip = GetTextByKey(QStringLiteral("iomodule_no_iomodule_tip"));
+    const int open = tip.indexOf(QLatin1String("{0}"));
+    const int close = tip.indexOf(QLatin1String("{1}"));
+    QVERIFY2(open >= 0 && close > open, qPrintable(tip));
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("<a href=\"([^\"]*)\"[^>]*>([^<]*)</a>")).match(label->text());
+    QVERIFY2(link.hasMatch(), qPrintable(label->text()));
+    QCOMPARE(link.captured(1), QStringLiteral("#IO_MODULE_LIST_ADD"));
+    QCOMPARE(link.captured(2), tip.mid(open + 3, close - open - 3));
+    QVERIFY(!label->text().contains(QLatin1String("{0}")));
+    emit label->linkActivated(link.captured(1));
+    QPointer<IOModuleAddWizard> wizard;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<IOModuleAddWizard*>(w))
+            wizard = found;
+    QVERIFY(wizard);
+    delete wizard.data();
 }
 
 void TestIOModuleList::unreadableReloadKeepsTheModules()

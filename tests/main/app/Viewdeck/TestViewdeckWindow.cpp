@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Viewdeck/Data/ViewdeckController.h"
+#include "main/app/Viewdeck/ViewdeckAddWizard.h"
 #include "main/app/Viewdeck/ViewdeckListDelegate.h"
 #include "main/app/Viewdeck/ViewdeckListWidget.h"
 #include "main/app/Viewdeck/ViewdeckRows.h"
@@ -20,7 +21,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTimer>
 #include "gui/Category/UlvoCategoryPage.h"
@@ -53,6 +56,7 @@ private slots:
     void cleanup();
     void loadsListAndTimeZones();
     void emptyServerShowsTheHint();
+    void emptyServerHintLinksToTheWizard();
     void commands_data();
     void commands();
     void incompatibleSelectionIsRefused();
@@ -176,6 +180,31 @@ void TestViewdeckWindow::emptyServerShowsTheHint()
     // Typing in the filter box while nothing is there changes nothing.
     List->GetFilterBox()->setText(QStringLiteral("x"));
     QVERIFY(!List->GetHintPanel()->isHidden());
+}
+
+void TestViewdeckWindow::emptyServerHintLinksToTheWizard()
+{
+    QVERIFY(Open(QJsonArray()));
+    QVERIFY(!List->GetHintPanel()->isHidden());
+    // The word between the text's marks is the link, and following it opens the add wizard.
+    QLabel* label = List->GetHintPanel()->GetTextLabel();
+    const QString tip = GetTextByKey(QStringLiteral("viewdeck_no_vd_tip"));
+    const int open = tip.indexOf(QLatin1String("{0}"));
+    const int close = tip.indexOf(QLatin1String("{1}"));
+    QVERIFY2(open >= 0 && close > open, qPrintable(tip));
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("<a href=\"([^\"]*)\"[^>]*>([^<]*)</a>")).match(label->text());
+    QVERIFY2(link.hasMatch(), qPrintable(label->text()));
+    QCOMPARE(link.captured(1), QStringLiteral("#VD_LIST_ADD"));
+    QCOMPARE(link.captured(2), tip.mid(open + 3, close - open - 3));
+    QVERIFY(!label->text().contains(QLatin1String("{0}")));
+    emit label->linkActivated(link.captured(1));
+    QPointer<ViewdeckAddWizard> wizard;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* found = qobject_cast<ViewdeckAddWizard*>(w))
+            wizard = found;
+    QVERIFY(wizard);
+    delete wizard.data();
 }
 
 void TestViewdeckWindow::commands_data()
