@@ -72,6 +72,9 @@ QString ExpandFailoverIds(const QString& text)
 
 CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0, QStringLiteral("recServ"))
 {
+    // The list is asked for first, so the server and the network thread work on it while
+    // the widgets are built; its reply is read only once the window is up.
+    LoadServerList();
     m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
     // Server changes come in bursts: one list load per window, none while one is under way.
     m_changeReload = new UlvoCoalescedRun(
@@ -100,7 +103,6 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0,
     }
     emit SigMaskAll(true);
     LayOut(stackHost);
-    LoadServerList();
     setUpdatesEnabled(false);
 }
 
