@@ -51,6 +51,12 @@ run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 run big_replies bench_big_replies 100000
+# One open of the CMS window swings by a third on a loaded machine: it runs in rounds, each
+# beside its own plain fetch, parse and fill, and its row takes the median of their ratios.
+cms_rounds=${BENCH_CMS_ROUNDS:-7}
+for round in $(seq 1 "$cms_rounds"); do
+  run "cms_window_$round" bench_big_replies 100000 cms999
+done
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
@@ -308,14 +314,41 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
               (float(found.group(3)), float(found.group(4))) if found else None)
 
 big = text("big_replies")
+# The CMS window's own runs, one per round.
+cms_rounds = [body for body in (text(name[:-4]) for name in sorted(os.listdir(logs))
+                                if name.startswith("cms_window_") and name.endswith(".log")) if body]
 
 
-def load_rows(family, what):
-    """The time until the window shows the reply beside a plain fetch, parse and fill of the
-    same body (at most 1.2x), and for a page how long it showed after its answer began."""
+def load_figures(family, body):
+    """(match, finished) of a family's load line in one run's log."""
     found = re.search(family + r"\s+gap\s+[\d.]+ ms\s+load\s+([\d.]+) ms(.*?)plain fetch\+parse\+fill\s+([\d.]+) ms"
-                      r"\s+load ratio ([\d.]+).*?shown ([\d.]+|-) ms after its answer began", big or "")
-    finished = found and "not finished" not in found.group(2)
+                      r"\s+load ratio ([\d.]+).*?shown ([\d.]+|-) ms after its answer began", body or "")
+    return found, bool(found and "not finished" not in found.group(2))
+
+
+def median(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+def load_rows(family, what, rounds=None):
+    """The time until the window shows the reply beside a plain fetch, parse and fill of the
+    same body (at most 1.2x), and for a page how long it showed after its answer began. With
+    rounds (the logs of runs of that family alone), the median of their per-round figures and
+    ratios, with the least and most ratio."""
+    if rounds:
+        runs = [load_figures(family, body) for body in rounds]
+        done = [found for found, finished in runs if finished]
+        if done:
+            ratios = [float(found.group(4)) for found in done]
+            ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body; "
+                      "median of %d rounds, each beside its own reference)" % (what, len(done)),
+                      median([float(found.group(1)) for found in done]),
+                      median([float(found.group(3)) for found in done]), "ms", 1.2, median(ratios),
+                      (min(ratios), max(ratios)))
+            return
+    found, finished = load_figures(family, big)
     load = float(found.group(1)) if finished else None
     plain = float(found.group(3)) if found else None
     ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body)" % what,
@@ -352,7 +385,7 @@ for family, what in (("System information", "System > Information, 100,000 USB d
     plain = float(found.group(3)) if found else None
     row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
         gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
-    load_rows(re.escape(family), what)
+    load_rows(re.escape(family), what, cms_rounds if family == "CMS 999 servers, window" else None)
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)

@@ -12,6 +12,16 @@
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 
+#include <QSignalBlocker>
+#include <utility>
+
+namespace {
+// The tab texts, in tab order, of a CMS host and of any other server.
+const char* const kHostTabKeys[] = {"tq_common_recording_server", "tq_common_failover_server",
+                                    "failover_failover_setting", "tq_centralized_migration", "tq_common_advanced"};
+const char* const kServerTabKeys[] = {"tq_common_tarnwatch_server", "tq_common_advanced"};
+} // namespace
+
 CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, launchParam)
 {
     SetIcon(GetAppIconPath(1, QStringLiteral("CMS"), QStringLiteral("CMS")));
@@ -26,60 +36,97 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
         m_pServerWidget = new CMSServerWidget(this);
         m_pTabWidget->addTab(m_pServerWidget, QString());
         connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
-        m_pFailoverServerWidget = new CMSFailoverServerWidget(this);
-        m_pTabWidget->addTab(m_pFailoverServerWidget, QString());
-        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigTextLinkClicked, this,
-                &CMSWidget::SlotManualSelectServerItem);
-        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigUpdateSelectedStatus, m_pServerWidget,
-                &CMSServerWidget::SlotUpdateSelectedStatus);
-        connect(m_pServerWidget, &CMSServerWidget::SigRecServDataChanged, m_pFailoverServerWidget,
-                &CMSFailoverServerWidget::SlotRecServDataChanged);
-        m_pFailoverSetting = new CMSFailoverSettingWidget(this);
-        m_pTabWidget->addTab(m_pFailoverSetting, QString());
-        m_pMigration = new CMSMigrationWidget(this);
-        m_pTabWidget->addTab(m_pMigration, QString());
+        AddPendingTab([this] { return BuildFailoverServerPage(); });
+        AddPendingTab([this] { return m_pFailoverSetting = new CMSFailoverSettingWidget(this); });
+        AddPendingTab([this] { return m_pMigration = new CMSMigrationWidget(this); });
     } else {
         m_pRecServer = new CMSRecServerWidget(this);
         m_pTabWidget->addTab(m_pRecServer, QString());
     }
-    m_pAdvanced = new CMSAdvancedWidget(this);
-    m_pTabWidget->addTab(m_pAdvanced, QString());
+    AddPendingTab([this] { return BuildAdvancedPage(); });
     AddContentWidget(m_pTabWidget);
     Retranslate();
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &CMSWidget::SlotBuildShownPage);
 
     if (m_pServerWidget && m_pTabWidget->currentWidget() == m_pServerWidget &&
         GlobalStore::GetServerList()->CountFailedOver() > 0)
         m_pServerWidget->ManualSelectServerItem(QStringLiteral("18"), QStringLiteral("-1"));
 }
 
+void CMSWidget::AddPendingTab(std::function<QWidget*()> build)
+{
+    auto* standIn = new QWidget(m_pTabWidget);
+    m_pendingPages.insert(standIn, std::move(build));
+    m_pTabWidget->addTab(standIn, QString());
+}
+
+CMSFailoverServerWidget* CMSWidget::BuildFailoverServerPage()
+{
+    m_pFailoverServerWidget = new CMSFailoverServerWidget(this);
+    connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigTextLinkClicked, this,
+            &CMSWidget::SlotManualSelectServerItem);
+    connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigUpdateSelectedStatus, m_pServerWidget,
+            &CMSServerWidget::SlotUpdateSelectedStatus);
+    // The recording-server list announced before this page existed is handed in before the
+    // page's own first reply can fill its rows.
+    if (const CmsShownReplyPtr& announced = m_pServerWidget->GetAnnouncedList())
+        m_pFailoverServerWidget->SlotRecServDataChanged(*announced);
+    connect(m_pServerWidget, &CMSServerWidget::SigRecServDataChanged, m_pFailoverServerWidget,
+            &CMSFailoverServerWidget::SlotRecServDataChanged);
+    m_pFailoverServerWidget->Retranslate();
+    return m_pFailoverServerWidget;
+}
+
+CMSAdvancedWidget* CMSWidget::BuildAdvancedPage()
+{
+    m_pAdvanced = new CMSAdvancedWidget(this);
+    m_pAdvanced->Retranslate();
+    return m_pAdvanced;
+}
+
+void CMSWidget::SlotBuildShownPage(int index)
+{
+    QWidget* standIn = m_pTabWidget->widget(index);
+    const auto pending = m_pendingPages.find(standIn);
+    if (pending == m_pendingPages.end())
+        return;
+    const std::function<QWidget*()> build = std::move(pending.value());
+    m_pendingPages.erase(pending);
+    QWidget* page = build();
+    const QString text = m_pTabWidget->tabText(index);
+    const QString tip = m_pTabWidget->tabToolTip(index);
+    {
+        // The page takes the stand-in's place; the tab stays the one the user chose.
+        const QSignalBlocker quiet(m_pTabWidget);
+        m_pTabWidget->insertTab(index, page, text);
+        m_pTabWidget->setTabToolTip(index, tip);
+        m_pTabWidget->removeTab(index + 1);
+        m_pTabWidget->setCurrentIndex(index);
+    }
+    delete standIn;
+    m_pTabWidget->SlotUpdateUIPosition();
+}
+
 void CMSWidget::Retranslate()
 {
     SetTitle(TranslateTextKey("tq_common_common_central_management"));
-    if (m_pServerWidget) {
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pServerWidget),
-                                       TranslateTextKey("tq_common_recording_server"));
+    const auto setTabTexts = [this](const auto& keys) {
+        int index = 0;
+        for (const char* key : keys)
+            m_pTabWidget->SetTabTextElided(index++, TranslateTextKey(key));
+    };
+    if (m_blHost)
+        setTabTexts(kHostTabKeys);
+    else
+        setTabTexts(kServerTabKeys);
+    if (m_pServerWidget)
         m_pServerWidget->Retranslate();
-    }
-    if (m_pFailoverServerWidget) {
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverServerWidget),
-                                       TranslateTextKey("tq_common_failover_server"));
+    if (m_pFailoverServerWidget)
         m_pFailoverServerWidget->Retranslate();
-    }
-    if (m_pFailoverSetting)
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pFailoverSetting),
-                                       TranslateTextKey("failover_failover_setting"));
-    if (m_pMigration)
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pMigration),
-                                       TranslateTextKey("tq_centralized_migration"));
-    if (m_pRecServer) {
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pRecServer),
-                                       TranslateTextKey("tq_common_tarnwatch_server"));
+    if (m_pRecServer)
         m_pRecServer->Retranslate();
-    }
-    if (m_pAdvanced) {
-        m_pTabWidget->SetTabTextElided(m_pTabWidget->indexOf(m_pAdvanced), TranslateTextKey("tq_common_advanced"));
+    if (m_pAdvanced)
         m_pAdvanced->Retranslate();
-    }
 }
 
 void CMSWidget::HandleLaunchParam(const Json::Value& param)
@@ -100,11 +147,13 @@ void CMSWidget::SlotManualSelectServerItem(QString strHbId, int role)
     if (role != CMS_ROLE_LINK_RELATED && role != CMS_ROLE_LINK_SOURCE)
         return;
     // The links name a server of the other list: switch to it and select that server.
-    if (!m_pServerWidget || !m_pFailoverServerWidget)
+    if (!m_blHost)
         return;
     if (m_pTabWidget->currentIndex() == 0) {
+        // Showing the tab builds the failover list the first time.
         m_pTabWidget->setCurrentIndex(1);
-        m_pFailoverServerWidget->SelectServerById(QStringLiteral("-1"), strHbId);
+        if (m_pFailoverServerWidget)
+            m_pFailoverServerWidget->SelectServerById(QStringLiteral("-1"), strHbId);
     } else if (m_pTabWidget->currentIndex() == 1) {
         m_pTabWidget->setCurrentIndex(0);
         m_pServerWidget->ManualSelectServerItem(QStringLiteral("-1"), strHbId);

@@ -14,6 +14,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTabWidget>
 #include <QtTest>
 #include <array>
 #include <functional>
@@ -130,6 +131,12 @@ bool OpenAppPage(PageRun& run, int type)
     run.app = run.dialog->GetWinMgr()->CreateApp(type, Json::Value());
     if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, 10000))
         return false;
+    // A window may build a tab's page only on the tab's first showing: when the page does
+    // not come with the window, show its tabs in turn, as a user looking for it would.
+    if (!QTest::qWaitFor([&] { return run.app && run.app->findChild<T*>(); }, 2000) && run.app)
+        for (QTabWidget* tabs : run.app->findChildren<QTabWidget*>())
+            for (int tab = 0; tab < tabs->count() && !run.app->findChild<T*>(); ++tab)
+                tabs->setCurrentIndex(tab);
     if (!QTest::qWaitFor([&] { return run.app && run.app->findChild<T*>(); }, 10000))
         return false;
     T* page = run.app->findChild<T*>();

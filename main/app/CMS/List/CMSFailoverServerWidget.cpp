@@ -36,6 +36,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int kFailoverReloadMs = 10000;
@@ -191,6 +192,9 @@ void CMSFailoverServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const Reco
         m_pListView->clearSelection();
         m_pListView->setCurrentIndex(m_pModel->index(0, 0));
     }
+    m_blRowsShown = true;
+    if (!m_strPendingSelection.isEmpty())
+        SelectRowsWithId(std::exchange(m_strPendingSelection, QString()));
     SlotSelected();
     const bool empty = m_pCategory->GetFirstEntryCount() == 0;
     m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
@@ -204,6 +208,16 @@ void CMSFailoverServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const Reco
 void CMSFailoverServerWidget::SelectServerById(const QString& keyword, const QString& strHbId)
 {
     m_pCategory->ApplyKeyword(keyword);
+    // A page built for this very selection has no rows yet: its first rows take it.
+    if (!m_blRowsShown) {
+        m_strPendingSelection = strHbId;
+        return;
+    }
+    SelectRowsWithId(strHbId);
+}
+
+void CMSFailoverServerWidget::SelectRowsWithId(const QString& strHbId)
+{
     for (int row = 0; row < m_pModel->rowCount(); ++row) {
         const QModelIndex index = m_pModel->index(row, 0);
         if (QString::number(index.data(CMS_ROLE_ID).toInt()) == strHbId) {

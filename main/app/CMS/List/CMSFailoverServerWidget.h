@@ -2,6 +2,7 @@
 #include "main/app/CMS/List/CMSServerListBase.h"
 
 #include <QList>
+#include <QString>
 
 class QPushButton;
 class QStandardItem;
@@ -86,10 +87,14 @@ private:
     void SetItemData(QStandardItem* item, const Json::Value& record, int position, bool isNew);
     QVariantList ProtectedServers(int failoverId) const;
     void ConfirmListAction(const char* titleKey, const QString& method, bool alwaysAsk);
+    void SelectRowsWithId(const QString& strHbId);
 
     Json::Value m_recServerData;
     bool m_blLoaded = false;
     bool m_blRecDataChanged = false;
+    // Rows filled at least once; before that a selection asked for waits in the pending id.
+    bool m_blRowsShown = false;
+    QString m_strPendingSelection;
     QPushButton* m_pReplaceItem = nullptr;
     QPushButton* m_pStopRecoverItem = nullptr;
     CmsFailoverCommandStates m_states;

@@ -36,6 +36,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 constexpr int kReloadMs = 10000;
@@ -71,6 +72,9 @@ QString ExpandFailoverIds(const QString& text)
 
 CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0, QStringLiteral("recServ"))
 {
+    // The list is asked for first, so the server and the network thread work on it while
+    // the widgets are built; its reply is read only once the window is up.
+    LoadServerList();
     m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
     // Server changes come in bursts: one list load per window, none while one is under way.
     m_changeReload = new UlvoCoalescedRun(
@@ -99,7 +103,6 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0,
     }
     emit SigMaskAll(true);
     LayOut(stackHost);
-    LoadServerList();
     setUpdatesEnabled(false);
 }
 
@@ -124,6 +127,8 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         return;
     }
     AcceptReply(data);
+    // Shared with the copy the list compares polls with, so keeping it copies nothing.
+    m_announcedList = m_shownReply ? m_shownReply : std::make_shared<const Json::Value>(data);
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
     if (!selected.isNull())

@@ -85,6 +85,9 @@ public:
     QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
     const Json::Value& GetServerData() const { return m_listData; }
+    // The latest changed list announced with SigRecServDataChanged, for a page that starts
+    // listening later (null before the first).
+    const CmsShownReplyPtr& GetAnnouncedList() const { return m_announcedList; }
     int GetSortKey() const { return m_nSortRole; }
     int GetSortOrder() const { return m_nSortOrder; }
     void SetSortKey(int role) { SetSortRole(role); }
@@ -129,6 +132,7 @@ private:
 
     Json::Value m_launchParam;
     bool m_blDataReady = false;
+    CmsShownReplyPtr m_announcedList;
     UlvoCoalescedRun* m_changeReload = nullptr;
 
     UlvoTabWidget* m_pAppsTabs = nullptr;

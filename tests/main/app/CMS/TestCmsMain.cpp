@@ -18,6 +18,7 @@ QObject* NewTestCmsAppStrip();
 QObject* NewTestCmsMigration();
 QObject* NewTestCmsBatch();
 QObject* NewTestCmsRole();
+QObject* NewTestCmsWindow();
 
 int main(int argc, char** argv)
 {
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     std::vector<std::unique_ptr<QObject>> tests;
     for (auto make : {NewTestCmsInfo, NewTestCmsSearch, NewTestCmsServerList, NewTestCmsCommands,
                       NewTestCmsFailoverSetting, NewTestCmsSearchTable, NewTestCmsFailoverList, NewTestCmsWizard,
-                      NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole})
+                      NewTestCmsAppStrip, NewTestCmsMigration, NewTestCmsBatch, NewTestCmsRole, NewTestCmsWindow})
         tests.emplace_back(make());
     QList<QObject*> objects;
     for (auto& test : tests)

@@ -23,6 +23,7 @@
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSFailoverServerWidget.h"
 #include "main/app/CMS/List/CMSShortcutDelegates.h"
+#include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
@@ -617,7 +618,11 @@ void TestCmsServerList::AppTabsFollowTheRole()
         QVERIFY(!app->GetServerWidget());
         QCOMPARE(app->GetTabWidget()->count(), 2);
         QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetRecServerWidget()));
+        // The advanced page comes with its tab's first showing.
+        QVERIFY(!app->GetAdvancedWidget());
+        app->GetTabWidget()->setCurrentIndex(1);
         QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetAdvancedWidget()));
+        QVERIFY(app->GetAdvancedWidget());
         app->HandleLaunchParam(Json::Value(Json::objectValue));
     }
     Json::Value host_info(Json::objectValue);
@@ -629,13 +634,31 @@ void TestCmsServerList::AppTabsFollowTheRole()
     std::unique_ptr<CMSWidget> app(new CMSWidget(Json::Value(Json::objectValue)));
     QVERIFY(app->IsHostLayout());
     QCOMPARE(app->GetTabWidget()->count(), 5);
-    QCOMPARE(app->GetTabWidget()->widget(4), static_cast<QWidget*>(app->GetAdvancedWidget()));
     QVERIFY(!app->GetRecServerWidget());
     QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
-    QCOMPARE(app->GetTabWidget()->widget(3), static_cast<QWidget*>(app->GetMigrationWidget()));
-    QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetFailoverServerWidget()));
-    QVERIFY(app->GetFailoverSettingWidget());
     QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));
+    // Every later page comes with its tab's first showing, in its tab's place.
+    const auto pageOf = [&app](int tab) -> QWidget* {
+        switch (tab) {
+        case 1:
+            return app->GetFailoverServerWidget();
+        case 2:
+            return app->GetFailoverSettingWidget();
+        case 3:
+            return app->GetMigrationWidget();
+        default:
+            return app->GetAdvancedWidget();
+        }
+    };
+    for (int tab = 4; tab >= 1; --tab) {
+        QVERIFY(!pageOf(tab));
+        app->GetTabWidget()->setCurrentIndex(tab);
+        QVERIFY(pageOf(tab));
+        QCOMPARE(app->GetTabWidget()->widget(tab), pageOf(tab));
+        QCOMPARE(app->GetTabWidget()->currentIndex(), tab);
+    }
+    QCOMPARE(app->GetTabWidget()->count(), 5);
+    app->GetTabWidget()->setCurrentIndex(0);
     // Links other than the two server links change nothing.
     app->SlotManualSelectServerItem(QStringLiteral("3"), CMS_ROLE_LINK_STOP_FAILOVER);
     QCOMPARE(app->GetTabWidget()->currentIndex(), 0);

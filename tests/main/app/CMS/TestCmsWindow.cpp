@@ -1,0 +1,235 @@
+// The CMS window on a central host: the pages after the first are built on their tab's
+// first showing, and what reached the window before that (the recording servers it
+// listed, a server link followed) still shows on them.
+#include "UlvoTestServer.h"
+#include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Window/UlvoWindow.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCmsRole.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/CMSWidget.h"
+#include "main/app/CMS/List/CMSFailoverServerWidget.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
+#include "main/app/CMS/State/CMSInfo.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStandardItemModel>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+const char* kListApi = "ULVO.Tarnwatch.CMS.SlavehbList";
+
+bool WaitForWindow(const std::function<bool()>& done, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// One server record of either list; failoverServer names the failover servers that may
+// take a recording server over.
+QJsonObject Server(int id, int slaveMode, const QString& failoverServer = QString())
+{
+    return QJsonObject{{"id", id},
+                       {"name", QStringLiteral("Server %1").arg(id)},
+                       {"ip", QStringLiteral("10.3.0.%1").arg(id)},
+                       {"port", 5000},
+                       {"status", 0},
+                       {"enable", true},
+                       {"status_flags", 0},
+                       {"slave_mode", slaveMode},
+                       {"failoverServer", failoverServer},
+                       {"failoverStatus", 0},
+                       {"failover_pair_id", -1},
+                       {"pkgStatus", 1},
+                       {"volStatus", 0},
+                       {"hb_model", "HB-920"}};
+}
+
+QJsonObject ListRule(int slaveMode, const QJsonArray& servers)
+{
+    return QJsonObject{{"api", kListApi},
+                       {"method", "Load"},
+                       {"where", QJsonObject{{"slaveMode", slaveMode}}},
+                       {"reply", QJsonObject{{"success", true},
+                                             {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}}}}}};
+}
+
+QModelIndex RowOf(const QStandardItemModel* model, int id)
+{
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 0).data(CMS_ROLE_ID).toInt() == id)
+            return model->index(row, 0);
+    return QModelIndex();
+}
+} // namespace
+
+class TestCmsWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void LaterTabLoadsOnFirstShowing_data();
+    void LaterTabLoadsOnFirstShowing();
+    void FailoverTabTakesWhatCameBeforeIt_data();
+    void FailoverTabTakesWhatCameBeforeIt();
+
+private:
+    // The window opened over its recording-server list, that list shown.
+    bool OpenWindow();
+    int Loads(const QString& api, const QString& method, int slaveMode);
+
+    UlvoTestServer Http;
+    std::unique_ptr<TestDesktopHost> Host;
+    std::unique_ptr<CMSWidget> Window;
+};
+
+void TestCmsWindow::initTestCase()
+{
+    QVERIFY2(Http.Start(), Http.ErrorText());
+    UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
+    login->SetLoginData(QStringLiteral("127.0.0.1"), Http.Port(), QStringLiteral("admin"), QString(), false);
+    login->SetSessionId(QStringLiteral("cms-window-session"));
+    Json::Value host(Json::objectValue);
+    host["central_enable"] = true;
+    host["central_mode"] = 1;
+    SetCmsRole(CMSInfo::Instance());
+    CMSInfo::Instance()->SetInfo(host);
+}
+
+void TestCmsWindow::init()
+{
+    QVERIFY(Http.Reset());
+    Host = std::make_unique<TestDesktopHost>();
+}
+
+void TestCmsWindow::cleanup()
+{
+    Window.reset();
+    Host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCmsWindow::cleanupTestCase()
+{
+    CMSInfo::Instance()->Clear();
+}
+
+bool TestCmsWindow::OpenWindow()
+{
+    Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+    Window->resize(1100, 700);
+    Window->show();
+    CMSServerWidget* list = Window->GetServerWidget();
+    return list && WaitForWindow([&] { return list->GetReloadTimer()->isActive(); });
+}
+
+int TestCmsWindow::Loads(const QString& api, const QString& method, int slaveMode)
+{
+    int count = 0;
+    for (const QJsonValue& request : Http.Requests(api, method))
+        if (slaveMode < 0 || request.toObject()["params"].toObject()["slaveMode"].toInt(-1) == slaveMode)
+            ++count;
+    return count;
+}
+
+void TestCmsWindow::LaterTabLoadsOnFirstShowing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("slaveMode");
+    QTest::addColumn<QString>("textKey");
+    QTest::newRow("failover servers") << 1 << kListApi << "Load" << 1 << "tq_common_failover_server";
+    QTest::newRow("failover settings") << 2 << "ULVO.Tarnwatch.CMS.Failover"
+                                       << "LoadSetting" << -1 << "failover_failover_setting";
+    QTest::newRow("migration") << 3 << "ULVO.Tarnwatch.Camera"
+                               << "MigrationEnum" << -1 << "tq_centralized_migration";
+    QTest::newRow("advanced") << 4 << "ULVO.Tarnwatch.CMS"
+                              << "GetInfo" << -1 << "tq_common_advanced";
+}
+
+// A page's first load leaves when its tab is first shown, and the tab keeps its place and
+// text; a second showing builds nothing again.
+void TestCmsWindow::LaterTabLoadsOnFirstShowing()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, api);
+    QFETCH(QString, method);
+    QFETCH(int, slaveMode);
+    QFETCH(QString, textKey);
+    QVERIFY(Http.Script(ListRule(0, {Server(11, 0)})));
+    QVERIFY(OpenWindow());
+    UlvoTabWidget* tabs = Window->GetTabWidget();
+    QTest::qWait(100);
+    QCOMPARE(Loads(api, method, slaveMode), 0);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(tabs->count(), 5);
+    QCOMPARE(tabs->tabText(tab), TranslateTextKey(textKey.toLatin1().constData()));
+    QWidget* page = tabs->widget(tab);
+    QVERIFY(page->isVisible());
+    QVERIFY(WaitForWindow([&] { return Loads(api, method, slaveMode) == 1; }));
+    tabs->setCurrentIndex(0);
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->widget(tab), page);
+    QTest::qWait(100);
+    QCOMPARE(Loads(api, method, slaveMode), 1);
+}
+
+void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt_data()
+{
+    QTest::addColumn<bool>("byLink");
+    QTest::newRow("its tab shown") << false;
+    QTest::newRow("a server link followed") << true;
+}
+
+// The recording servers listed before the failover list existed show under the failover
+// server that protects them, and a link followed from the recording servers selects its
+// server once the new list has rows.
+void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt()
+{
+    QFETCH(bool, byLink);
+    QVERIFY(Http.Script(ListRule(0, {Server(11, 0, QStringLiteral("7")), Server(12, 0, QStringLiteral("5"))})));
+    QVERIFY(Http.Script(ListRule(1, {Server(5, 1), Server(7, 1), Server(9, 1)})));
+    QVERIFY(OpenWindow());
+    QCOMPARE(Window->GetServerWidget()->GetModel()->rowCount(), 2);
+    QVERIFY(!Window->GetFailoverServerWidget());
+    if (byLink)
+        Window->SlotManualSelectServerItem(QStringLiteral("7"), CMS_ROLE_LINK_RELATED);
+    else
+        Window->GetTabWidget()->setCurrentIndex(1);
+    QCOMPARE(Window->GetTabWidget()->currentIndex(), 1);
+    CMSFailoverServerWidget* failover = Window->GetFailoverServerWidget();
+    QVERIFY(failover);
+    QVERIFY(WaitForWindow([&] { return failover->GetReloadTimer()->isActive(); }));
+    QCOMPARE(failover->GetModel()->rowCount(), 3);
+    const QVariantList protectedBy7 = RowOf(failover->GetModel(), 7).data(CMS_ROLE_PROTECTED_SERVERS).toList();
+    QCOMPARE(protectedBy7.size(), 1);
+    QCOMPARE(protectedBy7.first().toMap().value(QStringLiteral("HbId")).toInt(), 11);
+    const QVariantList protectedBy5 = RowOf(failover->GetModel(), 5).data(CMS_ROLE_PROTECTED_SERVERS).toList();
+    QCOMPARE(protectedBy5.size(), 1);
+    QCOMPARE(protectedBy5.first().toMap().value(QStringLiteral("HbId")).toInt(), 12);
+    if (byLink)
+        QCOMPARE(failover->GetListView()->currentIndex().data(CMS_ROLE_ID).toInt(), 7);
+}
+
+QObject* NewTestCmsWindow()
+{
+    return new TestCmsWindow;
+}
+
+#include "TestCmsWindow.moc"
