@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStaticText>
 
 namespace {
 const QColor kTextColour(QStringLiteral("#36434D"));
@@ -269,12 +270,23 @@ void IOModuleListDelegate::DrawExpandedContent(QPainter* painter, const QRect& r
     const QStringList states = PortStates(index);
     const QString centred = QStringLiteral("<div align=\"center\">%1</div>");
     for (int line = 0; line < states.size(); ++line) {
-        const int y = top + kTableTop + line * kPortRowHeight;
+        const QRect cell(left + kLeft + 2 * column, top + kTableTop + line * kPortRowHeight, column, kHeaderHeight);
         if (line == 0) {
-            DrawElidedText(painter, QRect(left + kLeft + 2 * column, y, column, kHeaderHeight), states[0],
-                           Qt::AlignCenter);
+            DrawElidedText(painter, cell, states[0], Qt::AlignCenter);
             continue;
         }
-        DrawHtmlText(painter, QPoint(left + kLeft + 2 * column, y - 2), column, centred.arg(states[line]));
+        DrawCentredRichText(painter, cell, centred.arg(states[line]));
     }
+}
+
+// A port's coloured state on the middle line of its cell, as the plain texts beside it: the
+// rich text is measured in the painter's font and placed by its own height.
+void IOModuleListDelegate::DrawCentredRichText(QPainter* painter, const QRect& cell, const QString& html)
+{
+    QStaticText text(html);
+    text.setTextFormat(Qt::RichText);
+    text.setTextWidth(cell.width());
+    text.prepare(painter->transform(), painter->font());
+    const qreal y = cell.top() + (cell.height() - text.size().height()) / 2.0;
+    painter->drawStaticText(QPointF(cell.left(), y), text);
 }

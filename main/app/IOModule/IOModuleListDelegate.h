@@ -43,4 +43,7 @@ public:
     bool IsShowPlayButton(const QModelIndex&) const override { return false; }
     bool IsShowPageBar(int, const QModelIndex&) const override { return false; }
     bool IsShowThumbnailFrame() const override { return false; }
+
+private:
+    static void DrawCentredRichText(QPainter* painter, const QRect& cell, const QString& html);
 };

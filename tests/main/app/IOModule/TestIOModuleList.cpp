@@ -26,7 +26,9 @@
 #include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QLabel>
 #include <QJsonObject>
 #include <QPointer>
@@ -133,6 +135,7 @@ private slots:
     void editorOpenedBeforeTheVendorTable();
     void sortsByPaddedAddress();
     void rowHeightsFollowThePorts();
+    void portStatesLineUpWithTheirNames();
     void selectModuleShowsItsRow();
     void archiveTabOnlyForAdministrators_data();
     void archiveTabOnlyForAdministrators();
@@ -625,6 +628,60 @@ void TestIOModuleList::sortsByPaddedAddress()
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Yard", "Shed", "Gate", "Dock"}));
     List->GetViewTick(IOModuleListWidget::TICK_ASC)->click();
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Dock", "Gate", "Shed", "Yard"}));
+}
+
+// Rows of inked pixels of one cell of the port table: the first and last row whose pixels
+// differ from the table's fill, or (-1, -1) for a blank cell.
+static QPair<int, int> InkRows(const QImage& image, const QRect& cell)
+{
+    const QColor fill(QStringLiteral("#F7F7F7"));
+    int first = -1, last = -1;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - fill.red()) + qAbs(c.green() - fill.green()) + qAbs(c.blue() - fill.blue()) > 90) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    return {first, last};
+}
+
+// A port's Active or Inactive sits on the same middle line as its name and type.
+void TestIOModuleList::portStatesLineUpWithTheirNames()
+{
+    QVERIFY(OpenList());
+    const QModelIndex shed = RowOf("Shed");
+    List->SlotToggleExpList(shed);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 800, 292);
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        List->GetDelegate()->paint(&painter, option, shed);
+    }
+    const int column = (800 - 132) / 3;
+    const int ports = IOModuleListDelegate::PortStates(shed).size() - 1;
+    QVERIFY(ports > 0);
+    for (int port = 1; port <= ports; ++port) {
+        // Inside the line's grid lines, clear of the column borders.
+        const int top = 128 + 29 * port;
+        const QPair<int, int> name = InkRows(image, QRect(84 + 3, top + 1, column - 6, 27));
+        const QPair<int, int> state = InkRows(image, QRect(84 + 2 * column + 3, top + 1, column - 6, 27));
+        QVERIFY2(name.first >= 0 && state.first >= 0, qPrintable(QStringLiteral("port %1 drawn").arg(port)));
+        const double nameMiddle = (name.first + name.second) / 2.0;
+        const double stateMiddle = (state.first + state.second) / 2.0;
+        QVERIFY2(qAbs(nameMiddle - stateMiddle) <= 1.5,
+                 qPrintable(QStringLiteral("port %1: name rows %2-%3, state rows %4-%5")
+                                .arg(port)
+                                .arg(name.first)
+                                .arg(name.second)
+                                .arg(state.first)
+                                .arg(state.second)));
+    }
 }
 
 void TestIOModuleList::rowHeightsFollowThePorts()
