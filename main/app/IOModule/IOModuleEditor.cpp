@@ -27,10 +27,10 @@ constexpr int kAdvPageIndex = 3;
 } // namespace
 
 IOModuleEditor::IOModuleEditor(const QModelIndex& listItem, IOModuleGlobalInfo* capSource)
-    : UlvoWindow(Json::Value()), m_capSource(capSource),
+    : UlvoWindow(Json::Value()),
       m_blModuleEnabled(listItem.isValid() ? listItem.data(IOM_ROLE_ENABLED).toBool() : true),
       m_blNtpEnabled(listItem.data(IOM_ROLE_NTP_ENABLED).toBool()),
-      m_strTimeServer(listItem.data(IOM_ROLE_TIME_SERVER).toString())
+      m_strTimeServer(listItem.data(IOM_ROLE_TIME_SERVER).toString()), m_capSource(capSource)
 {
     SetTitle(TranslateTextKey("iomodule_edit_iomodule"));
     setFixedSize(710, 530);

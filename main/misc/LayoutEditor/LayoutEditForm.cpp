@@ -92,8 +92,9 @@ LayoutEditForm::LayoutEditForm(QWidget* parent, int appType, int serverId, int a
     layout->addSpacing(12);
     layout->addWidget(m_pBottomBar);
 
-    connect(UlvoScreenMask::Instance(), &UlvoScreenMask::SigScreenMaskDropped, this,
-            &LayoutEditForm::SlotScreenMaskDropped);
+    // Without a desktop host there is no screen mask, and so no drop on it to end.
+    if (UlvoScreenMask* mask = UlvoScreenMask::Instance())
+        connect(mask, &UlvoScreenMask::SigScreenMaskDropped, this, &LayoutEditForm::SlotScreenMaskDropped);
     Retranslate();
 }
 

@@ -7,6 +7,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -48,6 +49,17 @@ void SetServerBuild(int build)
     info.insert(QStringLiteral("version"), QVariantMap{{"major", 9}, {"minor", 2}, {"small", 0}, {"build", build}});
     GlobalStore::GetTqInfo()->SetInfo(info);
 }
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void KeepWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
 } // namespace
 
 class TestViewdeckForms : public QObject
@@ -63,6 +75,7 @@ private slots:
     void connectionTestFillsTheInformation_data();
     void connectionTestFillsTheInformation();
     void failedConnectionTestKeepsTheInformation();
+    void wizardWithoutHostConnectsNothingToANullMask();
     void wizardSendsOneAdd();
     void wizardWithoutTestSendsDefaults();
     void failedAddKeepsTheWizardOpen();
@@ -223,6 +236,18 @@ void TestViewdeckForms::failedConnectionTestKeepsTheInformation()
     QVERIFY(!WaitForBoxes().isEmpty());
     QCOMPARE(form.GetTestConn()->GetState(), int(UlvoTestConnWidget::IDLE));
     QCOMPARE(form.GetInfoMap().value("mac").toString(), QStringLiteral("00:11:32:00:01:51"));
+}
+
+void TestViewdeckForms::wizardWithoutHostConnectsNothingToANullMask()
+{
+    QVERIFY(!GetHostMainWidget());
+    g_warnings.clear();
+    g_previousHandler = qInstallMessageHandler(KeepWarnings);
+    OpenWizard();
+    qInstallMessageHandler(g_previousHandler);
+    QVERIFY(Wizard);
+    QVERIFY2(g_warnings.filter(QStringLiteral("invalid nullptr parameter")).isEmpty(),
+             qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
 
 void TestViewdeckForms::wizardSendsOneAdd()
