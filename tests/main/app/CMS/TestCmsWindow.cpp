@@ -74,6 +74,22 @@ QJsonObject ListRule(int slaveMode, const QJsonArray& servers)
                                              {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}}}}}};
 }
 
+// This server's CMS role: 1 the host, 2 a recording server paired with a host and locked
+// against changes from other servers.
+Json::Value RoleInfo(int mode)
+{
+    Json::Value info(Json::objectValue);
+    info["central_enable"] = true;
+    info["central_mode"] = mode;
+    if (mode == 2) {
+        info["central_paired_host_name"] = "HQ";
+        info["central_host_ip"] = "10.0.0.1";
+        info["central_host_port"] = 5000;
+        info["central_locked"] = true;
+    }
+    return info;
+}
+
 // The lost-changes question opened over the window, if any (boxes opened on the desktop
 // stay unshown in tests without a main window).
 UlvoMsgWidget* LostChangeQuestion(QWidget* window)
@@ -133,15 +149,13 @@ void TestCmsWindow::initTestCase()
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), Http.Port(), QStringLiteral("admin"), QString(), false);
     login->SetSessionId(QStringLiteral("cms-window-session"));
-    Json::Value host(Json::objectValue);
-    host["central_enable"] = true;
-    host["central_mode"] = 1;
     SetCmsRole(CMSInfo::Instance());
-    CMSInfo::Instance()->SetInfo(host);
+    CMSInfo::Instance()->SetInfo(RoleInfo(1));
 }
 
 void TestCmsWindow::init()
 {
+    CMSInfo::Instance()->SetInfo(RoleInfo(1));
     QVERIFY(Http.Reset());
     Host = std::make_unique<TestDesktopHost>();
 }
@@ -259,23 +273,29 @@ void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt()
 
 void TestCmsWindow::LeavingAnEditedPageAsks_data()
 {
+    QTest::addColumn<bool>("host");
     QTest::addColumn<int>("tab");
     QTest::addColumn<int>("next");
     QTest::addColumn<bool>("edit");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("failover settings edited, No keeps the edit") << 2 << 0 << true << "no";
-    QTest::newRow("failover settings edited, Yes reverts and switches") << 2 << 0 << true << "yes";
-    QTest::newRow("failover settings untouched switches") << 2 << 0 << false << "";
-    QTest::newRow("advanced edited, No keeps the edit") << 4 << 3 << true << "no";
-    QTest::newRow("advanced edited, Yes reverts and builds the next page") << 4 << 3 << true << "yes";
-    QTest::newRow("advanced untouched switches") << 4 << 3 << false << "";
+    QTest::newRow("failover settings edited, No keeps the edit") << true << 2 << 0 << true << "no";
+    QTest::newRow("failover settings edited, Yes reverts and switches") << true << 2 << 0 << true << "yes";
+    QTest::newRow("failover settings untouched switches") << true << 2 << 0 << false << "";
+    QTest::newRow("advanced edited, No keeps the edit") << true << 4 << 3 << true << "no";
+    QTest::newRow("advanced edited, Yes reverts and builds the next page") << true << 4 << 3 << true << "yes";
+    QTest::newRow("advanced untouched switches") << true << 4 << 3 << false << "";
+    QTest::newRow("server role page edited, No keeps the edit") << false << 0 << 1 << true << "no";
+    QTest::newRow("server role page edited, Yes reverts and builds the next page") << false << 0 << 1 << true << "yes";
+    QTest::newRow("server role page untouched switches") << false << 0 << 1 << false << "";
 }
 
 // A page built on its tab's first showing takes part in the question asked before a tab
 // change away from it: edited, the question comes and No keeps page and edit, Yes reverts
-// and switches; untouched, the tab changes at once.
+// and switches; untouched, the tab changes at once. The first page of a server that is not
+// the host, built with the window, takes part too.
 void TestCmsWindow::LeavingAnEditedPageAsks()
 {
+    QFETCH(bool, host);
     QFETCH(int, tab);
     QFETCH(int, next);
     QFETCH(bool, edit);
@@ -294,18 +314,29 @@ void TestCmsWindow::LeavingAnEditedPageAsks()
     QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.Failover"},
                                     {"method", "LoadSetting"},
                                     {"reply", QJsonObject{{"success", true}, {"data", setting}}}}));
-    QVERIFY(Http.Script(
-        QJsonObject{{"api", "ULVO.Tarnwatch.CMS"},
-                    {"method", "GetInfo"},
-                    {"reply", QJsonObject{{"success", true},
-                                          {"data", QJsonObject{{"central_enable", true}, {"central_mode", 1}}}}}}));
-    QVERIFY(OpenWindow());
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.CMS"},
+        {"method", "GetInfo"},
+        {"reply", QJsonObject{{"success", true},
+                              {"data", QJsonObject{{"central_enable", true}, {"central_mode", host ? 1 : 2}}}}}}));
+    if (host) {
+        QVERIFY(OpenWindow());
+    } else {
+        CMSInfo::Instance()->SetInfo(RoleInfo(2));
+        Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+        Window->resize(1100, 700);
+        Window->show();
+    }
     UlvoTabWidget* tabs = Window->GetTabWidget();
     tabs->setCurrentIndex(tab);
     UlvoRevertable* page = nullptr;
     std::function<void()> change;
     std::function<bool()> changed;
-    if (CMSFailoverSettingWidget* failover = Window->GetFailoverSettingWidget()) {
+    if (CMSRecServerWidget* role = Window->GetRecServerWidget()) {
+        page = role;
+        change = [role] { role->GetUnlockRadio()->setChecked(true); };
+        changed = [role] { return role->GetUnlockRadio()->isChecked(); };
+    } else if (CMSFailoverSettingWidget* failover = Window->GetFailoverSettingWidget()) {
         QVERIFY(WaitForWindow([&] { return failover->IsLoaded(); }));
         page = failover;
         change = [failover] { failover->GetFailbackCheck()->setChecked(true); };
@@ -346,6 +377,8 @@ void TestCmsWindow::LeavingAnEditedPageAsks()
     QVERIFY(!page->IsDirty());
     if (next == 3)
         QVERIFY(Window->GetMigrationWidget());
+    if (!host)
+        QVERIFY(Window->GetAdvancedWidget());
 }
 
 QObject* NewTestCmsWindow()
