@@ -1,5 +1,6 @@
 #include "main/app/CMS/CMSWidget.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Text/TextLookup.h"
@@ -34,6 +35,7 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
     m_pTabWidget->SetConfirmLostChange(true);
     if (m_blHost) {
         m_pServerWidget = new CMSServerWidget(this);
+        m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
         m_pTabWidget->addTab(m_pServerWidget, QString());
         connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
         AddPendingTab([this] { return BuildFailoverServerPage(); });
@@ -41,6 +43,7 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
         AddPendingTab([this] { return m_pMigration = new CMSMigrationWidget(this); });
     } else {
         m_pRecServer = new CMSRecServerWidget(this);
+        m_pTabWidget->AddRevertable(m_pRecServer);
         m_pTabWidget->addTab(m_pRecServer, QString());
     }
     AddPendingTab([this] { return BuildAdvancedPage(); });
@@ -57,6 +60,8 @@ void CMSWidget::AddPendingTab(std::function<QWidget*()> build)
 {
     auto* standIn = new QWidget(m_pTabWidget);
     m_pendingPages.insert(standIn, std::move(build));
+    // An empty stand-in holds no edits; its page takes its place in the check when built.
+    m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
     m_pTabWidget->addTab(standIn, QString());
 }
 
@@ -98,6 +103,10 @@ void CMSWidget::SlotBuildShownPage(int index)
     {
         // The page takes the stand-in's place; the tab stays the one the user chose.
         const QSignalBlocker quiet(m_pTabWidget);
+        // Leaving an edited page asks first: the page's edits join the tab widget's check
+        // at its tab's place, and removing the stand-in's tab drops the stand-in's entry.
+        auto* edits = dynamic_cast<UlvoRevertable*>(page);
+        m_pTabWidget->InsertRevertable(index, edits ? edits : m_pTabWidget->GetNoDirty());
         m_pTabWidget->insertTab(index, page, text);
         m_pTabWidget->setTabToolTip(index, tip);
         m_pTabWidget->removeTab(index + 1);

@@ -1,9 +1,14 @@
 // The CMS window on a central host: the pages after the first are built on their tab's
 // first showing, and what reached the window before that (the recording servers it
-// listed, a server link followed) still shows on them.
+// listed, a server link followed) still shows on them. Leaving an edited page asks first,
+// though the page was built after the window.
 #include "UlvoTestServer.h"
+#include "gui/Widget/UlvoButtonGroup.h"
+#include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabBar.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
@@ -13,6 +18,8 @@
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSFailoverServerWidget.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
+#include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
+#include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -20,6 +27,8 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <functional>
@@ -65,6 +74,41 @@ QJsonObject ListRule(int slaveMode, const QJsonArray& servers)
                                              {"data", QJsonObject{{"slavehb", servers}, {"total", servers.size()}}}}}};
 }
 
+// This server's CMS role: 1 the host, 2 a recording server paired with a host and locked
+// against changes from other servers.
+Json::Value RoleInfo(int mode)
+{
+    Json::Value info(Json::objectValue);
+    info["central_enable"] = true;
+    info["central_mode"] = mode;
+    if (mode == 2) {
+        info["central_paired_host_name"] = "HQ";
+        info["central_host_ip"] = "10.0.0.1";
+        info["central_host_port"] = 5000;
+        info["central_locked"] = true;
+    }
+    return info;
+}
+
+// The lost-changes question opened over the window, if any (boxes opened on the desktop
+// stay unshown in tests without a main window).
+UlvoMsgWidget* LostChangeQuestion(QWidget* window)
+{
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
+            if (box->GetOwner() == window && box->GetTextLabel()->text().contains(GetText(3471)))
+                return box;
+    return nullptr;
+}
+
+void PressTab(UlvoTabWidget* tabs, int tab)
+{
+    UlvoTabBar* bar = tabs->GetTabBar();
+    const QPoint pos = bar->tabRect(tab).center();
+    QTest::mousePress(bar, Qt::LeftButton, {}, pos);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, pos);
+}
+
 QModelIndex RowOf(const QStandardItemModel* model, int id)
 {
     for (int row = 0; row < model->rowCount(); ++row)
@@ -86,6 +130,8 @@ private slots:
     void LaterTabLoadsOnFirstShowing();
     void FailoverTabTakesWhatCameBeforeIt_data();
     void FailoverTabTakesWhatCameBeforeIt();
+    void LeavingAnEditedPageAsks_data();
+    void LeavingAnEditedPageAsks();
 
 private:
     // The window opened over its recording-server list, that list shown.
@@ -103,15 +149,13 @@ void TestCmsWindow::initTestCase()
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
     login->SetLoginData(QStringLiteral("127.0.0.1"), Http.Port(), QStringLiteral("admin"), QString(), false);
     login->SetSessionId(QStringLiteral("cms-window-session"));
-    Json::Value host(Json::objectValue);
-    host["central_enable"] = true;
-    host["central_mode"] = 1;
     SetCmsRole(CMSInfo::Instance());
-    CMSInfo::Instance()->SetInfo(host);
+    CMSInfo::Instance()->SetInfo(RoleInfo(1));
 }
 
 void TestCmsWindow::init()
 {
+    CMSInfo::Instance()->SetInfo(RoleInfo(1));
     QVERIFY(Http.Reset());
     Host = std::make_unique<TestDesktopHost>();
 }
@@ -225,6 +269,116 @@ void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt()
     QCOMPARE(protectedBy5.first().toMap().value(QStringLiteral("HbId")).toInt(), 12);
     if (byLink)
         QCOMPARE(failover->GetListView()->currentIndex().data(CMS_ROLE_ID).toInt(), 7);
+}
+
+void TestCmsWindow::LeavingAnEditedPageAsks_data()
+{
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("failover settings edited, No keeps the edit") << true << 2 << 0 << true << "no";
+    QTest::newRow("failover settings edited, Yes reverts and switches") << true << 2 << 0 << true << "yes";
+    QTest::newRow("failover settings untouched switches") << true << 2 << 0 << false << "";
+    QTest::newRow("advanced edited, No keeps the edit") << true << 4 << 3 << true << "no";
+    QTest::newRow("advanced edited, Yes reverts and builds the next page") << true << 4 << 3 << true << "yes";
+    QTest::newRow("advanced untouched switches") << true << 4 << 3 << false << "";
+    QTest::newRow("server role page edited, No keeps the edit") << false << 0 << 1 << true << "no";
+    QTest::newRow("server role page edited, Yes reverts and builds the next page") << false << 0 << 1 << true << "yes";
+    QTest::newRow("server role page untouched switches") << false << 0 << 1 << false << "";
+}
+
+// A page built on its tab's first showing takes part in the question asked before a tab
+// change away from it: edited, the question comes and No keeps page and edit, Yes reverts
+// and switches; untouched, the tab changes at once. The first page of a server that is not
+// the host, built with the window, takes part too.
+void TestCmsWindow::LeavingAnEditedPageAsks()
+{
+    QFETCH(bool, host);
+    QFETCH(int, tab);
+    QFETCH(int, next);
+    QFETCH(bool, edit);
+    QFETCH(QString, answer);
+    QJsonObject setting{{"blEnableAutoFailover", true},
+                        {"disconTm", 120},
+                        {"checkStorageErr", false},
+                        {"storageErrCond", 0},
+                        {"checkTQPkgSts", false},
+                        {"checkTQUninstall", false},
+                        {"checkTQDisable", false},
+                        {"blEnableAutoRestore", false},
+                        {"camCap", 1},
+                        {"synRecording", false}};
+    QVERIFY(Http.Script(ListRule(0, {Server(11, 0)})));
+    QVERIFY(Http.Script(QJsonObject{{"api", "ULVO.Tarnwatch.CMS.Failover"},
+                                    {"method", "LoadSetting"},
+                                    {"reply", QJsonObject{{"success", true}, {"data", setting}}}}));
+    QVERIFY(Http.Script(QJsonObject{
+        {"api", "ULVO.Tarnwatch.CMS"},
+        {"method", "GetInfo"},
+        {"reply", QJsonObject{{"success", true},
+                              {"data", QJsonObject{{"central_enable", true}, {"central_mode", host ? 1 : 2}}}}}}));
+    if (host) {
+        QVERIFY(OpenWindow());
+    } else {
+        CMSInfo::Instance()->SetInfo(RoleInfo(2));
+        Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+        Window->resize(1100, 700);
+        Window->show();
+    }
+    UlvoTabWidget* tabs = Window->GetTabWidget();
+    tabs->setCurrentIndex(tab);
+    UlvoRevertable* page = nullptr;
+    std::function<void()> change;
+    std::function<bool()> changed;
+    if (CMSRecServerWidget* role = Window->GetRecServerWidget()) {
+        page = role;
+        change = [role] { role->GetUnlockRadio()->setChecked(true); };
+        changed = [role] { return role->GetUnlockRadio()->isChecked(); };
+    } else if (CMSFailoverSettingWidget* failover = Window->GetFailoverSettingWidget()) {
+        QVERIFY(WaitForWindow([&] { return failover->IsLoaded(); }));
+        page = failover;
+        change = [failover] { failover->GetFailbackCheck()->setChecked(true); };
+        changed = [failover] { return failover->GetFailbackCheck()->isChecked(); };
+    } else {
+        CMSAdvancedWidget* advanced = Window->GetAdvancedWidget();
+        QVERIFY(advanced);
+        QVERIFY(WaitForWindow([&] { return advanced->GetModeGroup()->checkedId() == 1; }));
+        page = advanced;
+        change = [advanced] { advanced->GetModeRadio(2)->setChecked(true); };
+        changed = [advanced] { return advanced->GetModeGroup()->checkedId() == 2; };
+    }
+    QVERIFY(!page->IsDirty());
+    QVERIFY(!changed());
+    if (edit) {
+        change();
+        QVERIFY(page->IsDirty());
+    }
+    PressTab(tabs, next);
+    UlvoMsgWidget* question = LostChangeQuestion(Window.get());
+    if (!edit) {
+        QVERIFY(!question);
+        QCOMPARE(tabs->currentIndex(), next);
+        return;
+    }
+    QVERIFY(question);
+    QCOMPARE(tabs->currentIndex(), tab);
+    if (answer == QLatin1String("no")) {
+        question->GetButton(MSG_BTN_NO)->click();
+        QCOMPARE(tabs->currentIndex(), tab);
+        QVERIFY(changed());
+        QVERIFY(page->IsDirty());
+        return;
+    }
+    question->GetButton(MSG_BTN_YES)->click();
+    QCOMPARE(tabs->currentIndex(), next);
+    QVERIFY(!changed());
+    QVERIFY(!page->IsDirty());
+    if (next == 3)
+        QVERIFY(Window->GetMigrationWidget());
+    if (!host)
+        QVERIFY(Window->GetAdvancedWidget());
 }
 
 QObject* NewTestCmsWindow()
