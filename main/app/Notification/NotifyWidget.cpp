@@ -27,6 +27,9 @@ NotifyWidget::NotifyWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_T
     m_pTabs->AddRevertable(m_pPush);
     m_pSettings = new NotifySettingsWidget(m_pTabs);
     m_pTabs->addTab(m_pSettings, QString());
+    // The settings tab holds no edits of its own; its entry keeps the later tabs' entries at
+    // their tabs' places, so leaving a tab asks about, and reverts, only that tab.
+    m_pTabs->AddRevertable(m_pTabs->GetNoDirty());
     m_pAdvanced = new NotifyAdvancedWidget(m_pTabs);
     m_pTabs->addTab(m_pAdvanced, QString());
     m_pTabs->AddRevertable(m_pAdvanced);

@@ -75,6 +75,7 @@ private slots:
     void compactKeepsSnapshotOff();
     void unreadableReplyKeepsSaveDisabled_data();
     void unreadableReplyKeepsSaveDisabled();
+    void leavingATabAsksOfThatTab();
     void saveWaitsForTheSettings();
 
 private:
@@ -528,6 +529,23 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled_data()
                                     {"mail", QJsonArray{"ops@harbour.test", ""}},
                                     {"smtp_info", QJsonObject{{"server", "mail.harbour.test"}, {"port", "2525"}}}}}}
         << true;
+}
+
+// Leaving a tab asks only about that tab's own edits: each tab has its own entry in the
+// lost-change check, the settings tab (which holds no edits) one that is never dirty, so the
+// advanced tab's edits are not asked about, nor reverted, when the operator leaves another tab.
+void TestNotifyEmail::leavingATabAsksOfThatTab()
+{
+    auto* app = new NotifyWidget(Json::Value());
+    QPointer<NotifyWidget> guard(app);
+    UlvoTabWidget* tabs = app->GetTabs();
+    const QList<UlvoRevertable*>& members = tabs->Members();
+    QCOMPARE(members.size(), tabs->count());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        auto* own = dynamic_cast<UlvoRevertable*>(tabs->widget(tab));
+        QVERIFY2(members.at(tab) == (own ? own : tabs->GetNoDirty()), qPrintable(QString::number(tab)));
+    }
+    delete guard.data();
 }
 
 void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
