@@ -1,7 +1,6 @@
 #include "lib/TwoWayAudio/Players/AudioAlertThread.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
-#include "lib/Tools/RunInThread.h"
 #include "lib/TwoWayAudio/Players/MuLawFeed.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/AudioMixer/AudioMixer.h"
@@ -19,6 +18,9 @@ AudioAlertWorker::AudioAlertWorker() : m_Decoded(MuLawFeed::DECODE_SAMPLES)
     m_pPoll = new QTimer(this);
     m_pPoll->setSingleShot(true);
     connect(m_pPoll, &QTimer::timeout, this, &AudioAlertWorker::SlotGetDataAndPlay);
+    m_pReconnect = new QTimer(this);
+    m_pReconnect->setSingleShot(true);
+    connect(m_pReconnect, &QTimer::timeout, this, &AudioAlertWorker::Reconnect);
 }
 
 AudioAlertWorker::~AudioAlertWorker()
@@ -33,6 +35,9 @@ void AudioAlertWorker::ResetReader(MultipartFetch* reader)
         QMutexLocker lock(&m_ReaderLock);
         old = std::move(m_pReader);
         m_pReader.reset(reader);
+        // A stop that came before this reader existed could not abort it.
+        if (m_pReader && m_Stop)
+            m_pReader->Abort();
         if (old)
             old->Abort();
     }
@@ -72,11 +77,14 @@ void AudioAlertWorker::Disconnect()
 
 void AudioAlertWorker::OnThreadEnd()
 {
-    m_pPoll->stop();
+    m_pReconnect->stop();
+    Disconnect();
 }
 
 void AudioAlertWorker::Init()
 {
+    if (m_Stop)
+        return;
     Connect();
     if (m_pReader->TestConnect() != MultipartFetch::OK)
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_INFO, "Audio Alert Thread Failed to Connect to Hb!");
@@ -105,7 +113,7 @@ void AudioAlertWorker::SlotGetDataAndPlay()
         }
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR, "Audio Alert Thread Failed to Connect to Hb!");
         AudioMixer::GetInstance()->EndAlert();
-        RunInThread([this] { Reconnect(); }, thread(), RECONNECT_MS);
+        m_pReconnect->start(RECONNECT_MS);
         return;
     }
     if (length == 0) {
@@ -154,6 +162,7 @@ AudioAlertThread::~AudioAlertThread()
 
 void AudioAlertThread::run()
 {
+    m_pWorker->Init();
     exec();
     m_pWorker->OnThreadEnd();
 }
@@ -177,16 +186,13 @@ void AudioAlertThread::Start()
             return;
     }
     m_pWorker->SetStop(false);
-    AudioAlertWorker* worker = m_pWorker;
-    RunInThread([worker] { worker->Init(); }, this, 0);
     start(QThread::HighPriority);
 }
 
 void AudioAlertThread::Stop()
 {
+    // The thread closes the stream as it ends (run()).
     m_pWorker->SetStop(true);
     m_pWorker->AbortReader();
-    AudioAlertWorker* worker = m_pWorker;
-    RunInThread([worker] { worker->Disconnect(); }, this, 0);
     quit();
 }

@@ -33,7 +33,8 @@ public:
     void Reconnect();
 
     void SetStop(bool stop) { m_Stop = stop; }
-    // On the alert thread as it ends: its timer cannot be stopped from anywhere else.
+    // On the alert thread as it ends: its timers cannot be stopped from anywhere else, and
+    // the stream closes with it.
     void OnThreadEnd();
     bool IsStopped() const { return m_Stop; }
     // Any thread: ends a blocking read of the stream at once.
@@ -51,11 +52,16 @@ private:
     std::unique_ptr<MultipartFetch> m_pReader;
     QByteArray m_Part;
     QTimer* m_pPoll = nullptr;
+    // The worker's own timer, so that a reopen still waiting when the thread ends leaves
+    // nothing behind.
+    QTimer* m_pReconnect = nullptr;
     std::vector<int16_t> m_Decoded;
 };
 
 // The alert thread and its worker. Start after a login, Stop on logout; both on the GUI
-// thread.
+// thread. The worker's start and end run in the thread's own run(), never as posted calls:
+// a call posted to a thread that quits before its loop reaches it would never run nor be
+// freed.
 class AudioAlertThread : public QThread
 {
     Q_OBJECT

@@ -5,14 +5,75 @@
 #include "main/misc/Debug/DebugLogger.h"
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonObject>
+#include <QMutex>
+#include <QSet>
 #include <QtTest>
 #include <vector>
+
+// QtCore's object creation hooks (slots 3 and 4: an object made, an object going).
+extern Q_CORE_EXPORT quintptr qtHookData[];
 
 namespace {
 QJsonObject Ulaw(int bytes, int header = 0)
 {
     return QJsonObject{{"ulaw", bytes}, {"header", header}};
 }
+// Tracks every live QObject while it exists, to tell which ones a thread left behind.
+class LiveObjects
+{
+public:
+    LiveObjects()
+    {
+        s_pSelf = this;
+        m_PreviousAdd = qtHookData[kAddObject];
+        m_PreviousRemove = qtHookData[kRemoveObject];
+        qtHookData[kAddObject] = reinterpret_cast<quintptr>(&Added);
+        qtHookData[kRemoveObject] = reinterpret_cast<quintptr>(&Removed);
+    }
+    ~LiveObjects()
+    {
+        qtHookData[kAddObject] = m_PreviousAdd;
+        qtHookData[kRemoveObject] = m_PreviousRemove;
+        s_pSelf = nullptr;
+    }
+    // The class names of the objects living in `thread` that `owner` neither is nor owns.
+    QStringList StrayIn(const QThread* thread, const QObject* owner)
+    {
+        QStringList stray;
+        QMutexLocker lock(&m_Lock);
+        for (QObject* object : qAsConst(m_Objects)) {
+            if (object->thread() != thread || object == owner)
+                continue;
+            bool owned = false;
+            for (const QObject* up = object->parent(); up && !owned; up = up->parent())
+                owned = up == owner;
+            if (!owned)
+                stray.append(QString::fromLatin1(object->metaObject()->className()));
+        }
+        return stray;
+    }
+
+private:
+    static constexpr int kAddObject = 3;
+    static constexpr int kRemoveObject = 4;
+    static void Added(QObject* object)
+    {
+        QMutexLocker lock(&s_pSelf->m_Lock);
+        s_pSelf->m_Objects.insert(object);
+    }
+    static void Removed(QObject* object)
+    {
+        QMutexLocker lock(&s_pSelf->m_Lock);
+        s_pSelf->m_Objects.remove(object);
+    }
+    static LiveObjects* s_pSelf;
+    QMutex m_Lock;
+    QSet<QObject*> m_Objects;
+    quintptr m_PreviousAdd = 0;
+    quintptr m_PreviousRemove = 0;
+};
+LiveObjects* LiveObjects::s_pSelf = nullptr;
 } // namespace
 
 class TestAudioAlert : public QObject
@@ -30,6 +91,8 @@ private slots:
     void noContentMarkerAfterALongerPart();
     void brokenStreamReopensAfterFiveSeconds();
     void stopEndsTheThread();
+    void stopLeavesNothingBehind_data();
+    void stopLeavesNothingBehind();
 
 private:
     AudioPlayerFixture m_Fixture;
@@ -195,6 +258,49 @@ void TestAudioAlert::stopEndsTheThread()
     // A new login starts it again.
     alert.Start();
     QVERIFY(QTest::qWaitFor([&] { return m_Fixture.Requests("alert").size() == 2; }, 5000));
+}
+
+void TestAudioAlert::stopLeavesNothingBehind_data()
+{
+    QTest::addColumn<QJsonObject>("script");
+    QTest::addColumn<QString>("waitFor");
+    QTest::newRow("before the stream opens") << QJsonObject{{"parts", QJsonArray{}}} << QString();
+    QTest::newRow("while reading a silent stream") << QJsonObject{{"parts", QJsonArray{}}} << QStringLiteral("request");
+    QTest::newRow("while a reopen waits") << QJsonObject{{"parts", QJsonArray{Ulaw(80)}}, {"drop_after", 1}}
+                                          << QStringLiteral("Audio Alert Thread Failed to Connect to Hb!");
+}
+
+// Whatever the thread was doing, once it has ended nothing but the worker and what the
+// worker owns lives in it: a call still waiting there would never run and never be freed.
+void TestAudioAlert::stopLeavesNothingBehind()
+{
+    QFETCH(QJsonObject, script);
+    QFETCH(QString, waitFor);
+    UlvoTestLog log(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR);
+    QVERIFY(m_Fixture.Script("alert", script));
+    {
+        LiveObjects live;
+        AudioAlertThread alert;
+        alert.Start();
+        if (waitFor == QLatin1String("request"))
+            QVERIFY(QTest::qWaitFor([&] { return m_Fixture.Requests("alert").size() == 1; }, 5000));
+        else if (!waitFor.isEmpty())
+            QVERIFY(QTest::qWaitFor([&] { return log.Text().contains(waitFor); }, 5000));
+        alert.Stop();
+        QVERIFY(alert.wait(2000));
+        const QStringList stray = live.StrayIn(&alert, alert.GetWorker());
+        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1Char(' '))));
+        // A new login after a quick logout starts it again.
+        alert.Start();
+        alert.Stop();
+        QVERIFY(alert.wait(2000));
+        const QStringList strayAgain = live.StrayIn(&alert, alert.GetWorker());
+        QVERIFY2(strayAgain.isEmpty(), qPrintable(strayAgain.join(QLatin1Char(' '))));
+    }
+    // Nothing of the stopped thread opens the stream again.
+    const int requests = m_Fixture.Requests("alert").size();
+    QTest::qWait(200);
+    QCOMPARE(m_Fixture.Requests("alert").size(), requests);
 }
 
 QObject* NewTestAudioAlert()
