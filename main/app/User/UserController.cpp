@@ -7,6 +7,7 @@
 #include "lib/WebApiStore/UlvoBuiltRows.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
@@ -18,10 +19,21 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 const QString kUserPrivApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
 constexpr int kDomainPollMs = 5000;
 constexpr int kReportFileType = 7;
+
+// The list reply's carrier from the network thread: the user rows built there and the reply
+// itself, which the GUI thread reads its profiles and counts from and then hands to a pool
+// thread, so that freeing up to 10,000 accounts does not hold the window.
+class UserReplyRows : public UlvoBuiltRows
+{
+public:
+    Json::Value reply;
+};
 
 QString JoinInts(const QList<int>& ids)
 {
@@ -66,17 +78,21 @@ void UserController::Load(bool blSilent)
     if (!blSilent)
         emit SigStartLoading();
     // The reply is checked against what a server holds and its user rows are built on the
-    // network thread; this thread only inserts them.
+    // network thread; this thread only inserts them. The reply travels in the carrier, not
+    // as the callback's data, so that this thread can let go of it off its own time.
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::LoadCallback);
     callback->SetReplyReader([](ReplyReading& reading) {
         RefuseOversizedEnumReply(reading);
         if (!reading.Ok || !reading.Data.isObject())
             return;
-        if (auto* rows = dynamic_cast<UlvoBuiltRows*>(reading.Custom.data()))
-            rows->Set(BuildUserRows(reading.Data));
+        if (auto* carrier = dynamic_cast<UserReplyRows*>(reading.Custom.data())) {
+            carrier->Set(BuildUserRows(reading.Data));
+            carrier->reply.swap(reading.Data);
+            reading.Data = Json::Value(Json::objectValue);
+        }
     });
     SendWebApi(kUserPrivApi, QStringLiteral("Enum"), 1, m_serverId, MakeEnumParams(),
-               DestructiblePtr(new UlvoBuiltRows), callback);
+               DestructiblePtr(new UserReplyRows), callback);
 }
 
 void UserController::LoadCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
@@ -86,10 +102,15 @@ void UserController::LoadCallback(bool ok, const Json::Value& data, Destructible
         emit SigFailLoading();
         return;
     }
-    auto* rows = dynamic_cast<UlvoBuiltRows*>(custom.data());
-    const EnumReplyState state = rows && rows->IsBuilt()
-                                     ? ApplyEnumReply(data, m_userModel, m_profileModel, rows->Take())
-                                     : ApplyEnumReply(data, m_userModel, m_profileModel);
+    auto* carrier = dynamic_cast<UserReplyRows*>(custom.data());
+    EnumReplyState state;
+    if (carrier && carrier->IsBuilt()) {
+        state = ApplyEnumReply(carrier->reply, m_userModel, m_profileModel, carrier->Take());
+        // Both models hold copies now: what is left of the reply goes to a pool thread.
+        FreeOnPoolThread(std::exchange(carrier->reply, Json::Value()));
+    } else {
+        state = ApplyEnumReply(data, m_userModel, m_profileModel);
+    }
     m_accountNumOverLimit = state.accountNumOverLimit;
     m_domainEnabled = state.domainEnabled;
     m_domainSyncing = state.domainSyncing;

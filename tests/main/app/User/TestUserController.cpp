@@ -283,6 +283,9 @@ void TestUserController::ListLongerThanAServerHoldsIsRefused()
     QVERIFY(done.wait(20000));
     QCOMPARE(controller.GetUserModel()->rowCount(), 500);
     QCOMPARE(controller.GetUserAt(1).GetUser(), QString("anna"));
+    // The profiles come from the same reply, which this thread reads before letting go of it.
+    QCOMPARE(controller.GetProfileModel()->rowCount(), 3);
+    QCOMPARE(controller.GetProfileAt(2).GetName(), QString("Night shift"));
 }
 
 void TestUserController::SilentPollWhileSyncing()
