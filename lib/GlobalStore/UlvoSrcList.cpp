@@ -9,7 +9,6 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
@@ -81,16 +80,6 @@ QString DeletedSuffix()
     return QStringLiteral(" (") + GetText(kDeletedTextId) + QLatin1Char(')');
 }
 
-// Leaves an empty object in place of a reply read to the end. Freeing a tree of 100,000 rows
-// takes the reading thread tens of milliseconds: a pool thread does it, and what was read goes
-// on to the receiver at once.
-void LetGoOfReply(Json::Value& data)
-{
-    Json::Value spent(Json::objectValue);
-    spent.swap(data);
-    FreeOnPoolThread(std::move(spent));
-}
-
 // The reader of the camera-list reply, on the network thread: refuses a list past what a
 // site holds and builds both camera lists there, so the GUI thread only takes them.
 void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, UlvoSrcList::CamListRead& read)
@@ -109,7 +98,7 @@ void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, Ul
     if (IsReplyReadingStopped())
         reading.Ok = false;
     // The lists hold all the receiver needs: the reply's tree is let go of here.
-    LetGoOfReply(reading.Data);
+    ReplaceReplyData(reading, Json::Value(Json::objectValue));
 }
 
 // The reader of the POS device list, on the network thread: a site's devices are read in
@@ -148,7 +137,7 @@ void ReadPosDeviceReply(ReplyReading& reading, UlvoSrcList::PosRead& read)
     if (read.read)
         read.devices = SortedUniquePosDevices(std::move(devices));
     // Read or failed, the receiver takes nothing more from the reply.
-    LetGoOfReply(reading.Data);
+    ReplaceReplyData(reading, Json::Value(Json::objectValue));
     // Stopped half-way: nobody reads the reply (the client is ending).
     if (IsReplyReadingStopped())
         reading.Ok = false;

@@ -67,13 +67,15 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
     refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
     refused["error"]["refusedRows"] = list.size();
     reading.Ok = false;
-    // A refused reply of 100,000 rows takes the reading thread a tenth of a second or more to
-    // free: it goes on a pool thread, and the window hears of the refusal at once. The list
-    // (a part of that reply) is not read again.
-    Json::Value refusedReply(std::move(refused));
-    refusedReply.swap(reading.Data);
-    FreeOnPoolThread(std::move(refusedReply));
+    // The window hears of the refusal at once; the list (a part of that reply) is not read again.
+    ReplaceReplyData(reading, std::move(refused));
     return true;
+}
+
+void ReplaceReplyData(ReplyReading& reading, Json::Value replacement)
+{
+    replacement.swap(reading.Data);
+    FreeOnPoolThread(std::move(replacement));
 }
 
 Json::Value RefusedReplyOfBytes(qint64 limit)
