@@ -139,6 +139,13 @@ def layout_save(base):
     was = {c["location"]: (c["hbId"], c["id"], c["name"]) for c in before["Channels"]}
     for n, cell in enumerate(cells):
         rows.append(("layout cell %d" % n, (cell["hbId"], cell["id"], cell["name"]), got.get(n), was.get(n)))
+    # A saved cell is listed whole, with every member the site lists a cell with, in its kind.
+    site_cell = other
+    saved_cell = next(c for c in after["Channels"] if c["location"] == len(cells) - 1)
+    rows.append(("layout cell listed whole", sorted(site_cell), sorted(k for k in saved_cell if k in site_cell),
+                 None))
+    rows.append(("layout cell kinds", {k: type(v).__name__ for k, v in site_cell.items() if k in saved_cell},
+                 {k: type(saved_cell[k]).__name__ for k in site_cell if k in saved_cell}, None))
     # The live view plays a cell from its details: the camera new to the layout has them too.
     details = data(base, LAYOUT_API, "LayoutLoad", 2, appType=0, archId=0, idList=str(before["id"]))["layout"]
     detail = next((d for d in details if d["id"] == before["id"]), {"cameraList": []})

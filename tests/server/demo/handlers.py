@@ -267,7 +267,7 @@ async def demo_layout_list(ctx):
             reply["data"]["layout"] = _archive_layouts(ctx)
         return reply
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
-                               else l for l in site.named_now(reply["data"]["layout"], demo.stores)]
+                               else l for l in site.named_now(reply["data"]["layout"], demo.stores, demo.streams)]
     # A timeline layout shows the cameras the account may play back.
     need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
     listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
@@ -396,24 +396,24 @@ def _emap_device_now(state, demo, hb_id, item):
         return {"name": cam["name"], "camIdOnRec": cam.get("camIdOnRecServer", 0),
                 "status": route_module("camera_list").listed_record(cam)["camStatus"]}
     if kind == 3:
-        iomodule = route_module("iomodule")
-        page = state.extensions.get(iomodule.KEY)
-        modules = page["modules"] if page else demo.stores["iomodules"]["modules"]
-        module = next((m for m in modules if m.get("id") == unique), None)
+        module = _kept_device(state, "iomodule", "modules", demo.stores["iomodules"]["modules"], unique)
         if module is None:
             return None
         port = next((p for p in module.get("io_list", []) if p.get("idx") == _int(item.get("portIdx"), -1)), None)
         return {"name": port.get("name", "") if port else module["name"], "status": module.get("status", 0),
                 "idOnRec": module.get("id_on_rec_server", module["id"])}
     if kind == 4:
-        pos_site = route_module("pos_site")
-        page = state.extensions.get(pos_site.KEY)
-        devices = page["devices"] if page else demo.stores["posdevices"]["data"]
-        device = next((d for d in devices if d.get("id") == unique), None)
+        device = _kept_device(state, "pos_site", "devices", demo.stores["posdevices"]["data"], unique)
         if device is None:
             return None
         return {"name": device["name"], "status": device.get("status", 0), "camId": device.get("pairedcam_id", 0)}
     return None
+
+
+def _kept_device(state, route, member, seeded, device_id):
+    """A device as the route that edits it keeps it (its editor's saves), else as the site seeded it."""
+    page = state.extensions.get(route_module(route).KEY)
+    return next((d for d in (page[member] if page else seeded) if d.get("id") == device_id), None)
 
 
 def _emap_entries(demo):

@@ -207,37 +207,47 @@ def _channel_camera(ch, by_site, by_server):
     return by_server.get((ch.get("hbId", 0), ch.get("id")))
 
 
-def named_now(layouts, stores, member="Channels"):
-    """Layouts as a server lists them: each camera cell under the camera's name as it is now
-    (a camera renamed in its editor is renamed in every layout that shows it)."""
+# What a cell keeps of its own when it is listed as its camera stands now: the view of the
+# camera it shows and where.
+_CELL_OWN = ("location", "regionId", "regionName", "regionType", "mountId")
+
+
+def _cells_now(layout, stores, streams, member):
+    """(cell, camera or None) of each cell of a layout, a camera cell as its camera is now."""
     cameras = [c for c in stores["cameras"]["cameras"] if not c.get("deleted")]
     by_site = {c["id"]: c for c in cameras}
     by_server = {(c["ownerHbId"], channel_id(c)): c for c in cameras}
     out = []
-    for layout in layouts:
-        cells = []
-        for ch in layout.get(member) or []:
-            cam = _channel_camera(ch, by_site, by_server)
-            cells.append(dict(ch, name=cam["name"], itemName=cam["name"]) if cam is not None else ch)
-        out.append(dict(layout, **{member: cells}) if member in layout else layout)
+    for ch in layout.get(member) or []:
+        cam = _channel_camera(ch, by_site, by_server)
+        if cam is None:
+            out.append((ch, None))
+        elif streams is None:
+            out.append((dict(ch, name=cam["name"], itemName=cam["name"]), cam))
+        else:
+            cell = dict(ch)
+            cell.update(_channel(cam, streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0]), 0))
+            cell.update({k: ch[k] for k in _CELL_OWN if k in ch})
+            out.append((cell, cam))
     return out
+
+
+def named_now(layouts, stores, streams=None, member="Channels"):
+    """Layouts as a server lists them: each camera cell as its camera is now (a camera renamed in
+    its editor is renamed in every layout that shows it; with streams, the whole cell the site
+    lists for the camera, so a cell the layout editor saved reads as the site's own)."""
+    return [dict(layout, **{member: [cell for cell, _ in _cells_now(layout, stores, streams, member)]})
+            if member in layout else layout for layout in layouts]
 
 
 def layout_details(layouts, stores, streams, seeded):
     """The details a server gives of layouts (its LayoutLoad): each camera cell as the camera
     stands now, at the cell's place, and the other cells' details as the site made them."""
-    cameras = [c for c in stores["cameras"]["cameras"] if not c.get("deleted")]
-    by_site = {c["id"]: c for c in cameras}
-    by_server = {(c["ownerHbId"], channel_id(c)): c for c in cameras}
     made = {d["id"]: d for d in seeded}
     out = []
     for layout in layouts:
-        cells = []
-        for ch in layout.get("Channels") or []:
-            cam = _channel_camera(ch, by_site, by_server)
-            if cam is not None:
-                clip = streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0])
-                cells.append(dict(_channel(cam, clip, ch.get("location", 0)), detail=True))
+        cells = [dict(cell, detail=True) for cell, cam in _cells_now(layout, stores, streams, "Channels")
+                 if cam is not None]
         cells += [d for d in made.get(layout.get("id"), {}).get("cameraList", []) if d.get("itemType", 0) != 0]
         out.append({"id": layout.get("id"), "cameraList": cells})
     return out
