@@ -909,9 +909,9 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         saved = data(self.base, "ULVO.Tarnwatch.Emap", "Save", emapIds=3, name=parking["name"],
                      items={"list": parking["item"]}, hideItemName=True, smallItemSize=False)
         tasks = data(self.base, "ULVO.Tarnwatch.TaskQueue", "List")["taskqueue"]
-        emap_tasks = [t for t in tasks if t["type"] == 2]
-        self.assertEqual(emap_tasks[-1]["param1"], "3")
-        self.assertEqual(emap_tasks[-1]["param2"], str(saved["actionTime"]))
+        newest = max((t for t in tasks if t["type"] == 2), key=lambda t: t["id"])
+        self.assertEqual(newest["param1"], "3")
+        self.assertEqual(newest["param2"], str(saved["actionTime"]))
         again = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
         self.assertTrue(again["emap"][0]["hideItemName"])
         self.assertEqual(again["emap"][0]["item"], parking["item"])
@@ -2075,7 +2075,8 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         async def listen():
             async with aiohttp.ClientSession() as session:
                 async with session.ws_connect(self.base + "/tq_message_task/") as ws:
-                    deadline = time.monotonic() + 10
+                    # A call comes every 18 rounds of notices: within 11 s of the read here.
+                    deadline = time.monotonic() + 20
                     while time.monotonic() < deadline:
                         msg = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
                         if "intercomLogUpdate" in msg:

@@ -21,7 +21,10 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
+#include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Text/TextKeyList.h"
 #include "lib/Text/TextLookup.h"
@@ -756,6 +759,59 @@ private slots:
         QVERIFY2(!asked["camIdList"].toVariant().toString().remove(QLatin1Char('"')).isEmpty(),
                  "the alert list asked for no camera");
         QTRY_VERIFY_WITH_TIMEOUT(panel->GetModel()->rowCount() > 0, 20000);
+    }
+
+    // What another client changes on the demo reaches this one's stores without a new login:
+    // the site tells of a camera group added and a recording server renamed through the task
+    // queue, which the stores reload from.
+    void ChangesOfAnotherClientReachTheStores()
+    {
+        QVERIFY(LoggedInDialog());
+        UlvoSrcList* sources = GlobalStore::GetSrcList();
+        QTRY_VERIFY_WITH_TIMEOUT(sources->IsGrpMntLoaded(), 20000);
+        const auto groupNames = [sources] {
+            QStringList names;
+            for (int i = 0; i < sources->GetGroupCount(); ++i)
+                names << sources->GetGroupAt(i).name;
+            return names;
+        };
+        QVERIFY(!groupNames().contains(QStringLiteral("Night round")));
+        QCOMPARE(GetRecServerName(2), QStringLiteral("Recorder 02"));
+        Json::Value group(Json::objectValue);
+        group["id"] = -1;
+        group["name"] = "Night round";
+        group["desc"] = "";
+        group["camList"] = Json::Value(Json::arrayValue);
+        Json::Value groups(Json::objectValue);
+        groups["groupList"].append(group);
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera.Group"), QStringLiteral("Save"), 1, 0, groups,
+                   UlvoNetworkCallbackPtr());
+        // The second recording server, at the address the demo gives it.
+        const auto renameServer = [this](const char* name) {
+            Json::Value server(Json::objectValue);
+            server["slavehbId"] = 2;
+            server["slavehbName"] = name;
+            server["slavehbIP"] = "127.0.0.3";
+            server["slavehbPort"] = int(m_server.Port());
+            SendWebApi(QStringLiteral("ULVO.Tarnwatch.CMS.SlavehbWizard"), QStringLiteral("Save"), 1, 0, server,
+                       UlvoNetworkCallbackPtr());
+        };
+        renameServer("Recorder 02 east");
+        // The task queue asks every ten seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(groupNames().contains(QStringLiteral("Night round")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02 east"), 30000);
+        // The site as the other tests know it: the server named back, the group gone.
+        renameServer("Recorder 02");
+        for (int i = 0; i < sources->GetGroupCount(); ++i) {
+            if (sources->GetGroupAt(i).name == QStringLiteral("Night round")) {
+                Json::Value gone(Json::objectValue);
+                gone["id"] = std::to_string(sources->GetGroupAt(i).id);
+                SendWebApi(QStringLiteral("ULVO.Tarnwatch.Camera.Group"), QStringLiteral("Delete"), 1, 0, gone,
+                           UlvoNetworkCallbackPtr());
+            }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!groupNames().contains(QStringLiteral("Night round")), 30000);
     }
 
     // Logging out and in again in the same program brings the desktop back as it was left: the

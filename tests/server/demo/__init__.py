@@ -14,7 +14,7 @@ import base64
 import os
 import sys
 
-from demo import clips, handlers, messages, push, receipts, recordings, site, status, transactions
+from demo import clips, handlers, messages, push, receipts, recordings, sessions, site, status, transactions
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -45,7 +45,7 @@ def add_arguments(parser):
     parser.add_argument("--demo-limited-password",
                         default=os.environ.get("TARN_DEMO_LIMITED_PASSWORD", "tarnwatch-guard"),
                         help="password of the demo account \"%s\", a viewer with a limited profile" % LIMITED_USER)
-    parser.add_argument("--demo-push-seconds", type=float, default=20.0,
+    parser.add_argument("--demo-push-seconds", type=float, default=push.DEFAULT_PERIOD,
                         help="seconds between pushed notices")
 
 
@@ -93,7 +93,7 @@ def start(state, port, args, log=sys.stderr):
     recording_cameras = [(c, streams[(c["ownerHbId"], site.channel_id(c))]) for c in stores["cameras"]["cameras"]
                          if (c["ownerHbId"], site.channel_id(c)) in streams]
     demo = handlers.Demo(
-        stores=stores, streams=streams, short=args.demo_short,
+        stores=stores, streams=streams, short=args.demo_short, cache=args.demo_cache,
         recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args),
                                         snapshots=_snapshots(args), site=stores["cameras"]["cameras"]),
         accounts={ADMIN: args.demo_password},
@@ -102,6 +102,8 @@ def start(state, port, args, log=sys.stderr):
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
         status=status.StatusTable(stores),
         messages=messages.MessageQueue(),
+        sessions=sessions.SessionTable(),
+        call_seconds=push.call_seconds(args.demo_push_seconds),
         log=log)
     handlers.install(state, demo)
     print("demo: %d recording servers, %d cameras, %d layouts; accounts \"%s\", \"%s\" (with a one-time code) "

@@ -6,6 +6,7 @@ movie box (the sample index) first, as the server hands out recordings to the pl
 seek in them and show their length. A clip
 whose file exists is not made again; a half-written one never takes its name.
 """
+import asyncio
 import os
 import subprocess
 import sys
@@ -155,3 +156,52 @@ def prepare(folder, short=False, log=sys.stderr):
         _make(path, args, log)
         print(" %.1f s" % (time.monotonic() - started), file=log, flush=True)
     return folder
+
+
+# Cuts of the recorded clips a download asked for, kept beside the clips; the oldest go past
+# this many.
+CUTS_KEPT = 24
+_CUT_LOCKS = {}
+
+
+def cut_file(name, offset_ms, length_ms):
+    return "cut_%d_%d_%s" % (offset_ms, length_ms, name)
+
+
+async def cut(folder, name, offset_ms, length_ms, seconds):
+    """The name of a file in folder holding the span [offset, offset + length) of the recorded
+    clip name, seconds long, as a server cuts a clip out of a recording; the clip's own name when
+    the span is all of it, None when it lies outside. Made once with ffmpeg (the stream copied,
+    the clips have a key picture every second), then reused."""
+    whole_ms = seconds * 1000
+    offset_ms = max(0, int(offset_ms))
+    length_ms = min(int(length_ms), whole_ms - offset_ms)
+    if length_ms <= 0:
+        return None
+    if offset_ms == 0 and length_ms >= whole_ms:
+        return name
+    target = cut_file(name, offset_ms, length_ms)
+    path = os.path.join(folder, target)
+    lock = _CUT_LOCKS.setdefault(target, asyncio.Lock())
+    async with lock:
+        if not os.path.isfile(path):
+            partial = path + ".part"
+            process = await asyncio.create_subprocess_exec(
+                "ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-ss", "%.3f" % (offset_ms / 1000.0),
+                "-i", os.path.join(folder, name), "-t", "%.3f" % (length_ms / 1000.0), "-c", "copy",
+                "-movflags", "+faststart", "-f", "mp4", partial,
+                stdout=asyncio.subprocess.DEVNULL, stderr=asyncio.subprocess.PIPE)
+            _, err = await process.communicate()
+            if process.returncode != 0 or not os.path.isfile(partial):
+                _remove(partial)
+                raise RuntimeError("ffmpeg could not cut %s: %s" % (name, err.decode(errors="replace").strip()))
+            os.replace(partial, path)
+            _drop_old_cuts(folder)
+    return target
+
+
+def _drop_old_cuts(folder):
+    cuts = sorted((os.path.getmtime(os.path.join(folder, f)), f) for f in os.listdir(folder)
+                  if f.startswith("cut_") and f.endswith(".mp4"))
+    for _, f in cuts[:-CUTS_KEPT]:
+        _remove(os.path.join(folder, f))

@@ -14,10 +14,10 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import archives, camera_data, camera_ids, clips, guarded, push, rights, site, status, transactions
+from demo import archives, camera_data, camera_ids, clips, guarded, messages, push, rights, site, status, transactions
 from demo import logs as demo_logs
 from demo.rights import as_int as _int
-from tarnserver import builtin, registry, requestlog
+from tarnserver import builtin, registry, report, requestlog
 from tarnserver.state import normalize_entry
 
 ROUTES_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "routes")
@@ -41,7 +41,8 @@ def route_module(name):
 class Demo(SimpleNamespace):
     """stores, streams, recordings, accounts, otp_accounts, limited_accounts
     (the users-app accounts seeded with a password), servers (access token -> id), log, short,
-    status (the device states the status stream reports), messages (the task-queue messages)."""
+    status (the device states the status stream reports), messages (the task-queue messages),
+    sessions (the connected clients, sessions.SessionTable), cache (the folder of the clips)."""
 
     def say(self, text):
         print("demo: " + text, file=self.log, flush=True)
@@ -72,7 +73,7 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.CMS", "method": "GetInfo", "handler": "stores_reply", "reply_of": "cms"},
         {"api": "ULVO.Tarnwatch.Info", "method": "GetInfo", "handler": "demo_info"},
         {"api": "ULVO.Tarnwatch.CMS.SlavehbList", "method": "Load", "handler": "demo_slavehb"},
-        {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "reply": {"success": True}},
+        {"api": "ULVO.Tarnwatch.Info", "method": "SetLoginInfo", "handler": "demo_login_info"},
         # The connected clients of the desktop's client-status widget and the client app.
         {"api": "ULVO.Tarnwatch.Info", "method": "GetLoginInfo", "handler": "demo_login_list"},
         {"api": "ULVO.Tarnwatch.Info", "method": "KillSession", "handler": "demo_kill_session"},
@@ -119,6 +120,8 @@ def _entries(demo):
         # The video-wall decoders: six registered ones in their states, three on the LAN.
         *[dict(e) for e in route_module("viewdeck").ENTRIES],
         route_module("viewdeck").TIME_ENTRY,
+        # The recorder's local display logs in by itself as the limited viewer.
+        *[dict(e) for e in route_module("local_display").ENTRIES],
     ]
     # The small requests of the camera editors: connection test, capability renewal, snapshot,
     # LAN search, privilege profile, space estimate, SD card and audio patterns.
@@ -168,7 +171,7 @@ def _entries(demo):
         # The PTZ window's presets and patrols of the turning camera, kept per server.
         *[dict(e, handler="demo_ptz_presets") for e in route_module("ptz").ENTRIES],
         # The door intercom: its door is locked, its log tells who came and went over three days,
-        # a doorbell call a minute; the intercom app's archive settings and clearing are kept.
+        # a doorbell call every few minutes; the intercom app's archive settings and clearing are kept.
         *[dict(e, handler="demo_intercom") for e in route_module("intercom").ENTRIES],
         # The analytics window's save: the camera's record keeps the setting.
         {"api": "ULVO.Tarnwatch.Analytics.Setting", "method": "Save", "handler": "demo_analytics_save"},
@@ -264,7 +267,7 @@ async def demo_layout_list(ctx):
             reply["data"]["layout"] = _archive_layouts(ctx)
         return reply
     reply["data"]["layout"] = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1
-                               else l for l in site.named_now(reply["data"]["layout"], demo.stores)]
+                               else l for l in site.named_now(reply["data"]["layout"], demo.stores, demo.streams)]
     # A timeline layout shows the cameras the account may play back.
     need = rights.PLAYBACK if _int(ctx.params.get("appType")) == 1 else rights.LIVEVIEW
     listed = rights.layouts(_rights(ctx), reply["data"]["layout"], demo.stores["cameras"]["cameras"], need)
@@ -281,7 +284,12 @@ async def demo_layout_load(ctx):
         now = int(demo.recordings.clock())
         return {"success": True, "data": {"layout": [{"id": l["id"], "lastRecTm": now, "cameraList": l["Channels"]}
                                                      for l in _archive_layouts(ctx)]}}
-    details = site.named_now(demo.stores["layout_details"]["layout"], demo.stores, "cameraList")
+    # The details of the layouts as they are stored now, a layout the editor saved too.
+    stored = (await route_module("layouts").layout_list(ctx))["data"]["layout"]
+    asked = _id_list(ctx.params.get("idList")) if ctx.params.get("idList") not in (None, "") else None
+    stored = [site.group_layout(l, demo.stores, demo.streams) if _int(l.get("camGrpId"), -1) >= 1 else l
+              for l in stored if asked is None or l.get("id") in asked]
+    details = site.layout_details(stored, demo.stores, demo.streams, demo.stores["layout_details"]["layout"])
     listed = rights.layouts(_rights(ctx), details, demo.stores["cameras"]["cameras"])
     return {"success": True, "data": {"layout": guarded.with_manual_recording(demo, listed)}}
 
@@ -375,29 +383,43 @@ def _cms_entries(demo):
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
-def _emap_item_status(demo, hb_id, item):
-    """The status a map item's device has now, as the server reports it with the map: a
-    camera's, an I/O module's or a POS device's of the site; a linked map's is 0."""
+def _emap_device_now(state, demo, hb_id, item):
+    """A map item's device as the server reports it with the map: its name, its id on its
+    recording server and its status as the site has them now (a camera's, an I/O module's or
+    its port's, a POS device's); None for a device the site does not know."""
     kind, unique = _int(item.get("type"), -1), _int(item.get("uniqueId"), -1)
-    if kind == 1:
-        return 0
     if kind == 0:
         cams = demo.stores["cameras"]
         cam = next((c for c in cams.get("cameras", []) + cams.get("delcam", []) if c.get("id") == unique), None)
-        return route_module("camera_list").listed_record(cam)["camStatus"] if cam else None
+        if cam is None:
+            return None
+        return {"name": cam["name"], "camIdOnRec": cam.get("camIdOnRecServer", 0),
+                "status": route_module("camera_list").listed_record(cam)["camStatus"]}
     if kind == 3:
-        module = next((m for m in demo.stores["iomodules"]["modules"] if m.get("id") == unique), None)
-        return module.get("status") if module else None
+        module = _kept_device(state, "iomodule", "modules", demo.stores["iomodules"]["modules"], unique)
+        if module is None:
+            return None
+        port = next((p for p in module.get("io_list", []) if p.get("idx") == _int(item.get("portIdx"), -1)), None)
+        return {"name": port.get("name", "") if port else module["name"], "status": module.get("status", 0),
+                "idOnRec": module.get("id_on_rec_server", module["id"])}
     if kind == 4:
-        device = next((d for d in demo.stores["posdevices"]["data"] if d.get("id") == unique), None)
-        return device.get("status") if device else None
+        device = _kept_device(state, "pos_site", "devices", demo.stores["posdevices"]["data"], unique)
+        if device is None:
+            return None
+        return {"name": device["name"], "status": device.get("status", 0), "camId": device.get("pairedcam_id", 0)}
     return None
+
+
+def _kept_device(state, route, member, seeded, device_id):
+    """A device as the route that edits it keeps it (its editor's saves), else as the site seeded it."""
+    page = state.extensions.get(route_module(route).KEY)
+    return next((d for d in (page[member] if page else seeded) if d.get("id") == device_id), None)
 
 
 def _emap_entries(demo):
     """The site's e-maps as the e-map app lists, shows and edits them, kept per run; a map
-    loads with its devices' status as it stands."""
-    route_module("emap_store").STATUS_OF = lambda hb_id, item: _emap_item_status(demo, hb_id, item)
+    loads with its devices as they stand (renamed, their status now)."""
+    route_module("emap_store").DEVICE_NOW = lambda state, hb_id, item: _emap_device_now(state, demo, hb_id, item)
     maps = demo.stores.get("emaps", [])
     entries = [{"api": "ULVO.Tarnwatch.Emap", "method": m, "handler": "emap_store", "maps": maps}
                for m in ("List", "Load", "Save", "Delete", "CheckEmapValid")]
@@ -412,6 +434,8 @@ def _archiving_entries(demo):
     tasks = arch.demo_tasks(servers, port, int(time.time()))
     logins = archives.source_logins(demo.stores, arch.source_serial)
     archives.keep_source_cameras(tasks, logins)
+    # A source login lists the cameras its server holds at the time, those added since too.
+    arch.SOURCES = lambda state: archives.source_logins(demo.stores, arch.source_serial)
     return [dict(e, tasks=tasks, sources=logins) for e in arch.ENTRIES]
 
 
@@ -477,11 +501,36 @@ def install(state, demo):
     snapshots = route_module("snapshot")
     snapshots.SHOWN = _shown_snapshots
     snapshots.CAMERA_OF = _snapshot_camera
+    route_module("local_display").LOGIN_OK = _may_log_in
+    # Changes made by any client reach the others as event tasks of the task queue.
+    route_module("emap_store").EVENT_SINK = lambda kind, *params: event_task(state, demo, kind, *params)
+    route_module("cms").SERVERS_CHANGED = lambda state_, ids: _servers_changed(state_, demo, ids)
+    # The reports name the servers as the site does and tell the time on its clock.
+    route_module("logs").SERVER_NAME = _server_name
+    route_module("intercom").ZONE = SERVER_ZONE[1]
     demo.stores["camera_caps"] = camera_data.model_caps(route_module("camera_model"), demo.stores)
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.
     state.record_listeners.append(lambda record: _log_call(demo, record))
     _install_into(state)
+
+
+def event_task(state, demo, kind, *params, notices=None):
+    """Queues an event task of a change, for every client's next task-queue poll, and pushes it
+    to the open push sockets as a task-queue notice, with the change's own notices (name: data)."""
+    task = demo.messages.event_task(kind, *params)
+    asyncio.ensure_future(push.event_tasks(state, [task], **(notices or {})))
+    return task
+
+
+def _servers_changed(state, demo, ids):
+    """Every client reloads the recording servers a central-management call changed: an event
+    task for each, pushed; a server added is reached by its access token from then on."""
+    for server in demo.stores["slavehb"]["slavehb"]:
+        demo.servers.setdefault(server.get("accessToken"), server.get("id"))
+    for hb_id in ids:
+        event_task(state, demo, messages.EVENT_SERVER, hb_id)
+    demo.say("recording servers %s changed" % ",".join(str(i) for i in ids))
 
 
 def _log_call(demo, record):
@@ -529,6 +578,8 @@ def _install_into(state):
     route_module("system").run_clock(state, SERVER_ZONE[0], "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi",
                                      SERVER_ZONE[1])
     _seed_homemode(state, demo)
+    guard, password = next(iter(demo.limited_accounts.items()))
+    route_module("local_display").seed(state, {"staySignedIn": True, "userName": guard, "password": password})
     state.add_entries(_entries(demo))
 
 
@@ -635,43 +686,47 @@ async def demo_login(ctx):
     reply = await builtin.auth_login(SimpleNamespace(query=ctx.query, record=ctx.record, entry=entry,
                                                      state=ctx.state))
     demo.say("login of %r %s" % (account, "accepted" if reply.get("success") else "refused"))
+    if reply.get("success"):
+        demo.sessions.logged_in(reply["data"]["sid"], account, ctx.request.remote)
     return reply
-
-
-# Sessions of other clients that the demo site shows beside the real ones: a browser and a
-# second desktop client, connected a while before the demo started.
-_OTHER_SESSIONS = [
-    {"user": "operator", "ip": "127.0.0.5", "client_type": 0, "client_version": "", "minutes": 95},
-    {"user": "guard", "ip": "127.0.0.6", "client_type": 1, "client_version": "1.1.2-0384", "minutes": 12},
-]
-_STARTED_US = int(datetime.datetime.now(datetime.timezone.utc).timestamp() * 1000000)
 
 
 @registry.handler("demo_login_list")
 async def demo_login_list(ctx):
-    """Every session the server handed out, the caller's marked as its own, and the other clients."""
-    own = ctx.record["cookies"].get("id", "")
-    rows = []
-    for n, (sid, account) in enumerate(sorted(ctx.state.sessions.items()), 1):
-        rows.append({"id": n, "user": account, "me": sid == own, "ip": "127.0.0.1", "client_type": 1,
-                     "client_version": "1.1.2-0384", "client_login_time": _STARTED_US})
-    for n, other in enumerate(_OTHER_SESSIONS, 100):
-        if other.get("killed"):
-            continue
-        rows.append({"id": n, "user": other["user"], "me": False, "ip": other["ip"],
-                     "client_type": other["client_type"], "client_version": other["client_version"],
-                     "client_login_time": _STARTED_US - other["minutes"] * 60 * 1000000})
+    """Every live session the server handed out, the caller's marked as its own, and the other
+    clients."""
+    rows = _demo().sessions.listed(ctx.state.sessions, ctx.record["cookies"].get("id", ""))
     return {"success": True, "data": {"loginList": rows, "total": len(rows)}}
+
+
+@registry.handler("demo_login_info")
+async def demo_login_info(ctx):
+    """The client's word on which client it is, shown in the connected-clients list."""
+    sid = ctx.record["cookies"].get("id", "")
+    if sid in ctx.state.sessions:
+        p = ctx.params
+        _demo().sessions.introduced(sid, ctx.state.sessions[sid], p.get("client_type"), p.get("client_version"))
+    return {"success": True}
 
 
 @registry.handler("demo_kill_session")
 async def demo_kill_session(ctx):
-    """Ends one of the other clients' sessions; the demo's own sessions stay."""
+    """Ends the sessions of "idList": a session of this server is refused from then on and its
+    push socket closes; another client's row goes."""
+    demo = _demo()
     for text in str(ctx.params.get("idList", "")).split(","):
-        index = _int(text, -1) - 100
-        if 0 <= index < len(_OTHER_SESSIONS):
-            _OTHER_SESSIONS[index]["killed"] = True
-            _demo().say("session of %r ended" % _OTHER_SESSIONS[index]["user"])
+        row_id = _int(text, -1)
+        sid = demo.sessions.session_of(row_id)
+        if sid is not None and sid in ctx.state.sessions:
+            account = ctx.state.sessions[sid]
+            ctx.state.end_session(sid)
+            demo.sessions.forget(sid)
+            await route_module("push_socket").close_session(ctx.state, sid)
+            demo.say("session %d of %r ended" % (row_id, account))
+            continue
+        account = demo.sessions.end_other(row_id)
+        if account is not None:
+            demo.say("session %d of %r ended" % (row_id, account))
     return {"success": True}
 
 
@@ -945,7 +1000,8 @@ async def demo_event_stream(ctx):
 
 @registry.handler("demo_download")
 async def demo_download(ctx):
-    """A recorded part as a file, with byte ranges, so a download can resume."""
+    """A recorded part as a file, with byte ranges, so a download can resume; a clip of it
+    ("offsetTimeMs" from the part's start, "playTimeMs" long) as a file of that span."""
     demo = _demo()
     recording = route_module("media_recording")
     event_id = _int(ctx.params.get("eventId"), -1)
@@ -955,6 +1011,17 @@ async def demo_download(ctx):
     if not _may_play(ctx, event_id, rights.ADV_DOWNLOAD):
         demo.say("download of event %d refused: no download right" % event_id)
         return rights.NOT_PERMITTED
+    p = ctx.params
+    if "offsetTimeMs" in p or "playTimeMs" in p:
+        seconds = clips.recorded_seconds(demo.short)
+        try:
+            name = await clips.cut(demo.cache, name, _int(p.get("offsetTimeMs"), 0),
+                                   _int(p.get("playTimeMs"), seconds * 1000), seconds)
+        except (OSError, RuntimeError) as e:
+            demo.say("clip of event %d not cut: %s" % (event_id, e))
+            return {"success": False, "error": {"code": 400}}
+        if name is None:
+            return {"success": False, "error": {"code": 400}}
     return await recording.recording(_with_query(ctx, {"file": name}))
 
 
@@ -1184,8 +1251,6 @@ async def demo_task_queue(ctx):
     limit = _int(p.get("limit"), 0) if "limit" in p else None
     reply = demo.messages.list_reply(_truthy(p.get("isReading")), len(cameras), _int(p.get("start"), 0), limit,
                                      _int(p.get("hbId"), -1), shown)
-    # Changes of e-maps made by any client reach the others as event tasks.
-    reply["taskqueue"] = reply.get("taskqueue", []) + route_module("emap_store").event_tasks(ctx.state)
     return {"success": True, "data": reply}
 
 
@@ -1371,15 +1436,33 @@ async def demo_camera_group(ctx):
         saved = module.save(groups, ctx.params)
         if saved is None:
             return {"success": False, "error": {"code": 400}}
+        by_site = {c["id"]: c for c in demo.stores["cameras"]["cameras"]}
         for g in groups:
             g.setdefault("hbId", 0)
+            if g["id"] == saved:
+                # Each member as the site's groups list it: its address and the access to it.
+                g["camList"] = [dict(m, ip=by_site.get(m.get("id"), {}).get("host", ""), privilege=GROUP_MEMBER_ACCESS)
+                                for m in g["camList"]]
         store["total"] = len(groups)
         demo.say("camera group %d saved" % saved)
+        _groups_changed(ctx.state, demo, [saved])
         return {"success": True, "data": {"groupList": [{"id": saved}]}}
     removed = module.delete(groups, ctx.params)
     store["total"] = len(groups)
     demo.say("camera groups %s deleted" % ",".join(str(i) for i in sorted(removed)))
+    if removed:
+        _groups_changed(ctx.state, demo, sorted(removed))
     return {"success": True}
+
+
+# The access the site's group members are listed with: live view and playback.
+GROUP_MEMBER_ACCESS = 3
+
+
+def _groups_changed(state, demo, ids):
+    """Every client reloads its camera groups: an event task naming the groups, pushed."""
+    text = ",".join(str(i) for i in ids)
+    event_task(state, demo, messages.EVENT_CAMERA_GROUPS, text, notices={"camGrpUpdate": {"camGrpIdList": text}})
 
 
 @registry.handler("demo_camera_export")
@@ -1512,6 +1595,8 @@ _INTERCOM_STEP = 20 * 60
 # The intercom takes a picture of whoever stands at the door: calls, operations and exit presses
 # carry one; the lock's own state changes do not.
 _INTERCOM_SNAPPED = (1, 2, 3, 4, 5)
+# The most calls a log catches up on when it is read after a long while.
+_INTERCOM_CATCH_UP = 60
 
 
 def _intercom_snapshot(demo):
@@ -1521,7 +1606,7 @@ def _intercom_snapshot(demo):
 def _intercom_state(demo, server, camera):
     """The log of a server's intercom cameras, seeded on first use: three days, an entry every 20
     minutes, with the site's snapshot on the entries of someone at the door; then a doorbell
-    call for every minute that has passed since the last call."""
+    call for each time between calls that has passed since the last call."""
     states = demo.__dict__.setdefault("intercom_states", {})
     intercom = route_module("intercom")
     now = int(demo.recordings.clock())
@@ -1539,11 +1624,12 @@ def _intercom_state(demo, server, camera):
             kind, user = _INTERCOM_KINDS[n % len(_INTERCOM_KINDS)]
             intercom.add_entry(state, camera, kind, user, snapshot if kind in _INTERCOM_SNAPPED else "", stamp)
         state["last_call"][camera] = now
-    minutes = min(60, (now - state["last_call"][camera]) // 60)
-    for m in range(minutes):
-        stamp = state["last_call"][camera] + (m + 1) * 60
-        intercom.add_entry(state, camera, 4, "", snapshot, stamp)
-    state["last_call"][camera] += minutes * 60 if minutes < 60 else now - state["last_call"][camera]
+    gap = demo.__dict__.get("call_seconds") or push.call_seconds(push.DEFAULT_PERIOD)
+    calls = min(_INTERCOM_CATCH_UP, int((now - state["last_call"][camera]) // gap))
+    for n in range(calls):
+        intercom.add_entry(state, camera, 4, "", snapshot, int(state["last_call"][camera] + (n + 1) * gap))
+    state["last_call"][camera] = (state["last_call"][camera] + calls * gap if calls < _INTERCOM_CATCH_UP
+                                  else now)
     return state
 
 
@@ -1677,6 +1763,8 @@ async def demo_intercom(ctx):
                                                                ctx.params.get("cameraId")))
     elif method not in ("EnumLog", "CountByCategory", "GetDoorSts", "GetArchSetting"):
         demo.say("intercom %s on server %d: camera %s" % (method, server, camera))
+    if method == "DownloadLog":
+        return report.file_answer(route_module("intercom").report_page(state, ctx.params), ctx.request)
     reply = route_module("intercom").answer(state, method, ctx.params)
     if method == "DoorControl" and reply["success"]:
         # The door was worked for someone standing at it: the entry has their picture.
@@ -1705,6 +1793,23 @@ def _demo_log_store(ctx):
 async def demo_log(ctx):
     logs = _demo_log_store(ctx)
     return await getattr(logs, ctx.entry["inner"])(ctx)
+
+
+def _server_name(hb_id):
+    """The name the site gives a server: the logged-in one is the local host."""
+    if hb_id == 0:
+        return "Local Host"
+    server = next((s for s in _demo().stores["slavehb"]["slavehb"] if s["id"] == hb_id), None)
+    return server["name"] if server else str(hb_id)
+
+
+def _may_log_in(state, account, password):
+    """Whether an account of the site logs in with that password (the one-time code aside)."""
+    demo = _demo()
+    known = dict(demo.accounts, **{a: p for a, (p, _) in demo.otp_accounts.items()})
+    if account in known:
+        return known[account] == password
+    return route_module("user_privilege").login_allowed(_user_store(state), account, password)
 
 
 def _user_store(state):

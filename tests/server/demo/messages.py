@@ -1,10 +1,16 @@
 """The demo site's message queue: the messages the task-queue List call hands out, kept as
-the pushed notices happen, marked read when the client asks so and emptied by Clear."""
+the pushed notices happen, marked read when the client asks so and emptied by Clear; and the
+event tasks beside them, which tell every client of a change another one made (a camera group,
+a recording server, an e-map), newest first."""
 import itertools
 import time
 
-# The newest messages kept, as a server keeps its queue short.
+# The newest messages and event tasks kept, as a server keeps its queue short.
 LIMIT = 100
+# Kinds of event task: an e-map, a recording server, the camera groups changed.
+EVENT_EMAP = 2
+EVENT_SERVER = 3
+EVENT_CAMERA_GROUPS = 15
 # Message groups (the client titles each group).
 GROUP_CAMERA = 2
 # Message levels: information and warning.
@@ -17,6 +23,8 @@ class MessageQueue:
         self._clock = clock
         self._ids = itertools.count(1)
         self._entries = []
+        self._event_ids = itertools.count(1)
+        self._events = []
 
     def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO, camera=None):
         """A new message; camera: the site id of the camera it tells of."""
@@ -27,6 +35,14 @@ class MessageQueue:
         self._entries.append((entry, camera))
         del self._entries[:-LIMIT]
         return entry
+
+    def event_task(self, kind, param1="", param2="", param3=""):
+        """A new event task (params are texts, as the server sends them); returns it."""
+        task = {"id": next(self._event_ids), "requestFrom": "", "type": kind, "param1": str(param1),
+                "param2": str(param2), "param3": str(param3)}
+        self._events.insert(0, task)
+        del self._events[LIMIT:]
+        return dict(task)
 
     def camera_lost(self, cam):
         return self.add("msg_cam_conn_lost", cam["ownerHbId"], GROUP_CAMERA, [cam["name"]], LEVEL_WARNING, cam["id"])
@@ -48,7 +64,8 @@ class MessageQueue:
         total = len(listed)
         if limit is not None:
             listed = list(reversed(listed))[max(0, start):max(0, start) + max(0, limit)]
-        return {"taskqueue": [], "msgqueue": [dict(e) for e in listed], "total": total, "nonRecMode": False,
+        return {"taskqueue": [dict(t) for t in self._events], "msgqueue": [dict(e) for e in listed], "total": total,
+                "nonRecMode": False,
                 "camNonRecCnt": 0, "recServerMask": False, "CmsMode": 1, "blCMSLosthost": False,
                 "localCamCnt": camera_count}
 

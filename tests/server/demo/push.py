@@ -7,6 +7,8 @@ import datetime
 import json
 import zoneinfo
 
+# Seconds between the notices, unless the demo is started with another period.
+DEFAULT_PERIOD = 20.0
 OFFLINE = 3
 ONLINE = 1
 MOTION = 1  # alert-type bit
@@ -89,6 +91,12 @@ async def cameras_changed(state, cameras):
     return await _send(state, message)
 
 
+async def event_tasks(state, tasks, **notices):
+    """The push that follows a change another client should know of: its event tasks as a
+    task-queue notice, with the notices of that change's own kind (name: data)."""
+    return await _send(state, dict(notices, taskqueueUpdate={"taskqueue": [dict(t) for t in tasks]}))
+
+
 async def _send(state, message):
     sockets = [ws for ws in state.extensions.get("push_sockets", set()) if not ws.closed]
     text = json.dumps(message, separators=(",", ":"))
@@ -114,8 +122,14 @@ async def _loop(state, demo, period):
         n += 1
 
 
-# A doorbell call every third round of notices: a minute with the demo's 20 s notices.
-CALL_ROUNDS = 3
+# A doorbell call now and then, as visitors come: every 18th round of notices, six minutes with
+# the demo's 20 s notices.
+CALL_ROUNDS = 18
+
+
+def call_seconds(period):
+    """The time between doorbell calls for notices every period seconds (0: no calls)."""
+    return period * CALL_ROUNDS if period > 0 else 0
 
 
 async def _call_loop(state, demo, gap, ring):
@@ -132,7 +146,7 @@ def start_calls(state, demo, period, ring):
     """Starts the doorbell calls (ring gives the new entries); returns a function that stops them."""
     if period <= 0:
         return lambda: None
-    task = asyncio.ensure_future(_call_loop(state, demo, period * CALL_ROUNDS, ring))
+    task = asyncio.ensure_future(_call_loop(state, demo, call_seconds(period), ring))
     return task.cancel
 
 

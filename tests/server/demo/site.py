@@ -31,7 +31,7 @@ INTERCOM_DEVICE_TYPE = 128
 # a door lock on its relay, a doorbell and an exit button on its input, as its editor shows.
 INTERCOM_CAMERA = {"deviceType": INTERCOM_DEVICE_TYPE, "model": "DS-110", "DINum": 1, "DONum": 1,
                    "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 7,
-                   "enable_calling_notify": True, "calling_notify_duration": 30, "calling_notify_ado_src_id": 7}
+                   "enable_calling_notify": True, "calling_notify_duration": 10, "calling_notify_ado_src_id": 1}
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
@@ -207,19 +207,49 @@ def _channel_camera(ch, by_site, by_server):
     return by_server.get((ch.get("hbId", 0), ch.get("id")))
 
 
-def named_now(layouts, stores, member="Channels"):
-    """Layouts as a server lists them: each camera cell under the camera's name as it is now
-    (a camera renamed in its editor is renamed in every layout that shows it)."""
+# What a cell keeps of its own when it is listed as its camera stands now: the view of the
+# camera it shows and where.
+_CELL_OWN = ("location", "regionId", "regionName", "regionType", "mountId")
+
+
+def _cells_now(layout, stores, streams, member):
+    """(cell, camera or None) of each cell of a layout, a camera cell as its camera is now."""
     cameras = [c for c in stores["cameras"]["cameras"] if not c.get("deleted")]
     by_site = {c["id"]: c for c in cameras}
     by_server = {(c["ownerHbId"], channel_id(c)): c for c in cameras}
     out = []
+    for ch in layout.get(member) or []:
+        cam = _channel_camera(ch, by_site, by_server)
+        if cam is None:
+            out.append((ch, None))
+        elif streams is None:
+            out.append((dict(ch, name=cam["name"], itemName=cam["name"]), cam))
+        else:
+            cell = dict(ch)
+            cell.update(_channel(cam, streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0]), 0))
+            cell.update({k: ch[k] for k in _CELL_OWN if k in ch})
+            out.append((cell, cam))
+    return out
+
+
+def named_now(layouts, stores, streams=None, member="Channels"):
+    """Layouts as a server lists them: each camera cell as its camera is now (a camera renamed in
+    its editor is renamed in every layout that shows it; with streams, the whole cell the site
+    lists for the camera, so a cell the layout editor saved reads as the site's own)."""
+    return [dict(layout, **{member: [cell for cell, _ in _cells_now(layout, stores, streams, member)]})
+            if member in layout else layout for layout in layouts]
+
+
+def layout_details(layouts, stores, streams, seeded):
+    """The details a server gives of layouts (its LayoutLoad): each camera cell as the camera
+    stands now, at the cell's place, and the other cells' details as the site made them."""
+    made = {d["id"]: d for d in seeded}
+    out = []
     for layout in layouts:
-        cells = []
-        for ch in layout.get(member) or []:
-            cam = _channel_camera(ch, by_site, by_server)
-            cells.append(dict(ch, name=cam["name"], itemName=cam["name"]) if cam is not None else ch)
-        out.append(dict(layout, **{member: cells}) if member in layout else layout)
+        cells = [dict(cell, detail=True) for cell, cam in _cells_now(layout, stores, streams, "Channels")
+                 if cam is not None]
+        cells += [d for d in made.get(layout.get("id"), {}).get("cameraList", []) if d.get("itemType", 0) != 0]
+        out.append({"id": layout.get("id"), "cameraList": cells})
     return out
 
 
@@ -350,7 +380,7 @@ def _emaps(live, iomodule, pos):
             items.append({"type": 1, "name": other_name, "hbId": 0, "uniqueId": other, "id": other, "status": 0,
                           "txtPos": 3, "iconCenterX": int(rw * (0.06 + 0.45 * k)), "iconCenterY": int(rh * 0.9)})
         if emap_id == 1:
-            items.append({"type": 3, "name": iomodule["name"] + " - DI 1", "hbId": 0, "uniqueId": iomodule["id"],
+            items.append({"type": 3, "name": iomodule["io_list"][0]["name"], "hbId": 0, "uniqueId": iomodule["id"],
                           "id": iomodule["id"], "idOnRec": iomodule["id_on_rec_server"], "portIdx": 0,
                           "status": 1, "txtPos": 3, "iconCenterX": int(rw * 0.5), "iconCenterY": int(rh * 0.55)})
             items.append({"type": 4, "name": pos["name"], "hbId": 0, "uniqueId": pos["id"], "id": pos["id"],
@@ -520,15 +550,16 @@ def build(gs, seed, port, https):
             clip = streams.get((cam["ownerHbId"], channel_id(cam)), clips.LIVE[0])
             channels.append(_channel(cam, clip, loc))
         layouts.append({"id": lid, "type": grid, "name": title, "Channels": channels, "camGrpId": -1,
-                        "isDefault": grid == DEFAULT_LAYOUT_TYPE, "interval": 10, "emapid": 0})
+                        "isDefault": grid == DEFAULT_LAYOUT_TYPE, "isFixAspectRatio": False, "interval": 10,
+                        "emapid": 0})
         details.append({"id": lid, "cameraList": [dict(ch, detail=True) for ch in channels]})
     # A sequence that tours the grids and a layout that shows the first camera group.
     layouts.append({"id": len(layouts) + 1, "type": 0, "name": "Site tour", "camGrpId": -1, "isDefault": False,
-                    "interval": 10, "emapid": 0,
+                    "isFixAspectRatio": False, "interval": 10, "emapid": 0,
                     "Channels": [{"itemType": 6, "id": l["id"], "name": l["name"], "location": n}
                                  for n, l in enumerate(list(layouts))]})
     layouts.append({"id": len(layouts) + 1, "type": 4, "name": "Outdoor group", "camGrpId": 1, "isDefault": False,
-                    "interval": 10, "emapid": 0, "Channels": []})
+                    "isFixAspectRatio": False, "interval": 10, "emapid": 0, "Channels": []})
 
     groups = []
     for g, name in enumerate(["Outdoor", "Indoor", "Warehouse"]):

@@ -13,7 +13,9 @@
       LoginSourceHB   the entry's "login": {"loginCode": n (0 ok), "cameras": [...], "hbSerial",
                       "didCode"}; "logins": a list of those, used one per call, the last again;
                       "sources": {"<hostname>": login}, the login of the source the call's
-                      "hostname" (or the stored task "id"'s) names, error 400 for another host.
+                      "hostname" (or the stored task "id"'s) names, error 400 for another host;
+                      SOURCES(state), when set (the demo), gives those logins as the sources
+                      stand at the call, so a camera added to a server is listed at its login.
                       Success answers {"didCode", "hbSerial", "data": {"cameras"}}; a loginCode
                       answers error 400 with "errors": {"loginCode"}; "error": n answers error n
       BatchEditTask   {"pid": entry's "pid" (default 7)}; "batch_error": n answers error n
@@ -37,6 +39,8 @@ METHODS = ["ListTask", "EnableTask", "DisableTask", "DeleteTask", "SaveTask", "L
            "BatchEditTask", "GetBatchEditProgress", "BatchEditProgressDone"]
 ENTRIES = [{"api": API, "method": m, "handler": "archiving_tasks"} for m in METHODS]
 SECRET_MEMBERS = ("didCode", "passwd")
+# SOURCES(state): {hostname: login} as the sources stand now, in place of the entry's "sources".
+SOURCES = None
 INT_TEXT_MEMBERS = ("port", "sizeLimitGB", "dayLimit")
 
 
@@ -157,8 +161,9 @@ async def archiving_tasks(ctx):
         logins = ctx.entry.get("logins") or [ctx.entry.get("login", {"loginCode": 0, "cameras": []})]
         login = logins[min(store["logins"], len(logins) - 1)]
         store["logins"] += 1
-        if "sources" in ctx.entry:
-            login = ctx.entry["sources"].get(source_host(store, params), {"error": 400})
+        sources = SOURCES(ctx.state) if SOURCES is not None else ctx.entry.get("sources")
+        if sources is not None:
+            login = sources.get(source_host(store, params), {"error": 400})
         if login.get("error"):
             return _error(int(login["error"]))
         if login.get("loginCode"):

@@ -140,7 +140,7 @@ def camera_record(cam_id, cap, owner=0, id_on_server=None, name=None, **top):
                    [{"idx": i, "name": "Output %d" % (i + 1), "io_type": 1} for i in range(cap.get("DONum", 0))],
         "videoCapList": cap.get("videoCapList", []),
         "door_lock": 0, "doorbell": 0, "rex_button": 0, "acs_duration": 7, "enable_calling_notify": True,
-        "calling_notify_duration": 30, "calling_notify_ado_src_id": 7, "volume": 60, "mute": False,
+        "calling_notify_duration": 30, "calling_notify_ado_src_id": 1, "volume": 60, "mute": False,
         "detailInfo": detail_info(cam_id, cap),
     }
     record.update(top)

@@ -52,6 +52,9 @@
   fixture "handler": "cms_failover_setting"   "ULVO.Tarnwatch.CMS.Failover" "LoadSetting"
       answers the stored settings (first the entry's "settings"), "SaveSetting" stores the
       ten keys it is given.
+
+A change of the group's servers (a command, a failover call, a wizard's save) is handed to
+SERVERS_CHANGED(state, ids) when it is set (the demo, which tells every client of it).
 """
 import asyncio
 import copy
@@ -67,6 +70,8 @@ DEFAULT_SETTINGS = {"blEnableAutoFailover": True, "disconTm": 300, "checkStorage
                     "checkTQPkgSts": True, "checkTQUninstall": True, "checkTQDisable": True,
                     "blEnableAutoRestore": False, "camCap": 0, "synRecording": True}
 SERVER_COMMANDS = ("Enable", "Disable", "Delete", "Lock", "Unlock", "LockAll", "UnlockAll")
+# SERVERS_CHANGED(state, ids): told of the servers a call changed (sorted ids); None: nobody is.
+SERVERS_CHANGED = None
 
 ENTRIES = [
     {"api": "ULVO.Tarnwatch.CMS.HbSearch", "method": "Start", "version": 1, "handler": "cms_hb_search"},
@@ -145,6 +150,20 @@ def _ids(text):
     return {int(p) for p in str(text or "").split(",") if p.strip().lstrip("-").isdigit()}
 
 
+class _Watch:
+    """Tells SERVERS_CHANGED of the servers whose records a call added, changed or removed."""
+
+    def __init__(self, ctx, servers):
+        self.ctx, self.servers = ctx, servers
+        self.before = {s.get("id"): copy.deepcopy(s) for s in servers}
+
+    def done(self):
+        after = {s.get("id"): s for s in self.servers}
+        ids = {i for i in set(self.before) | set(after) if self.before.get(i) != after.get(i)}
+        if SERVERS_CHANGED is not None and ids:
+            SERVERS_CHANGED(self.ctx.state, sorted(ids))
+
+
 def apply_command(servers, method, ids):
     """Changes the records as the host would once the command has run; the busy bits the
     client shows meanwhile are its own."""
@@ -175,7 +194,9 @@ async def cms_server_command(ctx):
         return {"success": False, "error": {"code": ctx.entry["error_code"]}}
     if method not in SERVER_COMMANDS:
         return {"success": False, "error": {"code": 103}}
+    watch = _Watch(ctx, servers)
     apply_command(servers, method, _ids(ctx.params.get("slavehblist")))
+    watch.done()
     return {"success": True}
 
 
@@ -236,8 +257,11 @@ async def cms_failover_command(ctx):
     method = method_of(ctx)
     if method not in FAILOVER_COMMANDS:
         return {"success": False, "error": {"code": 103}}
-    if not apply_failover(_servers(ctx), method, ctx.params):
+    servers = _servers(ctx)
+    watch = _Watch(ctx, servers)
+    if not apply_failover(servers, method, ctx.params):
         return {"success": False, "error": {"code": 117}}
+    watch.done()
     return {"success": True}
 
 
@@ -316,8 +340,10 @@ async def cms_wizard(ctx):
             return {"success": False, "error": {"code": 105, "errors": {"loginCode": 403}}}
         if given != otp:
             return {"success": False, "error": {"code": 105, "errors": {"loginCode": 404}}}
+    watch = _Watch(ctx, servers)
     if ctx.params.get("slavehbName") in ctx.entry.get("save_fail_names", []) or not save_server(servers, ctx.params):
         return {"success": False, "error": {"code": 117}}
+    watch.done()
     return {"success": True}
 
 

@@ -17,10 +17,8 @@ controllers with their doors and identification points, and their update stamps 
   POST /__test__/door-site also takes "rules": [...] (replaces the access rules).
 ENTRIES lists the dispatch entries of all of them.
 """
-import datetime
 import json
 import time
-import zoneinfo
 
 from aiohttp import web
 
@@ -575,11 +573,7 @@ def _named(name, kind):
 
 def report_rows(logs, zone):
     """The report's rows: the time on the server's clock, the level, the event and who or what."""
-    try:
-        tz = zoneinfo.ZoneInfo(zone) if zone else datetime.timezone.utc
-    except (zoneinfo.ZoneInfoNotFoundError, ValueError):
-        tz = datetime.timezone.utc
-    return [(datetime.datetime.fromtimestamp(_int(l["tmstmp"]), tz).strftime("%Y/%m/%d %H:%M:%S"),
+    return [(report.time_text(_int(l["tmstmp"]), zone),
              LEVEL_TEXTS.get(_int(l["log_level"]), "Unknown"), event_text(l),
              _named(l["owner_name"], l["owner_type"]), _named(l["src_name"], l["src_type"])) for l in logs]
 

@@ -22,11 +22,13 @@
   the maps of recording servers.
 Every Save and Delete also queues the change as an e-map event task (type 2, "param1" the
 map ids, "param2" the action time), which event_tasks(state) hands out for the task
-queue's "taskqueue" list.
+queue's "taskqueue" list; or, when EVENT_SINK(type, param1, param2) is set (the demo, whose
+queue holds the site's other event tasks too), hands it there.
 POST /__test__/emap-state answers {"<hbId>": [maps as stored, without picture bytes]}.
-An item's "status" is the device's own, which a server reports as it stands when the map is
-loaded, whatever the saved item held: the demo sets STATUS_OF(hbId, item) to give it (None
-keeps what was stored).
+An item tells of its device as the device stands when the map is loaded, whatever the saved
+item held: a link to another map has that map's name and status 0; the demo sets
+DEVICE_NOW(state, hbId, item) to give a device's members ({"name", "status", "camIdOnRec", ...}
+as the site has them now; None keeps what was stored).
 """
 import base64
 import copy
@@ -45,8 +47,12 @@ def split_picture_png(width, height):
     return sys.modules["tarn_routes_emap"].split_picture_png(width, height)
 
 KEY = "emap_store"
-# The demo's device status of an item, or None; tests keep the stored one.
-STATUS_OF = None
+# The demo's members of an item's device as it stands (a dict), or None; tests keep the stored ones.
+DEVICE_NOW = None
+# A link item's type: it opens another map.
+LINK_ITEM = 1
+# Where the event tasks of changes go, or None: kept here for event_tasks(state).
+EVENT_SINK = None
 
 
 @registry.on_reset
@@ -158,18 +164,25 @@ def _record(m, image, items):
     return out
 
 
-def _with_device_status(record, hb_id):
+def _with_devices_now(state, record, hb_id, maps):
     for item in record.get("item", []):
-        status = STATUS_OF(hb_id, item) if STATUS_OF else None
-        if status is not None:
-            item["status"] = status
+        if _int(item.get("type"), -1) == LINK_ITEM:
+            linked = _find(maps, _int(item.get("uniqueId", item.get("id")), -1))
+            now = {"name": linked["name"], "status": 0} if linked else None
+        else:
+            now = DEVICE_NOW(state, hb_id, item) if DEVICE_NOW else None
+        if now:
+            item.update(now)
     return record
 
 
 def _next_action(store, ids):
     store["action"] += 1
-    store["events"].append({"id": 500 + len(store["events"]), "type": 2, "param1": ids,
-                            "param2": str(store["action"]), "param3": ""})
+    if EVENT_SINK is not None:
+        EVENT_SINK(2, ids, str(store["action"]))
+    else:
+        store["events"].append({"id": 500 + len(store["events"]), "type": 2, "param1": ids,
+                                "param2": str(store["action"]), "param3": ""})
     return store["action"]
 
 
@@ -199,7 +212,7 @@ async def emap_store(ctx):
         return web.Response(body=m["picture"], content_type="image/png")
     if method == "List":
         image, items = bool(p.get("includeImage", False)), bool(p.get("includeItems", False))
-        listed = [_with_device_status(_record(m, image, items), _int(_hb_id(ctx))) for m in maps]
+        listed = [_with_devices_now(ctx.state, _record(m, image, items), _int(_hb_id(ctx)), maps) for m in maps]
         return {"success": True, "data": {"total": len(maps), "emap": listed}}
     if method == "Load":
         m = _find(maps, _int(p.get("emapIds"), -1))
@@ -208,7 +221,7 @@ async def emap_store(ctx):
                 return {"success": True, "data": {"emap": []}}
             return _error(418)
         loaded = _record(m, bool(p.get("includeImage", False)), bool(p.get("includeItems", False)))
-        return {"success": True, "data": {"emap": [_with_device_status(loaded, _int(_hb_id(ctx)))]}}
+        return {"success": True, "data": {"emap": [_with_devices_now(ctx.state, loaded, _int(_hb_id(ctx)), maps)]}}
     if method == "Save":
         emap_id = _int(p.get("emapIds"), -1)
         if emap_id == -1:

@@ -13,18 +13,32 @@ setting. The demo site serves its intercom camera through the same functions.
   ("start", "limit", "filterTimeFrom"/"filterTimeTo" under "blTimeFrom"/"blTimeTo",
   "filterEvent" under "blEvent"; a day window without its flag narrows too), CountByCategory
   ({"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}}, "total": n} in the zone of
-  "timezoneOffset" minutes) and ClearLog (the entries EnumLog would give, page ignored).
+  "timezoneOffset" minutes), ClearLog (the entries EnumLog would give, page ignored) and
+  DownloadLog (those entries as a titled table: the time on the clock of ZONE, the server's zone,
+  UTC unless set; the event, who worked the door and the description).
 """
 import copy
 import time
 
-from tarnserver import registry
+from tarnserver import registry, report
 from tarnserver.state import normalize_entry
 
 API = "ULVO.Tarnwatch.Camera.Intercom"
 METHODS = ("GetArchSetting", "SetArchSetting", "GetDoorSts", "DoorControl", "EnumLog", "CountByCategory",
-           "ClearLog")
+           "ClearLog", "DownloadLog")
 ENTRIES = [{"api": API, "method": m, "handler": "intercom_call"} for m in METHODS]
+
+
+# The server's zone, which the report's times are on (an IANA name; None: UTC).
+ZONE = None
+# The report's texts of each kind of entry: its event and its description, as the log list
+# shows them; the door worked by the server itself is the host server's doing.
+ENTRY_TEXTS = {1: ("Manual Lock", "Door lock"), 2: ("Manual Unlock", "Door unlock"),
+               3: ("Manual Access", "Door access"), 4: ("Doorbell", "Doorbell"), 5: ("REX", "REX pressed"),
+               6: ("Intercom event door lock", "Door physical lock"),
+               7: ("Intercom event door unlock", "Door physical unlock")}
+HOST_USER = "Host server"
+REPORT_COLUMNS = ("Time", "Event", "User", "Description")
 
 
 def _int(value, default=0):
@@ -127,6 +141,16 @@ def call(state, method, params, user="admin"):
     return None
 
 
+def report_page(state, params):
+    """The DownloadLog page of the entries EnumLog would give, newest first."""
+    rows = []
+    for e in filtered(_camera(state, params), params):
+        event, desc = ENTRY_TEXTS.get(_int(e.get("type")), ("Unknown", "Unknown"))
+        rows.append((report.time_text(e.get("timestamp", 0), ZONE), event,
+                     HOST_USER if e.get("is_from_host") else e.get("log_user", ""), desc))
+    return report.html_table("Intercom Log", REPORT_COLUMNS, rows)
+
+
 def answer(state, method, params, user="admin"):
     code = state["fail"].get(method)
     if code:
@@ -148,4 +172,6 @@ async def set_intercom(ctx):
 @registry.handler("intercom_call")
 async def intercom_call(ctx):
     state = ctx.state.extensions.setdefault("intercom", new_state())
+    if ctx.entry.get("method") == "DownloadLog":
+        return report.file_answer(report_page(state, ctx.params), ctx.request)
     return answer(state, ctx.entry.get("method"), ctx.params)

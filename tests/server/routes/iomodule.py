@@ -27,11 +27,10 @@ modules, camera pairings and the port history's archive settings.
 ENTRIES lists the dispatch entries of all of them.
 """
 import asyncio
-import html
 import json
 import time
 
-from tarnserver import registry, stored_secret
+from tarnserver import registry, report, stored_secret
 
 KEY = "iomodules"
 API = "ULVO.Tarnwatch.IOModule"
@@ -524,12 +523,30 @@ async def log_clear(ctx):
     return {"success": True}
 
 
+# The report's texts, as the history list shows an entry: its event, its port and what kind of
+# port it is.
+EVENT_TEXTS = {1: "Activated", 2: "Deactivated", 3: "Activated", 4: "Deactivated"}
+PORT_TYPE_TEXTS = {1: "Digital Output", 3: "Digital Input"}
+REPORT_COLUMNS = ("Time", "Event", "Port", "Port Type", "Active Time")
+
+
+def _duration(seconds):
+    if seconds <= 0:
+        return "--:--:--"
+    return "%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60)
+
+
+def report_rows(entries, offset_minutes):
+    """The report's rows: the time on the client's clock (minutes east of UTC), the event, the
+    port with its module, its kind and how long it was active."""
+    return [(report.time_text(e["timestamp"], offset_minutes=offset_minutes), EVENT_TEXTS.get(e["type"], ""),
+             "%s(%s)" % (e["port_name"], e["iomodule_name"]), PORT_TYPE_TEXTS.get(e["port_type"], ""),
+             _duration(_int(e.get("active_time")))) for e in entries]
+
+
 @registry.handler("iom_log_download")
 async def log_download(ctx):
-    from aiohttp import web
     page = store(ctx.state)
-    rows = "".join("<tr><td>%d</td><td>%s</td><td>%s</td><td>%d</td></tr>" % (
-        e["timestamp"], html.escape(e["iomodule_name"]), html.escape(e["port_name"]), e["type"])
-        for e in history_of(page, ctx.params))
-    body = "<html><body><table>%s</table></body></html>" % rows
-    return web.Response(body=body.encode("utf-8"), content_type="text/html")
+    body = report.html_table("I/O Module Log", REPORT_COLUMNS,
+                             report_rows(history_of(page, ctx.params), _int(ctx.params.get("timezoneOffset"))))
+    return report.file_answer(body, ctx.request)

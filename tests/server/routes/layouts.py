@@ -5,7 +5,7 @@
       "<appType>/<archId>": [records]}).
   fixture "handler": "layout_save"      LayoutSave: stores the saved layout (a new id for
       id -1, after the highest) the way List gives it back ("Channels" from "camList",
-      "emapid", "customPosList" as arrays) and answers the next "actionTime".
+      "emapid", "customPosList" as arrays, "isFixAspectRatio") and answers the next "actionTime".
   fixture "handler": "layout_delete"    LayoutDelete: removes the layouts of "idList".
   fixture "handler": "layout_sort_info" LayoutLoadDefault: the stored "sortInfo" of the
       app's module (the entry's "sortInfo", default "name,asc").
@@ -116,7 +116,8 @@ async def layout_save(ctx):
     if isinstance(cams, str):
         cams = json.loads(cams or "[]")
     record.update({"name": p.get("name", ""), "type": _int(p.get("type"), 4), "camGrpId": _int(p.get("camGrpId"), -1),
-                   "isDefault": bool(p.get("isDefault")), "emapid": _int(p.get("emapId"), 0),
+                   "isDefault": bool(p.get("isDefault")), "isFixAspectRatio": bool(p.get("isFixAspectRatio")),
+                   "emapid": _int(p.get("emapId"), 0),
                    "interval": _int(p.get("interval"), 10), "customPosList": _rects(p.get("customPosList")),
                    "Channels": [_channel(c) for c in cams or []]})
     if record["camGrpId"] == 0 and record["type"] != -2:

@@ -29,15 +29,12 @@ since, clears them, writes the HTML report and hands out the details of linked r
 ENTRIES lists the dispatch entries of all of them.
 """
 import datetime
-import html
 import json
 import os
 import re
 import zoneinfo
 
-from aiohttp import web
-
-from tarnserver import registry
+from tarnserver import registry, report
 
 KEY = "logs"
 API = "ULVO.Tarnwatch.Log"
@@ -223,18 +220,38 @@ async def log_clear(ctx):
     return {"success": True}
 
 
+# The report's texts: the level names the list's tooltips give, and the user of the system's own
+# records.
+LEVEL_TEXTS = {1: "Information", 2: "Warning", 3: "Error"}
+SYSTEM_USER = "SYSTEM"
+REPORT_COLUMNS = ("Level", "Time", "Server", "User", "Description")
+# SERVER_NAME(hbId): the name a report gives a server (the demo: its recording servers' names);
+# None: "Local Host" for the logged-in server, the id for the others.
+SERVER_NAME = None
+# A description's link segment is marked by these; the report shows its text plainly.
+LINK_MARKS = ("{^%}", "{%^}")
+
+
+def server_name(hb_id):
+    if SERVER_NAME is not None:
+        return SERVER_NAME(hb_id)
+    return "Local Host" if hb_id == 0 else str(hb_id)
+
+
+def report_rows(records, zone):
+    """The report's rows: the level, the time on the server's clock, the server, the user and the
+    description without its link marks."""
+    return [(LEVEL_TEXTS.get(r["type"], "Unknown"), report.time_text(r["time"], zone), server_name(r["hbId"]),
+             r["user_name"] or SYSTEM_USER, _text(r["desc"]).replace(LINK_MARKS[0], "").replace(LINK_MARKS[1], ""))
+            for r in records]
+
+
 @registry.handler("log_download")
 async def log_download(ctx):
-    """The report as the server writes it: one table row per record, every text escaped."""
+    """The report as the server writes it: a titled table, one row per record, every text escaped."""
     page = store(ctx.state)
-    params = ctx.params
-    records = selected(page, params)
-    rows = "".join("<tr><td>%d</td><td>%d</td><td>%d</td><td>%s</td><td>%s</td></tr>\n" % (
-        r["type"], r["time"], r["hbId"], html.escape(r["user_name"]), html.escape(r["desc"])) for r in records)
-    body = ("<html><head><meta charset=\"utf-8\"><title>Log</title></head><body lang=\"%s\" data-user=\"%d\">"
-            "<table>\n%s</table></body></html>\n") % (html.escape(_text(params.get("lang"))),
-                                                     _int(params.get("userId")), rows)
-    return web.Response(body=body.encode("utf-8"), content_type="text/html", charset="utf-8")
+    body = report.html_table("Log", REPORT_COLUMNS, report_rows(selected(page, ctx.params), page["zone"]))
+    return report.file_answer(body, ctx.request)
 
 
 @registry.handler("log_detail")

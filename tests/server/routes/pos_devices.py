@@ -6,11 +6,11 @@ Save takes "objectJson" (a record): id 0 adds a device under the next id, anothe
 that device where it stands in the lists. The record is kept in the server's kinds (the port
 the pages send as text is a number) with the device's real state (normal, disconnected, or
 disabled when saved disabled) in place of the "configuring" the pages send; a member that does
-not read as its kind answers error 401. GetEventConf {"id"} answers {"data": [events]}; SetEventConf takes "arrayJson" and
-keeps each event under its "pos_id". A server's add-on is enabled unless told otherwise. When the
-run has the stores' POS device list (routes/global_stores.py, the demo), a saved device goes into
-that list too, so "Enum" lists it, and new ids follow the ids already there; so does the POS
-app's stateful site (routes/pos_site.py) where the run has one. Each save is followed, as on a
+not read as its kind answers error 401. GetEventConf {"id"} answers {"data": [events]};
+SetEventConf takes "arrayJson" and keeps each event under its "pos_id", a new one (id 0) under
+an id of its own. A server's add-on is enabled unless told otherwise. When the run has the
+stores' POS device list (routes/global_stores.py, the demo), a saved device goes into that list
+too, so "Enum" lists it, and new ids follow the ids already there; so does the POS app's stateful site (routes/pos_site.py) where the run has one. Each save is followed, as on a
 server, by the POSUpdate push of the saved record to every open push socket, after the reply.
 
   POST /__test__/pos-devices {"addon": {"2": false}}        the add-on state of servers
@@ -34,8 +34,8 @@ ENTRIES = [{"api": API, "method": m, "handler": "pos_devices"} for m in (
 def store(state):
     page = state.extensions.get("pos_devices")
     if page is None:
-        page = state.extensions["pos_devices"] = {"devices": {}, "next": 1, "events": {}, "addon": {},
-                                                  "enable_fail": 0}
+        page = state.extensions["pos_devices"] = {"devices": {}, "next": 1, "events": {}, "next_event": 1,
+                                                  "addon": {}, "enable_fail": 0}
     return page
 
 
@@ -175,8 +175,14 @@ async def pos_devices(ctx):
         events = _decoded(ctx.params.get("arrayJson"))
         if not isinstance(events, list):
             return {"success": False, "error": {"code": 401}}
-        for ident in {int(e.get("pos_id") or 0) for e in events if isinstance(e, dict)}:
-            page["events"][ident] = [e for e in events if isinstance(e, dict) and int(e.get("pos_id") or 0) == ident]
+        events = [dict(e) for e in events if isinstance(e, dict)]
+        # A new event (id 0) gets an id of its own, as the server stores it.
+        for event in events:
+            if int(event.get("id") or 0) <= 0:
+                event["id"] = page["next_event"]
+            page["next_event"] = max(page["next_event"], int(event["id"])) + 1
+        for ident in {int(e.get("pos_id") or 0) for e in events}:
+            page["events"][ident] = [e for e in events if int(e.get("pos_id") or 0) == ident]
         return {"success": True, "data": {}}
     if method == "GetEncodingList":
         return {"success": True, "data": {"encoding": ENCODINGS}}

@@ -23,10 +23,9 @@
 ENTRIES lists the dispatch entries of all of them.
 """
 import datetime
-import html
 import json
 
-from tarnserver import registry
+from tarnserver import registry, report
 
 KEY = "pos_site"
 DEVICE_API = "ULVO.Tarnwatch.Transactions.Device"
@@ -307,19 +306,24 @@ async def transaction_command(ctx):
     return {"success": True, "data": {"count": len(chosen)}}
 
 
+# The report's texts of a transaction's status, as the history's categories name them.
+STATUS_TEXTS = {1: "Completed", 2: "Canceled", 3: "Incomplete"}
+REPORT_COLUMNS = ("Time", "Transaction", "POS", "Status", "Content")
+
+
 def report_html(page, params):
-    rows = "".join("<tr><td>%d</td><td>%s</td><td>%d</td><td>%s</td></tr>" % (
-        t["transaction_id"], html.escape(device_name(page, t)), t["status"],
-        html.escape(" ".join(c.get("content") or "" for c in t["content"])))
-        for t in filtered(page, params))
-    return "<html><body><table>%s</table></body></html>" % rows
+    """The DownloadLog page: the filtered transactions, each with its start on the client's clock
+    ("timezoneOffset" minutes east of UTC), its number, its device, its status and its lines."""
+    offset = _int(params.get("timezoneOffset"), 0)
+    rows = [(report.time_text(t["begin_tmstmp"], offset_minutes=offset), t["transaction_id"], device_name(page, t),
+             STATUS_TEXTS.get(t["status"], "Unknown"), " ".join(c.get("content") or "" for c in t["content"]))
+            for t in filtered(page, params)]
+    return report.html_table("Transactions Log", REPORT_COLUMNS, rows).decode("utf-8")
 
 
 @registry.handler("pos_tr_download")
 async def download_transactions(ctx):
-    from aiohttp import web
-    body = report_html(site(ctx.state), ctx.params)
-    return web.Response(body=body.encode("utf-8"), content_type="text/html")
+    return report.file_answer(report_html(site(ctx.state), ctx.params).encode("utf-8"), ctx.request)
 
 
 # ---- archive settings and shares ----

@@ -8,7 +8,8 @@
                                              answer no ping (a connection dead after its
                                              handshake); false: back to normal
 The reply tells how many sockets got it. A script rule for the path (for example
-http_status 403) refuses the upgrade, so the client falls back to polling.
+http_status 403) refuses the upgrade, so the client falls back to polling. close_session(state,
+sid) closes the sockets a session opened, as a server does once it has ended that session.
 """
 import asyncio
 import json
@@ -22,10 +23,22 @@ def _sockets(state):
     return state.extensions.setdefault("push_sockets", set())
 
 
+def _owners(state):
+    """The session id each open socket was opened with."""
+    return state.extensions.setdefault("push_socket_sessions", {})
+
+
+async def close_session(state, sid):
+    for ws, owner in list(_owners(state).items()):
+        if owner == sid and not ws.closed:
+            await ws.close()
+
+
 @registry.websocket(PATH)
 async def push_socket(ctx, ws):
     sockets = _sockets(ctx.state)
     sockets.add(ws)
+    _owners(ctx.state)[ws] = (ctx.record.get("cookies") or {}).get("id", "")
     try:
         if ctx.state.extensions.get("push_silent"):
             # Reading is what answers pings: a socket that never reads never answers.
@@ -38,6 +51,7 @@ async def push_socket(ctx, ws):
             pass
     finally:
         _sockets(ctx.state).discard(ws)
+        _owners(ctx.state).pop(ws, None)
 
 
 @registry.control("push")

@@ -28,19 +28,22 @@ ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
     {"api": SEARCH_API, "method": "SearchIP", "handler": "vd_search_ip"}]
 TIME_ENTRY = {"api": "ULVO.Tarnwatch.System", "method": "TimeGet", "handler": "vd_time"}
 
+# The decoders' network: an address set by hand comes with its gateway and name server, as the
+# settings editor requires of one.
+SITE_NETWORK = {"mask": "255.255.255.0", "gateway": "192.168.10.1", "dns": "192.168.10.1"}
 DEMO_DECODERS = [
     {"id": 1, "name": "Lobby Wall", "ip": "192.168.10.41", "platform": "RK410", "version": "1.3.0-2210",
-     "macAddr": "00:11:32:A0:10:41", "status": 0, "enable": True, "maxch": 16},
+     "macAddr": "00:11:32:A0:10:41", "status": 0, "enable": True, "maxch": 16, **SITE_NETWORK},
     {"id": 2, "name": "Control Room", "ip": "192.168.10.42", "platform": "RK620", "version": "1.3.0-3120",
-     "macAddr": "00:11:32:A0:10:42", "status": 1, "enable": True, "maxch": 36},
+     "macAddr": "00:11:32:A0:10:42", "status": 1, "enable": True, "maxch": 36, **SITE_NETWORK},
     {"id": 3, "name": "Gate House", "ip": "0.0.0.0", "platform": "RK410", "version": "1.3.0-2210",
-     "macAddr": "00:11:32:A0:10:43", "status": 2, "enable": True, "dhcp": True, "maxch": 16},
+     "macAddr": "00:11:32:A0:10:43", "status": 2, "enable": True, "dhcp": True, "maxch": 16, **SITE_NETWORK},
     {"id": 4, "name": "Old Hall", "ip": "192.168.10.44", "platform": "RK410", "version": "1.0.0-1890",
-     "macAddr": "00:11:32:A0:10:44", "status": 11, "enable": True, "maxch": 9},
+     "macAddr": "00:11:32:A0:10:44", "status": 11, "enable": True, "maxch": 9, **SITE_NETWORK},
     {"id": 5, "name": "Vault Monitors", "ip": "192.168.10.45", "platform": "RK620", "version": "1.3.0-3120",
-     "macAddr": "00:11:32:A0:10:45", "status": 0, "enable": True, "lock": True, "maxch": 36},
+     "macAddr": "00:11:32:A0:10:45", "status": 0, "enable": True, "lock": True, "maxch": 36, **SITE_NETWORK},
     {"id": 6, "name": "Annex", "ip": "192.168.10.46", "platform": "RK410", "version": "1.3.0-2210",
-     "macAddr": "00:11:32:A0:10:46", "status": 5, "enable": False, "maxch": 16},
+     "macAddr": "00:11:32:A0:10:46", "status": 5, "enable": False, "maxch": 16, **SITE_NETWORK},
 ]
 DEMO_FOUND = [
     {"name": "RK620-Store", "ip": "192.168.10.51", "platform": "RK620", "version": "1.3.0-3120",

@@ -16,6 +16,8 @@ WEBAPI_PREFIX = "/webapi/"
 RECORD_KEY = "tarn_record"
 # A scripted "grow" waits here for the answer it rewrites.
 GROW_KEY = "tarn_grow"
+# The answer to a call of a session the server has ended: the connection has expired.
+SESSION_ENDED_CODE = 106
 # Cut mid-value, so no JSON reader accepts it.
 MALFORMED_BODY = '{"success": true, "data": {"total": '
 
@@ -111,8 +113,16 @@ async def reply_from_entry(ctx, entry):
     return json_reply(entry.get("reply", {"success": True}), status)
 
 
+def ended_session(state, record):
+    """Whether the call carries a session the server has ended."""
+    sid = (record.get("cookies") or {}).get("id")
+    return bool(sid) and sid in state.ended_sessions
+
+
 async def dispatch_table(state, request, record):
     ctx = Context(state, request, record)
+    if ended_session(state, record):
+        return error_reply(SESSION_ENDED_CODE)
     path, http_method = record["path"], record["method"]
     entry = state.find_entry(path, http_method, record["api"], record["api_method"], record["version"])
     inner = record.get("inner")
@@ -159,6 +169,8 @@ def make_websocket_handler(state, fn):
             return response
         if status is not None:  # a scripted status refuses the upgrade
             return web.Response(text="refused by script", status=status)
+        if ended_session(state, record):
+            return web.Response(text="session ended", status=403)
         ws = web.WebSocketResponse()
         await ws.prepare(request)
         await fn(Context(state, request, record), ws)

@@ -2,8 +2,10 @@
 answer into the file as it comes, so a report is the page itself (never a JSON envelope around
 it): a titled HTML table under a header row, every text escaped, answered whole or, for a
 resumed download ("Range: bytes=N-"), from that byte on."""
+import datetime
 import html
 import re
+import zoneinfo
 
 from aiohttp import web
 
@@ -31,3 +33,19 @@ def file_answer(body, request, content_type="text/html"):
         return web.Response(status=206, body=body[start:], content_type=content_type, charset="utf-8",
                             headers=headers)
     return web.Response(body=body, content_type=content_type, charset="utf-8", headers=headers)
+
+
+def time_text(stamp, zone=None, offset_minutes=None):
+    """A time in seconds since 1970 as the report shows it: "yyyy/MM/dd HH:mm:ss" on the clock
+    of the zone named (an IANA name), or of a fixed offset east of UTC, else UTC."""
+    if offset_minutes is not None:
+        tz = datetime.timezone(datetime.timedelta(minutes=offset_minutes))
+    else:
+        try:
+            tz = zoneinfo.ZoneInfo(zone) if zone else datetime.timezone.utc
+        except (zoneinfo.ZoneInfoNotFoundError, ValueError):
+            tz = datetime.timezone.utc
+    try:
+        return datetime.datetime.fromtimestamp(int(stamp), tz).strftime("%Y/%m/%d %H:%M:%S")
+    except (TypeError, ValueError, OverflowError, OSError):
+        return ""

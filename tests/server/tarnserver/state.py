@@ -136,6 +136,7 @@ class ServerState:
         self.record_listeners = []  # called with each record as it joins the log (the demo's log)
         self.next_record_id = 1
         self.sessions = {}     # session id -> account
+        self.ended_sessions = set()  # session ids ended by the server: their calls are refused
         self.extensions = {}   # free storage for route files; emptied on reset
         self.tls = None        # TlsIdentity when serving https
         self.keys = None       # EncryptionKeys
@@ -203,6 +204,12 @@ class ServerState:
                         self.scripts.remove(rule)
                 return rule.actions
         return None
+
+    def end_session(self, sid):
+        """Ends a session as a server does when an administrator kills its connection: it is
+        forgotten, and every later call that carries it is refused (error 106)."""
+        self.sessions.pop(sid, None)
+        self.ended_sessions.add(sid)
 
     def reset(self, hooks):
         self.runtime_entries.clear()
