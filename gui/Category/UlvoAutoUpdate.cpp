@@ -14,6 +14,12 @@
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+struct UlvoAutoUpdate::PollRead
+{
+    bool read = false;
+    UpdateReply update;
+};
+
 UlvoAutoUpdate::UlvoAutoUpdate(UlvoAutoUpdateDelegate* updateDelegate, UlvoCategory* category,
                                QSharedPointer<UlvoWebApiStore> store, bool webSocketMode)
     : QObject(category), m_blWebSocketMode(webSocketMode), m_pUpdateDelegate(updateDelegate), m_pCategory(category),
@@ -40,6 +46,7 @@ void UlvoAutoUpdate::AbortRequest()
     if (m_nRequestId > 0)
         AbortReq(m_nRequestId);
     m_nRequestId = 0;
+    m_pollRead.reset();
 }
 
 void UlvoAutoUpdate::SlotStartAutoUpdate(bool blDirectUpdate)
@@ -111,9 +118,15 @@ void UlvoAutoUpdate::SlotAutoUpdate()
     params.removeMember("offset");
     AbortRequest();
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoAutoUpdate>(this, &UlvoAutoUpdate::Callback));
-    // A poll brings records of the store's own kind: the page's check of them holds here too.
-    if (const ReplyReader& check = m_store->GetReplyCheck())
-        callback->SetReplyReader(check);
+    // A poll brings records of the store's own kind: no more of them than a page of the
+    // list holds, and the page's check of them, as for its loads. The reply is checked
+    // against the rule there too, so that a long one costs the GUI thread nothing.
+    auto read = std::make_shared<PollRead>();
+    m_pollRead = read;
+    m_store->BoundReplies(*callback, [read, schema = m_schema](ReplyReading& reading) {
+        read->update = ReadUpdateReply(static_cast<const Json::Value&>(reading.Data), schema);
+        read->read = true;
+    });
     m_nRequestId =
         SendWebApi(api, m_store->GetMethod(), m_store->GetVersion(), GetHbIdByWidget(m_pCategory), params, callback);
 }
@@ -121,13 +134,16 @@ void UlvoAutoUpdate::SlotAutoUpdate()
 void UlvoAutoUpdate::Callback(bool ok, const Json::Value& reply)
 {
     m_nRequestId = 0;
+    const std::shared_ptr<PollRead> read = std::move(m_pollRead);
     if (!IsAllComponentsExist())
         return;
     // A reply that cannot be read is logged and the next poll still comes: the list is
     // refreshed again once the server answers in the agreed form.
     if (!m_blWebSocketMode && m_blRunning)
         m_timer.start();
-    const UpdateReply update = ok ? ReadUpdateReply(reply, m_schema) : UpdateReply();
+    UpdateReply update;
+    if (ok)
+        update = read && read->read ? std::move(read->update) : ReadUpdateReply(reply, m_schema);
     if (!update.valid) {
         ULVO_LOG(DebugLogger::CATEGORY, DebugLogger::LOG_ERROR, "Failed to validate resp: [%s]",
                  MaskedJsonText(reply).constData());

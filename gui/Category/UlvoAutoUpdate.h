@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QTimer>
 
+#include <memory>
+
 class UlvoAutoUpdateDelegate;
 class UlvoCategory;
 class UlvoWebApiStore;
@@ -15,7 +17,8 @@ class UlvoWebApiStore;
 // list call 10 s after each load or reply, telling the server the record stamps it has and
 // the deletion stamp it has seen, and hands the reply to the page and the counts to the
 // panel. In web-socket mode it only relays push messages to the page. A child of its
-// category panel, which owns it. GUI thread only.
+// category panel, which owns it. GUI thread only; a poll's reply is bounded as the page's
+// own loads are and read on the network thread (PollRead), and the page walks only that.
 class UlvoAutoUpdate : public QObject
 {
     Q_OBJECT
@@ -43,6 +46,10 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
 
 private:
+    // What the reply reader of the outstanding poll read on the network thread; the GUI
+    // thread looks at it only once that reply has been handed over.
+    struct PollRead;
+
     void AbortRequest();
 
     bool m_blWebSocketMode;
@@ -54,4 +61,5 @@ private:
     Json::Value m_schema;
     int m_nAuActionTimestamp = 0;
     bool m_blRunning = false;
+    std::shared_ptr<PollRead> m_pollRead;
 };

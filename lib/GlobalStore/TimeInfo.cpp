@@ -15,6 +15,8 @@ constexpr int kTodayTextId = 1237;
 constexpr int kYesterdayTextId = 1240;
 const QString kServerTimeFormat = QStringLiteral("yyyy/MM/dd hh:mm:ss");
 constexpr std::chrono::milliseconds kSystemZoneRecheck{1000};
+// Longer than any zone id: a name past it matches none, so its first characters name it.
+constexpr int kZoneNameBound = 64;
 
 bool IdContains(const QByteArray& id, const QString& text)
 {
@@ -67,6 +69,7 @@ void TimeInfo::Clear()
     m_useClientTime = true;
     m_clockOffset = 0;
     m_serverZone = SystemZone();
+    m_unknownZones.clear();
 }
 
 QTimeZone TimeInfo::SystemZone()
@@ -133,6 +136,11 @@ void TimeInfo::ParseHbTimeZone(const QString& zoneName)
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Timezone isn't changed");
         return;
     }
+    // The zone ids do not change while the client runs: a name that matched none before
+    // matches none now.
+    const QString known = zoneName.left(kZoneNameBound);
+    if (m_unknownZones.contains(known))
+        return;
     const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
     for (const QByteArray& id : ids) {
         if (IdContains(id, zoneName) || IdContains(id, city)) {
@@ -142,8 +150,14 @@ void TimeInfo::ParseHbTimeZone(const QString& zoneName)
             return;
         }
     }
-    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Failed to set timezone as [%s]",
-             zoneName.toUtf8().constData());
+    // Bounded, so that a server sending a new name each time cannot grow the set without end.
+    if (m_unknownZones.size() >= kMaxUnknownZones)
+        return;
+    m_unknownZones.insert(known);
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO, "Failed to set timezone as [%s]", known.toUtf8().constData());
+    if (m_unknownZones.size() == kMaxUnknownZones)
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_INFO,
+                 "%d unknown time zone names reported; further ones are not logged", kMaxUnknownZones);
 }
 
 void TimeInfo::UpdateClockOffset(const QString& serverTime)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QTimeZone>
 #include <functional>
 
@@ -38,7 +39,10 @@ public:
     void SetClock(Clock clock);
     qint64 ClientNowMs() const;
 
+    // An unknown name is reported once: a server may send it with every push.
     void ParseHbTimeZone(const QString& zoneName);
+    // Unknown names reported so far are remembered up to this many; later ones go unreported.
+    static constexpr int kMaxUnknownZones = 32;
     void UpdateClockOffset(const QString& serverTime);
 
     QDateTime ToDateTime(uint time, bool applyOffset) const;
@@ -59,6 +63,9 @@ private:
     int m_clockOffset = 0;
     QTimeZone m_serverZone;
     Clock m_clock;
+    // Zone names no zone id matched (cut to kZoneNameBound characters), so that a name
+    // pushed again is neither looked up nor logged again.
+    QSet<QString> m_unknownZones;
 };
 
 // Through the holder's TimeInfo.

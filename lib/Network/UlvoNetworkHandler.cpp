@@ -296,7 +296,7 @@ void UlvoNetworkHandler::ConnectReply(QNetworkReply* reply)
     connect(reply, &QObject::destroyed, this, &UlvoNetworkHandler::SlotResetReply);
     connect(reply, &QNetworkReply::downloadProgress, this, &UlvoNetworkHandler::SlotRequestProgress);
     connect(reply, &QNetworkReply::uploadProgress, this, [this] { NoteActivity(); });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this] { NoteActivity(); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &UlvoNetworkHandler::SlotHeadersArrived);
     if (GlobalStore::GetLoginInfo()->IsHttps()) {
         connect(reply, &QNetworkReply::encrypted, this, &UlvoNetworkHandler::SlotHandleEncrypted);
         connect(reply, &QNetworkReply::sslErrors, this, &UlvoNetworkHandler::SlotHandleSslErrors);
@@ -333,6 +333,27 @@ void UlvoNetworkHandler::SlotRawReadyRead()
         return;
     NoteActivity();
     emit SigReplyReadyRead(reply);
+}
+
+void UlvoNetworkHandler::SlotHeadersArrived()
+{
+    NoteActivity();
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply || BodyLimit <= 0 || !reply->isRunning())
+        return;
+    // A body announced past the limit would be refused once that much has come: it is
+    // refused now, rather than waited on for as long as the server takes to send it.
+    bool known = false;
+    const qlonglong announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (!known || announced <= BodyLimit)
+        return;
+    BodyRefused = true;
+    const QByteArray why =
+        QStringLiteral("reply body is larger than its limit: its headers announce %1 bytes, the limit is %2")
+            .arg(announced)
+            .arg(BodyLimit)
+            .toUtf8();
+    EndOverLimit(reply, why.constData());
 }
 
 void UlvoNetworkHandler::SlotTimeLimitReached()

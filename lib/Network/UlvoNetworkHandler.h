@@ -96,6 +96,7 @@ private slots:
     void SlotTimeLimitReached();
     void SlotReadBody();
     void SlotRawReadyRead();
+    void SlotHeadersArrived();
 
 private:
     void DoSendWebApi(int kind, const QString& api, const QString& method, int version, int serverId,

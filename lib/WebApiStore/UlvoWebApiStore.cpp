@@ -3,10 +3,27 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/StoreCallbackHolder.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/misc/Debug/DebugLogger.h"
+
+namespace {
+// A reply's records as a load of the store takes them: no more than the page the request
+// asks, or none past the most a reply may hold (the reply refused). False when refused.
+bool BoundListReply(ReplyReading& reading, const std::string& dataKey, Json::ArrayIndex maxRecords, const char* what)
+{
+    if (!reading.Data.isObject() || !reading.Data.isMember(dataKey))
+        return true;
+    Json::Value& list = reading.Data[dataKey];
+    if (const Json::ArrayIndex page = RequestedPageSize(reading.Request))
+        CutReplyList(list, page, what);
+    else if (maxRecords > 0 && RefuseLongReplyList(reading, list, maxRecords, what))
+        return false;
+    return true;
+}
+} // namespace
 
 UlvoWebApiStore::UlvoWebApiStore()
 {
@@ -88,14 +105,8 @@ void UlvoWebApiStore::InstallReplyReader()
         const StoreCallbackHolder::Plan* plan = holder ? holder->GetPlan() : nullptr;
         if (!plan || !reading.Ok)
             return;
-        const char* what = plan->what.c_str();
-        if (reading.Data.isObject() && reading.Data.isMember(plan->shape.dataKey)) {
-            Json::Value& list = reading.Data[plan->shape.dataKey];
-            if (const Json::ArrayIndex page = RequestedPageSize(reading.Request))
-                CutReplyList(list, page, what);
-            else if (plan->maxRecords > 0 && RefuseLongReplyList(reading, list, plan->maxRecords, what))
-                return;
-        }
+        if (!BoundListReply(reading, plan->shape.dataKey, plan->maxRecords, plan->what.c_str()))
+            return;
         if (plan->check) {
             plan->check(reading);
             if (!reading.Ok)
@@ -108,6 +119,24 @@ void UlvoWebApiStore::InstallReplyReader()
         if (built.loaded && plan->keepExtra)
             built.extraData = ListExtraData(reading.Data, plan->shape);
         holder->SetBuilt(std::move(built));
+    });
+}
+
+void UlvoWebApiStore::BoundReplies(UlvoNetworkCallback& callback, ReplyReader next) const
+{
+    const auto maxRecords = static_cast<Json::ArrayIndex>(m_maxRecords);
+    callback.SetReplyRows(maxRecords, true);
+    callback.SetReplyReader([dataKey = m_shape.dataKey, maxRecords, check = m_replyCheck, next = std::move(next),
+                             what = QString(m_api + QLatin1Char(' ') + m_method).toStdString()](ReplyReading& reading) {
+        if (!reading.Ok || !BoundListReply(reading, dataKey, maxRecords, what.c_str()))
+            return;
+        if (check) {
+            check(reading);
+            if (!reading.Ok)
+                return;
+        }
+        if (next)
+            next(reading);
     });
 }
 

@@ -48,6 +48,13 @@ public:
     // and may refuse the reply (a record holding more than the page can show).
     void SetReplyCheck(ReplyReader check) { m_replyCheck = std::move(check); }
     const ReplyReader& GetReplyCheck() const { return m_replyCheck; }
+    // Bounds the replies of another request of the store's call (the polls of its auto
+    // update) as its own loads' replies are: the body read no further than the page's rows
+    // (or the most records) can fill, the records cut to the page the request asks or the
+    // reply refused past the most records, then the page's check; then `next` when the
+    // reply came and was not refused. All of it on the network thread, with a copy of the
+    // store's configuration.
+    void BoundReplies(UlvoNetworkCallback& callback, ReplyReader next = {}) const;
     void Init(QSharedPointer<UlvoWebApiStore> self);
 
     // Sends the call with params merged over the default parameters (the caller's

@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
+#include <QStringList>
 
 namespace {
 UlvoMsgWidget* AskSnapshotQuestion(QWidget* parent, const QString& text)
@@ -215,24 +216,31 @@ void SnapshotListWidget::UpdateRecord(const Json::Value& reply)
     const int namingRule = SnapshotSetting::Instance()->GetNamingRule();
     ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG2, "Update modified records");
     bool newInEntry = false;
+    // One line for all the records of a reply, however many it brings.
+    QStringList updatedIds;
+    QStringList newIds;
     if (records.isArray()) {
         for (const Json::Value& record : records) {
             const int updateTime = GetJsonIntInRange(record, "update_time", 0);
             if (times.value(serverId, 0) < updateTime) {
                 const QString recordId = QString::fromStdString(GetJsonString(record, "recordId", ""));
                 if (QStandardItem* item = m_itemsByRecordId.value(recordId)) {
-                    ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Update Snapshot Id = %s",
-                             qUtf8Printable(recordId));
+                    updatedIds.append(recordId);
                     FillSnapshotItem(item, record, timeOnly, namingRule);
                 } else if (IsSnapshotInEntry(record, entry, m_strCategoryKey)) {
-                    ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Find a new record Snapshot Id = %s",
-                             qUtf8Printable(recordId));
+                    newIds.append(recordId);
                     newInEntry = true;
                 }
             }
             UpdateLastUpdateTime(serverId, updateTime);
         }
     }
+    if (!updatedIds.isEmpty())
+        ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Update Snapshot Id = %s",
+                 qUtf8Printable(updatedIds.join(QLatin1Char(','))));
+    if (!newIds.isEmpty())
+        ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG, "Find a new record Snapshot Id = %s",
+                 qUtf8Printable(newIds.join(QLatin1Char(','))));
     ULVO_LOG(DebugLogger::SNAPSHOT, DebugLogger::LOG_DEBUG2, "Check deleted records");
     SlotSelected();
     const bool hasDeleted = deleted.isArray() && !deleted.empty();

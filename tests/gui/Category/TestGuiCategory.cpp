@@ -187,6 +187,8 @@ private slots:
     void pollParams_data();
     void pollParams();
     void auTimestampNeverLowered();
+    void pollBoundedAsItsPage_data();
+    void pollBoundedAsItsPage();
     void refusedPollKeepsPolling_data();
     void refusedPollKeepsPolling();
     void pollTimerAfterLoads();
@@ -964,6 +966,51 @@ void TestGuiCategory::pollParams()
     QCOMPARE(update->GetAuActionTimestamp(), 12);
     // Records the poll reported changed since the stamps.
     QCOMPARE(int(page.m_updates.first()["data"].size()), stamps ? 3 : 4);
+}
+
+void TestGuiCategory::pollBoundedAsItsPage_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<int>("handedToThePage"); // -1: the poll is refused
+    QTest::newRow("a few changed records, all of them") << 3 << 10 << 3;
+    QTest::newRow("a hundred thousand small records, the page's fifty") << 100000 << 1 << 50;
+    QTest::newRow("past what fifty rows can fill, refused") << 100000 << 120 << -1;
+}
+
+// The page asks 50 rows; a poll of the same list gets no more than its page does.
+void TestGuiCategory::pollBoundedAsItsPage()
+{
+    QFETCH(int, records);
+    QFETCH(int, nameLength);
+    QFETCH(int, handedToThePage);
+    QJsonArray list;
+    for (int i = 0; i < records; ++i)
+        list.append(QJsonObject{{"id", i + 1}, {"name", QString(nameLength, QLatin1Char('n'))}, {"updated", 9}});
+    const QJsonObject reply{{"success", true}, {"data", QJsonObject{{"timestamp", "77"}, {"data", list}}}};
+    TestPage page;
+    auto store = MakeStore();
+    UlvoCategory panel;
+    Wire(panel, page, store, "cam_status");
+    panel.SetManualStoreLoad(true);
+    QSignalSpy loaded(&panel, &UlvoCategory::SigLoad);
+    panel.LoadCategory(false, true);
+    QVERIFY(loaded.wait(10000));
+    panel.EnableAutoUpdate(&page, false);
+    UlvoAutoUpdate* update = panel.GetAutoUpdate();
+    update->SlotStartAutoUpdate();
+    update->GetTimer()->stop();
+    QVERIFY(m_server.Script({{"api", kApi}, {"method", "List"}, {"reply", reply}, {"count", 1}}));
+    update->SlotAutoUpdate();
+    QVERIFY(WaitFor([&] { return update->GetRequestId() == 0; }, 30000));
+    if (handedToThePage < 0) {
+        QCOMPARE(page.m_updates.size(), 0);
+    } else {
+        QCOMPARE(page.m_updates.size(), 1);
+        QCOMPARE(int(page.m_updates.first()["data"].size()), handedToThePage);
+        QCOMPARE(page.m_updates.first()["data"][0]["id"].asInt(), 1);
+    }
+    QVERIFY2(update->GetTimer()->isActive(), "the next poll must still come");
 }
 
 void TestGuiCategory::auTimestampNeverLowered()

@@ -72,6 +72,8 @@ private slots:
     void UnreadableServerTimeGivesNoOffset_data();
     void UnreadableServerTimeGivesNoOffset();
     void PushUpdatesZoneAndOffset();
+    void UnknownZoneLoggedOncePerName_data();
+    void UnknownZoneLoggedOncePerName();
     void TimestampInZone();
     void UtcOffsetMinutes();
     void ClientTimeAppliesOffsetOnce();
@@ -354,6 +356,48 @@ void TestSessionStores::PushUpdatesZoneAndOffset()
     QCOMPARE(time->GetServerZone().id(), QByteArray("Asia/Tokyo"));
     QCOMPARE(time->GetClockOffset(), 20);
     time->SetClock({});
+}
+
+void TestSessionStores::UnknownZoneLoggedOncePerName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<bool>("boundSaid");
+    QTest::newRow("one unknown name with every push") << QStringList{"Atlantis"} << 300 << 1 << false;
+    QTest::newRow("three unknown names in turn") << QStringList{"Atlantis", "Lemuria", ""} << 300 << 3 << false;
+    QTest::newRow("long names alike at their start, longer than any zone id")
+        << QStringList{QString(80, QLatin1Char('x')) + "1", QString(80, QLatin1Char('x')) + "2"} << 300 << 1 << false;
+    // A hostile server: a new name each time. What is remembered stays bounded.
+    QTest::newRow("a new name with every push") << QStringList{} << 300 << TimeInfo::kMaxUnknownZones << true;
+}
+
+void TestSessionStores::UnknownZoneLoggedOncePerName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, pushes);
+    QFETCH(int, reported);
+    QFETCH(bool, boundSaid);
+    TimeInfo* time = GlobalStore::GetTimeInfo();
+    time->Clear();
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_INFO);
+    WebSocketNotifier* notifier = WebSocketNotifier::Instance();
+    for (int i = 0; i < pushes; ++i) {
+        const QString name = names.isEmpty() ? QStringLiteral("Nowhere%1").arg(i) : names.at(i % names.size());
+        Json::Value data(Json::objectValue);
+        data["hbTimezone"] = name.toStdString();
+        data["hbTime"] = "2024/01/01 12:00:00";
+        Json::Value frame(Json::objectValue);
+        frame["taskqueueUpdate"] = data;
+        notifier->DispatchMessage(frame);
+    }
+    QCOMPARE(time->GetServerZone().id(), QByteArray("UTC"));
+    QTRY_COMPARE(log.Text().count(QStringLiteral("Failed to set timezone as [")), reported);
+    QCOMPARE(log.Text().contains(QStringLiteral("further ones are not logged")), boundSaid);
+    // A known name still applies.
+    notifier->DispatchMessage(J(R"({"taskqueueUpdate": {"hbTimezone": "Tokyo", "hbTime": "2024/01/01 12:00:00"}})"));
+    QCOMPARE(time->GetServerZone().id(), QByteArray("Asia/Tokyo"));
+    time->Clear();
 }
 
 void TestSessionStores::TimestampInZone()

@@ -73,6 +73,8 @@ private slots:
     void StalledRepliesFailWithinTheTimeLimit();
     void ElevenStalledRequestsDoNotBlockTheTwelfth();
     void InflatedReplyFailsAtTheBodyLimit();
+    void AnnouncedBodyPastTheLimitRefusedAtItsHeaders_data();
+    void AnnouncedBodyPastTheLimitRefusedAtItsHeaders();
     void BodyReaderBoundsWhatItHolds_data();
     void BodyReaderBoundsWhatItHolds();
     void StalledCallsLeaveRoomForOthers();
@@ -202,6 +204,52 @@ void TestRequestEnds::InflatedReplyFailsAtTheBodyLimit()
     QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 2, 30000);
     QVERIFY(receiver.Calls.at(1).Ok);
     QCOMPARE(receiver.Calls.at(1).Data.asString().size(), size_t(2 << 20));
+}
+
+void TestRequestEnds::AnnouncedBodyPastTheLimitRefusedAtItsHeaders_data()
+{
+    QTest::addColumn<qint64>("announce"); // 0: a plain reply, its length what it sends
+    QTest::addColumn<int>("pageRows");    // rows the callback's reader takes from a page; 0 none
+    QTest::addColumn<qint64>("refusedAt");
+    QTest::newRow("2 GiB announced, the general limit")
+        << qint64(2147483648) << 0 << qint64(UlvoRequestLimits().BodyLimitBytes);
+    QTest::newRow("past what a page of 50 rows can fill") << qint64(8 << 20) << 50 << qint64(ReplyBodyLimitForRows(50));
+    QTest::newRow("a page's reply of the length it announces") << qint64(0) << 50 << qint64(0);
+}
+
+// The server announces the body and then sends no more of it: with no time limit, only its
+// headers can end the request.
+void TestRequestEnds::AnnouncedBodyPastTheLimitRefusedAtItsHeaders()
+{
+    QFETCH(qint64, announce);
+    QFETCH(int, pageRows);
+    QFETCH(qint64, refusedAt);
+    if (announce > 0)
+        QVERIFY(Server.AddFixture({{"api", kApi}, {"handler", "announced_length"}, {"announce", announce}}));
+    else
+        QVERIFY(Server.AddFixture({{"api", kApi}, {"reply", QJsonObject{{"success", true}, {"data", "page"}}}}));
+    UlvoRequestLimits limits;
+    limits.TimeLimitMs = 0;
+    SetRequestLimits(limits);
+    ReplyReceiver receiver;
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &ReplyReceiver::Form1);
+    Json::Value params(Json::objectValue);
+    if (pageRows > 0) {
+        callback->SetReplyRows(0, true);
+        params["limit"] = pageRows;
+    }
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, params, callback);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 20000);
+    const ReplyReceiver::Call& call = receiver.Calls.first();
+    if (refusedAt == 0) {
+        QVERIFY(call.Ok);
+        QCOMPARE(QString::fromStdString(call.Data.asString()), QStringLiteral("page"));
+        return;
+    }
+    // The caller hears a reply refused for its size, as for one that grew past its limit.
+    QVERIFY(!call.Ok);
+    QVERIFY(IsRefusedLongReply(call.Data));
+    QCOMPARE(call.Data["error"]["refusedBytes"].asInt64(), Json::Int64(refusedAt));
 }
 
 void TestRequestEnds::BodyReaderBoundsWhatItHolds_data()

@@ -8,6 +8,7 @@
 
 #include <QJsonValue>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 
@@ -70,3 +71,42 @@ std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices
 // The row is open; `sigterms` sends SIGTERM throughout.
 PushStormFigures RunPushStorm(PushStormRow& row, PushStormSite& site, UlvoSignalProbe& sigterms, int pushes,
                               int spreadMs, int settleMs);
+
+// ---- The task-queue poll: thousands of event tasks of one kind in one List reply ----
+
+// What the storm polls cost: the requests they caused by "<api> <method>", the typed
+// signals their tasks became, the refreshes of the login's stores and of the camera
+// window's filter list, and the GUI thread's longest gap and SIGTERM wait meanwhile.
+struct TaskQueuePollFigures
+{
+    int polls = 0;
+    QMap<QString, int> requests;
+    int signalsOfTheKind = 0;
+    int deviceRefreshes = 0; // the source list's device lists taken
+    int groupRefreshes = 0;  // its groups and mounts taken
+    int layoutRefreshes = 0; // the layout store's fetches finished
+    int filterLoads = 0;     // the camera window filter's camera list loaded
+    double gapMs = 0;
+    double sigtermMs = 0;
+};
+
+// The login's stores loaded at the site's size and the camera window open; each storm poll's
+// reply carries `tasks` new event tasks of one kind, each naming another item.
+class TaskQueuePollRow
+{
+public:
+    virtual ~TaskQueuePollRow() = default;
+    // "<task kind>, <n> tasks a poll".
+    virtual QString Name() const = 0;
+    virtual bool Open(PushStormSite& site) = 0;
+    // Primes the poll with one reply, then sends `polls` replies of the row's tasks, letting
+    // the loop run `settleMs` after each for the refreshes they asked for.
+    virtual TaskQueuePollFigures Run(PushStormSite& site, UlvoSignalProbe& sigterms, int polls, int settleMs) = 0;
+    // The calls the kind's refreshes send, each with how many one poll may cost.
+    virtual QMap<QString, int> CallsPerPoll() const = 0;
+    virtual void Close() = 0;
+};
+
+// A row per kind of event task that reloads the login's stores: cameras, I/O modules and
+// camera groups changed.
+std::vector<std::unique_ptr<TaskQueuePollRow>> MakeTaskQueuePollRows(int tasksPerPoll = 2000);

@@ -59,6 +59,7 @@ class TestPushStorms : public QObject
     QObject m_signalContext;
     std::unique_ptr<UlvoSignalProbe> m_signals;
     std::vector<std::unique_ptr<PushStormRow>> m_rows;
+    std::vector<std::unique_ptr<TaskQueuePollRow>> m_pollRows;
 
 private slots:
     void initTestCase()
@@ -74,6 +75,7 @@ private slots:
         m_signals = std::make_unique<UlvoSignalProbe>(
             [this](std::function<void()> handled) { QuitOnTerminationSignals(&m_signalContext, handled); });
         m_rows = MakePushStormRows();
+        m_pollRows = MakeTaskQueuePollRows();
     }
 
     void cleanupTestCase()
@@ -119,6 +121,56 @@ private slots:
         QVERIFY2(figures.rebuilds <= handful, said.constData());
         QVERIFY2(figures.gapMs < kLongestGapMs, said.constData());
         QVERIFY2(figures.sigtermMs < kLongestSigtermWaitMs, said.constData());
+    }
+
+    void TaskQueuePollCostsOneRefreshPerStore_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(m_pollRows.size()); ++i)
+            QTest::newRow(qPrintable(m_pollRows[size_t(i)]->Name())) << i;
+    }
+
+    // Each poll's thousands of tasks of one kind cost each store they touch one refresh:
+    // the kind's signal once, each store's list asked once, the GUI thread never held.
+    void TaskQueuePollCostsOneRefreshPerStore()
+    {
+        QFETCH(int, row);
+        TaskQueuePollRow& storm = *m_pollRows[size_t(row)];
+        const bool opened = storm.Open(*m_site);
+        const std::unique_ptr<TaskQueuePollRow, void (*)(TaskQueuePollRow*)> closing(
+            &storm, [](TaskQueuePollRow* r) { r->Close(); });
+        QVERIFY(opened);
+        constexpr int kPolls = 3;
+        const TaskQueuePollFigures figures = storm.Run(*m_site, *m_signals, kPolls, 1500);
+        QString said = QStringLiteral("%1 polls: %2 signals of the kind, refreshes: devices %3, groups %4, layouts %5, "
+                                      "camera filter %6; longest gap %7 ms, SIGTERM waited %8 ms; requests:")
+                           .arg(figures.polls)
+                           .arg(figures.signalsOfTheKind)
+                           .arg(figures.deviceRefreshes)
+                           .arg(figures.groupRefreshes)
+                           .arg(figures.layoutRefreshes)
+                           .arg(figures.filterLoads)
+                           .arg(figures.gapMs, 0, 'f', 1)
+                           .arg(figures.sigtermMs, 0, 'f', 1);
+        for (auto it = figures.requests.constBegin(); it != figures.requests.constEnd(); ++it)
+            said += QStringLiteral(" %1 %2,").arg(it.key()).arg(it.value());
+        const QByteArray text = said.toUtf8();
+        qInfo("%s", text.constData());
+        QCOMPARE(figures.polls, kPolls);
+        // One signal a poll, whatever the number of tasks, and the stores followed it.
+        QVERIFY2(figures.signalsOfTheKind == kPolls, text.constData());
+        const QMap<QString, int> allowed = storm.CallsPerPoll();
+        int refreshed = 0;
+        for (auto it = allowed.constBegin(); it != allowed.constEnd(); ++it) {
+            QVERIFY2(figures.requests.value(it.key()) <= it.value() * kPolls, qPrintable(it.key() + ": " + said));
+            refreshed += figures.requests.value(it.key());
+        }
+        QVERIFY2(refreshed > 0, text.constData());
+        for (int refreshes :
+             {figures.deviceRefreshes, figures.groupRefreshes, figures.layoutRefreshes, figures.filterLoads})
+            QVERIFY2(refreshes <= kPolls, text.constData());
+        QVERIFY2(figures.gapMs < kLongestGapMs, text.constData());
+        QVERIFY2(figures.sigtermMs < kLongestSigtermWaitMs, text.constData());
     }
 };
 

@@ -19,6 +19,11 @@ the server itself never waits for good):
                                        most "hold_s" seconds
   fixture "handler": "gzip_bomb"       a gzip-encoded success whose body inflates to
                                        "inflated_mb" MiB (default 512) from about 1 MB
+  fixture "handler": "announced_length" headers announcing a body of "announce" bytes
+                                       (default 2147483648), the start of a JSON reply,
+                                       then nothing more for at most "hold_s" seconds
+                                       (default 30); the record gets "held_s", how long
+                                       the client stayed
 """
 import asyncio
 import zlib
@@ -83,6 +88,26 @@ async def trickle(ctx):
         await response.write_eof()
     except (ConnectionResetError, asyncio.CancelledError):
         pass
+    return response
+
+
+@registry.handler("announced_length")
+async def announced_length(ctx):
+    response = web.StreamResponse(status=200, headers={"Content-Type": "application/json"})
+    response.content_length = int(ctx.entry.get("announce", 2147483648))
+    await response.prepare(ctx.request)
+    loop = asyncio.get_running_loop()
+    started = loop.time()
+    try:
+        await response.write(b'{"success": true, "data": "')
+        # Waits until the client leaves (or the hold ends); the body never comes.
+        deadline = started + float(ctx.entry.get("hold_s", 30))
+        transport = ctx.request.transport
+        while loop.time() < deadline and transport is not None and not transport.is_closing():
+            await asyncio.sleep(0.05)
+    except (ConnectionResetError, asyncio.CancelledError):
+        pass
+    ctx.record["held_s"] = round(loop.time() - started, 3)
     return response
 
 

@@ -11,6 +11,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/Hooks/UlvoCreationLock.h"
 #include "lib/Tools/UlvoCmsRole.h"
+#include "main/desktop/TaskQueue/Manager/EventTasks.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <QWidget>
 #include <atomic>
+#include <vector>
 
 namespace {
 constexpr int kCheckIntervalMs = 120000;
@@ -54,6 +56,11 @@ int LenientInt(const Json::Value& task, const char* name, int fallback)
 QString Param(const Json::Value& task, const char* name)
 {
     return QString::fromStdString(GetJsonString(task, name, ""));
+}
+
+EventTask ReadEventTask(const Json::Value& task)
+{
+    return EventTask{LenientInt(task, "type", 0), Param(task, "param1"), Param(task, "param2"), Param(task, "param3")};
 }
 
 // Shared folders whose state shows as an alert badge of an app: the POS transactions app.
@@ -177,23 +184,24 @@ void TaskWorker::HandleEventTasks(const Json::Value& tasks)
         return;
     }
     const int last = m_highestEventId;
+    std::vector<EventTask> fresh;
     for (Json::ArrayIndex i = count; i-- > 0;) {
         const Json::Value& task = tasks[i];
         const int id = LenientInt(task, "id", -1);
-        if (id > last)
-            SendEventTaskSignal(task);
+        if (id > last && GetJsonString(task, "requestFrom", "") != "NVR")
+            fresh.push_back(ReadEventTask(task));
         m_highestEventId = qMax(m_highestEventId, id);
     }
+    // A poll's repeats of one kind are handed on once: each signal reloads whole stores.
+    for (const EventTask& task : CoalesceEventTasks(fresh))
+        SendEventTaskSignal(task);
 }
 
-void TaskWorker::SendEventTaskSignal(const Json::Value& task)
+void TaskWorker::SendEventTaskSignal(const EventTask& task)
 {
-    if (GetJsonString(task, "requestFrom", "") == "NVR")
-        return;
-    const int type = LenientInt(task, "type", 0);
     ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "TaskWorker thread[%p]/main thread[%p]",
              CurrentThreadId(), MainThreadId());
-    emit SigEventTask(type, Param(task, "param1"), Param(task, "param2"), Param(task, "param3"));
+    emit SigEventTask(task.type, task.param1, task.param2, task.param3);
 }
 
 void TaskWorker::SlotCheckTaskQueue()

@@ -11,6 +11,7 @@
 #include <functional>
 
 class NonRecordingState;
+struct EventTask;
 
 // What the update service offers, as the client-update querier reports it, and
 // whether it is newer than this client.
@@ -25,7 +26,8 @@ struct ClientUpdateResult
 
 // Polls the server's task queue for one login: a "ULVO.Tarnwatch.TaskQueue"
 // "List" request ten seconds after each reply. Event tasks new since the first
-// reply become SigEventTask; a List reply that fails with a session error code
+// reply become SigEventTask, the repeats within one reply joined into one
+// (CoalesceEventTasks); a List reply that fails with a session error code
 // (102, 105 to 160) reports SigLogoutRequired once and leaves the cycle idle.
 // Despite its name it has no thread of its own: it lives on the GUI thread with
 // its manager, and replies reach it there.
@@ -91,7 +93,7 @@ private:
     bool IsCurrentRound(const DestructiblePtr& round) const;
     DestructiblePtr CurrentRound() const;
     void HandleEventTasks(const Json::Value& tasks);
-    void SendEventTaskSignal(const Json::Value& task);
+    void SendEventTaskSignal(const EventTask& task);
     void ApplyNonRecState(const Json::Value& data);
     void ApplyCmsState(const Json::Value& data);
 
@@ -110,8 +112,8 @@ private:
 };
 
 // The one task-queue manager of the process, parented to the main window. Start
-// after each login, Stop at logout. Each event task becomes one typed signal that
-// other subsystems connect to on the single instance. GUI thread only; the only
+// after each login, Stop at logout. Each event task the worker hands on becomes one
+// typed signal that other subsystems connect to on the single instance. GUI thread only; the only
 // lock is the creation lock of Instance.
 //
 // The main window installs what the poll reports to: SetNonRecordingState (its kept

@@ -7,6 +7,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/State/CMSInfo.h"
+#include "main/desktop/TaskQueue/Manager/EventTasks.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "tests/gui/UlvoTestDesktopShell.h"
@@ -35,6 +36,21 @@ QJsonObject Task(int id, int type, const QString& param1 = QString(), const QStr
     return task;
 }
 
+// "type|param1|param2|param3", the parameters left out at the end empty.
+EventTask TaskOf(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('|'));
+    return EventTask{parts.value(0).toInt(), parts.value(1), parts.value(2), parts.value(3)};
+}
+
+QString TextOf(const EventTask& task)
+{
+    QString text = QStringLiteral("%1|%2|%3|%4").arg(task.type).arg(task.param1, task.param2, task.param3);
+    while (text.endsWith(QLatin1Char('|')))
+        text.chop(1);
+    return text;
+}
+
 QJsonArray ParseArray(const char* text)
 {
     return QJsonDocument::fromJson(text).array();
@@ -58,6 +74,8 @@ private slots:
     void SessionCodesForceLogoutOnce();
     void EventTasksAfterTheFirstReply_data();
     void EventTasksAfterTheFirstReply();
+    void RepeatsOfAReplyJoined_data();
+    void RepeatsOfAReplyJoined();
     void EventTypesBecomeTypedSignals_data();
     void EventTypesBecomeTypedSignals();
     void MalformedListReplyKeepsPolling_data();
@@ -177,6 +195,59 @@ void TestTaskQueue::EventTasksAfterTheFirstReply_data()
         << QList<int>{10};
     QTest::newRow("empty first reply, then any id")
         << QList<QJsonArray>{QJsonArray(), ParseArray(R"([{"id":0,"type":22}])")} << QList<int>{22};
+    QJsonArray repeats;
+    for (int id = 20; id < 2020; ++id)
+        repeats.append(Task(id, id < 2015 ? 1 : 13, QString::number(id)));
+    QTest::newRow("camera tasks by the thousand and snapshot lists emit once each")
+        << QList<QJsonArray>{ten, repeats} << QList<int>{13, 1};
+}
+
+// In the order the reply hands them on (last array element first).
+void TestTaskQueue::RepeatsOfAReplyJoined_data()
+{
+    QTest::addColumn<QStringList>("tasks");
+    QTest::addColumn<QStringList>("handedOn");
+    QTest::newRow("cameras: one task naming each id once")
+        << QStringList{"1|1,2", "1|2,3", "1|7"} << QStringList{"1|1,2,3,7"};
+    QTest::newRow("a lone task as it came") << QStringList{"1|4,,5"} << QStringList{"1|4,,5"};
+    QTest::newRow("empty pieces name nothing once joined") << QStringList{"1|4,,5", "1|5,"} << QStringList{"1|4,5"};
+    QTest::newRow("a list with no id stays apart")
+        << QStringList{"15|", "15|4", "15|", "15|5"} << QStringList{"15", "15|4,5"};
+    QTest::newRow("privileges of several users") << QStringList{"4|3", "4|140,3"} << QStringList{"4|3,140"};
+    QTest::newRow("e-maps: the latest action time")
+        << QStringList{"2|1|500", "2|2|700", "2|1|600"} << QStringList{"2|1,2|700"};
+    QTest::newRow("e-maps: a time of 0 reloads whatever was saved")
+        << QStringList{"2|1|500", "2|3|0"} << QStringList{"2|1,3|0"};
+    QTest::newRow("layouts join per action and action time")
+        << QStringList{"5|add|3|100", "5|add|4|100", "5|delete|3|100", "5|add|5|200", "21|add|3|100"}
+        << QStringList{"5|add|3,4|100", "5|delete|3|100", "5|add|5|200", "21|add|3|100"};
+    QTest::newRow("a kind without parameters: once, where its last came")
+        << QStringList{"13", "6", "13"} << QStringList{"6", "13"};
+    QTest::newRow("I/O modules: once, with the last device") << QStringList{"18|4", "18|5"} << QStringList{"18|5"};
+    QTest::newRow("servers: equal ones once, others apart")
+        << QStringList{"3|4", "3|5", "3|4"} << QStringList{"3|5", "3|4"};
+    QTest::newRow("audio out on, off, on: the last word last")
+        << QStringList{"9|1", "9|0", "9|1"} << QStringList{"9|0", "9|1"};
+    QTest::newRow("services switched: equal ones once")
+        << QStringList{"8|3|1|0", "8|3|2|0", "8|3|1|0"} << QStringList{"8|3|2|0", "8|3|1|0"};
+    QTest::newRow("kinds keep their order")
+        << QStringList{"1|1", "3|2", "1|2", "13"} << QStringList{"3|2", "1|1,2", "13"};
+    QTest::newRow("a kind that carries nothing, equal ones once")
+        << QStringList{"20|1", "20|1", "99|1"} << QStringList{"20|1", "99|1"};
+    QTest::newRow("no tasks") << QStringList{} << QStringList{};
+}
+
+void TestTaskQueue::RepeatsOfAReplyJoined()
+{
+    QFETCH(QStringList, tasks);
+    QFETCH(QStringList, handedOn);
+    std::vector<EventTask> in;
+    for (const QString& text : tasks)
+        in.push_back(TaskOf(text));
+    QStringList out;
+    for (const EventTask& task : CoalesceEventTasks(in))
+        out.append(TextOf(task));
+    QCOMPARE(out, handedOn);
 }
 
 void TestTaskQueue::EventTasksAfterTheFirstReply()
