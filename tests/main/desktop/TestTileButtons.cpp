@@ -22,6 +22,7 @@
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
+#include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
 #include "main/misc/View/DoorView/DoorView.h"
 #include "main/misc/View/IntercomView/IntercomView.h"
