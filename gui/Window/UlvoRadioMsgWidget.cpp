@@ -58,7 +58,7 @@ void UlvoRadioMsgWidget::SetCheckedIndex(int index)
 }
 
 UlvoRadioOptionWindow::UlvoRadioOptionWindow(const QString& title, const QString& text,
-                                             const QList<QPair<QString, QString>>& options)
+                                             const QList<QPair<QString, QString>>& options, const QString& details)
     : UlvoWindow(Json::Value())
 {
     SetTitle(title);
@@ -71,6 +71,13 @@ UlvoRadioOptionWindow::UlvoRadioOptionWindow(const QString& title, const QString
     column->setSpacing(4);
     if (!text.isEmpty()) {
         auto* label = new UlvoWordWrapLabel(text, container, false);
+        label->SetLineHeight(20);
+        column->addWidget(label);
+        column->addSpacing(4);
+    }
+    if (!details.isEmpty()) {
+        auto* label = new UlvoWordWrapLabel(details, container, false);
+        label->setObjectName(QStringLiteral("RadioOptionDetails"));
         label->SetLineHeight(20);
         column->addWidget(label);
         column->addSpacing(4);

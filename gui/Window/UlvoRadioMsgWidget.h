@@ -39,12 +39,14 @@ UlvoRadioMsgWidget* ShowRadioMsgBox(const QString& title, const QString& text, c
     return window;
 }
 
-// Asks for one option out of (text, tool tip) pairs; reports the chosen index.
+// Asks for one option out of (text, tool tip) pairs; reports the chosen index. details, when
+// given, stands under the text in a label of its own (what the question is about).
 class UlvoRadioOptionWindow : public UlvoWindow
 {
     Q_OBJECT
 public:
-    UlvoRadioOptionWindow(const QString& title, const QString& text, const QList<QPair<QString, QString>>& options);
+    UlvoRadioOptionWindow(const QString& title, const QString& text, const QList<QPair<QString, QString>>& options,
+                          const QString& details = QString());
     QButtonGroup* GetGroup() const { return m_pGroup; }
 
 signals:

@@ -419,7 +419,17 @@ void MainDialog::ShowMainWindow()
     if (isVisible())
         return;
     if (!g_blFirstShow) {
-        show();
+        // Hidden at the logout, a maximised window is given its maximised size again by the
+        // window manager only some time after it shows; the desktop, built right after, would
+        // meanwhile place the windows of the last session in the normal size and pull them
+        // left. It takes that size before it shows.
+        if (windowState() & Qt::WindowMaximized) {
+            if (const QScreen* screen = this->screen())
+                setGeometry(screen->availableGeometry());
+            showMaximized();
+        } else {
+            show();
+        }
         return;
     }
     g_blFirstShow = false;

@@ -20,6 +20,10 @@ HelpWebView::HelpWebView(QWidget* parent) : QWebEngineView(parent)
     m_pCover->hide();
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QWebEngineView::urlChanged, this, &HelpWebView::SlotNotifyHistoryChange, Qt::UniqueConnection);
+    // The address changes as a navigation starts, before the history holds its entry: the
+    // first page opened after the start page would leave "<" grey. The buttons are asked
+    // again once the page has loaded (a history reset due then clears them afterwards).
+    connect(this, &QWebEngineView::loadFinished, this, [this] { SlotNotifyHistoryChange(); });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         m_styleWait.start();
         SlotShow(ok);

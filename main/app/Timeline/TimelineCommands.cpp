@@ -180,7 +180,12 @@ void TimelineWidget::SlotPlayerMask(bool blMask)
 void TimelineWidget::ResetState()
 {
     if (m_nArchId > 0) {
+        // A pooled window opens next as the plain timeline: its title, its combo's sort
+        // order and its layouts no longer belong to the archive task.
+        SetTitle(GetTextByKey(QStringLiteral("event_event_timeline")));
         m_nArchId = 0;
+        m_pLayoutCombo->SetArchId(0);
+        UpdateOpenerButtons();
         ReloadLayoutList(true);
     }
     const int id = GetDefLayoutId();

@@ -19,7 +19,6 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
-#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/PlayerController/MultiStreamController.h"
 #include "main/misc/PreviewPlayer/PreviewShellHooks.h"
@@ -173,7 +172,6 @@ void PreviewPlayerWidget::BuildLayout()
         connect(m_pOsdPanel, &UlvoOsdPanel::SigStreamProfile, controller,
                 [controller](int profile, bool) { controller->StartSecondStream(profile, false); });
         connect(m_pOsdPanel, &UlvoOsdPanel::SigPause, this, &PreviewPlayerWidget::SlotPause);
-        AttachOsdHelperPair(m_pOsdPanel, m_pTile->GetOsdMediaInfo());
         if (m_nType == TYPE_POS) {
             m_pOsdPanel->SetMouseAreaAlwaysEnabled(true);
             MediaInfo pos;

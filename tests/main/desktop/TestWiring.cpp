@@ -124,6 +124,7 @@ const char* const kObjectSetters[] = {
     "SetReplyReader",        // a web-API callback, by the code that sends its request
     "SetReplyCheck",         // a list store, by the page that owns it
     "SetFileCheck",          // UlvoPhotoWidget, by the page that shows it
+    "SetInfoSource",         // a tile overlay's action helpers, by the tile frame they serve
 };
 
 // The bare setter of a registered name: "Class::SetXxx.member" -> "SetXxx".

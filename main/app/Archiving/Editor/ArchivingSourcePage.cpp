@@ -128,8 +128,11 @@ ArchivingSourcePage::ArchivingSourcePage(QWidget* parent, ArchivingPageMgr* mgr)
     connect(m_pTest, &QPushButton::clicked, this, &ArchivingSourcePage::SlotTestConn);
     connect(m_pSource, &UlvoWidgetCombo::SigSelectionChanged, this, [this](int) { OnSourceChanged(); });
 
-    if (m_pMgr->IsEditMode())
+    // A stored task's source cannot change, but the operator still reads which one it is.
+    if (m_pMgr->IsEditMode()) {
+        m_pSource->SetShowDashWhenDisabled(false);
         m_pSource->setEnabled(false);
+    }
     if (IsOneTimeTaskCompleted(m_pMgr->GetTaskId())) {
         for (QWidget* w :
              QList<QWidget*>{m_pSource, m_pAddress, m_pSearch, m_pPort, m_pHttps, m_pUser, m_pPassword, m_pTest})

@@ -149,8 +149,11 @@ bool IOPortTab::CheckSavable(bool requireLegal)
         emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey("tq_common_setting_nochange"), MASK_KEEP, 5000);
         return false;
     }
-    for (IOPortFieldSet* set : m_ports)
-        if (set->GetNameEdit()->Validate() != LINE_EDIT_OK || (requireLegal && !set->GetNameEdit()->IsLegal())) {
+    // Only the camera's own ports: the two sets made up front stay empty and hidden on a camera
+    // of one port, and their blank names would refuse every save.
+    for (int i = 0; i < m_nPortCount && i < m_ports.size(); ++i)
+        if (UlvoLineEdit* name = m_ports.at(i)->GetNameEdit();
+            name->Validate() != LINE_EDIT_OK || (requireLegal && !name->IsLegal())) {
             emit SigSetStatusWidget(STATUS_WARNING, TranslateTextKey("tq_common_forminvalid"), MASK_OFF, 5000);
             return false;
         }

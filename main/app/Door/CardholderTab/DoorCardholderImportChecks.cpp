@@ -376,6 +376,42 @@ bool HasMark(const QStandardItemModel* model, int role)
     return false;
 }
 
+QStringList DescribeCardClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
+                                const QHash<QString, QString>& existingOwners)
+{
+    const int card = columnTypes.indexOf(DoorCardholder::ROLE_CARD_NUM);
+    if (card < 0)
+        return {};
+    const int first = columnTypes.indexOf(DoorCardholder::ROLE_FIRST_NAME);
+    const int last = columnTypes.indexOf(DoorCardholder::ROLE_LAST_NAME);
+    QStringList order;
+    QHash<QString, QStringList> names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem* item = model->item(row, card);
+        if (!item || !item->data(ROLE_DUPLICATE_VALUE).toBool())
+            continue;
+        const QString number = CellText(model, row, card);
+        if (!names.contains(number))
+            order.append(number);
+        const QString name =
+            QStringList{CellText(model, row, first), CellText(model, row, last)}.join(QLatin1Char(' ')).trimmed();
+        names[number].append(name);
+    }
+    const QString cardLabel = Text("axis_access_controller_card_num");
+    const QString fromFile = Text("cam_archiving_camera_import");
+    const QString onServer = Text("tq_common_tarnwatch");
+    QStringList lines;
+    for (const QString& number : qAsConst(order)) {
+        QString line = QStringLiteral("%1 %2 - %3: %4")
+                           .arg(cardLabel, number, fromFile, names.value(number).join(QStringLiteral(", ")));
+        const auto owner = existingOwners.constFind(number);
+        if (owner != existingOwners.constEnd())
+            line += QStringLiteral("; %1: %2").arg(onServer, owner.value());
+        lines.append(line);
+    }
+    return lines;
+}
+
 Json::Value BuildImportList(const QStandardItemModel* model, const QList<int>& columnTypes, int option)
 {
     Json::Value list(Json::arrayValue);

@@ -58,6 +58,14 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
                const QSet<QString>& existingCards, UlvoLineEditValidator* numeric);
 bool HasMark(const QStandardItemModel* model, int role);
 
+// The card numbers the rows clash on, one line each in the order they first appear: the number,
+// the names of the file's rows that carry it and, when a cardholder on the server has it, that
+// cardholder's name ("Card number 555 - Import: Eve Kim, Ann Lee; Tarnwatch: Bob Ray"). Two
+// names from the file mean one cardholder would be written twice. existingOwners: card number
+// to the name of its cardholder on the server.
+QStringList DescribeCardClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
+                                const QHash<QString, QString>& existingOwners);
+
 // The "importCardHdrList" array: every row (option 0, replace existing cardholders) or the
 // rows without a conflict mark on a typed cell (any other option).
 Json::Value BuildImportList(const QStandardItemModel* model, const QList<int>& columnTypes, int option);

@@ -316,6 +316,7 @@ void DoorCardholderImportDialog::SlotLoadBack(const UlvoWebApiStore*, RecordPtrL
 {
     m_existingNames.clear();
     m_existingCards.clear();
+    m_existingOwners.clear();
     for (const RecordPtr& record : Records) {
         if (!record)
             continue;
@@ -323,8 +324,13 @@ void DoorCardholderImportDialog::SlotLoadBack(const UlvoWebApiStore*, RecordPtrL
         m_existingNames.insert(qMakePair(getter(DoorCardholder::ROLE_FIRST_NAME).toString(),
                                          getter(DoorCardholder::ROLE_LAST_NAME).toString()));
         const QString card = DoorCardholderImport::ExistingCardText(getter(DoorCardholder::ROLE_CARD_NUM));
-        if (!card.isEmpty())
+        if (!card.isEmpty()) {
             m_existingCards.insert(card);
+            m_existingOwners.insert(card, QStringList{getter(DoorCardholder::ROLE_FIRST_NAME).toString(),
+                                                      getter(DoorCardholder::ROLE_LAST_NAME).toString()}
+                                              .join(QLatin1Char(' '))
+                                              .trimmed());
+        }
     }
 }
 
@@ -340,11 +346,15 @@ void DoorCardholderImportDialog::SlotOk()
     }
     const QString title =
         ImportText("tq_privilege_door_import_cardholder") + QLatin1Char('-') + ImportText("tq_common_conflict");
+    // Which card numbers clash, and with whom: two rows of the file on one number would both
+    // replace the same cardholder, a number held on the server replaces that cardholder.
+    const QStringList clashes = DoorCardholderImport::DescribeCardClashes(m_pModel, m_columnTypes, m_existingOwners);
     auto* window =
         new UlvoRadioOptionWindow(title, ImportText("axis_access_controller_import_cardholder_dup_notice"),
                                   {qMakePair(ImportText("axis_access_controller_replace_exist_cardholdrs"),
                                              ImportText("axis_access_controller_replace_exist_cardholdrs_hint")),
-                                   qMakePair(ImportText("axis_access_controller_ignore_new_cardholders"), QString())});
+                                   qMakePair(ImportText("axis_access_controller_ignore_new_cardholders"), QString())},
+                                  clashes.join(QLatin1Char('\n')));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFixedSize(500, 250);
     window->SetParentAppWin(GetParentAppWin());

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/WebApiStore/WebApiRecord.h"
@@ -96,6 +97,8 @@ private:
     QList<int> m_columnTypes;
     DoorCardholderImport::NameSet m_existingNames;
     QSet<QString> m_existingCards;
+    // The name of the server's cardholder of each of those card numbers.
+    QHash<QString, QString> m_existingOwners;
     UlvoRegularExpressionValidator* m_pNumeric = nullptr;
     QPointer<UlvoRadioOptionWindow> m_pOptionWindow;
 };

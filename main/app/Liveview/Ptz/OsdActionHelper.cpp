@@ -27,12 +27,14 @@ OsdActionHelper::OsdActionHelper(QObject* parent, const sMediaInfo* info) : QObj
 
 int OsdActionHelper::ServerId() const
 {
-    return m_pInfo ? m_pInfo->HBId : 0;
+    const sMediaInfo* info = Info();
+    return info ? info->HBId : 0;
 }
 
 int OsdActionHelper::CameraId() const
 {
-    return m_pInfo ? m_pInfo->CamId : 0;
+    const sMediaInfo* info = Info();
+    return info ? info->CamId : 0;
 }
 
 void OsdActionHelper::Send(int kind, const QString& api, const QString& method, int version, const Json::Value& params)
@@ -92,9 +94,10 @@ void OsdActionHelper::SlotSendSpeedDry()
 
 void OsdActionHelper::SlotDownloadRecording()
 {
-    if (!HasAdvancedPriv(3) || !m_pInfo || !Opener())
+    const sMediaInfo* info = Info();
+    if (!HasAdvancedPriv(3) || !info || !Opener())
         return;
-    Opener()(*m_pInfo, qobject_cast<QWidget*>(parent()));
+    Opener()(*info, qobject_cast<QWidget*>(parent()));
 }
 
 void OsdActionHelper::RecordDone(bool ok, const Json::Value& data)

@@ -22,6 +22,9 @@ public:
 
     // info: the tile's stream record, read at every request; not owned, may be null.
     OsdActionHelper(QObject* parent, const sMediaInfo* info);
+    // Where each request reads the tile's record instead, for a tile that rebuilds it from
+    // its player on request; the source may answer null.
+    void SetInfoSource(std::function<const sMediaInfo*()> source) { m_InfoSource = std::move(source); }
 
     int PendingRequest(int kind) const { return m_Pending[kind]; }
     enum { KIND_RECORD, KIND_WIPER, KIND_LED, KIND_SPEED_DRY, KIND_COUNT };
@@ -45,6 +48,9 @@ private:
     int ServerId() const;
     int CameraId() const;
 
+    const sMediaInfo* Info() const { return m_InfoSource ? m_InfoSource() : m_pInfo; }
+
     const sMediaInfo* m_pInfo;
+    std::function<const sMediaInfo*()> m_InfoSource;
     int m_Pending[KIND_COUNT] = {0, 0, 0, 0};
 };

@@ -40,3 +40,14 @@ PtzActionHelper* AttachOsdHelperPair(UlvoOsdPanel* osd, const sMediaInfo* info)
     }
     return ptz;
 }
+
+PtzActionHelper* AttachOsdHelperPair(UlvoOsdPanel* osd, const std::function<const sMediaInfo*()>& source)
+{
+    PtzActionHelper* ptz = AttachOsdHelperPair(osd, static_cast<const sMediaInfo*>(nullptr));
+    if (!ptz)
+        return nullptr;
+    ptz->SetInfoSource(source);
+    if (auto* actions = osd->findChild<OsdActionHelper*>(QString(), Qt::FindDirectChildrenOnly))
+        actions->SetInfoSource(source);
+    return ptz;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class PtzActionHelper;
 class UlvoOsdPanel;
@@ -8,4 +9,7 @@ struct sMediaInfo;
 // as the overlay's children; the overlay's PTZ requests and its button bar's actions go
 // to them. info: the tile's stream record, read at every command. GUI thread.
 PtzActionHelper* AttachOsdHelperPair(UlvoOsdPanel* osd, const sMediaInfo* info);
+// The same, the helpers asking `source` for the tile's record at every command (a pair made
+// already takes the source too).
+PtzActionHelper* AttachOsdHelperPair(UlvoOsdPanel* osd, const std::function<const sMediaInfo*()>& source);
 PtzActionHelper* FindOsdPtzHelper(UlvoOsdPanel* osd);

@@ -29,17 +29,20 @@ PtzActionHelper::~PtzActionHelper()
 
 int PtzActionHelper::ServerId() const
 {
-    return m_pInfo ? m_pInfo->HBId : 0;
+    const sMediaInfo* info = Info();
+    return info ? info->HBId : 0;
 }
 
 int PtzActionHelper::CameraId() const
 {
-    return m_pInfo ? m_pInfo->CamId : 0;
+    const sMediaInfo* info = Info();
+    return info ? info->CamId : 0;
 }
 
 bool PtzActionHelper::IsContinuousCmd(int command) const
 {
-    const int mask = m_pInfo ? m_pInfo->PTZContCap : 0;
+    const sMediaInfo* info = Info();
+    const int mask = info ? info->PTZContCap : 0;
     if (command >= VD_PTZ_DIR_FIRST && command <= VD_PTZ_DIR_LAST)
         return (mask & 3) == 3;
     switch (command) {
@@ -184,7 +187,8 @@ void PtzActionHelper::DoPtzCommand(int command, bool start, int direction, int s
 
 void PtzActionHelper::SlotSendPtzReq(int PtzType, bool blStart, int Speed)
 {
-    const int count = m_pInfo ? m_pInfo->PTZDirection : 0;
+    const sMediaInfo* info = Info();
+    const int count = info ? info->PTZDirection : 0;
     DoPtzCommand(PtzType, blStart, PtzType * count / 32, Speed);
 }
 

@@ -39,6 +39,9 @@ public:
     // info: the tile's stream record, read at every command; not owned, may be null.
     PtzActionHelper(QObject* parent, const sMediaInfo* info);
     ~PtzActionHelper() override;
+    // Where each command reads the tile's record instead, for a tile that rebuilds it from
+    // its player on request; the source may answer null.
+    void SetInfoSource(std::function<const sMediaInfo*()> source) { m_InfoSource = std::move(source); }
 
     void LensPtz(int serverId, int cameraId, int command, int direction, int speed, bool continuous, bool start);
     void LensAbsPosition(int serverId, int cameraId, int x, int y);
@@ -81,7 +84,10 @@ private:
     int64_t m_nContStartMs = 0;
     uint32_t m_nLastCommand = 0;
     uint32_t m_nLastDirection = 0;
+    const sMediaInfo* Info() const { return m_InfoSource ? m_InfoSource() : m_pInfo; }
+
     const sMediaInfo* m_pInfo = nullptr;
+    std::function<const sMediaInfo*()> m_InfoSource;
     bool m_blPatrolRunning = false;
     // The server and camera of the patrol this helper started.
     int m_nPatrolServer = 0;

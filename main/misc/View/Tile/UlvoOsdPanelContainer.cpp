@@ -1,4 +1,5 @@
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
+#include "main/app/Liveview/Ptz/OsdHelperPair.h"
 #include "gui/OsdPanel/UlvoOsdFisheyePanel.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Widget/UlvoTileWidgets.h"
@@ -127,6 +128,11 @@ void UlvoOsdPanelContainer::AttachOsdPanel(UlvoOsdPanel* overlay)
     if (!overlay)
         return;
     connect(overlay, &QObject::destroyed, this, &UlvoOsdPanelContainer::SlotClearOsdPanel, Qt::UniqueConnection);
+    // Every tile kind's buttons reach the camera through the same pair of helpers (PTZ,
+    // recording, wiper, LED, speed dry, clip download), made once per overlay.
+    // They read the tile's record as it is at each click, not as it was at the last binding.
+    const QPointer<UlvoOsdPanelContainer> tile(this);
+    AttachOsdHelperPair(overlay, [tile]() -> const sMediaInfo* { return tile ? tile->GetOsdMediaInfo() : nullptr; });
     EnableOsdPanel(true);
     m_pVolumeControl->SetOsdPanel(overlay);
 }

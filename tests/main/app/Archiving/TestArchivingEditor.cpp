@@ -120,6 +120,8 @@ private slots:
     void laterPageWinsOnSharedKeys();
     void storedTaskUnshownTabsExportImported();
     void loginParamsForNewAndStoredTask();
+    void storedSourceStaysReadable_data();
+    void storedSourceStaysReadable();
     void saveParamsForNewAndStoredTask();
     void otpErrorsAreRecognised_data();
     void otpErrorsAreRecognised();
@@ -923,6 +925,29 @@ void TestArchivingEditor::pickedServerLeavesPageDirty()
     QVERIFY(source->GetPasswordEdit()->text().isEmpty());
     QVERIFY(source->IsDirty());
     QVERIFY(editor->GetPageMgr()->IsDirty());
+}
+
+// A stored task's source cannot be changed, yet its choice still names the source (a
+// disabled drop-down elsewhere shows a dash).
+void TestArchivingEditor::storedSourceStaysReadable_data()
+{
+    QTest::addColumn<int>("sourceId");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("remote server") << -1 << "tq_common_remote_server";
+    QTest::newRow("local host") << 0 << "tq_common_local_host";
+}
+
+void TestArchivingEditor::storedSourceStaysReadable()
+{
+    QFETCH(int, sourceId);
+    QFETCH(QString, key);
+    Json::Value task = StoredTask();
+    task["srcHbId"] = sourceId;
+    ArchivingEditor* editor = OpenEditor(task);
+    UlvoWidgetCombo* choice = editor->GetPageMgr()->GetSourcePage(nullptr)->GetSourceChoice();
+    QVERIFY(!choice->isEnabled());
+    QCOMPARE(choice->ShownText(), TranslateTextKey(qPrintable(key)));
+    editor->close();
 }
 
 void TestArchivingEditor::sizeRangeFollowsSelectedShare()

@@ -151,6 +151,7 @@ private slots:
     void importWithConflict_data();
     void importWithConflict();
     void everyRowIgnoredSendsNothing();
+    void clashesNameWhoWouldBeReplaced();
     void refusedFiles_data();
     void refusedFiles();
     void hostileFileGetsRowsOrAnError_data();
@@ -475,6 +476,29 @@ void TestDoorCardholderImport::importWithConflict()
     QCOMPARE(SentImportList(ImportRequests("ImportCardHolder").last().toObject().value("params").toObject()), sent);
     QVERIFY(started.first().first().toInt() > 0);
     QVERIFY(StoreTest::WaitFor([this] { return Dialog.isNull(); }));
+}
+
+// The question names every clashing card number with the file's rows that carry it and the
+// server's cardholder that holds it: two rows on one number would replace one person twice.
+void TestDoorCardholderImport::clashesNameWhoWouldBeReplaced()
+{
+    QVERIFY(OpenDialog());
+    QVERIFY(Upload("New,One,,555\r\nOther,Two,,555\r\nEve,Kim,,777\r\nGus,Ng,,777\r\nJo,Ma,,00123\r\nAl,Bo,,9\r\n"));
+    QCOMPARE(ImportMarks(Dialog->GetModel()), QStringLiteral("...C|...C|...C|...C|...C|...."));
+    Dialog->GetButton(BOTTOM_BAR_OK)->click();
+    UlvoRadioOptionWindow* options = Dialog->GetOptionWindow();
+    QVERIFY(options);
+    auto* details = options->findChild<UlvoWordWrapLabel*>(QStringLiteral("RadioOptionDetails"));
+    QVERIFY(details);
+    const QString card = GetTextByKey(QStringLiteral("axis_access_controller_card_num"));
+    const QString file = GetTextByKey(QStringLiteral("cam_archiving_camera_import"));
+    const QString server = GetTextByKey(QStringLiteral("tq_common_tarnwatch"));
+    const QStringList expected{
+        QStringLiteral("%1 555 - %2: New One, Other Two; %3: Bob Ray").arg(card, file, server),
+        QStringLiteral("%1 777 - %2: Eve Kim, Gus Ng").arg(card, file),
+        QStringLiteral("%1 00123 - %2: Jo Ma; %3: Cid Moe").arg(card, file, server),
+    };
+    QCOMPARE(details->GetText().split(QLatin1Char('\n')), expected);
 }
 
 // The notice names the options the window offers; ignoring every row leaves nothing to import,

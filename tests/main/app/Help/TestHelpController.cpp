@@ -4,6 +4,7 @@
 #include "lib/Network/Base/JsonRpcServer.h"
 #include "main/app/Help/HelpAppController.h"
 #include "main/app/Help/HelpIndexPanel.h"
+#include "main/app/Help/HelpWebView.h"
 #include "main/app/Help/Search/HelpToc.h"
 
 #include <QSignalSpy>
@@ -79,6 +80,7 @@ private slots:
     void onlineFalseLoadsOffline();
     void shownAddressFocusesTopic();
     void fontSizes();
+    void firstPageAfterTheStartGoesBack();
 
 private:
     QTemporaryDir m_dir;
@@ -265,6 +267,29 @@ void TestHelpController::fontSizes()
     QCOMPARE(controller.GetFontLevel(), 2);
     controller.Reset();
     QCOMPARE(controller.GetFontLevel(), 0);
+}
+
+// The page opened right after the start page, from the contents or a search hit alike, is one
+// "<" leads back from once it has loaded; forward stays off.
+void TestHelpController::firstPageAfterTheStartGoesBack()
+{
+    const QStringList pages{m_dir.filePath("start.html"), m_dir.filePath("hit.html")};
+    for (const QString& path : pages) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body>page</body></html>");
+    }
+    HelpWebView view(nullptr);
+    view.resize(400, 300);
+    view.show();
+    QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+    QSignalSpy navigable(&view, &HelpWebView::SigCanNavigate);
+    view.ShowUrl(QUrl::fromLocalFile(pages.at(0)), false);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 30000);
+    view.ShowUrl(QUrl::fromLocalFile(pages.at(1)), false);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 2, 30000);
+    QVERIFY(!navigable.isEmpty());
+    QCOMPARE(navigable.last(), (QList<QVariant>{true, false}));
 }
 
 QObject* NewTestHelpController()

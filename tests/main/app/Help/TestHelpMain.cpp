@@ -15,6 +15,11 @@ QObject* NewTestHelpShippedContents();
 
 int main(int argc, char** argv)
 {
+    // The history test loads pages in the web engine, offscreen and as root.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     InitGuiTest();
     std::unique_ptr<QObject> ids(NewTestHelp()), info(NewTestHelpPageInfo()), search(NewTestHelpSearch()),

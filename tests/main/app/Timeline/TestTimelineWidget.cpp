@@ -4,6 +4,8 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -377,6 +379,26 @@ private slots:
         QCOMPARE(closing.count(), 0);
         window.SlotArchivingDeleted(7);
         QCOMPARE(closing.count(), 1);
+    }
+
+    // A window of an archive task that goes back to the pool opens next from the main menu:
+    // the plain title, and its layout choice no longer asks for the task's layouts.
+    void ResetLeavesTheArchiveTask()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetInitParam(WidgetJson(R"({"archId": 7})"));
+        QVERIFY(window.GetHeader()->GetTitle().endsWith(QStringLiteral(" - ")));
+        window.ResetState();
+        QCOMPARE(window.GetArchId(), 0);
+        QCOMPARE(window.GetHeader()->GetTitle(), GetTextByKey(QStringLiteral("event_event_timeline")));
+        const int before = m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size();
+        window.SetLayoutList(WidgetJson(kLayouts));
+        window.Activate();
+        QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size(), before + 1);
+        const QJsonObject sort =
+            m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").last().toObject()["params"].toObject();
+        QCOMPARE(sort["archId"].toVariant().toInt(), 0);
+        window.Deactivate();
     }
 
     void HintsForCellsThatShowNoCamera()

@@ -110,6 +110,8 @@ private slots:
     void refusedTriggerRestoresTheButton();
     void refusedSaveButtonLeavesTheTriggers();
     void onlyOutputsGetOnlyTheOutputTab();
+    void savesOnEveryPortCount_data();
+    void savesOnEveryPortCount();
 
 private:
     DeviceIOApp* Open(const QJsonObject& camera, int inputs, const QJsonArray& triggers,
@@ -472,6 +474,67 @@ void TestDeviceIOApp::onlyOutputsGetOnlyTheOutputTab()
     QVERIFY(!app->GetInputTab());
     QCOMPARE(app->GetTabWidget()->count(), 1);
     QVERIFY(CameraTest::WaitFor([&] { return !app->IsMasked(); }));
+}
+
+// The window always prepares two field sets; a camera of fewer ports leaves the rest empty
+// and hidden, and they must not stand in the way of a save of the ports it has.
+void TestDeviceIOApp::savesOnEveryPortCount_data()
+{
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<bool>("multi");
+    QTest::addColumn<int>("outputs");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("name"); // empty: only the normal state changes
+    QTest::newRow("one input renamed") << 1 << true << 0 << int(DeviceIOApp::TAB_INPUT) << "Door";
+    QTest::newRow("one set for all inputs renamed") << 3 << false << 0 << int(DeviceIOApp::TAB_INPUT) << "Door";
+    QTest::newRow("one input renamed beside one relay") << 1 << true << 1 << int(DeviceIOApp::TAB_INPUT) << "Door";
+    QTest::newRow("one relay renamed, no input") << 0 << true << 1 << int(DeviceIOApp::TAB_OUTPUT) << "Gate relay";
+    QTest::newRow("one relay's normal state, no input") << 0 << true << 1 << int(DeviceIOApp::TAB_OUTPUT) << "";
+    QTest::newRow("one relay renamed beside one input")
+        << 1 << true << 1 << int(DeviceIOApp::TAB_OUTPUT) << "Gate relay";
+    QTest::newRow("two of each, relay renamed") << 2 << true << 2 << int(DeviceIOApp::TAB_OUTPUT) << "Gate relay";
+}
+
+void TestDeviceIOApp::savesOnEveryPortCount()
+{
+    QFETCH(int, inputs);
+    QFETCH(bool, multi);
+    QFETCH(int, outputs);
+    QFETCH(int, tab);
+    QFETCH(QString, name);
+    QVERIFY(CameraTest::Reset({{"cameras", QJsonArray{DioCamera(inputs, multi, true, 1, 0, outputs)}}}));
+    DioRoute(inputs, QJsonArray{0, 0, 0});
+    DeviceIOApp* app = DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB_ANY);
+    const bool output = tab == DeviceIOApp::TAB_OUTPUT;
+    QVERIFY(CameraTest::WaitFor([&] {
+        if (output)
+            return app->GetOutputTab() && app->GetOutputTab()->IsEnumerated() &&
+                   app->GetOutputTab()->GetFieldSets().at(0)->GetTriggerButton()->isEnabled();
+        return app->GetInputTab() && app->GetInputTab()->IsEnumerated();
+    }));
+    DeviceIOApp::Open(nullptr, kDioCam, QStringLiteral("Gate"), DeviceIOApp::TAB(tab));
+    QWidget* page = output ? static_cast<QWidget*>(app->GetOutputTab()) : app->GetInputTab();
+    QCOMPARE(app->GetTabWidget()->currentWidget(), page);
+    IOPortFieldSet* set = output ? static_cast<IOPortFieldSet*>(app->GetOutputTab()->GetFieldSets().at(0))
+                                 : app->GetInputTab()->GetFieldSets().at(0);
+    if (name.isEmpty())
+        set->GetNormalCombo()->setCurrentIndex(0);
+    else
+        set->GetNameEdit()->setText(name);
+    app->SlotSave();
+    const QString api = output ? QStringLiteral("ULVO.Tarnwatch.DigitalOutput") : kDioApi;
+    const char* method = output ? "SaveMulti" : "DIParamSave";
+    QVERIFY2(CameraTest::WaitFor([&] { return CameraTest::Requests(api, method).size() == 1; }),
+             qPrintable(DioStatus(app)));
+    const QJsonArray data = CameraTest::LastParams(api, method)[output ? "DOData" : "DIData"].toArray();
+    QCOMPARE(data.size(), 1);
+    const QJsonObject sent = data.at(0).toObject();
+    QCOMPARE(sent["idx"].toInt(), 0);
+    QCOMPARE(sent["name"].toString(), name.isEmpty() ? QStringLiteral("Relay") : name);
+    if (output)
+        QCOMPARE(sent["normal_state"].toInt(), name.isEmpty() ? 0 : 1);
+    QVERIFY(CameraTest::WaitFor([&] { return !app->IsDirty() && !app->IsMasked(); }));
+    QCOMPARE(DioStatus(app), GetTextByKey(QStringLiteral("tq_common_setting_applied")));
 }
 
 QObject* NewTestDeviceIOApp()

@@ -10,6 +10,8 @@
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/OsdPanel/UlvoOsdButtonPanel.h"
+#include "gui/OsdPanel/UlvoOsdButtonTypes.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
 #include "gui/Button/UlvoButtonIconDelegate.h"
 #include "gui/Button/UlvoButtons.h"
@@ -156,6 +158,8 @@ private slots:
     void advancedSavesOnlyChangedKeys();
     void failedAdvancedSaveKeepsTheValues();
     void advancedControlsCoverOnlyThePreview();
+    void overlayButtonsSteerTheCamera_data();
+    void overlayButtonsSteerTheCamera();
 
 private:
     PtzAppPreset* OpenPresets(int camId = kPtzTestPtzCam);
@@ -869,6 +873,52 @@ void TestPtzApp::advancedControlsCoverOnlyThePreview()
     QVERIFY(!keep->isChecked());
     QVERIFY(tab->GetPanTiltCombo()->isEnabled());
     QVERIFY(tab->IsDirty());
+}
+
+void TestPtzApp::overlayButtonsSteerTheCamera_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("method");
+    const QList<QPair<int, const char*>> rows{
+        {OSD_BTN_PTZ_HOME, "Move"},
+        {OSD_BTN_ZOOM_IN, "Zoom"},
+        {OSD_BTN_ZOOM_OUT, "Zoom"},
+        {OSD_BTN_AUTO_PAN_START, "AutoPan"},
+        {OSD_BTN_AUTO_PAN_STOP, "AutoPan"},
+        {OSD_BTN_OBJ_TRACKING_START, "ObjTracking"},
+        {OSD_BTN_OBJ_TRACKING_STOP, "ObjTracking"},
+        {OSD_BTN_IRIS_IN, "Iris"},
+        {OSD_BTN_IRIS_OUT, "Iris"},
+        {OSD_BTN_FOCUS_IN, "Focus"},
+        {OSD_BTN_FOCUS_OUT, "Focus"},
+        {OSD_BTN_AUTO_FOCUS, "AutoFocus"},
+    };
+    for (const auto& row : rows)
+        QTest::addRow("button %d", row.first) << row.first << QString::fromLatin1(row.second);
+}
+
+// The lens buttons over the window's preview steer the camera the window is open for.
+void TestPtzApp::overlayButtonsSteerTheCamera()
+{
+    QFETCH(int, type);
+    QFETCH(QString, method);
+    QVERIFY(OpenPresets());
+    PtzAppMain* window = PtzAppMain::OpenWindows().first();
+    QVERIFY(CameraTest::WaitFor([&] { return window->GetOsdPanel()->GetPlayer() != nullptr; }));
+    QPushButton* button = window->GetOsdPanel()->GetButtonPanel()->FindButton(type);
+    QVERIFY(button);
+    const int sent = CameraTest::Requests(kPtzTestPtz, method).size();
+    if (IsOsdPressType(type)) {
+        button->setDown(true);
+        emit button->pressed();
+        button->setDown(false);
+        emit button->released();
+    } else {
+        button->click();
+    }
+    QVERIFY(CameraTest::WaitFor([&] { return CameraTest::Requests(kPtzTestPtz, method).size() > sent; }));
+    const QJsonObject params = CameraTest::Requests(kPtzTestPtz, method).last().toObject()["params"].toObject();
+    QCOMPARE(params["cameraId"].toVariant().toInt(), kPtzTestPtzCam);
 }
 
 QObject* NewTestPtzApp()
