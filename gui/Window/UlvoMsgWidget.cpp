@@ -188,19 +188,25 @@ void UlvoMsgWidget::BuildButtons()
         boxLayout->addStretch(1);
     else
         boxLayout->addStretch(1);
+    // Continue answers a question that takes a risk (trusting a certificate the server's
+    // name does not vouch for): there the refusal is the answer Enter gives, and Continue
+    // takes a click of its own.
+    const int defaultIndex = m_nButtonSet == MSG_BUTTONS_CONTINUE_CANCEL ? ids.size() - 1 : 0;
     for (int i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        UlvoBaseButton* button = (i == 0) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
-                                          : static_cast<UlvoBaseButton*>(new UlvoBlackButton(m_pButtonRow));
+        UlvoBaseButton* button = (i == defaultIndex) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
+                                                     : static_cast<UlvoBaseButton*>(new UlvoBlackButton(m_pButtonRow));
         button->SetStringId(m_buttonTextIds.value(id));
         button->SetElidedText(GetText(m_buttonTextIds.value(id)));
         boxLayout->addWidget(button);
         m_buttons[id] = button;
-        // The highlighted first button is the one Enter presses (also inside a dialog,
-        // whose own Enter handling looks for the default button); Escape presses the last,
-        // which refuses (or, alone, acknowledges), as a dialog's Escape does.
-        button->setDefault(i == 0);
-        if (i == 0)
+        // The highlighted button is the one Enter presses (also inside a dialog, whose own
+        // Enter handling looks for the default button; a dialog's buttons default on focus
+        // too, which they never take); Escape presses the last, which refuses (or, alone,
+        // acknowledges), as a dialog's Escape does.
+        button->setAutoDefault(false);
+        button->setDefault(i == defaultIndex);
+        if (i == defaultIndex)
             keys->SetDefaultButton(button);
         if (i == ids.size() - 1)
             keys->SetCancelButton(button);

@@ -745,29 +745,32 @@ void TestGuiWindow::msgBoxButtonTable_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<QList<int>>("buttons");
-    QTest::newRow("0 ok") << 0 << QList<int>{MSG_BTN_OK};
-    QTest::newRow("1 yes no") << 1 << QList<int>{MSG_BTN_YES, MSG_BTN_NO};
-    QTest::newRow("2 ok cancel") << 2 << QList<int>{MSG_BTN_OK, MSG_BTN_CANCEL};
-    QTest::newRow("3 save cancel") << 3 << QList<int>{MSG_BTN_SAVE, MSG_BTN_CANCEL};
-    QTest::newRow("4 continue cancel") << 4 << QList<int>{MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
-    QTest::newRow("5 none") << 5 << QList<int>{};
+    QTest::addColumn<int>("highlighted"); // the default button, which Enter presses
+    QTest::newRow("0 ok") << 0 << QList<int>{MSG_BTN_OK} << int(MSG_BTN_OK);
+    QTest::newRow("1 yes no") << 1 << QList<int>{MSG_BTN_YES, MSG_BTN_NO} << int(MSG_BTN_YES);
+    QTest::newRow("2 ok cancel") << 2 << QList<int>{MSG_BTN_OK, MSG_BTN_CANCEL} << int(MSG_BTN_OK);
+    QTest::newRow("3 save cancel") << 3 << QList<int>{MSG_BTN_SAVE, MSG_BTN_CANCEL} << int(MSG_BTN_SAVE);
+    // Continue takes a risk (a certificate nobody vouches for): the refusal is the default.
+    QTest::newRow("4 continue cancel") << 4 << QList<int>{MSG_BTN_CONTINUE, MSG_BTN_CANCEL} << int(MSG_BTN_CANCEL);
+    QTest::newRow("5 none") << 5 << QList<int>{} << -1;
 }
 
 void TestGuiWindow::msgBoxButtonTable()
 {
     QFETCH(int, set);
     QFETCH(QList<int>, buttons);
+    QFETCH(int, highlighted);
     TestDesktopHost host;
     UlvoMsgWidget* box = ShowMsgBox(host.m_pArea, QStringLiteral("Text"), MSG_ICON_NONE, set, false);
     QVERIFY(box);
     for (int id = 0; id < 6; ++id) {
         QPushButton* button = box->GetButton(id);
         QCOMPARE(button != nullptr, buttons.contains(id));
-    }
-    if (!buttons.isEmpty()) {
-        QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(buttons.first())));
-        if (buttons.size() > 1)
-            QVERIFY(qobject_cast<UlvoBlackButton*>(box->GetButton(buttons.at(1))));
+        if (!button)
+            continue;
+        QCOMPARE(qobject_cast<UlvoBlueButton*>(button) != nullptr, id == highlighted);
+        QCOMPARE(qobject_cast<UlvoBlackButton*>(button) != nullptr, id != highlighted);
+        QCOMPARE(button->isDefault(), id == highlighted);
     }
     QCOMPARE(box->GetButtonRow()->isHidden(), set == 5);
     // Without a window behind it the box opens all the same.
@@ -915,6 +918,7 @@ void TestGuiWindow::enterPressesHighlightedButton_data()
     QTest::newRow("desktop question: Yes") << false << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
     QTest::newRow("login error dialog: OK") << true << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
     QTest::newRow("dialog question: Yes") << true << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
+    QTest::newRow("certificate question: Cancel") << true << int(MSG_BUTTONS_CONTINUE_CANCEL) << int(MSG_BTN_CANCEL);
 }
 
 // Enter goes to whatever holds the focus, as a user's key does: a field of the window below
