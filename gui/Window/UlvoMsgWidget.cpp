@@ -85,7 +85,7 @@ UlvoMsgWidget::UlvoMsgWidget(QObject* parent) : UlvoBaseWindow(Json::Value()), m
 
     SetHeaderHidden(true);
     RemoveWindowFlags(WIN_FLAG_SHADOW);
-    new UlvoWidgetShadow(this);
+    m_pShadow = new UlvoWidgetShadow(this);
     setProperty("Movable", true);
     // The buttons take no focus; the box does, so that its keys reach it.
     setFocusPolicy(Qt::StrongFocus);
@@ -238,6 +238,11 @@ void UlvoMsgWidget::BuildButtons()
         boxLayout->addStretch(1);
     m_pButtonRow->adjustSize();
     m_pButtonRow->show();
+}
+
+void UlvoMsgWidget::RemoveShadow()
+{
+    delete m_pShadow.data();
 }
 
 void UlvoMsgWidget::SetText(const QString& text)
@@ -415,14 +420,14 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     m_pMsgWidget = new UlvoMsgWidget(this);
+    // Without a desktop (the login) a base window starts as a frameless window of its own,
+    // and its shadow as another one, out of any parent's reach: the box becomes a part of
+    // this dialog before it is filled, and the shadow goes with certainty.
+    m_pMsgWidget->RemoveShadow();
+    m_pMsgWidget->setParent(this);
     m_pMsgWidget->Fill(iconKind, buttonSet, text, false, 0);
     m_pMsgWidget->RemoveWindowFlags(WIN_FLAG_SHADOW);
     RemoveDropShadowEffect(m_pMsgWidget);
-    for (UlvoShadow* shadow : m_pMsgWidget->parentWidget() ? m_pMsgWidget->parentWidget()->findChildren<UlvoShadow*>()
-                                                           : QList<UlvoShadow*>()) {
-        if (shadow->GetTarget() == m_pMsgWidget)
-            shadow->deleteLater();
-    }
     m_pMsgWidget->setStyleSheet(QStringLiteral(".UlvoMsgWidget { border-width: 0px }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QButtonGroup>
@@ -20,7 +21,9 @@
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Json/JsonReader.h"
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -110,6 +113,7 @@ private slots:
     void msgBoxProgressWithoutRange();
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
+    void dialogMsgBoxWithoutDesktopIsDrawnInIt();
     void enterPressesHighlightedButton_data();
     void enterPressesHighlightedButton();
 
@@ -907,6 +911,37 @@ void TestGuiWindow::dialogMsgBoxYesOnly()
     dialog->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
     QCOMPARE(yes.count(), 1);
     QCOMPARE(no.count(), 0);
+}
+
+// At the login there is no desktop yet: the box and its dialog are one window, drawn in the
+// box's own colour, with no shadow left over of the window the box was before it had a place.
+void TestGuiWindow::dialogMsgBoxWithoutDesktopIsDrawnInIt()
+{
+    TestAppStyleSheet style;
+    QWidget login;
+    login.resize(800, 600);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    auto* dialog = new UlvoDialogMsgBox(&login, QStringLiteral("The certificate could not be verified."),
+                                        MSG_BUTTONS_CONTINUE_CANCEL, MSG_ICON_QUESTION);
+    UlvoMsgWidget* box = dialog->GetMsgWidget();
+    QCOMPARE(box->parentWidget(), static_cast<QWidget*>(dialog));
+    QVERIFY(!box->isWindow());
+    QVERIFY(!box->GetShadow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* shadow = qobject_cast<UlvoShadow*>(widget);
+        QVERIFY(!shadow || shadow->GetTarget() != box);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->size(), box->size());
+    const QImage shown = dialog->windowHandle()->screen()->grabWindow(dialog->winId()).toImage();
+    QCOMPARE(shown.size(), dialog->size());
+    for (const QPoint& at : {QPoint(6, 6), QPoint(shown.width() / 2, 8), QPoint(shown.width() - 6, shown.height() - 6),
+                             QPoint(6, shown.height() - 6)})
+        QCOMPARE(shown.pixelColor(at).name(), QStringLiteral("#fafafa"));
+    delete dialog;
 }
 
 void TestGuiWindow::enterPressesHighlightedButton_data()
