@@ -523,6 +523,20 @@ void UlvoCategory::SlotLocalDataUnchanged()
     if (!m_blLoading)
         return;
     FinishLoad(DestructiblePtr());
+    // The reload showed the list as it is now, as a load of the store would have: the next
+    // poll is due a poll's interval after it, not after the load before.
+    if (m_pAutoUpdate && !m_pAutoUpdate->IsWebSocketMode() && m_pAutoUpdate->IsRunning()) {
+        m_pAutoUpdate->SlotStopAutoUpdate();
+        m_pAutoUpdate->SlotStartAutoUpdate(false);
+    }
+    emit SigStoreLoaded();
+}
+
+void UlvoCategory::SlotLocalDataUnread()
+{
+    if (!m_blLoading)
+        return;
+    FinishLoad(DestructiblePtr());
     emit SigStoreLoaded();
 }
 

@@ -92,9 +92,12 @@ public slots:
     void SlotLocalDataCategoryReady(JsonValuePtr data, JsonValuePtr params);
     void SlotLocalDataRecordReady(JsonValuePtr records, JsonValuePtr params);
     // The page's local data came again with the counts the tree shows: the load ends as a
-    // load does (SigLoad, SigStoreLoaded) and the tree and its selection stay; the page has
-    // shown whatever records changed itself.
+    // load does (SigLoad, SigStoreLoaded, the auto update's poll due an interval later) and
+    // the tree and its selection stay; the page has shown whatever records changed itself.
     void SlotLocalDataUnchanged();
+    // The page's local data could not be read: the load ends and everything shown stays,
+    // the auto update's poll too.
+    void SlotLocalDataUnread();
     void SlotChangeToSecondLevel(int HbId = -1, bool blShowBackButton = true);
     void SlotBackFirstLevel();
 

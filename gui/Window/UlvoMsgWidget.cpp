@@ -85,7 +85,7 @@ UlvoMsgWidget::UlvoMsgWidget(QObject* parent) : UlvoBaseWindow(Json::Value()), m
 
     SetHeaderHidden(true);
     RemoveWindowFlags(WIN_FLAG_SHADOW);
-    new UlvoWidgetShadow(this);
+    m_pShadow = new UlvoWidgetShadow(this);
     setProperty("Movable", true);
     // The buttons take no focus; the box does, so that its keys reach it.
     setFocusPolicy(Qt::StrongFocus);
@@ -188,19 +188,25 @@ void UlvoMsgWidget::BuildButtons()
         boxLayout->addStretch(1);
     else
         boxLayout->addStretch(1);
+    // Continue answers a question that takes a risk (trusting a certificate the server's
+    // name does not vouch for): there the refusal is the answer Enter gives, and Continue
+    // takes a click of its own.
+    const int defaultIndex = m_nButtonSet == MSG_BUTTONS_CONTINUE_CANCEL ? ids.size() - 1 : 0;
     for (int i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
-        UlvoBaseButton* button = (i == 0) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
-                                          : static_cast<UlvoBaseButton*>(new UlvoBlackButton(m_pButtonRow));
+        UlvoBaseButton* button = (i == defaultIndex) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
+                                                     : static_cast<UlvoBaseButton*>(new UlvoBlackButton(m_pButtonRow));
         button->SetStringId(m_buttonTextIds.value(id));
         button->SetElidedText(GetText(m_buttonTextIds.value(id)));
         boxLayout->addWidget(button);
         m_buttons[id] = button;
-        // The highlighted first button is the one Enter presses (also inside a dialog,
-        // whose own Enter handling looks for the default button); Escape presses the last,
-        // which refuses (or, alone, acknowledges), as a dialog's Escape does.
-        button->setDefault(i == 0);
-        if (i == 0)
+        // The highlighted button is the one Enter presses (also inside a dialog, whose own
+        // Enter handling looks for the default button; a dialog's buttons default on focus
+        // too, which they never take); Escape presses the last, which refuses (or, alone,
+        // acknowledges), as a dialog's Escape does.
+        button->setAutoDefault(false);
+        button->setDefault(i == defaultIndex);
+        if (i == defaultIndex)
             keys->SetDefaultButton(button);
         if (i == ids.size() - 1)
             keys->SetCancelButton(button);
@@ -232,6 +238,11 @@ void UlvoMsgWidget::BuildButtons()
         boxLayout->addStretch(1);
     m_pButtonRow->adjustSize();
     m_pButtonRow->show();
+}
+
+void UlvoMsgWidget::RemoveShadow()
+{
+    delete m_pShadow.data();
 }
 
 void UlvoMsgWidget::SetText(const QString& text)
@@ -409,14 +420,14 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     m_pMsgWidget = new UlvoMsgWidget(this);
+    // Without a desktop (the login) a base window starts as a frameless window of its own,
+    // and its shadow as another one, out of any parent's reach: the box becomes a part of
+    // this dialog before it is filled, and the shadow goes with certainty.
+    m_pMsgWidget->RemoveShadow();
+    m_pMsgWidget->setParent(this);
     m_pMsgWidget->Fill(iconKind, buttonSet, text, false, 0);
     m_pMsgWidget->RemoveWindowFlags(WIN_FLAG_SHADOW);
     RemoveDropShadowEffect(m_pMsgWidget);
-    for (UlvoShadow* shadow : m_pMsgWidget->parentWidget() ? m_pMsgWidget->parentWidget()->findChildren<UlvoShadow*>()
-                                                           : QList<UlvoShadow*>()) {
-        if (shadow->GetTarget() == m_pMsgWidget)
-            shadow->deleteLater();
-    }
     m_pMsgWidget->setStyleSheet(QStringLiteral(".UlvoMsgWidget { border-width: 0px }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QVariant>
 #include <QVector>
 
@@ -54,6 +55,9 @@ public:
     int GetButtonSet() const { return m_nButtonSet; }
     int GetIconKind() const { return m_nIconKind; }
     void UpdateSize();
+    // The shadow the box casts on the desktop; a box inside a window of its own casts none.
+    QWidget* GetShadow() const { return m_pShadow; }
+    void RemoveShadow();
 
 signals:
     void SigOkClicked();
@@ -80,6 +84,7 @@ private:
     void UpdateHeight();
 
     QWidget* m_pOwner = nullptr;
+    QPointer<QWidget> m_pShadow;
     QWidget* m_pMessageRow;
     QWidget* m_pButtonRow;
     QWidget* m_pIcon;

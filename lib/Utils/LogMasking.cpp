@@ -15,14 +15,24 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// Whether the escape whose backslash is at `at` stands for a quote: \" or \u0022.
+bool IsEscapedQuote(const QByteArray& text, int at)
+{
+    if (at + 1 >= text.size())
+        return false;
+    if (text[at + 1] == '"')
+        return true;
+    return text[at + 1] == 'u' && at + 6 <= text.size() && text.mid(at + 2, 4) == "0022";
+}
+
 // End (one past) of the JSON string token starting at the quote at `from`; the text
 // end when it is cut. `escapedQuote`, when given, tells whether the string holds a quote
-// of its own (\"), the mark of a JSON text carried as a string.
+// of its own (\" or \u0022), the mark of a JSON text carried as a string.
 int StringEnd(const QByteArray& text, int from, bool* escapedQuote = nullptr)
 {
     for (int i = from + 1; i < text.size(); ++i) {
         if (text[i] == '\\') {
-            if (escapedQuote && i + 1 < text.size() && text[i + 1] == '"')
+            if (escapedQuote && !*escapedQuote && IsEscapedQuote(text, i))
                 *escapedQuote = true;
             ++i;
         } else if (text[i] == '"') {
@@ -149,29 +159,62 @@ int ValueEnd(const QByteArray& text, int from)
 }
 
 // A request may carry a JSON text as a string value (a list of cardholders or a door
-// controller as "arrayJson"), and a forwarded call carries that request as JSON again:
-// strings are looked into this many levels deep.
-constexpr int kNestedJsonLevels = 3;
+// controller as "arrayJson"), a forwarded call carries that request as JSON again, and
+// either may travel percent-encoded, once or twice: strings and encoded values are
+// looked into this many levels deep, each JSON text in a string and each decoding one
+// level.
+constexpr int kNestedLevels = 6;
 
-QByteArray MaskJsonMembers(const QByteArray& text, int depth = 0);
+QByteArray MaskJsonMembers(const QByteArray& text, int depth);
+QByteArray MaskPairs(const QByteArray& text, int depth);
+QByteArray MaskEncodedValue(const QByteArray& value, int depth);
 
-// A JSON string token [from, to) that holds a JSON text of its own is looked into with its
+// A text read out of a string or a decoded value: JSON members and name=value pairs, and
+// the text decoded once more when it is itself percent-encoded.
+QByteArray MaskInnerText(const QByteArray& text, int depth)
+{
+    const QByteArray masked = MaskPairs(MaskJsonMembers(text, depth), depth);
+    return masked.contains('%') ? MaskEncodedValue(masked, depth) : masked;
+}
+
+// Whether a JSON string token may carry a text of its own: a JSON text (it holds an
+// escaped quote) or a percent-encoded one.
+bool MayCarryText(const QByteArray& text, int from, int to, bool escapedQuote)
+{
+    if (escapedQuote)
+        return true;
+    for (int i = from + 1; i < to; ++i) {
+        if (text[i] == '%' || text[i] == '+')
+            return true;
+    }
+    return false;
+}
+
+// A JSON string token [from, to) that carries a text of its own is looked into with its
 // escapes read; when that text held a secret, the token is shown masked and escaped
 // again, else as it stands.
-QByteArray MaskNestedJsonString(const QByteArray& text, int from, int to, int depth)
+QByteArray MaskStringToken(const QByteArray& text, int from, int to, int depth)
 {
     const QByteArray token = text.mid(from, to - from);
-    if (depth >= kNestedJsonLevels)
+    if (depth >= kNestedLevels)
         return token;
     const QByteArray inner = UnescapeJsonString(text, from, to);
-    const QByteArray masked = MaskJsonMembers(inner, depth + 1);
+    const QByteArray masked = MaskInnerText(inner, depth + 1);
     if (masked == inner)
         return token;
     return '"' + EscapeJsonString(masked) + (IsClosedString(text, from, to) ? "\"" : "");
 }
 
-// JSON members: "name" : value, where the name is secret; a string that holds a JSON
-// text is looked into as well.
+// The name of the JSON string token [from, to), its escapes read when it has any: a name
+// may be written with \u escapes ("\u0070asswd").
+QString MemberName(const QByteArray& text, int from, int to)
+{
+    const QByteArray raw = text.mid(from + 1, to - from - 2);
+    return QString::fromUtf8(raw.contains('\\') ? UnescapeJsonString(text, from, to) : raw);
+}
+
+// JSON members: "name" : value, where the name is secret; a string that carries a text
+// of its own is looked into as well.
 QByteArray MaskJsonMembers(const QByteArray& text, int depth)
 {
     QByteArray out;
@@ -188,15 +231,15 @@ QByteArray MaskJsonMembers(const QByteArray& text, int depth)
         while (colon < text.size() && IsSpace(text[colon]))
             ++colon;
         if (colon >= text.size() || text[colon] != ':' || end - i < 2) {
-            if (nested)
-                out.append(MaskNestedJsonString(text, i, end, depth));
+            if (MayCarryText(text, i, end, nested))
+                out.append(MaskStringToken(text, i, end, depth));
             else
                 out.append(text.constData() + i, end - i);
             i = end;
             continue;
         }
         out.append(text.constData() + i, end - i);
-        const QString name = QString::fromUtf8(text.constData() + i + 1, end - i - 2);
+        const QString name = MemberName(text, i, end);
         int value = colon + 1;
         while (value < text.size() && IsSpace(text[value]))
             ++value;
@@ -217,18 +260,27 @@ bool IsPairBreak(char c)
     return c == '&' || c == ';' || c == '?' || c == '#' || IsSpace(c);
 }
 
-QByteArray MaskPairs(const QByteArray& text, int depth);
-
 // A value that travels percent-encoded (a forwarded call's "webAPI" JSON, a JSON
-// query value) is looked into decoded; when it held a secret it is shown masked and
-// encoded again, else as it stands.
+// query value), as a form writes it ("+" for a blank) and maybe encoded twice, is looked
+// into decoded; when it held a secret it is shown masked and encoded again, else as it
+// stands.
 QByteArray MaskEncodedValue(const QByteArray& value, int depth)
 {
-    if (depth > 2 || !value.contains('%'))
+    const bool plus = value.contains('+');
+    if (depth >= kNestedLevels || (!value.contains('%') && !plus))
         return value;
-    const QByteArray decoded = QByteArray::fromPercentEncoding(value);
-    const QByteArray masked = MaskPairs(MaskJsonMembers(decoded), depth + 1);
-    return masked == decoded ? value : masked.toPercentEncoding("*");
+    QByteArray formText = value;
+    if (plus)
+        formText.replace('+', ' ');
+    const QByteArray decoded = QByteArray::fromPercentEncoding(formText);
+    if (decoded == value)
+        return value;
+    const QByteArray masked = MaskInnerText(decoded, depth + 1);
+    if (masked == decoded)
+        return value;
+    if (!plus)
+        return masked.toPercentEncoding("*");
+    return masked.toPercentEncoding("* ").replace(' ', '+');
 }
 
 // Form and query pairs: name=value, where the (percent-decoded) name is secret.
@@ -399,7 +451,7 @@ bool IsSecretName(const QString& name)
 
 QByteArray MaskBodyForLog(const QByteArray& body)
 {
-    QByteArray masked = MaskPairs(MaskHeaderLines(MaskAddressesInText(MaskJsonMembers(body))), 0);
+    QByteArray masked = MaskPairs(MaskHeaderLines(MaskAddressesInText(MaskJsonMembers(body, 0))), 0);
     if (masked.size() > kLogBodyBytes) {
         const int full = masked.size();
         masked.truncate(kLogBodyBytes);
@@ -423,7 +475,7 @@ QString MaskUrlSecrets(const QString& url)
         ++tail;
     if (tail >= out.size())
         return QString::fromUtf8(out);
-    return QString::fromUtf8(out.left(tail) + MaskPairs(MaskJsonMembers(out.mid(tail)), 0));
+    return QString::fromUtf8(out.left(tail) + MaskPairs(MaskJsonMembers(out.mid(tail), 0), 0));
 }
 
 QByteArray MaskUrlForLog(const QUrl& url)

@@ -75,12 +75,27 @@ int AccessHttp::TakeBodyAt(int64_t position)
         const bool named = m_pClient->GetHeader(TqHttpClient::CONTENT_RANGE, &range) == TqHttpClient::OK;
         // Without Content-Range the answer can only mean the whole file, which is what
         // the first request (from byte 0) asks for.
-        if (named ? TqHttpClient::RangeStart(range) == position : position == 0)
-            return MediaStatus::ACCESS_OK;
-        ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
-                 "Asked for the bytes from %lld, the server answered the range [%s]", static_cast<long long>(position),
-                 range.left(64).constData());
-        return MediaStatus::ACCESS_SEEK_FAILED;
+        if (named ? TqHttpClient::RangeStart(range) != position : position != 0) {
+            ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
+                     "Asked for the bytes from %lld, the server answered the range [%s]",
+                     static_cast<long long>(position), range.left(64).constData());
+            return MediaStatus::ACCESS_SEEK_FAILED;
+        }
+        // A body longer or shorter than the range it names is not that range (the file from
+        // its start, or bytes from further on): read as the range it would put other bytes
+        // at the position.
+        QByteArray length;
+        if (named && m_pClient->GetHeader(TqHttpClient::CONTENT_LENGTH, &length) == TqHttpClient::OK) {
+            bool ok = false;
+            const qint64 bodyBytes = length.trimmed().toLongLong(&ok);
+            if (!ok || bodyBytes != TqHttpClient::RangeLength(range)) {
+                ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_ERROR,
+                         "The answer names the range [%s] but carries %s bytes: the file cannot be read there",
+                         range.left(64).constData(), length.trimmed().left(24).constData());
+                return MediaStatus::ACCESS_SEEK_FAILED;
+            }
+        }
+        return MediaStatus::ACCESS_OK;
     }
     // Any other success carries the file from its start.
     if (position == 0)

@@ -352,7 +352,7 @@ void IOModuleListWidget::ApplyModuleList(bool ok, const Json::Value& reply, std:
                  ok ? "The module list cannot be read." : "Failed to load vd list for category.");
         if (m_pCategory->GetTree()) {
             m_pRefreshTimer->start();
-            m_pCategory->SlotLocalDataUnchanged();
+            m_pCategory->SlotLocalDataUnread();
             return;
         }
         // The category still waits for its first counts: it gets the ones of what is shown.

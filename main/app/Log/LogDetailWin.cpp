@@ -10,6 +10,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Log/LogListWidget.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -32,8 +33,10 @@ QVector<LogDetailRow> ReadLogDetailRows(const QString& jsonDetail)
     for (const Json::Value& element : detail) {
         if (!element.isObject())
             continue;
-        const QString camera =
-            element["camName"].isString() ? QString::fromStdString(element["camName"].asString()) : QString();
+        // Its rows show the name as the log list shows the log's own texts: cut once here.
+        const QString camera = element["camName"].isString()
+                                   ? CutDisplayText(element["camName"].asString(), kDisplayNameChars, "camera name")
+                                   : QString();
         const Json::Value& files = element["fileList"];
         if (!files.isArray())
             continue;

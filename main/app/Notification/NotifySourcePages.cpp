@@ -12,6 +12,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 
@@ -65,7 +66,8 @@ std::optional<QList<NotifySourceEntry>> ParseAuthList(const Json::Value& list, b
         entry.id = read.Int("objId", 0);
         entry.groupId = read.Int("groupingId", 0);
         entry.status = read.Int("status", 0);
-        entry.name = read.Text("objName", false);
+        // Only shown (the rows, their tool tips and the keyword filter): cut once here.
+        entry.name = CutDisplayText(read.Text("objName", false), kDisplayNameChars, "source name");
         if (cameras) {
             entry.isFisheye = read.Bool("isFisheye", false);
             entry.deviceType = read.Int("deviceType", 0);
@@ -120,7 +122,7 @@ std::optional<QList<NotifySourceEntry>> ParseNotifyDevList(const Json::Value& li
         entry.type = door ? SRC_ITEM_ACCESS_CTRL : SRC_ITEM_POS;
         entry.id = read.Int("id", 0);
         entry.groupId = read.Int(door ? "grp_id" : "hb_id", 0);
-        entry.name = read.Text("name", false);
+        entry.name = CutDisplayText(read.Text("name", false), kDisplayNameChars, "device name");
         entry.status = read.Int("status", 0);
         if (!read.IsReadable()) {
             LogUnreadableReply(DebugLogger::NOTIFICATION, "device list entry", read);

@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Utilities.h"
 
@@ -35,10 +36,13 @@ void FillRow(QStandardItem* item, const Json::Value& record, bool shortTime, boo
     const int start = GetJsonIntInRange(record, "startTime", 0);
     const int stop = GetJsonIntInRange(record, "stopTime", 0);
     const int offsetMs = GetJsonIntInRange(record, "offsetTimeMS", 0);
-    const QString cameraName = Text(record, "camera_name");
+    const std::string camera = GetJsonString(record, "camera_name", "");
+    // The list, the playlist and the player's title show the name: a name of megabytes is
+    // cut here once. A download still names its file after the whole name.
+    const QString cameraName = CutDisplayText(camera, kDisplayNameChars, "camera name");
     QString prefix = Text(record, "filePrefix");
     if (prefix.isEmpty())
-        prefix = cameraName;
+        prefix = QString::fromStdString(camera);
     const RecServerInfo server = GetServerInfo(hbId);
 
     item->setText(cameraName);

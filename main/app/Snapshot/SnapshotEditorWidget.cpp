@@ -333,7 +333,7 @@ void SnapshotEditorWidget::TakeRecord(const Json::Value& record)
 {
     m_nCreatedTm = SnapshotTimeOf(record, "createdTm");
     m_nVideoTm = SnapshotTimeOf(record, "videoTm");
-    m_strCamName = QString::fromStdString(GetJsonString(record, "camName", ""));
+    m_strCamName = SnapshotCameraName(record);
     m_strTimeText = MakeTimeText(m_nCreatedTm, m_nVideoTm);
     const bool byVideo = SnapshotSetting::Instance()->GetNamingRule() != 0;
     m_strDownloadName = MakeSnapshotDownloadName(QString::fromStdString(GetJsonString(record, "fileName", "")),

@@ -82,7 +82,7 @@ void FillSnapshotItem(QStandardItem* item, const Json::Value& record, bool timeO
         const uint displayTm = SnapshotTimeOf(record, "displayTm");
         const uint createdTm = SnapshotTimeOf(record, "createdTm");
         const uint videoTm = SnapshotTimeOf(record, "videoTm");
-        const QString camName = QString::fromStdString(GetJsonString(record, "camName", ""));
+        const QString camName = SnapshotCameraName(record);
         const QString text = GlobalStore::GetTimeInfo()->FormatTime(
             displayTm, timeOnly ? QStringLiteral("hh:mm:ss") : QStringLiteral("yyyy/MM/dd hh:mm:ss"));
         item->setData(displayTm, SNAPSHOT_ROLE_DISPLAY_TM);

@@ -157,6 +157,21 @@ qint64 TqHttpClient::RangeStart(const QByteArray& contentRange)
     return ok && start >= 0 ? start : -1;
 }
 
+qint64 TqHttpClient::RangeLength(const QByteArray& contentRange)
+{
+    const qint64 first = RangeStart(contentRange);
+    if (first < 0)
+        return -1;
+    const QByteArray v = contentRange.trimmed();
+    const int dash = v.indexOf('-', 6);
+    int slash = v.indexOf('/', dash);
+    if (slash < 0)
+        slash = v.size();
+    bool ok = false;
+    const qint64 last = v.mid(dash + 1, slash - dash - 1).trimmed().toLongLong(&ok);
+    return ok && last >= first ? last - first + 1 : -1;
+}
+
 int TqHttpClient::SendRequestByGet()
 {
     BeginRequest();

@@ -47,6 +47,9 @@ public:
     // The first byte a 206 answer's Content-Range gives ("bytes 100-999/1000" gives 100);
     // -1 when the value is no such range.
     static qint64 RangeStart(const QByteArray& contentRange);
+    // The number of bytes that range holds ("bytes 100-999/1000" gives 900); -1 when the
+    // value is no such range or its last byte comes before its first.
+    static qint64 RangeLength(const QByteArray& contentRange);
     void Close();
     void MoveToThread(QThread* thread);
 

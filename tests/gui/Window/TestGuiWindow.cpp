@@ -12,6 +12,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QButtonGroup>
@@ -20,7 +21,9 @@
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Json/JsonReader.h"
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -110,6 +113,7 @@ private slots:
     void msgBoxProgressWithoutRange();
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
+    void dialogMsgBoxWithoutDesktopIsDrawnInIt();
     void enterPressesHighlightedButton_data();
     void enterPressesHighlightedButton();
 
@@ -745,29 +749,32 @@ void TestGuiWindow::msgBoxButtonTable_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<QList<int>>("buttons");
-    QTest::newRow("0 ok") << 0 << QList<int>{MSG_BTN_OK};
-    QTest::newRow("1 yes no") << 1 << QList<int>{MSG_BTN_YES, MSG_BTN_NO};
-    QTest::newRow("2 ok cancel") << 2 << QList<int>{MSG_BTN_OK, MSG_BTN_CANCEL};
-    QTest::newRow("3 save cancel") << 3 << QList<int>{MSG_BTN_SAVE, MSG_BTN_CANCEL};
-    QTest::newRow("4 continue cancel") << 4 << QList<int>{MSG_BTN_CONTINUE, MSG_BTN_CANCEL};
-    QTest::newRow("5 none") << 5 << QList<int>{};
+    QTest::addColumn<int>("highlighted"); // the default button, which Enter presses
+    QTest::newRow("0 ok") << 0 << QList<int>{MSG_BTN_OK} << int(MSG_BTN_OK);
+    QTest::newRow("1 yes no") << 1 << QList<int>{MSG_BTN_YES, MSG_BTN_NO} << int(MSG_BTN_YES);
+    QTest::newRow("2 ok cancel") << 2 << QList<int>{MSG_BTN_OK, MSG_BTN_CANCEL} << int(MSG_BTN_OK);
+    QTest::newRow("3 save cancel") << 3 << QList<int>{MSG_BTN_SAVE, MSG_BTN_CANCEL} << int(MSG_BTN_SAVE);
+    // Continue takes a risk (a certificate nobody vouches for): the refusal is the default.
+    QTest::newRow("4 continue cancel") << 4 << QList<int>{MSG_BTN_CONTINUE, MSG_BTN_CANCEL} << int(MSG_BTN_CANCEL);
+    QTest::newRow("5 none") << 5 << QList<int>{} << -1;
 }
 
 void TestGuiWindow::msgBoxButtonTable()
 {
     QFETCH(int, set);
     QFETCH(QList<int>, buttons);
+    QFETCH(int, highlighted);
     TestDesktopHost host;
     UlvoMsgWidget* box = ShowMsgBox(host.m_pArea, QStringLiteral("Text"), MSG_ICON_NONE, set, false);
     QVERIFY(box);
     for (int id = 0; id < 6; ++id) {
         QPushButton* button = box->GetButton(id);
         QCOMPARE(button != nullptr, buttons.contains(id));
-    }
-    if (!buttons.isEmpty()) {
-        QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(buttons.first())));
-        if (buttons.size() > 1)
-            QVERIFY(qobject_cast<UlvoBlackButton*>(box->GetButton(buttons.at(1))));
+        if (!button)
+            continue;
+        QCOMPARE(qobject_cast<UlvoBlueButton*>(button) != nullptr, id == highlighted);
+        QCOMPARE(qobject_cast<UlvoBlackButton*>(button) != nullptr, id != highlighted);
+        QCOMPARE(button->isDefault(), id == highlighted);
     }
     QCOMPARE(box->GetButtonRow()->isHidden(), set == 5);
     // Without a window behind it the box opens all the same.
@@ -906,6 +913,37 @@ void TestGuiWindow::dialogMsgBoxYesOnly()
     QCOMPARE(no.count(), 0);
 }
 
+// At the login there is no desktop yet: the box and its dialog are one window, drawn in the
+// box's own colour, with no shadow left over of the window the box was before it had a place.
+void TestGuiWindow::dialogMsgBoxWithoutDesktopIsDrawnInIt()
+{
+    TestAppStyleSheet style;
+    QWidget login;
+    login.resize(800, 600);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    auto* dialog = new UlvoDialogMsgBox(&login, QStringLiteral("The certificate could not be verified."),
+                                        MSG_BUTTONS_CONTINUE_CANCEL, MSG_ICON_QUESTION);
+    UlvoMsgWidget* box = dialog->GetMsgWidget();
+    QCOMPARE(box->parentWidget(), static_cast<QWidget*>(dialog));
+    QVERIFY(!box->isWindow());
+    QVERIFY(!box->GetShadow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* shadow = qobject_cast<UlvoShadow*>(widget);
+        QVERIFY(!shadow || shadow->GetTarget() != box);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->size(), box->size());
+    const QImage shown = dialog->windowHandle()->screen()->grabWindow(dialog->winId()).toImage();
+    QCOMPARE(shown.size(), dialog->size());
+    for (const QPoint& at : {QPoint(6, 6), QPoint(shown.width() / 2, 8), QPoint(shown.width() - 6, shown.height() - 6),
+                             QPoint(6, shown.height() - 6)})
+        QCOMPARE(shown.pixelColor(at).name(), QStringLiteral("#fafafa"));
+    delete dialog;
+}
+
 void TestGuiWindow::enterPressesHighlightedButton_data()
 {
     QTest::addColumn<bool>("inDialog");
@@ -915,6 +953,7 @@ void TestGuiWindow::enterPressesHighlightedButton_data()
     QTest::newRow("desktop question: Yes") << false << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
     QTest::newRow("login error dialog: OK") << true << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
     QTest::newRow("dialog question: Yes") << true << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
+    QTest::newRow("certificate question: Cancel") << true << int(MSG_BUTTONS_CONTINUE_CANCEL) << int(MSG_BTN_CANCEL);
 }
 
 // Enter goes to whatever holds the focus, as a user's key does: a field of the window below

@@ -885,6 +885,32 @@ private slots:
                           "\\\\\\\"b\\\\\\\"\\\"}\",\"note\":\"say \\\"hi\\\"\"}")
             << QByteArray("{\"content\":\"{\\\"camlist\\\":[1,2],\\\"pinned\\\":\\\"a "
                           "\\\\\\\"b\\\\\\\"\\\"}\",\"note\":\"say \\\"hi\\\"\"}");
+        // Shapes that a forwarded call or another producer may write.
+        QTest::newRow("form value with + for blanks")
+            << QByteArray("api=%22A%22&webAPI=%7B%22passwd%22+%3A+%22p%22%2C%22x%22%3A1%7D")
+            << QByteArray("api=%22A%22&webAPI=%7B%22passwd%22+%3A+%22****%22%2C%22x%22%3A1%7D");
+        QTest::newRow("form value with + for blanks, no secret kept")
+            << QByteArray("name=Front+door&note=%7B%22a%22+%3A+1%7D")
+            << QByteArray("name=Front+door&note=%7B%22a%22+%3A+1%7D");
+        QTest::newRow("name written with \\u escapes") << QByteArray("{\"user\":\"u\",\"\\u0070asswd\":\"p1\"}")
+                                                       << QByteArray("{\"user\":\"u\",\"\\u0070asswd\":\"****\"}");
+        QTest::newRow("\\u escaped names in a json text")
+            << QByteArray("{\"arrayJson\":\"[{\\\"\\\\u0070in\\\":\\\"1234\\\"}]\"}")
+            << QByteArray("{\"arrayJson\":\"[{\\\"\\\\u0070in\\\":\\\"****\\\"}]\"}");
+        QTest::newRow("\\u escaped quotes in a json text")
+            << QByteArray("{\"webAPI\":\"{\\u0022passwd\\u0022:\\u0022p1\\u0022,\\u0022x\\u0022:1}\"}")
+            << QByteArray("{\"webAPI\":\"{\\\"passwd\\\":\\\"****\\\",\\\"x\\\":1}\"}");
+        QTest::newRow("percent-encoded json in a json member")
+            << QByteArray(R"({"api":"A","webAPI":"%7B%22passwd%22%3A%22p1%22%2C%22x%22%3A1%7D"})")
+            << QByteArray(R"({"api":"A","webAPI":"%7B%22passwd%22%3A%22****%22%2C%22x%22%3A1%7D"})");
+        QTest::newRow("percent-encoded text without secrets in a json member kept")
+            << QByteArray(R"({"path":"a%20b%2Fc","share":"50% off"})")
+            << QByteArray(R"({"path":"a%20b%2Fc","share":"50% off"})");
+        QTest::newRow("doubly percent-encoded value")
+            << QByteArray("webAPI=%257B%2522passwd%2522%253A%2522p1%2522%257D&x=1")
+            << QByteArray("webAPI=%257B%2522passwd%2522%253A%2522****%2522%257D&x=1");
+        QTest::newRow("doubly percent-encoded pair")
+            << QByteArray("q=user%253Du%2526token%253Dt1") << QByteArray("q=user%253Du%2526token%253D****");
         QTest::newRow("codes and pin settings that are no secret kept")
             << QByteArray(
                    R"({"error":{"code":105,"errors":{"loginCode":404}},"min_pin_length":4,"enable_pin_range":true,"pined":1,"pinNumber":1})")

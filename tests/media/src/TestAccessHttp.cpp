@@ -213,6 +213,9 @@ void TestAccessHttp::seekTakesOnlyItsRange_data()
     QTest::newRow("200 with the whole file skips to the position") << "ignore_range" << int(MediaStatus::ACCESS_OK);
     QTest::newRow("206 for another start fails") << "wrong_range" << int(MediaStatus::ACCESS_SEEK_FAILED);
     QTest::newRow("206 without Content-Range fails") << "no_range" << int(MediaStatus::ACCESS_SEEK_FAILED);
+    QTest::newRow("206 whose body starts at byte 0 fails") << "range_from_0" << int(MediaStatus::ACCESS_SEEK_FAILED);
+    QTest::newRow("206 whose body starts 4 KiB late fails")
+        << "range_late&late=1000" << int(MediaStatus::ACCESS_SEEK_FAILED);
 }
 
 // A seek hands on bytes only from the asked position: a 206 must say it starts there, a
@@ -245,20 +248,28 @@ void TestAccessHttp::contentRangeStart_data()
 {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<qint64>("start");
-    QTest::newRow("range") << QByteArray("bytes 100-999/1000") << qint64(100);
-    QTest::newRow("from 0, length unknown") << QByteArray("bytes 0-99/*") << qint64(0);
-    QTest::newRow("beyond 4 GiB") << QByteArray("bytes 5000000000-5000000009/5000000010") << qint64(5000000000LL);
-    QTest::newRow("unsatisfied") << QByteArray("bytes */1000") << qint64(-1);
-    QTest::newRow("another unit") << QByteArray("items 1-2/3") << qint64(-1);
-    QTest::newRow("negative") << QByteArray("bytes -5-9/10") << qint64(-1);
-    QTest::newRow("empty") << QByteArray() << qint64(-1);
+    QTest::addColumn<qint64>("length");
+    QTest::newRow("range") << QByteArray("bytes 100-999/1000") << qint64(100) << qint64(900);
+    QTest::newRow("from 0, length unknown") << QByteArray("bytes 0-99/*") << qint64(0) << qint64(100);
+    QTest::newRow("beyond 4 GiB") << QByteArray("bytes 5000000000-5000000009/5000000010") << qint64(5000000000LL)
+                                  << qint64(10);
+    QTest::newRow("one byte") << QByteArray("bytes 7-7/8") << qint64(7) << qint64(1);
+    QTest::newRow("last before first") << QByteArray("bytes 9-5/10") << qint64(9) << qint64(-1);
+    QTest::newRow("no last byte") << QByteArray("bytes 5-/10") << qint64(5) << qint64(-1);
+    QTest::newRow("unsatisfied") << QByteArray("bytes */1000") << qint64(-1) << qint64(-1);
+    QTest::newRow("another unit") << QByteArray("items 1-2/3") << qint64(-1) << qint64(-1);
+    QTest::newRow("negative") << QByteArray("bytes -5-9/10") << qint64(-1) << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << qint64(-1) << qint64(-1);
 }
 
+// A 206's Content-Range gives where its body starts and how many bytes it must hold.
 void TestAccessHttp::contentRangeStart()
 {
     QFETCH(QByteArray, value);
     QFETCH(qint64, start);
+    QFETCH(qint64, length);
     QCOMPARE(TqHttpClient::RangeStart(value), start);
+    QCOMPARE(TqHttpClient::RangeLength(value), length);
 }
 
 void TestAccessHttp::slowServerMeetsTheTimeOut_data()

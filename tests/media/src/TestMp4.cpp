@@ -249,6 +249,8 @@ private slots:
     void SeekShowsNothingBeforeItsTarget();
     void SeekOnABrokenRangeShowsTheTargetOrFails_data();
     void SeekOnABrokenRangeShowsTheTargetOrFails();
+    void SeekOnALyingRangeEndsWithAnError_data();
+    void SeekOnALyingRangeEndsWithAnError();
 
 private:
     QTemporaryDir m_Dir;
@@ -277,7 +279,9 @@ void TestMp4::initTestCase()
                            {QStringLiteral("-c:v"), QStringLiteral("mpeg4"), QStringLiteral("-bf"), QStringLiteral("0"),
                             QStringLiteral("-g"), QStringLiteral("10"), QStringLiteral("-q:v"), QStringLiteral("5"),
                             QStringLiteral("-c:a"), QStringLiteral("pcm_mulaw")}) &&
-                  MakeClip(Clip("long.mp4"), h264, 250, true);
+                  MakeClip(Clip("long.mp4"), h264, 250, true) &&
+                  MakeClip(Clip("long_moov_first.mp4"),
+                           h264 + QStringList{QStringLiteral("-movflags"), QStringLiteral("+faststart")}, 250, true);
     }
     qputenv("TARN_TEST_MEDIA_DIR", m_Dir.path().toLocal8Bit());
     QVERIFY2(m_Server.Start(), m_Server.ErrorText());
@@ -1190,6 +1194,48 @@ void TestMp4::SeekOnABrokenRangeShowsTheTargetOrFails()
     const QList<RecordingPicSink::Shown> shown = sink.ShownPictures();
     for (int i = before; i < shown.size(); ++i)
         QVERIFY2(shown[i].time < 4000 || shown[i].time >= 7500, qPrintable(QString::number(shown[i].time)));
+}
+
+void TestMp4::SeekOnALyingRangeEndsWithAnError_data()
+{
+    QTest::addColumn<QString>("caseName");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("correct body plays to its end") << "plain" << int(MAGENT_END_OF_STREAM);
+    QTest::newRow("body from byte 0") << "range_from_0" << int(MAGENT_END_ERROR);
+    QTest::newRow("body 4 KiB late") << "range_late" << int(MAGENT_END_ERROR);
+}
+
+// The server's 206 after a seek names the asked range, but its body is not that range: the
+// file from its start, or bytes from 4 KiB further on. Read as the range, they would go to
+// the decoder as the samples of the target. The play ends with an error the player shows,
+// not with a quiet end as if the file had been played.
+void TestMp4::SeekOnALyingRangeEndsWithAnError()
+{
+    if (!m_Clips)
+        ULVO_SKIP_WITHOUT_TOOL("ffmpeg could not make the clips");
+    QFETCH(QString, caseName);
+    QFETCH(int, reason);
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    const QString path = QStringLiteral("/media/hostile");
+    const int earlier = m_Server.Requests(QString(), QString(), path).size();
+    agent.SetMediaURL(m_Server.BaseUrl() + path + QStringLiteral("?file=long_moov_first.mp4&case=") + caseName, 1);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= 5, 20000);
+    QCOMPARE(agent.SetCurTimeMS(8000), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(agent.GetStatus(), int(MAGENT_STOPPED), 30000);
+    QCOMPARE(status.last().at(0).value<MAGENT_STS>(), MAGENT_STOPPED);
+    QCOMPARE(agent.GetEndReason(), reason);
+    // The seek asked for a range past the start, which the server answered.
+    const QJsonArray requests = m_Server.Requests(QString(), QString(), path);
+    bool ranged = false;
+    for (int i = earlier; i < requests.size(); ++i) {
+        const QString range = requests.at(i).toObject()["headers"].toObject()["Range"].toString();
+        ranged = ranged || (range.startsWith(QStringLiteral("bytes=")) && range != QStringLiteral("bytes=0-"));
+    }
+    QVERIFY(ranged);
 }
 
 int RunMp4Tests(int argc, char** argv)

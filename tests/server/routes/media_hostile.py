@@ -16,6 +16,11 @@ case:
   wrong_range    206 for a range that starts elsewhere (half the asked offset), with
                  that range's bytes and Content-Range
   no_range       206 without Content-Range
+  range_from_0   for a range past byte 0, a 206 whose Content-Range names the asked
+                 range but whose body (and Content-Length) is the whole file
+  range_late     for a range past byte 0, a 206 whose Content-Range names the asked
+                 range but whose body (and Content-Length) starts `late` bytes (default
+                 4096) after it
 
 patch (the file is changed before it is served):
   huge_samples   every sample size of every MP4 track claims more bytes than the file holds
@@ -139,7 +144,11 @@ async def hostile(ctx):
     if status == 206 and case != "no_range":
         headers["Content-Range"] = "bytes %d-%d/%d" % (start, size - 1, size)
     body = data[start:]
-    if case in ("plain", "wrong_range", "no_range"):
+    if asked and case == "range_from_0":
+        body = data
+    elif asked and case == "range_late":
+        body = data[start + int(q.get("late", "4096")):]
+    if case in ("plain", "wrong_range", "no_range", "range_from_0", "range_late"):
         return web.Response(status=status, body=body, headers=headers)
     if case == "trickle_head":
         head = "HTTP/1.1 %d Partial\r\nContent-Length: %d\r\n\r\n" % (status, len(body))

@@ -9,8 +9,10 @@
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/MediaInfo/MediaInfoBuilder.h"
+#include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "lib/Tools/UlvoModelSync.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
+#include "lib/Utils/DisplayText.h"
 #include "media/common_lib/src/Utilities.h"
 
 #include <QStandardItemModel>
@@ -27,16 +29,31 @@ QString TextOf(const Json::Value& value)
     return QString::fromStdString(JsonToString(value, true));
 }
 
-QStringList TextListOf(const Json::Value& value)
+// An application event's name as the rows show it; anything but a text reads as its JSON.
+QString ShownEventName(const Json::Value& value)
+{
+    return value.isString() ? EventNameOf(value) : CutDisplayText(TextOf(value), kDisplayNameChars, "event name");
+}
+
+QStringList EventNameListOf(const Json::Value& value)
 {
     QStringList list;
     if (value.isArray()) {
         for (Json::ArrayIndex i = 0; i < value.size(); ++i)
-            list.append(TextOf(value[i]));
+            list.append(ShownEventName(value[i]));
     } else {
-        list.append(TextOf(value));
+        list.append(ShownEventName(value));
     }
     return list;
+}
+
+// The camera's name as the event's reply gives it, for the rows and the player's title: a
+// name of megabytes is cut here once, not measured at every paint.
+QString ShownCameraName(const Json::Value& record)
+{
+    if (record.isObject() && record["camera_name"].isString())
+        return CutDisplayText(record["camera_name"].asString(), kDisplayNameChars, "camera name");
+    return CutDisplayText(StringMember(record, "camera_name"), kDisplayNameChars, "camera name");
 }
 
 double DoubleMember(const Json::Value& record, const char* name)
@@ -81,8 +98,9 @@ void FillAlertRow(QStandardItem* row, const Json::Value& record)
     row->setData(camId, CamId);
     row->setData(camIdOnRec, CamIdOnRec);
     row->setData(IntMember(record, "mountId", 0), MountId);
-    row->setData(StringMember(record, "camera_name"), CamName);
-    row->setData(ofCamera ? StringMember(record, "camera_name") : cam.name, ShownCamName);
+    const QString cameraName = ShownCameraName(record);
+    row->setData(cameraName, CamName);
+    row->setData(ofCamera ? cameraName : cam.name, ShownCamName);
     row->setData(StringMember(record, "folder"), Folder);
     row->setData(StringMember(record, "name"), Name);
     row->setData(MakeAlertRecordingPath(serverId, id, idOnRec), Path);
@@ -107,7 +125,7 @@ void FillAlertRow(QStandardItem* row, const Json::Value& record)
     row->setData(FormatSecsHhMmSs(stop - start), DurationText);
     row->setData(reason, Reason);
     if (reason > 0xFFFFFF && record.isObject() && record.isMember("event_name") && !record["event_name"].isNull())
-        row->setData(TextListOf(record["event_name"]), EventNames);
+        row->setData(EventNameListOf(record["event_name"]), EventNames);
     row->setData(1, RowKind);
     if (record.isObject() && record.isMember("fisheyeParam"))
         row->setData(QString::fromStdString(JsonToString(record["fisheyeParam"], true)), FisheyeParam);

@@ -3,6 +3,7 @@
 #include "gui/ComboBox/LenientMembers.h"
 #include "gui/Grid/AlertListDelegate.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "dupfromtq/src/jsonutils.h"
 
 #include <QModelIndex>
@@ -17,19 +18,9 @@ QString Joined(int first, int second)
     return GetText(first) + QStringLiteral(" - ") + GetText(second);
 }
 
-// A value as text: strings as they are, null empty, anything else as compact JSON.
-QString JsonAsText(const Json::Value& value)
-{
-    if (value.isString())
-        return QString::fromStdString(value.asString());
-    if (value.isNull())
-        return QString();
-    return QString::fromStdString(JsonToString(value, true));
-}
-
 QString EventNameText(const Json::Value& record)
 {
-    return JsonAsText(record.isObject() && record.isMember("event_name") ? record["event_name"] : Json::Value());
+    return EventNameOf(record.isObject() && record.isMember("event_name") ? record["event_name"] : Json::Value());
 }
 
 QStringList ApplicationNames(const QStringList& names)
@@ -41,6 +32,15 @@ QStringList ApplicationNames(const QStringList& names)
 }
 } // namespace
 
+QString EventNameOf(const Json::Value& value)
+{
+    if (value.isString())
+        return CutDisplayText(value.asString(), kDisplayNameChars, "event name");
+    if (value.isNull())
+        return QString();
+    return CutDisplayText(JsonToString(value, true), kDisplayNameChars, "event name");
+}
+
 QString GetEventName(int bit, const Json::Value& record)
 {
     switch (quint32(bit)) {
@@ -51,7 +51,8 @@ QString GetEventName(int bit, const Json::Value& record)
     case 0x4:
         return GetText(3716);
     case 0x8: {
-        const QString input = StringMember(record, "diName");
+        const bool named = record.isObject() && record["diName"].isString();
+        const QString input = named ? EventNameOf(record["diName"]) : StringMember(record, "diName");
         return input.isEmpty() ? GetText(3708) : input;
     }
     case 0x10:
@@ -129,7 +130,7 @@ QString GetReasonTextFromRecord(int reason, const Json::Value& record, const QSt
     const Json::Value list = record.isObject() && record.isMember("event_name") ? record["event_name"] : Json::Value();
     if (list.isArray()) {
         for (Json::ArrayIndex i = 0; i < list.size(); ++i)
-            names.append(JsonAsText(list[i]));
+            names.append(EventNameOf(list[i]));
     }
     return ApplicationNames(names).join(separator);
 }

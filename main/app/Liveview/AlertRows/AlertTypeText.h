@@ -10,6 +10,11 @@ class QModelIndex;
 // cause. Application events (reasons above 0xFFFFFF) carry their own names in the record's
 // "event_name". Every name is read from the text table at the time of the call.
 
+// A name the server gives an event (one of an application's "event_name", a digital input's
+// "diName") as the alert lists show it: a text as it is, null empty, anything else as compact
+// JSON; cut to what a row shows, as the lists measure and elide it at every paint.
+QString EventNameOf(const Json::Value& value);
+
 // The name of one reason bit; the record supplies "diName" (bit 8), "index" (0x80000) and
 // "event_name" (bits 24 to 30). An unnamed bit reads "unknown".
 QString GetEventName(int bit, const Json::Value& record);

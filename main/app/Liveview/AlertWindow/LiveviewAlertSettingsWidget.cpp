@@ -23,6 +23,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"
@@ -102,6 +103,15 @@ void OpenShellAppOf(const AlertEventTarget& target)
         params["posDeviceId"] = target.deviceId;
     }
     OpenShellApp(ShellAppOf(target.devType), params);
+}
+
+// A device's name as its rows show it: the list and its keyword filter measure and elide
+// it at every paint, so a name of megabytes is cut here once.
+QString ShownDeviceName(const Json::Value& entry)
+{
+    if (entry.isObject() && entry["camName"].isString())
+        return CutDisplayText(entry["camName"].asString(), kDisplayNameChars, "camera name");
+    return CutDisplayText(StringMember(entry, "camName"), kDisplayNameChars, "camera name");
 }
 
 int DevTypeOf(const Json::Value& entry)
@@ -431,7 +441,7 @@ void LiveviewAlertSettingsWidget::BuildModel()
             QStandardItem* group = CreateCheckItem(device, true);
             const int hbId = IntMember(entry, "hbId", 0);
             const QString server = hbId == 0 ? GetText(3571) : GetRecServerName(hbId);
-            const QString text = StringMember(entry, "camName") + QStringLiteral(" [") + server + QLatin1Char(']');
+            const QString text = ShownDeviceName(entry) + QStringLiteral(" [") + server + QLatin1Char(']');
             group->setText(text);
             const CamStatusDisplay status = StatusOf(entry, m_blNonRecMode);
             group->setData(status.color.name(QColor::HexRgb), RoleStatusColor);

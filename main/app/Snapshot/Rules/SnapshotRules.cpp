@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -169,6 +170,11 @@ void ApplyDateEntryRange(Json::Value& params, const Json::Value& entry)
         to = fromEnd;
     params["from"] = from;
     params["to"] = to;
+}
+
+QString SnapshotCameraName(const Json::Value& record)
+{
+    return CutDisplayText(GetJsonString(record, "camName", ""), kDisplayNameChars, "camera name");
 }
 
 uint SnapshotTimeOf(const Json::Value& record, const char* key)

@@ -61,6 +61,9 @@ void ApplyDateEntryRange(Json::Value& params, const Json::Value& entry);
 // A record's time member (createdTm, videoTm, displayTm): either integer kind, cut to 32
 // bits; 0 for any other kind and for a number past the signed 64 bits.
 uint SnapshotTimeOf(const Json::Value& record, const char* key);
+// A record's "camName" as the list, its thumbnails and the editor's title show it: cut to
+// what a row shows, as they measure and elide it at every paint.
+QString SnapshotCameraName(const Json::Value& record);
 // Whether a pushed record belongs to the entry shown: every record for "-1", else its
 // createdTm within [from_start, from_end) of a date entry.
 bool IsSnapshotInEntry(const Json::Value& record, const Json::Value& entry, const QString& categoryKey);

@@ -1,6 +1,7 @@
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
+#include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Category/UlvoCategoryTreeWidget.h"
@@ -125,6 +126,7 @@ private slots:
     void commandsSendSelectionInOrder();
     void silentReloadKeepsSelectionAndUnfoldedRows();
     void reloadOfTheSameModulesChangesNothing();
+    void reloadsPutTheNextPollOff();
     void reloadRefillsOnlyTheChangedRow();
     void keywordOverManyModulesKeepsTheirRows();
     void unreadableRowSaysSo_data();
@@ -425,6 +427,35 @@ void TestIOModuleList::reloadOfTheSameModulesChangesNothing()
     QVERIFY(!List->GetCategory()->IsLoading());
     QVERIFY(List->GetRefreshTimer()->isActive());
     QCOMPARE(RowNames(List->GetModel()), (QStringList{"Gate", "Dock", "Shed", "Yard"}));
+}
+
+// Each of the list's own reloads (every 5 s) stands for a load: the auto update's poll (10 s
+// after a load) waits its whole interval after it, so while the reloads succeed no poll goes
+// out; once they stop, the poll comes. Both intervals are shortened here, their ratio kept
+// wide enough for a loaded machine.
+void TestIOModuleList::reloadsPutTheNextPollOff()
+{
+    QVERIFY(OpenList());
+    UlvoAutoUpdate* poll = List->GetCategory()->GetAutoUpdate();
+    QVERIFY(poll);
+    QVERIFY(StoreTest::WaitFor([&] { return poll->IsRunning(); }));
+    const auto polls = [] {
+        int count = 0;
+        for (const QJsonValue& call : StoreTest::Server().Requests(kApi, QStringLiteral("Enum")))
+            count += call.toObject()["params"].toObject().contains("update") ? 1 : 0;
+        return count;
+    };
+    const int pollsBefore = polls();
+    const int enumsBefore = RequestCount("Enum");
+    List->GetRefreshTimer()->setInterval(250);
+    poll->GetTimer()->setInterval(1500);
+    StoreTest::Settle(4500);
+    QVERIFY2(RequestCount("Enum") - enumsBefore >= 5, qPrintable(QString::number(RequestCount("Enum") - enumsBefore)));
+    QCOMPARE(polls(), pollsBefore);
+    QVERIFY(poll->IsRunning());
+    // A reload still under way starts the timer again when it ends: it is put off instead.
+    List->GetRefreshTimer()->setInterval(3600 * 1000);
+    QVERIFY(StoreTest::WaitFor([&] { return polls() > pollsBefore; }));
 }
 
 // One module's input changed: only its row is filled again, the counts stand, the tree stays.

@@ -437,6 +437,10 @@ void TestLogList::detailRows_data()
         << R"([{"camName":"Lobby","fileList":[1234]}])" << QStringList{"Lobby|1234"};
     QTest::newRow("text that is no JSON gives no rows") << "not json" << QStringList{};
     QTest::newRow("an object is no list") << R"({"camName":"Lobby"})" << QStringList{};
+    const QString huge = QStringLiteral("Lobby ").repeated(200000);
+    QTest::newRow("a camera name of megabytes is cut")
+        << QStringLiteral(R"([{"camName":"%1","fileList":["a.mp4"]}])").arg(huge)
+        << QStringList{huge.left(kDisplayNameChars - 1) + QChar(0x2026) + QStringLiteral("|a.mp4")};
 }
 
 void TestLogList::detailRows()

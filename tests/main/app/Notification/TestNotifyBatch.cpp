@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Camera/Schedule/SchedulePicker.h"
 #include "main/app/Notification/NotifyBatchPages.h"
 #include "main/app/Notification/Text/NotifyEventText.h"
@@ -152,6 +153,8 @@ private slots:
     void deviceRows_data();
     void deviceRows();
     void cameraRowsAndTexts();
+    void sourceNamesOfMegabytesAreCut_data();
+    void sourceNamesOfMegabytesAreCut();
     void allRowTicksAndHidesMembers();
     void headerBoxTicksAllAndValidates();
     void foldedGroupKeepsOtherGroupHiding();
@@ -380,6 +383,34 @@ void TestNotifyBatch::cameraRowsAndTexts()
     // A null list (no member in the reply) fills nothing.
     page.LoadAuthList(Json::Value());
     QCOMPARE(model->rowCount(), 7);
+}
+
+// The pages show the names their own lists give the sources, measured at every paint: each
+// entry keeps what a row can show of it.
+void TestNotifyBatch::sourceNamesOfMegabytesAreCut_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("list");
+    const QString profile = QStringLiteral(R"([{"type":%1,"objId":1,"groupingId":0,"objName":"%2","status":1}])");
+    const QString devices = QStringLiteral(R"([{"id":1,"%1":0,"name":"%2","status":1}])");
+    QTest::newRow("camera") << 0 << profile.arg(0);
+    QTest::newRow("I/O module") << 1 << profile.arg(7);
+    QTest::newRow("door controller") << 2 << devices.arg(QStringLiteral("grp_id"));
+    QTest::newRow("transaction device") << 3 << devices.arg(QStringLiteral("hb_id"));
+}
+
+void TestNotifyBatch::sourceNamesOfMegabytesAreCut()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, list);
+    const QString huge = QStringLiteral("Lobby ").repeated(200000);
+    const Json::Value parsed = BatchJson(list.arg(huge));
+    const std::optional<QList<NotifySourceEntry>> entries = kind == 0   ? ParseNotifyCamList(parsed)
+                                                            : kind == 1 ? ParseNotifyIoList(parsed)
+                                                                        : ParseNotifyDevList(parsed, kind == 2);
+    QVERIFY(entries);
+    QCOMPARE(entries->size(), kind < 2 ? 1 : 2); // a device list adds its server's "all" row
+    QCOMPARE(entries->last().name, huge.left(kDisplayNameChars - 1) + QChar(0x2026));
 }
 
 void TestNotifyBatch::allRowTicksAndHidesMembers()

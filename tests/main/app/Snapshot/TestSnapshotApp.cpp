@@ -3,6 +3,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -111,6 +112,7 @@ private slots:
     void init();
     void cleanup();
     void listLoadsRowsThenSortKey();
+    void rowsCutACameraNameOfMegabytes();
     void lockedSelectionMenu();
     void lockSelectedSendsObjList();
     void failedCommandShowsError();
@@ -202,6 +204,23 @@ void TestSnapshotApp::listLoadsRowsThenSortKey()
     QTRY_COMPARE_WITH_TIMEOUT(LastParams(Server, QStringLiteral("List"))["sortInfo"].toString(),
                               QStringLiteral("video_time,asc"), 20000);
     QCOMPARE(LastParams(Server, QStringLiteral("List"))["limit"].toInt(), 50);
+}
+
+// The list's rows and thumbnails and the editor's title show the name a snapshot's record
+// gives its camera, measured at every paint: each keeps what it can show of it.
+void TestSnapshotApp::rowsCutACameraNameOfMegabytes()
+{
+    const QString huge = QStringLiteral("Gate ").repeated(200000);
+    Json::Value record(Json::objectValue);
+    record["id"] = 5;
+    record["camName"] = huge.toStdString();
+    record["createdTm"] = 1709280000;
+    QStandardItem row;
+    FillSnapshotItem(&row, record, false, 0);
+    const QString cut = huge.left(kDisplayNameChars - 1) + QChar(0x2026);
+    QCOMPARE(row.data(SNAPSHOT_ROLE_CAM_NAME).toString(), cut);
+    // The editor reads a record it was sent by the same rule.
+    QCOMPARE(SnapshotCameraName(record), cut);
 }
 
 void TestSnapshotApp::lockedSelectionMenu()

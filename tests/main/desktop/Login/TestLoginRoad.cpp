@@ -17,11 +17,15 @@
 #include "main/desktop/Login/LoginHooks.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -162,6 +166,8 @@ private slots:
     void serverTextWithScheme();
     void logHoldsNoSecrets();
     void httpsCertificates();
+    void certificateQuestionAnswers_data();
+    void certificateQuestionAnswers();
 
 private:
     UlvoTestServer m_server;
@@ -661,6 +667,71 @@ void TestLoginRoad::httpsCertificates()
         QCOMPARE(failed.count(), 1);
         QCOMPARE(road.sslQuestions, 0);
     }
+}
+
+void TestLoginRoad::certificateQuestionAnswers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("Return does not trust") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter does not trust") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Escape does not trust") << int(Qt::Key_Escape) << false;
+    QTest::newRow("a click on Continue trusts") << 0 << true;
+}
+
+// The question about a certificate the client does not know yet: Return (the default) and
+// Escape answer Cancel, which ends the attempt and trusts nothing; Continue is a click of its
+// own. The box is drawn like any other message box, in its own light colour.
+void TestLoginRoad::certificateQuestionAnswers()
+{
+    QFETCH(int, key);
+    QFETCH(bool, trusted);
+    UlvoTestServer server(UlvoTestServer::Scheme::Https);
+    QVERIFY2(server.Start(), server.ErrorText());
+    QVERIFY(PrepareServer(server));
+    Road road(server, true);
+    road.answerSsl = false;
+    QSignalSpy ok(road.controller, &LoginController::SigOk);
+    QSignalSpy canceled(road.controller, &LoginController::SigCanceled);
+    QVERIFY(road.Attempt());
+    QPointer<UlvoDialogMsgBox> box = road.Box();
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    UlvoMsgWidget* question = box->GetMsgWidget();
+    QPushButton* cancel = question->GetButton(MSG_BTN_CANCEL);
+    QPushButton* proceed = question->GetButton(MSG_BTN_CONTINUE);
+    QVERIFY(cancel && proceed);
+    QVERIFY(cancel->isDefault());
+    QVERIFY(!proceed->isDefault());
+    // What the box put on the screen: a few points of its window, none of them black.
+    const QImage shown = box->windowHandle()->screen()->grabWindow(box->winId()).toImage();
+    QVERIFY(!shown.isNull());
+    for (const QPoint& at : {QPoint(8, 8), QPoint(shown.width() / 2, 12), QPoint(shown.width() - 8, shown.height() - 8),
+                             QPoint(8, shown.height() - 8)}) {
+        const QColor colour = shown.pixelColor(at);
+        QVERIFY2(colour.lightness() > 200,
+                 qPrintable(QStringLiteral("%1,%2: %3").arg(at.x()).arg(at.y()).arg(colour.name(QColor::HexArgb))));
+    }
+    if (key) {
+        QApplication::setActiveWindow(box);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : question;
+        QTest::keyClick(target, Qt::Key(key));
+    } else {
+        proceed->click();
+    }
+    if (trusted) {
+        QTRY_COMPARE_WITH_TIMEOUT(ok.count(), 1, 30000);
+        QCOMPARE(UlvoLoginInfo::CertFromBase64(GetLoginHistory().at(0).toObject().value("SslCert").toString()).toPem(),
+                 QSslCertificate(server.CertificatePem()).toPem());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(canceled.count(), 1, 10000);
+        QTest::qWait(300);
+        QCOMPARE(ok.count(), 0);
+        QVERIFY(LastAuth(server).isEmpty());
+        QCOMPARE(road.controller->GetState(), int(LoginController::STATE_INPUT));
+    }
+    QTRY_VERIFY(box.isNull() || !box->isVisible());
+    delete box.data();
 }
 
 QObject* NewTestLoginRoad()

@@ -12,6 +12,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Recording/RecordingRow.h"
 #include "main/misc/RecordingPlayer/RecPlayerCtrlPanel.h"
 #include "main/misc/RecordingPlayer/RecPlayerMainWin.h"
@@ -109,6 +110,7 @@ private slots:
     void volumeChangeSaved_data();
     void volumeChangeSaved();
     void recordingServerRowNamesItsCameraPerServer();
+    void rowCutsACameraNameOfMegabytes();
     void pressElsewhereClosesSettings();
     void oddListReplyGivesRowsOrNothing();
     void fisheyeWholePictureFollowsFocusedRegion();
@@ -590,6 +592,22 @@ void TestRecPlayerWin::volumeChangeSaved()
 // A recording of recording server 2's camera, which the logged-in server knows as camera 23:
 // the camera's sound is read and saved on the logged-in server by its id there, and the
 // recording is flushed on server 2 and checked by its server, event and mount.
+// The list, the playlist and the player's title show the name the recording's reply gives its
+// camera, measured and elided at every paint: a row keeps what it can show of it. A download
+// still names its file after the whole name.
+void TestRecPlayerWin::rowCutsACameraNameOfMegabytes()
+{
+    const QString huge = QStringLiteral("Gate ").repeated(200000);
+    Json::Value record = RecordingRecord(7, kStart, 600);
+    record["camera_name"] = huge.toStdString();
+    QStandardItem row;
+    FillRecordingRow(&row, record, false, false);
+    const QString cut = huge.left(kDisplayNameChars - 1) + QChar(0x2026);
+    QCOMPARE(row.text(), cut);
+    QCOMPARE(row.data(ROLE_REC_CAMERA_NAME).toString(), cut);
+    QCOMPARE(row.data(ROLE_REC_FILE_PREFIX).toString(), huge);
+}
+
 void TestRecPlayerWin::recordingServerRowNamesItsCameraPerServer()
 {
     m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Recording"},

@@ -4,6 +4,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Liveview/AlertRows/AlertRows.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -54,6 +55,7 @@ private slots:
     void cameraEventRow();
     void otherDeviceRowUsesPairedCamera();
     void applicationEventNamesOnlyAboveTheBits();
+    void rowNamesOfMegabytesAreCut();
     void syncKeepsUnchangedRows();
     void syncReplacesChangedRows_data();
     void syncReplacesChangedRows();
@@ -105,6 +107,12 @@ void TestAppLiveview::eventNamesFromRecord_data()
     QTest::newRow("doorbell") << 0x10000 << "{}" << GetText(3416) + " - " + GetText(3712);
     QTest::newRow("transaction") << 0x40000 << "{}" << GetText(4878);
     QTest::newRow("gap bit") << 0x100000 << "{}" << GetText(3680);
+    // Names the server gives are shown in rows that measure them at every paint: cut.
+    const QString huge = QStringLiteral("Back door ").repeated(100000);
+    const QString cut = huge.left(kDisplayNameChars - 1) + QChar(0x2026);
+    QTest::newRow("input name of megabytes") << 8 << QStringLiteral(R"({"diName": "%1"})").arg(huge) << cut;
+    QTest::newRow("application event name of megabytes")
+        << 0x2000000 << QStringLiteral(R"({"event_name": "%1"})").arg(huge) << GetText(1537) + " - " + cut;
 }
 
 void TestAppLiveview::eventNamesFromRecord()
@@ -128,6 +136,10 @@ void TestAppLiveview::reasonTextOfRecord_data()
     QTest::newRow("application event without names") << 0x1000001 << "{}"
                                                      << "";
     QTest::newRow("input name is not used") << 9 << R"({"diName": "Back door"})" << motion + ", " + GetText(3708);
+    const QString huge = QStringLiteral("Person ").repeated(100000);
+    QTest::newRow("application event name of megabytes")
+        << 0x1000001 << QStringLiteral(R"({"event_name": ["%1"]})").arg(huge)
+        << "ACAP - " + huge.left(kDisplayNameChars - 1) + QChar(0x2026);
 }
 
 void TestAppLiveview::reasonTextOfRecord()
@@ -233,6 +245,29 @@ void TestAppLiveview::applicationEventNamesOnlyAboveTheBits()
     QStandardItem nullNames;
     FillAlertRow(&nullNames, ParseJson(R"({"id": 1, "devType": 1, "reason": 16777217, "event_name": null})"));
     QVERIFY(!nullNames.data(AlertRole::EventNames).isValid());
+}
+
+// An event's reply names its camera and its application's events: a row keeps what it shows
+// of them, however long the server made them.
+void TestAppLiveview::rowNamesOfMegabytesAreCut()
+{
+    const QString huge = QStringLiteral("Gate cam ").repeated(100000);
+    const QString cut = huge.left(kDisplayNameChars - 1) + QChar(0x2026);
+    QStandardItem camera;
+    FillAlertRow(&camera, ParseJson(QStringLiteral(R"({"id": 1, "devType": 1, "camera_name": "%1",
+        "reason": 16777217, "event_name": ["%1", "Car"]})")
+                                        .arg(huge)
+                                        .toUtf8()
+                                        .constData()));
+    QCOMPARE(camera.data(AlertRole::CamName).toString(), cut);
+    QCOMPARE(camera.data(AlertRole::ShownCamName).toString(), cut);
+    QCOMPARE(camera.data(AlertRole::EventNames).toStringList(), QStringList({cut, "Car"}));
+    // Another device's event shows its paired camera from the store; its own name is cut too.
+    QStandardItem other;
+    FillAlertRow(
+        &other,
+        ParseJson(QStringLiteral(R"({"id": 2, "devType": 16, "camera_name": "%1"})").arg(huge).toUtf8().constData()));
+    QCOMPARE(other.data(AlertRole::CamName).toString(), cut);
 }
 
 void TestAppLiveview::syncKeepsUnchangedRows()

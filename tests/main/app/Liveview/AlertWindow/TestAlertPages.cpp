@@ -12,6 +12,7 @@
 #include "lib/Json/UlvoJson.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Utils/DisplayText.h"
 #include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
 #include "main/app/Liveview/AlertWindow/LiveviewAlertHistoryFilter.h"
@@ -145,6 +146,8 @@ private slots:
     void settingsKeywordFilter();
     void settingsOpenAppReadsItsOwnDevice_data();
     void settingsOpenAppReadsItsOwnDevice();
+    void settingsNamesOfMegabytesAreCut_data();
+    void settingsNamesOfMegabytesAreCut();
 
 private:
     std::unique_ptr<LiveviewAlertSettingsWidget> LoadedSettings(const QJsonArray& entries);
@@ -803,6 +806,40 @@ void TestAlertPages::settingsOpenAppReadsItsOwnDevice()
     QCOMPARE(opened.first().deviceId, 8);
     QCOMPARE(opened.first().deviceName, QStringLiteral("Lobby"));
     QVERIFY(!UlvoTestMsgBoxes::ShownBox());
+}
+
+// The list shows the names the server's reply gives its devices and events, and measures and
+// elides them at every paint: a name of megabytes is kept to what a row shows, cut once as
+// the reply is read.
+void TestAlertPages::settingsNamesOfMegabytesAreCut_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonObject>("entry");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("camera name") << "camName" << Entry(1, 1, true) << 0 << int(Qt::DisplayRole) << QString();
+    QTest::newRow("input name") << "diName" << Entry(1, 8, true, {{"index", 0}}) << 1 << int(Qt::ToolTipRole)
+                                << QString();
+    QTest::newRow("application event name") << "event_name" << Entry(1, 0x1000000, true) << 1 << int(Qt::ToolTipRole)
+                                            << GetText(1537) + QStringLiteral(" - ");
+}
+
+void TestAlertPages::settingsNamesOfMegabytesAreCut()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonObject, entry);
+    QFETCH(int, row);
+    QFETCH(int, role);
+    QFETCH(QString, before);
+    const QString huge = QStringLiteral("Lobby ").repeated(100000);
+    entry[member] = huge;
+    auto page = LoadedSettings({entry});
+    QVERIFY(page);
+    QCOMPARE(page->GetModel()->rowCount(), 2);
+    const QString shown = page->GetModel()->index(row, 0).data(role).toString();
+    QVERIFY2(shown.size() <= before.size() + kDisplayNameChars + 64, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(before + huge.left(kDisplayNameChars - 1) + QChar(0x2026)));
 }
 
 QObject* NewTestAlertPages()
