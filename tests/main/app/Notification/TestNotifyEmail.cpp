@@ -77,6 +77,7 @@ private slots:
     void unreadableReplyKeepsSaveDisabled();
     void leavingATabAsksOfThatTab();
     void saveWaitsForTheSettings();
+    void infoIconsBesideTheirFields();
 
 private:
     NotifyEmailWidget* OpenTab(const QJsonObject& sets);
@@ -618,6 +619,24 @@ void TestNotifyEmail::saveWaitsForTheSettings()
 QObject* NewTestNotifyEmail()
 {
     return new TestNotifyEmail;
+}
+
+// The recipients' and the sender's information icons are the round grey ones of the other
+// pages, right beside their fields.
+void TestNotifyEmail::infoIconsBesideTheirFields()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                                                     {"primaryEmail", "a@h.test"},
+                                                                     {"smtpServer", "mail.harbour.test"},
+                                                                     {"smtpServerPort", 25}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QTRY_VERIFY(tab->GetSenderMail()->isVisible());
+    for (QWidget* field : {static_cast<QWidget*>(tab->GetRecipients()), static_cast<QWidget*>(tab->GetSenderMail())}) {
+        const int gap = NotifyTest::InfoIconGap(field);
+        QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QString::number(gap)));
+    }
 }
 
 #include "TestNotifyEmail.moc"
