@@ -21,6 +21,7 @@
 #include "lib/Json/JsonReader.h"
 #include <QProcess>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -110,6 +111,7 @@ private slots:
     void msgBoxProgressWithoutRange();
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
+    void dialogMsgBoxHasOnlyAClose();
     void enterPressesHighlightedButton_data();
     void enterPressesHighlightedButton();
 
@@ -904,6 +906,24 @@ void TestGuiWindow::dialogMsgBoxYesOnly()
     dialog->GetMsgWidget()->GetButton(MSG_BTN_YES)->click();
     QCOMPARE(yes.count(), 1);
     QCOMPARE(no.count(), 0);
+}
+
+// The platform's title bar of a message dialog (the login's "Wrong code" one) holds a close
+// button alone: the window manager adds minimise and maximise unless the window's hints say
+// which buttons it has.
+void TestGuiWindow::dialogMsgBoxHasOnlyAClose()
+{
+    TestDesktopHost host;
+    auto* dialog = new UlvoDialogMsgBox(host.m_pMain, QStringLiteral("Wrong code"), MSG_BUTTONS_OK, MSG_ICON_WARNING);
+    dialog->show();
+    QVERIFY(dialog->windowHandle());
+    const Qt::WindowFlags flags = dialog->windowHandle()->flags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    dialog->close();
 }
 
 void TestGuiWindow::enterPressesHighlightedButton_data()
