@@ -1,5 +1,6 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
 
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -119,7 +120,7 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
     addRow(m_pInterval);
-    m_pTest = new QPushButton(content);
+    m_pTest = new UlvoButton(content);
     grid->addWidget(m_pTest, row++, 1, Qt::AlignLeft);
     m_pUser->setProperty("notifyLabel", QVariant::fromValue<QObject*>(userLabel));
     m_pPassword->setProperty("notifyLabel", QVariant::fromValue<QObject*>(passwordLabel));

@@ -1,5 +1,6 @@
 #include "main/app/Notification/NotifyPushWidget.h"
 
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -71,16 +72,16 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
     m_pNote->setTextFormat(Qt::RichText);
     m_pNote->setWordWrap(true);
     grid->addWidget(m_pNote, row++, 0, 1, -1);
-    m_pVerify = new QPushButton(content);
+    m_pVerify = new UlvoButton(content);
     grid->addWidget(m_pVerify, row++, 0, Qt::AlignLeft);
     m_pMobile = new UlvoCheckBox(content);
     grid->addWidget(m_pMobile, row++, 0, 1, -1);
-    m_pLumeye = new QPushButton(content);
+    m_pLumeye = new UlvoButton(content);
     grid->addWidget(WithInfoIcon(content, m_pLumeye, &m_pLumeyeTip), row++, 0, 1, -1);
-    m_pFerrowin = new QPushButton(content);
+    m_pFerrowin = new UlvoButton(content);
     m_pFerrowinCell = WithInfoIcon(content, m_pFerrowin, &m_pFerrowinTip);
     grid->addWidget(m_pFerrowinCell, row++, 0, 1, -1);
-    m_pTest = new QPushButton(content);
+    m_pTest = new UlvoButton(content);
     grid->addWidget(m_pTest, row++, 0, Qt::AlignLeft);
     EndForm(grid, row);
     m_pNote->hide();

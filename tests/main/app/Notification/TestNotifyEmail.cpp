@@ -12,6 +12,8 @@
 #include "main/app/Notification/NotifyEmailRules.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
+#include "tests/gui/UlvoButtonFit.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/main/app/Notification/NotifyTestMessages.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -78,6 +80,7 @@ private slots:
     void leavingATabAsksOfThatTab();
     void saveWaitsForTheSettings();
     void infoIconsBesideTheirFields();
+    void testButtonLeavesRoomBesideItsText();
 
 private:
     NotifyEmailWidget* OpenTab(const QJsonObject& sets);
@@ -637,6 +640,20 @@ void TestNotifyEmail::infoIconsBesideTheirFields()
         const int gap = NotifyTest::InfoIconGap(field);
         QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QString::number(gap)));
     }
+}
+
+// The test mail's button keeps room beside its text, as every other button of the client does.
+void TestNotifyEmail::testButtonLeavesRoomBesideItsText()
+{
+    const TestAppStyleSheet sheet;
+    NotifyEmailWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "a@h.test"}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QTest::qWait(100);
+    const QString fault = ButtonFit::Fault(tab->GetTestButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 #include "TestNotifyEmail.moc"
