@@ -75,7 +75,8 @@ BUTTON_STATES = {"normal": "#5E6A73", "hover": "#0079BC", "pressed": "#005A8C", 
 
 
 def button(kind, colour):
-    # A round button with a triangle: left (previous), right (next, play).
+    # A round button with a triangle: up (previous), down (next), right (play). Previous and
+    # next step through the rows of a list, the earlier one above.
     def draw(c, k):
         img.circle(c, 12 * k, 12 * k, 11 * k, img.hexrgb(colour))
         if kind == "add":
@@ -83,9 +84,9 @@ def button(kind, colour):
             img.rect(c, 11 * k, 6.5 * k, 13 * k, 17.5 * k, WHITE)
             return
         if kind == "previous":
-            pts = [(15 * k, 6.5 * k), (15 * k, 17.5 * k), (7.5 * k, 12 * k)]
+            pts = [(6.5 * k, 15 * k), (17.5 * k, 15 * k), (12 * k, 7.5 * k)]
         elif kind == "next":
-            pts = [(9 * k, 6.5 * k), (9 * k, 17.5 * k), (16.5 * k, 12 * k)]
+            pts = [(6.5 * k, 9 * k), (17.5 * k, 9 * k), (12 * k, 16.5 * k)]
         else:
             pts = [(9.5 * k, 7 * k), (9.5 * k, 17 * k), (17 * k, 12 * k)]
         img.polygon(c, pts, WHITE)

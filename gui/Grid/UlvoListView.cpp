@@ -146,20 +146,29 @@ UlvoListView::RowAnchor UlvoListView::TakeRowAnchor(int keyRole) const
         anchor.key = row.data(keyRole);
         anchor.top = visualRect(row).top();
     }
+    anchor.fromListTop = verticalScrollBar()->value() == 0;
     return anchor;
 }
 
 void UlvoListView::RestoreRowAnchor(const RowAnchor& anchor, int keyRole)
 {
-    if (!anchor.key.isValid() || !model())
+    m_nHeldScroll = -1;
+    if (!model())
         return;
-    const QModelIndexList found = model()->match(model()->index(0, 0), keyRole, anchor.key, 1, Qt::MatchExactly);
-    if (found.isEmpty())
-        return;
-    // The new rows are laid out before the row's place is read.
+    // The new rows are laid out before any row's place is read.
     executeDelayedItemsLayout();
+    const QModelIndexList found = anchor.key.isValid()
+                                      ? model()->match(model()->index(0, 0), keyRole, anchor.key, 1, Qt::MatchExactly)
+                                      : QModelIndexList();
+    if (found.isEmpty()) {
+        if (anchor.fromListTop)
+            verticalScrollBar()->setValue(0);
+        return;
+    }
     const int shift = visualRect(found.first()).top() - anchor.top;
     verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+    if (anchor.fromListTop && verticalScrollBar()->value() > 0)
+        m_nHeldScroll = verticalScrollBar()->value();
 }
 
 bool UlvoListView::IsOnThumbnail(const QMouseEvent* event) const
@@ -224,6 +233,11 @@ void UlvoListView::mouseReleaseEvent(QMouseEvent* event)
 
 void UlvoListView::leaveEvent(QEvent* event)
 {
+    // Rows held under the pointer while new ones came in above: with the pointer gone, the
+    // newest show again, unless the operator has scrolled elsewhere meanwhile.
+    if (m_nHeldScroll >= 0 && verticalScrollBar()->value() == m_nHeldScroll)
+        verticalScrollBar()->setValue(0);
+    m_nHeldScroll = -1;
     if (m_pListDelegate) {
         m_pListDelegate->ResetButtonStates();
         if (isVisible()) {

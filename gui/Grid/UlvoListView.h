@@ -55,9 +55,15 @@ public:
     {
         QVariant key;
         int top = 0;
+        // The list stood at its top: the rows that come in above are news, and the top is
+        // where they show.
+        bool fromListTop = false;
     };
     RowAnchor TakeRowAnchor(int keyRole) const;
-    // Scrolls so that the anchored row, found again by its key, lies where it was.
+    // Scrolls so that the anchored row, found again by its key, lies where it was. A list
+    // that stood at its top stays there (making a row current does not scroll it away); one
+    // held under the pointer goes back to its top when the pointer leaves it, unless the
+    // operator scrolled it meanwhile.
     void RestoreRowAnchor(const RowAnchor& anchor, int keyRole);
     // Whether the event lies on the thumbnail (10, 10, 63 x 47) of the item under it.
     bool IsOnThumbnail(const QMouseEvent* event) const;
@@ -85,6 +91,8 @@ private:
     QHash<int, bool> m_expandStates;
     int m_nSelectionKeyRole = Qt::UserRole;
     QList<QVariant> m_savedSelectionKeys;
+    // Where a list held under the pointer was scrolled to; -1 when it is not held.
+    int m_nHeldScroll = -1;
 };
 
 // A list view with extended selection in which the selected items play together: while

@@ -416,7 +416,9 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     : QDialog(parent), m_nButtonSet(buttonSet)
 {
     setWindowTitle(GetTextByKey("tq_client_app_name"));
-    setWindowFlags(Qt::Dialog | Qt::WindowCloseButtonHint);
+    // A title and a close button only: without the customised hint the window manager adds
+    // its minimise and maximise buttons, which a message has no use for.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     m_pMsgWidget = new UlvoMsgWidget(this);

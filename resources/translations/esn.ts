@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>archive_bat_edit_task_tip</source>
-        <translation type="unfinished">Batch edit task</translation>
+        <translation type="unfinished">A dash in the Apply column marks a task that some of the chosen attributes do not apply to.</translation>
     </message>
     <message>
         <source>archive_change_archive_range_tip</source>
@@ -16493,7 +16493,7 @@
     </message>
     <message>
         <source>tq_notification_doorbell_calling_msg</source>
-        <translation type="unfinished">Someone is calling at the door.</translation>
+        <translation type="unfinished">{0}: Someone is calling at the door.</translation>
     </message>
     <message>
         <source>tq_notification_hollex_notification</source>

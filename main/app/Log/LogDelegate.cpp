@@ -63,11 +63,24 @@ void LogDelegate::DrawDescription(QPainter* painter, const QString& text, QRect 
                           painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - kDescIndent));
         return;
     }
+    // The three pieces share the column: the one that reaches its edge ends in "…" like any
+    // other row's text, and the pieces after it are not drawn.
+    const int right = rect.right() - kDescIndent;
+    const auto room = [&rect, right] { return right - rect.left() + 1; };
+    const auto fits = [painter, &room](const QString& piece) {
+        return painter->fontMetrics().horizontalAdvance(piece) <= room();
+    };
     if (!parts.before.isEmpty()) {
+        if (!fits(parts.before)) {
+            StoreLinkRect(index, QRect());
+            painter->drawText(rect, flags, painter->fontMetrics().elidedText(parts.before, Qt::ElideRight, room()));
+            return;
+        }
         painter->drawText(rect, flags, parts.before);
         rect.setLeft(rect.left() + painter->fontMetrics().horizontalAdvance(parts.before));
     }
     QRect link;
+    bool cut = false;
     if (!parts.segment.isEmpty()) {
         painter->save();
         if (parts.link) {
@@ -76,16 +89,19 @@ void LogDelegate::DrawDescription(QPainter* painter, const QString& text, QRect 
         } else {
             painter->setPen(kSegmentColour);
         }
-        const int width = painter->fontMetrics().horizontalAdvance(parts.segment);
-        painter->drawText(rect, flags, parts.segment);
+        cut = !fits(parts.segment);
+        const QString shown =
+            cut ? painter->fontMetrics().elidedText(parts.segment, Qt::ElideRight, room()) : parts.segment;
+        const int width = painter->fontMetrics().horizontalAdvance(shown);
+        painter->drawText(rect, flags, shown);
         painter->restore();
         if (parts.link)
             link = QRect(rect.left(), rect.top(), width, rect.height());
         rect.setLeft(rect.left() + width);
     }
     StoreLinkRect(index, link);
-    painter->drawText(rect, flags,
-                      painter->fontMetrics().elidedText(parts.after, Qt::ElideRight, rect.width() - kDescIndent));
+    if (!cut)
+        painter->drawText(rect, flags, painter->fontMetrics().elidedText(parts.after, Qt::ElideRight, room()));
 }
 
 void LogDelegate::StoreLinkRect(const QModelIndex& index, const QRect& rect) const

@@ -1,5 +1,6 @@
 #include "main/app/Notification/NotifyEmailWidget.h"
 
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -13,7 +14,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -64,23 +64,15 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
     QGridLayout* grid = StartForm();
     QWidget* content = grid->parentWidget();
     int row = 0;
-    auto addRow = [&](QWidget* field, QWidget* extra = nullptr) {
+    auto addRow = [&](QWidget* field) {
         auto* label = new QLabel(content);
         label->setTextFormat(Qt::PlainText);
         label->setFixedWidth(223);
         m_labels << label;
         grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
-        if (extra)
-            grid->addWidget(extra, row, 2);
+        grid->addWidget(field, row, 1, 1, 2);
         ++row;
         return label;
-    };
-    auto infoIcon = [&]() {
-        auto* tip = new QLabel(content);
-        tip->setPixmap(tip->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-        tip->setTextFormat(Qt::PlainText);
-        return tip;
     };
 
     m_pDesc = new QLabel(content);
@@ -90,8 +82,7 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
     m_pEnable = new UlvoCheckBox(content);
     grid->addWidget(m_pEnable, row++, 0, 1, -1);
     m_pRecipients = MailEdit(content, kMailEmailListInput, false, 255);
-    m_pRecipientsTip = infoIcon();
-    addRow(m_pRecipients, m_pRecipientsTip);
+    addRow(WithInfoIcon(content, m_pRecipients, &m_pRecipientsTip));
     m_pSubject = MailEdit(content, kMailFreeText, true, 32);
     addRow(m_pSubject);
     m_pServerTitle = new QLabel(content);
@@ -123,13 +114,13 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget* parent) : NotifyMailPage(parent)
     m_pSenderName = MailEdit(content, kMailFreeText, true, 64);
     m_customOnly << m_pSenderName << addRow(m_pSenderName);
     m_pSenderMail = MailEdit(content, kMailEmailInput, true, 64);
-    m_pSenderTip = infoIcon();
-    m_customOnly << m_pSenderMail << m_pSenderTip << addRow(m_pSenderMail, m_pSenderTip);
+    QWidget* senderCell = WithInfoIcon(content, m_pSenderMail, &m_pSenderTip);
+    m_customOnly << m_pSenderMail << m_pSenderTip << senderCell << addRow(senderCell);
     MakeMessageOptions(content);
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
     addRow(m_pInterval);
-    m_pTest = new QPushButton(content);
+    m_pTest = new UlvoButton(content);
     grid->addWidget(m_pTest, row++, 1, Qt::AlignLeft);
     m_pUser->setProperty("notifyLabel", QVariant::fromValue<QObject*>(userLabel));
     m_pPassword->setProperty("notifyLabel", QVariant::fromValue<QObject*>(passwordLabel));

@@ -113,8 +113,8 @@ private:
     QList<QWidget*> m_customOnly;
     QLabel* m_pDesc;
     QLabel* m_pServerTitle;
-    QLabel* m_pRecipientsTip;
-    QLabel* m_pSenderTip;
+    QWidget* m_pRecipientsTip = nullptr;
+    QWidget* m_pSenderTip = nullptr;
     UlvoCheckBox* m_pEnable;
     UlvoLineEdit* m_pRecipients;
     UlvoLineEdit* m_pSubject;

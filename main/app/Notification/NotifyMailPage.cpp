@@ -1,11 +1,13 @@
 #include "main/app/Notification/NotifyMailPage.h"
 
 #include "gui/Widget/UlvoCheckBox.h"
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 
 namespace {
 constexpr int kNumberInput = 7;
@@ -24,6 +26,19 @@ QGridLayout* NotifyMailPage::StartForm()
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
     return grid;
+}
+
+QWidget* NotifyMailPage::WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon)
+{
+    auto* cell = new QWidget(content);
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(6);
+    *icon = new UlvoInfoIcon(cell);
+    line->addWidget(field);
+    line->addWidget(*icon);
+    line->addStretch(1);
+    return cell;
 }
 
 void NotifyMailPage::EndForm(QGridLayout* grid, int rows)

@@ -55,6 +55,9 @@ protected:
     // The form's grid on a fresh content widget, and its end: the form fills the scroll area.
     QGridLayout* StartForm();
     void EndForm(QGridLayout* grid, int rows);
+    // A field (or button) with its information icon right beside it, as one cell of the form;
+    // the icon is the round grey one of every other page, carrying its tool tip.
+    static QWidget* WithInfoIcon(QWidget* content, QWidget* field, QWidget** icon);
     // The snapshot and interval options, on the form's content widget.
     void MakeMessageOptions(QWidget* content);
     void RetranslateMessageOptions();

@@ -1,5 +1,6 @@
 #include "main/app/Notification/NotifyPushWidget.h"
 
+#include "gui/Button/UlvoButtons.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -43,12 +43,6 @@ QLabel* PushLabel(QWidget* parent)
     return label;
 }
 
-QLabel* PushInfoIcon(QWidget* parent)
-{
-    QLabel* tip = PushLabel(parent);
-    tip->setPixmap(tip->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    return tip;
-}
 } // namespace
 
 NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
@@ -66,10 +60,8 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
     m_pRecipients = new UlvoLineEdit(content, kPushEmailListInput, false, 255);
     m_pRecipients->SetValidateOnRevert(false);
     m_pRecipients->setFixedWidth(260);
-    m_pRecipientsTip = PushInfoIcon(content);
     grid->addWidget(m_labels.last(), row, 0);
-    grid->addWidget(m_pRecipients, row, 1);
-    grid->addWidget(m_pRecipientsTip, row++, 2);
+    grid->addWidget(WithInfoIcon(content, m_pRecipients, &m_pRecipientsTip), row++, 1, 1, 2);
     MakeMessageOptions(content);
     grid->addWidget(m_pSnapshot, row++, 0, 1, -1);
     grid->addWidget(m_pIntervalBox, row++, 0, 1, -1);
@@ -80,25 +72,23 @@ NotifyPushWidget::NotifyPushWidget(QWidget* parent) : NotifyMailPage(parent)
     m_pNote->setTextFormat(Qt::RichText);
     m_pNote->setWordWrap(true);
     grid->addWidget(m_pNote, row++, 0, 1, -1);
-    m_pVerify = new QPushButton(content);
+    m_pVerify = new UlvoButton(content);
     grid->addWidget(m_pVerify, row++, 0, Qt::AlignLeft);
     m_pMobile = new UlvoCheckBox(content);
     grid->addWidget(m_pMobile, row++, 0, 1, -1);
-    m_pLumeye = new QPushButton(content);
-    m_pLumeyeTip = PushInfoIcon(content);
-    grid->addWidget(m_pLumeye, row, 0, Qt::AlignLeft);
-    grid->addWidget(m_pLumeyeTip, row++, 1, Qt::AlignLeft);
-    m_pFerrowin = new QPushButton(content);
-    m_pFerrowinTip = PushInfoIcon(content);
-    grid->addWidget(m_pFerrowin, row, 0, Qt::AlignLeft);
-    grid->addWidget(m_pFerrowinTip, row++, 1, Qt::AlignLeft);
-    m_pTest = new QPushButton(content);
+    m_pLumeye = new UlvoButton(content);
+    grid->addWidget(WithInfoIcon(content, m_pLumeye, &m_pLumeyeTip), row++, 0, 1, -1);
+    m_pFerrowin = new UlvoButton(content);
+    m_pFerrowinCell = WithInfoIcon(content, m_pFerrowin, &m_pFerrowinTip);
+    grid->addWidget(m_pFerrowinCell, row++, 0, 1, -1);
+    m_pTest = new UlvoButton(content);
     grid->addWidget(m_pTest, row++, 0, Qt::AlignLeft);
     EndForm(grid, row);
     m_pNote->hide();
     m_pVerify->hide();
     m_pFerrowin->hide();
     m_pFerrowinTip->hide();
+    m_pFerrowinCell->hide();
 
     m_pPollTimer = new QTimer(this);
     m_pPollTimer->setSingleShot(true);
@@ -249,6 +239,7 @@ void NotifyPushWidget::SlotLoadDone(bool blUnmask, bool blClearStatus)
     m_pMobile->setChecked(conf.blMobile);
     m_pFerrowin->setVisible(IsHollexMode());
     m_pFerrowinTip->setVisible(IsHollexMode());
+    m_pFerrowinCell->setVisible(IsHollexMode());
     Commit();
     SlotPolling(blUnmask);
     SlotEnableEmailChanged();

@@ -97,9 +97,11 @@ private:
 
     QList<QLabel*> m_labels;
     QLabel* m_pDesc;
-    QLabel* m_pRecipientsTip;
-    QLabel* m_pLumeyeTip;
-    QLabel* m_pFerrowinTip;
+    QWidget* m_pRecipientsTip = nullptr;
+    QWidget* m_pLumeyeTip = nullptr;
+    QWidget* m_pFerrowinTip = nullptr;
+    // The Ferrowin button with its icon, shown only on a Hollex server.
+    QWidget* m_pFerrowinCell = nullptr;
     QLabel* m_pNote;
     UlvoCheckBox* m_pMail;
     UlvoLineEdit* m_pRecipients;

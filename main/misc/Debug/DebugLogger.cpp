@@ -221,8 +221,11 @@ void DebugLogger::LoadConfig()
     d->logMs.store(config.value(QLatin1String("LogMs")).toBool(IsLogMs()));
     d->buffered.store(config.value(QLatin1String("Buffered")).toBool(IsBuffered()));
     {
+        // An empty folder is no folder: it means the default one, never logging turned off.
         QMutexLocker locker(&d->pathMutex);
-        d->path = config.value(QLatin1String("Path")).toString(d->path);
+        const QJsonValue path = config.value(QLatin1String("Path"));
+        if (path.isString())
+            d->path = path.toString().isEmpty() ? DefaultLogFolder() : path.toString();
     }
 
     const QJsonValue levels = config.value(QLatin1String("Levels"));

@@ -114,6 +114,7 @@ private slots:
     void dialogMsgBoxEscapeMeansNo();
     void dialogMsgBoxYesOnly();
     void dialogMsgBoxWithoutDesktopIsDrawnInIt();
+    void dialogMsgBoxHasOnlyAClose();
     void enterPressesHighlightedButton_data();
     void enterPressesHighlightedButton();
 
@@ -942,6 +943,24 @@ void TestGuiWindow::dialogMsgBoxWithoutDesktopIsDrawnInIt()
                              QPoint(6, shown.height() - 6)})
         QCOMPARE(shown.pixelColor(at).name(), QStringLiteral("#fafafa"));
     delete dialog;
+}
+
+// The platform's title bar of a message dialog (the login's "Wrong code" one) holds a close
+// button alone: the window manager adds minimise and maximise unless the window's hints say
+// which buttons it has.
+void TestGuiWindow::dialogMsgBoxHasOnlyAClose()
+{
+    TestDesktopHost host;
+    auto* dialog = new UlvoDialogMsgBox(host.m_pMain, QStringLiteral("Wrong code"), MSG_BUTTONS_OK, MSG_ICON_WARNING);
+    dialog->show();
+    QVERIFY(dialog->windowHandle());
+    const Qt::WindowFlags flags = dialog->windowHandle()->flags();
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    dialog->close();
 }
 
 void TestGuiWindow::enterPressesHighlightedButton_data()

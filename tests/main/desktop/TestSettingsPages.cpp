@@ -25,6 +25,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QValidator>
 #include <QtTest>
@@ -34,6 +35,26 @@ QList<PageRow> Rows()
 {
     return ServerSettingRows() + NotificationAndSnapshotRows() + HomeModeRows() + CameraWindowRows() +
            RecordEditorRows();
+}
+
+// The pages whose settings hold no single-line field to type into (lists of ticks, choices,
+// schedules and sliders): Return in a field does not concern them.
+bool HasLineField(const char* name)
+{
+    static const QSet<QString> without{QStringLiteral("system gateway order"),
+                                       QStringLiteral("live view alert settings list"),
+                                       QStringLiteral("log type settings"),
+                                       QStringLiteral("door log settings"),
+                                       QStringLiteral("task queue message settings"),
+                                       QStringLiteral("home mode schedule"),
+                                       QStringLiteral("home mode general settings"),
+                                       QStringLiteral("home mode recording"),
+                                       QStringLiteral("home mode stream profiles"),
+                                       QStringLiteral("home mode notifications"),
+                                       QStringLiteral("camera two-way audio"),
+                                       QStringLiteral("camera ptz advanced"),
+                                       QStringLiteral("camera analytics")};
+    return !without.contains(QLatin1String(name));
 }
 
 const PageRow* FindRow(const QString& name)
@@ -273,7 +294,13 @@ private slots:
 
     // A value typed into the page's first single-line field, Return presses the page's save
     // (the editor's OK), which sends the value typed.
-    void ReturnInTheFirstFieldSavesIt_data() { Pages_data(); }
+    void ReturnInTheFirstFieldSavesIt_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const SettingsPagesTest::PageRow& row : SettingsPagesTest::Rows())
+            if (SettingsPagesTest::HasLineField(row.name))
+                QTest::newRow(row.name) << QString::fromLatin1(row.name);
+    }
     void ReturnInTheFirstFieldSavesIt()
     {
         QFETCH(QString, page);
@@ -283,8 +310,7 @@ private slots:
         QVERIFY2(OpenLoaded(*row, run), "the page did not open and load");
         QTest::qWait(300);
         QLineEdit* field = FirstField(run.page.data());
-        if (!field)
-            QSKIP("the page has no single-line field");
+        QVERIFY2(field, "the page shows no single-line field (a page that has none is listed in HasLineField)");
         ClickFirstField(run.page.data(), run.page.data());
         // The field, or the box it edits for (an editable drop-down list), has the keys.
         QWidget* focus = QApplication::focusWidget();

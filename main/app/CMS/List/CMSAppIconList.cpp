@@ -21,7 +21,9 @@
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -52,13 +54,15 @@ QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QLis
 
 CMSAppIcon::CMSAppIcon(QWidget* parent, int appType) : AppIconBase(parent, appType, Json::Value(), false, true)
 {
-    setFixedSize(100, 88);
+    setFixedSize(kWidth, kHeight);
     setStyleSheet(QStringLiteral("QPushButton{background: transparent; border: none;}"));
-    m_pLayout->setSpacing(4);
-    m_pLayout->setContentsMargins(0, 8, 0, 0);
+    // The picture and the two title lines fill the icon's height exactly, so the title's
+    // second line is never squeezed out.
+    m_pLayout->setSpacing(0);
+    m_pLayout->setContentsMargins(0, 6, 0, 2);
     m_pImage->setFixedSize(48, 48);
     m_pImage->setContentsMargins(36, 0, 36, 0);
-    m_pTitle->setFixedSize(100, 32);
+    m_pTitle->SetFixedSize(kWidth, 32);
     m_strPictureStyle = ScalePath(
         QStringLiteral("AppIconImage{border-image:url(:/%1/images/%x/AppIcon/%1_l.png); background: transparent;}"));
     m_pImage->setStyleSheet(
@@ -71,6 +75,24 @@ void CMSAppIcon::ApplyStringId(int textId)
 {
     AppIconBase::ApplyStringId(textId);
     setToolTip(GetText(textId));
+}
+
+void CMSAppIcon::SetCellWidth(int width)
+{
+    if (width == this->width())
+        return;
+    setFixedSize(width, kHeight);
+    m_pTitle->SetFixedSize(width, 32);
+    ApplyStringId(GetStringId());
+}
+
+int CMSAppIcon::NarrowestCellWidth() const
+{
+    const QFontMetrics metrics(m_pTitle->GetLine1()->font());
+    int widest = m_pImage->width();
+    for (const QString& word : GetText(GetStringId()).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest + 8;
 }
 
 CMSAppIconListWidget::CMSAppIconListWidget(QWidget* parent) : QWidget(parent)
@@ -170,6 +192,38 @@ void CMSAppIconListWidget::LoadCallBack(bool blSuccess, const Json::Value& data)
         if (types.contains(it.key()) && IsAppOpenable(it.key()))
             it.value().first->show();
     m_pLoading->hide();
+    FitIcons();
+}
+
+int CMSAppIconListWidget::GetNeededHeight() const
+{
+    const QMargins margins = m_pLayout->contentsMargins();
+    return margins.top() + m_nRows * CMSAppIcon::kHeight + margins.bottom();
+}
+
+void CMSAppIconListWidget::FitIcons()
+{
+    QList<CMSAppIcon*> shown;
+    int narrowest = 0;
+    for (const auto& pair : m_icons)
+        if (!pair.first->isHidden()) {
+            shown << pair.first;
+            narrowest = qMax(narrowest, pair.first->NarrowestCellWidth());
+        }
+    const QMargins margins = m_pLayout->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    if (shown.isEmpty() || room <= 0)
+        return;
+    const int cell =
+        qMax(qMin(room / int(shown.size()), int(CMSAppIcon::kWidth)), qMin(narrowest, int(CMSAppIcon::kWidth)));
+    for (const auto& pair : m_icons)
+        pair.first->SetCellWidth(cell);
+    const int perRow = qMax(1, room / cell);
+    const int rows = (shown.size() + perRow - 1) / perRow;
+    if (rows != m_nRows) {
+        m_nRows = rows;
+        emit SigRowsChanged(rows);
+    }
 }
 
 void CMSAppIconListWidget::SlotLaunchApp(PINNABLE_WINDOW Type)
@@ -188,6 +242,7 @@ void CMSAppIconListWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     UpdateLoadingGeometry();
+    FitIcons();
 }
 
 void CMSAppIconListWidget::UpdateLoadingGeometry()

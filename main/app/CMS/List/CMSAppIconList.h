@@ -18,6 +18,14 @@ class CMSAppIcon : public AppIconBase
 public:
     CMSAppIcon(QWidget* parent, int appType);
     void ApplyStringId(int textId) override;
+
+    static constexpr int kWidth = 100;
+    static constexpr int kHeight = 88;
+    // Narrows (or widens back) the icon to a cell of the strip: the picture stays centred and
+    // the title is wrapped anew for the width.
+    void SetCellWidth(int width);
+    // The narrowest cell whose title still shows whole: its longest word with a little room.
+    int NarrowestCellWidth() const;
 };
 
 // The strip's apps a server offers: the base apps, and door access and video-wall
@@ -44,8 +52,14 @@ public:
     QGraphicsOpacityEffect* GetEffect(int appType) const { return m_icons.value(appType).second; }
     UlvoLoadingWidget* GetLoadingWidget() const { return m_pLoading; }
 
+    // The rows the shown icons take at the strip's width, and the height that shows them whole.
+    int GetRowCount() const { return m_nRows; }
+    int GetNeededHeight() const;
+
 signals:
     void SigShowEmptyStyle(bool blShow);
+    // The shown icons now take another number of rows: the strip's panel makes room for them.
+    void SigRowsChanged(int rows);
 
 public slots:
     void SlotLaunchApp(PINNABLE_WINDOW Type);
@@ -55,6 +69,9 @@ protected:
 
 private:
     void LoadAddOns();
+    // The icons share one row where the titles allow it, each narrowed down to the width its
+    // title needs; past that they wrap.
+    void FitIcons();
 
     UlvoLoadingWidget* m_pLoading = nullptr;
     QMap<int, QPair<CMSAppIcon*, QGraphicsOpacityEffect*>> m_icons;
@@ -62,4 +79,5 @@ private:
     int m_nReqId = 0;
     QPersistentModelIndex m_row;
     UlvoFlowLayout* m_pLayout = nullptr;
+    int m_nRows = 1;
 };

@@ -5,6 +5,7 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "gui/Grid/UlvoListView.h"
+#include "gui/Tab/UlvoTabBar.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Panel/UlvoHintPanel.h"
@@ -261,6 +262,11 @@ void CMSServerWidget::BuildAppsPanel()
     m_pAppsTabs = new UlvoTabWidget(column);
     m_pAppsTabs->setObjectName(QStringLiteral("CMSAppsPanel"));
     m_pAppsTabs->setFixedHeight(200);
+    // The panel is as high as the strip's rows of icons: every title whole, and no empty band
+    // taken from the server list above when one row holds them all.
+    const auto fitApps = [this] {
+        m_pAppsTabs->setFixedHeight(m_pAppsTabs->GetTabBar()->sizeHint().height() + m_pAppIcons->GetNeededHeight() + 6);
+    };
     auto* tab = new QWidget(m_pAppsTabs);
     auto* row = new QHBoxLayout(tab);
     row->setContentsMargins(0, 0, 0, 0);
@@ -274,6 +280,8 @@ void CMSServerWidget::BuildAppsPanel()
     columnLayout->addWidget(m_pAppsTabs);
     m_pPage->AddContentWidget(column);
     connect(m_pAppIcons, &CMSAppIconListWidget::SigShowEmptyStyle, m_pAppsHint, &QWidget::setVisible);
+    connect(m_pAppIcons, &CMSAppIconListWidget::SigRowsChanged, this, fitApps);
+    fitApps();
     connect(m_pListView, &QAbstractItemView::clicked, this,
             [this](const QModelIndex&) { m_pAppIcons->UpdateForSelection(SelectedRows(), false); });
     m_pAppIcons->UpdateForSelection({}, false);

@@ -79,7 +79,7 @@ CMSPageInfo::CMSPageInfo(QWidget* parent, CMSPageMgr* pageMgr) : QWidget(parent)
     m_pPort->setObjectName(QStringLiteral("CmsInfoPort"));
     m_pPassword->setObjectName(QStringLiteral("CmsInfoPassword"));
 
-    m_pTestButton = new UlvoShadowButton(TranslateTextKey("tq_centralized_test_slave_hb"), this);
+    m_pTestButton = new UlvoButton(TranslateTextKey("tq_centralized_test_slave_hb"), this);
     m_pTestWidget = new UlvoSyncingWidget(this, m_pTestButton);
     m_pTestWidget->Clear();
 

@@ -103,7 +103,8 @@ CMSAdvancedWidget::CMSAdvancedWidget(QWidget* parent) : QWidget(parent)
     m_pModeGroup->ResetToDefault();
     m_pRelayLabel = new UlvoLabel(TranslateTextKey("tq_centralized_video_relay_desc") + QLatin1Char(':'), content);
     m_pRelayCombo = new UlvoComboBox(content);
-    m_pRelayCombo->addItem(TranslateTextKey("tq_centralized_auto") + TranslateTextKey("tq_centralized_recommended"), 0);
+    m_pRelayCombo->addItem(
+        TranslateTextKey("tq_centralized_auto") + QLatin1Char(' ') + TranslateTextKey("tq_centralized_recommended"), 0);
     m_pRelayCombo->addItem(TranslateTextKey("tq_centralized_enable"), 1);
     m_pRelayCombo->addItem(TranslateTextKey("tq_centralized_disable"), 2);
     m_pPreventBox = new UlvoCheckBox(TranslateTextKey("tq_centralized_no_access_recserver"), content);

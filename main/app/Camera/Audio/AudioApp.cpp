@@ -394,9 +394,9 @@ void AudioApp::SlotMicStateChanged(UlvoBaseAudioOut::MIC_STATE State)
     default:
         return;
     }
-    // A tight 70 % line height: Qt reads a bare number as that many lines, which pushed all but
-    // the first line of a longer state out of the label.
-    m_pMicLabel->setText(QStringLiteral("<p style=\"line-height:%1%\">%2<p>").arg(70).arg(text));
+    // The font's own line height: a tighter one set the lines of a longer state over each
+    // other, and a bare number is read as that many lines.
+    m_pMicLabel->setText(text);
     m_pMicLabel->setObjectName(labelName);
     m_pMicIcon->setObjectName(QStringLiteral("AudioIcon_") + iconName);
     for (QWidget* widget : {static_cast<QWidget*>(m_pMicLabel), m_pMicIcon}) {

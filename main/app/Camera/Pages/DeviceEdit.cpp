@@ -208,7 +208,7 @@ void DeviceEdit::BuildGrid()
 
     auto makeButtonRow = [this](const char* textKey, int row) {
         auto* widget = new UlvoTestConnWidget(gridWidget);
-        auto* button = new UlvoShadowButton(TranslateTextKey(textKey), widget);
+        auto* button = new UlvoButton(TranslateTextKey(textKey), widget);
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         button->setMaximumWidth(182);
         widget->ReplaceButton(button);

@@ -300,9 +300,13 @@ void TransHistoryPage::SlotUpdateEnumData(const UlvoWebApiStore* store, const Re
     m_nLastTotal = store ? store->GetTotal() : 0;
     // Receipts pushed in above would move the rows under the pointer, and a click aimed at one
     // would play its neighbour: the row the operator looks at stays where it is.
+    // At the top of page 1 they are news: the list shows them there (once the pointer has left
+    // it), and making the kept transaction current does not scroll them away.
     UlvoListView::RowAnchor anchor = m_pListView->TakeRowAnchor(TRANS_ROLE_TRANSACTION_ID);
     // On a later page the rows coming in at the top are not new receipts but the ones pushed off
     // the page before: the first shown row holds still even at the top with the pointer away.
+    if (m_pCategoryPage->GetCurrentPage() > 0)
+        anchor.fromListTop = false;
     if (!anchor.key.isValid() && m_pCategoryPage->GetCurrentPage() > 0 && m_pModel->rowCount() > 0) {
         const QModelIndex first = m_pListView->indexAt(QPoint(1, 1));
         if (first.isValid()) {

@@ -85,6 +85,8 @@ UserInfoForm::UserInfoForm(UserController* controller, int mode, QWidget* parent
         // another, the field's own rules judge it again, so the next Next is not refused on the
         // old verdict while the new name's check is still on its way.
         connect(m_pNameEdit, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (text != m_checkedName)
+                m_checkedName.clear();
             // An empty text comes on the way to a new one (setText clears first): the new
             // text decides.
             if (m_takenName.isNull() || text.isEmpty() || text == m_takenName)
@@ -269,16 +271,49 @@ void UserInfoForm::VerifyUserName(std::function<void(bool)> function)
             function(true);
         return;
     }
+    const QString name = m_pNameEdit->text();
+    if (!m_checkedName.isNull() && name == m_checkedName) {
+        if (function)
+            function(m_blCheckedFree);
+        return;
+    }
+    if (m_checkingAskers && name == m_checkingName) {
+        m_checkingAskers->push_back(std::move(function));
+        return;
+    }
+    auto askers = std::make_shared<std::vector<std::function<void(bool)>>>();
+    askers->push_back(std::move(function));
+    m_checkingName = name;
+    m_checkingAskers = askers;
+    QPointer<UserInfoForm> self(this);
+    auto answer = [self, name, askers](bool free) {
+        if (self) {
+            if (self->m_checkingAskers == askers) {
+                self->m_checkingAskers.reset();
+                self->m_checkingName.clear();
+            }
+            if (self->m_pNameEdit && self->m_pNameEdit->text() == name) {
+                self->m_checkedName = name;
+                self->m_blCheckedFree = free;
+            }
+        }
+        for (const std::function<void(bool)>& asker : *askers)
+            if (asker)
+                asker(free);
+    };
     Json::Value params(Json::objectValue);
-    params["userName"] = m_pNameEdit->text().toStdString();
+    params["userName"] = name.toStdString();
     SendWebApi(kCheckNameApi, QStringLiteral("CheckUsername"), 1, ServerId(), params,
-               DestructiblePtr(new DestructibleFunction(std::move(function))),
+               DestructiblePtr(new DestructibleFunction(std::move(answer))),
                MakeCustomCallback(this, &UserInfoForm::CheckUsernameCallback));
 }
 
 void UserInfoForm::CheckUsernameCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
 {
     if (!ok) {
+        // Nobody hears of a failed check: the next asker sends its own.
+        m_checkingAskers.reset();
+        m_checkingName.clear();
         emit SigWebFailure();
         return;
     }

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class PhotoSelector;
 class StatusEditor;
@@ -111,4 +113,11 @@ private:
     UlvoPasswordInputManager* m_pPasswords = nullptr;
     // The name the server last found taken; the field's mark stands only while it shows it.
     QString m_takenName;
+    // One check per typed name: leaving the field and pressing Next come together, and the
+    // second asker takes the answer of the check already on its way, or the one it brought
+    // while the field still shows that name.
+    QString m_checkingName;
+    std::shared_ptr<std::vector<std::function<void(bool)>>> m_checkingAskers;
+    QString m_checkedName;
+    bool m_blCheckedFree = false;
 };

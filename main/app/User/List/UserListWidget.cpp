@@ -72,10 +72,9 @@ UserListWidget::UserListWidget(UlvoAppWindow* appWindow, UserController* control
     connect(m_pController, &UserController::SigStartLoading, this, &UserListWidget::SlotStartLoading);
     connect(m_pController, &UserController::SigDoneLoading, this, &UserListWidget::SlotDoneLoading);
     connect(m_pController, &UserController::SigUpdatingDomain, this, &UserListWidget::SlotShowUpdatingMask);
-    connect(m_pController, &UserController::SigUserSort, this, [this](int key, int order) {
-        SlotSortKey(key);
-        SlotSortOrder(order);
-    });
+    // The stored sort comes with every load: it is shown, not sent back. Only the operator's
+    // choice is stored, so a load never overwrites a sort chosen meanwhile in another client.
+    connect(m_pController, &UserController::SigUserSort, this, &UserListWidget::ShowSort);
     connect(m_pController, &UserController::SigDoneDownloadingPhoto, m_pListView->viewport(),
             qOverload<>(&QWidget::update));
     Retranslate();
@@ -364,6 +363,14 @@ void UserListWidget::SlotSortOrder(int SortOrder)
     m_pCategoryModel->SetSortOrder(SortOrder);
     CheckOnlyTick(m_sortOrderTicks, SortOrder);
     SaveSortInfo();
+}
+
+void UserListWidget::ShowSort(int key, int order)
+{
+    m_pCategoryModel->SetSortKey(key);
+    CheckOnlyTick(m_sortKeyTicks, key);
+    m_pCategoryModel->SetSortOrder(order);
+    CheckOnlyTick(m_sortOrderTicks, order);
 }
 
 void UserListWidget::SaveSortInfo()

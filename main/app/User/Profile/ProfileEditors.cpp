@@ -39,9 +39,10 @@ bool IsBuiltIn(const ProfileData& profile)
     return BuiltInProfileIds().contains(profile.GetId());
 }
 
+// A field's label ends in a colon, as in every other form of the app.
 QLabel* RowLabel(const char* key, QWidget* parent, int width)
 {
-    auto* label = new QLabel(EditorText(key), parent);
+    auto* label = new QLabel(EditorText(key) + QLatin1Char(':'), parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (width > 0)
         label->setFixedWidth(width);

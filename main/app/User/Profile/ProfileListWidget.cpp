@@ -104,10 +104,9 @@ ProfileListWidget::ProfileListWidget(UlvoAppWindow* appWindow, UserController* c
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProfileListWidget::SlotSelectionChanged);
     connect(m_pController, &UserController::SigDoneLoading, this, &ProfileListWidget::SlotDoneLoading);
-    connect(m_pController, &UserController::SigPrivilegeSort, this, [this](int key, int order) {
-        SlotSortKey(key);
-        SlotSortOrder(order);
-    });
+    // The stored sort comes with every load: it is shown, not sent back. Only the operator's
+    // choice is stored, so a load never overwrites a sort chosen meanwhile in another client.
+    connect(m_pController, &UserController::SigPrivilegeSort, this, &ProfileListWidget::ShowSort);
     Retranslate();
     UpdateButtons();
 }
@@ -176,6 +175,14 @@ void ProfileListWidget::SlotSortOrder(int order)
     m_pProxy->SetSortOrder(order);
     CheckOnlyTick(m_sortOrderTicks, order);
     SaveSortInfo();
+}
+
+void ProfileListWidget::ShowSort(int key, int order)
+{
+    m_pProxy->SetSortKey(key);
+    CheckOnlyTick(m_sortKeyTicks, key);
+    m_pProxy->SetSortOrder(order);
+    CheckOnlyTick(m_sortOrderTicks, order);
 }
 
 void ProfileListWidget::SaveSortInfo()

@@ -199,17 +199,19 @@ void TestArchivingBandwidth::unreadableTaskIsNotSaved()
     else
         task[member.toStdString()] = ArchJson(value.toUtf8());
     BandwidthControlApp* window = Open(task);
-    QVERIFY(window->IsTaskUnreadable());
-    QVERIFY(window->GetLimit1Edit()->text().isEmpty());
-    QVERIFY(window->GetLimit2Edit()->text().isEmpty());
-    QVERIFY(!window->GetButton(4)->isEnabled());
-    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetText(), QStringLiteral("The operation failed."));
+    const QStringList shown{window->GetLimit1Edit()->text(), window->GetLimit2Edit()->text()};
+    // An edit and a save however the window lets them through: what reached the server is
+    // the verdict, before anything the window says of itself.
     window->GetLimit1Edit()->setText("100");
     window->GetLimit2Edit()->setText("100");
     window->SlotSave();
-    QTRY_VERIFY(!MessageBoxes().isEmpty());
-    QTest::qWait(200);
+    QTest::qWait(300);
     QCOMPARE(Server.Requests(kApi, "SaveTask").size(), 0);
+    QCOMPARE(shown, (QStringList{QString(), QString()}));
+    QVERIFY(!MessageBoxes().isEmpty());
+    QVERIFY(!window->GetButton(4)->isEnabled());
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetText(), QStringLiteral("The operation failed."));
+    QVERIFY(window->IsTaskUnreadable());
 }
 
 void TestArchivingBandwidth::failedSaveStaysDirty()

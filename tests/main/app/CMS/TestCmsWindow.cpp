@@ -17,10 +17,15 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSFailoverServerWidget.h"
+#include "gui/Panel/UlvoLoadingMask.h"
+#include "lib/GlobalStore/UlvoTqInfo.h"
+#include "main/app/CMS/List/CMSAppIconList.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/State/CMSInfo.h"
+#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "lib/Tools/Server/UlvoServerState.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QApplication>
@@ -28,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -132,6 +138,7 @@ private slots:
     void FailoverTabTakesWhatCameBeforeIt();
     void LeavingAnEditedPageAsks_data();
     void LeavingAnEditedPageAsks();
+    void AppsStripShowsWholeAtTheSmallestSize();
 
 private:
     // The window opened over its recording-server list, that list shown.
@@ -384,6 +391,64 @@ void TestCmsWindow::LeavingAnEditedPageAsks()
 QObject* NewTestCmsWindow()
 {
     return new TestCmsWindow;
+}
+
+// At the window's smallest size, the size it opens at, the selected server's applications show
+// whole: every icon inside its panel, every title on its two lines without a cut.
+void TestCmsWindow::AppsStripShowsWholeAtTheSmallestSize()
+{
+    QVERIFY(Http.Script(ListRule(0, {Server(1, 0), Server(2, 0), Server(3, 0)})));
+    QVERIFY(Http.AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.AddOns"},
+                                        {"method", "List"},
+                                        {"version", 1},
+                                        {"handler", "cms_addons"},
+                                        {"addons", QJsonObject{{"1", QJsonArray{5}}}}}));
+    // An administrator of this client, which has no Action Rule or Audio Pattern window.
+    const QVariantMap rights = GlobalStore::GetTqInfo()->GetInfoMap();
+    GlobalStore::GetTqInfo()->SetInfo(QVariantMap{{"userPriv", 1}, {"inaAdvancedPriv", 0}});
+    SetAppFactoryCheck([](int type) { return type != 14 && type != 16; });
+    const auto restore = qScopeGuard([rights] {
+        SetAppFactoryCheck(nullptr);
+        GlobalStore::GetTqInfo()->SetInfo(rights);
+    });
+    Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+    Window->resize(Window->minimumSize());
+    Window->show();
+    CMSServerWidget* list = Window->GetServerWidget();
+    QVERIFY(list && WaitForWindow([&] { return list->GetReloadTimer()->isActive(); }));
+    auto* view = list->findChild<QListView*>();
+    QVERIFY(view);
+    QVERIFY(WaitForWindow([&] { return view->model() && view->model()->rowCount() == 3; }));
+    const QModelIndex first = view->model()->index(0, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+    CMSAppIconListWidget* strip = list->GetAppIcons();
+    QVERIFY(WaitForWindow([&] { return !strip->GetIcon(17)->isHidden() && strip->GetLoadingWidget()->isHidden(); }));
+    QTest::qWait(200);
+    QWidget* panel = strip->parentWidget();
+    QStringList faults;
+    for (int type : {15, 9, 6, 7, 18, 17, 1, 25}) {
+        CMSAppIcon* icon = strip->GetIcon(type);
+        if (!icon->isVisible()) {
+            faults << QStringLiteral("%1 not shown").arg(type);
+            continue;
+        }
+        const QRect at(icon->mapTo(panel, QPoint()), icon->size());
+        if (!panel->rect().contains(at))
+            faults << QStringLiteral("%1 at %2,%3 %4x%5 outside %6x%7")
+                          .arg(type)
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height())
+                          .arg(panel->width())
+                          .arg(panel->height());
+        const TwoLineLabel* title = icon->GetTitleLabel();
+        const QString shown =
+            QString(title->GetLine1()->text() + QLatin1Char(' ') + title->GetLine2()->text()).simplified();
+        if (shown != GetText(icon->GetStringId()).simplified())
+            faults << QStringLiteral("%1 reads \"%2\"").arg(type).arg(shown);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 #include "TestCmsWindow.moc"

@@ -525,6 +525,9 @@ void TestDoorCardholderBatch::attributeValues()
     const QModelIndex pin = AttributeRow(&table, "pinNumber");
     QCOMPARE(pin.data().toString(), QStringLiteral("PIN"));
     QVERIFY(!pin.data(CardholderAttribute::ROLE_VALUE_TEXT).isValid());
+    // The names read alike, none with the colon of the editor's field label.
+    QCOMPARE(AttributeRow(&table, "validFrom").data().toString(), QStringLiteral("Valid from"));
+    QCOMPARE(AttributeRow(&table, "validTo").data().toString(), QStringLiteral("Valid until"));
 }
 
 void TestDoorCardholderBatch::attributeMaskKeepsTableOrder()

@@ -1,7 +1,14 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "main/app/Log/LogFilterParams.h"
+#include "main/app/Log/LogDelegate.h"
 #include "main/app/Log/LogListRules.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTextItem>
 
 #include <QtTest>
 
@@ -17,6 +24,63 @@ QString CompactLogJson(const Json::Value& value)
 {
     return QString::fromStdString(JsonToString(value, true));
 }
+} // namespace
+
+namespace {
+// A paint device that keeps the texts drawn on it and how far right they reach.
+class TextRecorder : public QPaintDevice
+{
+public:
+    QStringList Texts() const { return m_engine.texts; }
+    qreal Right() const { return m_engine.right; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 800;
+        case PdmHeight:
+            return 100;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return 1 * QPaintDevice::devicePixelRatioFScale();
+        default:
+            return 32;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // The link's underline; the base's forms call each other without an end.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override
+        {
+            texts << item.text();
+            right = qMax(right, at.x() + item.width());
+        }
+        Type type() const override { return QPaintEngine::User; }
+        QStringList texts;
+        qreal right = 0;
+    };
+    mutable Engine m_engine;
+};
 } // namespace
 
 class TestLogRules : public QObject
@@ -35,6 +99,8 @@ private slots:
     void entryOrder();
     void segments_data();
     void segments();
+    void descriptionEndsInAnEllipsis_data();
+    void descriptionEndsInAnEllipsis();
     void filterParams_data();
     void filterParams();
 };
@@ -284,6 +350,37 @@ void TestLogRules::filterParams()
     input.keywordServerIds = {2, 5};
     input.devices = {{4, 1, true}, {6, 1, false}, {9, 256, true}};
     QCOMPARE(CompactLogJson(BuildLogFilterParams(input)), CompactLogJson(ParseLogJson(expected)));
+}
+
+void TestLogRules::descriptionEndsInAnEllipsis_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString words = QStringLiteral("Connection to camera was lost while the recording storage was full");
+    QTest::newRow("plain text") << words;
+    QTest::newRow("a long link") << QStringLiteral("Camera {^%}") + words + QStringLiteral("{%^} went offline");
+    QTest::newRow("a long text before its link") << words + QStringLiteral(" {^%}Lobby{%^}");
+    QTest::newRow("a long text after its link") << QStringLiteral("{^%}Lobby{%^} ") + words;
+}
+
+// A description wider than its column ends in "…" at the column's edge, whichever of its
+// pieces reaches it, rather than being cut off there.
+void TestLogRules::descriptionEndsInAnEllipsis()
+{
+    QFETCH(QString, text);
+    QTableView view;
+    QStandardItemModel model(1, 5);
+    model.setData(model.index(0, 4), text);
+    LogDelegate delegate(&view, nullptr);
+    const QRect cell(100, 0, 220, 40);
+    TextRecorder device;
+    {
+        QPainter painter(&device);
+        delegate.PaintItem(&painter, cell, model.index(0, 4));
+    }
+    const QStringList drawn = device.Texts();
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(drawn.last().endsWith(QChar(0x2026)), qPrintable(drawn.join(QStringLiteral(" | "))));
+    QVERIFY2(device.Right() <= cell.right() + 1, qPrintable(QString::number(device.Right())));
 }
 
 QObject* NewTestLogRules()

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "gui/Window/UlvoMsgWidget.h"
 
 #include <QApplication>
@@ -25,6 +26,26 @@ inline void CloseMessages()
     for (QWidget* w : QApplication::allWidgets())
         if (auto* box = qobject_cast<UlvoMsgWidget*>(w))
             box->close();
+}
+
+// The pixels between the field's right edge and the round information icon shown at its right
+// on the same line; -1 when there is none.
+inline int InfoIconGap(QWidget* field)
+{
+    QWidget* top = field->window();
+    const QRect own(field->mapTo(top, QPoint()), field->size());
+    int gap = -1;
+    for (UlvoInfoIcon* icon : top->findChildren<UlvoInfoIcon*>()) {
+        if (!icon->isVisible())
+            continue;
+        const QRect at(icon->mapTo(top, QPoint()), icon->size());
+        if (at.center().y() < own.top() || at.center().y() > own.bottom() || at.left() <= own.right())
+            continue;
+        const int between = at.left() - own.right() - 1;
+        if (gap < 0 || between < gap)
+            gap = between;
+    }
+    return gap;
 }
 
 } // namespace NotifyTest

@@ -12,6 +12,8 @@
 #include "main/app/Notification/NotifyEmailRules.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
+#include "tests/gui/UlvoButtonFit.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/main/app/Notification/NotifyTestMessages.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -77,6 +79,8 @@ private slots:
     void unreadableReplyKeepsSaveDisabled();
     void leavingATabAsksOfThatTab();
     void saveWaitsForTheSettings();
+    void infoIconsBesideTheirFields();
+    void testButtonLeavesRoomBesideItsText();
 
 private:
     NotifyEmailWidget* OpenTab(const QJsonObject& sets);
@@ -618,6 +622,38 @@ void TestNotifyEmail::saveWaitsForTheSettings()
 QObject* NewTestNotifyEmail()
 {
     return new TestNotifyEmail;
+}
+
+// The recipients' and the sender's information icons are the round grey ones of the other
+// pages, right beside their fields.
+void TestNotifyEmail::infoIconsBesideTheirFields()
+{
+    NotifyEmailWidget* tab = OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                                                     {"primaryEmail", "a@h.test"},
+                                                                     {"smtpServer", "mail.harbour.test"},
+                                                                     {"smtpServerPort", 25}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QTRY_VERIFY(tab->GetSenderMail()->isVisible());
+    for (QWidget* field : {static_cast<QWidget*>(tab->GetRecipients()), static_cast<QWidget*>(tab->GetSenderMail())}) {
+        const int gap = NotifyTest::InfoIconGap(field);
+        QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QString::number(gap)));
+    }
+}
+
+// The test mail's button keeps room beside its text, as every other button of the client does.
+void TestNotifyEmail::testButtonLeavesRoomBesideItsText()
+{
+    const TestAppStyleSheet sheet;
+    NotifyEmailWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"mailEnable", true}, {"primaryEmail", "a@h.test"}}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
+    QTest::qWait(100);
+    const QString fault = ButtonFit::Fault(tab->GetTestButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 #include "TestNotifyEmail.moc"

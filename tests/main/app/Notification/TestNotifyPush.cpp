@@ -9,6 +9,9 @@
 #include "main/app/Notification/NotifyPushWidget.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
+#include "tests/gui/UlvoButtonFit.h"
+#include "tests/gui/UlvoTestAppStyle.h"
+#include "tests/main/app/Notification/NotifyTestMessages.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -61,6 +64,8 @@ private slots:
     void mobileButtonsFollowSavedSetting();
     void devicesListedAndUnpairedById();
     void deviceWithoutIdCannotBeUnpaired();
+    void infoIconsBesideTheirFields();
+    void buttonsLeaveRoomBesideTheirTexts();
 
 private:
     NotifyPushWidget* OpenTab(const QJsonObject& state);
@@ -371,6 +376,42 @@ void TestNotifyPush::deviceWithoutIdCannotBeUnpaired()
 QObject* NewTestNotifyPush()
 {
     return new TestNotifyPush;
+}
+
+// The recipients' and the paired devices' information icons are the round grey ones of the
+// other pages, right beside their field and button.
+void TestNotifyPush::infoIconsBesideTheirFields()
+{
+    NotifyPushWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}},
+                            {"verified", QJsonArray{"a@h.test"}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("a@h.test"), 20000);
+    for (QWidget* field :
+         {static_cast<QWidget*>(tab->GetRecipients()), static_cast<QWidget*>(tab->GetLumeyeButton())}) {
+        const int gap = NotifyTest::InfoIconGap(field);
+        QVERIFY2(gap >= 0 && gap <= 12, qPrintable(QString::number(gap)));
+    }
+}
+
+// The page's buttons keep room beside their texts, as every other button of the client does.
+void TestNotifyPush::buttonsLeaveRoomBesideTheirTexts()
+{
+    const TestAppStyleSheet sheet;
+    NotifyPushWidget* tab =
+        OpenTab(QJsonObject{{"own", QJsonObject{{"ulvoMailEnable", true}, {"primaryEmail", "a@h.test"}}},
+                            {"verified", QJsonArray{"a@h.test"}}});
+    QVERIFY(tab);
+    tab->SlotLoad();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetRecipients()->text(), QStringLiteral("a@h.test"), 20000);
+    QTest::qWait(100);
+    for (QPushButton* button : {tab->GetVerifyButton(), tab->GetLumeyeButton(), tab->GetTestButton()}) {
+        button->show();
+        QTest::qWait(50);
+        const QString fault = ButtonFit::Fault(button);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
 }
 
 #include "TestNotifyPush.moc"

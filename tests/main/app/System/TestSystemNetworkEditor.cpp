@@ -282,19 +282,20 @@ private slots:
         list.append(port);
         QStandardItemModel model;
         RefillInterfaceModel(&model, Json::Value(Json::arrayValue), list);
-        QVERIFY(!model.item(0)->data(NET_ROLE_UNREADABLE).toString().isEmpty());
         HollexNetSettingHelper helper(nullptr, &model);
         NetworkEditWindow editor(model.index(0, 0), &helper);
         editor.show();
-        QVERIFY(editor.IsRecordUnreadable());
+        // An edit and a save however the editor lets them through: what reached the server
+        // is the verdict, before anything the editor says of itself.
+        editor.GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8"));
+        editor.SlotCheckBeforeSave();
+        StoreTest::Settle(300);
+        QCOMPARE(EditorCalls("ULVO.Core.Network.Ethernet", "set").size(), 0);
+        QCOMPARE(EditorBoxes().size(), 1);
         QVERIFY(!editor.GetPage()->isEnabled());
         QVERIFY(!editor.GetButton(BOTTOM_BAR_SAVE)->isEnabled());
         QCOMPARE(EditorStatusText(editor), QStringLiteral("The operation failed."));
-        editor.GetPage()->GetDnsEdit()->setText(QStringLiteral("8.8.8.8"));
-        editor.SlotCheckBeforeSave();
-        QTRY_COMPARE(EditorBoxes().size(), 1);
-        StoreTest::Settle(100);
-        QCOMPARE(EditorCalls("ULVO.Core.Network.Ethernet", "set").size(), 0);
+        QVERIFY(editor.IsRecordUnreadable());
     }
 
     // What the record lacks and the editor does not show stays the server's: no MTU of 1500

@@ -1,12 +1,14 @@
 #include "UlvoTestServer.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "main/app/System/SysInfoWidget.h"
+#include "main/app/System/SysNetworkWidget.h"
 #include "main/app/System/SysStorageWidget.h"
 #include "main/app/System/SystemWidget.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 class TestSystemWindow : public QObject
@@ -70,6 +72,44 @@ private slots:
              StoreTest::Server().Requests(QStringLiteral("ULVO.Tarnwatch.System"), QStringLiteral("Info")))
             storageCalls += r.toObject()["params"].toObject().contains(QStringLiteral("type")) ? 1 : 0;
         QCOMPARE(storageCalls, 1);
+    }
+
+    // The interface lists are polled while the network tab shows them, brought up to date when it
+    // shows again, and left alone on the other tabs.
+    void networkListsPolledOnTheirTabOnly()
+    {
+        for (const char* api : {"ULVO.Core.Network.Ethernet", "ULVO.Core.Network.Bond"})
+            QVERIFY(StoreTest::Server().AddFixture(
+                QJsonObject{{"api", QLatin1String(api)}, {"method", "list"}, {"handler", "sys_network"}}));
+        const auto lists = [] {
+            return StoreTest::Server()
+                       .Requests(QStringLiteral("ULVO.Core.Network.Ethernet"), QStringLiteral("list"))
+                       .size() +
+                   StoreTest::Server()
+                       .Requests(QStringLiteral("ULVO.Core.Network.Bond"), QStringLiteral("list"))
+                       .size();
+        };
+        SystemWidget window{Json::Value()};
+        window.resize(1100, 570);
+        window.show();
+        QTRY_VERIFY(window.GetNetworkTab()->GetRefreshTimer());
+        QTRY_VERIFY(!window.GetNetworkTab()->IsLoading());
+        // A shorter cycle than the window's 5 s, so that the test sees several.
+        window.GetNetworkTab()->GetRefreshTimer()->setInterval(100);
+        QCOMPARE(lists(), 2);
+        StoreTest::Settle(600);
+        QCOMPARE(lists(), 2);
+
+        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_NETWORK);
+        QTRY_VERIFY(lists() >= 6);
+        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_TIME);
+        StoreTest::Settle(200);
+        const int onTime = lists();
+        StoreTest::Settle(600);
+        QCOMPARE(lists(), onTime);
+        window.GetTabs()->setCurrentIndex(SystemWidget::TAB_INFO);
+        StoreTest::Settle(600);
+        QCOMPARE(lists(), onTime);
     }
 
     // One mask and no count: the first unmask of any tab lifts it; the close request of a tab

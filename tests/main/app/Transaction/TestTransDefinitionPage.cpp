@@ -58,6 +58,7 @@ private slots:
     void suggestionsMoveToTop();
     void failedCaptureCallTurnsSwitchBack();
     void pictureButtonsShowTheirPictures();
+    void stepButtonsPointDownAndUp();
 };
 
 void TestTransDefinitionPage::initTestCase()
@@ -196,4 +197,29 @@ void TestTransDefinitionPage::pictureButtonsShowTheirPictures()
                      qAbs(plate.blue() - expected.blue()) < 24,
                  qPrintable(plate.name()));
     }
+}
+
+// The filtered text's steps: next, a down arrow, left of previous, an up arrow. A triangle's wide
+// base is white across where its tip leaves the plate showing.
+void TestTransDefinitionPage::stepButtonsPointDownAndUp()
+{
+    DefinitionServer(QJsonArray{QJsonArray{"UTF-8", ""}});
+    TransWizardDefinitionPage page;
+    page.resize(800, 600);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    UlvoBaseButton* next = page.GetNextButton();
+    UlvoBaseButton* previous = page.GetPreviousButton();
+    QVERIFY(next->mapTo(&page, QPoint()).x() < previous->mapTo(&page, QPoint()).x());
+    const auto whiteAt = [](UlvoBaseButton* button, int x, int y) {
+        const QImage picture = button->grab().toImage();
+        const qreal scale = picture.width() / 24.0;
+        return picture.pixelColor(int(x * scale), int(y * scale)).lightness() > 230;
+    };
+    // Down: white across the top of the triangle, plate beside its tip at the bottom.
+    QVERIFY(whiteAt(next, 8, 10));
+    QVERIFY(!whiteAt(next, 8, 15));
+    // Up: the other way round.
+    QVERIFY(whiteAt(previous, 8, 14));
+    QVERIFY(!whiteAt(previous, 8, 9));
 }

@@ -131,6 +131,8 @@ private slots:
     void keepsTheClickedTransactionAcrossReloads();
     void rowsStayUnderThePointer_data();
     void rowsStayUnderThePointer();
+    void newReceiptsShowAtTheTop_data();
+    void newReceiptsShowAtTheTop();
     void emptySiteShowsTheHint();
     void pushesReloadWhenRelevant_data();
     void pushesReloadWhenRelevant();
@@ -316,6 +318,54 @@ void TestTransHistoryPage::rowsStayUnderThePointer()
     } else {
         QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), topAfter);
     }
+}
+
+void TestTransHistoryPage::newReceiptsShowAtTheTop_data()
+{
+    QTest::addColumn<bool>("pointerOnList");
+    QTest::newRow("clicked row, pointer away") << false;
+    QTest::newRow("clicked row under the pointer, then the pointer leaves") << true;
+}
+
+// Page 1 at its top, one row clicked near the bottom: receipts that come in later show at the
+// top (once the pointer is off the list), and the clicked one stays the current row.
+void TestTransHistoryPage::newReceiptsShowAtTheTop()
+{
+    QFETCH(bool, pointerOnList);
+    const int stored = 30;
+    QVERIFY(OpenPage(HistMorning(stored)));
+    UlvoListView* list = Page->GetListView();
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    const QPoint aim(list->viewport()->width() / 2, list->viewport()->height() - 20);
+    const QModelIndex clicked = list->indexAt(aim);
+    QVERIFY(clicked.isValid());
+    const int clickedId = clicked.data(TRANS_ROLE_TRANSACTION_ID).toInt();
+    list->setCurrentIndex(clicked);
+    Page->SlotItemClicked(clicked);
+    QCursor::setPos(pointerOnList ? list->viewport()->mapToGlobal(aim) : QPoint(-500, -500));
+    QJsonArray later;
+    for (int id = stored + 1; id <= stored + 5; ++id)
+        later.append(HistTransaction(id));
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("pos-site"), QJsonObject{{"transactions", later}, {"append", true}})
+                 .isNull());
+    Page->SlotRefreshPage();
+    const int newest = 100 + stored + 5;
+    QVERIFY(StoreTest::WaitFor([&] {
+        return !Page->GetStore()->IsLoading() &&
+               Page->GetModel()->index(0, 0).data(TRANS_ROLE_TRANSACTION_ID).toInt() == newest;
+    }));
+    StoreTest::Settle(50);
+    if (pointerOnList) {
+        // While the pointer is on it, the row it points at holds still.
+        QCOMPARE(list->indexAt(aim).data(TRANS_ROLE_TRANSACTION_ID).toInt(), clickedId);
+        QCursor::setPos(QPoint(-500, -500));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(list, &leave);
+    }
+    QCOMPARE(list->indexAt(QPoint(1, 1)).data(TRANS_ROLE_TRANSACTION_ID).toInt(), newest);
+    QCOMPARE(list->currentIndex().data(TRANS_ROLE_TRANSACTION_ID).toInt(), clickedId);
+    QCOMPARE(Page->GetRememberedTransaction(), clickedId);
 }
 
 void TestTransHistoryPage::emptySiteShowsTheHint()

@@ -17,6 +17,8 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -61,6 +63,8 @@ private slots:
     void OtherProfileSendsNoContent();
     void SharedProfileChangeAsksFirst();
     void BuiltInProfileIsReadOnly();
+    void FieldLabelsEndInColons_data();
+    void FieldLabelsEndInColons();
     void EditorSavesWhatChanged();
     void EditorShowsTheRefusedDescription();
     void NameValidators_data();
@@ -164,6 +168,39 @@ void TestProfileEditors::BuiltInProfileIsReadOnly()
     QVERIFY(!editor->GetTypeCombo()->isEnabled());
     QCOMPARE(editor->GetForms().size(), 6);
     QVERIFY(!editor->IsDirty());
+}
+
+void TestProfileEditors::FieldLabelsEndInColons_data()
+{
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("profile editor") << true;
+    QTest::newRow("privilege of users") << false;
+}
+
+// The information page labels its fields as every form of the app does: "Name:", not "Name".
+void TestProfileEditors::FieldLabelsEndInColons()
+{
+    QFETCH(bool, editor);
+    QWidget* field = nullptr;
+    if (editor) {
+        auto* window = new ProfileEditor(m_controller.get());
+        window->SetProfile(m_controller->GetProfileById(1));
+        field = window->GetName();
+    } else {
+        auto* window = new UserProfileSelector(m_controller.get());
+        window->SetUsers({5});
+        field = window->GetDescription();
+    }
+    auto* form = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+    QVERIFY(form);
+    QStringList labels;
+    for (int row = 0; row < form->rowCount(); ++row)
+        if (QLayoutItem* item = form->itemAt(row, QFormLayout::LabelRole))
+            if (auto* label = qobject_cast<QLabel*>(item->widget()))
+                labels << label->text();
+    QCOMPARE(labels.size(), 3);
+    for (const QString& label : labels)
+        QVERIFY2(label.size() > 1 && label.endsWith(QLatin1Char(':')), qPrintable(label));
 }
 
 void TestProfileEditors::EditorSavesWhatChanged()

@@ -132,6 +132,8 @@ private slots:
     void WizardPageIds_data();
     void WizardPageIds();
     void UserWizardNewProfile();
+    void OneNextChecksTheNameOnce_data();
+    void OneNextChecksTheNameOnce();
     void UserWizardExistingProfile();
     void UserWizardFailuresKeepEverything();
     void UserWizardFailedCheckKeepsWizard();
@@ -656,16 +658,6 @@ void TestUserEditorWizards::UserWizardNewProfile()
 {
     QPointer<UserAddWizard> wizard = new UserAddWizard(m_controller.get());
     wizard->show();
-    // The name is checked by Next and again whenever the field loses the focus while its
-    // name is new; whether it had the focus depends on when the window became active.
-    auto* firstPage = CurrentPageAs<UserInfoPage>(wizard);
-    QVERIFY(firstPage);
-    UlvoLineEdit* nameField = firstPage->GetForm()->GetNameField();
-    int checksOnLeaving = 0;
-    connect(nameField, &QLineEdit::editingFinished, wizard, [nameField, &checksOnLeaving] {
-        if (nameField->IsDirty())
-            ++checksOnLeaving;
-    });
     PassInfoPage(wizard, "zoe");
     auto* select = CurrentPageAs<UserProfileSelectPage>(wizard);
     QVERIFY(select->GetExistingRadio()->isChecked());
@@ -698,8 +690,7 @@ void TestUserEditorWizards::UserWizardNewProfile()
     QCOMPARE(wizard->History().last(), 5);
 
     // Back to the first page: every entry is still there, and the name is not checked again.
-    // The checks sent so far may still be on their way to the server: count them all first.
-    const int checksBefore = 1 + checksOnLeaving;
+    const int checksBefore = 1;
     QTRY_COMPARE(MethodCalls(m_Server, "CheckUsername").size(), checksBefore);
     wizard->SlotPrevious();
     wizard->SlotPrevious();
@@ -742,6 +733,53 @@ void TestUserEditorWizards::UserWizardNewProfile()
         QCOMPARE(check.params.value("userName").toString(), QString("zoe"));
     QCOMPARE(MethodCalls(m_Server, "CheckUsername").size(), checksBefore);
     QTRY_VERIFY(!wizard);
+}
+
+void TestUserEditorWizards::OneNextChecksTheNameOnce_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("click on Next from the name field") << 0;
+    QTest::newRow("Return in the name field") << 1;
+    QTest::newRow("Next after the field's own check came back") << 2;
+}
+
+// Leaving the name field checks the name, and so does Next: one name typed and one Next
+// ask the server once, whichever comes first and however the page is left.
+void TestUserEditorWizards::OneNextChecksTheNameOnce()
+{
+    QFETCH(int, how);
+    QPointer<UserAddWizard> wizard = new UserAddWizard(m_controller.get());
+    wizard->show();
+    wizard->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(wizard));
+    auto* info = CurrentPageAs<UserInfoPage>(wizard);
+    QVERIFY(info);
+    QTRY_VERIFY(!MethodCalls(m_Server, "CheckPwdrules").isEmpty());
+    QTest::qWait(100);
+    info->GetForm()->GetDescriptionField()->setText("Temp staff");
+    SetPasswords(info->GetForm(), kGoodPassword, kGoodPassword);
+    UlvoLineEdit* name = info->GetForm()->GetNameField();
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    QTest::keyClicks(name, "quinn");
+    QPushButton* next = wizard->GetBottomBar()->GetButton(BOTTOM_BAR_NEXT);
+    QVERIFY(next);
+    if (how == 0) {
+        QTest::mouseClick(next, Qt::LeftButton);
+    } else if (how == 1) {
+        QTest::keyClick(name, Qt::Key_Return);
+    } else {
+        QTest::keyClick(name, Qt::Key_Tab);
+        QTRY_COMPARE(MethodCalls(m_Server, "CheckUsername").size(), 1);
+        QTest::qWait(100);
+        next->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(CurrentPageAs<UserProfileSelectPage>(wizard), 5000);
+    QTest::qWait(300);
+    const QList<Call> checks = MethodCalls(m_Server, "CheckUsername");
+    QCOMPARE(checks.size(), 1);
+    QCOMPARE(checks.first().params.value("userName").toString(), QString("quinn"));
+    wizard->close();
 }
 
 void TestUserEditorWizards::UserWizardExistingProfile()

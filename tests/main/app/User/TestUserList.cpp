@@ -279,31 +279,34 @@ void TestUserList::SortRequests()
     auto app = OpenApp();
     QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
     QVERIFY(done.wait(10000));
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 2);
+    QVERIFY(app->GetUserList()->GetControl("keyId")->isChecked());
     app->GetUserList()->GetControl("keyName")->click();
     app->GetUserList()->GetControl("desc")->click();
     // Requests sent one after the other may reach the server in either order.
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 2);
     QStringList sets = UserTest::SortSets(m_Server, "user");
     std::sort(sets.begin(), sets.end());
-    QCOMPARE(sets, (QStringList{"id,asc", "id,asc", "name,asc", "name,desc"}));
+    QCOMPARE(sets, (QStringList{"name,asc", "name,desc"}));
     QVERIFY(app->GetUserList()->GetControl("keyName")->isChecked());
     QVERIFY(!app->GetUserList()->GetControl("keyId")->isChecked());
 }
 
+// The stored sort of both lists comes with every load and is shown as stored; writing it back
+// would only overwrite, with what was read, a sort chosen meanwhile elsewhere.
 void TestUserList::StoredSortAfterEveryLoad()
 {
     auto app = OpenApp();
     QSignalSpy done(app->GetController(), &UserController::SigDoneLoading);
     QVERIFY(done.wait(10000));
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "user"), (QStringList{"name,asc", "name,asc"}));
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "privilege").size(), 2);
-    QVERIFY(UserTest::SortSets(m_Server, "privilege").contains("privilege,desc"));
     UserCategorySortProxyModel* model = app->GetUserList()->GetCategoryModel();
     QCOMPARE(model->index(0, 0).data(Qt::UserRole + 1).toMap().value("user").toString(), QString("admin"));
+    QVERIFY(app->GetUserList()->GetControl("keyName")->isChecked());
+    QVERIFY(app->GetProfileList()->GetSortKeyTick(1)->isChecked());
     app->GetController()->Load(false);
     QVERIFY(done.wait(10000));
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
+    QTest::qWait(300);
+    QCOMPARE(UserTest::SortSets(m_Server, "user"), QStringList());
+    QCOMPARE(UserTest::SortSets(m_Server, "privilege"), QStringList());
 }
 
 void TestUserList::Buttons_data()

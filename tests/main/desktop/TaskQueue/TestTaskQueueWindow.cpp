@@ -554,10 +554,16 @@ void TestTaskQueueWindow::RingingCameraKeepsOnePopUp()
     Json::Value push;
     QVERIFY(Parse(R"({"intercomlog":[{"type":4,"hbId":0,"camera_id":5},{"type":4,"hbId":0,"camera_id":5}]})", push,
                   false) == 0);
+    InitTranslationResources();
+    LanguageTranslator english(QStringLiteral("enu"));
+    QCoreApplication::installTranslator(&english);
+    auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     // Rung twice in one push and again while its pop-up shows: one pop-up.
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
     QCOMPARE(popUps().size(), 1);
+    // It names the ringing camera: with two intercoms an operator knows which door it is.
+    QCOMPARE(popUps().first()->GetMessageLabel()->text(), QStringLiteral("Gate: Someone is calling at the door."));
     // Once it is gone, the next call pops up again.
     delete popUps().first();
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);

@@ -413,6 +413,9 @@ private slots:
             << R"({"Enable":true,"Buffered":false,"Path":"/tmp/elsewhere"})" << true << false << "/tmp/elsewhere";
         QTest::newRow("string flags keep current")
             << R"({"Enable":"yes","Buffered":"no","Path":7})" << false << true << "/tmp/start";
+        // An emptied folder field falls back to the default folder, so the log keeps being written.
+        QTest::newRow("empty folder means the default one")
+            << R"({"Enable":true,"Path":""})" << true << true << DefaultLogFolder();
         QTest::newRow("malformed text keeps current") << R"({"Enable":tru)" << false << true << "/tmp/start";
         QTest::newRow("array keeps current") << R"([true])" << false << true << "/tmp/start";
     }

@@ -128,7 +128,11 @@ void CardholderAttributeTable::AddAttributeRow(const QModelIndex& group, int rol
         return;
     if (groupRow->columnCount() < 2)
         groupRow->setColumnCount(2);
-    const QString name = GetText(CardholderBatchEditTexts().value(role));
+    // The names come from the editor's field labels, some of which end in a colon: as the
+    // rows of a table they read alike, without one.
+    QString name = GetText(CardholderBatchEditTexts().value(role));
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
     auto* nameItem = new QStandardItem;
     nameItem->setData(name, Qt::EditRole);
     nameItem->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);

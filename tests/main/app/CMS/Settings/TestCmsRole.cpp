@@ -148,6 +148,8 @@ void TestCmsRole::NothingChangedSendsNothing()
     QVERIFY(page);
     QCOMPARE(page->GetModeGroup()->checkedId(), 1);
     QCOMPARE(page->GetRelayCombo()->currentData().toInt(), 1);
+    // The choice's two words read as one phrase.
+    QCOMPARE(page->GetRelayCombo()->itemText(0), QStringLiteral("Auto (Recommended)"));
     QVERIFY(!page->IsDirty());
     page->SlotSave();
     QTest::qWait(100);

@@ -25,6 +25,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSet>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -393,6 +398,29 @@ void TestAudioApp::micStatesSetTextAndNames()
              qPrintable(QStringLiteral("%1 px of text in a %2 px label")
                             .arg(text->heightForWidth(text->width()))
                             .arg(text->height())));
+    // Its lines lie one below the other, none over the next: each a font's height below the one
+    // before, laid out from the label's text as the label lays it out.
+    QTextDocument laid;
+    laid.setDefaultFont(text->font());
+    if (Qt::mightBeRichText(text->text()))
+        laid.setHtml(text->text());
+    else
+        laid.setPlainText(text->text());
+    laid.setTextWidth(text->contentsRect().width());
+    laid.documentLayout();
+    const qreal lineHeight = QFontMetricsF(text->font()).height();
+    int lines = 0;
+    for (QTextBlock block = laid.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i, ++lines)
+            if (i > 0)
+                QVERIFY2(layout->lineAt(i).y() - layout->lineAt(i - 1).y() >= lineHeight - 1,
+                         qPrintable(QStringLiteral("line %1 starts %2 px below the one before, %3 px high")
+                                        .arg(i)
+                                        .arg(layout->lineAt(i).y() - layout->lineAt(i - 1).y())
+                                        .arg(lineHeight)));
+    }
+    QVERIFY(lines >= 1);
     QCOMPARE(text->palette().color(QPalette::WindowText), QColor(warning ? "#FA4B4B" : "#0079BC"));
     // The microphone is drawn, struck through in red when it cannot be used.
     const QImage picture = window->GetMicIcon()->grab().toImage();

@@ -2,6 +2,8 @@
 // after a failed refresh, the state snapshots and the password kept out of the log, the foot
 // note, the snapshot frame, the search hand-over, and the edit commands filling the real tab.
 #include "../CameraRequestsTestSupport.h"
+#include "tests/gui/UlvoButtonFit.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "../CameraTestSupport.h"
 #include "../Command/CmdTestSupport.h"
 #include "UlvoTestLog.h"
@@ -78,6 +80,7 @@ private slots:
     void buttonsAskForTheirRequests();
     void editorShowsTheServersCamera();
     void testButtonTestsThroughTheServer();
+    void testButtonShowsWhole();
 };
 
 void TestDeviceEdit::editorsByIndex()
@@ -442,6 +445,20 @@ void TestDeviceEdit::testButtonTestsThroughTheServer()
 QObject* NewTestDeviceEdit()
 {
     return new TestDeviceEdit;
+}
+
+// The Information tab's Test Connection button shows whole, with room beside its text.
+void TestDeviceEdit::testButtonShowsWhole()
+{
+    const TestAppStyleSheet sheet;
+    DeviceHostEdit host;
+    host.tab.resize(800, 700);
+    host.tab.show();
+    QTest::qWait(100);
+    auto* row = qobject_cast<UlvoTestConnWidget*>(host.tab.GetEditor(Edit::EDITOR_TEST_CONNECTION));
+    QVERIFY(row && row->isVisible());
+    const QString fault = ButtonFit::Fault(row->GetButton());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 #include "TestDeviceEdit.moc"

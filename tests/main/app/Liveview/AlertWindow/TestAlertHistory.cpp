@@ -20,6 +20,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -164,6 +165,23 @@ void TestAlertHistory::init()
 void TestAlertHistory::cleanup()
 {
     SetUser(1, 0);
+    // A window closed at the end of a test may still have a request on its way (a settings tab
+    // loads as the window shows): the next test's Reset must come after the server heard it, or
+    // that test's log counts a load it never made. Nothing in this class reloads a window on
+    // its own: neither the task queue nor the alert settings broadcast runs here.
+    QElapsedTimer waited;
+    waited.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    int heard = m_Server.Requests().size();
+    while (quiet.elapsed() < 300 && waited.elapsed() < 5000) {
+        QTest::qWait(50);
+        const int now = m_Server.Requests().size();
+        if (now != heard) {
+            heard = now;
+            quiet.restart();
+        }
+    }
 }
 
 std::unique_ptr<LiveviewAlertHistoryWidget> TestAlertHistory::ShownPage(int events)
