@@ -73,7 +73,8 @@ struct PageRow
     bool noCancel = false;
 };
 
-// The rows, by area.
+// Every row of the table (TestSettingsPages.cpp), and the rows by area.
+QList<PageRow> Rows();
 QList<PageRow> ServerSettingRows();
 QList<PageRow> NotificationAndSnapshotRows();
 QList<PageRow> HomeModeRows();
