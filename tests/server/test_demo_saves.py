@@ -776,7 +776,9 @@ def kinds(value):
     return (type(value).__name__, value)
 
 
-class TestDemoSaves(unittest.TestCase):
+class ServedDemo(unittest.TestCase):
+    """A demo site without video or pushes, started once for the class."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
@@ -785,6 +787,9 @@ class TestDemoSaves(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.stop()
+
+
+class TestDemoSaves(ServedDemo):
 
     def assertReadBack(self, rows):
         """rows: (member, expected, read back, first served). A member reads back as saved, in
@@ -817,22 +822,13 @@ class TestDemoSaves(unittest.TestCase):
                 self.assertReadBack(save(self.base))
 
 
-class TestOwnOptions(unittest.TestCase):
+class TestOwnOptions(ServedDemo):
     """The options window's Account page of each kind of demo account: the description it saves is
     what it and the users app read back, and a new password is the one the next login needs."""
     ACCOUNTS = (("admin", "tarnwatch-demo", None), ("operator", "tarnwatch-otp", "246810"),
                 ("guard", "tarnwatch-guard", None))
     # What the page sends for a password left as it was.
     UNCHANGED = {"userPwd": "37914628", "userConfirmPwd": "82641937"}
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
-        cls.base = cls.server.base
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
 
     def setUp(self):
         control(self.base, "reset")

@@ -7,12 +7,8 @@
 #include "SettingsPageRows.h"
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoStatusWidget.h"
-#include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/GlobalStore/Global/GlobalStore.h"
-#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Utils/ClientSettings.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
@@ -36,13 +32,13 @@
 #include "main/app/System/SysNetworkWidget.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
 #include "main/desktop/MainDialog.h"
-#include "main/desktop/ProgramHooks.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
@@ -244,50 +240,9 @@ class TestDemoPages : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password",
-                                    SettingsPagesTest::kDemoPassword});
-        QVERIFY2(m_server.Start(), m_server.ErrorText());
-        ClientSettings settings;
-        settings.UseTestUpdateServer = false;
-        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
-        settings.AutoLogin = false;
-        settings.RememberPassword = false;
-        SaveClientSettings(settings);
-        InstallProgramHooks();
-        GlobalStore::ConnectSignals();
-    }
-
-    void init()
-    {
-        GlobalStore::GetLoginInfo()->Reset();
-        QVERIFY(m_server.Reset());
-        // No window of an earlier session comes back, and no default app opens.
-        QJsonObject document =
-            m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
-        QJsonObject desktop = document["Desktop"].toObject();
-        desktop["restoreParams"] = QJsonArray();
-        desktop["rememberWindowState"] = false;
-        desktop["enableDefApp"] = false;
-        document["Desktop"] = desktop;
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
-    }
-
-    void cleanup()
-    {
-        SettingsPagesTest::CloseBoxes();
-        if (m_dialog) {
-            if (m_dialog->IsUserLoggedIn())
-                m_dialog->SlotUserLogout();
-            delete m_dialog.data();
-        }
-        FlushDeletes();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<UlvoBaseWindow*>(window))
-                delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { QVERIFY2(SettingsPagesTest::StartDemoClient(m_server), m_server.ErrorText()); }
+    void init() { QVERIFY(SettingsPagesTest::ResetDemo(m_server)); }
+    void cleanup() { SettingsPagesTest::CloseAll(m_dialog); }
 
     void PageReadsAndSavesTheDemo_data()
     {
