@@ -502,7 +502,8 @@ def _snapshot_camera(ctx, name):
 def install(state, demo):
     _DEMO["site"] = demo
     guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
-    kept_settings.install(_server_of, _session_account, demo.say)
+    kept_settings.install(_server_of, _session_account, demo.say,
+                          lambda: event_task(state, demo, messages.EVENT_JOYSTICK))
     own_options.install(_demo, _user_store, route_module)
     # A layout cell saved by the layout editor names its camera as the channels do.
     route_module("layouts").SITE_ID_OF = _site_id_of

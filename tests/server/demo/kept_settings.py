@@ -5,7 +5,7 @@
 - per account, the display settings of the live view and the timeline
   ("ULVO.Tarnwatch.PersonalSettings.Layout" "LoadSetting", "SaveSetting": labels on the cells and
   a fixed picture ratio) and the buttons of each joystick model ("ULVO.Tarnwatch.JoystickSetting"
-  "Get", "Save").
+  "Get", "Save"), whose change every client is told of.
 
 A save that sends a member of another kind, or a number out of its range, is refused with 400
 and changes nothing. Everything is kept in the server state, so a reset starts afresh.
@@ -35,10 +35,11 @@ REFUSED = {"success": False, "error": {"code": 400}}
 _HOOKS = {}
 
 
-def install(server_of, account_of, say):
+def install(server_of, account_of, say, joystick_changed):
     """server_of(ctx): the recording server a call is for (0: the logged-in one);
-    account_of(ctx): the account of the call's session; say(text): a line of the demo's log."""
-    _HOOKS.update(server_of=server_of, account_of=account_of, say=say)
+    account_of(ctx): the account of the call's session; say(text): a line of the demo's log;
+    joystick_changed(): tells every client that joystick settings changed, so each reloads its own."""
+    _HOOKS.update(server_of=server_of, account_of=account_of, say=say, joystick_changed=joystick_changed)
 
 
 def entries():
@@ -133,4 +134,5 @@ async def demo_joystick_settings(ctx):
         return REFUSED
     kept[model] = {"options": options, "speedControl": speed}
     _HOOKS["say"]("joystick setting of %r for %s saved" % (account, model))
+    _HOOKS["joystick_changed"]()
     return {"success": True}
