@@ -30,8 +30,10 @@ SERVERS_API = "ULVO.Tarnwatch.CMS.SlavehbList"
 TASK_QUEUE_API = "ULVO.Tarnwatch.TaskQueue"
 EMAP_API = "ULVO.Tarnwatch.Emap"
 SAVE_ALL = ("ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll")
-# The event tasks the client's task queue turns into reloads: recording server, camera groups.
+# The event tasks the client's task queue turns into reloads: recording server, joystick
+# settings, camera groups.
 EVENT_SERVER = 3
+EVENT_JOYSTICK = 6
 EVENT_CAMERA_GROUPS = 15
 SESSION_ENDED = 106
 
@@ -119,6 +121,10 @@ class TestChangesReachEveryClient(DemoSessions, unittest.TestCase):
         def disable_server():
             return call(self.base, SERVERS_API, "Disable", 1, slavehblist=str(second["id"]))
 
+        def save_joystick():
+            return post(self.base, "ULVO.Tarnwatch.JoystickSetting", "Save", 1, model="AXIS - T8311",
+                        options='[["2","0"],["1","0"],["3","0"],["8","0"],["5","0"],["6","0"]]', speedControl=1)
+
         rows = [  # change, event type, the ids it names (None: read from the lists), the notice beside it
             ("camera group added", new_group, EVENT_CAMERA_GROUPS, None, "camGrpUpdate"),
             ("camera group renamed", rename_group, EVENT_CAMERA_GROUPS, "2", "camGrpUpdate"),
@@ -126,6 +132,7 @@ class TestChangesReachEveryClient(DemoSessions, unittest.TestCase):
             ("recording server renamed", rename_server, EVENT_SERVER, str(second["id"]), None),
             ("recording server added", add_server, EVENT_SERVER, None, None),
             ("recording server disabled", disable_server, EVENT_SERVER, str(second["id"]), None),
+            ("joystick setting saved", save_joystick, EVENT_JOYSTICK, "", None),
         ]
         for name, change, kind, ids, notice in rows:
             with self.subTest(change=name):

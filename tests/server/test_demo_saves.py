@@ -11,6 +11,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from demo_calls import as_account, as_account_data, log_in, on_server, on_server_data  # noqa: E402
 from test_demo import DemoServer, call, control, data, post  # noqa: E402
 
 CAMERA = "ULVO.Tarnwatch.Camera"
@@ -444,11 +445,320 @@ def decoder_save(base):
     return rows_of("decoder", expected, after, before)
 
 
+ALERT_SETTING = "ULVO.Tarnwatch.Alert.Setting"
+
+
+def alert_advanced_save(base):
+    """The alert window's Advanced page: every member, on the logged-in server and, as the central
+    management's live view settings save it, on a recording server, which keeps its own."""
+    rows = []
+    for hb_id in (0, 1):
+        before = on_server_data(base, hb_id, ALERT_SETTING, "GetAdvSetting")
+        sent = {"enableBeep": not before["enableBeep"], "enableIconFlash": not before["enableIconFlash"],
+                "blRecRotBySize": not before["blRecRotBySize"], "frameType": 1 if before["frameType"] != 1 else 2,
+                "logRotDay": before["logRotDay"] + 15 + hb_id, "recRotDay": before["recRotDay"] + 3 + hb_id,
+                "recRotSize": before["recRotSize"] + 150 + hb_id, "maxPopout": 3 + hb_id}
+        assert on_server(base, hb_id, ALERT_SETTING, "SetAdvSetting", **sent)["success"]
+        rows += rows_of("alert advanced on server %d" % hb_id, sent,
+                        on_server_data(base, hb_id, ALERT_SETTING, "GetAdvSetting"), before)
+    return rows
+
+
+def demo_camera(base, **like):
+    """The first camera of the site's stores that has every member of like with its value."""
+    cameras = control(base, "global-stores-state")["cameras"]["cameras"]
+    return next(c for c in cameras if not c.get("deleted") and all(c.get(k) == v for k, v in like.items()))
+
+
+def alert_camera_save(base):
+    """The alert window's camera list: every event of a camera with two inputs ticked the other
+    way, as the list sends them (the event bits, each input by its index)."""
+    cam = demo_camera(base, multiDI=True, DINum=2)
+    asked = [{"id": cam["id"], "itemType": 0, "location": 0}]
+    before = data(base, ALERT_SETTING, "GetCamSetting", camList=asked)
+    device = {"id": cam["id"], "hbId": cam["ownerHbId"], "devType": before[0]["devType"], "checkEvents": 0,
+              "uncheckEvents": 0}
+    for entry in before:
+        into = "uncheckEvents" if entry["checked"] else "checkEvents"
+        device[into] |= entry["eventId"]
+        if "index" in entry:
+            device.setdefault("diIdxAryUnchecked" if entry["checked"] else "diIdxAryChecked", []).append(
+                entry["index"])
+    saved(base, ALERT_SETTING, "SaveCamSetting", camList=[device])
+    after = data(base, ALERT_SETTING, "GetCamSetting", camList=asked)
+
+    def checks(entries):
+        return {"event %d%s" % (e["eventId"], " input %d" % e["index"] if "index" in e else ""): e["checked"]
+                for e in entries}
+    return rows_of("alert camera %s" % cam["name"], {k: not v for k, v in checks(before).items()}, checks(after),
+                   checks(before))
+
+
+def log_types_save(base):
+    """The Log app's Advanced page: every log type ticked the other way."""
+    before = data(base, LOG_API, "GetSetting", 3)
+    saved(base, LOG_API, "SetSetting", 3, data=[{"TQLogType": t["TQLogType"], "enable": not t["enable"]}
+                                                for t in before])
+
+    def enabled(types):
+        return {"type %d enable" % t["TQLogType"]: t["enable"] for t in types}
+    return rows_of("log", {k: not v for k, v in enabled(before).items()},
+                   enabled(data(base, LOG_API, "GetSetting", 3)), enabled(before))
+
+
+def log_archive_rows(family, api, version, base, folder):
+    """The archive page of the Log and I/O module apps: every member of "log_archive_cfg"."""
+    before = data(base, api, "GetArchiveSetting", version)["log_archive_cfg"]
+    cfg = {"kept_days": before["kept_days"] + 10, "limit_by_size": not before["limit_by_size"],
+           "size_limit_mb": before["size_limit_mb"] + 500, "limit_by_num": not before["limit_by_num"],
+           "num_limit": 10000000 if before["num_limit"] != 10000000 else 100000, "archive": not before["archive"],
+           "archive_path": folder, "archive_in_text": not before["archive_in_text"],
+           "compress_archive": not before["compress_archive"]}
+    saved(base, api, "SetArchiveSetting", version, log_archive_cfg=cfg)
+    return rows_of(family, cfg, data(base, api, "GetArchiveSetting", version)["log_archive_cfg"], before)
+
+
+def log_archive_save(base):
+    return log_archive_rows("log archive", LOG_API, 3, base, "/volume1/logs")
+
+
+def io_module_archive_save(base):
+    return log_archive_rows("I/O module archive", IOMODULE, 1, base, "/volume1/io-logs")
+
+
+TRANSACTION_API = "ULVO.Tarnwatch.Transactions.Transaction"
+
+
+def transaction_archive_save(base):
+    """The POS app's archive page: the days, the size limit, the archive folder and another share."""
+    before = data(base, TRANSACTION_API, "GetArchiveConf")["log_archive_cfg"]
+    shares = data(base, "ULVO.Tarnwatch.Share", "ListRecShare")["sharelist"]
+    other = next(s["shareId"] for s in shares if s["shareId"] != before["shareId"])
+    cfg = {"log_kept_days": before["log_kept_days"] + 5, "video_kept_days": before["video_kept_days"] + 2,
+           "limit_by_size": not before["limit_by_size"], "size_limit_gb": before["size_limit_gb"] + 20,
+           "archive": not before["archive"], "archive_path": "/volume1/pos-archive",
+           "archive_in_text": not before["archive_in_text"], "compress_archive": not before["compress_archive"],
+           "shareId": other}
+    saved(base, TRANSACTION_API, "SetArchiveConf", log_archive_cfg=cfg)
+    return rows_of("transaction archive", cfg, data(base, TRANSACTION_API, "GetArchiveConf")["log_archive_cfg"],
+                   before)
+
+
+def task_queue_settings_save(base):
+    """The messages window's Advanced tab: every event type's show flag the other way."""
+    api = "ULVO.Tarnwatch.TaskQueue"
+    before = data(base, api, "GetSetting")
+    saved(base, api, "SetSetting", data=[{"logTypeKey": s["logTypeKey"], "blShow": not s["blShow"]} for s in before])
+
+    def shown(settings):
+        return {s["logTypeKey"] + " blShow": s["blShow"] for s in settings}
+    return rows_of("messages", {k: not v for k, v in shown(before).items()}, shown(data(base, api, "GetSetting")),
+                   shown(before))
+
+
+AUDIO_API = "ULVO.Tarnwatch.AudioOut"
+
+
+def two_way_audio_save(base):
+    """The two-way audio window: another gain of the camera's list, then the camera's own
+    setting kept (the window then sends no gain)."""
+    cam = demo_camera(base, multiDI=True, DINum=2)
+    before = data(base, AUDIO_API, "EnumSetting", camId=cam["id"])
+    gain = next(g["gain"] for g in before["gainList"] if g["gain"] != before["outputGain"])
+    saved(base, AUDIO_API, "SaveSetting", camId=cam["id"], keepSetting=False, outputGain=gain)
+    chosen = data(base, AUDIO_API, "EnumSetting", camId=cam["id"])
+    saved(base, AUDIO_API, "SaveSetting", camId=cam["id"], keepSetting=True)
+    kept = data(base, AUDIO_API, "EnumSetting", camId=cam["id"])
+    return (rows_of("two-way audio", {"outputGain": gain}, chosen, before)
+            + rows_of("two-way audio", {"keepSetting": True}, kept, before))
+
+
+def intercom_archive_save(base):
+    """The intercom app's archive tab of the door station, on its recording server: the days as
+    the field's text, the count limit and its choice."""
+    cam = demo_camera(base, deviceType=128)
+    hb_id, cam_id = cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+    api = "ULVO.Tarnwatch.Camera.Intercom"
+    before = on_server_data(base, hb_id, api, "GetArchSetting", cameraId=cam_id)
+    sent = {"kept_days": str(before["kept_days"] + 7), "limit_by_num": not before["limit_by_num"],
+            "num_limit": 100000 if before["num_limit"] != 100000 else 10000}
+    assert on_server(base, hb_id, api, "SetArchSetting", cameraId=cam_id, **sent)["success"]
+    return rows_of("intercom archive", dict(sent, kept_days=before["kept_days"] + 7),
+                   on_server_data(base, hb_id, api, "GetArchSetting", cameraId=cam_id), before)
+
+
+def digital_ports_save(base):
+    """The I/O port window's inputs and outputs of a camera with two of each: every field of each
+    port, sent to the logged-in server by the camera's id there, as the window saves them."""
+    cam = demo_camera(base, multiDI=True, DINum=2)
+    inputs = data(base, "ULVO.Tarnwatch.Camera.Event", "DIEnum", camId=cam["id"])["DIParam"]
+    sent_in = [{"idx": i, "keep": False, "name": p["name"] + " renamed", "normal": 1 - p["normal"]}
+               for i, p in enumerate(inputs)]
+    saved(base, "ULVO.Tarnwatch.Camera.Event", "DIParamSave", camId=cam["id"], DIData=sent_in)
+    outputs = data(base, "ULVO.Tarnwatch.DigitalOutput", "Enum", camId=cam["id"])["list"]
+    sent_out = [{"idx": i, "keep_setting": not o["keep_setting"], "trigger_state": not o["trigger_state"],
+                 "name": o["name"] + " renamed"} for i, o in enumerate(outputs)]
+    # The normal state goes only with a port that keeps no setting of its own.
+    for item, old in zip(sent_out, outputs):
+        if not item["keep_setting"]:
+            item["normal_state"] = 1 - old["normal_state"]
+    saved(base, "ULVO.Tarnwatch.DigitalOutput", "SaveMulti", camId=cam["id"], DOData=sent_out)
+    inputs_after = data(base, "ULVO.Tarnwatch.Camera.Event", "DIEnum", camId=cam["id"])["DIParam"]
+    outputs_after = data(base, "ULVO.Tarnwatch.DigitalOutput", "Enum", camId=cam["id"])["list"]
+    rows = []
+    for sent, got, old in zip(sent_in, inputs_after, inputs):
+        rows += rows_of("input %d" % sent["idx"], {k: v for k, v in sent.items() if k != "idx" and
+                                                   v != old.get(k)}, got, old)
+    for sent, got, old in zip(sent_out, outputs_after, outputs):
+        rows += rows_of("output %d" % sent["idx"], {k: v for k, v in sent.items() if k != "idx"}, got, old)
+    return rows
+
+
+FISHEYE_API = "ULVO.Tarnwatch.Fisheye"
+
+
+def fisheye_save(base):
+    """The fisheye window: a region renamed, of another dewarp type and with other views, and a new
+    region, on the fisheye camera's server by its id there."""
+    cam = demo_camera(base, name="Atrium fisheye")
+    hb_id, cam_id = cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+    regions = on_server_data(base, hb_id, FISHEYE_API, "Load", camIdList=str(cam_id))["feRegionList"]
+    first = regions[0]
+    views = [{"type": v["type"], "posX": v["posX"] + 40, "posY": v["posY"] + 30, "zoom": v["zoom"] + 5}
+             for v in first["regions"]]
+    edited = {"id": first["id"], "name": first["name"] + " west", "type": 1 if first["type"] != 1 else 0}
+    assert on_server(base, hb_id, FISHEYE_API, "Save", camId=cam_id, regions=_json_text(views), **edited)["success"]
+    added = on_server_data(base, hb_id, FISHEYE_API, "Save", id=0, name="Stairs", type=2, camId=cam_id,
+                           regions=_json_text([{"type": 2, "posX": 300, "posY": 200, "zoom": 10}]))
+    after = {r["id"]: r for r in on_server_data(base, hb_id, FISHEYE_API, "Load",
+                                                camIdList=str(cam_id))["feRegionList"]}
+    rows = rows_of("fisheye region", {"name": edited["name"], "type": edited["type"], "regions": views},
+                   after.get(first["id"], {}), first)
+    rows += rows_of("new fisheye region", {"name": "Stairs", "type": 2,
+                                           "regions": [{"type": 2, "posX": 300, "posY": 200, "zoom": 10}]},
+                    after.get(added["id"], {}), {})
+    return rows
+
+
+def analytics_save(base):
+    """The analytics window: every member of the setting, read back from the camera's record."""
+    cam = demo_camera(base, name="Parking south")
+    hb_id, cam_id = cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+
+    def record():
+        listed = data(base, CAMERA, "List", 8, cameraIds=str(cam["id"]), liveviewAnalytics=True)["cameras"]
+        return next(c for c in listed if c["id"] == cam["id"])
+    before = record()
+    region = "".join("1" if n % 3 == 0 else "0" for n in range(len(before["analyticsRegion"])))
+    sent = {"type": 2 if before["analyticsType"] != 2 else 3, "sens": before["analyticsSens"] + 1,
+            "showFrame": not before["analyticsFrame"], "showLine": not before["analyticsLine"],
+            "showVirtualFence": not before["analyticsVirtualFence"], "dwellTime": before["analyticsDwellTime"] + 5,
+            "direction": before["analyticsDirection"] + 1, "objSize": before["analyticsObjSize"] + 1,
+            "region": region}
+    assert on_server(base, hb_id, "ULVO.Tarnwatch.Analytics.Setting", "Save", action="save", camId=cam_id,
+                     **sent)["success"]
+    names = {"type": "analyticsType", "sens": "analyticsSens", "showFrame": "analyticsFrame",
+             "showLine": "analyticsLine", "showVirtualFence": "analyticsVirtualFence",
+             "dwellTime": "analyticsDwellTime", "direction": "analyticsDirection", "objSize": "analyticsObjSize",
+             "region": "analyticsRegion"}
+    return rows_of("analytics", {names[k]: v for k, v in sent.items()}, record(), before)
+
+
+def ptz_save(base):
+    """The PTZ window: the camera's speeds (its Advanced tab sends only what changed), a preset
+    renamed at its position and a patrol with another speed, stay and presets, on the camera's
+    server by its id there."""
+    cam = demo_camera(base, ptzSpeedConfig=1)
+    hb_id, cam_id = cam["ownerHbId"], cam["camIdOnRecServer"] if cam["ownerHbId"] else cam["id"]
+    speeds = on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ.Preset", "GetInfo", cameraId=cam_id)
+    sent = {"ptz_speed_keep_origin": not speeds["ptz_speed_keep_origin"], "pt_speed": speeds["pt_speed"] % 5 + 1,
+            "zoom_speed": speeds["zoom_speed"] % 5 + 1}
+    assert on_server(base, hb_id, CAMERA, "SetPtzParameter", 8, cameraIds=cam_id, **sent)["success"]
+    rows = rows_of("PTZ speeds", sent, on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ.Preset", "GetInfo",
+                                                      cameraId=cam_id), speeds)
+    presets = on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ", "ListPreset", 4, cameraId=cam_id,
+                             doSync=True)["presets"]
+    preset = presets[-1]
+    renamed = {"name": preset["name"] + " north", "speed": preset.get("speed", 3) % 5 + 1}
+    assert on_server(base, hb_id, "ULVO.Tarnwatch.PTZ.Preset", "SetPreset", cameraId=cam_id,
+                     position=preset["position"], **renamed)["success"]
+    after = {p["position"]: p for p in on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ", "ListPreset", 4,
+                                                      cameraId=cam_id, doSync=True)["presets"]}
+    rows += rows_of("PTZ preset %d" % preset["position"], renamed, after.get(preset["position"], {}), preset)
+    patrols = on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ.Patrol", "Enum", camId=cam_id)["patrol"]
+    patrol = patrols[0]
+    stops = [{"name": p["name"], "position": p["position"], "type": p.get("type", 0)} for p in presets[::-1]]
+    changed = {"name": patrol["name"] + " late", "speed": patrol["speed"] % 5 + 1,
+               "stayTime": patrol["stayTime"] + 5, "presetList": stops}
+    assert on_server(base, hb_id, "ULVO.Tarnwatch.PTZ.Patrol", "Save", camId=cam_id, id=patrol["id"],
+                     **changed)["success"]
+    kept = {p["id"]: p for p in on_server_data(base, hb_id, "ULVO.Tarnwatch.PTZ.Patrol", "Enum",
+                                               camId=cam_id)["patrol"]}
+    rows += rows_of("PTZ patrol %d" % patrol["id"], changed, kept.get(patrol["id"], {}), patrol)
+    return rows
+
+
+DISPLAY_API = "ULVO.Tarnwatch.PersonalSettings.Layout"
+
+
+def display_settings_save(base):
+    """The live view's and the timeline's display settings (labels, fixed ratio), each account its
+    own: the administrator changes both apps', the limited account's stay as they were."""
+    admin = log_in(base, "admin", "tarnwatch-demo")
+    guard = log_in(base, "guard", "tarnwatch-guard")
+    before = as_account_data(base, admin, DISPLAY_API, "LoadSetting")
+    guard_before = as_account_data(base, guard, DISPLAY_API, "LoadSetting")
+    for app, prefix in ((0, "liveview"), (1, "timeline")):
+        assert as_account(base, admin, DISPLAY_API, "SaveSetting", appType=app,
+                          showInfo=not before[prefix + "_info"],
+                          fixedRatio=not before[prefix + "_fixed_ratio"])["success"]
+    expected = {k: not v for k, v in before.items()}
+    return (rows_of("display settings", expected, as_account_data(base, admin, DISPLAY_API, "LoadSetting"), before)
+            + [("display settings of another account", guard_before,
+                as_account_data(base, guard, DISPLAY_API, "LoadSetting"), None)])
+
+
+JOYSTICK_API = "ULVO.Tarnwatch.JoystickSetting"
+JOYSTICK_MODELS = "AXIS - T8311,CH Products - IPD-USB"
+
+
+def joystick_save(base):
+    """The joystick settings window: each model's buttons and speed choice, each account its own."""
+    admin = log_in(base, "admin", "tarnwatch-demo")
+    guard = log_in(base, "guard", "tarnwatch-guard")
+    sent = {"AXIS - T8311": {"options": '[["2","0"],["1","0"],["3","0"],["9","0"],["5","0"],["6","0"]]',
+                             "speedControl": 1},
+            "CH Products - IPD-USB": {"options": '[["1","0"],["2","0"],["10","0"],["9","0"],["11","2"],["12","3"],'
+                                                 '["3","0"],["8","0"],["6","0"],["7","0"],["4","0"],["5","0"]]',
+                                      "speedControl": 1}}
+    before = as_account_data(base, admin, JOYSTICK_API, "Get", joystickModelList=JOYSTICK_MODELS)["joystick"]
+    for model, setting in sent.items():
+        assert as_account(base, admin, JOYSTICK_API, "Save", model=model, **setting)["success"]
+
+    def by_model(reply):
+        return {e["modelName"]: {"options": e["options"], "speedControl": e["speedControl"]} for e in reply}
+    after = by_model(as_account_data(base, admin, JOYSTICK_API, "Get", joystickModelList=JOYSTICK_MODELS)["joystick"])
+    rows = []
+    for model, setting in sent.items():
+        rows += rows_of("joystick %s" % model, setting, after.get(model, {}), by_model(before).get(model, {}))
+    rows.append(("joystick of another account", [],
+                 as_account_data(base, guard, JOYSTICK_API, "Get", joystickModelList=JOYSTICK_MODELS)["joystick"],
+                 None))
+    return rows
+
+
 FAMILIES = [
     ("I/O module", io_module_save), ("notification", notification_save), ("log sending", log_sending_save),
     ("archiving", archiving_save), ("home mode", home_mode_save), ("snapshot settings", snapshot_settings_save),
     ("door controller", door_controller_save), ("user", user_save), ("system network and time", system_save),
     ("video-wall decoder", decoder_save),
+    ("alert advanced", alert_advanced_save), ("alert camera settings", alert_camera_save),
+    ("log types", log_types_save), ("log archive", log_archive_save), ("I/O module archive", io_module_archive_save),
+    ("transaction archive", transaction_archive_save), ("task queue settings", task_queue_settings_save),
+    ("two-way audio", two_way_audio_save), ("intercom archive", intercom_archive_save),
+    ("digital inputs and outputs", digital_ports_save), ("fisheye", fisheye_save), ("analytics", analytics_save),
+    ("PTZ speeds and presets", ptz_save), ("live view display settings", display_settings_save),
+    ("joystick", joystick_save),
 ]
 
 
@@ -466,7 +776,9 @@ def kinds(value):
     return (type(value).__name__, value)
 
 
-class TestDemoSaves(unittest.TestCase):
+class ServedDemo(unittest.TestCase):
+    """A demo site without video or pushes, started once for the class."""
+
     @classmethod
     def setUpClass(cls):
         cls.server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
@@ -475,6 +787,9 @@ class TestDemoSaves(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.stop()
+
+
+class TestDemoSaves(ServedDemo):
 
     def assertReadBack(self, rows):
         """rows: (member, expected, read back, first served). A member reads back as saved, in
@@ -505,6 +820,82 @@ class TestDemoSaves(unittest.TestCase):
         for family, save in FAMILIES:
             with self.subTest(family=family):
                 self.assertReadBack(save(self.base))
+
+
+class TestOwnOptions(ServedDemo):
+    """The options window's Account page of each kind of demo account: the description it saves is
+    what it and the users app read back, and a new password is the one the next login needs."""
+    ACCOUNTS = (("admin", "tarnwatch-demo", None), ("operator", "tarnwatch-otp", "246810"),
+                ("guard", "tarnwatch-guard", None))
+    # What the page sends for a password left as it was.
+    UNCHANGED = {"userPwd": "37914628", "userConfirmPwd": "82641937"}
+
+    def setUp(self):
+        control(self.base, "reset")
+
+    def options(self, sid):
+        return as_account_data(self.base, sid, USER_API, "LoadOptions")
+
+    def test_description_reads_back_and_a_new_password_logs_in_next(self):
+        for account, password, code in self.ACCOUNTS:
+            with self.subTest(account=account):
+                sid = log_in(self.base, account, password, code)
+                before = self.options(sid)
+                self.assertEqual((before["username"], before["editable"]), (account, True))
+                self.assertTrue(before["fullname"])
+                described = before["fullname"] + " (nights)"
+                reply = as_account(self.base, sid, USER_API, "SaveOptions", userName=account, userDesc=described,
+                                   **self.UNCHANGED)
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(self.options(sid)["fullname"], described)
+                self.assertEqual(data(self.base, USER_API, "Detail", userName=account)["fullname"], described)
+                # The password left as it was still logs in.
+                self.assertTrue(log_in(self.base, account, password, code))
+                new = "Harbour-%s-7" % account
+                reply = as_account(self.base, sid, USER_API, "SaveOptions", userName=account, userDesc=described,
+                                   userPwd=new, userConfirmPwd=new)
+                self.assertTrue(reply["success"], reply)
+                self.assertIsNone(log_in(self.base, account, password, code))
+                again = log_in(self.base, account, new, code)
+                self.assertTrue(again)
+                self.assertEqual(self.options(again)["fullname"], described)
+
+    def test_refused_saves_change_nothing(self):
+        sid = log_in(self.base, "guard", "tarnwatch-guard")
+        before = self.options(sid)
+        for case, params, code in (
+                ("another account's name", dict(self.UNCHANGED, userName="admin", userDesc="Taken over"), 105),
+                ("a confirmation that differs", dict(userName="guard", userDesc="Taken over", userPwd="Harbour-1a",
+                                                     userConfirmPwd="Harbour-1b"), 3009)):
+            with self.subTest(case=case):
+                reply = as_account(self.base, sid, USER_API, "SaveOptions", **params)
+                self.assertEqual(reply.get("error", {}).get("code"), code, reply)
+                self.assertEqual(self.options(sid), before)
+                self.assertEqual(data(self.base, USER_API, "Detail", userName="admin")["fullname"],
+                                 "System administrator")
+        self.assertTrue(log_in(self.base, "guard", "tarnwatch-guard"))
+
+
+class TestReset(unittest.TestCase):
+    """A reset (every test starts with one) forgets what was saved and serves the seeded site
+    again, as a fresh start does."""
+
+    def test_reset_serves_the_seeded_site_again(self):
+        server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
+        self.addCleanup(server.stop)
+        base = server.base
+        reads = {"home mode": lambda: data(base, HOME_API, "GetInfo", 1, need_mobiles=True),
+                 "e-mail": lambda: data(base, MAIL_API, "GetSetting", 1),
+                 "alert advanced": lambda: data(base, ALERT_SETTING, "GetAdvSetting"),
+                 "display settings": lambda: data(base, DISPLAY_API, "LoadSetting")}
+        seeded = {name: read() for name, read in reads.items()}
+        home_mode_save(base)
+        alert_advanced_save(base)
+        display_settings_save(base)
+        control(base, "reset")
+        for name, read in reads.items():
+            with self.subTest(family=name):
+                self.assertEqual(read(), seeded[name])
 
 
 class TestCameraAdd(unittest.TestCase):

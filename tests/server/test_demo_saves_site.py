@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import test_demo_saves as saves  # noqa: E402
-from test_demo import DemoServer, call, control, data, post  # noqa: E402
+from test_demo import call, control, data, post  # noqa: E402
 from test_demo_saves import _json_text, rows_of, saved, site_camera  # noqa: E402
 
 FAILOVER_API = "ULVO.Tarnwatch.CMS.Failover"
@@ -311,17 +311,8 @@ FAMILIES = [
 ]
 
 
-class TestDemoSiteSaves(unittest.TestCase):
+class TestDemoSiteSaves(saves.ServedDemo):
     assertReadBack = saves.TestDemoSaves.assertReadBack
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = DemoServer("--demo-no-clips", "--demo-push-seconds", "0")
-        cls.base = cls.server.base
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.stop()
 
     def test_every_site_family_reads_back_as_saved(self):
         for family, save in FAMILIES:

@@ -1,5 +1,10 @@
 #include "SettingsPageRows.h"
+#include "ProgramTestSupport.h"
 #include "UlvoTestServer.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/desktop/ProgramHooks.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -7,6 +12,8 @@
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -15,6 +22,52 @@
 #include <QTabWidget>
 
 namespace SettingsPagesTest {
+bool StartDemoClient(UlvoTestServer& server)
+{
+    server.SetExtraArguments(
+        {"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kDemoPassword});
+    if (!server.Start())
+        return false;
+    ClientSettings settings;
+    settings.UseTestUpdateServer = false;
+    settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+    settings.AutoLogin = false;
+    settings.RememberPassword = false;
+    SaveClientSettings(settings);
+    InstallProgramHooks();
+    GlobalStore::ConnectSignals();
+    return true;
+}
+
+bool ResetDemo(UlvoTestServer& server)
+{
+    GlobalStore::GetLoginInfo()->Reset();
+    if (!server.Reset())
+        return false;
+    QJsonObject document = server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
+    QJsonObject desktop = document["Desktop"].toObject();
+    desktop["restoreParams"] = QJsonArray();
+    desktop["rememberWindowState"] = false;
+    desktop["enableDefApp"] = false;
+    document["Desktop"] = desktop;
+    return !server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull();
+}
+
+void CloseAll(QPointer<MainDialog>& dialog)
+{
+    CloseBoxes();
+    if (dialog) {
+        if (dialog->IsUserLoggedIn())
+            dialog->SlotUserLogout();
+        delete dialog.data();
+    }
+    FlushDeletes();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<UlvoBaseWindow*>(window))
+            delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 QJsonValue JsonOf(const QByteArray& text)
 {
     const QJsonDocument document = QJsonDocument::fromJson("[" + text + "]");

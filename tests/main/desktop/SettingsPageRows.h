@@ -73,12 +73,22 @@ struct PageRow
     bool noCancel = false;
 };
 
-// The rows, by area.
+// Every row of the table (TestSettingsPages.cpp), and the rows by area.
+QList<PageRow> Rows();
 QList<PageRow> ServerSettingRows();
 QList<PageRow> NotificationAndSnapshotRows();
 QList<PageRow> HomeModeRows();
 QList<PageRow> CameraWindowRows();
 QList<PageRow> RecordEditorRows();
+
+// The demo site the pages open on, started once for a test class, with the client settings
+// and the hooks a logged-in main window needs; false (the server says why) when it did not start.
+bool StartDemoClient(UlvoTestServer& server);
+// Before each row: the demo as seeded, without the windows of an earlier session and without a
+// default app.
+bool ResetDemo(UlvoTestServer& server);
+// After each row: its boxes closed, the main window logged out and deleted, no app window left.
+void CloseAll(QPointer<MainDialog>& dialog);
 
 QJsonValue JsonOf(const QByteArray& text);
 // Minutes typed, as the seconds a save sends.

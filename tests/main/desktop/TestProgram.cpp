@@ -1050,6 +1050,7 @@ private slots:
 QObject* NewPicturePathsTest();
 QObject* NewLimitedRightsTest();
 QObject* NewSettingsPagesTest();
+QObject* NewDemoPagesTest();
 QObject* CreateEditorKeysTests();
 
 int main(int argc, char** argv)
@@ -1060,9 +1061,12 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> pictures(NewPicturePathsTest());
     std::unique_ptr<QObject> rights(NewLimitedRightsTest());
     std::unique_ptr<QObject> settings(NewSettingsPagesTest());
+    std::unique_ptr<QObject> demoPages(NewDemoPagesTest());
     std::unique_ptr<QObject> keys(CreateEditorKeysTests());
-    return RunTestObjects(argc, argv, {&lifetime, pictures.get(), rights.get(), settings.get(), keys.get()}) == 0 ? 0
-                                                                                                                  : 1;
+    return RunTestObjects(argc, argv,
+                          {&lifetime, pictures.get(), rights.get(), settings.get(), demoPages.get(), keys.get()}) == 0
+               ? 0
+               : 1;
 }
 
 #include "TestProgram.moc"

@@ -190,53 +190,9 @@ class TestSettingsPages : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password",
-                                    SettingsPagesTest::kDemoPassword});
-        QVERIFY2(m_server.Start(), m_server.ErrorText());
-        ClientSettings settings;
-        settings.UseTestUpdateServer = false;
-        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
-        settings.AutoLogin = false;
-        settings.RememberPassword = false;
-        SaveClientSettings(settings);
-        InstallProgramHooks();
-        GlobalStore::ConnectSignals();
-    }
-
-    void init()
-    {
-        GlobalStore::GetLoginInfo()->Reset();
-        QVERIFY(m_server.Reset());
-        // No window of an earlier session comes back, and no default app opens.
-        QJsonObject document =
-            m_server.Control(QStringLiteral("personal-settings-state")).toObject()["document"].toObject();
-        QJsonObject desktop = document["Desktop"].toObject();
-        desktop["restoreParams"] = QJsonArray();
-        desktop["rememberWindowState"] = false;
-        desktop["enableDefApp"] = false;
-        document["Desktop"] = desktop;
-        QVERIFY(!m_server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
-    }
-
-    void cleanup()
-    {
-        SettingsPagesTest::CloseBoxes();
-        if (m_dialog) {
-            if (m_dialog->IsUserLoggedIn())
-                m_dialog->SlotUserLogout();
-            delete m_dialog.data();
-        }
-        for (int round = 0; round < 3; ++round) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QCoreApplication::processEvents();
-        }
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<UlvoBaseWindow*>(window))
-                delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void initTestCase() { QVERIFY2(SettingsPagesTest::StartDemoClient(m_server), m_server.ErrorText()); }
+    void init() { QVERIFY(SettingsPagesTest::ResetDemo(m_server)); }
+    void cleanup() { SettingsPagesTest::CloseAll(m_dialog); }
 
     void Pages_data()
     {

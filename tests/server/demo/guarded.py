@@ -138,8 +138,8 @@ def _intercom_check(seen, ctx):
 
 
 def _alert_check(seen, ctx):
-    # Which events raise alerts is a setting of the site, for its managers.
-    if _method(ctx) == "SaveCamSetting" and not seen.manager():
+    # Which events raise alerts, and how they show, are settings of the site, for its managers.
+    if _method(ctx) in ("SaveCamSetting", "SetAdvSetting") and not seen.manager():
         return "alert settings save"
     return None
 

@@ -14,7 +14,9 @@ from types import SimpleNamespace
 
 from aiohttp import web
 
-from demo import archives, camera_data, camera_ids, clips, guarded, messages, push, rights, site, status, transactions
+from demo import (archives, camera_data, camera_ids, clips, guarded, kept_settings, messages, push, rights, site,
+                  status, transactions)
+from demo import account as own_options
 from demo import logs as demo_logs
 from demo.rights import as_int as _int
 from tarnserver import builtin, registry, report, requestlog
@@ -82,7 +84,6 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.AddOns", "method": "GetUpdateInfo", "reply": {"success": True, "data": {"newUpdateCnt": 0}}},
         {"api": "ULVO.Tarnwatch.Share", "method": "ListShareUsage", "reply": {"success": True, "data": {"usage": []}}},
         {"api": "ULVO.Tarnwatch.Preload", "method": "GetSession", "handler": "demo_session"},
-        {"api": "ULVO.Tarnwatch.UserPrivilege", "method": "LoadOptions", "handler": "demo_user"},
         {"api": "ULVO.Tarnwatch.Camera", "method": "GetInfo", "handler": "demo_camera_info"},
         # The camera editor's saves, served back by GetInfo.
         {"api": "ULVO.Tarnwatch.Camera.Wizard", "method": "CamSaveAll", "version": 1, "handler": "demo_camera_save"},
@@ -147,16 +148,8 @@ def _entries(demo):
         {"api": "ULVO.Tarnwatch.Recording", "method": "Lock", "handler": "demo_recording_lock"},
         {"api": "ULVO.Tarnwatch.Recording", "method": "UnLock", "handler": "demo_recording_unlock"},
         {"api": "ULVO.Tarnwatch.RecordingPicker", "method": "SearchAvaiDate", "handler": "demo_available_days"},
-        # Live view shows the cells' names from the start.
-        {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "LoadSetting",
-         "reply": {"success": True, "data": {"liveview_info": True, "liveview_fixed_ratio": False}}},
-        {"api": "ULVO.Tarnwatch.PersonalSettings.Layout", "method": "SaveSetting", "reply": {"success": True}},
         {"api": "ULVO.Tarnwatch.Layout", "method": "CheckLayoutValid", "reply": {"success": True, "data": {"itemStatus": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "Enum", "handler": "demo_alert_enum"},
-        # A camera in alert flashes its tile's frame and icon; no sound, no pop-up.
-        {"api": "ULVO.Tarnwatch.Alert.Setting", "method": "GetAdvSetting",
-         "reply": {"success": True, "data": {"enableBeep": False, "enableIconFlash": True, "frameType": 2,
-                                             "maxPopout": 0}}},
         {"api": "ULVO.Tarnwatch.Alert", "method": "EventFlushHeader", "handler": "demo_flush_header"},
         # Which events of a layout's devices raise alerts, asked and saved per device.
         {"api": "ULVO.Tarnwatch.Alert.Setting", "method": "GetCamSetting", "handler": "demo_alert_cam_setting"},
@@ -186,6 +179,9 @@ def _entries(demo):
         *[dict(e, handler="demo_fisheye") for e in route_module("fisheye").ENTRIES],
     ]
     entries += _cms_entries(demo)
+    # The live view's alert settings per server, its and the timeline's display settings and the
+    # joystick's buttons per account, and the account's own options.
+    entries += kept_settings.entries() + own_options.entries()
     # The Log app: a week of the servers' log, new records arriving while the demo runs.
     entries += [dict(e, handler="demo_log", inner=e["handler"]) for e in route_module("logs").ENTRIES]
     # The Notification app's advanced options. Its door controllers are the door site's own
@@ -329,6 +325,16 @@ def _rights(ctx):
         if isinstance(token, str) and token in _SESSION_TOKENS:
             cookies["id"] = _SESSION_TOKENS[token][1]
     return rights.of_session(ctx.state, cookies, _demo(), _user_store, route_module("user_privilege"))
+
+
+def _session_account(ctx):
+    """The account of the call's session (the administrator for a call without one), also when
+    the call reaches a recording server with an access token handed to that session."""
+    cookies = dict(ctx.record.get("cookies") or {})
+    for token in (ctx.params.get("_sid"), cookies.get("id")):
+        if isinstance(token, str) and token in _SESSION_TOKENS:
+            cookies["id"] = _SESSION_TOKENS[token][1]
+    return ctx.state.sessions.get(cookies.get("id", ""), "admin")
 
 
 def _site_camera(server, cam_id):
@@ -496,6 +502,9 @@ def _snapshot_camera(ctx, name):
 def install(state, demo):
     _DEMO["site"] = demo
     guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
+    kept_settings.install(_server_of, _session_account, demo.say,
+                          lambda: event_task(state, demo, messages.EVENT_JOYSTICK))
+    own_options.install(_demo, _user_store, route_module)
     # A layout cell saved by the layout editor names its camera as the channels do.
     route_module("layouts").SITE_ID_OF = _site_id_of
     snapshots = route_module("snapshot")
@@ -512,6 +521,8 @@ def install(state, demo):
     # Every web-API call reaches the log with what it sent, secrets masked, so that what a
     # window saved can be read there.
     state.record_listeners.append(lambda record: _log_call(demo, record))
+    # After the route files' own reset hooks, which would take back what the site seeds.
+    registry.on_reset(_reinstall)
     _install_into(state)
 
 
@@ -583,7 +594,6 @@ def _install_into(state):
     state.add_entries(_entries(demo))
 
 
-@registry.on_reset
 def _reinstall(state):
     # A reset empties the run-time entries and the stores; the demo site stays served, with the
     # POS app's devices and their day of transactions.
@@ -673,10 +683,12 @@ async def demo_login(ctx):
     params = dict(ctx.query)
     params.update(ctx.record.get("envelope", {}))
     account = params.get("account")
-    entry = {"accounts": dict(demo.accounts)}
+    # The demo's own accounts log in with the password their options last saved.
+    entry = {"accounts": {name: own_options.password_of(ctx.state, name, first)
+                          for name, first in demo.accounts.items()}}
     if account in demo.otp_accounts:
         password, code = demo.otp_accounts[account]
-        entry = {"accounts": {account: password}, "otp": code}
+        entry = {"accounts": {account: own_options.password_of(ctx.state, account, password)}, "otp": code}
     elif account not in demo.accounts:
         # A user of the users app, with the password it was given there; disabled and expired
         # users are refused as a wrong password is.
@@ -728,13 +740,6 @@ async def demo_kill_session(ctx):
         if account is not None:
             demo.say("session %d of %r ended" % (row_id, account))
     return {"success": True}
-
-
-@registry.handler("demo_user")
-async def demo_user(ctx):
-    """The options of the account that the session belongs to."""
-    account = ctx.state.sessions.get(ctx.record["cookies"].get("id", ""), "admin")
-    return {"success": True, "data": dict(_demo().stores["user"], username=account)}
 
 
 @registry.handler("demo_session")
@@ -1597,6 +1602,8 @@ _INTERCOM_STEP = 20 * 60
 _INTERCOM_SNAPPED = (1, 2, 3, 4, 5)
 # The most calls a log catches up on when it is read after a long while.
 _INTERCOM_CATCH_UP = 60
+# A door station keeps its log a month, at most ten thousand entries, until changed.
+_INTERCOM_ARCHIVE = {"kept_days": 30, "limit_by_num": True, "num_limit": 10000}
 
 
 def _intercom_snapshot(demo):
@@ -1618,7 +1625,9 @@ def _intercom_state(demo, server, camera):
     snapshot = _intercom_snapshot(demo)
     if camera not in state["seeded"]:
         state["seeded"].add(camera)
-        state["cameras"].setdefault(str(camera), {"log": [], "door": 1, "arch": {}})["door"] = 1
+        kept = state["cameras"].setdefault(str(camera), {"log": [], "door": 1, "arch": {}})
+        kept["door"] = 1
+        kept["arch"] = kept.get("arch") or dict(_INTERCOM_ARCHIVE)
         first = now - 3 * 86400
         for n, stamp in enumerate(range(first, now, _INTERCOM_STEP)):
             kind, user = _INTERCOM_KINDS[n % len(_INTERCOM_KINDS)]

@@ -7,9 +7,11 @@ import time
 
 # The newest messages and event tasks kept, as a server keeps its queue short.
 LIMIT = 100
-# Kinds of event task: an e-map, a recording server, the camera groups changed.
+# Kinds of event task: an e-map, a recording server, the joystick settings, the camera groups
+# changed.
 EVENT_EMAP = 2
 EVENT_SERVER = 3
+EVENT_JOYSTICK = 6
 EVENT_CAMERA_GROUPS = 15
 # Message groups (the client titles each group).
 GROUP_CAMERA = 2

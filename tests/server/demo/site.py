@@ -593,7 +593,6 @@ def build(gs, seed, port, https):
         "doors": _demo_doors(live),
         "posdevices": pos,
         "stmkeys": {"stmKeys": [{"camId": c["id"], "stmKey": "sk-%016x" % rng.getrandbits(64)} for c in live]},
-        "user": {"username": "admin"},
         "emaps": _emaps(live, iomodules["modules"][0], pos["data"][0]),
     })
     # The door access add-on is installed and on.

@@ -505,6 +505,8 @@ def demo_body(stores, passwords=None):
         ("ldap:mia.r", "Reception", 3, "", 3, 3, "ita"),
         # The demo's limited account: a viewer of the entrance cameras that logs in.
         ("guard", "Front desk guard", 1, "", 3, 1, "enu"),
+        # The demo's administrator that logs in with a one-time code.
+        ("operator", "Duty operator", 1, "", 1, 1, "enu"),
     ]
     users = []
     for n, (name, desc, status, date, profile, auth, lang) in enumerate(people):
