@@ -217,11 +217,17 @@ void TestGuiMenu::heightLimitScrolls()
     TestDesktopHost host(QSize(1000, 900));
     QObject owner;
     auto* menu = new UlvoContextMenu(&owner);
-    for (int i = 0; i < 20; ++i)
-        menu->AddAction(200 + i, nullptr);
+    // Twenty texts of an ordinary length: a long one would meet the menu's width limit,
+    // which is not what this case measures.
+    QList<int> ids;
+    for (int id = 200; ids.size() < 20; ++id)
+        if (GetText(id).size() <= 30)
+            ids << id;
+    for (int id : ids)
+        menu->AddAction(id, nullptr);
     menu->PopupAt(host.m_pMain->mapToGlobal(QPoint(50, 50)), nullptr);
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->GetWidgetByStrId(200)->height(), 28);
+    QCOMPARE(menu->GetWidgetByStrId(ids.first())->height(), 28);
     QCOMPARE(menu->height(), 6 + 6 + 12 * 28 + 2);
     QScrollBar* bar = menu->verticalScrollBar();
     QVERIFY(bar->findChild<UlvoFloatScrollBar*>());
@@ -231,7 +237,7 @@ void TestGuiMenu::heightLimitScrolls()
     // 13th), plus the margins and the border.
     int widest = 0;
     for (int i = 0; i < 13; ++i)
-        widest = qMax(widest, menu->GetWidgetByStrId(200 + i)->width());
+        widest = qMax(widest, menu->GetWidgetByStrId(ids.at(i))->sizeHint().width());
     QCOMPARE(menu->width(), 4 + 4 + widest + 2);
 }
 
