@@ -298,6 +298,13 @@ floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per min
 row("soak, 16 live cells, 20 minutes, windows every 2.5: RSS growth, floor between window cycles%s"
     % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
     "under 1 MB/min", None if growth is None else growth < 1)
+# The same floors' slope over the session's last minutes alone: whether the growth of the
+# first cycles (the windows' one-off caches) levels off.
+tail = re.search(r"RSS floor between window cycles: .*?, ([\d.+-]+) MB per minute over the last (\d+) minutes",
+                 soak or "")
+row("soak: RSS floor between window cycles, slope over the last %s minutes (for the record: whether the first "
+    "cycles' growth levels off)" % (tail.group(2) if tail else "-"), float(tail.group(1)) if tail else None, None,
+    "MB/min", None, "-", None)
 # Live data against memory the allocator keeps: the main arena's bytes in use and held at the
 # end of each stretch without windows.
 for key, what in (("main in use", "in use (live data)"), ("main held", "held from the system")):
@@ -403,7 +410,9 @@ def load_rows(family, what, rounds=None):
         row(load_name(what, found), load, plain, "ms", float(found.group(4)) if finished else None, "-", None)
     else:
         ratio_row(load_name(what, found), load, plain, "ms", 1.2, float(found.group(4)) if finished else None)
-    if (small or "page of 50" in family) and not shown_rows(found)[1]:
+    # A poll's reference was fetched before it ran, so it has no answer to time from.
+    if (small or "page of 50" in family) and not shown_rows(found)[1] and not (small and found and
+                                                                               found.group(5) == "-"):
         after = float(found.group(5)) if finished and found.group(5) != "-" else None
         row("`bench_big_replies`, %s: shown after the server began its answer (reference: the time to show)" % what,
             after, load, "ms", after / load if after is not None and load else None, "within 100 ms of its reply",
@@ -496,5 +505,8 @@ for name, ours, reference, unit, ratio, goal, met, spread in rows:
 print()
 print("A ratio with a range in brackets is the median of per-round ratios, ours and the reference measured in "
       "turn; the range is the least and the most of them.")
+print("A time to show without a goal is that of a reply at a small bound (a page of 50, 256 interfaces): a plain "
+      "parse and fill of it takes a millisecond or two, so the row below it judges how soon the window showed the "
+      "reply once the server began its answer.")
 EOF
 echo "logs: $logs" >&2
