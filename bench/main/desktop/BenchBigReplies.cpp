@@ -325,6 +325,13 @@ std::unique_ptr<CamListWidget> OpenCameraWindow()
     return window;
 }
 
+// A family's reply past its bound (the run's rows, refused), then one at its bound (shown).
+void PastAndAtBound(void (*family)(int), int bound)
+{
+    family(g_rows);
+    family(bound);
+}
+
 // The window is open on the site's own page; the figure is its next page, answered with
 // replyRows rows: past the page (refused while it arrives) or the page itself.
 void CameraPage(int replyRows)
@@ -363,8 +370,7 @@ void CameraPage(int replyRows)
 
 void Cameras()
 {
-    CameraPage(g_rows);
-    CameraPage(kPageRows);
+    PastAndAtBound(CameraPage, kPageRows);
 }
 
 void LogPage(int replyRows)
@@ -409,8 +415,7 @@ void LogPage(int replyRows)
 
 void Logs()
 {
-    LogPage(g_rows);
-    LogPage(kPageRows);
+    PastAndAtBound(LogPage, kPageRows);
 }
 
 void UserList(int replyRows)
@@ -439,8 +444,7 @@ void UserList(int replyRows)
 
 void Users()
 {
-    UserList(g_rows);
-    UserList(kMaxUsers);
+    PastAndAtBound(UserList, kMaxUsers);
 }
 
 void CmsServerList(int listed, const char* family)
@@ -566,8 +570,7 @@ void IOPortList(int replyRows)
 
 void IOPorts()
 {
-    IOPortList(g_rows);
-    IOPortList(kMaxIOModulePorts);
+    PastAndAtBound(IOPortList, kMaxIOModulePorts);
 }
 
 void InterfaceList(int replyRows)
@@ -609,8 +612,7 @@ void InterfaceList(int replyRows)
 
 void Interfaces()
 {
-    InterfaceList(g_rows);
-    InterfaceList(int(kMaxNetInterfaces));
+    PastAndAtBound(InterfaceList, int(kMaxNetInterfaces));
 }
 
 // The reference of a list nested in the reply: a plain parse of the body and one plain row
@@ -710,8 +712,7 @@ void DoorControllerList(int idPoints)
 // One door controller whose record holds 100,000 id points, then the most a controller has.
 void DoorIdPoints()
 {
-    DoorControllerList(g_rows);
-    DoorControllerList(int(DoorController::kMaxIdPoints));
+    PastAndAtBound(DoorControllerList, int(DoorController::kMaxIdPoints));
 }
 
 // The I/O module list with the most modules a site holds: its first load, a reload that
