@@ -29,10 +29,12 @@ run() {
 }
 
 echo "running the benchmarks (logs in $logs):" >&2
-run timeline_seek bench_timeline_playback --only seek --seeks 4
+# Twelve seeks of each kind: one seek's ratio swings from 0.8x to 2.6x on a loaded machine.
+run timeline_seek bench_timeline_playback --only seek --seeks 12
 run timeline_tick bench_timeline_playback --only tick
 run recplayer_seek bench_recplayer_seek --seeks 6
-run media_player bench_media_player --max-streams 2
+# Its comparisons near their 1.1x goal are judged by the median of 7 alternated rounds.
+run media_player bench_media_player --max-streams 2 --rounds 7
 run imgprocess bench_imgprocess
 run punch bench_punch
 punch=$(find "$tree/bench" -type f -name bench_punch -perm -u+x 2>/dev/null | head -n 1)
@@ -57,6 +59,12 @@ cms_rounds=${BENCH_CMS_ROUNDS:-7}
 for round in $(seq 1 "$cms_rounds"); do
   run "cms_window_$round" bench_big_replies 100000 cms999
 done
+# So do the POS devices and the I/O module list, whose rows sit near their goal.
+for family in pos iomodules; do
+  for round in $(seq 1 "$cms_rounds"); do
+    run "${family}_round_$round" bench_big_replies 100000 "$family"
+  done
+done
 client=$(find "$tree" -type f -name tarnclient -perm -u+x 2>/dev/null | head -n 1)
 if [ -n "$client" ]; then
   echo "  start_picture.py (first live picture)" >&2
@@ -70,15 +78,15 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
-  # Fourteen minutes of 16 live cells with the management windows opened and closed every
-  # three (four cycles of about 80 s each), then a logout: the memory floor between window
-  # cycles (four floors over nine minutes or so; a growth figure needs four over six), the
-  # allocator's bytes in use and held at each floor (through gdb, when it is there) and what
-  # stays afterwards.
+  # Twenty minutes of 16 live cells with the management windows opened and closed every two
+  # and a half (seven cycles of about 80 s each), then a logout: the memory floor between
+  # window cycles (eight floors over eighteen minutes or so, so that the first, before any
+  # window, does not set the slope alone), the allocator's bytes in use and held at each
+  # floor (through gdb, when it is there) and what stays afterwards.
   heap=()
   command -v gdb >/dev/null && heap=(--heap)
-  echo "  soak.py --minutes 14 --cycle 3 ${heap[*]} (16 live cells, memory)" >&2
-  timeout "$((limit * 2))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 14 --cycle 3 "${heap[@]}" \
+  echo "  soak.py --minutes 20 --cycle 2.5 ${heap[*]} (16 live cells, memory)" >&2
+  timeout "$((limit * 3))" "$python" "$top/bench/main/desktop/soak.py" "$client" --minutes 20 --cycle 2.5 "${heap[@]}" \
     >"$logs/soak.log" 2>&1 ||
     echo "  soak.py ended with status $?" >&2
 fi
@@ -163,10 +171,12 @@ ratio_row("`bench_recplayer_seek`, one section", number(recplayer, r"player wind
 
 media = text("media_player")
 mp4 = section(media, "MP4 played", "MP4 demux alone")
-ratio_row("`bench_media_player` MP4 playback (CPU per picture, paced)",
+ratio, spread = median_ratio(mp4, r"ratio engine/plain paced, CPU per picture:")
+ratio_row("`bench_media_player` MP4 playback (CPU per picture, paced; median of per-round ratios, the two sides in "
+          "turn; least CPU of each side)",
           number(mp4, r"engine \(MP4 -> BGRA\)\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"),
           number(mp4, r"plain FFmpeg, paced\s+pictures\s+\d+\s+cpu\s+[\d.]+ s\s+cpu/picture\s+([\d.]+) ms"), "ms",
-          1.10)
+          1.10, ratio, spread)
 ratios = re.findall(r"ratio engine/plain CPU per frame: ([\d.]+), median of \d+ per-round ratios \[([\d.]+)-([\d.]+)\]",
                     media or "")
 for index, title in ((0, "file access"), (1, "multipart 1080p")):
@@ -174,8 +184,9 @@ for index, title in ((0, "file access"), (1, "multipart 1080p")):
     ratio_row("`bench_media_player` %s (CPU per picture, median of per-round ratios, the two sides in turn)" % title,
               None, None, "", 1.10, float(found[0]) if found else None,
               (float(found[1]), float(found[2])) if found else None)
-ratio_row("`bench_media_player` RTSP 720p (CPU per picture)", None, None, "", 1.10,
-          number(media, r"ratio engine/plain CPU per picture: ([\d.]+)"))
+ratio, spread = median_ratio(media, r"ratio engine/plain CPU per picture:")
+ratio_row("`bench_media_player` RTSP 720p (CPU per picture, median of per-round ratios, the two sides in turn)", None,
+          None, "", 1.10, ratio, spread)
 
 imgprocess = text("imgprocess")
 region = re.search(r"region view\s+([\d.]+) ms\s+plain bilinear remap[^\d]*([\d.]+) ms", imgprocess or "")
@@ -279,14 +290,21 @@ row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(s
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
 soak = text("soak")
-# The floor between window cycles (RSS with no management window open), over four floors in
-# fourteen minutes; a soak too short for that says "not measured" and leaves the row so.
+# The floor between window cycles (RSS with no management window open), over eight floors in
+# twenty minutes; a soak too short for four says "not measured" and leaves the row so.
 growth = number(soak, r"RSS growth, floor between window cycles: ([\d.-]+) MB per minute")
 floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per minute \(least squares of (\d+) floors "
                    r"over ([\d.]+) minutes", soak or "")
-row("soak, 16 live cells, 14 minutes, windows every 3: RSS growth, floor between window cycles%s"
+row("soak, 16 live cells, 20 minutes, windows every 2.5: RSS growth, floor between window cycles%s"
     % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
     "under 1 MB/min", None if growth is None else growth < 1)
+# The same floors' slope over the session's last minutes alone: whether the growth of the
+# first cycles (the windows' one-off caches) levels off.
+tail = re.search(r"RSS floor between window cycles: .*?, ([\d.+-]+) MB per minute over the last (\d+) minutes",
+                 soak or "")
+row("soak: RSS floor between window cycles, slope over the last %s minutes (for the record: whether the first "
+    "cycles' growth levels off)" % (tail.group(2) if tail else "-"), float(tail.group(1)) if tail else None, None,
+    "MB/min", None, "-", None)
 # Live data against memory the allocator keeps: the main arena's bytes in use and held at the
 # end of each stretch without windows.
 for key, what in (("main in use", "in use (live data)"), ("main held", "held from the system")):
@@ -314,9 +332,20 @@ for label, title in (("editing the zone", "editing"), ("simulating \\(motion\\)"
               (float(found.group(3)), float(found.group(4))) if found else None)
 
 big = text("big_replies")
-# The CMS window's own runs, one per round.
-cms_rounds = [body for body in (text(name[:-4]) for name in sorted(os.listdir(logs))
-                                if name.startswith("cms_window_") and name.endswith(".log")) if body]
+
+
+def round_logs(prefix):
+    """The logs of a family's own runs, one per round."""
+    return [body for body in (text(name[:-4]) for name in sorted(os.listdir(logs))
+                              if name.startswith(prefix) and name.endswith(".log")) if body]
+
+
+cms_rounds = round_logs("cms_window_")
+family_rounds = {"POS devices \\(store, merge\\)": round_logs("pos_round_"),
+                 "I/O module list, open": round_logs("iomodules_round_"),
+                 "I/O module list, same reload": round_logs("iomodules_round_"),
+                 "I/O module list, one changed": round_logs("iomodules_round_"),
+                 "CMS 999 servers, window": cms_rounds}
 
 
 def load_figures(family, body):
@@ -326,24 +355,49 @@ def load_figures(family, body):
     return found, bool(found and "not finished" not in found.group(2))
 
 
+def shown_rows(found):
+    """(rows the window shows, whether the reply was past what it accepts) of a load line."""
+    rows = re.search(r"rows\s+(\d+)", found.group(2)) if found else None
+    return (int(rows.group(1)) if rows else None), bool(found and "(refused)" in found.group(2))
+
+
 def median(values):
     ordered = sorted(values)
     middle = len(ordered) // 2
     return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
 
 
+def load_name(what, found, rounds=None):
+    """A load row's name: a reply past what the window accepts is timed to its refusal, and
+    every row says the rows the window showed."""
+    rows, refused = shown_rows(found)
+    return "`bench_big_replies`, %s: %s (reference: plain fetch, parse and fill of the same body%s); rows shown: %s" % (
+        what, "time to refuse" if refused else "time to show",
+        "; median of %d rounds, each beside its own reference" % rounds if rounds else "",
+        "-" if rows is None else rows)
+
+
+# Replies at a small bound (a page of 50, 256 interfaces, 128 id points): a plain parse and fill
+# of them takes a millisecond or two, beside which the window's own requests and widgets are all
+# there is to see. Their time to show is given beside the reference for the record; what they
+# are judged by is how soon the window shows them once the server began its answer.
+SMALL_BOUNDS = ("camera page of 50 at bound", "log page of 50 at bound", "I/O module ports at bound",
+                "network interfaces at bound", "System information at bound", "door controller id points at bound",
+                "door controller poll at bound")
+
+
 def load_rows(family, what, rounds=None):
-    """The time until the window shows the reply beside a plain fetch, parse and fill of the
-    same body (at most 1.2x), and for a page how long it showed after its answer began. With
-    rounds (the logs of runs of that family alone), the median of their per-round figures and
-    ratios, with the least and most ratio."""
+    """The time until the window shows the reply (or refuses it) beside a plain fetch, parse and
+    fill of the same body (at most 1.2x, but for a small bound), and for a page or a small bound
+    how long it showed after its answer began. With rounds (the logs of runs of that family
+    alone), the median of their per-round figures and ratios, with the least and most ratio."""
     if rounds:
         runs = [load_figures(family, body) for body in rounds]
         done = [found for found, finished in runs if finished]
         if done:
             ratios = [float(found.group(4)) for found in done]
-            ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body; "
-                      "median of %d rounds, each beside its own reference)" % (what, len(done)),
+            ratio_row(load_name(what, done[0], len(done)) +
+                      (" (%s)" % ", ".join(str(shown_rows(found)[0]) for found in done) if len(done) > 1 else ""),
                       median([float(found.group(1)) for found in done]),
                       median([float(found.group(3)) for found in done]), "ms", 1.2, median(ratios),
                       (min(ratios), max(ratios)))
@@ -351,30 +405,49 @@ def load_rows(family, what, rounds=None):
     found, finished = load_figures(family, big)
     load = float(found.group(1)) if finished else None
     plain = float(found.group(3)) if found else None
-    ratio_row("`bench_big_replies`, %s: time to show (reference: plain fetch, parse and fill of the same body)" % what,
-              load, plain, "ms", 1.2, float(found.group(4)) if finished else None)
-    if "page of 50" in family:
+    small = re.sub(r"\\(.)", r"\1", family) in SMALL_BOUNDS
+    if small:
+        row(load_name(what, found), load, plain, "ms", float(found.group(4)) if finished else None, "-", None)
+    else:
+        ratio_row(load_name(what, found), load, plain, "ms", 1.2, float(found.group(4)) if finished else None)
+    # A poll's reference was fetched before it ran, so it has no answer to time from.
+    if (small or "page of 50" in family) and not shown_rows(found)[1] and not (small and found and
+                                                                               found.group(5) == "-"):
         after = float(found.group(5)) if finished and found.group(5) != "-" else None
         row("`bench_big_replies`, %s: shown after the server began its answer (reference: the time to show)" % what,
             after, load, "ms", after / load if after is not None and load else None, "within 100 ms of its reply",
             None if after is None else after <= 100)
 
 
-for family, goal in (("camera page of 50", 100), ("log page of 50", 100), ("users", 200),
-                     ("CMS recording servers", 200), ("POS devices \\(store, merge\\)", 200),
-                     ("login camera list \\(store\\)", 200),
-                     ("I/O module ports", 200), ("network interfaces", 200)):
+for family, goal, what in (("camera page of 50", 100, "a reply of 100,000 rows"),
+                           ("camera page of 50 at bound", 100, "a reply of its 50 rows"),
+                           ("log page of 50", 100, "a reply of 100,000 rows"),
+                           ("log page of 50 at bound", 100, "a reply of its 50 rows"),
+                           ("users", 200, "a reply of 100,000 rows"),
+                           ("users at bound", 200, "a reply of 10,000 rows, the most a server holds"),
+                           ("CMS recording servers", 200, "a reply of 100,000 rows"),
+                           ("CMS 999 recording servers", 200, "a reply of 999 rows, one fewer than the most"),
+                           ("POS devices \\(store, merge\\)", 200, "a reply of 100,000 rows"),
+                           ("login camera list \\(store\\)", 200, "a reply of 100,000 rows"),
+                           ("I/O module ports", 200, "a reply of 100,000 rows"),
+                           ("I/O module ports at bound", 200, "a reply of 256 rows, the most a module has"),
+                           ("network interfaces", 200, "a reply of 100,000 rows"),
+                           ("network interfaces at bound", 200, "a reply of 256 rows, the most a server has")):
     found = re.search(family + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms", big or "")
     gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None
     plain = float(found.group(3)) if found else None
-    row("`bench_big_replies`, %s from a reply of 100,000 rows: GUI-thread gap (reference: plain parse and fill)"
-        % family.replace("\\", ""), gap, plain, "ms", gap / plain if gap is not None and plain else None,
+    row("`bench_big_replies`, %s from %s: GUI-thread gap (reference: plain parse and fill)"
+        % (family.replace("\\", ""), what), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
-    load_rows(family, "%s from a reply of 100,000 rows" % family.replace("\\", ""))
+    load_rows(family, "%s from %s" % (family.replace("\\", ""), what), family_rounds.get(family))
 # The app lists: each beside a plain parse and fill of the same reply.
 for family, what in (("System information", "System > Information, 100,000 USB devices"),
+                     ("System information at bound", "System > Information, 256 USB devices, the most a recorder has"),
                      ("door controller id points", "door controller list, one controller of 100,000 id points"),
                      ("door controller poll", "door controller list's poll of that controller"),
+                     ("door controller id points at bound",
+                      "door controller list, one controller of 128 id points, the most it has"),
+                     ("door controller poll at bound", "door controller list's poll of that controller of 128"),
                      ("I/O module list, open", "I/O module list of 9,999 modules, open"),
                      ("I/O module list, same reload", "I/O module list of 9,999 modules, a reload of the same"),
                      ("I/O module list, one changed", "I/O module list of 9,999 modules, a reload with one change"),
@@ -385,7 +458,7 @@ for family, what in (("System information", "System > Information, 100,000 USB d
     plain = float(found.group(3)) if found else None
     row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
         gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
-    load_rows(re.escape(family), what, cms_rounds if family == "CMS 999 servers, window" else None)
+    load_rows(re.escape(family), what, family_rounds.get(family))
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)
@@ -432,5 +505,8 @@ for name, ours, reference, unit, ratio, goal, met, spread in rows:
 print()
 print("A ratio with a range in brackets is the median of per-round ratios, ours and the reference measured in "
       "turn; the range is the least and the most of them.")
+print("A time to show without a goal is that of a reply at a small bound (a page of 50, 256 interfaces): a plain "
+      "parse and fill of it takes a millisecond or two, so the row below it judges how soon the window showed the "
+      "reply once the server began its answer.")
 EOF
 echo "logs: $logs" >&2

@@ -62,10 +62,7 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
         return false;
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
              "%s: the reply holds %u rows, more than the %u a site holds; refused.", what, list.size(), bound);
-    Json::Value refused(Json::objectValue);
-    refused["success"] = false;
-    refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
-    refused["error"]["refusedRows"] = list.size();
+    Json::Value refused = RefusedReplyOfRows(list.size());
     reading.Ok = false;
     // The window hears of the refusal at once; the list (a part of that reply) is not read again.
     ReplaceReplyData(reading, std::move(refused));
@@ -84,6 +81,15 @@ Json::Value RefusedReplyOfBytes(qint64 limit)
     refused["success"] = false;
     refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
     refused["error"]["refusedBytes"] = static_cast<Json::Int64>(limit);
+    return refused;
+}
+
+Json::Value RefusedReplyOfRows(Json::ArrayIndex rows)
+{
+    Json::Value refused(Json::objectValue);
+    refused["success"] = false;
+    refused["error"]["code"] = static_cast<int>(WEBAPI_ERR_UNKNOWN);
+    refused["error"]["refusedRows"] = rows;
     return refused;
 }
 

@@ -55,6 +55,8 @@ void ReplaceReplyData(ReplyReading& reading, Json::Value replacement);
 bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what);
 // The failed reply a callback hears for a body ended at its limit of bytes while it arrived.
 Json::Value RefusedReplyOfBytes(qint64 limit);
+// The failed reply a callback hears for a list of rows rows, past its bound (error code 100).
+Json::Value RefusedReplyOfRows(Json::ArrayIndex rows);
 // True for a reply refused so, for its rows or its bytes: a window that polls says it once,
 // not on every poll.
 bool IsRefusedLongReply(const Json::Value& reply);

@@ -48,6 +48,10 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
         param->Ok = false;
         *param->Data = RefusedReplyOfBytes(RefusedBodyLimit);
     }
+    if (m_refusedListRows > 0) {
+        param->Ok = false;
+        *param->Data = RefusedReplyOfRows(m_refusedListRows);
+    }
     const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
     ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
     Callback->ReadReply(reading);

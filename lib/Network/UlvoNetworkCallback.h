@@ -1,8 +1,11 @@
 #pragma once
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 
 #include <QObject>
+
+#include <vector>
 
 class UlvoCallbackParam;
 class UlvoNetworkCallbackInvoker;
@@ -43,6 +46,11 @@ public:
     // The body limit for this callback's reply to request (ReplyBodyLimitForRows); 0 when the
     // callback bounds no rows. Any thread.
     qint64 ReplyBodyLimit(const Json::Value& request) const;
+    // Lists of this callback's replies that hold at most so many rows: a reply with one past
+    // its bound is ended while it arrives, at the first row past it, and heard as refused for
+    // its rows (RefusedReplyOfRows) without being parsed. Set before the first request.
+    void SetReplyListBounds(std::vector<ReplyListBound> bounds) { m_listBounds = std::move(bounds); }
+    const std::vector<ReplyListBound>& GetReplyListBounds() const { return m_listBounds; }
 
 signals:
     void SigExecuted(QObject* pSender);
@@ -54,6 +62,7 @@ private:
     ReplyReader Reader;
     Json::ArrayIndex RowBound = 0;
     bool PagedByLimit = false;
+    std::vector<ReplyListBound> m_listBounds;
 };
 
 // Wraps a new callback so that, whoever lets go of it last, it is deleted on its

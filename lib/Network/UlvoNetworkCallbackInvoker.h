@@ -1,4 +1,5 @@
 #pragma once
+#include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/Network/UlvoRequestToken.h"
 
@@ -29,6 +30,9 @@ public:
     // The handler ended the reply because its body passed its limit: the callback hears a
     // reply refused for its size (RefusedReplyOfBytes), not a bare network failure.
     void SetBodyRefused(qint64 limit) { RefusedBodyLimit = limit; }
+    // The handler ended the reply at the first row past a list's bound: the callback hears a
+    // reply refused for its rows (RefusedReplyOfRows), and nothing of the body is parsed.
+    void SetListRefused(Json::ArrayIndex rows) { m_refusedListRows = rows; }
     // True when the callback takes over the reply and the handler must not delete it.
     virtual bool KeepsReply() const = 0;
     // The request's abort token travels with the parameter to the callback's thread.
@@ -46,4 +50,5 @@ protected:
     QByteArray ReadBody;
     bool HasReadBody = false;
     qint64 RefusedBodyLimit = 0;
+    Json::ArrayIndex m_refusedListRows = 0;
 };

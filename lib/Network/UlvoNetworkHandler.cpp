@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoNetworkCallbackInvoker.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/ReplyBodyReader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoSslChangeWatch.h"
 #include "lib/Network/WebApiRequestBuilder.h"
@@ -179,6 +180,8 @@ void UlvoNetworkHandler::DropPreviousReply()
     BodyReader.reset();
     ReadsBody = false;
     BodyRefused = false;
+    m_listCounter.reset();
+    m_listRefused = false;
     QNetworkReply* previous = nullptr;
     UlvoNetworkCallbackInvoker* invoker = nullptr;
     {
@@ -223,6 +226,7 @@ void UlvoNetworkHandler::SlotSendRequest(QString strUrl, JsonValuePtr pJsonParam
         Invoker = pCallback->CreateInvoker(pCallback, pJsonParam, pCustom);
         Invoker->SetToken(Token);
         RequestBodyLimit = pCallback->ReplyBodyLimit(*pJsonParam);
+        StartListCount(*pCallback);
     }
     const QUrl url(strUrl);
     QNetworkReply* reply = nullptr;
@@ -262,6 +266,7 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
     if (pCallback) {
         Invoker = pCallback->CreateInvoker(pCallback, JsonValuePtr::create(), pCustom);
         Invoker->SetToken(Token);
+        StartListCount(*pCallback);
     }
     for (const auto& header : qAsConst(RawHeaders))
         Request.setRawHeader(header.first, header.second);
@@ -273,6 +278,29 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
     // A GET's query may hold the login's credentials or an encrypted envelope: never logged.
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3, "Send webapi (GET): url=[%s]",
              UrlWithoutQueryForLog(Request.url()).constData());
+}
+
+void UlvoNetworkHandler::StartListCount(const UlvoNetworkCallback& callback)
+{
+    // Called with Mutex held.
+    const std::vector<ReplyListBound>& bounds = callback.GetReplyListBounds();
+    if (bounds.empty())
+        m_listCounter.reset();
+    else
+        m_listCounter = std::make_unique<UlvoReplyListCounter>(bounds);
+    m_listRefused = false;
+}
+
+bool UlvoNetworkHandler::CountListRows()
+{
+    if (m_listRefused || !m_listCounter || !BodyReader || !m_listCounter->Add(BodyReader->Body()))
+        return m_listRefused;
+    const ReplyListBound* list = m_listCounter->Exceeded();
+    ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
+             "%s: the reply holds more than the %u rows a site holds; refused while it arrived.", list->what,
+             list->bound);
+    m_listRefused = true;
+    return true;
 }
 
 void UlvoNetworkHandler::PrepareBodyRead(QNetworkRequest& request)
@@ -380,6 +408,9 @@ void UlvoNetworkHandler::SlotReadBody()
         BodyReader = std::make_unique<ReplyBodyReader>(reply->rawHeader("Content-Encoding"), BodyLimit);
     switch (BodyReader->Add(reply->readAll())) {
     case ReplyBodyReader::Result::Ok:
+        // A list past its bound ends the reply at its first row past it: the rest is not read.
+        if (CountListRows())
+            EndOverLimit(reply, "a list of the reply is longer than its bound");
         break;
     case ReplyBodyReader::Result::TooLarge:
         BodyRefused = true;
@@ -400,7 +431,7 @@ void UlvoNetworkHandler::FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbac
         ReplyBodyReader::Result result = BodyReader->Add(reply->readAll());
         if (result == ReplyBodyReader::Result::Ok)
             result = BodyReader->Finish();
-        if (result == ReplyBodyReader::Result::Ok)
+        if (result == ReplyBodyReader::Result::Ok && !CountListRows())
             body = BodyReader->Body();
         if (result == ReplyBodyReader::Result::TooLarge)
             BodyRefused = true;
@@ -462,6 +493,8 @@ void UlvoNetworkHandler::SlotPostProcess()
             FinishBodyRead(reply, invoker);
         if (invoker && BodyRefused)
             invoker->SetBodyRefused(BodyLimit);
+        if (invoker && m_listRefused)
+            invoker->SetListRefused(m_listCounter->Exceeded()->bound + 1);
         if (invoker)
             invoker->ProcessReply(reply);
         if (!keepsReply)
@@ -470,6 +503,8 @@ void UlvoNetworkHandler::SlotPostProcess()
     BodyReader.reset();
     ReadsBody = false;
     BodyRefused = false;
+    m_listCounter.reset();
+    m_listRefused = false;
     emit SigFinished();
 }
 

@@ -17,6 +17,8 @@ class QHttpMultiPart;
 class QNetworkAccessManager;
 class QTimer;
 class ReplyBodyReader;
+class UlvoReplyListCounter;
+class UlvoNetworkCallback;
 class UlvoNetworkCallbackInvoker;
 
 // Turns one request into one HTTP exchange and hands the reply to the request's
@@ -113,6 +115,10 @@ private:
     void PrepareBodyRead(QNetworkRequest& request);
     // The rest of the body once the reply ended; hands it to the invoker.
     void FinishBodyRead(QNetworkReply* reply, UlvoNetworkCallbackInvoker* invoker);
+    // The counter of the rows of the lists the callback bounds, for the request starting.
+    void StartListCount(const UlvoNetworkCallback& callback);
+    // Counts the rows of the body read so far; true when a list is past its bound.
+    bool CountListRows();
     // True when the peer certificate is the one accepted at login (or the reply
     // is for another host, which is not checked here).
     bool CheckLoginCertificate(QNetworkReply* reply, const QList<QSslError>& errors);
@@ -136,5 +142,9 @@ private:
     std::atomic<qint64> LastActivityMs{0};
     // The running reply's body as read so far; only for a JSON reply.
     std::unique_ptr<ReplyBodyReader> BodyReader;
+    // Counts the rows of the lists the running request's callback bounds, as the body arrives;
+    // none when it bounds none. m_listRefused: the reply was ended at a row past a bound.
+    std::unique_ptr<UlvoReplyListCounter> m_listCounter;
+    bool m_listRefused = false;
     bool ReadsBody = false;
 };

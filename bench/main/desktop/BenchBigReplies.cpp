@@ -25,6 +25,7 @@
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
@@ -40,6 +41,7 @@
 #include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
+#include "main/app/Door/DoorRecords.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
 #include "main/app/IOModule/IOModuleListWidget.h"
@@ -52,6 +54,7 @@
 #include "main/app/System/SysInfoFormat.h"
 #include "main/app/System/SysInfoWidget.h"
 #include "main/app/User/UserController.h"
+#include "main/app/User/UserEnumReply.h"
 #include "main/desktop/TerminationSignals.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
@@ -85,6 +88,8 @@
 #include <unistd.h>
 
 namespace {
+// The rows of a page of the camera and log windows.
+constexpr int kPageRows = 50;
 UlvoSignalProbe* g_signals = nullptr;
 BenchTestServer* g_server = nullptr;
 int g_rows = 100000;
@@ -113,10 +118,11 @@ void Settle(int ms)
     WaitUntil([] { return false; }, ms);
 }
 
+// A rule growing the list at member of api's method answer to rows rows (-1: the run's rows).
 QJsonObject Grow(const char* api, const char* method, const char* member, const char* total = nullptr,
-                 const QJsonObject& where = {})
+                 const QJsonObject& where = {}, int rows = -1)
 {
-    QJsonObject grow{{"member", member}, {"rows", g_rows}};
+    QJsonObject grow{{"member", member}, {"rows", rows < 0 ? g_rows : rows}};
     if (total)
         grow["total"] = total;
     QJsonObject rule{{"api", api}, {"method", method}, {"grow", grow}};
@@ -249,18 +255,21 @@ Run Measure(const std::function<void()>& start, const std::function<bool()>& don
 // of the answer to the window's last request of that call until the window shows it is the
 // wait an operator sees once the data is there (the answer's last byte follows its start by
 // the time the body takes on loopback, so this is an upper bound).
-void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs)
+// refusal: the reply is past what the window accepts, so the figure is its time to refuse it
+// (printed as "refused" beside the rows it shows, which should be none).
+void Print(const char* family, const Run& run, double plainMs, int plainRows, double goalMs, bool refusal = false)
 {
     const double plainFetchMs = g_lastFetchMs + plainMs;
     const QByteArray afterReply = g_windowAnsweredMs > 0 && g_lastFetchEndMs >= run.doneMs
                                       ? QByteArray::number(std::max(0.0, run.doneMs - g_windowAnsweredMs), 'f', 1)
                                       : "-";
-    std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
+    std::printf("%-28s gap %8.1f ms  load %8.1f ms  rows %6d%s%s   plain parse+fill %8.1f ms (%d rows)   ratio %.3f   "
                 "goal gap <= %.0f ms: %s   plain fetch+parse+fill %8.1f ms   load ratio %.3f (goal <= 1.2)   "
                 "shown %s ms after its answer began   peak %.0f MiB   SIGTERM waited %.1f ms\n",
-                family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)", plainMs, plainRows,
-                run.gapMs / plainMs, goalMs, run.finished && run.gapMs <= goalMs ? "met" : "not met", plainFetchMs,
-                run.totalMs / plainFetchMs, afterReply.constData(), run.peakMiB, run.signalMs);
+                family, run.gapMs, run.totalMs, run.rows, run.finished ? "" : " (not finished)",
+                refusal ? " (refused)" : "", plainMs, plainRows, run.gapMs / plainMs, goalMs,
+                run.finished && run.gapMs <= goalMs ? "met" : "not met", plainFetchMs, run.totalMs / plainFetchMs,
+                afterReply.constData(), run.peakMiB, run.signalMs);
     std::fflush(stdout);
 }
 
@@ -316,9 +325,16 @@ std::unique_ptr<CamListWidget> OpenCameraWindow()
     return window;
 }
 
+// A family's reply past its bound (the run's rows, refused), then one at its bound (shown).
+void PastAndAtBound(void (*family)(int), int bound)
+{
+    family(g_rows);
+    family(bound);
+}
+
 // The window is open on the site's own page; the figure is its next page, answered with
-// 100,000 rows.
-void Cameras()
+// replyRows rows: past the page (refused while it arrives) or the page itself.
+void CameraPage(int replyRows)
 {
     Reset();
     g_server->Control(QStringLiteral("camera-list"), QJsonObject());
@@ -326,15 +342,19 @@ void Cameras()
     WaitUntil([&] { return window->GetModel()->rowCount() > 0 && window->GetLoadingFlags() == 0; }, 60000);
     Settle(500);
     // Only the page call grows; the filter panel's own List stays the site's.
-    g_server->Control(QStringLiteral("script"),
-                      Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total", QJsonObject{{"blFromCamList", true}}));
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total",
+                                                     QJsonObject{{"blFromCamList", true}}, replyRows));
     bool refilled = false;
     QObject::connect(window->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
     // A reply past what a page of 50 fills is refused while it arrives: the load then ends
-    // without rows.
+    // without rows. A page is shown once its rows are in (the snapshots its cells ask for
+    // next come on their own).
+    const bool refusal = replyRows > kPageRows;
     bool seenLoading = false;
     const Run run = Measure([&] { window->SlotRefresh(); },
                             [&] {
+                                if (!refusal)
+                                    return refilled && window->GetModel()->rowCount() >= replyRows;
                                 const bool loading = window->GetLoadingFlags() != 0;
                                 seenLoading = seenLoading || loading;
                                 return (refilled || seenLoading) && !loading;
@@ -345,10 +365,15 @@ void Cameras()
         FetchBody("ULVO.Tarnwatch.Camera", "List", 8,
                   QJsonObject{{"blFromCamList", true}, {"start", 0}, {"limit", 50}, {"sortInfo", "id,asc"}}),
         {"cameras"}, &rows);
-    Print("camera page of 50", run, plain, rows, 100);
+    Print(refusal ? "camera page of 50" : "camera page of 50 at bound", run, plain, rows, 100, refusal);
 }
 
-void Logs()
+void Cameras()
+{
+    PastAndAtBound(CameraPage, kPageRows);
+}
+
+void LogPage(int replyRows)
 {
     Reset();
     const QPair<const char*, const char*> handlers[] = {{"CountByCategory", "log_count"}, {"List", "log_list"}};
@@ -371,7 +396,7 @@ void Logs()
     LogListWidget* list = window->GetList();
     WaitUntil([&] { return list->GetModel()->rowCount() > 0; }, 60000);
     Settle(500);
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Log", "List", "log"));
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Log", "List", "log", nullptr, {}, replyRows));
     bool refilled = false;
     QObject::connect(list->GetModel(), &QAbstractItemModel::rowsInserted, [&] { refilled = true; });
     // A reply past what a page of 50 fills is refused while it arrives: that ends the load too.
@@ -384,10 +409,16 @@ void Logs()
     int rows = 0;
     const double plain = PlainParseAndFillMs(
         FetchBody("ULVO.Tarnwatch.Log", "List", 1, QJsonObject{{"offset", 0}, {"limit", 50}}), {"log"}, &rows);
-    Print("log page of 50", run, plain, rows, 100);
+    const bool refusal = replyRows > kPageRows;
+    Print(refusal ? "log page of 50" : "log page of 50 at bound", run, plain, rows, 100, refusal);
 }
 
-void Users()
+void Logs()
+{
+    PastAndAtBound(LogPage, kPageRows);
+}
+
+void UserList(int replyRows)
 {
     Reset();
     g_server->Control(QStringLiteral("fixture"),
@@ -396,7 +427,8 @@ void Users()
     for (int i = 0; i < 20; ++i)
         users.append(QJsonObject{{"name", QStringLiteral("user%1").arg(i)}, {"privProfileId", 1 + i % 2}});
     g_server->Control(QStringLiteral("user-privilege"), QJsonObject{{"users", users}});
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.UserPrivilege", "Enum", "Account", "total"));
+    g_server->Control(QStringLiteral("script"),
+                      Grow("ULVO.Tarnwatch.UserPrivilege", "Enum", "Account", "total", {}, replyRows));
     UserController controller(nullptr, 0);
     bool ended = false;
     QObject::connect(&controller, &UserController::SigDoneLoading, [&] { ended = true; });
@@ -406,7 +438,13 @@ void Users()
     int rows = 0;
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.UserPrivilege", "Enum", 1, QJsonObject()), {"Account"}, &rows);
-    Print("users", run, plain, rows, 200);
+    const bool refusal = replyRows > kMaxUsers;
+    Print(refusal ? "users" : "users at bound", run, plain, rows, 200, refusal);
+}
+
+void Users()
+{
+    PastAndAtBound(UserList, kMaxUsers);
 }
 
 void CmsServerList(int listed, const char* family)
@@ -428,7 +466,7 @@ void CmsServerList(int listed, const char* family)
     int rows = 0;
     const double plain = PlainParseAndFillMs(
         FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", 0}}), {"slavehb"}, &rows);
-    Print(family, run, plain, rows, 200);
+    Print(family, run, plain, rows, 200, listed > kMaxRecServers);
 }
 
 void CmsServers()
@@ -493,7 +531,7 @@ void LoginCameraList()
     Print("login camera list (store)", run, plain, liveRows + deletedRows, 200);
 }
 
-void IOPorts()
+void IOPortList(int replyRows)
 {
     Reset();
     QJsonArray ports;
@@ -512,7 +550,8 @@ void IOPorts()
                       QJsonObject{{"api", "ULVO.Tarnwatch.IOModule"},
                                   {"method", "PollingDI"},
                                   {"reply", QJsonObject{{"success", false}, {"error", QJsonObject{{"code", 400}}}}}});
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.IOModule", "EnumPort", "", nullptr));
+    g_server->Control(QStringLiteral("script"),
+                      Grow("ULVO.Tarnwatch.IOModule", "EnumPort", "", nullptr, {}, replyRows));
     QObject owner;
     auto* capSource = new IOModuleGlobalInfo(&owner);
     IOModulePortSetting ports12(capSource, 0, 12, 0);
@@ -525,10 +564,16 @@ void IOPorts()
     int rows = 0;
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.IOModule", "EnumPort", 1, QJsonObject()), {}, &rows);
-    Print("I/O module ports", run, plain, rows, 200);
+    const bool refusal = replyRows > kMaxIOModulePorts;
+    Print(refusal ? "I/O module ports" : "I/O module ports at bound", run, plain, rows, 200, refusal);
 }
 
-void Interfaces()
+void IOPorts()
+{
+    PastAndAtBound(IOPortList, kMaxIOModulePorts);
+}
+
+void InterfaceList(int replyRows)
 {
     Reset();
     const QJsonObject lan{{"id", "eth0"},      {"name", "LAN 1"},         {"type", "lan"},
@@ -541,7 +586,7 @@ void Interfaces()
                       QJsonObject{{"api", "ULVO.Core.Network.Bond"},
                                   {"method", "list"},
                                   {"reply", QJsonObject{{"success", true}, {"data", QJsonArray()}}}});
-    g_server->Control(QStringLiteral("script"), Grow("ULVO.Core.Network.Ethernet", "list", "", nullptr));
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Core.Network.Ethernet", "list", "", nullptr, {}, replyRows));
     QStandardItemModel model;
     HollexNetSettingHelper helper(nullptr, &model);
     bool ended = false;
@@ -558,10 +603,16 @@ void Interfaces()
     int rows = 0;
     const double plain =
         PlainParseAndFillMs(FetchBody("ULVO.Core.Network.Ethernet", "list", 1, QJsonObject()), {}, &rows);
-    Print("network interfaces", run, plain, rows, 200);
+    const bool refusal = replyRows > int(kMaxNetInterfaces);
+    Print(refusal ? "network interfaces" : "network interfaces at bound", run, plain, rows, 200, refusal);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->inherits("UlvoMsgWidget"))
             w->close();
+}
+
+void Interfaces()
+{
+    PastAndAtBound(InterfaceList, int(kMaxNetInterfaces));
 }
 
 // The reference of a list nested in the reply: a plain parse of the body and one plain row
@@ -613,14 +664,15 @@ void SystemInformation()
         int rows = 0;
         const double plain =
             PlainParseAndFillMs(FetchBody("ULVO.Tarnwatch.System", "Info", 1, QJsonObject()), {"usb_dev"}, &rows);
-        Print(devices == g_rows ? "System information" : "System information at bound", run, plain, rows, 200);
+        const bool refusal = devices > int(kMaxExternalDevices);
+        Print(devices == g_rows ? "System information" : "System information at bound", run, plain, rows, 200, refusal);
         tab.reset();
         CloseMessageBoxes();
     }
 }
 
-// One door controller whose record holds 100,000 id points: the list's load and its poll.
-void DoorIdPoints()
+// One door controller whose record holds idPoints id points: the list's load and its poll.
+void DoorControllerList(int idPoints)
 {
     Reset();
     const char* kDoorApi = "ULVO.Tarnwatch.AxisAcsCtrler";
@@ -636,7 +688,7 @@ void DoorIdPoints()
         {"idpoint", points}, {"update_time", 5000}};
     g_server->Control(QStringLiteral("door-site"), QJsonObject{{"controllers", QJsonArray{controller}}});
     QJsonObject grow{{"api", kDoorApi}, {"method", "Enum"}};
-    grow["grow"] = QJsonObject{{"member", "data.0.idpoint"}, {"rows", g_rows}};
+    grow["grow"] = QJsonObject{{"member", "data.0.idpoint"}, {"rows", idPoints}};
     g_server->Control(QStringLiteral("script"), grow);
     DoorControllerListTab tab(nullptr);
     tab.resize(900, 600);
@@ -646,13 +698,21 @@ void DoorIdPoints()
     int rows = 0;
     const double plain =
         PlainParseAndFillNestedMs(FetchBody(kDoorApi, "Enum", 1, QJsonObject()), {"data", "0", "idpoint"}, &rows);
-    Print("door controller id points", load, plain, rows, 200);
+    const bool refusal = idPoints > int(DoorController::kMaxIdPoints);
+    Print(refusal ? "door controller id points" : "door controller id points at bound", load, plain, rows, 200,
+          refusal);
     CloseMessageBoxes();
     UlvoAutoUpdate* poll = tab.GetCategory()->GetAutoUpdate();
     const Run polled = Measure([&] { poll->SlotAutoUpdate(); }, [&] { return poll->GetRequestId() == 0; },
                                [&] { return tab.GetModel()->rowCount(); });
-    Print("door controller poll", polled, plain, rows, 200);
+    Print(refusal ? "door controller poll" : "door controller poll at bound", polled, plain, rows, 200, refusal);
     CloseMessageBoxes();
+}
+
+// One door controller whose record holds 100,000 id points, then the most a controller has.
+void DoorIdPoints()
+{
+    PastAndAtBound(DoorControllerList, int(DoorController::kMaxIdPoints));
 }
 
 // The I/O module list with the most modules a site holds: its first load, a reload that
@@ -747,28 +807,44 @@ void CmsServersAtBound()
         QObject::connect(servers, &UlvoServerList::SigServerLoadDone, [&] { loaded = true; });
     const Run store = Measure([&] { servers->SlotLoadSlaveHB(); }, [&] { return loaded; },
                               [&] { return int(servers->GetServerList(-1).size()); });
-    QObject::disconnect(done);
     int rows = 0;
     const double plain = PlainParseAndFillMs(
         FetchBody("ULVO.Tarnwatch.CMS.SlavehbList", "Load", 1, QJsonObject{{"slaveMode", -1}}), {"slavehb"}, &rows);
     Print("CMS 999 servers, store", store, plain, rows, 200);
+    // Loaded when the list takes its mask off with the rows of the entry it shows: a site with
+    // failed-over servers opens on its Failed Over entry, so the rows are those of that entry.
     std::unique_ptr<CMSWidget> window;
+    bool unmasked = false;
+    const auto shownEntry = [&] {
+        CMSServerWidget* list = window ? window->GetServerWidget() : nullptr;
+        return list ? list->GetCategory()->GetSelectedEntryJson() : Json::Value();
+    };
     const Run open = Measure(
         [&] {
             window = std::make_unique<CMSWidget>(Json::Value());
+            if (CMSServerWidget* list = window->GetServerWidget())
+                QObject::connect(list, &CMSServerWidget::SigUnmaskAll, window.get(), [&] { unmasked = true; });
             window->resize(1100, 700);
             window->show();
         },
-        [&] { return window->GetServerWidget() && window->GetServerWidget()->GetReloadTimer()->isActive(); },
+        [&] {
+            const Json::Value entry = shownEntry();
+            return unmasked && entry.isObject() && entry["count"].isInt() &&
+                   window->GetServerWidget()->GetModel()->rowCount() == entry["count"].asInt();
+        },
         [&] { return window->GetServerWidget() ? window->GetServerWidget()->GetModel()->rowCount() : 0; });
     Print("CMS 999 servers, window", open, plain, rows, 200);
+    std::printf("  (it opens on its entry \"%s\" of %d servers)\n", shownEntry()["entry"].asString().c_str(),
+                int(servers->GetServerList(-1).size()));
     window.reset();
     CMSInfo::Instance()->Clear();
     SetCmsRole(nullptr);
     Reset();
+    // The login's store back to the site's own servers: the connection above hears its end.
     loaded = false;
     servers->SlotLoadSlaveHB();
     WaitUntil([&] { return loaded; }, 60000);
+    QObject::disconnect(done);
 }
 
 // 1,000 camera pushes in one second, each for a camera that is not on the page in the

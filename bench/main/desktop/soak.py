@@ -20,9 +20,10 @@ processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
             [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
 --minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
-too short for a growth figure. scripts/bench-report.sh runs --minutes 14 --cycle 3 --heap (four
-floors over nine minutes or so: a cycle takes about 80 s, and a stretch shorter than half a
-minute after it gives no floor). --heap reads the allocator's figures through gdb at the end of each
+too short for a growth figure. scripts/bench-report.sh runs --minutes 20 --cycle 2.5 --heap (eight
+floors over eighteen minutes or so, so that the first, before any window, does not set the
+slope alone: a cycle takes about 80 s, and a stretch shorter than half a minute after it gives
+no floor). --heap reads the allocator's figures through gdb at the end of each
 stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
 bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
 gdb) and reads the memory again: what it gives back was free memory the allocator kept.

@@ -19,6 +19,9 @@
 //   bench_media_player --file <file.h264> [--seconds S]
 //                                      a local H.264 file through the file access
 //                                      module, beside plain FFmpeg on the same file
+//   --rounds N                         the rounds of each comparison with plain FFmpeg
+//                                      (the two sides in turn; 5 unless given): a ratio
+//                                      near its goal needs more to be told apart
 #include "BenchFileReader.h"
 #include "BenchInputs.h"
 #include "BenchStats.h"
@@ -150,17 +153,16 @@ int RunLiveStreams(RouteServer& server, int maxStreams)
                     cpuPerStreamSecond);
     return sustained;
 }
-// Runs plain FFmpeg and the engine five times each, alternating, and judges by the median
-// of the five per-round ratios (a busy neighbour falls on both sides of a round), printed
-// with their spread; the least CPU time of each side is printed beside.
+// Runs plain FFmpeg and the engine rounds times each, alternating, and judges by the median
+// of the per-round ratios (a busy neighbour falls on both sides of a round), printed with
+// their spread; the least CPU time of each side is printed beside.
 template <typename EngineRun>
-void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const char* engineLabel)
+void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const char* engineLabel, int rounds)
 {
-    constexpr int kRounds = 5;
     PlainResult plain;
     EngineResult engine;
     std::vector<double> ratios;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const PlainResult p = DecodePlain(units);
         const EngineResult e = runEngine();
         const double ratio = p.frames > 0 && e.frames > 0 && p.cpuSeconds > 0
@@ -186,9 +188,9 @@ void CompareWithPlain(const QList<QByteArray>& units, EngineRun runEngine, const
 } // namespace
 
 void RunPacketizerBench(const QString& clip);
-void RunMp4Bench(const QString& dir, int maxSeconds);
+void RunMp4Bench(const QString& dir, int maxSeconds, int rounds);
 void RunMp4Side(const QString& dir, const QString& side, int maxSeconds);
-void RunRtspBench(int streams, const QString& size);
+void RunRtspBench(int streams, const QString& size, int rounds);
 
 int main(int argc, char** argv)
 {
@@ -198,6 +200,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     const int secIndex = args.indexOf(QStringLiteral("--seconds"));
     const int maxSeconds = secIndex > 0 ? args.value(secIndex + 1).toInt() : 120;
+    const int roundsIndex = args.indexOf(QStringLiteral("--rounds"));
+    const int rounds = roundsIndex > 0 ? qMax(1, args.value(roundsIndex + 1).toInt()) : 5;
     const int fileIndex = args.indexOf(QStringLiteral("--file"));
     if (fileIndex > 0 && fileIndex + 1 < args.size()) {
         const QString path = args.at(fileIndex + 1);
@@ -208,7 +212,7 @@ int main(int argc, char** argv)
         }
         std::printf("%s: %d pictures, full speed\n", qPrintable(path), int(units.size()));
         CompareWithPlain(
-            units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)");
+            units, [&] { return PlayFile(path, maxSeconds); }, "engine (file -> BGRA)", rounds);
         return 0;
     }
     const int rtspStreamsIndex = args.indexOf(QStringLiteral("--rtsp-streams"));
@@ -216,7 +220,7 @@ int main(int argc, char** argv)
     const int rtspSizeIndex = args.indexOf(QStringLiteral("--rtsp-size"));
     const QString rtspSize = rtspSizeIndex > 0 ? args.value(rtspSizeIndex + 1) : QStringLiteral("1280x720");
     if (args.contains(QStringLiteral("--rtsp"))) {
-        RunRtspBench(rtspStreams, rtspSize);
+        RunRtspBench(rtspStreams, rtspSize, rounds);
         return 0;
     }
     const int sideIndex = args.indexOf(QStringLiteral("--mp4-side"));
@@ -227,7 +231,7 @@ int main(int argc, char** argv)
     }
     if (args.contains(QStringLiteral("--mp4"))) {
         QTemporaryDir mp4Dir;
-        RunMp4Bench(mp4Dir.path(), maxSeconds);
+        RunMp4Bench(mp4Dir.path(), maxSeconds, rounds);
         return 0;
     }
     const int urlIndex = args.indexOf(QStringLiteral("--url"));
@@ -261,16 +265,16 @@ int main(int argc, char** argv)
     std::printf("\n1080p H.264 file, %d pictures, full speed (clock off), read through the file access module:\n",
                 int(units.size()));
     CompareWithPlain(
-        units, [&] { return PlayFile(clip, maxSeconds); }, "engine (file -> BGRA)");
+        units, [&] { return PlayFile(clip, maxSeconds); }, "engine (file -> BGRA)", rounds);
     std::printf("\nThe same pictures as a multipart stream from the local route server (unpaced):\n");
     CompareWithPlain(
         units,
         [&] { return PlayEngine(server.Url(QStringLiteral("file=full.h264&pace=0&loops=1&audio=0")), 0, maxSeconds); },
-        "engine (multipart -> BGRA)");
+        "engine (multipart -> BGRA)", rounds);
 
     RunPacketizerBench(clip);
-    RunMp4Bench(dir.path(), maxSeconds);
-    RunRtspBench(rtspStreams, rtspSize);
+    RunMp4Bench(dir.path(), maxSeconds, rounds);
+    RunRtspBench(rtspStreams, rtspSize, rounds);
 
     const int maxIndex = args.indexOf(QStringLiteral("--max-streams"));
     const int maxStreams = maxIndex > 0 ? args.value(maxIndex + 1).toInt() : QThread::idealThreadCount() * 2;

@@ -2,6 +2,7 @@
 // (libavformat, libavcodec, swscale to BGRA and swresample, one thread) on the same file,
 // and our MP4 demuxer alone reads it beside an av_read_frame loop.
 #include "BenchInputs.h"
+#include "BenchStats.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
 #include "media/src/AccessBase.h"
@@ -348,7 +349,7 @@ void RunMp4Side(const QString& dir, const QString& side, int maxSeconds)
     }
 }
 
-void RunMp4Bench(const QString& dir, int maxSeconds)
+void RunMp4Bench(const QString& dir, int maxSeconds, int rounds)
 {
     const QString path = dir + QStringLiteral("/recording.mp4");
     std::printf("\nMaking a 1080p30 H.264 (B-pictures) + AAC MP4 of 10 s with ffmpeg...\n");
@@ -356,11 +357,25 @@ void RunMp4Bench(const QString& dir, int maxSeconds)
         std::printf("ffmpeg failed\n");
         return;
     }
-    std::printf("MP4 played (the agent and paced plain FFmpeg in real time, plain FFmpeg also at full speed),"
-                " least CPU of 3 runs:\n");
+    std::printf("MP4 played (the agent and paced plain FFmpeg in real time, in turn for %d rounds; plain FFmpeg also"
+                " at full speed), least CPU of the runs:\n",
+                rounds);
     const Run flat = Best([&] { return PlainPlay(path, true); });
-    const Run plain = Best([&] { return PlainPlay(path, true, true); });
-    const Run engine = Best([&] { return EnginePlay(path, maxSeconds); });
+    // Paced, the two sides in turn: a busy neighbour falls on both sides of a round, and the
+    // median of the per-round ratios judges.
+    Run plain;
+    Run engine;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const Run p = PlainPlay(path, true, true);
+        const Run e = EnginePlay(path, maxSeconds);
+        if (p.frames && e.frames && p.cpuSeconds > 0)
+            ratios.push_back((e.cpuSeconds / e.frames) / (p.cpuSeconds / p.frames));
+        if (round == 0 || p.cpuSeconds < plain.cpuSeconds)
+            plain = p;
+        if (round == 0 || e.cpuSeconds < engine.cpuSeconds)
+            engine = e;
+    }
     const auto line = [](const char* name, const Run& r) {
         std::printf("  %-26s pictures %4d  cpu %6.2f s  cpu/picture %6.2f ms (after %d: %6.2f ms)"
                     "  switches/picture %5.1f\n",
@@ -374,9 +389,10 @@ void RunMp4Bench(const QString& dir, int maxSeconds)
     if (flat.frames && engine.frames)
         std::printf("  ratio engine/plain at full speed, CPU per picture: %.3f\n",
                     (engine.cpuSeconds / engine.frames) / (flat.cpuSeconds / flat.frames));
-    if (plain.frames && engine.frames)
-        std::printf("  ratio engine/plain paced, CPU per picture: %.3f (goal <= 1.10)\n",
-                    (engine.cpuSeconds / engine.frames) / (plain.cpuSeconds / plain.frames));
+    if (!ratios.empty())
+        std::printf("  ratio engine/plain paced, CPU per picture: %.3f, median of %d per-round ratios [%.3f-%.3f]"
+                    " (goal <= 1.10)\n",
+                    Median(ratios), int(ratios.size()), *std::min_element(ratios.begin(), ratios.end()), MaxOf(ratios));
     if (plain.steadyFrames && engine.steadyFrames)
         std::printf("  ratio engine/plain paced, CPU per picture after the first %d: %.3f\n", kWarmPictures,
                     (engine.steadyCpuSeconds / engine.steadyFrames) / (plain.steadyCpuSeconds / plain.steadyFrames));

@@ -3,6 +3,7 @@
 // decoded to BGRA by the engine (one agent each), beside plain FFmpeg on the same mount in
 // the same run (libavformat's RTSP over TCP, libavcodec on one thread, swscale to BGRA,
 // one thread per stream). Only this process's CPU time counts; the server runs apart.
+#include "BenchStats.h"
 #include "PlainFfmpegDecode.h"
 #include "PoolPicSink.h"
 #include "RtspTestServer.h"
@@ -182,7 +183,7 @@ void PrintRun(const char* what, const LiveRun& r)
 }
 } // namespace
 
-void RunRtspBench(int streams, const QString& size)
+void RunRtspBench(int streams, const QString& size, int rounds)
 {
     std::printf("\nLive RTSP streams per core: %d clients of one H.264 %s 25 fps mount of the test RTSP server\n",
                 streams, qPrintable(size));
@@ -193,22 +194,19 @@ void RunRtspBench(int streams, const QString& size)
         return;
     }
     const QString url = server.Url(QStringLiteral("h264"));
-    // Two rounds, each kind alternating with the other; a busy neighbour only ever adds
-    // time, so the lower CPU per picture of each kind counts.
+    // The two kinds in turn, rounds times: a busy neighbour falls on both sides of a round,
+    // and the median of the per-round ratios judges.
     auto perPicture = [](const LiveRun& r) { return r.frames > 0 ? r.cpuSeconds / r.frames : 0.0; };
-    auto keepLower = [&](double* best, const LiveRun& r) {
-        if (perPicture(r) > 0 && (*best == 0 || perPicture(r) < *best))
-            *best = perPicture(r);
-    };
-    double plain = 0, engine = 0;
-    for (int round = 0; round < 2; ++round) {
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
         const LiveRun p = PlainStreams(url, streams);
         PrintRun("plain FFmpeg (TCP, 1 thread)", p);
-        keepLower(&plain, p);
         const LiveRun e = EngineStreams(url, streams);
         PrintRun("engine (RTSP -> BGRA)", e);
-        keepLower(&engine, e);
+        if (perPicture(p) > 0 && perPicture(e) > 0)
+            ratios.push_back(perPicture(e) / perPicture(p));
     }
-    if (plain > 0 && engine > 0)
-        std::printf("  ratio engine/plain CPU per picture: %.3f\n", engine / plain);
+    if (!ratios.empty())
+        std::printf("  ratio engine/plain CPU per picture: %.3f, median of %d per-round ratios [%.3f-%.3f]\n",
+                    Median(ratios), int(ratios.size()), *std::min_element(ratios.begin(), ratios.end()), MaxOf(ratios));
 }

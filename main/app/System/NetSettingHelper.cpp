@@ -5,6 +5,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
@@ -27,11 +28,11 @@ void SendNetRequest(const QString& api, const char* method, const Json::Value& p
         *reqId = id;
 }
 
-// More interfaces than a server has: such a list is refused unread, and the window says so.
-constexpr Json::ArrayIndex kMaxNetInterfaces = 256;
-
 UlvoNetworkCallbackPtr BoundedInterfaceList(UlvoNetworkCallbackPtr callback)
 {
+    // Interface rows are short: a reply of many is ended at its first row past the bound
+    // while it arrives, instead of being parsed whole to be refused.
+    callback->SetReplyListBounds({{{"data"}, kMaxNetInterfaces, "network interfaces"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         if (!reading.Ok || !reading.Data.isArray() || reading.Data.size() <= kMaxNetInterfaces)
             return;

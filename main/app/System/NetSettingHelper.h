@@ -10,6 +10,9 @@ class QStandardItemModel;
 class UlvoMsgWidget;
 class UlvoWebApiCompounder;
 
+// More interfaces than a server has: such a list is refused unread, and the window says so.
+constexpr Json::ArrayIndex kMaxNetInterfaces = 256;
+
 // The one way the network tab, its interface editor and the gateway order reach the
 // server's network interfaces: it fills the tab's interface model, saves one interface and
 // loads the gateway order. GUI thread.

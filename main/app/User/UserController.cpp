@@ -2,6 +2,7 @@
 
 #include "gui/Category/UlvoCategory.h"
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/WebApiStore/UlvoBuiltRows.h"
@@ -81,6 +82,10 @@ void UserController::Load(bool blSilent)
     // network thread; this thread only inserts them. The reply travels in the carrier, not
     // as the callback's data, so that this thread can let go of it off its own time.
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::LoadCallback);
+    // A user row is short: a list far past the bound is ended at its first row past it while
+    // it arrives, not parsed whole to be refused.
+    callback->SetReplyListBounds({{{"data", "Account"}, kMaxUsers, "user list"},
+                                  {{"data", "ProfList"}, kMaxProfiles, "privilege profile list"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         RefuseOversizedEnumReply(reading);
         if (!reading.Ok || !reading.Data.isObject())

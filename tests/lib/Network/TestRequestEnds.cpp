@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/ReplyBodyReader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/UlvoNetworkMgrThread.h"
@@ -77,6 +78,10 @@ private slots:
     void AnnouncedBodyPastTheLimitRefusedAtItsHeaders();
     void BodyReaderBoundsWhatItHolds_data();
     void BodyReaderBoundsWhatItHolds();
+    void ListCounterFindsOnlyBoundedListsPastTheirBound_data();
+    void ListCounterFindsOnlyBoundedListsPastTheirBound();
+    void ListPastItsBoundIsRefusedUnparsed_data();
+    void ListPastItsBoundIsRefusedUnparsed();
     void StalledCallsLeaveRoomForOthers();
     void ThrowingRawReceiverIsContained();
     void ExitWithRequestsInFlightNeverHangs();
@@ -302,6 +307,94 @@ void TestRequestEnds::BodyReaderBoundsWhatItHolds()
     QCOMPARE(int(got), result);
     if (got == ReplyBodyReader::Result::Ok)
         QCOMPARE(reader.Body(), body);
+}
+
+void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // The list found past its bound: "users" (data.Account, 2 rows), "profiles" (data.ProfList,
+    // 1 row), "interfaces" (data, 3 rows); empty for none.
+    QTest::addColumn<QString>("found");
+    QTest::newRow("every list at its bound")
+        << QByteArray(R"({"data":{"Account":[{"id":1},{"id":2}],"ProfList":[7]}})") << QString();
+    QTest::newRow("a row past") << QByteArray(R"({"data":{"Account":[{"id":1},{"id":2},{"id":3}]}})") << "users";
+    QTest::newRow("the second list past")
+        << QByteArray(R"({"success":true,"data":{"ProfList":[[1],[2]]}})") << "profiles";
+    QTest::newRow("a list of the data itself") << QByteArray(R"({"data":[1,"two",{"t":3},[4]]})") << "interfaces";
+    QTest::newRow("empty lists") << QByteArray(R"({"data":{"Account":[],"ProfList":[ ]}})") << QString();
+    // Brackets, commas and quotes inside texts are not structure.
+    QTest::newRow("texts holding brackets")
+        << QByteArray(R"({"data":{"Account":[{"name":"a\"],[{\\"},{"name":"],[,,"}]}})") << QString();
+    QTest::newRow("comments holding rows")
+        << QByteArray("{\"data\":{/* \"Account\":[1,2,3] */\"Account\"://[1,2,3]\n[1,/*,3,4*/2]}}") << QString();
+    QTest::newRow("spaces and numbers") << QByteArray(
+                                               " {\n \"data\" : { \"Account\" : [ -1.5e3 , true ] , \"x\" : null } } ")
+                                        << QString();
+    QTest::newRow("the same name deeper") << QByteArray(R"({"data":{"x":{"Account":[1,2,3]}}})") << QString();
+    QTest::newRow("the same name inside a row") << QByteArray(R"({"data":[{"Account":[1,2,3]}]})") << QString();
+    QTest::newRow("the same name at the top") << QByteArray(R"({"Account":[1,2,3],"data":{}})") << QString();
+    QTest::newRow("a key written with escapes is left to the parser")
+        << QByteArray(R"({"data":{"Acc\u006funt":[1,2,3]}})") << QString();
+    QTest::newRow("text after the body") << QByteArray(R"({"data":{}} {"data":[1,2,3,4]})") << QString();
+    // Found at the row past the bound, whatever follows it.
+    QTest::newRow("rows past the bound malformed")
+        << QByteArray(R"({"data":{"Account":[{"id":1},{"id":2},{"id":)") + QByteArray(5000, ']') << "users";
+}
+
+// The counter is fed as the wire delivers, in pieces of one, two and seven bytes.
+void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, found);
+    const std::vector<ReplyListBound> bounds{
+        {{"data", "Account"}, 2, "users"}, {{"data", "ProfList"}, 1, "profiles"}, {{"data"}, 3, "interfaces"}};
+    for (const int piece : {1, 2, 7}) {
+        UlvoReplyListCounter counter(bounds);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QCOMPARE(past, !found.isEmpty());
+        QCOMPARE(QString::fromLatin1(counter.Exceeded() ? counter.Exceeded()->what : ""), found);
+    }
+}
+
+void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("at the bound") << 100 << QByteArray("]}}") << false;
+    QTest::newRow("one row past") << 101 << QByteArray("]}}") << true;
+    // A megabyte of broken rows after the bound: the refusal is the bound's, so nothing
+    // past the bound was parsed.
+    QTest::newRow("broken rows past the bound") << 101 << QByteArray(1 << 20, '{') << true;
+}
+
+void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
+{
+    QFETCH(int, rows);
+    QFETCH(QByteArray, rest);
+    QFETCH(bool, refused);
+    QByteArray body = R"({"success":true,"data":{"total":1,"rows":[)";
+    for (int i = 0; i < rows; ++i)
+        body += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
+    body += rest;
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"body", QString::fromLatin1(body)}}));
+    ReplyReceiver receiver;
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &ReplyReceiver::Form1);
+    callback->SetReplyListBounds({{{"data", "rows"}, 100, "test rows"}});
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 20000);
+    const ReplyReceiver::Call& call = receiver.Calls.first();
+    QCOMPARE(call.Ok, !refused);
+    QCOMPARE(IsRefusedLongReply(call.Data), refused);
+    if (refused)
+        QCOMPARE(call.Data["error"]["refusedRows"].asInt(), 101);
+    else
+        QCOMPARE(int(call.Data["rows"].size()), rows);
 }
 
 // Stalled calls (a server holding its answers) leave room on the network thread:

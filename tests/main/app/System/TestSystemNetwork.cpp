@@ -220,17 +220,35 @@ private slots:
         QCOMPARE(done.size(), 1);
     }
 
+    void interfaceListLongerThanAServerHasIsRefused_data()
+    {
+        QTest::addColumn<bool>("brokenPastTheBound");
+        QTest::newRow("100,000 rows") << false;
+        // Ended at the first row past the bound: what follows is never parsed, so the refusal
+        // is the bound's and not a failed parse.
+        QTest::newRow("rows broken past the bound") << true;
+    }
     // More interfaces than a server has: refused unread, said, the rows shown stay.
     void interfaceListLongerThanAServerHasIsRefused()
     {
+        QFETCH(bool, brokenPastTheBound);
         QStandardItemModel model;
         HollexNetSettingHelper helper(nullptr, &model);
         QSignalSpy done(&helper, &NetSettingHelper::SigLoadNetworkDone);
         helper.SlotLoadNetWork();
         QVERIFY(done.wait(5000));
-        QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", "ULVO.Core.Network.Ethernet"},
-                                                       {"method", "list"},
-                                                       {"grow", QJsonObject{{"member", ""}, {"rows", 100000}}}}));
+        if (brokenPastTheBound) {
+            QByteArray body = "{\"success\":true,\"data\":[";
+            for (int i = 0; i < 300; ++i)
+                body += "{\"ifname\":\"eth" + QByteArray::number(i) + "\",\"type\":\"lan\",\"mtu\":1500},";
+            body += QByteArray(100000, '[');
+            QVERIFY(StoreTest::Server().AddFixture(QJsonObject{
+                {"api", "ULVO.Core.Network.Ethernet"}, {"method", "list"}, {"body", QString::fromLatin1(body)}}));
+        } else {
+            QVERIFY(StoreTest::Server().Script(QJsonObject{{"api", "ULVO.Core.Network.Ethernet"},
+                                                           {"method", "list"},
+                                                           {"grow", QJsonObject{{"member", ""}, {"rows", 100000}}}}));
+        }
         const auto boxShown = [] {
             for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
                 if (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible())
