@@ -220,12 +220,11 @@ void InstallCameraListHooks(const NonRecordingState* state)
     InstallCamListWindowLaunchers();
     AddAlertEventBranch(1, &OpenCameraAlertEventApp);
     // A camera shortcut's recordings: the shortcut is this app's, so it reads its own keys.
+    // The recording app takes them as its launch parameters, a window brought up as well as
+    // a new one.
     DesktopLaunchHooks launch = GetDesktopLaunchHooks();
-    // As the desktop opens an app for a shortcut: the window opened or brought up takes the
-    // whole request.
     launch.openRecordingApp = [](const Json::Value& shortcut) {
-        if (UlvoAppWindow* recordings = OpenShellApp(PW_RECORDING, Json::Value()))
-            recordings->HandleLaunchParam(RecordingAppParamsOfShortcut(shortcut));
+        OpenShellApp(PW_RECORDING, RecordingAppParamsOfShortcut(shortcut));
     };
     SetDesktopLaunchHooks(launch);
 }
