@@ -21,32 +21,14 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
 
 namespace {
-// A row per recording server of the site, with room to spare.
-constexpr int kMaxArchiveSettingRows = 1000;
-} // namespace
-
-namespace {
 QString PageText(const char* key)
 {
     return GetTextByKey(QString::fromLatin1(key));
-}
-
-// Entry keys are server ids in decimal; anything else counts as 0.
-int KeyToInt(const std::string& key)
-{
-    return QString::fromStdString(key).toInt();
-}
-
-int EntryId(const Json::Value& entry)
-{
-    return QString::fromStdString(GetJsonString(entry, "id", "")).toInt();
 }
 } // namespace
 
@@ -80,19 +62,7 @@ ArchiveSettingPage::ArchiveSettingPage(QWidget* parent, const QString& api, int 
     connect(this, &ArchiveSettingPage::SigLocalDataCategoryReady, m_pCategory,
             &UlvoCategory::SlotLocalDataCategoryReady);
 
-    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
-    store->SetApi(api, getMethod, version);
-    store->SetMaxRecords(kMaxArchiveSettingRows);
-    store->Init(store);
-    m_pCategory->SetStore(store);
-    m_pCategory->SetDelegate(this);
-    m_pCategory->AddContentWidget(m_pCategoryPage);
-    m_pCategory->SetCategoryKey(QStringLiteral("server"));
-    m_pCategory->SetKeyword(QStringLiteral("0"));
-    m_pCategory->SetFirstLevel(true);
-    m_pCategory->SetTreeMode(2);
-    if (!cmsHost)
-        m_pCategory->HideSidePanel();
+    SetUpServerCategory(m_pCategory, m_pCategoryPage, api, getMethod, version);
 
     m_pFolderEdit->setEnabled(false);
     m_pBrowseButton->setEnabled(false);
@@ -133,56 +103,17 @@ QWidget* ArchiveSettingPage::BuildDestination()
     return content;
 }
 
-UlvoWebApiStoreCallback* ArchiveSettingPage::CreateStoreCallback()
-{
-    return new UlvoWebApiStoreCallback(nullptr);
-}
-
-Json::Value ArchiveSettingPage::MakeFilterParam(const Json::Value& entry)
-{
-    Json::Value filter(Json::objectValue);
-    filter["hbId"] = GetJsonString(entry, "id", "0");
-    return filter;
-}
-
-Json::Value ArchiveSettingPage::GetCategorySchema()
-{
-    Json::Value server(Json::objectValue);
-    server["type"] = "object";
-    server["required"]["0"] = "int";
-    server["optional"]["*"]["type"] = "int";
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    schema["required"]["server"] = server;
-    return schema;
-}
-
-Json::Value ArchiveSettingPage::GetDefaultFilter()
-{
-    Json::Value filter(Json::objectValue);
-    filter["server"]["0"] = -1;
-    return filter;
-}
-
 void ArchiveSettingPage::LoadLocalData(const Json::Value& params)
 {
-    Json::Value data = GetDefaultFilter();
-    for (int id : GetStoreAccess()->GetServerIds(false, -1))
-        data["server"][std::to_string(id)] = -1;
+    const Json::Value data = ServerCategoryData(GetStoreAccess()->GetServerIds(false, -1));
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
-}
-
-std::function<bool(const std::string&, const std::string&)> ArchiveSettingPage::GetEntrySortFunc()
-{
-    return [](const std::string& a, const std::string& b) { return KeyToInt(a) < KeyToInt(b); };
 }
 
 void ArchiveSettingPage::OnEntrySelected(const Json::Value& filter)
 {
-    const int id = QString::fromStdString(GetJsonString(filter, "hbId", "")).toInt();
-    if (id == m_nServerId)
+    if (FilterServerId(filter) == m_nServerId)
         return;
-    const int selected = EntryId(m_pCategory->GetSelectedEntryJson());
+    const int selected = EntryServerId(m_pCategory->GetSelectedEntryJson());
     // The logged-in server itself (0) answers whenever this page can ask anything.
     if (selected != 0 && !GetStoreAccess()->IsServerOnline(selected)) {
         m_pCategory->ApplyKeyword(QString::number(m_nServerId));
@@ -203,7 +134,7 @@ void ArchiveSettingPage::OnEntrySelected(const Json::Value& filter)
 
 void ArchiveSettingPage::SlotConfirmUpdateCateg()
 {
-    m_nServerId = EntryId(m_pCategory->GetSelectedEntryJson());
+    m_nServerId = EntryServerId(m_pCategory->GetSelectedEntryJson());
     SlotLoad();
 }
 

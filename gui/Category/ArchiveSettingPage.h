@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/UlvoServerCategoryDelegate.h"
 #include "gui/Window/UlvoPageLoadState.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValuePtr.h"
@@ -20,21 +20,16 @@ class UlvoLineEdit;
 // module app (ULVO.Tarnwatch.IOModule v1): rotation limits and the archive destination of
 // one recording server, chosen in a server list on the central host. Settings that could not
 // be loaded or read whole are said on the bar and cannot be saved. GUI thread only.
-class ArchiveSettingPage : public QWidget, public UlvoRevertable, public UlvoCategoryDelegate
+class ArchiveSettingPage : public QWidget, public UlvoRevertable, public UlvoServerCategoryDelegate
 {
     Q_OBJECT
 public:
     ArchiveSettingPage(QWidget* parent, const QString& api, int version, const QString& getMethod,
                        const QString& setMethod);
 
-    UlvoWebApiStoreCallback* CreateStoreCallback() override;
-    Json::Value MakeFilterParam(const Json::Value& entry) override;
-    Json::Value GetCategorySchema() override;
-    Json::Value GetDefaultFilter() override;
-    bool IsLocalData() override { return true; }
+    // The category lists every recording server of the site after the logged-in one.
     void LoadLocalData(const Json::Value& params) override;
     void OnEntrySelected(const Json::Value& filter) override;
-    std::function<bool(const std::string&, const std::string&)> GetEntrySortFunc() override;
 
     void ResetToDefault() override {}
     void Revert() override;

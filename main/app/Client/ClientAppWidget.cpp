@@ -1,5 +1,6 @@
 #include "main/app/Client/ClientAppWidget.h"
 
+#include "dupfromtq/src/jsonutils.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Window/UlvoWindowHeader.h"
@@ -63,6 +64,12 @@ QString ClientAppWidget::GetHelpPage()
     return GetHelpPageIdForServer(APP_TYPE,
                                   {QStringLiteral("client_download.html"), QStringLiteral("client_conn.html")},
                                   m_pTabs->currentIndex());
+}
+
+void ClientAppWidget::SetInitParam(const Json::Value& param)
+{
+    if (GetJsonBool(param, "blConnectedClients", false))
+        ShowConnectedClientsTab();
 }
 
 void ClientAppWidget::ShowConnectedClientsTab()

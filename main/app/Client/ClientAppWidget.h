@@ -23,6 +23,9 @@ public:
     void Deactivate() override {}
     void OnEvent(QObject*, QEvent*) override {}
     void Abort() override {}
+    // "blConnectedClients" true (the desktop's client card) opens the window, or brings it
+    // up, on its connected clients.
+    void SetInitParam(const Json::Value& param) override;
 
     // The connected clients become the current tab; a viewer, who has none, stays on Download.
     void ShowConnectedClientsTab();

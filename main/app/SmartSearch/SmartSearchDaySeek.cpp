@@ -22,6 +22,7 @@
 #include "main/app/SmartSearch/SmartSearchTlSlider.h"
 #include "main/app/SmartSearch/SmartSearchView.h"
 #include "main/app/SmartSearch/SmartSearchViewController.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
 #include "main/app/Timeline/Scale/TimelineDayReply.h"
 #include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 #include "main/app/Timeline/Scale/UlvoTlBarWidget.h"
@@ -42,27 +43,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-
-namespace {
-RecordingSegment SegmentOf(const DayRecording& r)
-{
-    RecordingSegment segment;
-    segment.camId = r.cameraId;
-    segment.eventId = r.recordingId;
-    segment.archId = r.archId;
-    segment.imageWidth = r.imageWidth;
-    segment.imageHeight = r.imageHeight;
-    segment.blRecording = r.isRecording;
-    segment.startTime = r.startTime;
-    segment.stopTime = r.stopTime;
-    segment.videoType = r.videoType;
-    segment.sizeBytes = r.size;
-    segment.audioFormat = r.audioFormat;
-    segment.folder = r.folder;
-    segment.filePrefix = r.filePrefix;
-    return segment;
-}
-} // namespace
 
 void SmartSearchWidget::SlotBtnGotoClicked()
 {

@@ -27,6 +27,7 @@
 #include "main/app/Timeline/Scale/UlvoTlSlider.h"
 #include "main/misc/View/ViewFocusWidget.h"
 #include "main/app/Timeline/TimelineLayoutList.h"
+#include "main/app/Timeline/Scale/RecordingSection.h"
 #include "main/app/Timeline/TimelineView.h"
 #include "main/app/Timeline/TimelineViewController.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -44,25 +45,6 @@
 namespace {
 const QString kNoTime = QStringLiteral("--:--:--");
 constexpr int kItemCamera = 0;
-
-RecordingSegment SegmentOf(const RecordingSection& section)
-{
-    RecordingSegment segment;
-    segment.camId = section.cameraId;
-    segment.eventId = section.recordingId;
-    segment.archId = section.archId;
-    segment.imageWidth = section.imageWidth;
-    segment.imageHeight = section.imageHeight;
-    segment.blRecording = section.isRecording;
-    segment.startTime = section.startTime;
-    segment.stopTime = section.stopTime;
-    segment.videoType = section.videoType;
-    segment.sizeBytes = section.size;
-    segment.audioFormat = section.audioFormat;
-    segment.folder = section.folder;
-    segment.filePrefix = section.filePrefix;
-    return segment;
-}
 
 // The camera of a layout channel as the cell keeps it.
 SrcItemInfo CellChannelOf(const ChannelInfo& channel)

@@ -24,7 +24,6 @@
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
-#include "main/desktop/Widgets/MiniWidgetUtils.h"
 
 #include <QMutexLocker>
 #include <QTimer>
@@ -116,8 +115,6 @@ DesktopWinMgr::DesktopWinMgr(QWidget* mainWindow, TaskBar* taskBar)
         DesktopWidgetPanel* panel = m_pTaskBar ? m_pTaskBar->GetExistingWidgetPanel() : nullptr;
         return panel && panel->IsPinned() && panel->isVisible() ? panel : nullptr;
     };
-    // A mini widget's icon opens its app through this manager.
-    SetMiniWidgetAppOpener([this](int appType) -> QWidget* { return CreateApp(appType, Json::Value()); });
 
     // One timer for the daily update check: a new desktop restarts it, a reset stops it.
     m_pUpdateTimer = new QTimer(this);
@@ -132,7 +129,6 @@ DesktopWinMgr::~DesktopWinMgr()
     // apps are built: it must stop asking before this object goes. The check is swapped
     // under the manager's lock, so a call already running ends first.
     m_pSettings->SetAppAllowedCheck({});
-    SetMiniWidgetAppOpener(nullptr);
     // The desktop uses the settings manager this object owns.
     delete m_pDesktop.data();
     qDeleteAll(m_factories);

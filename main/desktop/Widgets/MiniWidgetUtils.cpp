@@ -6,12 +6,6 @@
 namespace {
 const QString kHomeModeKey = QStringLiteral("ULVO.TQ.App.HomeMode.Widget");
 const QString kClientKey = QStringLiteral("ULVO.TQ.App.Client.Widget");
-
-MiniWidgetAppOpener& Opener()
-{
-    static MiniWidgetAppOpener opener;
-    return opener;
-}
 } // namespace
 
 QString MapIndexToKey(int index)
@@ -39,8 +33,6 @@ MINI_WIDGET_INDEX MapKeyToIndex(const QString& key)
     return MINI_WIDGET_HOME_MODE;
 }
 
-ULVO_REGISTER_HOOK("SetMiniWidgetAppOpener", [] { return bool(Opener()); });
-
 namespace {
 MiniWidgetMakers& Makers()
 {
@@ -61,14 +53,4 @@ void SetMiniWidgetMakers(const MiniWidgetMakers& makers)
 const MiniWidgetMakers& GetMiniWidgetMakers()
 {
     return Makers();
-}
-
-void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener)
-{
-    Opener() = std::move(opener);
-}
-
-QWidget* OpenMiniWidgetApp(int appType)
-{
-    return Opener() ? Opener()(appType) : nullptr;
 }

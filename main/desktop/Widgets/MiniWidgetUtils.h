@@ -13,12 +13,6 @@ enum MINI_WIDGET_INDEX { MINI_WIDGET_HOME_MODE = 0, MINI_WIDGET_CLIENT_STATUS = 
 QString MapIndexToKey(int index);
 MINI_WIDGET_INDEX MapKeyToIndex(const QString& key);
 
-// Opens an app window (by app type) for a mini widget's icon; the window manager installs
-// it. Returns the window it opened or reused, or null.
-using MiniWidgetAppOpener = std::function<QWidget*(int appType)>;
-void SetMiniWidgetAppOpener(MiniWidgetAppOpener opener);
-QWidget* OpenMiniWidgetApp(int appType);
-
 // The cards of the panel, each made by the app it shows (installed by its module with the
 // main window). A kind without its maker shows no card. GUI thread.
 struct MiniWidgetMakers

@@ -1,7 +1,7 @@
 // Every way one app opens another, in a logged-in desktop with its real window manager on the
 // test server: the opener is run as the product runs it (a live tile's hook, the alert
 // settings page's open-app button, the archive list's hook, the CMS strip, the timeline's
-// command), and the window it
+// command, the client card's icon), and the window it
 // opens must show what it was asked for. A second request while that window is open goes to
 // the window the manager brings up, which must show the new target; an app of several
 // windows opens another, and the first target asked again brings its window back.
@@ -23,6 +23,8 @@
 #include "lib/Utils/ClientSettings.h"
 #include "main/app/Archiving/ArchivingHooks.h"
 #include "main/app/CMS/List/CMSAppIconList.h"
+#include "main/app/Client/Card/ClientStatusMiniWidget.h"
+#include "main/app/Client/ClientAppWidget.h"
 #include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Emap/List/EmapListDelegate.h"
@@ -40,6 +42,7 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/Widgets/MiniWidgetHeader.h"
 #include "main/misc/View/CameraAppOpener.h"
 #include "main/misc/View/EmapAppOpener.h"
 
@@ -145,6 +148,8 @@ class TestAppOpeners : public QObject
     QPointer<TimelineWidget> m_timeline;
     // The live view's alert settings page whose open-app button opens a device's app.
     std::unique_ptr<AlertPageRun> m_alerts;
+    // The desktop panel's card of connected clients, whose icon opens the client app.
+    std::unique_ptr<ClientStatusMiniWidget> m_clientCard;
 
     MainDialog* LogIn()
     {
@@ -157,6 +162,7 @@ class TestAppOpeners : public QObject
     {
         m_strip.reset();
         m_alerts.reset();
+        m_clientCard.reset();
         if (m_dialog) {
             if (m_dialog->IsUserLoggedIn())
                 m_dialog->SlotUserLogout();
@@ -280,6 +286,21 @@ class TestAppOpeners : public QObject
                                 return -1;
                             return search->GetCameraTree()->CurrentData().value<UlvoDevInfo>().camIdOnRecServer;
                         }});
+        openers.insert(QStringLiteral("client card"),
+                       {PW_CLIENT,
+                        [this](MainDialog*, int) {
+                            // Back on the downloads since the last click, as an operator may be:
+                            // the card's icon brings the window up on its sessions again.
+                            if (auto* open = qobject_cast<ClientAppWidget*>(TopOf(PW_CLIENT)))
+                                open->GetTabs()->setCurrentIndex(ClientAppWidget::TAB_DOWNLOAD);
+                            if (!m_clientCard)
+                                m_clientCard = std::make_unique<ClientStatusMiniWidget>(nullptr);
+                            m_clientCard->GetHeader()->GetIconButton()->click();
+                        },
+                        [](UlvoAppWindow* window) {
+                            auto* app = qobject_cast<ClientAppWidget*>(window);
+                            return app ? app->GetTabs()->currentIndex() : -1;
+                        }});
         return openers;
     }
 
@@ -381,6 +402,9 @@ private slots:
         QTest::newRow("an archive task opens its timeline") << "archive timeline" << 2 << 3 << int(FOUND);
         QTest::newRow("the CMS strip opens a server's app") << "CMS server app" << 3 << 5 << int(FOUND);
         QTest::newRow("the timeline searches its camera") << "smart search" << 2 << 3 << int(NEW);
+        QTest::newRow("the client card opens the sessions")
+            << "client card" << int(ClientAppWidget::TAB_CONNECTED_CLIENTS)
+            << int(ClientAppWidget::TAB_CONNECTED_CLIENTS) << int(REUSED);
     }
 
     void openedWindowShowsItsTarget()

@@ -51,6 +51,7 @@
 #include "main/desktop/AppIconTable.h"
 #include "main/desktop/AppModules.h"
 #include "main/app/Camera/CameraListHooks.h"
+#include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
 #include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
 #include "main/desktop/Gpu/VideoOut/UlvoVideoOutBase.h"
 #include "main/desktop/Gpu/Qt/UlvoVideoOutQt.h"
@@ -83,6 +84,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QtTest>
 #include <ctime>
@@ -959,6 +961,25 @@ private slots:
         page.show();
         QVERIFY(page.GetOpenAppButton()->isVisible());
         GlobalStore::GetLoginInfo()->Reset();
+    }
+
+    // A camera shortcut's "Recording" opens the recording app through the shell with what the
+    // shortcut keeps for it, which the app reads as its launch parameters.
+    void CameraShortcutOpensTheRecordingAppWithItsItem()
+    {
+        AlertPageShell shell;
+        InstallCameraListHooks(nullptr);
+        const auto removed = qScopeGuard([] { RemoveCameraListHooks(); });
+        Json::Value shortcut;
+        QCOMPARE(Parse(R"({"launchParams": {"menu:menu_recording": {"blCategItem": true,
+                       "categInfo": {"type": "evt_cam", "entryVal": "12"}}}})",
+                       shortcut, false),
+                 0);
+        GetDesktopLaunchHooks().openRecordingApp(shortcut);
+        QCOMPARE(shell.m_opened, QList<int>{PW_RECORDING});
+        const Json::Value& item = shell.m_openParams.at(0)["param"];
+        QVERIFY(item["blCategItem"].asBool());
+        QCOMPARE(QString::fromStdString(item["categInfo"]["entryVal"].asString()), QStringLiteral("12"));
     }
 
     // A camera's alert opens the app where its event is set: detections in event detection,

@@ -17,7 +17,7 @@ public:
     using AbstractCameraEdit::GetHbId;
 
     void SetOwnerWindow(QWidget* owner) { ownerWindow = owner; }
-    QWidget* GetOwnerWindow() const { return ownerWindow; }
+    QWidget* GetOwnerWindow() const override { return ownerWindow; }
 
 private:
     QPointer<QWidget> ownerWindow;

@@ -38,7 +38,10 @@ class FullCameraEdit : public CamBaseEditWindow, public UlvoGroupable, public Ca
 {
     Q_OBJECT
 public:
-    enum MODE { MODE_ADD = 1, MODE_EDIT = 2, MODE_BATCH_ADD = 3 };
+    // The editor's modes (CamSaveSource names the same three for the save builders).
+    using AbstractCameraEdit::MODE_ADD;
+    using AbstractCameraEdit::MODE_BATCH_ADD;
+    using AbstractCameraEdit::MODE_EDIT;
     // Makes the page of a CamEditCmdLists::PAGE with the editor as its parent; null for a
     // page this build has none of.
     using PageMaker = std::function<CamEditTab*(FullCameraEdit* editor, int page)>;
@@ -47,7 +50,7 @@ public:
     ~FullCameraEdit() override;
 
     using AbstractCameraEdit::GetHbId;
-    int GetMode() const { return mode; }
+    int GetMode() const override { return mode; }
     bool HasHelp() override { return true; }
     // The help topic of the page shown: the first editor page met from the current left
     // page down through the current pages of nested tab widgets.
@@ -132,15 +135,14 @@ signals:
     void SigRefresh(int State);
     void SigCapRefreshed(CameraCapInfo* pCapInfo);
     void SigSave();
-    void SigModelChanged(QString strModel);
 
 public slots:
     void ApplyCapInfo();
     void SlotInitAllEditData();
-    void SlotEnsureVideoEditInited();
+    void SlotEnsureVideoEditInited() override;
     void SlotEnsureRecordEditInited();
     void SlotEnsureScheduleEditInited();
-    void SlotEnsureDevAdvEditInited();
+    void SlotEnsureDevAdvEditInited() override;
     void SlotEnsureStreamProfileEditInited();
     void SlotEnsureRecAdvEditInited();
     void SlotEnsureLiveviewEditInited();

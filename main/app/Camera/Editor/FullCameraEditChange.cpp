@@ -96,7 +96,7 @@ void FullCameraEdit::SlotConfirmModelChange()
     CommitCombo(EDITOR_VENDOR);
     CommitCombo(EDITOR_MODEL);
     QPointer<FullCameraEdit> alive(this);
-    emit SigModelChanged(model->currentData(Qt::UserRole).toString());
+    emit GetEditSignals()->SigModelChanged(model->currentData(Qt::UserRole).toString());
     if (alive)
         CheckCapInfo();
 }

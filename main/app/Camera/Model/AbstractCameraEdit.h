@@ -1,4 +1,6 @@
 #pragma once
+#include "main/app/Camera/Model/CameraEditSignals.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -13,12 +15,16 @@ class RbCameraSelector;
 class ShareFolderInfo;
 
 // What every camera editor (the tabbed full editor, the quick editor, the batch wizards'
-// model filter page) offers the edit commands, the capability sources and the rule engine:
-// the widget behind an editor index, its data sources and its command executor. Nobody
-// outside the editor knows which tab holds a widget.
+// model filter page) offers the edit commands, the capability sources, the rule engine and
+// the pages it hosts: the widget behind an editor index, its data sources, its command
+// executor, its mode and signals. Nobody outside the editor knows which tab holds a widget,
+// and no page needs to know which editor hosts it.
 class AbstractCameraEdit
 {
 public:
+    // How an editor edits: a camera to add (the add wizard's hidden editor), a saved camera
+    // (a window per camera), cameras to add in a batch (the batch add wizard's).
+    enum MODE { MODE_ADD = 1, MODE_EDIT = 2, MODE_BATCH_ADD = 3 };
     // The editor fields, by the index GetEditor takes. The stream fields (23 to 30) take
     // the stream number (1 to 4) as the first option.
     enum EDITOR_INDEX {
@@ -78,6 +84,18 @@ public:
     // Makes the names of the recording server's other cameras the name field's taken names;
     // only the full editor checks them.
     virtual void UpdateExistingNames(int ownerHbId) { Q_UNUSED(ownerHbId); }
+    // An editor without modes edits a saved camera.
+    virtual int GetMode() const { return MODE_EDIT; }
+    // The window the editor's dialogs open over when a wizard hosts the editor; null when they
+    // open over the editor's own window.
+    virtual QWidget* GetOwnerWindow() const { return nullptr; }
+    // Builds the video tab, or the advanced device tab, at once when the editor has it and it
+    // is not built yet: a page that reads their widgets asks first. Nothing by default.
+    virtual void SlotEnsureVideoEditInited() {}
+    virtual void SlotEnsureDevAdvEditInited() {}
+    // The editor's signals, which go with the editor: a connection made with them as its
+    // context ends with the editor.
+    CameraEditSignals* GetEditSignals() { return &m_editSignals; }
 
     // The channel combo's text; "1" while it is hidden or missing.
     QString GetCurrentChannelId();
@@ -99,4 +117,5 @@ public:
 private:
     QString CurrentVendorKey(const char* missingLog);
     int hbId = 0;
+    CameraEditSignals m_editSignals;
 };

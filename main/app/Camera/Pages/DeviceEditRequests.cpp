@@ -3,7 +3,6 @@
 // and the names the name field refuses.
 #include "main/app/Camera/Pages/DeviceEdit.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
-#include "main/app/Camera/Editor/CamBaseEditWindow.h"
 #include "main/app/Camera/Wizard/CamSearchDialog.h"
 
 #include "gui/ComboBox/UlvoEditableComboBox.h"
@@ -242,11 +241,9 @@ void DeviceEdit::SlotShowCamSearch()
     emit SigCamSearchAsked();
     // One dialog per use, over the editor's owner window when it has one (a wizard showing
     // this tab), else over the window hosting the tab; it goes when closed.
-    QWidget* over = window();
-    if (auto* base = dynamic_cast<CamBaseEditWindow*>(ownerEditor)) {
-        if (base->GetOwnerWindow())
-            over = base->GetOwnerWindow();
-    }
+    QWidget* over = ownerEditor ? ownerEditor->GetOwnerWindow() : nullptr;
+    if (!over)
+        over = window();
     auto* dialog = new CamSearchDialog;
     connect(dialog, &CamSearchDialog::SigCameraSelected, this, &DeviceEdit::OnCameraSearchSelected);
     OpenDesktopWinOver(dialog, over);

@@ -8,6 +8,7 @@
 #include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoWidgetHelpers.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
@@ -36,8 +37,10 @@ bool ParseInt(const QString& text, int& value)
 
 LiveviewAdvEdit::LiveviewAdvEdit(QWidget* parent) : CamEditTab(parent)
 {
-    if (parent && parent->metaObject()->indexOfSlot("SlotEnsureVideoEditInited()") >= 0)
-        connect(this, SIGNAL(SigEnsureVideoEditInited()), parent, SLOT(SlotEnsureVideoEditInited()));
+    // The request ends with the editor that answers it, not with this page.
+    if (auto* editor = dynamic_cast<AbstractCameraEdit*>(parent))
+        connect(this, &LiveviewAdvEdit::SigEnsureVideoEditInited, editor->GetEditSignals(),
+                [editor] { editor->SlotEnsureVideoEditInited(); });
 }
 
 void LiveviewAdvEdit::InitUI()

@@ -8,6 +8,7 @@
 #include "gui/Widget/Paint/UlvoStatusIcons.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoWidgetHelpers.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/AdvLiveEventModeField.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -47,8 +48,10 @@ enum {
 
 LiveviewEdit::LiveviewEdit(QWidget* parent) : CamEditTab(parent)
 {
-    if (parent && parent->metaObject()->indexOfSlot("SlotEnsureVideoEditInited()") >= 0)
-        connect(this, SIGNAL(SigEnsureVideoEditInited()), parent, SLOT(SlotEnsureVideoEditInited()));
+    // The request ends with the editor that answers it, not with this page.
+    if (auto* editor = dynamic_cast<AbstractCameraEdit*>(parent))
+        connect(this, &LiveviewEdit::SigEnsureVideoEditInited, editor->GetEditSignals(),
+                [editor] { editor->SlotEnsureVideoEditInited(); });
 }
 
 UlvoComboBox* LiveviewEdit::NewProfileCombo(QWidget* parent)

@@ -13,7 +13,6 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Model/AbstractCameraEdit.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
-#include "main/app/Camera/Editor/FullCameraEdit.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
@@ -61,9 +60,7 @@ RecordEdit::~RecordEdit()
 
 int RecordEdit::EditorMode() const
 {
-    // Only the full editor has modes; any other editor edits a saved camera.
-    auto* full = dynamic_cast<FullCameraEdit*>(editor);
-    return full ? full->GetMode() : FullCameraEdit::MODE_EDIT;
+    return editor ? editor->GetMode() : AbstractCameraEdit::MODE_EDIT;
 }
 
 void RecordEdit::InitUI()
@@ -135,7 +132,7 @@ void RecordEdit::InitRecordField()
     estimateLabel = new QLabel(recordContent);
     estimateLabel->setObjectName(QStringLiteral("SpaceEstimateLabel"));
     estimateLabel->hide();
-    if (EditorMode() == FullCameraEdit::MODE_EDIT) {
+    if (EditorMode() == AbstractCameraEdit::MODE_EDIT) {
         auto* row = new QHBoxLayout;
         row->setContentsMargins(0, 6, 0, 0);
         row->setSpacing(10);

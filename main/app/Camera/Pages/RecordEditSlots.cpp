@@ -17,7 +17,7 @@
 #include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
-#include "main/app/Camera/Editor/FullCameraEdit.h"
+#include "main/app/Camera/Model/CameraEditSignals.h"
 #include "main/app/Camera/Model/RecServerLists.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -32,10 +32,15 @@ const int kTextInvalidSize = 1039;
 
 void RecordEdit::RegSignal()
 {
-    if (auto* full = dynamic_cast<FullCameraEdit*>(editor)) {
-        connect(full, &FullCameraEdit::SigModelChanged, this, &RecordEdit::SlotUpdateSpaceEstimateEnable);
-        connect(this, SIGNAL(SigEnsureVideoEditInited()), full, SLOT(SlotEnsureVideoEditInited()));
-        connect(this, SIGNAL(SigEnsureDevAdvEditInited()), full, SLOT(SlotEnsureDevAdvEditInited()));
+    if (editor) {
+        CameraEditSignals* editorSignals = editor->GetEditSignals();
+        connect(editorSignals, &CameraEditSignals::SigModelChanged, this, &RecordEdit::SlotUpdateSpaceEstimateEnable);
+        // A wizard shows this page in its own: the requests end with the editor, not the page.
+        AbstractCameraEdit* edit = editor;
+        connect(this, &RecordEdit::SigEnsureVideoEditInited, editorSignals,
+                [edit] { edit->SlotEnsureVideoEditInited(); });
+        connect(this, &RecordEdit::SigEnsureDevAdvEditInited, editorSignals,
+                [edit] { edit->SlotEnsureDevAdvEditInited(); });
     }
     connect(rotateByDate, &QAbstractButton::toggled, this, &RecordEdit::SlotSetRotateEnabled);
     connect(rotateBySpace, &QAbstractButton::toggled, this, &RecordEdit::SlotSetRotateEnabled);
@@ -92,7 +97,7 @@ void RecordEdit::SlotUpdateSpaceEstimateEnable()
     if (!blInited)
         return;
     const int mode = EditorMode();
-    if (mode == FullCameraEdit::MODE_ADD || mode == FullCameraEdit::MODE_BATCH_ADD) {
+    if (mode == AbstractCameraEdit::MODE_ADD || mode == AbstractCameraEdit::MODE_BATCH_ADD) {
         estimateButton->hide();
         estimateLabel->hide();
         return;

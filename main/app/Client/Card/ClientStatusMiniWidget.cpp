@@ -4,11 +4,11 @@
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
-#include "main/app/Client/ClientAppWidget.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -296,6 +296,8 @@ void ClientStatusMiniWidget::KillBack(bool ok, const Json::Value& data, const Js
 
 void ClientStatusMiniWidget::SlotCreateMainApp()
 {
-    if (auto* window = qobject_cast<ClientAppWidget*>(OpenMiniWidgetApp(kClientApp)))
-        window->ShowConnectedClientsTab();
+    // The app opens, or comes up, on the sessions this card lists.
+    Json::Value params(Json::objectValue);
+    params["blConnectedClients"] = true;
+    OpenShellApp(kClientApp, params);
 }

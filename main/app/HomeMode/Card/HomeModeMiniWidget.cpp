@@ -1,5 +1,6 @@
 #include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 
+#include "gui/Window/UlvoDesktopShell.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Json/JsonGuard.h"
@@ -159,5 +160,5 @@ void HomeModeMiniWidget::SlotOpenBindingDevWin()
 void HomeModeMiniWidget::SlotCreateMainApp()
 {
     if (IsAdminUser())
-        OpenMiniWidgetApp(kHomeModeApp);
+        OpenShellApp(kHomeModeApp, Json::Value());
 }

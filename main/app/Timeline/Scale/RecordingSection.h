@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+struct RecordingSegment;
+
 // One recording of a timeline cell, as the day load fills it. The smart-search app
 // shares the record; the timeline leaves the fields it does not read at their defaults.
 // Times are seconds since the epoch.
@@ -39,6 +41,9 @@ struct EventSlotRun
 // A cell's run list covers at most one day of 5-second slots.
 constexpr int kEventSlotsPerDay = 86400 / 5;
 constexpr int kEventSlotSeconds = 5;
+
+// The recording as the stream descriptions are built from it (FillMediaInfoFromRecording).
+RecordingSegment SegmentOf(const RecordingSection& section);
 
 using RecordingSectionList = QList<RecordingSection>;
 using EventSlotRunList = QList<EventSlotRun>;

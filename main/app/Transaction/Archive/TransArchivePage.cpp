@@ -25,8 +25,6 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoStoreAccess.h"
-#include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>
@@ -41,11 +39,6 @@ const char* const kShareApi = "ULVO.Tarnwatch.Share";
 QString ArchText(const char* key)
 {
     return GetTextByKey(QLatin1String(key));
-}
-
-int EntryServerId(const Json::Value& entry, const char* member)
-{
-    return QString::fromStdString(GetJsonString(entry, member, "0")).toInt();
 }
 
 QString& PlainVolumeModel()
@@ -115,20 +108,8 @@ TransArchivePage::TransArchivePage(QWidget* parent) : QWidget(parent)
                                                 m_pArchivePath, m_pTextFormatBox, m_pCompressBox, m_pStorage})
         AddRevertable(member);
 
-    QSharedPointer<UlvoWebApiStore> store(new UlvoWebApiStore);
-    store->SetApi(QLatin1String(kTransApi), QStringLiteral("GetArchiveConf"), 1);
-    store->SetMaxRecords(kMaxRecServers);
-    store->Init(store);
-    m_pCategory->SetStore(store);
-    m_pCategory->SetDelegate(this);
-    m_pCategory->AddContentWidget(m_pCategoryPage);
-    m_pCategory->SetCategoryKey(QStringLiteral("server"));
-    m_pCategory->SetKeyword(QStringLiteral("0"));
-    m_pCategory->SetFirstLevel(true);
-    m_pCategory->SetTreeMode(2);
+    SetUpServerCategory(m_pCategory, m_pCategoryPage, QLatin1String(kTransApi), QStringLiteral("GetArchiveConf"), 1);
     m_pCategory->SetLockOwner(this);
-    if (!cmsHost)
-        m_pCategory->HideSidePanel();
     connect(this, &TransArchivePage::SigLocalDataCategoryReady, m_pCategory, &UlvoCategory::SlotLocalDataCategoryReady);
 
     connect(m_pPanel, &ScrollAreaButtonPanel::SigSaveClicked, this, &TransArchivePage::SlotSetConf);
@@ -269,41 +250,9 @@ void TransArchivePage::resizeEvent(QResizeEvent* event)
 
 // ---- category of servers ----
 
-UlvoWebApiStoreCallback* TransArchivePage::CreateStoreCallback()
-{
-    return new UlvoWebApiStoreCallback(nullptr);
-}
-
-Json::Value TransArchivePage::MakeFilterParam(const Json::Value& entry)
-{
-    Json::Value filter(Json::objectValue);
-    filter["hbId"] = GetJsonString(entry, "id", "0");
-    return filter;
-}
-
-Json::Value TransArchivePage::GetCategorySchema()
-{
-    Json::Value server(Json::objectValue);
-    server["type"] = "object";
-    server["required"]["0"] = "int";
-    server["optional"]["*"]["type"] = "int";
-    Json::Value schema(Json::objectValue);
-    schema["type"] = "object";
-    schema["required"]["server"] = server;
-    return schema;
-}
-
-Json::Value TransArchivePage::GetDefaultFilter()
-{
-    Json::Value filter(Json::objectValue);
-    filter["server"]["0"] = -1;
-    return filter;
-}
-
 void TransArchivePage::LoadLocalData(const Json::Value& params)
 {
-    Json::Value data(Json::objectValue);
-    data["server"]["0"] = -1;
+    std::vector<int> listed;
     if (UlvoServerList* servers = GlobalStore::GetServerList()) {
         std::vector<int> ids;
         servers->GetServerIds(ids, true, 0);
@@ -311,15 +260,16 @@ void TransArchivePage::LoadLocalData(const Json::Value& params)
             RecServerInfo info;
             servers->GetServer(id, info);
             if (info.enable && info.transactionsEnabled && info.failoverStatus != 1 && info.status == 0)
-                data["server"][std::to_string(id)] = -1;
+                listed.push_back(id);
         }
     }
+    const Json::Value data = ServerCategoryData(listed);
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(data)), JsonValuePtr(new Json::Value(params)));
 }
 
 void TransArchivePage::OnEntrySelected(const Json::Value& entry)
 {
-    if (EntryServerId(entry, "hbId") != m_nServerId)
+    if (FilterServerId(entry) != m_nServerId)
         SwitchServer();
 }
 
@@ -332,7 +282,7 @@ void TransArchivePage::SwitchServer()
 {
     if (IsLocked())
         return;
-    const int selected = EntryServerId(m_pCategory->GetSelectedEntryJson(), "id");
+    const int selected = EntryServerId(m_pCategory->GetSelectedEntryJson());
     const int status = selected == 0 ? 0 : GetRecServerStatus(selected);
     if (status != 0 && status != 14) {
         m_pCategory->ApplyKeyword(QString::number(m_nServerId));
@@ -379,7 +329,7 @@ void TransArchivePage::Commit()
 
 void TransArchivePage::SlotConfirmUpdateCateg()
 {
-    m_nServerId = EntryServerId(m_pCategory->GetSelectedEntryJson(), "id");
+    m_nServerId = EntryServerId(m_pCategory->GetSelectedEntryJson());
     m_blLoaded = false;
     emit SigShowMask(true);
     m_pPanel->ShowStatusByCode(STATUS_LOADING);

@@ -1,5 +1,5 @@
 #pragma once
-#include "gui/Category/UlvoCategoryDelegate.h"
+#include "gui/Category/UlvoServerCategoryDelegate.h"
 #include "gui/Widget/UlvoLineEditValidators.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
@@ -38,7 +38,10 @@ private:
 // of servers on a central host): how long logs and their clips are kept, an optional size
 // limit, the storage share and an archive folder; after a share change the page follows the
 // server's migration. A server whose settings could not be read cannot be saved over. GUI thread.
-class TransArchivePage : public QWidget, public UlvoRevertableGroup, public UlvoCategoryDelegate, public UlvoLockable
+class TransArchivePage : public QWidget,
+                         public UlvoRevertableGroup,
+                         public UlvoServerCategoryDelegate,
+                         public UlvoLockable
 {
     Q_OBJECT
 public:
@@ -61,12 +64,7 @@ public:
     bool IsLoaded() const { return m_blLoaded; }
     int GetCurrentServerId() const { return m_nServerId; }
 
-    // UlvoCategoryDelegate
-    UlvoWebApiStoreCallback* CreateStoreCallback() override;
-    Json::Value MakeFilterParam(const Json::Value& entry) override;
-    Json::Value GetCategorySchema() override;
-    Json::Value GetDefaultFilter() override;
-    bool IsLocalData() override { return true; }
+    // The category lists the recording servers that handle transactions and are reachable.
     void LoadLocalData(const Json::Value& params) override;
     void OnEntrySelected(const Json::Value& entry) override;
 

@@ -2,6 +2,8 @@
 // failed load and migration, and the transactions player's play without a recording.
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoBaseButton.h"
+#include "gui/Category/UlvoCategory.h"
+#include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
 #include "gui/Widget/ScrollAreaButtonPanel.h"
@@ -11,6 +13,7 @@
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -34,6 +37,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -93,6 +97,7 @@ private slots:
     void archiveTabNeedsItsPrivilege();
     void maskStaysWhileAnyPageAsks();
     void archiveLoadsInOrder();
+    void archiveServersInTheirIdsOrder();
     void videoDaysNotAboveLogDays();
     void failedLoadRefusesSave();
     void unreadableSettingsRefuseSave_data();
@@ -210,6 +215,42 @@ void TestTransApp::archiveLoadsInOrder()
     QVERIFY(!Archive->GetSizeLimit()->isEnabled());
     QVERIFY(!Archive->IsDirty());
     QVERIFY(Archive->IsValid());
+}
+
+// The side panel lists the logged-in server first, then the recording servers that keep
+// transactions by their ids as numbers (10 after 3, not between 1 and 2).
+void TestTransApp::archiveServersInTheirIdsOrder()
+{
+    QJsonArray servers;
+    for (int id : {10, 2, 3})
+        servers.append(QJsonObject{{"id", id},
+                                   {"name", QStringLiteral("Recorder %1").arg(id)},
+                                   {"ip", QStringLiteral("127.0.0.%1").arg(20 + id)},
+                                   {"port", 5000},
+                                   {"status", 0},
+                                   {"enable", true},
+                                   {"transactionsEnabled", true},
+                                   {"slave_mode", 0},
+                                   {"failoverStatus", 0},
+                                   {"failover_pair_id", -1}});
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("global-stores"),
+                          QJsonObject{{"seed", 10},
+                                      {"override", QJsonObject{{"slavehb", QJsonObject{{"total", servers.size()},
+                                                                                       {"slavehb", servers}}}}}})
+                 .isNull());
+    UlvoServerList* list = GlobalStore::GetServerList();
+    const auto noServers = qScopeGuard([list] { list->Clear(); });
+    QSignalSpy loaded(list, &UlvoServerList::SigServerLoadDone);
+    list->SlotLoadSlaveHB();
+    QVERIFY(StoreTest::WaitFor([&] { return loaded.count() > 0; }));
+
+    QVERIFY(OpenArchive());
+    UlvoCategoryTreeWidget* tree = Archive->GetCategory()->GetTree();
+    QStringList shown;
+    for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        shown << tree->topLevelItem(row)->data(CATEG_COL_ENTRY, Qt::UserRole).toString();
+    QCOMPARE(shown, (QStringList{"0", "2", "3", "10"}));
 }
 
 void TestTransApp::videoDaysNotAboveLogDays()

@@ -15,6 +15,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "UlvoTestServer.h"
+#include "tests/gui/UlvoTestDesktopShell.h"
 #include <QApplication>
 #include <QLabel>
 #include <QJsonArray>
@@ -90,7 +91,6 @@ void TestMiniWidgets::cleanup()
             box->close();
     AbortAllReq();
     QTest::qWait(20);
-    SetMiniWidgetAppOpener(nullptr);
     SetBindingDevWinOpener(nullptr);
     GlobalStore::GetTqInfo()->SetInfo({});
 }
@@ -238,22 +238,18 @@ void TestMiniWidgets::SwitchWaitsForTheAnswer()
 
 void TestMiniWidgets::IconOpensAppForAdministratorsOnly()
 {
-    QList<int> opened;
-    SetMiniWidgetAppOpener([&](int type) -> QWidget* {
-        opened.append(type);
-        return nullptr;
-    });
+    TestDesktopShell shell;
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 2}});
     {
         HomeModeMiniWidget widget(nullptr);
         widget.GetHeader()->GetIconButton()->click();
         QCOMPARE(widget.GetHeader()->GetIconButton()->cursor().shape(), Qt::ArrowCursor);
     }
-    QVERIFY(opened.isEmpty());
+    QVERIFY(shell.m_opened.isEmpty());
     GlobalStore::GetTqInfo()->SetInfo({{QStringLiteral("userPriv"), 1}});
     HomeModeMiniWidget widget(nullptr);
     widget.GetHeader()->GetIconButton()->click();
-    QCOMPARE(opened, QList<int>{25});
+    QCOMPARE(shell.m_opened, QList<int>{25});
 }
 
 void TestMiniWidgets::DevicesLinkOpensWindow()

@@ -1,9 +1,14 @@
 // The frame every camera editor tab shares (lazy building with the editor's status line,
-// state maps and their comparisons) and the trigger-button check menus of the edge
-// recording settings: texts, masks both ways, placement and closing on a press elsewhere.
+// state maps and their comparisons, the requests a tab makes of the editor hosting it) and
+// the trigger-button check menus of the edge recording settings: texts, masks both ways,
+// placement and closing on a press elsewhere.
 #include "UlvoTestLog.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Camera/Model/AbstractCameraEdit.h"
+#include "main/app/Camera/Pages/LiveviewAdvEdit.h"
+#include "main/app/Camera/Pages/LiveviewEdit.h"
+#include "main/app/Camera/Pages/RecordEdit.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Fields/EdgeStorageMenus.h"
 #include "main/app/Camera/ScheduleFields/TriggerCheckMenu.h"
@@ -12,11 +17,15 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QVBoxLayout>
 #include "UlvoTestSheet.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 // The smallest tab: one text field at index 1 under the key "name".
@@ -69,6 +78,49 @@ void SetDays(EdgeDayMenu& menu, int mask)
         entry->setChecked((mask >> entry->GetId()) & 1);
 }
 
+// A camera editor of no kind in particular that counts the tabs it was asked to build.
+class AskedEditor : public QWidget, public AbstractCameraEdit
+{
+public:
+    QWidget* GetEditor(int, const QVariantList&) override { return nullptr; }
+    void SetEditorVisible(int, bool, const QVariantList&) override {}
+    CamEditCmdExecutor* GetCmdExecutor() override { return nullptr; }
+    CameraVendorInfo* GetVendorInfo() override { return nullptr; }
+    CameraCapInfo* GetCapInfo() override { return nullptr; }
+    void SlotEnsureVideoEditInited() override { ++videoAsks; }
+    void SlotEnsureDevAdvEditInited() override { ++devAdvAsks; }
+
+    int videoAsks = 0;
+    int devAdvAsks = 0;
+};
+
+// A tab that reads other tabs' widgets, made on its editor, and the requests it sends for
+// them (each emitting its signals).
+struct AskingTab
+{
+    CamEditTab* tab;
+    std::function<void()> ask;
+};
+
+AskingTab MakeAskingTab(const QString& kind, QWidget* editor)
+{
+    if (kind == QLatin1String("recording")) {
+        // The recording tab wires its requests as it builds its widgets.
+        auto* tab = new RecordEdit(editor);
+        tab->InitUI();
+        return {tab, [tab] {
+                    emit tab->SigEnsureVideoEditInited();
+                    emit tab->SigEnsureDevAdvEditInited();
+                }};
+    }
+    if (kind == QLatin1String("live view")) {
+        auto* tab = new LiveviewEdit(editor);
+        return {tab, [tab] { emit tab->SigEnsureVideoEditInited(); }};
+    }
+    auto* tab = new LiveviewAdvEdit(editor);
+    return {tab, [tab] { emit tab->SigEnsureVideoEditInited(); }};
+}
+
 struct MainSizeScope
 {
     explicit MainSizeScope(const QSize& size)
@@ -112,6 +164,35 @@ private slots:
         tab->show();
         QCOMPARE(status.count(), 2);
         QVERIFY(tab->GetEditor(1, {}));
+    }
+
+    // A tab asks the editor it was made on, whichever editor that is, to build the tabs it
+    // reads. A wizard may go on showing the tab after the editor went: the asking then
+    // reaches nothing (a request to the gone editor fails here under the address sanitizer).
+    void tabAsksItsEditorWhileTheEditorLasts_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("videoAsks");
+        QTest::addColumn<int>("devAdvAsks");
+        QTest::newRow("recording tab") << "recording" << 1 << 1;
+        QTest::newRow("live view tab") << "live view" << 1 << 0;
+        QTest::newRow("multicast tab") << "multicast" << 1 << 0;
+    }
+
+    void tabAsksItsEditorWhileTheEditorLasts()
+    {
+        QFETCH(QString, kind);
+        QWidget wizardPage;
+        auto editor = std::make_unique<AskedEditor>();
+        const AskingTab asking = MakeAskingTab(kind, editor.get());
+        QPointer<CamEditTab> tab = asking.tab;
+        asking.ask();
+        QTEST(editor->videoAsks, "videoAsks");
+        QTEST(editor->devAdvAsks, "devAdvAsks");
+        tab->setParent(&wizardPage);
+        editor.reset();
+        QVERIFY(tab);
+        asking.ask();
     }
 
     void exportStateBuildsAndReadsTheWidgets()

@@ -5,7 +5,9 @@
 #include "../CameraTestSupport.h"
 #include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
+#include "main/app/Camera/Command/CamEditCmdFactory.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
+#include "main/app/Camera/Model/AbstractCamEditCmd.h"
 #include "main/app/Camera/Editor/CamEditIndexRoute.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
@@ -33,6 +35,8 @@
 
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 using namespace CamEditCmdLists;
 
@@ -151,6 +155,8 @@ private slots:
     void capListFlags_data();
     void capListFlags();
     void postSaveReloadRunsOnlyThePicker();
+    void everyListedCommandIsMade_data();
+    void everyListedCommandIsMade();
     void initPageLists_data();
     void initPageLists();
     void chainBuildsOnePagePerTurn_data();
@@ -451,6 +457,71 @@ void TestFullCameraEdit::postSaveReloadRunsOnlyThePicker()
     QVERIFY(!edit.blKeepPort);
     edit.ApplyCapInfo();
     QVERIFY(Names(edit.GetLastCmdList()).contains("CmdPortClear"));
+}
+
+namespace {
+// Every set of one kind the editor can queue, over every argument that changes what it holds.
+QList<CamEditCmdList> SetsOfKind(const QString& kind)
+{
+    QList<CamEditCmdList> sets;
+    const int sources[] = {0, 1, 2};
+    if (kind == QLatin1String("capability arrival")) {
+        for (int mode = 1; mode <= 3; ++mode)
+            for (int source : sources)
+                for (int bits = 0; bits < 128; ++bits) {
+                    ApplyCapFlags flags;
+                    flags.mode = mode;
+                    flags.capSource = source;
+                    flags.postSaveReload = (bits & 1) != 0;
+                    flags.firmwareChosen = (bits & 2) != 0;
+                    flags.keepPort = (bits & 4) != 0;
+                    flags.keepUserValues = (bits & 8) != 0;
+                    flags.forceCapRefetch = (bits & 16) != 0;
+                    flags.userDefinedSource = (bits & 32) != 0;
+                    flags.onvifOrUserDefinedVendor = (bits & 64) != 0;
+                    sets.append(ApplyCapInfo(flags));
+                }
+    } else if (kind == QLatin1String("selection")) {
+        sets.append(ApplySelectionInfo());
+    } else if (kind == QLatin1String("vendor list")) {
+        for (bool edit : {false, true})
+            for (int source : sources)
+                sets.append(ApplyVendorInfo(edit, source));
+    } else if (kind == QLatin1String("page fill")) {
+        for (int page = 0; page < PAGE_COUNT; ++page)
+            for (bool edit : {false, true})
+                for (bool userDefinedAdd : {false, true})
+                    for (int source : sources)
+                        for (int rule : sources)
+                            sets.append(InitPage(page, edit, userDefinedAdd, source, rule));
+    }
+    return sets;
+}
+} // namespace
+
+// The editor makes each command of a set by its name through the command factory and skips a
+// name the factory does not know: a misspelt name would leave a field unfilled without a sound.
+void TestFullCameraEdit::everyListedCommandIsMade_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"capability arrival", "selection", "vendor list", "page fill"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestFullCameraEdit::everyListedCommandIsMade()
+{
+    QFETCH(QString, kind);
+    QSet<QPair<QByteArray, int>> listed;
+    for (const CamEditCmdList& list : SetsOfKind(kind))
+        for (const CamEditCmdSpec& entry : list)
+            listed.insert({entry.name, entry.source});
+    QVERIFY(!listed.isEmpty());
+    for (const QPair<QByteArray, int>& named : qAsConst(listed)) {
+        const std::unique_ptr<AbstractCamEditCmd> cmd(CreateCamEditCmd(named.first, named.second));
+        QVERIFY2(cmd, named.first.constData());
+        // And it is the class the name says, not a neighbour of the factory's table.
+        QCOMPARE(QByteArray(cmd->metaObject()->className()), named.first);
+    }
 }
 
 void TestFullCameraEdit::initPageLists_data()

@@ -125,10 +125,12 @@ public:
         delete cmd;
     }
     void ExecuteCmds() override { ++runs; }
+    int GetMode() const override { return mode; }
 
     FakeCameraEdit fake;
     QStringList queued;
     int runs = 0;
+    int mode = MODE_EDIT;
 };
 
 const char* kTwoShares = R"({"total": 2, "sharelist": [
@@ -288,6 +290,37 @@ private slots:
         tab->SlotUpdateSpaceEstimateEnable();
         QCOMPARE(tab->GetEstimateButton()->isEnabled(), enabled);
         QCOMPARE(tab->GetEstimateLabel()->isHidden(), !enabled);
+    }
+
+    // The tab learns from the editor hosting it, whichever that is, whether it edits a saved
+    // camera (only then is the space estimate offered) and when another model is confirmed.
+    void estimateFollowsTheEditorsModeAndModel_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a saved camera") << int(AbstractCameraEdit::MODE_EDIT) << true;
+        QTest::newRow("a camera to add") << int(AbstractCameraEdit::MODE_ADD) << false;
+        QTest::newRow("cameras to add in a batch") << int(AbstractCameraEdit::MODE_BATCH_ADD) << false;
+    }
+    void estimateFollowsTheEditorsModeAndModel()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, offered);
+        RecordHostEdit host;
+        host.mode = mode;
+        host.fake.LoadCamInfo(QStringLiteral("edit-vivex"));
+        host.fake.Combo(AbstractCameraEdit::EDITOR_VENDOR, QStringList{"Vivex"});
+        host.fake.Combo(AbstractCameraEdit::EDITOR_MODEL, QStringList{"VX-3200"});
+        QScopedPointer<RecordEdit> tab(new RecordEdit(&host));
+        tab->InitUI();
+        tab->SlotUpdateSpaceEstimateEnable();
+        QCOMPARE(!tab->GetEstimateButton()->isHidden(), offered);
+        if (!offered)
+            return;
+        QVERIFY(tab->GetEstimateButton()->isEnabled());
+        host.fake.Combo(AbstractCameraEdit::EDITOR_MODEL, QStringList{"VX-9000"});
+        emit host.GetEditSignals()->SigModelChanged(QStringLiteral("VX-9000"));
+        QVERIFY(!tab->GetEstimateButton()->isEnabled());
     }
 
     // The record, pre- and post-record choices are reloaded only when the edge recording's
