@@ -1,5 +1,4 @@
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
-#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoBaseButton.h"
@@ -21,7 +20,7 @@
 #include "lib/Utils/ClientSettings.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/IOModule/IOModuleHistoryDelegate.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
@@ -85,9 +84,9 @@ IOModuleHistoryWidget::IOModuleHistoryWidget(QWidget* parent) : QWidget(parent),
         connect(queue, &TaskQueueMgr::SigUpdateHb, this, &IOModuleHistoryWidget::SlotRefresh);
         connect(queue, &TaskQueueMgr::SigDateChanged, m_pListView->viewport(), QOverload<>::of(&QWidget::update));
     }
-    m_pushReload = new UlvoCoalescedRun(this, 250, [this] { ReloadSelected(); });
-    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-            &IOModuleHistoryWidget::SlotWebSocketUpdate, Qt::UniqueConnection);
+    m_pushReload = new UlvoPushReload(this, 250, [this] { ReloadSelected(); });
+    m_pushReload->FollowPush(WEBSOCKET_MSG_IOMOD_LOG_UPDATE,
+                             [this](const Json::Value& data) { return ReadLogPush(data); });
     SlotUpdateButtonStatus();
 }
 
@@ -461,15 +460,14 @@ void IOModuleHistoryWidget::SlotPlayRec()
     launcher->deleteLater();
 }
 
-void IOModuleHistoryWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& data)
+bool IOModuleHistoryWidget::ReadLogPush(const Json::Value& data)
 {
-    if (!m_blShown || cmd != WEBSOCKET_MSG_IOMOD_LOG_UPDATE)
-        return;
+    if (!m_blShown)
+        return false;
     const Json::Value& pushed = data.isObject() ? data["iomodLog"] : Json::Value();
     if (!pushed.isArray())
-        return;
+        return false;
     const Json::Value params = MakeFilterParam(m_pCategory->GetSelectedEntryJson());
     // Shown rows change at once; a reload the pushes call for runs once per window.
-    if (ApplyIOModuleHistoryPush(m_pModel, pushed, params, m_strKey.toStdString()))
-        m_pushReload->Request();
+    return ApplyIOModuleHistoryPush(m_pModel, pushed, params, m_strKey.toStdString());
 }

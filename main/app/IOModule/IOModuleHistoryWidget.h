@@ -3,14 +3,13 @@
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
 #include <QWidget>
 
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class IOModuleHistoryDelegate;
 class IOModuleHistoryFilter;
 class QAbstractButton;
@@ -85,12 +84,13 @@ public slots:
     void SlotUpdateButtonStatus();
     void SlotPlayRec();
     void SlotRefresh();
-    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Changes the shown rows a log push names; true when the page is to be reloaded.
+    bool ReadLogPush(const Json::Value& data);
     void BuildToolBar();
     void BuildList();
     void UpdateTicks();
@@ -119,5 +119,5 @@ private:
     bool m_blShown = false;
     bool m_blConditionPending = false;
     int m_nClearRequestId = 0;
-    UlvoCoalescedRun* m_pushReload = nullptr;
+    UlvoPushReload* m_pushReload = nullptr;
 };

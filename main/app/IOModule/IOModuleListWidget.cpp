@@ -1,5 +1,4 @@
 #include "main/app/IOModule/IOModuleListWidget.h"
-#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -25,6 +24,7 @@
 #include "lib/Tools/UlvoWidgetPlacement.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/IOModule/IOModuleAddWizard.h"
 #include "main/app/IOModule/IOModuleEditor.h"
 #include "main/app/IOModule/IOModuleGlobalInfo.h"
@@ -153,8 +153,8 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_pRefreshTimer->setInterval(kRefreshIntervalMs);
     connect(m_pRefreshTimer, &QTimer::timeout, this, &IOModuleListWidget::SilentRefresh);
     // Module changes come in bursts: one quiet reload per window.
-    m_changeRefresh = new UlvoCoalescedRun(this, 250, [this] { SilentRefresh(); });
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule, m_changeRefresh, &UlvoCoalescedRun::Request);
+    m_changeRefresh = new UlvoPushReload(this, 250, [this] { SilentRefresh(); });
+    m_changeRefresh->Follow(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateIOModule);
 
     m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListReply));
     // The records are the store's own: made with its shape, on the network thread, for it.

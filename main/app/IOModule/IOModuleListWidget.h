@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class IOModuleGlobalInfo;
 struct IOModuleList;
 class IOModuleListDelegate;
@@ -166,7 +166,7 @@ private:
     QTimer* m_pRefreshTimer = nullptr;
     UlvoNetworkCallbackPtr m_enumCallback;
     bool m_refusalShown = false;
-    UlvoCoalescedRun* m_changeRefresh = nullptr;
+    UlvoPushReload* m_changeRefresh = nullptr;
     UlvoNetworkCallbackPtr m_commandCallback;
 
     Json::Value m_allModules;

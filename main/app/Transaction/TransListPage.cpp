@@ -1,5 +1,4 @@
 #include "main/app/Transaction/TransListPage.h"
-#include "lib/Tools/UlvoCoalescedRun.h"
 
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -22,7 +21,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Transaction/Device/PosDeviceRecord.h"
 #include "main/app/Transaction/DeviceWindows/TransDeviceWindows.h"
 #include "main/app/Transaction/TransListDelegate.h"
@@ -158,10 +157,14 @@ TransListPage::TransListPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(m_pButtonBar);
     layout->addWidget(m_pStack, 1);
 
-    // A burst of POS pushes reloads the page once per window, not once a message.
-    m_pushRefresh = new UlvoCoalescedRun(this, 250, [this] { SlotRefreshPage(true); });
-    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-            &TransListPage::SlotWebSocketUpdate, Qt::UniqueConnection);
+    // A burst of POS pushes reloads the page once per window, not once a message; a camera
+    // change only repaints the camera names the rows show.
+    m_pushRefresh = new UlvoPushReload(this, 250, [this] { SlotRefreshPage(true); });
+    m_pushRefresh->FollowPush(WEBSOCKET_MSG_POS_UPDATE)
+        ->FollowPush(WEBSOCKET_MSG_CAM_UPDATE, [this](const Json::Value&) {
+            m_pListView->viewport()->update();
+            return false;
+        });
     if (UlvoAppWindow* window = GetParentAppWin(this))
         connect(this, SIGNAL(SigShowMask(bool)), window, SLOT(SlotUpdateMask(bool)));
     m_actionCallback.reset(new UlvoCustomCallback<TransListPage>(this, &TransListPage::ActionDone));
@@ -441,12 +444,4 @@ void TransListPage::SlotToggleExpList(QModelIndex index)
         return;
     item->setData(!item->data(TRANS_LIST_ROLE_EXPANDED).toBool(), TRANS_LIST_ROLE_EXPANDED);
     m_pListView->RefreshLayout();
-}
-
-void TransListPage::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value&)
-{
-    if (cmd == WEBSOCKET_MSG_POS_UPDATE)
-        m_pushRefresh->Request();
-    else if (cmd == WEBSOCKET_MSG_CAM_UPDATE)
-        m_pListView->viewport()->update();
 }

@@ -2,14 +2,13 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QHash>
 #include <QModelIndex>
 #include <QSharedPointer>
 #include <QWidget>
 
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class QPushButton;
 class QStackedWidget;
 class QStandardItem;
@@ -82,7 +81,6 @@ public slots:
     void SlotSetDisable();
     void SlotOpenPreview(QModelIndex index);
     void SlotToggleExpList(QModelIndex index);
-    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& data);
 
 private:
     void BuildButtons();
@@ -108,7 +106,7 @@ private:
     QStackedWidget* m_pStack = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
     UlvoNetworkCallbackPtr m_actionCallback;
-    UlvoCoalescedRun* m_pushRefresh = nullptr;
+    UlvoPushReload* m_pushRefresh = nullptr;
     QHash<int, QStandardItem*> m_itemsById;
     int m_nPendingId = 0;
     // The entry the shown page belongs to: another entry starts again at page 0.

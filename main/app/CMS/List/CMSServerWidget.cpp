@@ -1,5 +1,4 @@
 #include "main/app/CMS/List/CMSServerWidget.h"
-#include "lib/Tools/UlvoCoalescedRun.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoMenuButton.h"
 #include "gui/Category/UlvoCategory.h"
@@ -23,6 +22,7 @@
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/CMS/List/CMSAppIconList.h"
 #include "main/app/CMS/List/CMSServerDelegate.h"
 #include "main/app/CMS/List/CMSListShared.h"
@@ -78,9 +78,9 @@ CMSServerWidget::CMSServerWidget(QWidget* parent) : CMSServerListBase(parent, 0,
     LoadServerList();
     m_createShortcut = std::make_unique<CMSCreateDesktopShortcutDelegate>(this);
     // Server changes come in bursts: one list load per window, none while one is under way.
-    m_changeReload = new UlvoCoalescedRun(
+    m_changeReload = new UlvoPushReload(
         this, 250, [this] { LoadServerList(); }, [this] { return m_nLoadReqId > 0; });
-    connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb, m_changeReload, &UlvoCoalescedRun::Request);
+    m_changeReload->Follow(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateHb);
 
     BuildToolBar();
     QWidget* stackHost = BuildListView(QStringLiteral("CMSServerList"), true);

@@ -4,7 +4,7 @@
 #include <QList>
 #include <memory>
 
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class QPushButton;
 class QStandardItem;
 class CMSCreateDesktopShortcutDelegate;
@@ -133,7 +133,7 @@ private:
     Json::Value m_launchParam;
     bool m_blDataReady = false;
     CmsShownReplyPtr m_announcedList;
-    UlvoCoalescedRun* m_changeReload = nullptr;
+    UlvoPushReload* m_changeReload = nullptr;
 
     UlvoTabWidget* m_pAppsTabs = nullptr;
     QLabel* m_pAppsHint = nullptr;

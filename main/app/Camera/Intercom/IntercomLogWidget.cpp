@@ -18,7 +18,7 @@
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Camera/Intercom/IntercomFilter.h"
 #include "main/app/Camera/Intercom/IntercomListDelegate.h"
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
@@ -58,11 +58,18 @@ Json::Value DayCountRule()
     rule["required"]["pm"] = IntRule();
     return rule;
 }
+
+// Only a change that names entries calls for a reload of the page.
+bool NamesEntries(const Json::Value& reply)
+{
+    return reply.isObject() && reply.isMember("intercomlog") && reply["intercomlog"].isArray() &&
+           reply["intercomlog"].size() > 0;
+}
 } // namespace
 
 IntercomLogWidget::IntercomLogWidget(QWidget* parent) : QWidget(parent)
 {
-    m_entryReload = new UlvoCoalescedRun(
+    m_entryReload = new UlvoPushReload(
         this, kEntryReloadMs, [this] { SilentRefresh(); },
         [this] { return m_pCategory && (m_pCategory->IsLoading() || (m_Store && m_Store->IsLoading())); });
     m_entryReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
@@ -93,8 +100,7 @@ void IntercomLogWidget::showEvent(QShowEvent* event)
     SetupStore();
     Retranslate();
     QTimer::singleShot(0, this, &IntercomLogWidget::SlotInitPage);
-    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-            &IntercomLogWidget::SlotWebSocketUpdate, Qt::UniqueConnection);
+    m_entryReload->FollowPush(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, NamesEntries);
     // Day labels ("Today", "Yesterday") follow the date.
     if (TaskQueueMgr* queue = TaskQueueMgr::Instance())
         connect(queue, &TaskQueueMgr::SigDateChanged, m_pListView->viewport(), QOverload<>::of(&QWidget::update));
@@ -268,8 +274,7 @@ Json::Value IntercomLogWidget::GetUpdateSchema()
 
 void IntercomLogWidget::UpdateRecord(const Json::Value& reply)
 {
-    if (reply.isObject() && reply.isMember("intercomlog") && reply["intercomlog"].isArray() &&
-        reply["intercomlog"].size() > 0)
+    if (NamesEntries(reply))
         m_entryReload->Request();
 }
 
@@ -281,12 +286,6 @@ void IntercomLogWidget::SilentRefresh()
         m_blFilterChanged = true;
     m_blSilent = true;
     m_pCategory->ReloadSelected(true);
-}
-
-void IntercomLogWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData)
-{
-    if (CmdType == WEBSOCKET_MSG_INTERCOM_LOG_UPDATE)
-        UpdateRecord(jsonData);
 }
 
 void IntercomLogWidget::SlotBeforeCategoryLoad()

@@ -3,7 +3,6 @@
 #include "gui/Category/UlvoCategoryDelegate.h"
 #include "gui/Category/UlvoCategoryPage.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -15,7 +14,7 @@ class QPushButton;
 class QStandardItemModel;
 class UlvoButtonBar;
 class UlvoCategory;
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoListView;
@@ -102,7 +101,6 @@ public slots:
     void SlotLoadCallback(const RecordPtrList& Records, bool blSuccess);
     void SlotPlayRec();
     void SlotSelected();
-    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -146,5 +144,5 @@ private:
     UlvoMenuButton* m_pClearButton = nullptr;
     UlvoMenuButton* m_pDownloadButton = nullptr;
     QPushButton* m_pItems[4] = {};
-    UlvoCoalescedRun* m_entryReload = nullptr;
+    UlvoPushReload* m_entryReload = nullptr;
 };

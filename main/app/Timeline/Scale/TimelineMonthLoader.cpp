@@ -5,8 +5,9 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
+#include "main/app/Timeline/Scale/TimelineDayReply.h"
 #include "main/app/Timeline/Scale/TimelineHost.h"
 #include "main/app/Timeline/Scale/TimelineMonthRequest.h"
 
@@ -28,7 +29,7 @@ TimelineMonthLoader::TimelineMonthLoader(TimelineHost* host, UlvoDatePicker* cal
     connect(&m_refreshTimer, &QTimer::timeout, this, &TimelineMonthLoader::SlotRefreshTimer);
     // A reload aborts the one under way: a burst that reloaded at each push would see no
     // reply at all, and lay the day's scale out again a thousand times.
-    m_pushReload = new UlvoCoalescedRun(
+    m_pushReload = new UlvoPushReload(
         this, kPushReloadMs, [this] { ReloadForPush(); },
         [this] { return m_monthRequest > 0 || m_dayLoader->GetPendingRequest() > 0; });
     m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
@@ -57,7 +58,7 @@ void TimelineMonthLoader::Stop()
     m_pushReload->Cancel();
     AbortPending();
     m_pushSubscribed = false;
-    disconnect(WebSocketNotifier::Instance(), nullptr, this, nullptr);
+    m_pushReload->StopFollowingPushes();
 }
 
 qint64 TimelineMonthLoader::PageStart() const
@@ -116,16 +117,8 @@ void TimelineMonthLoader::LoadMonthCallback(bool blSuccess, const Json::Value& d
     m_refreshTimer.start();
     if (!m_pushSubscribed) {
         m_pushSubscribed = true;
-        connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-                &TimelineMonthLoader::SlotWebSocketUpdate, Qt::UniqueConnection);
+        m_pushReload->FollowPush(WEBSOCKET_MSG_RECORDING_UPDATE, IsRecordingRefreshPush);
     }
-}
-
-void TimelineMonthLoader::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData)
-{
-    if (CmdType != WEBSOCKET_MSG_RECORDING_UPDATE || !IsRecordingRefreshPush(jsonData))
-        return;
-    m_pushReload->Request();
 }
 
 void TimelineMonthLoader::ReloadForPush()

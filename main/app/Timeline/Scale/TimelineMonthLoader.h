@@ -1,13 +1,12 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QObject>
 #include <QTimer>
 
 class TimelineDayLoader;
 class TimelineHost;
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class UlvoDatePicker;
 
 // Marks the calendar page's days that hold recordings of the layout's cameras: one
@@ -39,7 +38,6 @@ public:
 
 public slots:
     void SlotLoadMonth();
-    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value& jsonData);
 
 private slots:
     void SlotRefreshTimer();
@@ -56,5 +54,5 @@ private:
     qint64 m_sentStart = 0;
     bool m_pushSubscribed = false;
     QTimer m_refreshTimer;
-    UlvoCoalescedRun* m_pushReload;
+    UlvoPushReload* m_pushReload;
 };

@@ -18,7 +18,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 
 #include <QHash>
@@ -148,9 +148,8 @@ TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterB
             if (type == 1 || type == 2)
                 emit SigClearCondition();
         });
-    m_posPushRebuild = new UlvoCoalescedRun(this, kPosPushRebuildMs, [this] { SlotUpdatePos(); });
-    m_posPushRebuild->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
-    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this, &TransHistoryFilter::OnPush);
+    m_posPushRebuild = new UlvoPushReload(this, kPosPushRebuildMs, [this] { SlotUpdatePos(); });
+    m_posPushRebuild->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce)->FollowPush(WEBSOCKET_MSG_POS_UPDATE);
     // The server is recorded first so that the rebuild below knows whether it changed.
     connect(m_pSource, &UlvoTreeComboBox::SigActive, this, [this] { m_nLastSourceHbId = CurrentSourceServerId(); });
 
@@ -192,12 +191,6 @@ void TransHistoryFilter::SetEntryOn(QWidget* field, bool on)
     if (UlvoCheckBox* check = GetItemCheckBox(field))
         check->setChecked(on);
     SyncCheckBoxesToFields();
-}
-
-void TransHistoryFilter::OnPush(WEBSOCKET_MSG_CMD cmd, const Json::Value&)
-{
-    if (cmd == WEBSOCKET_MSG_POS_UPDATE)
-        m_posPushRebuild->Request();
 }
 
 Json::Value TransHistoryFilter::GetFilterParams()

@@ -1,12 +1,11 @@
 #pragma once
 #include "gui/Field/UlvoFilterWidget.h"
 #include "lib/Json/JsonValue.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QVariant>
 
 class FilterCamList;
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class UlvoComboBox;
 class UlvoDateTimeField;
 class UlvoLineEdit;
@@ -57,7 +56,6 @@ public slots:
 
 private:
     bool IsEntryOn(QWidget* field) const;
-    void OnPush(WEBSOCKET_MSG_CMD cmd, const Json::Value& data);
     int CurrentSourceType() const;
     int CurrentSourceServerId() const;
 
@@ -69,6 +67,6 @@ private:
     FilterCamList* m_pDevices;
     Json::Value m_committed;
     int m_nLastSourceHbId = -2;
-    UlvoCoalescedRun* m_posPushRebuild = nullptr;
+    UlvoPushReload* m_posPushRebuild = nullptr;
     int m_deviceListBuilds = 0;
 };

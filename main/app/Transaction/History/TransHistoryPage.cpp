@@ -17,7 +17,7 @@
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
-#include "lib/WebSocket/WebSocketNotifier.h"
+#include "lib/WebSocket/UlvoPushReload.h"
 #include "main/app/Transaction/History/TransHistoryDelegate.h"
 #include "main/app/Transaction/History/TransHistoryFilter.h"
 #include "main/app/Transaction/History/TransHistoryRules.h"
@@ -107,12 +107,14 @@ TransHistoryPage::TransHistoryPage(QWidget* parent) : QWidget(parent)
     ConnectActions();
     RefreshActionTexts();
 
-    m_pushReload = new UlvoCoalescedRun(
+    m_pushReload = new UlvoPushReload(
         this, kPushReloadMs, [this] { m_pCategory->ReloadSelected(false); },
         [this] { return m_pCategory->IsLoading() || m_store->IsLoading(); });
-    m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
-    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
-            &TransHistoryPage::SlotWebSocketUpdate, Qt::UniqueConnection);
+    m_pushReload->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce)
+        ->FollowPush(WEBSOCKET_MSG_TRANSACTIONS_LOG_UPDATE, [this](const Json::Value& data) {
+            return TransPushNeedsReload(data, MakeFilterParam(m_pCategory->GetSelectedEntryJson()),
+                                        LevelKey() == "server");
+        });
     connect(m_pCategory, &UlvoCategory::SigBeforeLoad, this, [this] { emit SigShowMask(true); });
     // Counts that load no list (a failed count, the server list of a central host) end the mask
     // here; a list load that follows masks again until its rows are in.
@@ -394,14 +396,6 @@ bool TransHistoryPage::IsTransactionRelevant(const Json::Value& record)
 {
     return ::IsTransactionRelevant(record, MakeFilterParam(m_pCategory->GetSelectedEntryJson()),
                                    LevelKey() == "server");
-}
-
-void TransHistoryPage::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& jsonData)
-{
-    if (cmd != WEBSOCKET_MSG_TRANSACTIONS_LOG_UPDATE)
-        return;
-    if (TransPushNeedsReload(jsonData, MakeFilterParam(m_pCategory->GetSelectedEntryJson()), LevelKey() == "server"))
-        m_pushReload->Request();
 }
 
 int TransHistoryPage::GetPushReloads() const

@@ -3,7 +3,6 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QModelIndex>
 #include <QPointer>
@@ -20,7 +19,7 @@ class TransHistoryFilter;
 class UlvoButtonBar;
 class UlvoCategory;
 class UlvoCategoryPage;
-class UlvoCoalescedRun;
+class UlvoPushReload;
 class UlvoConditionBar;
 class UlvoFilterButton;
 class UlvoHintPanel;
@@ -120,7 +119,6 @@ public slots:
     void SlotItemClicked(QModelIndex index);
     void SlotOpenDetail(const QModelIndex& index);
     void SlotOpenTransPlayer(QModelIndex index = QModelIndex());
-    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& jsonData);
     void SlotClearFilterResult();
     void SlotChangeCurrentCateg();
     void SlotChangeCategLevel(bool blToServerLevel);
@@ -171,7 +169,7 @@ private:
     UlvoHintPanel* m_pHint = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QSharedPointer<UlvoWebApiStore> m_store;
-    UlvoCoalescedRun* m_pushReload = nullptr;
+    UlvoPushReload* m_pushReload = nullptr;
     UlvoNetworkCallbackPtr m_actionCallback;
     QPointer<UlvoMsgWidget> m_pLastMessage;
     QString m_strLastEntryId;

@@ -4,7 +4,7 @@
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ComboBox/UlvoMultiSelectField.h"
 #include "gui/Window/UlvoMsgWidget.h"
-#include "lib/WebSocket/WebSocketMsgCmd.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/IOModule/IOModuleHistoryDelegate.h"
 #include "main/app/IOModule/IOModuleHistoryFilter.h"
 #include "main/app/IOModule/IOModuleHistoryRules.h"
@@ -26,6 +26,14 @@
 
 namespace {
 const char* kHistoryApi = "ULVO.Tarnwatch.IOModule";
+
+// A log push as the socket delivers it, to every window that follows the kind.
+void SendLogPush(const Json::Value& data)
+{
+    Json::Value frame(Json::objectValue);
+    frame["iomodLogUpdate"] = data;
+    WebSocketNotifier::Instance()->DispatchMessage(frame);
+}
 
 QJsonObject Entry(int id, int type, int stamp, const char* port = "Front door")
 {
@@ -283,14 +291,13 @@ void TestIOModuleHistory::pushesUpdateRowsOrReload()
     Json::Value push = StoreTest::J(R"({"iomodLog": [{"id": 2, "HbId": 0, "hbId": 0, "iomodule_id": 5, "port_idx": 0,
         "type": 4, "timestamp": 1766000100, "active_time": 99, "port_name": "Back door", "iomodule_name": "Door contacts"},
         {"id": 77, "HbId": 0, "hbId": 0, "type": 3, "timestamp": 1766000200, "port_name": "Elsewhere"}]})");
-    History->SlotWebSocketUpdate(WEBSOCKET_MSG_IOMOD_LOG_UPDATE, push);
+    SendLogPush(push);
     QCOMPARE(History->GetModel()->item(1)->data(IOMH_ROLE_PORT_NAME).toString(), QStringLiteral("Back door"));
     QCOMPARE(History->GetModel()->rowCount(), 2);
     StoreTest::Settle(200);
     QCOMPARE(StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size(), loads);
     // A new entry reloads the page, whether it matches or not.
-    History->SlotWebSocketUpdate(WEBSOCKET_MSG_IOMOD_LOG_UPDATE,
-                                 StoreTest::J(R"({"iomodLog": [{"id": 78, "HbId": 4, "blNew": true}]})"));
+    SendLogPush(StoreTest::J(R"({"iomodLog": [{"id": 78, "HbId": 4, "blNew": true}]})"));
     QVERIFY(StoreTest::WaitFor(
         [loads] { return StoreTest::Server().Requests(kHistoryApi, QStringLiteral("EnumLog")).size() > loads; }));
 }

@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/Scale/TimelineMonthLoader.h"
 #include "main/app/Timeline/Scale/TimelineMonthRequest.h"
@@ -668,28 +669,39 @@ private slots:
 
     void RecordingPushReloads_data()
     {
-        QTest::addColumn<int>("cmd");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("push");
         QTest::addColumn<int>("reloads");
-        QTest::newRow("completed recording") << 14 << R"({"event": [[{"is_complete": true}]]})" << 1;
-        QTest::newRow("recording push without flags") << 14 << R"({"event": [{"id": 2}]})" << 0;
-        QTest::newRow("another kind of push") << 5 << R"({"event": [{"refresh": 1}]})" << 0;
+        QTest::newRow("completed recording") << "recordingUpdate"
+                                             << R"({"event": [[{"is_complete": true}]]})" << 1;
+        QTest::newRow("recording push without flags") << "recordingUpdate"
+                                                      << R"({"event": [{"id": 2}]})" << 0;
+        QTest::newRow("another kind of push") << "camUpdate"
+                                              << R"({"event": [{"refresh": 1}]})" << 0;
     }
 
     void RecordingPushReloads()
     {
-        QFETCH(int, cmd);
+        QFETCH(QString, kind);
         QFETCH(QString, push);
         QFETCH(int, reloads);
         m_host.cells[0].channel = Camera(5);
         m_host.playState = 0;
-        m_month->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(cmd), FromText(push.toUtf8().constData()));
+        // The month's first reply subscribes the loader to the pushes.
+        m_month->SlotLoadMonth();
+        QTRY_COMPARE_WITH_TIMEOUT(m_month->GetPendingRequest(), 0, 15000);
+        QVERIFY(m_month->IsPushSubscribed());
+        const int daysBefore = m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval").size();
+        const int monthsBefore = m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").size();
+        Json::Value frame(Json::objectValue);
+        frame[kind.toStdString()] = FromText(push.toUtf8().constData());
+        WebSocketNotifier::Instance()->DispatchMessage(frame);
         QCOMPARE(m_day->GetPendingRequest() != 0, reloads == 1);
         QCOMPARE(m_month->GetPendingRequest() != 0, reloads == 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_day->GetPendingRequest() + m_month->GetPendingRequest(), 0, 15000);
         QTest::qWait(20);
-        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval").size(), reloads);
-        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").size(), reloads);
+        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "EnumInterval").size() - daysBefore, reloads);
+        QCOMPARE(m_server.Requests("ULVO.Tarnwatch.RecordingPicker", "SearchAvaiDate").size() - monthsBefore, reloads);
     }
 };
 

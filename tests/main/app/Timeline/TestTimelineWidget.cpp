@@ -8,6 +8,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/Scale/TimelineMonthLoader.h"
@@ -268,11 +269,15 @@ private slots:
              {"method", "EnumInterval"},
              {"version", 1},
              {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"cameras", cameras}}}}}}));
+        // The month's reply subscribes the window to the recording pushes.
+        window.GetMonthLoader()->SlotLoadMonth();
+        QTRY_VERIFY_WITH_TIMEOUT(window.GetMonthLoader()->IsPushSubscribed(), 10000);
         held.Start(window, dayStart);
         QVERIFY(window.IsSeekRunning());
 
-        window.GetMonthLoader()->SlotWebSocketUpdate(WEBSOCKET_MSG_CMD(14),
-                                                     WidgetJson(R"({"event": [{"refresh": 1}]})"));
+        Json::Value frame(Json::objectValue);
+        frame["recordingUpdate"] = WidgetJson(R"({"event": [{"refresh": 1}]})");
+        WebSocketNotifier::Instance()->DispatchMessage(frame);
         // Time enough for a load that did not wait to be answered and applied.
         QTest::qWait(1500);
         QCOMPARE(RecordingIds(window.GetController(0)), QList<int>{11});
