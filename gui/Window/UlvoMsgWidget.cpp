@@ -433,6 +433,9 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     m_pMsgWidget->setStyleSheet(QStringLiteral(".UlvoMsgWidget { border-width: 0px }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // One fixed size: a message has nothing to gain from resizing, and a window manager that
+    // reads no buttons from the hints above (openbox) offers no maximise for such a window.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_pMsgWidget);
     // Escape is the dialog's reject, which reports the refusal of every set.
     UlvoDialogKeys::Of(m_pMsgWidget)->SetCancelButton(nullptr);

@@ -35,6 +35,8 @@ SAVE_ALL = ("ULVO.Tarnwatch.Camera.Wizard", "CamSaveAll")
 EVENT_SERVER = 3
 EVENT_JOYSTICK = 6
 EVENT_CAMERA_GROUPS = 15
+# A user's password (or settings) changed: the sessions of that user log out.
+EVENT_PASSWORD = 16
 SESSION_ENDED = 106
 
 
@@ -57,6 +59,52 @@ def pushed_during(base, command, wanted, seconds=5):
                     if wanted(message):
                         return answered, message
                 return answered, None
+    return asyncio.run(run_and_listen())
+
+
+def pushed_to_sessions(base, sids, command, wanted, seconds=5):
+    """Runs command while a push socket of each session listens; (its answer, for each session
+    the first pushed message that wanted(message) accepts, or None). Once a session has heard it,
+    the others get a second more, as every socket is sent to at once."""
+    async def listen(ws, deadline):
+        while time.monotonic() < deadline:
+            try:
+                received = await asyncio.wait_for(ws.receive(), max(0.05, deadline - time.monotonic()))
+            except asyncio.TimeoutError:
+                return None
+            if received.type != aiohttp.WSMsgType.TEXT:
+                return None
+            message = json.loads(received.data)
+            if wanted(message):
+                return message
+        return None
+
+    async def run_and_listen():
+        clients = [aiohttp.ClientSession(cookies={"id": sid}) for sid in sids]
+        try:
+            sockets = [await c.ws_connect(base + "/tq_message_task/") for c in clients]
+            answered = await asyncio.get_running_loop().run_in_executor(None, command)
+            heard = {}
+            pending = {asyncio.ensure_future(listen(ws, time.monotonic() + seconds)): sid
+                       for ws, sid in zip(sockets, sids)}
+            while pending:
+                done, _ = await asyncio.wait(pending, return_when=asyncio.FIRST_COMPLETED)
+                for task in done:
+                    heard[pending.pop(task)] = task.result()
+                if any(heard.values()) and pending:
+                    done, _ = await asyncio.wait(pending, timeout=1.0)
+                    for task in done:
+                        heard[pending.pop(task)] = task.result()
+                    for task in pending:
+                        task.cancel()
+                        heard[pending[task]] = None
+                    break
+            for ws in sockets:
+                await ws.close()
+            return answered, heard
+        finally:
+            for c in clients:
+                await c.close()
     return asyncio.run(run_and_listen())
 
 
@@ -161,6 +209,52 @@ class TestChangesReachEveryClient(DemoSessions, unittest.TestCase):
         names = {s["name"] for s in data(self.base, SERVERS_API, "Load", slaveMode=-1)["slavehb"]}
         self.assertLessEqual({"Recorder 02 east", "Recorder 05"}, names)
         self.assertNotIn("Recorder 02", names)
+
+    def test_password_change_reaches_only_that_users_sessions(self):
+        """A changed password is event task 16 (the user's id, the time of the change), on which
+        a client logs out whatever user it names: pushed to and listed for the sessions of that
+        user alone, never to another user's."""
+        admin = self.log_in("admin", "tarnwatch-demo")
+        guard = self.log_in("guard", "tarnwatch-guard")
+        changer = self.limited_user(admin, "pat_k", [0])
+        other = self.log_in("pat_k", "Pass-word-1")
+        uid = next(u["uid"] for u in self.session_call(admin, "ULVO.Tarnwatch.UserPrivilege", "Enum")["data"]
+                   ["Account"] if u["user"] == "pat_k")
+
+        def own_account():
+            return self.session_post(changer, "ULVO.Tarnwatch.UserPrivilege", "SaveOptions", userName="pat_k",
+                                     userDesc="", userPwd="Pass-word-2", userConfirmPwd="Pass-word-2")
+
+        def users_app():
+            return self.session_post(admin, "ULVO.Tarnwatch.UserPrivilege", "EditUser", userName="pat_k",
+                                     userPwd="Pass-word-3", userConfirmPwd="Pass-word-3")
+
+        def is_password_task(message):
+            return any(t["type"] == EVENT_PASSWORD for t in event_tasks(message))
+
+        def listed(sid):
+            reply = self.session_call(sid, TASK_QUEUE_API, "List", isReading=False, nonRecMode=False)
+            return [t for t in reply["data"]["taskqueue"] if t["type"] == EVENT_PASSWORD]
+
+        sessions = {"changer": changer, "other": other, "admin": admin, "guard": guard}
+        rows = [("own account page", own_account), ("users app", users_app)]
+        for name, change in rows:
+            with self.subTest(change=name):
+                before = {who: len(listed(sid)) for who, sid in sessions.items()}
+                changed_at = int(time.time())
+                answer, heard = pushed_to_sessions(self.base, list(sessions.values()), change, is_password_task)
+                self.assertTrue(answer.get("success"), answer)
+                heard = {who: heard[sid] for who, sid in sessions.items()}
+                self.assertEqual({who for who, m in heard.items() if m is not None}, {"changer", "other"})
+                task = next(t for t in event_tasks(heard["other"]) if t["type"] == EVENT_PASSWORD)
+                self.assertEqual(task["param1"], str(uid))
+                self.assertLessEqual(abs(int(task["param2"]) - changed_at), 2)
+                # The next poll of the user's sessions lists it; another user's lists nothing new.
+                after = {who: listed(sid) for who, sid in sessions.items()}
+                self.assertEqual({who: len(after[who]) - before[who] for who in sessions},
+                                 {"changer": 1, "other": 1, "admin": 0, "guard": 0})
+                self.assertEqual(after["other"][0]["id"], task["id"])
+        self.assertTrue(self.log_in("pat_k", "Pass-word-3"))
 
     def test_renamed_devices_follow_into_emap_items(self):
         """A camera, a POS device and an I/O port renamed in their editors are named so on the

@@ -54,6 +54,9 @@ class TimelineWidget : public UlvoAppWindow, public TimelineHost
 public:
     static constexpr int CELL_COUNT = TimelineSeekState::CELL_COUNT;
     static constexpr int APP_TYPE = 2;
+    // Layouts number their apps apart from the windows: the live view is 0 and the timeline
+    // 1, which its layout choice asks the sort order of and lists its own layouts by.
+    static constexpr int LAYOUT_APP_TYPE = 1;
 
     explicit TimelineWidget(const Json::Value& launchParam);
     ~TimelineWidget() override;

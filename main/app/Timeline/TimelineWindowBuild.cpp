@@ -171,7 +171,7 @@ void TimelineWidget::BuildSidePanel()
     m_pLayoutEditorButton = new UlvoButton(layoutArea);
     m_pLayoutEditorButton->setObjectName(QStringLiteral("BtnLayoutManagement"));
     m_pLayoutEditorButton->setFixedWidth(kAreaWidth);
-    m_pLayoutCombo = new LayoutItemComboBox(layoutArea, GetHostMainWidget(), APP_TYPE);
+    m_pLayoutCombo = new LayoutItemComboBox(layoutArea, GetHostMainWidget(), LAYOUT_APP_TYPE);
     m_pLayoutCombo->SetFixedWidth(kAreaWidth);
     auto* actionRow = new QWidget(layoutArea);
     m_pInfoButton = new UlvoBaseButton(actionRow);

@@ -1,14 +1,21 @@
 #include "UlvoTestRunner.h"
+#include "gui/Button/UlvoSpecialButtons.h"
+#include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/ComboBox/UlvoMenuField.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
 #include "main/misc/Debug/DebugLogger.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "UlvoTestLog.h"
 
 #include <QAbstractButton>
+#include <QColor>
+#include <QImage>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
 
 namespace {
 void PressAt(UlvoWidgetMenu* menu, QObject* target, const QPoint& global)
@@ -20,6 +27,20 @@ void PressAt(UlvoWidgetMenu* menu, QObject* target, const QPoint& global)
 QPoint CentreOf(QWidget* widget)
 {
     return widget->mapToGlobal(widget->rect().center());
+}
+
+// The face of a drop-down field left of its text and arrow, and its frame's left edge, as painted.
+struct Face
+{
+    QRgb face;
+    QRgb frame;
+};
+
+Face FaceOf(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const int middle = image.height() / 2;
+    return {image.pixel(image.width() - 40, middle), image.pixel(0, middle)};
 }
 } // namespace
 
@@ -37,6 +58,8 @@ private slots:
     void clickWithoutForwardingTakesTheChoice();
     void hiddenFieldClosesItsMenu();
     void clearRestarts();
+    void looksLikeTheComboBox_data();
+    void looksLikeTheComboBox();
 
 private:
     QScopedPointer<TestDesktopHost> m_host;
@@ -195,6 +218,60 @@ void TestWidgetCombo::clearRestarts()
     QCOMPARE(combo.GetCurrentIndex(), 0);
     QCOMPARE(combo.AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("c"), 3, true), 0);
     QCOMPARE(combo.text(), QStringLiteral("c"));
+}
+
+// The drop-down fields built on a trigger button are drawn as the combo box is, enabled and
+// disabled alike: its face, its frame and its text on the left.
+void TestWidgetCombo::looksLikeTheComboBox_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("enabled");
+    for (const char* field : {"trigger button", "widget combo", "menu field"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 enabled").arg(QLatin1String(field)))) << field << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1 disabled").arg(QLatin1String(field)))) << field << false;
+    }
+}
+
+void TestWidgetCombo::looksLikeTheComboBox()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, enabled);
+    const TestAppStyleSheet sheet;
+    UlvoComboBox combo(m_host->m_pArea);
+    combo.addItem(QStringLiteral("Top-left"));
+    combo.setCurrentIndex(0);
+    combo.setFocusPolicy(Qt::NoFocus); // its frame at rest, not the focused one
+    std::unique_ptr<UlvoTriggerButton> button;
+    if (field == QLatin1String("widget combo")) {
+        auto* widgetCombo = new UlvoWidgetCombo(m_host->m_pArea, 0);
+        widgetCombo->AddWidget(UlvoWidgetCombo::ENTRY_PUSH_BUTTON, QStringLiteral("Enable"), 1, true);
+        button.reset(widgetCombo);
+    } else if (field == QLatin1String("menu field")) {
+        button.reset(new UlvoMenuField(m_host->m_pArea));
+        button->setText(QStringLiteral("Enable"));
+    } else {
+        button.reset(new UlvoTriggerButton(m_host->m_pArea));
+        button->setText(QStringLiteral("Enable"));
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{&combo, button.get()}) {
+        w->setFixedWidth(200);
+        w->setEnabled(enabled);
+        w->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(m_host->m_pArea->window()));
+    const Face expected = FaceOf(&combo);
+    const Face shown = FaceOf(button.get());
+    QCOMPARE(QColor(shown.face).name(), QColor(expected.face).name());
+    QCOMPARE(QColor(shown.frame).name(), QColor(expected.frame).name());
+    QCOMPARE(button->height(), combo.height());
+    // The text starts where the combo box's does, not in the middle.
+    const QImage image = button->grab().toImage();
+    int left = -1;
+    for (int x = 2; x < image.width() / 2 && left < 0; ++x)
+        for (int y = 4; y < image.height() - 3 && left < 0; ++y)
+            if (qGray(image.pixel(x, y)) < 180)
+                left = x;
+    QVERIFY2(left >= 0 && left < 20, qPrintable(QStringLiteral("text starts at %1").arg(left)));
 }
 
 int RunWidgetComboTests(int argc, char** argv)

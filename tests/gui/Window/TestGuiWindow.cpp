@@ -947,7 +947,8 @@ void TestGuiWindow::dialogMsgBoxWithoutDesktopIsDrawnInIt()
 
 // The platform's title bar of a message dialog (the login's "Wrong code" one) holds a close
 // button alone: the window manager adds minimise and maximise unless the window's hints say
-// which buttons it has.
+// which buttons it has. Some managers (openbox) read no buttons from those hints but offer no
+// maximise and no resizing for a window of one fixed size.
 void TestGuiWindow::dialogMsgBoxHasOnlyAClose()
 {
     TestDesktopHost host;
@@ -960,6 +961,9 @@ void TestGuiWindow::dialogMsgBoxHasOnlyAClose()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!dialog->windowHandle()->minimumSize().isEmpty());
+    QCOMPARE(dialog->windowHandle()->maximumSize(), dialog->windowHandle()->minimumSize());
+    QCOMPARE(dialog->size(), dialog->windowHandle()->minimumSize());
     dialog->close();
 }
 

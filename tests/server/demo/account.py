@@ -6,7 +6,8 @@ there, and the other way round.
 
 The password of the demo's own accounts (the administrators, whose passwords come from the
 command line) changes in the server state, so a reset gives them their first passwords again;
-a users-app user's password changes where the users app keeps it.
+a users-app user's password changes where the users app keeps it. Either way the sessions of
+that account are told, as a server tells them (the users app's edits of a password too).
 """
 from demo.rights import as_int as _int
 from tarnserver import registry
@@ -22,10 +23,12 @@ NOT_PERMITTED = {"success": False, "error": {"code": 105}}
 _HOOKS = {}
 
 
-def install(demo_of, user_store, route_module):
+def install(demo_of, user_store, route_module, password_changed):
     """demo_of(): the site; user_store(state): the users app's store; route_module(name): a route
-    file's module."""
-    _HOOKS.update(demo_of=demo_of, user_store=user_store, route_module=route_module)
+    file's module; password_changed(state, account, user record or None): tells the account's
+    sessions that its password changed."""
+    _HOOKS.update(demo_of=demo_of, user_store=user_store, route_module=route_module,
+                  password_changed=password_changed)
 
 
 def entries():
@@ -91,5 +94,6 @@ async def demo_options(ctx):
             ctx.state.extensions.setdefault(KEY, {})[account] = password
         else:
             page["passwords"][account] = password
+        _HOOKS["password_changed"](ctx.state, account, users.find_user(page, account))
     demo.say("options of %r saved%s" % (account, ", with a new password" if changed else ""))
     return {"success": True}

@@ -504,7 +504,10 @@ def install(state, demo):
     guarded.install(_rights, _demo, _server_of, _site_camera, route_module)
     kept_settings.install(_server_of, _session_account, demo.say,
                           lambda: event_task(state, demo, messages.EVENT_JOYSTICK))
-    own_options.install(_demo, _user_store, route_module)
+    own_options.install(_demo, _user_store, route_module,
+                        lambda state_, account, user: _password_changed(state_, demo, account, user))
+    route_module("user_privilege").PASSWORD_CHANGED = \
+        lambda user, name: _password_changed(state, demo, name, user)
     # A layout cell saved by the layout editor names its camera as the channels do.
     route_module("layouts").SITE_ID_OF = _site_id_of
     snapshots = route_module("snapshot")
@@ -526,12 +529,21 @@ def install(state, demo):
     _install_into(state)
 
 
-def event_task(state, demo, kind, *params, notices=None):
+def event_task(state, demo, kind, *params, notices=None, accounts=None):
     """Queues an event task of a change, for every client's next task-queue poll, and pushes it
-    to the open push sockets as a task-queue notice, with the change's own notices (name: data)."""
-    task = demo.messages.event_task(kind, *params)
-    asyncio.ensure_future(push.event_tasks(state, [task], **(notices or {})))
+    to the open push sockets as a task-queue notice, with the change's own notices (name: data);
+    with accounts, for the sessions of those accounts alone."""
+    task = demo.messages.event_task(kind, *params, accounts=accounts)
+    asyncio.ensure_future(push.event_tasks(state, [task], accounts, **(notices or {})))
     return task
+
+
+def _password_changed(state, demo, account, user):
+    """A user's password changed (its own options, or the users app): the sessions of that user,
+    and no other, are told with the user's id and the time of the change, and log out."""
+    uid = user["uid"] if user is not None and "uid" in user else demo.stores["info"].get("uid", 0)
+    event_task(state, demo, messages.EVENT_PASSWORD, uid, int(time.time()), accounts={account})
+    demo.say("password of %r changed: its sessions are told" % account)
 
 
 def _servers_changed(state, demo, ids):
@@ -1255,7 +1267,7 @@ async def demo_task_queue(ctx):
     p = ctx.params
     limit = _int(p.get("limit"), 0) if "limit" in p else None
     reply = demo.messages.list_reply(_truthy(p.get("isReading")), len(cameras), _int(p.get("start"), 0), limit,
-                                     _int(p.get("hbId"), -1), shown)
+                                     _int(p.get("hbId"), -1), shown, _session_account(ctx))
     return {"success": True, "data": reply}
 
 

@@ -91,14 +91,25 @@ async def cameras_changed(state, cameras):
     return await _send(state, message)
 
 
-async def event_tasks(state, tasks, **notices):
+async def event_tasks(state, tasks, accounts=None, **notices):
     """The push that follows a change another client should know of: its event tasks as a
-    task-queue notice, with the notices of that change's own kind (name: data)."""
-    return await _send(state, dict(notices, taskqueueUpdate={"taskqueue": [dict(t) for t in tasks]}))
+    task-queue notice, with the notices of that change's own kind (name: data); to the sessions
+    of the accounts given only (None: to every session)."""
+    return await _send(state, dict(notices, taskqueueUpdate={"taskqueue": [dict(t) for t in tasks]}), accounts)
 
 
-async def _send(state, message):
+def _open_sockets(state, accounts=None):
+    """The open push sockets, or those that sessions of the accounts opened. A socket knows the
+    session it was opened with (routes/push_socket.py); a session that has ended has no account."""
     sockets = [ws for ws in state.extensions.get("push_sockets", set()) if not ws.closed]
+    if accounts is None:
+        return sockets
+    owners = state.extensions.get("push_socket_sessions", {})
+    return [ws for ws in sockets if state.sessions.get(owners.get(ws, "")) in accounts]
+
+
+async def _send(state, message, accounts=None):
+    sockets = _open_sockets(state, accounts)
     text = json.dumps(message, separators=(",", ":"))
     for ws in sockets:
         try:

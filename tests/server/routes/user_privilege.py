@@ -36,6 +36,9 @@ REPORT_COLUMNS = ("User", "Description", "Privilege profile", "Status")
 STATUS_TEXTS = {1: "Normal", 2: "Disabled", 3: "Expired", 4: "Expires on"}
 STRONG_PASSWORD = {"enable": True, "min_length": 8, "mixed_case": True, "included_numeric_char": True,
                    "included_special_char": False, "exclude_username": True}
+# Told of every password EditUser changes, with the user's record and the name its sessions
+# logged in with, or None (the demo tells that user's sessions).
+PASSWORD_CHANGED = None
 
 
 def _int(value, default=0):
@@ -320,6 +323,9 @@ async def up_call(ctx):
             if _text(params["userPwd"]) != _text(params.get("userConfirmPwd")):
                 return fail(403)
             page["passwords"][user["user"]] = _text(params["userPwd"])
+            changed_from = user["user"]
+        else:
+            changed_from = None
         if "newName" in params and _text(params["newName"]):
             if user["user"] in page["passwords"]:
                 page["passwords"][_text(params["newName"])] = page["passwords"].pop(user["user"])
@@ -335,6 +341,8 @@ async def up_call(ctx):
             user["photoWidth"] = _int(params.get("photoWidth"))
             user["photoHeight"] = _int(params.get("photoHeight"))
             user["photoTmstmp"] = user.get("photoTmstmp", 0) + 1
+        if changed_from is not None and PASSWORD_CHANGED is not None:
+            PASSWORD_CHANGED(user, changed_from)
         return {"success": True}
     if method == "EditPrivilege":
         ids = [_int(i, -1) for i in _text(params.get("id")).split(",") if i]

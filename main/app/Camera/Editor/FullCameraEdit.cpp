@@ -52,6 +52,12 @@ const char* const kStyleSheet =
     "QStackedWidget QLabel, QStackedWidget QRadioButton { font-size: 12px; color: #36434D; }"
     "QStackedWidget UlvoCheckBox:disabled { color: #808080; }"
     "QStackedWidget QPushButton, QStackedWidget UlvoRadioButton { min-height: 28px; }"
+    // A minimum in a style sheet counts the contents alone: the framed buttons, whose frame and
+    // padding take 5 px, stay 28 px high in all, as everywhere else, and fit their rows.
+    "QStackedWidget .UlvoButton, QStackedWidget .UlvoBlackButton, QStackedWidget .UlvoBlueButton,"
+    " QStackedWidget .UlvoRedButton, QStackedWidget .UlvoYellowButton, QStackedWidget .UlvoFileButton,"
+    " QStackedWidget .UlvoToggleButton, QStackedWidget .UlvoMenuButton, QStackedWidget UlvoTriggerButton"
+    " { min-height: 23px; }"
     "DeviceEdit QLabel, VideoEdit QLabel, DevAdvEdit QLabel, RecordEdit QLabel, ScheduleEdit QLabel,"
     " RecAdvEdit QLabel, OptimizationGeneral QLabel, ScheduleEdit QRadioButton, LiveviewEdit UlvoLabel"
     " { min-height: 28px; }";

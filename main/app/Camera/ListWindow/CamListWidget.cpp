@@ -22,6 +22,7 @@
 #include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
 #include "main/app/Camera/ListWindow/CamFilter.h"
 #include "main/app/Camera/ListWindow/CamLaunchDesktopShortcutDelegate.h"
+#include "main/app/Camera/List/CamGroupViewFollower.h"
 #include "main/app/Camera/List/CamListDelegate.h"
 #include "main/app/Camera/Snapshot/CamListRoles.h"
 #include "main/app/Camera/List/CamListRows.h"
@@ -168,6 +169,8 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     m_stack->addWidget(m_hintPanel);
     AddContentWidget(m_stack);
     m_category->EnableAutoUpdate(this, true);
+    new CamGroupViewFollower(
+        m_category, [this] { return m_activated && m_categoryKey == QLatin1String("cam_group"); }, this);
     Retranslate();
 }
 

@@ -3,6 +3,7 @@
 #include "TimelineTestDay.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
+#include "gui/ComboBox/LayoutItemComboBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/Text/TextLookup.h"
@@ -403,6 +404,30 @@ private slots:
         const QJsonObject sort =
             m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").last().toObject()["params"].toObject();
         QCOMPARE(sort["archId"].toVariant().toInt(), 0);
+        window.Deactivate();
+    }
+
+    // The layout choice is the timeline's among the layouts' apps: it asks for the timeline's
+    // sort order, and leaves out a layout of type 0, which the timeline does not play.
+    void LayoutChoiceIsTheTimelines()
+    {
+        TimelineWidget window{Json::Value()};
+        window.SetLayoutList(WidgetJson(R"([
+          {"id": 5, "type": 4, "name": "Gates", "isDefault": true, "Channels": []},
+          {"id": 7, "type": 0, "name": "Patrol", "Channels": []},
+          {"id": 6, "type": 1, "name": "Dock", "Channels": []}])"));
+        window.Activate();
+        QTRY_COMPARE(m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").size(), 1);
+        const QJsonObject sort =
+            m_Server.Requests("ULVO.Tarnwatch.Layout", "LayoutLoadDefault").last().toObject()["params"].toObject();
+        QCOMPARE(sort.value("appType").toVariant(), QVariant(1));
+        LayoutItemComboBox* combo = window.GetLayoutCombo();
+        QTRY_VERIFY(combo->Count() > 0);
+        QStringList rows;
+        for (int row = 0; row < combo->Count(); ++row)
+            rows.append(combo->ItemText(row));
+        QCOMPARE(rows.filter(QStringLiteral("Patrol")), QStringList());
+        QCOMPARE(rows.filter(QStringLiteral("Dock")).size(), 1);
         window.Deactivate();
     }
 

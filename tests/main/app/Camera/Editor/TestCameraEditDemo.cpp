@@ -1,17 +1,23 @@
 // The full camera editor against the demo site: what the Optimization and Intercom tabs save
-// is what the editor shows when it is opened again.
+// is what the editor shows when it is opened again, and its pages' buttons and drop-down
+// fields show as the client's own under its style sheets.
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
+#include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/ComboBox/UlvoWidgetCombo.h"
+#include "gui/Widget/UlvoConnWidgets.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
 #include "main/app/Camera/Editor/CamEditCmdLists.h"
 #include "main/app/Camera/ScheduleFields/CamEditTab.h"
 #include "main/app/Camera/Editor/FullCameraEdit.h"
+#include "main/app/Camera/Fields/OsdFormatMenu.h"
 #include "main/app/Camera/Pages/IntercomEdit.h"
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/Pages/OptimizationGeneral.h"
+#include "tests/gui/UlvoTestAppStyle.h"
+#include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 
 #include <QEventLoop>
@@ -21,8 +27,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
@@ -105,6 +113,43 @@ QString Shown(const UlvoWidgetCombo* combo)
     return combo->GetText(combo->GetCurrentIndex());
 }
 
+// Makes the page the one every stack above it shows, as a click on its tab does.
+void ShowPage(FullCameraEdit* edit, int page)
+{
+    for (QWidget *child = edit->GetPage(PAGE(page)), *parent = child ? child->parentWidget() : nullptr; parent;
+         child = parent, parent = parent->parentWidget()) {
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+            stack->setCurrentWidget(child);
+    }
+    CameraTest::Settle(300);
+}
+
+// The text of a drop-down field as painted: the first column of ink left of the arrow, and the
+// darkest ink (grey level); -1 and 255 for a field without text.
+struct Ink
+{
+    int left = -1;
+    int darkest = 255;
+};
+
+Ink InkOf(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    const int arrow = 26;
+    Ink ink;
+    for (int x = 3; x < image.width() - arrow; ++x) {
+        for (int y = 4; y < image.height() - 3; ++y) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey < 180) {
+                if (ink.left < 0)
+                    ink.left = x;
+                ink.darkest = qMin(ink.darkest, grey);
+            }
+        }
+    }
+    return ink;
+}
+
 // Save, and the reload that follows it.
 bool Saved(FullCameraEdit* edit)
 {
@@ -121,6 +166,15 @@ class TestCameraEditDemo : public QObject
     UlvoTestServer m_demo;
     QJsonArray m_cameras;
 
+    // An online camera of the logged-in server whose model sets the time stamp and the clock.
+    int VivexCamera() const
+    {
+        return FindCamera(m_cameras, [](const QJsonObject& cam) {
+            return cam.value("ownerHbId").toInt() == 0 && cam.value("vendor").toString() == QLatin1String("Vivex") &&
+                   cam.value("camStatus").toInt() == 1;
+        });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -136,6 +190,80 @@ private slots:
         QVERIFY(!m_cameras.isEmpty());
     }
 
+    // The framed buttons of the editor's pages are the client's 28 px buttons, whole in their
+    // rows, under the client's style sheet and the editor's own.
+    void framedButtonsShowWhole_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("editor");
+        QTest::newRow("test connection") << int(PAGE_DEVICE) << int(AbstractCameraEdit::EDITOR_TEST_CONNECTION);
+        QTest::newRow("sync now") << int(PAGE_OPTIMIZATION) << int(OptimizationGeneral::INDEX_SYNC_NOW);
+    }
+
+    void framedButtonsShowWhole()
+    {
+        QFETCH(int, page);
+        QFETCH(int, editor);
+        const TestAppStyleSheet sheet;
+        TestDesktopHost host;
+        QPointer<FullCameraEdit> edit = OpenEditor(VivexCamera(), page);
+        QVERIFY(edit);
+        edit->show();
+        ShowPage(edit, page);
+        QWidget* widget = edit->GetEditor(editor);
+        auto* row = qobject_cast<UlvoTestConnWidget*>(widget);
+        auto* button = row ? row->GetButton() : qobject_cast<QAbstractButton*>(widget);
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->height(), 28);
+        // Whole in each widget it lies in, the scroll area's view too (the button is at its top).
+        for (QWidget* outer = button->parentWidget(); outer != edit->GetPage(PAGE(page));
+             outer = outer->parentWidget()) {
+            const QRect shown(button->mapTo(outer, QPoint(0, 0)), button->size());
+            QVERIFY2(outer->rect().contains(shown),
+                     qPrintable(QStringLiteral("cut by its %1").arg(outer->metaObject()->className())));
+        }
+        delete edit;
+    }
+
+    // The On-Screen Display row's time stamp, format and position are drop-down fields alike:
+    // each as high as the others, its text on the left, dark while the time stamp is on and
+    // grey once it is off, when the format and the position no longer apply.
+    void osdRowReadsAlike()
+    {
+        const TestAppStyleSheet sheet;
+        TestDesktopHost host;
+        QPointer<FullCameraEdit> edit = OpenEditor(VivexCamera(), PAGE_OPTIMIZATION);
+        QVERIFY(edit);
+        edit->show();
+        ShowPage(edit, PAGE_OPTIMIZATION);
+        auto* stamp = qobject_cast<UlvoWidgetCombo*>(edit->GetEditor(OptimizationGeneral::INDEX_STAMP));
+        auto* position = qobject_cast<UlvoComboBox*>(edit->GetEditor(OptimizationGeneral::INDEX_OSD_POSITION));
+        QVERIFY(stamp && position);
+        auto* formats = qobject_cast<OsdFormatMenu*>(edit->GetEditor(OptimizationGeneral::INDEX_OSD_FORMAT));
+        QWidget* format = formats ? formats->GetTriggerButton() : nullptr;
+        QVERIFY(format);
+        const QList<QPair<QString, QWidget*>> row = {{"time stamp", stamp}, {"format", format}, {"position", position}};
+
+        stamp->SelectByText(GetText(701), -1); // "Enable"
+        CameraTest::Settle(300);
+        for (const auto& field : row) {
+            QVERIFY2(field.second->isEnabled(), qPrintable(field.first));
+            QCOMPARE(field.second->height(), position->height());
+            const Ink ink = InkOf(field.second);
+            QVERIFY2(ink.left >= 0 && ink.left < 20,
+                     qPrintable(QStringLiteral("%1: text starts at %2").arg(field.first).arg(ink.left)));
+            QVERIFY2(ink.darkest < 120,
+                     qPrintable(QStringLiteral("%1: reads as disabled (%2)").arg(field.first).arg(ink.darkest)));
+        }
+        stamp->SelectByText(GetText(700), -1); // "Disable"
+        CameraTest::Settle(300);
+        for (const auto& field : row.mid(1)) {
+            QVERIFY2(!field.second->isEnabled(), qPrintable(field.first));
+            QVERIFY2(InkOf(field.second).darkest > 140, qPrintable(field.first));
+        }
+        delete edit;
+    }
+
     // The time stamp, exposure control, mirror and rotation the Optimization tab saves.
     void optimizationReadsBackAfterReopening_data()
     {
@@ -149,10 +277,7 @@ private slots:
     void optimizationReadsBackAfterReopening()
     {
         QFETCH(int, editor);
-        const int camId = FindCamera(m_cameras, [](const QJsonObject& cam) {
-            return cam.value("ownerHbId").toInt() == 0 && cam.value("vendor").toString() == QLatin1String("Vivex") &&
-                   cam.value("camStatus").toInt() == 1;
-        });
+        const int camId = VivexCamera();
         QVERIFY(camId > 0);
         QPointer<FullCameraEdit> edit = OpenEditor(camId, PAGE_OPTIMIZATION);
         QVERIFY(edit);

@@ -9,9 +9,12 @@
 #include "UlvoTestServer.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/Category/UlvoCategoryPage.h"
+#include "gui/Category/UlvoCategoryTreeWidget.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/GlobalStoreAccess.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
@@ -19,8 +22,11 @@
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
 #include <memory>
@@ -58,6 +64,27 @@ QModelIndex RowOf(QStandardItemModel* model, int camId)
     return QModelIndex();
 }
 
+// The row of a category entry in the window's tree; null when the tree has none.
+QTreeWidgetItem* EntryRow(CamListWidget& window, const QString& key)
+{
+    UlvoCategoryTreeWidget* tree = window.GetCategory()->GetTree();
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->data(CATEG_COL_KEY, Qt::UserRole).toString() == key)
+            return tree->topLevelItem(i);
+    return nullptr;
+}
+
+int EntryCount(CamListWidget& window, const QString& key)
+{
+    QTreeWidgetItem* row = EntryRow(window, key);
+    return row ? row->data(CATEG_COL_COUNT, Qt::UserRole).toInt() : -1;
+}
+
+QString SelectedEntry(CamListWidget& window)
+{
+    return QString::fromStdString(window.GetCategory()->GetSelectedEntryJson()["id"].asString());
+}
+
 void Select(CamListWidget& window, const QList<QModelIndex>& rows)
 {
     QItemSelectionModel* selection = window.CurrentView()->selectionModel();
@@ -87,6 +114,8 @@ private slots:
     void pushOfAnotherPageCameraReloadsQuietly();
     void pushBeforeActivationChangesNothing();
     void thousandPushesInASecondCauseAFewLoads();
+    void groupViewFollowsTheServersGroups_data();
+    void groupViewFollowsTheServersGroups();
     void pageMaskWhileAPageLoads_data();
     void pageMaskWhileAPageLoads();
     void buttonRules_data();
@@ -340,6 +369,126 @@ void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
     QVERIFY2(countLoads >= 1 && countLoads <= allowed,
              qPrintable(QStringLiteral("%1 count loads in %2 ms").arg(countLoads).arg(spent)));
     QCOMPARE(window->GetModel()->rowCount(), 50);
+}
+
+// A camera group saved or deleted anywhere reaches the client as an event task on which the
+// source list reads the groups again; the view by group follows: its counts, its entries and
+// the rows of the selected group. Other views do not reload for it.
+void TestCamListWidget::groupViewFollowsTheServersGroups_data()
+{
+    QTest::addColumn<QString>("viewBy");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("selected group deleted") << "cam_group"
+                                            << "delete";
+    QTest::newRow("camera left the selected group") << "cam_group"
+                                                    << "leave";
+    QTest::newRow("group added") << "cam_group"
+                                 << "add";
+    QTest::newRow("status view stays") << "cam_status"
+                                       << "delete";
+}
+
+void TestCamListWidget::groupViewFollowsTheServersGroups()
+{
+    QFETCH(QString, viewBy);
+    QFETCH(QString, change);
+    QJsonObject grpmnt = CameraTest::Server()
+                             .Control(QStringLiteral("global-stores-state"), QJsonObject())
+                             .toObject()
+                             .value("grpmnt")
+                             .toObject();
+    QJsonObject camGroup = grpmnt["camGroup"].toObject();
+    QJsonArray groups = camGroup["data"].toArray();
+    // A group whose cameras fit one page, and not the first: a deleted group's entry falls
+    // back to all groups, never to a neighbour.
+    int at = -1;
+    for (int i = 1; i < groups.size() && at < 0; ++i) {
+        const int size = groups[i].toObject()["camList"].toArray().size();
+        if (size >= 3 && size <= 40)
+            at = i;
+    }
+    QVERIFY(at > 0);
+    QJsonObject group = groups[at].toObject();
+    const QString id = QString::number(group["id"].toInt());
+    QJsonArray members = group["camList"].toArray();
+
+    // The stores as the main window installs them: the tree names groups from them.
+    struct StoresScope
+    {
+        UlvoStoreAccess* before = GetStoreAccess();
+        GlobalStoreAccess stores;
+        StoresScope() { SetStoreAccess(&stores); }
+        ~StoresScope() { SetStoreAccess(before); }
+    } scope;
+    auto window = Open();
+    window->SetViewBy(QStringLiteral("cam_group"));
+    QVERIFY(CameraTest::WaitFor([&] { return window->GetLoadingFlags() == 0 && EntryCount(*window, id) >= 0; }));
+    window->GetCategory()->ApplyKeyword(id);
+    QVERIFY(CameraTest::WaitFor(
+        [&] { return window->GetLoadingFlags() == 0 && window->GetModel()->rowCount() == members.size(); }));
+    QCOMPARE(EntryCount(*window, id), members.size());
+    if (viewBy != QLatin1String("cam_group")) {
+        window->SetViewBy(viewBy);
+        QVERIFY(CameraTest::WaitFor([&] { return window->GetLoadingFlags() == 0; }));
+    }
+
+    const int leaving = members.first().toObject()["id"].toInt();
+    const QString added = QString::number(groups.last().toObject()["id"].toInt() + 1);
+    if (change == QLatin1String("delete")) {
+        groups.removeAt(at);
+    } else if (change == QLatin1String("leave")) {
+        members.removeFirst();
+        group["camList"] = members;
+        groups[at] = group;
+    } else {
+        QJsonObject dock = group;
+        dock["id"] = added.toInt();
+        dock["name"] = QStringLiteral("Dock cameras");
+        dock["camList"] = QJsonArray{members[0], members[1], members[2]};
+        groups.append(dock);
+    }
+    camGroup["data"] = groups;
+    camGroup["total"] = groups.size();
+    grpmnt["camGroup"] = camGroup;
+    QVERIFY(!CameraTest::Server()
+                 .Control(QStringLiteral("global-stores"), QJsonObject{{"override", QJsonObject{{"grpmnt", grpmnt}}}})
+                 .isNull());
+    QVERIFY(!CameraTest::Server().Control(QStringLiteral("camera-list"), QJsonObject()).isNull());
+    const int counts = Calls(QStringLiteral("CountByCategory"));
+    QSignalSpy groupsRead(GlobalStore::GetSrcList(), &UlvoSrcList::SigGrpMntListLoaded);
+    // What the task-queue event of a changed group does.
+    GlobalStore::GetSrcList()->SlotUpdateGrpAndMntList();
+    QVERIFY(CameraTest::WaitFor([&] { return groupsRead.count() == 1; }));
+
+    if (viewBy != QLatin1String("cam_group")) {
+        CameraTest::Settle(800);
+        QCOMPARE(Calls(QStringLiteral("CountByCategory")), counts);
+        return;
+    }
+    if (change == QLatin1String("delete")) {
+        // The entry goes, and the page is that of the entry then selected: all groups.
+        QVERIFY(CameraTest::WaitFor([&] { return !EntryRow(*window, id) && window->GetLoadingFlags() == 0; }));
+        QCOMPARE(SelectedEntry(*window), QStringLiteral("-1"));
+        QVERIFY(CameraTest::WaitFor([&] { return window->GetModel()->rowCount() == 50; }));
+    } else if (change == QLatin1String("leave")) {
+        QVERIFY(CameraTest::WaitFor([&] {
+            return EntryCount(*window, id) == members.size() && window->GetModel()->rowCount() == members.size() &&
+                   window->GetLoadingFlags() == 0;
+        }));
+        QCOMPARE(SelectedEntry(*window), id);
+        QVERIFY(!RowOf(window->GetModel(), leaving).isValid());
+    } else {
+        // The new group shows under its name with its count; the group shown stays.
+        QVERIFY(CameraTest::WaitFor([&] { return EntryCount(*window, added) == 3; }));
+        QCOMPARE(EntryRow(*window, added)->data(CATEG_COL_TEXT, Qt::UserRole).toString(),
+                 QStringLiteral("Dock cameras"));
+        QVERIFY(CameraTest::WaitFor([&] { return window->GetLoadingFlags() == 0; }));
+        QCOMPARE(SelectedEntry(*window), id);
+        QCOMPARE(window->GetModel()->rowCount(), members.size());
+    }
+    // One change, one count load.
+    CameraTest::Settle(600);
+    QCOMPARE(Calls(QStringLiteral("CountByCategory")), counts + 1);
 }
 
 void TestCamListWidget::pageMaskWhileAPageLoads_data()
