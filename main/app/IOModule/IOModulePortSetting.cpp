@@ -7,6 +7,7 @@
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -113,7 +114,9 @@ void IOModulePortSetting::SendEnumPort(const Json::Value& params)
     if (m_nEnumReqId > 0)
         AbortReq(m_nEnumReqId);
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &IOModulePortSetting::EnumPortCallback);
-    // One panel per port is built: a list longer than a module has is refused unread.
+    // One panel per port is built: a list longer than a module has is refused unread, and
+    // one far longer is ended at its first row past the bound while it arrives.
+    callback->SetReplyListBounds({{{"data"}, kMaxIOModulePorts, "I/O module ports"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         if (reading.Ok)
             RefuseLongReplyList(reading, reading.Data, kMaxIOModulePorts, "I/O module ports");

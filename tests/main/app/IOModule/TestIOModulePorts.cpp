@@ -1,3 +1,4 @@
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
@@ -10,6 +11,7 @@
 #include "main/app/IOModule/IOModulePortPanel.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -367,19 +369,33 @@ void TestIOModulePorts::failedLoadLeavesNoPorts()
 void TestIOModulePorts::portListLongerThanAModuleHasIsRefused_data()
 {
     QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("brokenPastTheBound");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("100,000 ports refused") << 100000 << false;
-    QTest::newRow("one past the bound refused") << kMaxIOModulePorts + 1 << false;
-    QTest::newRow("at the bound loaded") << kMaxIOModulePorts << true;
+    QTest::newRow("100,000 ports refused") << 100000 << false << false;
+    QTest::newRow("one past the bound refused") << kMaxIOModulePorts + 1 << false << false;
+    QTest::newRow("at the bound loaded") << kMaxIOModulePorts << false << true;
+    // Ended at the first port past the bound while it arrives: what follows is never parsed.
+    QTest::newRow("ports broken past the bound refused") << kMaxIOModulePorts + 1 << true << false;
 }
 
 void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
 {
     QFETCH(int, ports);
+    QFETCH(bool, brokenPastTheBound);
     QFETCH(bool, loaded);
     QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
-    QVERIFY(StoreTest::Server().Script(
-        {{"api", kPortApi}, {"method", "EnumPort"}, {"grow", QJsonObject{{"member", ""}, {"rows", ports}}}}));
+    if (brokenPastTheBound) {
+        QByteArray body = R"({"success":true,"data":[)";
+        for (int i = 0; i < ports; ++i)
+            body += R"({"idx":)" + QByteArray::number(i) + R"(,"name":"Port","io_type":3,"normal_state":0},)";
+        body += QByteArray(100000, '{');
+        QVERIFY(StoreTest::Server().AddFixture(
+            {{"api", kPortApi}, {"method", "EnumPort"}, {"body", QString::fromLatin1(body)}}));
+    } else {
+        QVERIFY(StoreTest::Server().Script(
+            {{"api", kPortApi}, {"method", "EnumPort"}, {"grow", QJsonObject{{"member", ""}, {"rows", ports}}}}));
+    }
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
     QSignalSpy finished(Ports.get(), &IOModulePortSetting::SigLoadPortSettingFinished);
     Ports->LoadPorts(StoreTest::J(R"({"Id": 4, "IP": "127.0.0.9", "Port": 502, "Vendor": "A", "Model": "1"})"));
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() > 0; }));
@@ -390,6 +406,10 @@ void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
     for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         boxShown = boxShown || (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible());
     QCOMPARE(boxShown, !loaded);
+    // The refusal is the bound's, while the reply arrived: a reply broken past it was not parsed.
+    QCOMPARE(log.Text().contains(QStringLiteral("I/O module ports: the reply holds more than the 256 rows a site "
+                                                "holds; refused while it arrived.")),
+             !loaded);
 }
 
 void TestIOModulePorts::blankNameIsInvalid()
