@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -96,6 +97,7 @@ private slots:
     void triggerOfDisconnectedModuleSendsNothing();
     void triggerActivatesThenReadsTheOutput();
     void inputPollingFollowsReplies();
+    void portFieldsAreBuiltWhenTheirSectionFirstOpens();
     void secondLoadReplacesThePolling();
     void failedLoadLeavesNoPorts();
     void portListLongerThanAModuleHasIsRefused_data();
@@ -331,6 +333,57 @@ void TestIOModulePorts::inputPollingFollowsReplies()
     QVERIFY(StoreTest::WaitFor([this] { return Ports->GetPanels()[0]->GetStatusText() == QStringLiteral("Unknown"); }));
     StoreTest::Settle(500);
     QCOMPARE(CountRequests("PollingDI"), 2);
+}
+
+// Only the open section's fields are built with the list; a port's section builds them when it
+// first opens, showing what its record and the polls since say, and a save reads every port,
+// the ones never opened too, as their panels read them.
+void TestIOModulePorts::portFieldsAreBuiltWhenTheirSectionFirstOpens()
+{
+    QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
+    const QList<UlvoFieldSet*> sections = Ports->findChildren<UlvoFieldSet*>();
+    QCOMPARE(sections.size(), 3);
+    QVERIFY(!sections[0]->IsCollapsed());
+    QVERIFY(sections[1]->IsCollapsed());
+    QVERIFY(sections[2]->IsCollapsed());
+    // The type and normal state fields of the first port only.
+    QCOMPARE(Ports->findChildren<UlvoComboBox*>().size(), 2);
+    QVERIFY(StoreTest::WaitFor([] { return CountRequests("PollingDI") == 1; }));
+    StoreTest::Settle(200);
+    // The unopened input turns active: the next poll reports it so (and is held, so that its
+    // answer does not turn the input unknown before the section opens).
+    QVERIFY(StoreTest::Server().Script(
+        QJsonObject{{"api", kPortApi}, {"method", "PollingDI"}, {"delay_ms", 5000}, {"count", 1}}));
+    Ports->PollingDICallback(true, StoreTest::J(R"({"list": [{"idx": 1, "trigger": 1}, {"idx": 2, "trigger": 1}]})"));
+    QVERIFY(StoreTest::WaitFor([] { return CountRequests("PollingDI") == 2; }));
+    const QJsonArray list = LastParams("PollingDI")["list"].toArray();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list[1].toObject()["idx"].toInt(), 1);
+    QCOMPARE(list[1].toObject()["trigger"].toInt(), 1);
+    QCOMPARE(list[2].toObject()["trigger"].toInt(), 0);
+    QVERIFY(!Ports->IsDirty());
+
+    sections[1]->SetCollapsed(false);
+    QCOMPARE(Ports->findChildren<UlvoComboBox*>().size(), 4);
+    auto* unnamed = qobject_cast<IOModulePortPanel*>(sections[1]->GetContentWidget());
+    QVERIFY(unnamed);
+    QCOMPARE(unnamed->GetName(), QStringLiteral("IO Port 2"));
+    QVERIFY(unnamed->IsDigitalInput());
+    QCOMPARE(unnamed->GetStatusText(), QStringLiteral("Active"));
+    // Opened again, the same fields.
+    sections[1]->SetCollapsed(true);
+    sections[1]->SetCollapsed(false);
+    QCOMPARE(sections[1]->GetContentWidget(), unnamed);
+
+    // The output never opened: its entry is its panel's.
+    const QList<QVariantMap> entries = Ports->GetPortSettings();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[2].value("idx").toInt(), 2);
+    QCOMPARE(entries[2].value("name").toString(), QStringLiteral("Siren"));
+    QCOMPARE(entries[2].value("type").toInt(), int(IOM_PORT_DO));
+    QCOMPARE(entries[2].value("trigger_state").toBool(), true);
+    QCOMPARE(qobject_cast<IOModulePortPanel*>(sections[2]->GetContentWidget())->GetStatusText(),
+             QStringLiteral("Grounded circuit"));
 }
 
 void TestIOModulePorts::secondLoadReplacesThePolling()
