@@ -162,16 +162,17 @@ void UlvoReplyListCounter::OpenContainer(bool array)
     int counted = -1;
     // Every frame is on a path, so a frame's depth is the number of steps that led to it.
     const std::size_t depth = m_frames.size();
-    const bool underObject = depth == 0 || !m_frames.back().array;
+    const bool inArray = depth > 0 && m_frames.back().array;
     const unsigned onPath = depth == 0 ? ~0U : m_frames.back().mask;
-    for (std::size_t b = 0; b < m_bounds.size() && underObject; ++b) {
+    for (std::size_t b = 0; b < m_bounds.size(); ++b) {
         const std::vector<std::string>& path = m_bounds[b].path;
-        if (!(onPath & (1U << b)) || path.size() < depth || (depth > 0 && !KeyIs(path[depth - 1])))
+        if (!(onPath & (1U << b)) || path.size() < depth || (depth > 0 && !StepReaches(path[depth - 1], inArray)))
             continue;
         if (path.size() == depth) {
             if (array && counted < 0)
                 counted = int(b);
-        } else if (!array) {
+        } else if ((path[depth] == ReplyListBound::kEachElement) == array) {
+            // The next step goes into a list's elements or an object's member, as this is.
             mask |= 1U << b;
         }
     }
@@ -201,7 +202,9 @@ void UlvoReplyListCounter::EndValue()
         m_frames.back().phase = Phase::After;
 }
 
-bool UlvoReplyListCounter::KeyIs(const std::string& step) const
+bool UlvoReplyListCounter::StepReaches(const std::string& step, bool inArray) const
 {
-    return m_key == step;
+    if (step == ReplyListBound::kEachElement)
+        return inArray;
+    return !inArray && m_key == step;
 }

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
-// A list of a reply that holds at most bound rows: the member names that lead to it from the
-// body's top ("data", "Account"), and what it is, for the log.
+// A list of a reply that holds at most bound rows: the steps that lead to it from the body's
+// top, member names ("data", "Account") or kEachElement for every element of a list on the way
+// ("data", "data", kEachElement, "idpoint": the id points of each controller, each list bounded
+// on its own), and what it is, for the log.
 struct ReplyListBound
 {
+    // The step into every element of a list. It never names a member, so a member that happens
+    // to be called so is not taken for it.
+    static constexpr const char* kEachElement = "[]";
+
     std::vector<std::string> path;
     Json::ArrayIndex bound = 0;
     const char* what = "";
@@ -51,7 +57,9 @@ private:
     void OpenContainer(bool array);
     void CloseContainer();
     void EndValue();
-    bool KeyIs(const std::string& step) const;
+    // Whether the container being opened is reached by that step of a path: by its key in an
+    // object, or as any element of a list for kEachElement.
+    bool StepReaches(const std::string& step, bool inArray) const;
 
     std::vector<ReplyListBound> m_bounds;
     std::vector<Frame> m_frames; // the containers on a bounded path, from the top

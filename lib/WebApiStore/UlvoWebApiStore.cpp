@@ -87,10 +87,18 @@ void UlvoWebApiStore::SetMaxRecords(int maxRecords)
         m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
 }
 
+void UlvoWebApiStore::SetReplyListBounds(std::vector<ReplyListBound> bounds)
+{
+    m_listBounds = std::move(bounds);
+    if (m_callback)
+        m_callback->SetReplyListBounds(m_listBounds);
+}
+
 void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
 {
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
     m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
+    m_callback->SetReplyListBounds(m_listBounds);
     BuildResponseRule();
     InstallReplyReader();
 }
@@ -126,6 +134,7 @@ void UlvoWebApiStore::BoundReplies(UlvoNetworkCallback& callback, ReplyReader ne
 {
     const auto maxRecords = static_cast<Json::ArrayIndex>(m_maxRecords);
     callback.SetReplyRows(maxRecords, true);
+    callback.SetReplyListBounds(m_listBounds);
     callback.SetReplyReader([dataKey = m_shape.dataKey, maxRecords, check = m_replyCheck, next = std::move(next),
                              what = QString(m_api + QLatin1Char(' ') + m_method).toStdString()](ReplyReading& reading) {
         if (!reading.Ok || !BoundListReply(reading, dataKey, maxRecords, what.c_str()))

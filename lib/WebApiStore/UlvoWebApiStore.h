@@ -2,6 +2,7 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 #include <QMap>
@@ -9,6 +10,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <set>
+#include <vector>
 
 class UlvoWebApiStoreCallback;
 
@@ -43,6 +45,10 @@ public:
     // at most the rows it asked instead.
     // Either way the reply's body is read no further than those rows can fill.
     void SetMaxRecords(int maxRecords);
+    // Lists of the replies that hold at most so many rows (ReplyListBound, lists inside the
+    // records too): a reply of a load, or of a request BoundReplies bounds, with one past
+    // its bound is ended at its first row past it while it arrives, and refused unparsed.
+    void SetReplyListBounds(std::vector<ReplyListBound> bounds);
     // A check of the page's own on every reply of the store's call, its loads and the polls
     // of its auto update alike: it runs on the network thread before the records are read
     // and may refuse the reply (a record holding more than the page can show).
@@ -121,6 +127,7 @@ private:
     const RecordPtrList m_emptyRecords;
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
+    std::vector<ReplyListBound> m_listBounds;
     ReplyReader m_replyCheck;
     bool m_loadFailed = false;
     bool m_loadUnreadable = false;

@@ -79,6 +79,14 @@ void RefuseOversizedControllers(ReplyReading& reading)
     }
 }
 
+std::vector<ReplyListBound> ReplyListBounds()
+{
+    // The reply's "data" holds the store's "data", the controllers.
+    const std::string each = ReplyListBound::kEachElement;
+    return {{{"data", "data", each, "door"}, kMaxDoors, "doors of a door controller"},
+            {{"data", "data", each, "idpoint"}, kMaxIdPoints, "id points of a door controller"}};
+}
+
 int GetId(const QModelIndex& index)
 {
     return index.data(ROLE_ID).toInt();

@@ -1,4 +1,6 @@
 #pragma once
+#include "lib/Network/UlvoReplyListCounter.h"
+
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Json {
 inline namespace ulvo {
@@ -57,6 +60,10 @@ constexpr unsigned kMaxIdPoints = 128;
 // The reader of a controller list or poll reply, on the network thread: a reply whose
 // "data" holds a controller past either bound is refused unread.
 void RefuseOversizedControllers(ReplyReading& reading);
+// The same bounds on each controller of a list or poll reply as it arrives: door and id point
+// rows are short, so a controller far past either bound ends the reply at its first row past
+// it instead of having it parsed whole to be refused.
+std::vector<ReplyListBound> ReplyListBounds();
 
 int GetId(const QModelIndex& index);
 QString GetName(const QModelIndex& index);

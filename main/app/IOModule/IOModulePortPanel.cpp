@@ -53,8 +53,7 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     m_pType = new UlvoComboBox(this);
     m_pType->AddItem(PortText("camera_abbre_camera_digital_input"), int(IOM_PORT_DI));
     m_pType->AddItem(PortText("digital_output_digital_output"), int(IOM_PORT_DO));
-    const int type = GetJsonIntInRange(record, "io_type", 0);
-    m_pType->setCurrentIndex(qMax(0, m_pType->findData(type == 0 ? int(IOM_PORT_DI) : type)));
+    m_pType->setCurrentIndex(IsOutputRecord(record) ? 1 : 0);
     m_pType->setEnabled(false);
     connect(m_pType, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &IOModulePortPanel::SlotUpdateUi);
 
@@ -114,6 +113,11 @@ IOModulePortPanel::IOModulePortPanel(IOModulePortSetting* owner, int portIdx, co
     AddRevertable(m_pType);
     SlotUpdateUi();
     Commit();
+}
+
+bool IOModulePortPanel::IsOutputRecord(const Json::Value& record)
+{
+    return GetJsonIntInRange(record, "io_type", 0) == IOM_PORT_DO;
 }
 
 QString IOModulePortPanel::GetName() const

@@ -25,6 +25,9 @@ class IOModulePortPanel : public QWidget, public UlvoRevertableGroup
     Q_OBJECT
 public:
     IOModulePortPanel(IOModulePortSetting* owner, int portIdx, const Json::Value& record, QWidget* parent = nullptr);
+    // Whether a panel built on the port's record starts as an output ("io_type" 1; any other
+    // value shows an input).
+    static bool IsOutputRecord(const Json::Value& record);
 
     int GetPortIdx() const { return m_nPortIdx; }
     QString GetName() const;

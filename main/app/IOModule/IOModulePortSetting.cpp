@@ -7,6 +7,7 @@
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -16,6 +17,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,6 +25,8 @@ namespace {
 const char* const kPortApi = "ULVO.Tarnwatch.IOModule";
 constexpr int kPollTimeoutMs = 10000;
 constexpr int kPollRetryMs = 10000;
+// The longest the port list is built without the window painting.
+constexpr qint64 kBuildSliceMs = 16;
 
 // Every member a port panel shows and the module's save sends back ("name", "type", "normal",
 // "keep", "trigger_state") must be of its kind: a panel built on a member it could not read
@@ -92,6 +96,7 @@ void IOModulePortSetting::DiscardPanels()
     // A new load replaces the polling of the old ports: two chains would poll at once.
     StopPolling();
     m_blLoaded = false;
+    m_ports.clear();
     m_panels.clear();
     if (m_pContainer) {
         m_pContainer->hide();
@@ -113,7 +118,9 @@ void IOModulePortSetting::SendEnumPort(const Json::Value& params)
     if (m_nEnumReqId > 0)
         AbortReq(m_nEnumReqId);
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &IOModulePortSetting::EnumPortCallback);
-    // One panel per port is built: a list longer than a module has is refused unread.
+    // One panel per port is built: a list longer than a module has is refused unread, and
+    // one far longer is ended at its first row past the bound while it arrives.
+    callback->SetReplyListBounds({{{"data"}, kMaxIOModulePorts, "I/O module ports"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         if (reading.Ok)
             RefuseLongReplyList(reading, reading.Data, kMaxIOModulePorts, "I/O module ports");
@@ -150,20 +157,34 @@ void IOModulePortSetting::BuildPanels(const Json::Value& ports)
     layout->setSpacing(8);
     const QPointer<IOModulePortSetting> self(this);
     const QPointer<QWidget> guard(container);
+    std::vector<Port> built;
+    built.reserve(ports.size());
+    QElapsedTimer sincePaint;
+    sincePaint.start();
     for (Json::ArrayIndex i = 0; i < ports.size(); ++i) {
-        auto* fieldSet = new UlvoFieldSet(container);
-        fieldSet->SetTitle(QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_attr_port")).arg(i + 1));
-        auto* panel = new IOModulePortPanel(this, int(i), ports[i], fieldSet);
-        fieldSet->SetContentWidget(panel);
-        fieldSet->SetCollapsed(i != 0);
-        layout->addWidget(fieldSet);
-        m_panels.append(panel);
-        connect(panel, &IOModulePortPanel::SigSavePortSettingStarted, this,
-                &IOModulePortSetting::SigSavePortSettingStarted);
-        connect(panel, &IOModulePortPanel::SigSavePortSettingFinished, this,
-                &IOModulePortSetting::SigSavePortSettingFinished);
-        // Many ports take a while to build: keep the window painting between them.
+        auto* section = new UlvoFieldSet(container);
+        section->SetTitle(QStringLiteral("%1 %2").arg(TranslateTextKey("camera_camera_attr_port")).arg(i + 1));
+        // Folded at once, not slid shut: nothing of the page is on screen yet, and 255 slides
+        // would each lay the page out again on every step.
+        section->SetAnimated(false);
+        section->SetCollapsed(i != 0);
+        section->SetAnimated(true);
+        layout->addWidget(section);
+        Port port;
+        port.record = ports[i];
+        port.section = section;
+        port.input = !IOModulePortPanel::IsOutputRecord(ports[i]);
+        built.push_back(std::move(port));
+        connect(section, &UlvoPanel::SigBeforeExpand, this, [this, section] {
+            for (std::size_t at = 0; at < m_ports.size(); ++at)
+                if (m_ports[at].section == section)
+                    PanelAt(int(at));
+        });
+        // A long list takes a while: keep the window painting meanwhile.
+        if (sincePaint.elapsed() < kBuildSliceMs)
+            continue;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        sincePaint.restart();
         if (!self || !guard || m_pContainer != container) {
             // The widget closed or another load began meanwhile: this build is void.
             if (guard && (!self || m_pContainer != container))
@@ -171,6 +192,11 @@ void IOModulePortSetting::BuildPanels(const Json::Value& ports)
             return;
         }
     }
+    m_ports = std::move(built);
+    // The open section shows its fields; the others get theirs when they open.
+    for (std::size_t i = 0; i < m_ports.size(); ++i)
+        if (!m_ports[i].section->IsCollapsed())
+            PanelAt(int(i));
     layout->addStretch();
     m_pScroll->setWidget(container);
     container->show();
@@ -179,18 +205,59 @@ void IOModulePortSetting::BuildPanels(const Json::Value& ports)
         SlotPollingDI();
 }
 
-QList<QVariantMap> IOModulePortSetting::GetPortSettings() const
+IOModulePortPanel* IOModulePortSetting::PanelAt(int i)
 {
+    Port& port = m_ports[std::size_t(i)];
+    if (port.panel)
+        return port.panel;
+    port.panel = new IOModulePortPanel(this, i, port.record, port.section);
+    if (port.panel->IsDigitalInput() && port.inputState != 0)
+        port.panel->ShowInputState(port.inputState);
+    port.section->SetContentWidget(port.panel);
+    connect(port.panel, &IOModulePortPanel::SigSavePortSettingStarted, this,
+            &IOModulePortSetting::SigSavePortSettingStarted);
+    connect(port.panel, &IOModulePortPanel::SigSavePortSettingFinished, this,
+            &IOModulePortSetting::SigSavePortSettingFinished);
+    return port.panel;
+}
+
+void IOModulePortSetting::BuildAllPanels()
+{
+    for (std::size_t i = 0; i < m_ports.size(); ++i)
+        PanelAt(int(i));
+}
+
+const QList<IOModulePortPanel*>& IOModulePortSetting::GetPanels()
+{
+    BuildAllPanels();
+    m_panels.clear();
+    for (const Port& port : m_ports)
+        m_panels.append(port.panel);
+    return m_panels;
+}
+
+int IOModulePortSetting::GetBuiltPanelCount() const
+{
+    int built = 0;
+    for (const Port& port : m_ports)
+        built += port.panel ? 1 : 0;
+    return built;
+}
+
+QList<QVariantMap> IOModulePortSetting::GetPortSettings()
+{
+    // The save sends every port as its panel reads it, the ones never opened too.
     QList<QVariantMap> entries;
-    for (const IOModulePortPanel* panel : m_panels)
+    for (const IOModulePortPanel* panel : GetPanels())
         entries.append(panel->GetDioEntry(m_nModuleId != 0, m_nModuleId == 0));
     return entries;
 }
 
 bool IOModulePortSetting::HasInvalidPortName()
 {
+    // Every name is checked, so that each invalid one shows its mark.
     bool invalid = false;
-    for (IOModulePortPanel* panel : m_panels)
+    for (IOModulePortPanel* panel : GetPanels())
         if (!panel->IsNameLegal())
             invalid = true;
     return invalid;
@@ -198,9 +265,10 @@ bool IOModulePortSetting::HasInvalidPortName()
 
 void IOModulePortSetting::RefreshOutputStates()
 {
-    for (IOModulePortPanel* panel : m_panels)
-        if (panel->IsDigitalOutput() && !panel->IsKeepChecked())
-            panel->ShowExpectedOutput();
+    // A panel built later shows the expected output from the start.
+    for (const Port& port : m_ports)
+        if (port.panel && port.panel->IsDigitalOutput() && !port.panel->IsKeepChecked())
+            port.panel->ShowExpectedOutput();
 }
 
 void IOModulePortSetting::SlotPollingDI()
@@ -208,10 +276,12 @@ void IOModulePortSetting::SlotPollingDI()
     if (m_nModuleId == 0)
         return;
     Json::Value list(Json::arrayValue);
-    for (const IOModulePortPanel* panel : m_panels) {
+    for (std::size_t i = 0; i < m_ports.size(); ++i) {
+        const Port& port = m_ports[i];
         Json::Value entry(Json::objectValue);
-        entry["idx"] = panel->GetPortIdx();
-        entry["trigger"] = panel->ShowsActive() ? 1 : 0;
+        entry["idx"] = int(i);
+        const bool active = port.panel ? port.panel->ShowsActive() : port.input && port.inputState == 1;
+        entry["trigger"] = active ? 1 : 0;
         list.append(entry);
     }
     Json::Value params(Json::objectValue);
@@ -224,44 +294,54 @@ void IOModulePortSetting::SlotPollingDI()
                               MakeCustomCallback(this, &IOModulePortSetting::PollingDICallback));
 }
 
+void IOModulePortSetting::ShowInputState(int i, int state)
+{
+    Port& port = m_ports[std::size_t(i)];
+    if (port.panel) {
+        if (port.panel->IsDigitalInput())
+            port.panel->ShowInputState(state);
+    } else if (port.input) {
+        port.inputState = state;
+    }
+}
+
 void IOModulePortSetting::PollingDICallback(bool ok, const Json::Value& data)
 {
     m_nPollReqId = 0;
     if (ok && data.isObject() && data.isMember("list") && data["list"].isArray()) {
         for (const Json::Value& entry : data["list"]) {
+            // A port's index is its place in the list.
             const int idx = GetJsonIntInRange(entry, "idx", -1);
-            const int trigger = GetJsonIntInRange(entry, "trigger", -1);
-            for (IOModulePortPanel* panel : m_panels)
-                if (panel->GetPortIdx() == idx && panel->IsDigitalInput())
-                    panel->ShowInputState(trigger);
+            if (idx >= 0 && idx < int(m_ports.size()))
+                ShowInputState(idx, GetJsonIntInRange(entry, "trigger", -1));
         }
         SlotPollingDI();
         return;
     }
-    for (IOModulePortPanel* panel : m_panels)
-        if (panel->IsDigitalInput())
-            panel->ShowInputState(-1);
+    for (std::size_t i = 0; i < m_ports.size(); ++i)
+        ShowInputState(int(i), -1);
     m_pRetryTimer->start(kPollRetryMs);
 }
 
+// Only a built panel can have been edited: the others still show what the module has.
 void IOModulePortSetting::Revert()
 {
-    for (IOModulePortPanel* panel : m_panels)
-        if (panel->IsDirty())
-            panel->Revert();
+    for (const Port& port : m_ports)
+        if (port.panel && port.panel->IsDirty())
+            port.panel->Revert();
 }
 
 bool IOModulePortSetting::IsDirty()
 {
-    for (IOModulePortPanel* panel : m_panels)
-        if (panel->IsDirty())
+    for (const Port& port : m_ports)
+        if (port.panel && port.panel->IsDirty())
             return true;
     return false;
 }
 
 void IOModulePortSetting::Commit()
 {
-    for (IOModulePortPanel* panel : m_panels)
-        if (panel->IsDirty())
-            panel->Commit();
+    for (const Port& port : m_ports)
+        if (port.panel && port.panel->IsDirty())
+            port.panel->Commit();
 }

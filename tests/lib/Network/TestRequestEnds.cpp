@@ -313,7 +313,8 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
 {
     QTest::addColumn<QByteArray>("body");
     // The list found past its bound: "users" (data.Account, 2 rows), "profiles" (data.ProfList,
-    // 1 row), "interfaces" (data, 3 rows); empty for none.
+    // 1 row), "interfaces" (data, 3 rows), "id points" (the idpoint list of each element of
+    // data, 2 rows each); empty for none.
     QTest::addColumn<QString>("found");
     QTest::newRow("every list at its bound")
         << QByteArray(R"({"data":{"Account":[{"id":1},{"id":2}],"ProfList":[7]}})") << QString();
@@ -339,6 +340,19 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound_data()
     // Found at the row past the bound, whatever follows it.
     QTest::newRow("rows past the bound malformed")
         << QByteArray(R"({"data":{"Account":[{"id":1},{"id":2},{"id":)") + QByteArray(5000, ']') << "users";
+    // The lists inside each element are bounded one by one, not by their sum.
+    QTest::newRow("each element's list at its bound")
+        << QByteArray(R"({"data":[{"idpoint":[1,2]},{"door":[1],"idpoint":[{"id":3},{"id":4}]},7]})") << QString();
+    QTest::newRow("a later element's list past")
+        << QByteArray(R"({"data":[{"idpoint":[1,2]},{"idpoint":[1,2,3]}]})") << "id points";
+    QTest::newRow("an element's list past, broken after it")
+        << QByteArray(R"({"data":[{"id":1,"idpoint":[{"id":1},{"id":2},{"id":)") + QByteArray(5000, '{') << "id points";
+    QTest::newRow("the name deeper in an element")
+        << QByteArray(R"({"data":[{"x":{"idpoint":[1,2,3]}}]})") << QString();
+    QTest::newRow("the name in an element of an element")
+        << QByteArray(R"({"data":[[{"idpoint":[1,2,3]}]]})") << QString();
+    // The step into every element never names a member.
+    QTest::newRow("a member named as that step") << QByteArray(R"({"data":{"[]":{"idpoint":[1,2,3]}}})") << QString();
 }
 
 // The counter is fed as the wire delivers, in pieces of one, two and seven bytes.
@@ -346,8 +360,10 @@ void TestRequestEnds::ListCounterFindsOnlyBoundedListsPastTheirBound()
 {
     QFETCH(QByteArray, body);
     QFETCH(QString, found);
-    const std::vector<ReplyListBound> bounds{
-        {{"data", "Account"}, 2, "users"}, {{"data", "ProfList"}, 1, "profiles"}, {{"data"}, 3, "interfaces"}};
+    const std::vector<ReplyListBound> bounds{{{"data", "Account"}, 2, "users"},
+                                             {{"data", "ProfList"}, 1, "profiles"},
+                                             {{"data"}, 3, "interfaces"},
+                                             {{"data", ReplyListBound::kEachElement, "idpoint"}, 2, "id points"}};
     for (const int piece : {1, 2, 7}) {
         UlvoReplyListCounter counter(bounds);
         QByteArray arrived;

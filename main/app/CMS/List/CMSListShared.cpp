@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "main/app/CMS/List/CMSReplyRecords.h"
@@ -340,6 +341,9 @@ bool RefillCmsRows(QStandardItemModel* model, QHash<int, QStandardItem*>& rowsBy
 
 void BoundCmsServerReply(const UlvoNetworkCallbackPtr& callback)
 {
+    // A server row is short: a list far past the bound is ended at its first row past it while
+    // it arrives, not parsed whole to be refused.
+    callback->SetReplyListBounds({{{"data", "slavehb"}, kMaxRecServers, "recording server list"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         if (!reading.Ok || !reading.Data.isObject())
             return;

@@ -182,6 +182,7 @@ void DoorControllerListTab::SetupStore()
     m_store->SetOptionalFieldNames(members);
     m_store->SetMaxRecords(kMaxDoorControllers);
     m_store->SetReplyCheck(&DoorController::RefuseOversizedControllers);
+    m_store->SetReplyListBounds(DoorController::ReplyListBounds());
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &DoorControllerListTab::OnStoreLoaded);
 }

@@ -1,5 +1,6 @@
 // The controller tab over the test server's door site: loading, status categories, button
 // states, commands, the poll's decisions, and the door app window's tabs.
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Button/UlvoMenuButton.h"
@@ -19,6 +20,7 @@
 #include "main/app/Door/ControllerTab/DoorControllerListTab.h"
 #include "main/app/Door/DoorAppWidget.h"
 #include "main/app/Door/DoorRecords.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoListWindowFixture.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
@@ -131,6 +133,7 @@ private slots:
     void pollSeesServerChanges();
     void controllerBounds_data();
     void controllerBounds();
+    void oversizedControllerIsRefusedAtLoadAndPoll_data();
     void oversizedControllerIsRefusedAtLoadAndPoll();
     void doorSectionGeometry();
     void appTabsFollowTheControllers_data();
@@ -464,23 +467,56 @@ void TestDoorControllerList::controllerBounds()
         QVERIFY(reply == sent);
 }
 
-// The tab's list load and its auto update's poll both carry the bound: a renamed controller
-// with too many id points neither replaces the row shown nor reloads the list over it.
+void TestDoorControllerList::oversizedControllerIsRefusedAtLoadAndPoll_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("brokenPastTheBound");
+    QTest::newRow("one id point past the bound") << "idpoint" << false;
+    QTest::newRow("one door past the bound") << "door" << false;
+    // Ended at the first row past the bound while it arrives: what follows is never parsed.
+    QTest::newRow("id points broken past the bound") << "idpoint" << true;
+    QTest::newRow("doors broken past the bound") << "door" << true;
+}
+
+// The tab's list load and its auto update's poll both carry the bounds: a renamed controller
+// with too many id points or doors neither replaces the row shown nor reloads the list over
+// it, and the reply is ended at the row past the bound as it arrives, at the load and the poll.
 void TestDoorControllerList::oversizedControllerIsRefusedAtLoadAndPoll()
 {
+    QFETCH(QString, list);
+    QFETCH(bool, brokenPastTheBound);
     QVERIFY(OpenTab());
     QJsonArray controllers = SiteControllers();
     QJsonObject entrance = controllers[0].toObject();
-    QJsonArray points;
-    for (int i = 0; i <= int(DoorController::kMaxIdPoints); ++i)
-        points.append(QJsonObject{{"id", i}, {"type", 0}, {"direction", 0}, {"door_token", "t10"}});
+    const bool idPoints = list == QLatin1String("idpoint");
+    QJsonArray rows;
+    for (int i = 0; i <= int(idPoints ? DoorController::kMaxIdPoints : DoorController::kMaxDoors); ++i)
+        rows.append(idPoints ? QJsonObject{{"id", i}, {"type", 0}, {"direction", 0}, {"door_token", "t10"}}
+                             : QJsonObject{{"id", 10 + i}, {"name", "Door"}, {"token", "t10"}, {"status", 4}});
     entrance["name"] = "Renamed";
-    entrance["idpoint"] = points;
+    entrance[list] = rows;
     entrance["update_time"] = 5000;
     controllers[0] = entrance;
-    QVERIFY(StoreControllers(controllers));
+    if (brokenPastTheBound) {
+        // The renamed controller first, its list broken after the row past the bound.
+        QJsonObject head = entrance;
+        head.remove(list);
+        QByteArray text = QJsonDocument(head).toJson(QJsonDocument::Compact);
+        text.chop(1);
+        text += ",\"" + list.toLatin1() + "\":" + QJsonDocument(rows).toJson(QJsonDocument::Compact);
+        text.chop(1);
+        const QByteArray body = R"({"success":true,"data":{"total":6,"data":[)" + text + ',' + QByteArray(100000, '{');
+        QVERIFY(StoreTest::Server().AddFixture(
+            QJsonObject{{"api", kDoorApi}, {"method", "Enum"}, {"body", QString::fromLatin1(body)}}));
+    } else {
+        QVERIFY(StoreControllers(controllers));
+    }
     const int row = Tab->GetIdRows().value(1);
     const auto shownName = [&] { return Tab->GetModel()->index(row, 0).data(DoorController::ROLE_NAME).toString(); };
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    const auto endedAtTheBound = [&] {
+        return log.Text().count(QStringLiteral("rows a site holds; refused while it arrived."));
+    };
 
     UlvoAutoUpdate* poll = Tab->GetCategory()->GetAutoUpdate();
     QVERIFY(poll);
@@ -490,12 +526,14 @@ void TestDoorControllerList::oversizedControllerIsRefusedAtLoadAndPoll()
     StoreTest::Settle(300);
     QCOMPARE(shownName(), QStringLiteral("Entrance"));
     QCOMPARE(Requests("Enum").size(), enums + 1);
+    QCOMPARE(endedAtTheBound(), 1);
 
     Tab->Refresh();
     QVERIFY(StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0; }));
     QCOMPARE(Tab->GetModel()->rowCount(), 6);
     QCOMPARE(shownName(), QStringLiteral("Entrance"));
     QVERIFY(Tab->GetLastMessage());
+    QCOMPARE(endedAtTheBound(), 2);
 }
 
 void TestDoorControllerList::doorSectionGeometry()

@@ -1,7 +1,9 @@
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
+#include "gui/Panel/UlvoFieldSet.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
@@ -10,6 +12,7 @@
 #include "main/app/IOModule/IOModulePortPanel.h"
 #include "main/app/IOModule/IOModulePortSetting.h"
 #include "main/app/IOModule/IOModuleRecord.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
@@ -94,6 +97,7 @@ private slots:
     void triggerOfDisconnectedModuleSendsNothing();
     void triggerActivatesThenReadsTheOutput();
     void inputPollingFollowsReplies();
+    void portFieldsAreBuiltWhenTheirSectionFirstOpens();
     void secondLoadReplacesThePolling();
     void failedLoadLeavesNoPorts();
     void portListLongerThanAModuleHasIsRefused_data();
@@ -331,6 +335,57 @@ void TestIOModulePorts::inputPollingFollowsReplies()
     QCOMPARE(CountRequests("PollingDI"), 2);
 }
 
+// Only the open section's fields are built with the list; a port's section builds them when it
+// first opens, showing what its record and the polls since say, and a save reads every port,
+// the ones never opened too, as their panels read them.
+void TestIOModulePorts::portFieldsAreBuiltWhenTheirSectionFirstOpens()
+{
+    QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
+    const QList<UlvoFieldSet*> sections = Ports->findChildren<UlvoFieldSet*>();
+    QCOMPARE(sections.size(), 3);
+    QVERIFY(!sections[0]->IsCollapsed());
+    QVERIFY(sections[1]->IsCollapsed());
+    QVERIFY(sections[2]->IsCollapsed());
+    // The type and normal state fields of the first port only.
+    QCOMPARE(Ports->findChildren<UlvoComboBox*>().size(), 2);
+    QVERIFY(StoreTest::WaitFor([] { return CountRequests("PollingDI") == 1; }));
+    StoreTest::Settle(200);
+    // The unopened input turns active: the next poll reports it so (and is held, so that its
+    // answer does not turn the input unknown before the section opens).
+    QVERIFY(StoreTest::Server().Script(
+        QJsonObject{{"api", kPortApi}, {"method", "PollingDI"}, {"delay_ms", 5000}, {"count", 1}}));
+    Ports->PollingDICallback(true, StoreTest::J(R"({"list": [{"idx": 1, "trigger": 1}, {"idx": 2, "trigger": 1}]})"));
+    QVERIFY(StoreTest::WaitFor([] { return CountRequests("PollingDI") == 2; }));
+    const QJsonArray list = LastParams("PollingDI")["list"].toArray();
+    QCOMPARE(list.size(), 3);
+    QCOMPARE(list[1].toObject()["idx"].toInt(), 1);
+    QCOMPARE(list[1].toObject()["trigger"].toInt(), 1);
+    QCOMPARE(list[2].toObject()["trigger"].toInt(), 0);
+    QVERIFY(!Ports->IsDirty());
+
+    sections[1]->SetCollapsed(false);
+    QCOMPARE(Ports->findChildren<UlvoComboBox*>().size(), 4);
+    auto* unnamed = qobject_cast<IOModulePortPanel*>(sections[1]->GetContentWidget());
+    QVERIFY(unnamed);
+    QCOMPARE(unnamed->GetName(), QStringLiteral("IO Port 2"));
+    QVERIFY(unnamed->IsDigitalInput());
+    QCOMPARE(unnamed->GetStatusText(), QStringLiteral("Active"));
+    // Opened again, the same fields.
+    sections[1]->SetCollapsed(true);
+    sections[1]->SetCollapsed(false);
+    QCOMPARE(sections[1]->GetContentWidget(), unnamed);
+
+    // The output never opened: its entry is its panel's.
+    const QList<QVariantMap> entries = Ports->GetPortSettings();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[2].value("idx").toInt(), 2);
+    QCOMPARE(entries[2].value("name").toString(), QStringLiteral("Siren"));
+    QCOMPARE(entries[2].value("type").toInt(), int(IOM_PORT_DO));
+    QCOMPARE(entries[2].value("trigger_state").toBool(), true);
+    QCOMPARE(qobject_cast<IOModulePortPanel*>(sections[2]->GetContentWidget())->GetStatusText(),
+             QStringLiteral("Grounded circuit"));
+}
+
 void TestIOModulePorts::secondLoadReplacesThePolling()
 {
     QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
@@ -367,19 +422,33 @@ void TestIOModulePorts::failedLoadLeavesNoPorts()
 void TestIOModulePorts::portListLongerThanAModuleHasIsRefused_data()
 {
     QTest::addColumn<int>("ports");
+    QTest::addColumn<bool>("brokenPastTheBound");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("100,000 ports refused") << 100000 << false;
-    QTest::newRow("one past the bound refused") << kMaxIOModulePorts + 1 << false;
-    QTest::newRow("at the bound loaded") << kMaxIOModulePorts << true;
+    QTest::newRow("100,000 ports refused") << 100000 << false << false;
+    QTest::newRow("one past the bound refused") << kMaxIOModulePorts + 1 << false << false;
+    QTest::newRow("at the bound loaded") << kMaxIOModulePorts << false << true;
+    // Ended at the first port past the bound while it arrives: what follows is never parsed.
+    QTest::newRow("ports broken past the bound refused") << kMaxIOModulePorts + 1 << true << false;
 }
 
 void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
 {
     QFETCH(int, ports);
+    QFETCH(bool, brokenPastTheBound);
     QFETCH(bool, loaded);
     QVERIFY(LoadExisting(IOM_STATUS_NORMAL));
-    QVERIFY(StoreTest::Server().Script(
-        {{"api", kPortApi}, {"method", "EnumPort"}, {"grow", QJsonObject{{"member", ""}, {"rows", ports}}}}));
+    if (brokenPastTheBound) {
+        QByteArray body = R"({"success":true,"data":[)";
+        for (int i = 0; i < ports; ++i)
+            body += R"({"idx":)" + QByteArray::number(i) + R"(,"name":"Port","io_type":3,"normal_state":0},)";
+        body += QByteArray(100000, '{');
+        QVERIFY(StoreTest::Server().AddFixture(
+            {{"api", kPortApi}, {"method", "EnumPort"}, {"body", QString::fromLatin1(body)}}));
+    } else {
+        QVERIFY(StoreTest::Server().Script(
+            {{"api", kPortApi}, {"method", "EnumPort"}, {"grow", QJsonObject{{"member", ""}, {"rows", ports}}}}));
+    }
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
     QSignalSpy finished(Ports.get(), &IOModulePortSetting::SigLoadPortSettingFinished);
     Ports->LoadPorts(StoreTest::J(R"({"Id": 4, "IP": "127.0.0.9", "Port": 502, "Vendor": "A", "Model": "1"})"));
     QVERIFY(StoreTest::WaitFor([&] { return finished.count() > 0; }));
@@ -390,6 +459,10 @@ void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
     for (QWidget* w : UlvoTestMsgBoxes::WindowsAndBoxes())
         boxShown = boxShown || (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible());
     QCOMPARE(boxShown, !loaded);
+    // The refusal is the bound's, while the reply arrived: a reply broken past it was not parsed.
+    QCOMPARE(log.Text().contains(QStringLiteral("I/O module ports: the reply holds more than the 256 rows a site "
+                                                "holds; refused while it arrived.")),
+             !loaded);
 }
 
 void TestIOModulePorts::blankNameIsInvalid()

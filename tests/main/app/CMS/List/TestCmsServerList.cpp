@@ -124,6 +124,7 @@ private slots:
     void NewIdRebuilds();
     void EmptyGroupShowsHint();
     void FailedLoadKeepsRowsAndPolls();
+    void ListLongerThanASiteIsRefusedOnce_data();
     void ListLongerThanASiteIsRefusedOnce();
     void PagesStayInRange();
     void LinkMapWrittenOnlyOnChange();
@@ -537,18 +538,38 @@ void TestCmsServerList::FailedLoadKeepsRowsAndPolls()
     QVERIFY(w->GetReloadTimer()->isActive());
 }
 
+void TestCmsServerList::ListLongerThanASiteIsRefusedOnce_data()
+{
+    QTest::addColumn<bool>("brokenPastTheBound");
+    QTest::newRow("one server past the bound") << false;
+    // Ended at the first row past the bound while it arrives: what follows is never parsed, so
+    // the refusal is the bound's and not a failed parse (which the window would not say).
+    QTest::newRow("rows broken past the bound") << true;
+}
+
 void TestCmsServerList::ListLongerThanASiteIsRefusedOnce()
 {
+    QFETCH(bool, brokenPastTheBound);
     CMSServerWidget* w = MakeLoadedWidget({ServerRecord(3, "HQ")});
     QVERIFY(w);
     w->GetReloadTimer()->stop();
     QVERIFY(Http.Reset());
-    QVERIFY(Http.AddFixture(
-        QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}}));
-    QVERIFY(Http.Script(
-        QJsonObject{{"api", kListApi},
-                    {"method", "Load"},
-                    {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
+    if (brokenPastTheBound) {
+        const QByteArray row = QJsonDocument(ServerRecord(3, "HQ")).toJson(QJsonDocument::Compact);
+        QByteArray body = R"({"success":true,"data":{"total":1001,"slavehb":[)";
+        for (int i = 0; i <= kMaxRecServers; ++i)
+            body += row + ',';
+        body += QByteArray(100000, '[');
+        QVERIFY(
+            Http.AddFixture(QJsonObject{{"api", kListApi}, {"method", "Load"}, {"body", QString::fromLatin1(body)}}));
+    } else {
+        QVERIFY(Http.AddFixture(
+            QJsonObject{{"api", kListApi}, {"method", "Load"}, {"reply", ListReply({ServerRecord(3, "HQ")})}}));
+        QVERIFY(Http.Script(QJsonObject{
+            {"api", kListApi},
+            {"method", "Load"},
+            {"grow", QJsonObject{{"member", "slavehb"}, {"rows", kMaxRecServers + 1}, {"total", "total"}}}}));
+    }
     const auto boxes = [] {
         int shown = 0;
         for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
