@@ -186,6 +186,7 @@ private slots:
     void videoOutPoolAndQueue();
     void videoOutLateRule();
     void videoOutFollowsAMovedAnchor();
+    void videoOutSeekEndsTheWaitForAnOldPicture();
     void videoOutShowsAllWhenAskedWhileRunning();
     void videoOutNetworkPauseDrops();
 
@@ -1020,6 +1021,49 @@ void TestMedia::videoOutFollowsAMovedAnchor()
         record.anchorPosMs = 100000;
     }
     QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 2000);
+    out.Close();
+}
+
+// A seek while the output waits for the due time of a picture of the old place flushes
+// the output: that picture is dropped at once and the new place's first is shown without
+// waiting for the old one's time.
+void TestMedia::videoOutSeekEndsTheWaitForAnOldPicture()
+{
+    GlobalInfoBase reg;
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    auto push = [&](int64_t t, int64_t ptsMs) {
+        OutPicture* pic = out.GetEmptyPicture();
+        QVERIFY(pic);
+        pic->m_Time = t;
+        int w = 16, h = 8;
+        QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
+        out.UnlockPicture(pic);
+        pic->m_Pts = ptsMs * 1000;
+        pic->m_Session = clock->GetSession();
+        out.Ready4Display(pic);
+    };
+    push(1, 100000 + 4000); // due in 4 s
+    QTest::qWait(200);
+    QCOMPARE(sink.ShownCount() + sink.DroppedCount(), 0);
+    // The seek as the player and the demuxer make it: a new session, the output flushed,
+    // the first block of the new place read.
+    clock->SeekTimeMS(50000);
+    out.FlushBuffer();
+    clock->NextSession();
+    Block first;
+    first.m_Pts = 50000000;
+    clock->CorrectTimeFile(&first, Clock::VIDEO);
+    push(2, 50000);
+    QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 1500);
+    QCOMPARE(sink.ShownPictures().at(0).time, int64_t(2));
     out.Close();
 }
 
