@@ -187,6 +187,7 @@ private slots:
     void videoOutLateRule();
     void videoOutFollowsAMovedAnchor();
     void videoOutSeekEndsTheWaitForAnOldPicture();
+    void videoOutPauseOutlastsASeek();
     void videoOutShowsAllWhenAskedWhileRunning();
     void videoOutNetworkPauseDrops();
 
@@ -1064,6 +1065,44 @@ void TestMedia::videoOutSeekEndsTheWaitForAnOldPicture()
     push(2, 50000);
     QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 1500);
     QCOMPARE(sink.ShownPictures().at(0).time, int64_t(2));
+    out.Close();
+}
+
+// A seek of a paused player flushes the output, which wakes its thread: the pause holds
+// on, and the new place's picture waits for the step the player asks for.
+void TestMedia::videoOutPauseOutlastsASeek()
+{
+    GlobalInfoBase reg;
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    auto push = [&](int64_t t, int64_t ptsMs) {
+        OutPicture* pic = out.GetEmptyPicture();
+        QVERIFY(pic);
+        pic->m_Time = t;
+        int w = 16, h = 8;
+        QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
+        out.UnlockPicture(pic);
+        pic->m_Pts = ptsMs * 1000;
+        pic->m_Session = clock->GetSession();
+        out.Ready4Display(pic);
+    };
+    out.Pause();
+    push(1, 100000);
+    QTRY_COMPARE(sink.ShownCount(), 1);
+    out.FlushBuffer();
+    push(2, 100040);
+    QTest::qWait(300);
+    QCOMPARE(sink.ShownCount(), 1);
+    out.Step();
+    QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 2, 2000);
+    QCOMPARE(sink.ShownPictures().at(1).time, int64_t(2));
     out.Close();
 }
 
