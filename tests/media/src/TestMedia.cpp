@@ -1025,6 +1025,25 @@ void TestMedia::videoOutFollowsAMovedAnchor()
     out.Close();
 }
 
+namespace {
+// Hands the output a 16x8 picture of the clock's current session, due at ptsMs.
+bool PushPicture(VideoOutMem& out, Clock* clock, int64_t time, int64_t ptsMs)
+{
+    OutPicture* pic = out.GetEmptyPicture();
+    if (!pic)
+        return false;
+    pic->m_Time = time;
+    int w = 16, h = 8;
+    if (!out.LockPicture(pic, &w, &h, 0, 0))
+        return false;
+    out.UnlockPicture(pic);
+    pic->m_Pts = ptsMs * 1000;
+    pic->m_Session = clock->GetSession();
+    out.Ready4Display(pic);
+    return true;
+}
+} // namespace
+
 // A seek while the output waits for the due time of a picture of the old place flushes
 // the output: that picture is dropped at once and the new place's first is shown without
 // waiting for the old one's time.
@@ -1040,18 +1059,7 @@ void TestMedia::videoOutSeekEndsTheWaitForAnOldPicture()
     RecordingPicSink sink;
     out.SetPicCtrl(&sink);
     QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
-    auto push = [&](int64_t t, int64_t ptsMs) {
-        OutPicture* pic = out.GetEmptyPicture();
-        QVERIFY(pic);
-        pic->m_Time = t;
-        int w = 16, h = 8;
-        QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
-        out.UnlockPicture(pic);
-        pic->m_Pts = ptsMs * 1000;
-        pic->m_Session = clock->GetSession();
-        out.Ready4Display(pic);
-    };
-    push(1, 100000 + 4000); // due in 4 s
+    QVERIFY(PushPicture(out, clock, 1, 100000 + 4000)); // due in 4 s
     QTest::qWait(200);
     QCOMPARE(sink.ShownCount() + sink.DroppedCount(), 0);
     // The seek as the player and the demuxer make it: a new session, the output flushed,
@@ -1062,7 +1070,7 @@ void TestMedia::videoOutSeekEndsTheWaitForAnOldPicture()
     Block first;
     first.m_Pts = 50000000;
     clock->CorrectTimeFile(&first, Clock::VIDEO);
-    push(2, 50000);
+    QVERIFY(PushPicture(out, clock, 2, 50000));
     QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 1500);
     QCOMPARE(sink.ShownPictures().at(0).time, int64_t(2));
     out.Close();
@@ -1082,22 +1090,11 @@ void TestMedia::videoOutPauseOutlastsASeek()
     RecordingPicSink sink;
     out.SetPicCtrl(&sink);
     QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
-    auto push = [&](int64_t t, int64_t ptsMs) {
-        OutPicture* pic = out.GetEmptyPicture();
-        QVERIFY(pic);
-        pic->m_Time = t;
-        int w = 16, h = 8;
-        QVERIFY(out.LockPicture(pic, &w, &h, 0, 0));
-        out.UnlockPicture(pic);
-        pic->m_Pts = ptsMs * 1000;
-        pic->m_Session = clock->GetSession();
-        out.Ready4Display(pic);
-    };
     out.Pause();
-    push(1, 100000);
+    QVERIFY(PushPicture(out, clock, 1, 100000));
     QTRY_COMPARE(sink.ShownCount(), 1);
     out.FlushBuffer();
-    push(2, 100040);
+    QVERIFY(PushPicture(out, clock, 2, 100040));
     QTest::qWait(300);
     QCOMPARE(sink.ShownCount(), 1);
     out.Step();
