@@ -32,7 +32,9 @@ echo "running the benchmarks (logs in $logs):" >&2
 # Twelve seeks of each kind: one seek's ratio swings from 0.8x to 2.6x on a loaded machine.
 run timeline_seek bench_timeline_playback --only seek --seeks 12
 run timeline_tick bench_timeline_playback --only tick
-run recplayer_seek bench_recplayer_seek --seeks 6
+# The player window and plain FFmpeg take each of its seeks in turn; twelve of them, as one
+# seek's ratio swings widely on a loaded machine.
+run recplayer_seek bench_recplayer_seek --seeks 12
 # Its comparisons near their 1.1x goal are judged by the median of 7 alternated rounds.
 run media_player bench_media_player --max-streams 2 --rounds 7
 run imgprocess bench_imgprocess
@@ -166,8 +168,10 @@ ratio_row("`bench_timeline_playback --only tick`, 100 cells crossing a recording
           float(crossing.group(1)) if crossing else None, float(crossing.group(2)) if crossing else None, "us", 20)
 
 recplayer = text("recplayer_seek")
-ratio_row("`bench_recplayer_seek`, one section", number(recplayer, r"player window[^:]*: median ([\d.]+) ms"),
-          number(recplayer, r"plain FFmpeg \(av_seek_frame[^:]*: median ([\d.]+) ms"), "ms", 1.3)
+ratio, spread = median_ratio(recplayer, r"per-seek ratio, median of \d+ seeks[^:]*:")
+ratio_row("`bench_recplayer_seek`, one section (median of per-seek ratios, the two sides in turn)",
+          number(recplayer, r"player window[^:]*: median ([\d.]+) ms"),
+          number(recplayer, r"plain FFmpeg \(av_seek_frame[^:]*: median ([\d.]+) ms"), "ms", 1.3, ratio, spread)
 
 media = text("media_player")
 mp4 = section(media, "MP4 played", "MP4 demux alone")

@@ -154,8 +154,11 @@ bool AudioOutThread::ServiceOutput()
     if (m_pObj->GetState() & AudioOutBase::ST_PAUSED) {
         if (m_pSink)
             m_pSink->Suspend();
-        if (WaitEvent(-1) == WAIT_STOP)
-            return false;
+        // An event raised before the pause is still pending: only a resume ends the wait.
+        while (m_pObj->GetState() & AudioOutBase::ST_PAUSED) {
+            if (WaitEvent(-1) == WAIT_STOP)
+                return false;
+        }
     }
     if (snap & AudioOutBase::ST_DEVICE_ERROR)
         return true;

@@ -266,10 +266,18 @@ void DecoderVideoThread::Execute()
         flags = dec->GetDecFlags();
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG3, "Pause: %d, Next: %d",
                  (flags & DecoderBase::DEC_PAUSED) ? 1 : 0, (flags & DecoderBase::DEC_STEP_REQUEST) ? 1 : 0);
-        if ((flags & DecoderBase::DEC_PAUSED) && !(flags & DecoderBase::DEC_STEP_REQUEST)) {
-            if (WaitEvent(-1) == WAIT_STOP)
+        // An event raised before the pause is still pending: only a resume, a step or an
+        // interruption ends the wait.
+        bool stop = false;
+        while ((flags & DecoderBase::DEC_PAUSED) && !(flags & DecoderBase::DEC_STEP_REQUEST) && !dec->IsInterrupted()) {
+            if (WaitEvent(-1) == WAIT_STOP) {
+                stop = true;
                 break;
+            }
+            flags = dec->GetDecFlags();
         }
+        if (stop)
+            break;
     }
     dec->SetExitStatus(MediaStatus::DECODER_THREAD_END);
     dec->StopDownstream();

@@ -94,7 +94,14 @@ OutPicture* VideoOutBase::TakeFrom(QList<OutPicture*>* list, QWaitCondition* con
         return nullptr;
     OutPicture* p = list->takeFirst();
     p->m_Flags &= ~static_cast<uint32_t>(OutPicture::IN_LIST);
+    p->m_FlushesWhenTaken = m_Flushes;
     return p;
+}
+
+bool VideoOutBase::FlushedSinceTaken(const OutPicture* picture)
+{
+    QMutexLocker lock(&m_Mutex);
+    return picture && picture->m_FlushesWhenTaken != m_Flushes;
 }
 
 OutPicture* VideoOutBase::GetEmptyPicture()
@@ -269,7 +276,12 @@ void VideoOutBase::FlushBuffer()
                  static_cast<long long>(p->m_Time));
         m_FreeList.append(p);
     }
+    ++m_Flushes;
     m_FreeCond.wakeAll();
+    lock.unlock();
+    // The thread may be waiting for the due time of a picture it already took: woken, it
+    // drops that picture of the old place and takes the new place's first at once.
+    m_Thread.SignalEvent();
 }
 
 uint32_t VideoOutBase::GetState()
@@ -359,25 +371,40 @@ void VideoOutThread::Execute()
             show = true;
             late = 0;
         }
-        // Read for each picture: the smart search asks for every picture only after its first
-        // seek has shown a frame, i.e. while this thread already runs, and a paused player
-        // resumes on the same thread.
-        if (m_pRegistry && m_pRegistry->GetDisplayAll() == 1)
-            show = true;
-        if (show) {
-            out->ClearStep();
-            if (clock)
-                clock->UpdateDisplayTime(pic->m_Session, pic->m_Time);
+        // A seek while the picture waited for its time flushed the output and woke the wait:
+        // the picture is of the old place and must neither show nor hold up the new one. The
+        // flush also took its image from the picture control, so it is not handed there.
+        if (!out->FlushedSinceTaken(pic)) {
+            if (show && clock && !network && !(state & VideoOutBase::ST_STEP) && !clock->IsSession(pic->m_Session))
+                show = false;
+            // Read for each picture: the smart search asks for every picture only after its
+            // first seek has shown a frame, i.e. while this thread already runs, and a paused
+            // player resumes on the same thread.
+            if (m_pRegistry && m_pRegistry->GetDisplayAll() == 1)
+                show = true;
+            if (show) {
+                out->ClearStep();
+                if (clock)
+                    clock->UpdateDisplayTime(pic->m_Session, pic->m_Time);
+            }
+            out->DisplayPicture(pic, show);
+            if (m_pRegistry)
+                m_pRegistry->UpdateLastFrameNo(pic->m_Session, pic->m_FrameNo);
         }
-        out->DisplayPicture(pic, show);
-        if (m_pRegistry)
-            m_pRegistry->UpdateLastFrameNo(pic->m_Session, pic->m_FrameNo);
         out->Release(pic);
-        const uint32_t after = out->GetState();
-        if ((after & VideoOutBase::ST_PAUSED) && !(after & VideoOutBase::ST_STEP)) {
-            if (WaitEvent(-1) == WAIT_STOP)
+        // An event raised before the pause (a flush, say) is still pending: only a resume, a
+        // step or an interruption ends the wait.
+        bool stop = false;
+        for (uint32_t after = out->GetState();
+             (after & VideoOutBase::ST_PAUSED) && !(after & VideoOutBase::ST_STEP) && !out->IsInterrupted();
+             after = out->GetState()) {
+            if (WaitEvent(-1) == WAIT_STOP) {
+                stop = true;
                 break;
+            }
         }
+        if (stop)
+            break;
     }
     if (out->GetExitStatus() != MediaStatus::VOUT_NO_CLOCK)
         out->SetExitStatus(MediaStatus::VOUT_THREAD_END);

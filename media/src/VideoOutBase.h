@@ -45,6 +45,8 @@ public:
     ImgBase* m_pAttachment = nullptr;
     VideoOutBase* m_pParent = nullptr;
     uint32_t m_Flags = 0;
+    // The output's flush count when the output thread took the picture for display.
+    uint32_t m_FlushesWhenTaken = 0;
     uint8_t* m_pPixelBuffer = nullptr;
     GlobalInfoBase* m_pRegistry = nullptr;
     // While locked: the averager the conversion feeds the picture's rows to, when the
@@ -114,6 +116,9 @@ public:
 
     // Output thread side.
     OutPicture* TakeDisplayPicture();
+    // Whether a flush came after the picture was taken for display: the flush took its
+    // image from the picture control, so it is neither shown nor dropped there.
+    bool FlushedSinceTaken(const OutPicture* picture);
     void ClearStep();
 
 protected:
@@ -129,6 +134,7 @@ protected:
     QWaitCondition m_FreeCond;
     QWaitCondition m_DisplayCond;
     uint32_t m_State = 0;
+    uint32_t m_Flushes = 0;
     Clock* m_pClock = nullptr;
     PicCtrlIF* m_pPicCtrl = nullptr;
 };

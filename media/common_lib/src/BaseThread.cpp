@@ -1,7 +1,7 @@
 #include "media/common_lib/src/BaseThread.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <QCoreApplication>
-#include <climits>
+#include <QDeadlineTimer>
 
 namespace {
 constexpr unsigned long kStopWaitMs = 30000;
@@ -24,15 +24,13 @@ BaseThread::~BaseThread()
     wait(kFinishWaitMs);
 }
 
+// An event raised while the thread is busy stays pending until its next wait, however
+// many waits it made before: a wake-up that found nobody waiting is never lost, so a wait
+// for a picture's due time, say, ends at once for a seek raised just before it.
 void BaseThread::RaiseEventLocked()
 {
-    if (m_WaiterCount != 0) {
-        m_WaiterCount = 0;
-        m_PendingEvents = 0;
-        m_EventCond.wakeAll();
-    } else {
-        ++m_PendingEvents;
-    }
+    m_PendingEvents = 1;
+    m_EventCond.wakeAll();
 }
 
 void BaseThread::Start(const QString& name, QThread::Priority priority)
@@ -82,11 +80,19 @@ int BaseThread::WaitEvent(int timeoutMs)
         m_PendingEvents = 0;
         return WAIT_EVENT;
     }
-    ++m_WaiterCount;
     if (timeoutMs == 0)
         return WAIT_EVENT;
-    const unsigned long ms = timeoutMs < 0 ? ULONG_MAX : static_cast<unsigned long>(timeoutMs);
-    return m_EventCond.wait(&m_Mutex, ms) ? WAIT_EVENT : WAIT_TIMEOUT;
+    QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer::Forever : QDeadlineTimer(timeoutMs));
+    while (m_PendingEvents == 0 && m_Status != STOP_REQUESTED) {
+        if (!m_EventCond.wait(&m_Mutex, deadline))
+            break;
+    }
+    if (m_Status == STOP_REQUESTED)
+        return WAIT_STOP;
+    if (m_PendingEvents == 0)
+        return WAIT_TIMEOUT;
+    m_PendingEvents = 0;
+    return WAIT_EVENT;
 }
 
 void BaseThread::SignalEvent()

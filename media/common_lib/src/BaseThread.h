@@ -43,8 +43,7 @@ private:
     void RaiseEventLocked();
 
     int m_Status = STOPPED;
-    int m_WaiterCount = 0;
-    int m_PendingEvents = 0;
+    int m_PendingEvents = 0; // 1 while an event waits for the thread's next WaitEvent
     QWaitCondition m_EventCond;
     QWaitCondition m_StopDoneCond;
     QMutex m_Mutex;

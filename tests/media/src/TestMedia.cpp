@@ -186,6 +186,8 @@ private slots:
     void videoOutPoolAndQueue();
     void videoOutLateRule();
     void videoOutFollowsAMovedAnchor();
+    void videoOutSeekEndsTheWaitForAnOldPicture();
+    void videoOutPauseOutlastsASeek();
     void videoOutShowsAllWhenAskedWhileRunning();
     void videoOutNetworkPauseDrops();
 
@@ -1020,6 +1022,84 @@ void TestMedia::videoOutFollowsAMovedAnchor()
         record.anchorPosMs = 100000;
     }
     QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 2000);
+    out.Close();
+}
+
+namespace {
+// Hands the output a 16x8 picture of the clock's current session, due at ptsMs.
+bool PushPicture(VideoOutMem& out, Clock* clock, int64_t time, int64_t ptsMs)
+{
+    OutPicture* pic = out.GetEmptyPicture();
+    if (!pic)
+        return false;
+    pic->m_Time = time;
+    int w = 16, h = 8;
+    if (!out.LockPicture(pic, &w, &h, 0, 0))
+        return false;
+    out.UnlockPicture(pic);
+    pic->m_Pts = ptsMs * 1000;
+    pic->m_Session = clock->GetSession();
+    out.Ready4Display(pic);
+    return true;
+}
+} // namespace
+
+// A seek while the output waits for the due time of a picture of the old place flushes
+// the output: that picture is dropped at once and the new place's first is shown without
+// waiting for the old one's time.
+void TestMedia::videoOutSeekEndsTheWaitForAnOldPicture()
+{
+    GlobalInfoBase reg;
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    QVERIFY(PushPicture(out, clock, 1, 100000 + 4000)); // due in 4 s
+    QTest::qWait(200);
+    QCOMPARE(sink.ShownCount() + sink.DroppedCount(), 0);
+    // The seek as the player and the demuxer make it: a new session, the output flushed,
+    // the first block of the new place read.
+    clock->SeekTimeMS(50000);
+    out.FlushBuffer();
+    clock->NextSession();
+    Block first;
+    first.m_Pts = 50000000;
+    clock->CorrectTimeFile(&first, Clock::VIDEO);
+    QVERIFY(PushPicture(out, clock, 2, 50000));
+    QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 1, 1500);
+    QCOMPARE(sink.ShownPictures().at(0).time, int64_t(2));
+    out.Close();
+}
+
+// A seek of a paused player flushes the output, which wakes its thread: the pause holds
+// on, and the new place's picture waits for the step the player asks for.
+void TestMedia::videoOutPauseOutlastsASeek()
+{
+    GlobalInfoBase reg;
+    Clock* clock = reg.GetClock();
+    Block anchor;
+    anchor.m_Pts = 100000000; // 100 s
+    clock->CorrectTimeFile(&anchor, Clock::VIDEO);
+    VideoOutMem out(&reg);
+    out.Open();
+    RecordingPicSink sink;
+    out.SetPicCtrl(&sink);
+    QCOMPARE(out.ThreadStart(), int(MediaStatus::THREAD_OK));
+    out.Pause();
+    QVERIFY(PushPicture(out, clock, 1, 100000));
+    QTRY_COMPARE(sink.ShownCount(), 1);
+    out.FlushBuffer();
+    QVERIFY(PushPicture(out, clock, 2, 100040));
+    QTest::qWait(300);
+    QCOMPARE(sink.ShownCount(), 1);
+    out.Step();
+    QTRY_COMPARE_WITH_TIMEOUT(sink.ShownCount(), 2, 2000);
+    QCOMPARE(sink.ShownPictures().at(1).time, int64_t(2));
     out.Close();
 }
 

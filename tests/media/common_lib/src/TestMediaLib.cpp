@@ -131,6 +131,8 @@ private slots:
 
     void waitEventWithoutTimeout();
     void eventsRaisedWhileBusyAreConsumedAtOnce();
+    void eventRaisedAfterEarlierWaitsIsKept_data();
+    void eventRaisedAfterEarlierWaitsIsKept();
     void preDestroyWakesEndlessWait();
     void stopBeforeRunSkipsExecute();
     void destroyNeverStarted();
@@ -216,6 +218,43 @@ void TestMediaLib::eventsRaisedWhileBusyAreConsumedAtOnce()
     QVERIFY(firstMs < 200);
     QCOMPARE(r2.load(), int(BaseThread::WAIT_TIMEOUT));
     QVERIFY(secondMs >= 250);
+}
+
+// A thread that already waited (a loop's look without waiting, a wait for a picture's time
+// that ran out) and is busy when an event comes gets it at its next wait: a seek raised
+// while the video output works is not lost behind the next picture's wait.
+void TestMediaLib::eventRaisedAfterEarlierWaitsIsKept_data()
+{
+    QTest::addColumn<int>("earlierWaitMs");
+    QTest::newRow("after a look without waiting") << 0;
+    QTest::newRow("after a wait that ran out") << 20;
+}
+
+void TestMediaLib::eventRaisedAfterEarlierWaitsIsKept()
+{
+    QFETCH(int, earlierWaitMs);
+    ProbeThread t;
+    std::atomic<bool> busy{false}, raised{false};
+    std::atomic<int> earlier{-1}, next{-1};
+    std::atomic<qint64> nextMs{-1};
+    t.body = [&](ProbeThread* self) {
+        earlier = self->Wait(earlierWaitMs);
+        busy = true;
+        while (!raised)
+            QThread::msleep(2);
+        QElapsedTimer timer;
+        timer.start();
+        next = self->Wait(3000);
+        nextMs = timer.elapsed();
+    };
+    t.Start(QStringLiteral("probe"));
+    QTRY_VERIFY(busy.load());
+    t.SignalEvent();
+    raised = true;
+    QVERIFY(t.wait(10000));
+    QCOMPARE(earlier.load(), int(earlierWaitMs == 0 ? BaseThread::WAIT_EVENT : BaseThread::WAIT_TIMEOUT));
+    QCOMPARE(next.load(), int(BaseThread::WAIT_EVENT));
+    QVERIFY2(nextMs.load() < 1000, qPrintable(QStringLiteral("the wait took %1 ms").arg(nextMs.load())));
 }
 
 void TestMediaLib::preDestroyWakesEndlessWait()
