@@ -289,6 +289,11 @@ void TestIOModuleEditor::saveWaitsForEveryPage()
         QVERIFY(StoreTest::Server().AddFixture(EditorReply(page.toLatin1().constData(), QJsonValue(), false)));
     QVERIFY(Open(true, page == QLatin1String("GetCap") && !slow));
     QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad() && !Editor->IsMasked(); }));
+    // The pairing page does not hold the mask: its failure must have come before the save,
+    // or the save rightly answers that it is still loading.
+    const int pairingPage = 2;
+    if (page == QLatin1String("GetCamPairing") && !slow)
+        QVERIFY(StoreTest::WaitFor([&] { return !Editor->GetLoadState().IsPending(pairingPage); }));
     for (UlvoMsgWidget* box : OpenBoxes())
         box->close();
     Editor->GetDeviceInfo()->GetNameEdit()->setText(QStringLiteral("Dock north"));
