@@ -9,6 +9,8 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,6 +35,11 @@ WebSocketNotifier::WebSocketNotifier()
 {
     RegisterNetworkMetaTypes();
     qRegisterMetaType<WEBSOCKET_MSG_CMD>("WEBSOCKET_MSG_CMD");
+    // A child, so that it moves to the GUI thread with the notifier.
+    LongPollingTimer = new QTimer(this);
+    LongPollingTimer->setSingleShot(true);
+    LongPollingTimer->setInterval(0);
+    connect(LongPollingTimer, &QTimer::timeout, this, &WebSocketNotifier::DispatchLongPollingSlice);
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 }
@@ -54,6 +61,9 @@ void WebSocketNotifier::Disconnect()
         Handler->Close();
     if (Fallback)
         Fallback->Stop();
+    // Notices of the ended session are not handed to the next one.
+    LongPollingQueue.clear();
+    LongPollingTimer->stop();
 }
 
 void WebSocketNotifier::SlotActivateFallback()
@@ -89,9 +99,28 @@ void WebSocketNotifier::DispatchLongPollingData(const Json::Value& list)
     }
     for (const Json::Value& element : list) {
         if (element.type() == Json::objectValue)
-            DispatchObject(element);
+            LongPollingQueue.push_back(element);
         else
             ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Long polling entry is not an object, skipped.");
+    }
+    // A list of a few is handed over at once; the slice of a list left for later is the
+    // first of this one too.
+    if (!LongPollingTimer->isActive())
+        DispatchLongPollingSlice();
+}
+
+void WebSocketNotifier::DispatchLongPollingSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!LongPollingQueue.empty()) {
+        const Json::Value object = std::move(LongPollingQueue.front());
+        LongPollingQueue.pop_front();
+        DispatchObject(object);
+        if (!LongPollingQueue.empty() && slice.elapsed() >= kLongPollingSliceMs) {
+            LongPollingTimer->start();
+            return;
+        }
     }
 }
 
