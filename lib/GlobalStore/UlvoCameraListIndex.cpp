@@ -25,9 +25,6 @@ namespace {
 using Key = UlvoCameraListIndex::Key;
 // Below every key a camera has: the mark of an entry taken out.
 const Key kGone(INT_MIN, INT_MIN);
-// Past this many insertions and removals the list is rebuilt in one pass rather than shifted
-// for each of them.
-constexpr int kShiftsInPlace = 32;
 } // namespace
 
 // The steps of a merge from the first that inserts or removes an entry on: the list's entries
@@ -79,17 +76,22 @@ public:
         else
             gap.insert(gap.begin() + stop.order, added);
         m_addedOfId[step.id].push_back(added);
-        ++m_shifts;
     }
 
     // Puts the list in its new order and builds the index for it; the rows it moved or indexed.
+    // Each change shifts the entries after it: past a list's worth of shifts, the list is
+    // rebuilt in one pass instead.
     qint64 Finish()
     {
-        qint64 rows = 0;
-        if (m_shifts <= kShiftsInPlace)
-            rows += ShiftInPlace();
-        else
-            rows += RebuildInOnePass();
+        const std::vector<int> places = ChangedPlaces();
+        qint64 shifted = 0;
+        for (int place : places) {
+            const auto gap = m_gaps.find(place);
+            const size_t inserted = gap != m_gaps.end() ? gap->second.size() : 0;
+            const size_t removed = place < m_count && !m_live[size_t(place)] ? 1 : 0;
+            shifted += qint64(inserted + removed) * qint64(m_count - place);
+        }
+        const qint64 rows = shifted <= m_count ? ShiftInPlace(places) : RebuildInOnePass();
         m_index.Build(m_list);
         return rows + m_list.size();
     }
@@ -193,9 +195,9 @@ private:
 
     void TakeOut(const Found& found)
     {
-        ++m_shifts;
         if (found.listed >= 0) {
             m_live[size_t(found.listed)] = 0;
+            m_takenOut.push_back(found.listed);
             SetLeaf(found.listed, kGone);
             return;
         }
@@ -209,20 +211,25 @@ private:
             m_addedOfId.remove(added.item.id);
     }
 
-    // A few changes: each is a shift of the list's pointers, from the back so that the places
-    // of those before it stay as they were.
-    qint64 ShiftInPlace()
+    // The places of the listed entries taken out and of the gaps entries were inserted in, in order.
+    std::vector<int> ChangedPlaces() const
     {
-        qint64 rows = 0;
         std::vector<int> places;
         for (const auto& gap : m_gaps)
             if (!gap.second.empty())
                 places.push_back(gap.first);
-        for (int i = 0; i < m_count; ++i)
-            if (!m_live[size_t(i)])
-                places.push_back(i);
+        for (int i : m_takenOut)
+            places.push_back(i);
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());
+        return places;
+    }
+
+    // A few changes: each is a shift of the list's pointers, from the back so that the places
+    // of those before it stay as they were.
+    qint64 ShiftInPlace(const std::vector<int>& places)
+    {
+        qint64 rows = 0;
         for (auto place = places.rbegin(); place != places.rend(); ++place) {
             const int at = *place;
             if (at < m_count && !m_live[size_t(at)]) {
@@ -268,7 +275,7 @@ private:
     std::vector<Added> m_added;
     std::map<int, std::vector<int>> m_gaps; // the inserted entries before each listed one, in order
     QHash<int, std::vector<int>> m_addedOfId;
-    int m_shifts = 0;
+    std::vector<int> m_takenOut; // listed entries taken out
 };
 
 void UlvoCameraListIndex::Drop()

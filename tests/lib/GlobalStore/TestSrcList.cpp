@@ -927,6 +927,13 @@ void TestSrcList::GroupMembersKeptOnceInOnePass_data()
         << QList<QList<QStringList>>{{m(1, 0, "a"), m(1, 0, "a"), m(4, 0, "d")}} << QList<int>{1, 4};
     QTest::newRow("of one id but another name or server")
         << QList<QList<QStringList>>{{m(1, 0, "a"), m(1, 0, "renamed")}, {m(1, 2, "a")}} << QList<int>{1, 1, 1};
+    QList<QStringList> thousand;
+    QList<int> ids;
+    for (int id = 1; id <= 1000; ++id) {
+        thousand << m(id, id % 4, "cam");
+        ids << id;
+    }
+    QTest::newRow("two groups of the same thousand cameras") << QList<QList<QStringList>>{thousand, thousand} << ids;
     // The privilege is not what makes two members differ.
     QTest::newRow("of another privilege only")
         << QList<QList<QStringList>>{{m(5, 0, "e", 3)}, {m(5, 0, "e", 1)}} << QList<int>{5};
