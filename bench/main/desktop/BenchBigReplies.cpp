@@ -33,6 +33,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
@@ -868,9 +869,10 @@ void CameraPushes()
         camera["id"] = 2900 + i % 100;
         camera["camStatus"] = i % 2 ? 1 : 3;
         camera["update_time"] = 2000000000 + i;
+        // As the push channel hands it over: the source list reads it and tells the window.
         Json::Value push(Json::objectValue);
-        push["camRecord"]["updData"]["data"]["cameras"].append(camera);
-        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, push);
+        push["camUpdate"]["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        WebSocketNotifier::Instance()->DispatchMessage(push);
         while (clock.elapsed() < (i + 1))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }

@@ -52,6 +52,7 @@ private slots:
     void PushUrl_data();
     void PushUrl();
     void SocketDeliversFrames();
+    void SocketTakesAPacedStorm();
     void ServerCloseFallsBackToPolling();
     void RefusedSocketFallsBack();
     void StalledHandshakeFallsBack();
@@ -283,6 +284,35 @@ void TestWebSocket::SocketDeliversFrames()
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 5000);
     QCOMPARE(Kinds(spy).last(), 12);
     QCOMPARE(LongPollingCount(Server), 0);
+}
+
+void TestWebSocket::SocketTakesAPacedStorm()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-storm"));
+    QList<int> heard;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD cmd, const Json::Value& data) {
+                if (cmd == WEBSOCKET_MSG_LOG_UPDATE)
+                    heard.append(data.asInt());
+            });
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    QJsonArray frames;
+    QList<int> sent;
+    for (int i = 0; i < 300; ++i) {
+        frames.append(QJsonObject{{"logUpdate", i}});
+        sent.append(i);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Server.Control(QStringLiteral("push"),
+                   QJsonObject{{"storm", QJsonObject{{"frames", frames}, {"per_second", 1000}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 300, 10000);
+    QCOMPARE(heard, sent);
+    // Paced by the server: a thousand a second, not all at once.
+    QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestWebSocket::ServerCloseFallsBackToPolling()
