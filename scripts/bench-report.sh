@@ -80,6 +80,12 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
+  # 10,000 camUpdate pushes at 1,000 a second into a store of 100,000 cameras, Live View open.
+  echo "  store_storm.py (100,000 cameras, 10,000 pushes)" >&2
+  timeout "$limit" "$python" "$top/bench/main/desktop/store_storm.py" "$client" >"$logs/store_storm.log" 2>&1 ||
+    echo "  store_storm.py ended with status $?" >&2
+fi
+if [ -n "$client" ]; then
   # Twenty minutes of 16 live cells with the management windows opened and closed every two
   # and a half (seven cycles of about 80 s each), then a logout: the memory floor between
   # window cycles (eight floors over eighteen minutes or so, so that the first, before any
@@ -293,6 +299,16 @@ shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")
 row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(shown) if shown else None, None,
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
+client_storm = text("store_storm")
+stretch = number(client_storm, r"longest stretch without a video refresh from the storm's start to SIGTERM: ([\d.]+) ms")
+quiet = number(client_storm, r"reference, the \d+ s before the storm: longest stretch ([\d.]+) ms")
+row("store_storm.py, the client with Live View under 10,000 camUpdate pushes at 1,000 a second on 100,000 cameras: "
+    "longest stretch without a video refresh (reference: as long before the storm)", stretch, quiet, "ms",
+    stretch / quiet if stretch is not None and quiet else None, "under 200 ms",
+    None if stretch is None else stretch < 200)
+ended = number(client_storm, r"SIGTERM to the end of the process: ([\d.]+) s")
+row("store_storm.py: SIGTERM two seconds after the storm to the end of the process", ended, None, "s", None,
+    "within 1 s", None if ended is None else ended <= 1)
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over eight floors in
 # twenty minutes; a soak too short for four says "not measured" and leaves the row so.

@@ -14,16 +14,21 @@ namespace {
 // How often a long group's reading asks whether to stop: a few microseconds of members.
 constexpr int kStopCheckMembers = 256;
 
+void MixInto(uint& seed, uint hash)
+{
+    seed ^= hash + 0x9e3779b9u + (seed << 6) + (seed >> 2);
+}
+
 // Agrees with SrcItemInfo::Equals: equal entries hash alike.
 uint HashOfEqualFields(const SrcItemInfo& item)
 {
     uint seed = 0;
     for (int value : {item.id, item.idOnRecServer, item.ownerHbId, item.port, item.camMountType, int(item.auxFlag),
                       item.aux3, int(item.deleted), item.camStatus})
-        seed = qHash(value, seed) ^ (seed << 1);
+        MixInto(seed, qHash(value));
     for (const QString* text : {&item.name, &item.auxText, &item.folder, &item.host, &item.vendor, &item.model,
                                 &item.firmware, &item.channelId})
-        seed = qHash(*text, seed) ^ (seed << 1);
+        MixInto(seed, qHash(*text));
     return seed;
 }
 

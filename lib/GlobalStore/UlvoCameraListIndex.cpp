@@ -248,22 +248,42 @@ private:
         return rows;
     }
 
+    // Many changes: the inserted entries join the list's end, then every entry is put in its new
+    // place by swapping the list's pointers along the cycles of the new order (no entry is
+    // copied or moved), and the ones taken out, gathered at the end, go.
     qint64 RebuildInOnePass()
     {
-        QList<SrcItemInfo> rebuilt;
-        rebuilt.reserve(m_count + int(m_added.size()));
+        std::vector<int> order; // the entry now at order[i] goes to i
+        order.reserve(size_t(m_count) + m_added.size());
         auto gap = m_gaps.begin();
         for (int i = 0; i <= m_count; ++i) {
             if (gap != m_gaps.end() && gap->first == i) {
-                for (int added : gap->second)
-                    rebuilt.append(std::move(m_added[size_t(added)].item));
+                for (int added : gap->second) {
+                    order.push_back(m_list.size());
+                    m_list.append(m_added[size_t(added)].item);
+                }
                 ++gap;
             }
             if (i < m_count && m_live[size_t(i)])
-                rebuilt.append(std::move(m_list[i]));
+                order.push_back(i);
         }
-        m_list = std::move(rebuilt);
-        return m_list.size();
+        const int kept = int(order.size());
+        for (int taken : m_takenOut)
+            order.push_back(taken);
+        std::vector<char> placed(order.size(), 0);
+        for (int start = 0; start < int(order.size()); ++start) {
+            if (placed[size_t(start)])
+                continue;
+            int at = start;
+            placed[size_t(at)] = 1;
+            while (order[size_t(at)] != start) {
+                m_list.swapItemsAt(at, order[size_t(at)]);
+                at = order[size_t(at)];
+                placed[size_t(at)] = 1;
+            }
+        }
+        m_list.erase(m_list.begin() + kept, m_list.end());
+        return qint64(order.size());
     }
 
     QList<SrcItemInfo>& m_list;

@@ -9,9 +9,9 @@ pushes at --per-second over the push channel, each a camera of the site changing
 
 The GUI thread's gaps are read from the client's debug log: the video refresh requests it
 dispatches (category PERFORMANCE, "Update ..., Wait ...") come at the pictures' pace while the
-thread turns, so the longest wait between two of them is the longest the GUI thread stopped
-(or no picture came). The reference is the same wait over as long before the storm, with the
-same pictures shown. Then SIGTERM is sent, --sigterm-after seconds into the storm (by default
+thread turns, so the longest stretch without one is the longest the GUI thread stopped (or no
+picture came). The reference is the same over as long before the storm, with the same pictures
+shown. Then SIGTERM is sent, --sigterm-after seconds into the storm (by default
 two seconds after its last push), and the time until the process ended is taken.
     store_storm.py CLIENT [--cameras N] [--pushes N] [--per-second N] [--sigterm-after S] [--keep]
 Prints the figures and the machine's load. Needs Xvfb and a warm demo clip cache (the first
@@ -85,19 +85,16 @@ def stamp(line):
         return None
 
 
-def waits(lines, start, end):
-    """The waits between video refresh dispatches stamped in [start, end), and the time from the
-    last one to end (a gap still running then)."""
-    found, last = [], None
+def gaps(lines, start, end):
+    """The video refresh dispatches stamped in [start, end) and the longest time without one in
+    that stretch, its ends included (a gap still running at `end` counts), in ms."""
+    stamps = [start]
     for line in lines:
-        match = WAIT_LINE.search(line)
-        when = stamp(line) if match else None
-        if when is None or when < start or when >= end:
-            continue
-        found.append(int(match.group(2)))
-        last = when
-    running = (end - last) * 1000 if last is not None else None
-    return found, running
+        when = stamp(line) if WAIT_LINE.search(line) else None
+        if when is not None and start <= when < end:
+            stamps.append(when)
+    stamps.append(end)
+    return len(stamps) - 2, max((b - a) * 1000 for a, b in zip(stamps, stamps[1:]))
 
 
 def main():
@@ -166,17 +163,16 @@ def main():
             proc.wait()
             ended = None
         lines = log_lines(log_path)
-        quiet, _ = waits(lines, quiet_start, storm_start)
-        storm, running = waits(lines, storm_start + 0.5, sigterm_at)
+        quiet, quiet_gap = gaps(lines, quiet_start, storm_start)
+        storm, storm_gap = gaps(lines, storm_start, sigterm_at)
         load_after = os.getloadavg()
         print("store storm, the client with Live View alone: %d cameras, %d camUpdate pushes at %g a second "
               "(%d sent when SIGTERM came, %.1f s into the storm)" % (args.cameras, args.pushes, args.per_second, sent,
                                                                       sigterm_at - storm_start))
-        print("longest wait between video refreshes during the storm: %s ms over %d refreshes; unfinished at "
-              "SIGTERM: %s ms" % (max(storm) if storm else "-", len(storm),
-                                  "%.0f" % running if running is not None else "-"))
-        print("reference, the %d s before the storm: longest wait %s ms over %d refreshes"
-              % (QUIET_SECONDS, max(quiet) if quiet else "-", len(quiet)))
+        print("longest stretch without a video refresh from the storm's start to SIGTERM: %.0f ms (%d refreshes)"
+              % (storm_gap, storm))
+        print("reference, the %d s before the storm: longest stretch %.0f ms (%d refreshes)"
+              % (QUIET_SECONDS, quiet_gap, quiet))
         print("SIGTERM to the end of the process: %s" % ("%.2f s" % ended if ended is not None else
                                                           "not ended within 60 s (killed)"))
         print("machine: %d cores, load %.1f %.1f %.1f before, %.1f %.1f %.1f after"

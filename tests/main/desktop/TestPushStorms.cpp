@@ -179,6 +179,8 @@ private slots:
             QVERIFY2(refreshes <= kPolls, text.constData());
         QVERIFY2(figures.gapMs < kLongestGapMs, text.constData());
         QVERIFY2(figures.sigtermMs < kLongestSigtermWaitMs, text.constData());
+    }
+
     // The login's shared stores at a big site's size: what a storm costs them follows what the
     // pushes change, whatever the site's size.
     void StoreStormsCostWhatTheyChange_data()
