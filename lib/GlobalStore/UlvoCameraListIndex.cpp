@@ -1,5 +1,7 @@
 #include "lib/GlobalStore/UlvoCameraListIndex.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -304,12 +306,21 @@ void UlvoCameraListIndex::Drop()
     m_keys.clear();
     m_largest.clear();
     m_nextOfId.clear();
-    m_firstOfId.clear();
+    m_slots.clear();
+}
+
+size_t UlvoCameraListIndex::SlotOf(int id) const
+{
+    // Fibonacci hashing spreads ids that follow each other over the table.
+    size_t slot = (quint32(id) * 2654435769u) & m_slotMask;
+    while (m_slots[slot].second >= 0 && m_slots[slot].first != id)
+        slot = (slot + 1) & m_slotMask;
+    return slot;
 }
 
 int UlvoCameraListIndex::FirstOf(int id) const
 {
-    return m_firstOfId.value(id, -1);
+    return m_slots.empty() ? -1 : m_slots[SlotOf(id)].second;
 }
 
 void UlvoCameraListIndex::Build(const QList<SrcItemInfo>& list)
@@ -318,18 +329,20 @@ void UlvoCameraListIndex::Build(const QList<SrcItemInfo>& list)
     m_keys.resize(size_t(count));
     m_largest.resize(size_t(count));
     m_nextOfId.assign(size_t(count), -1);
-    m_firstOfId.clear();
-    m_firstOfId.reserve(count);
+    // At most half full: a look-up meets a free slot within a step or two. The vectors keep
+    // their room from one build to the next, so a rebuild allocates nothing.
+    size_t room = 16;
+    while (room < 2 * size_t(count))
+        room *= 2;
+    m_slotMask = room - 1;
+    m_slots.assign(room, {0, -1});
     // From the back, so that each id ends up with its first entry and a chain to the others.
     for (int i = count - 1; i >= 0; --i) {
         const int id = list.at(i).id;
-        const auto first = m_firstOfId.find(id);
-        if (first == m_firstOfId.end()) {
-            m_firstOfId.insert(id, i);
-        } else {
-            m_nextOfId[size_t(i)] = first.value();
-            first.value() = i;
-        }
+        std::pair<int, int>& slot = m_slots[SlotOf(id)];
+        if (slot.second >= 0)
+            m_nextOfId[size_t(i)] = slot.second;
+        slot = {id, i};
     }
     for (int i = 0; i < count; ++i) {
         m_keys[size_t(i)] = KeyOf(list.at(i));

@@ -1,7 +1,6 @@
 #pragma once
 #include "lib/GlobalStore/SrcItemInfo.h"
 
-#include <QHash>
 #include <QList>
 
 #include <utility>
@@ -66,5 +65,8 @@ private:
     std::vector<Key> m_keys;
     std::vector<Key> m_largest;  // the largest key of the entries up to each one
     std::vector<int> m_nextOfId; // the next entry of the same id, or -1
-    QHash<int, int> m_firstOfId;
+    // The first entry of each id, by open addressing: (id, entry), the entry -1 in a free slot.
+    size_t SlotOf(int id) const;
+    std::vector<std::pair<int, int>> m_slots;
+    size_t m_slotMask = 0;
 };

@@ -146,8 +146,12 @@ def main():
             camera["camStatus"] = 1 if i % 2 else 3
             camera["isStatusUnrecognized"] = False
             frames.append({"camUpdate": {"camRecord": {"updData": {"data": {"cameras": [camera]}}}}})
-        storm_start = time.time()
-        control(port, "push", {"storm": {"frames": frames, "per_second": args.per_second}})
+        # The server makes the frames before it answers; the storm starts a while after, so that
+        # its making (the test server is one thread, and it streams the pictures too) is not
+        # taken for a stop of the client's.
+        quiet_end = time.time()
+        control(port, "push", {"storm": {"frames": frames, "per_second": args.per_second, "after_ms": 2000}})
+        storm_start = time.time() + 2.0
         storm_seconds = args.pushes / args.per_second
         sigterm_after = args.sigterm_after if args.sigterm_after is not None else storm_seconds + 2
         while time.time() < storm_start + sigterm_after:
@@ -163,7 +167,7 @@ def main():
             proc.wait()
             ended = None
         lines = log_lines(log_path)
-        quiet, quiet_gap = gaps(lines, quiet_start, storm_start)
+        quiet, quiet_gap = gaps(lines, quiet_start, quiet_end)
         storm, storm_gap = gaps(lines, storm_start, sigterm_at)
         load_after = os.getloadavg()
         print("store storm, the client with Live View alone: %d cameras, %d camUpdate pushes at %g a second "
