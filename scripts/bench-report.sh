@@ -449,6 +449,7 @@ for family, goal, what in (("camera page of 50", 100, "a reply of 100,000 rows")
                            ("CMS 999 recording servers", 200, "a reply of 999 rows, one fewer than the most"),
                            ("POS devices \\(store, merge\\)", 200, "a reply of 100,000 rows"),
                            ("login camera list \\(store\\)", 200, "a reply of 100,000 rows"),
+                           ("site camera list \\(store\\)", 200, "a reply of 100,000 rows of a site"),
                            ("I/O module ports", 200, "a reply of 100,000 rows"),
                            ("I/O module ports at bound", 200, "a reply of 256 rows, the most a module has"),
                            ("network interfaces", 200, "a reply of 100,000 rows"),
@@ -460,6 +461,13 @@ for family, goal, what in (("camera page of 50", 100, "a reply of 100,000 rows")
         % (family.replace("\\", ""), what), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
     load_rows(family, "%s from %s" % (family.replace("\\", ""), what), family_rounds.get(family))
+# The login's camera list of a big site, read camera by camera from its text: its peak memory
+# beside the reply's own size.
+site_peak = number(big, r"site camera list \(store\)\s+gap.*?peak ([\d.]+) MiB")
+site_body = number(big, r"the site's camera list reply: ([\d.]+) MB")
+row("`bench_big_replies`, the login's camera list of 100,000 cameras of a site: peak resident memory of the process "
+    "(reference: the reply's size)", site_peak, site_body, "MiB", site_peak / site_body if site_peak and site_body
+    else None, "-", None)
 # The app lists: each beside a plain parse and fill of the same reply.
 for family, what in (("System information", "System > Information, 100,000 USB devices"),
                      ("System information at bound", "System > Information, 256 USB devices, the most a recorder has"),

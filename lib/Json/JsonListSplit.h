@@ -20,7 +20,7 @@ struct SplitReplyText
 
 // Cuts out the arrays of the named members of the root object's "data" object. Each element
 // parses on its own as it would in place, and `rest` as the text less those elements. False
-// (split left unspecified) when the text is not of the plain shape this reads: a root that is
+// (split then holds nothing to go by) when the text is not of the plain shape this reads: a root that is
 // no object, "data" that is no object, a named member that is no array, a member of either
 // object named twice, a comment, or nesting past maxDepth; the caller parses such a text
 // whole instead. The spans point into [begin, end). Plain function; any thread.

@@ -45,10 +45,10 @@ void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}
 
 bool UlvoNetworkCallback::ReadReplyText(ReplyTextReading& reading) const
 {
-    if (!TextReader || IsReplyReadingStopped())
+    if (!m_textReader || IsReplyReadingStopped())
         return false;
     try {
-        return TextReader(reading);
+        return m_textReader(reading);
     } catch (const std::exception& error) {
         ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply text reader failed: %s", error.what());
     } catch (...) {

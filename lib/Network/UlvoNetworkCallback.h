@@ -35,8 +35,8 @@ public:
     // Runs the reader, if any; one that throws fails the reply. Network thread.
     void ReadReply(ReplyReading& reading) const;
     // The reader of this callback's reply texts (ReplyReader.h), set as the reply reader is.
-    void SetReplyTextReader(ReplyTextReader reader) { TextReader = std::move(reader); }
-    bool HasReplyTextReader() const { return bool(TextReader); }
+    void SetReplyTextReader(ReplyTextReader reader) { m_textReader = std::move(reader); }
+    bool HasReplyTextReader() const { return bool(m_textReader); }
     // Runs the text reader; false when there is none, it left the text to the parse, or it
     // threw (the parse then reads the text as if it had not run). Network thread.
     bool ReadReplyText(ReplyTextReading& reading) const;
@@ -66,7 +66,7 @@ public slots:
 
 private:
     ReplyReader Reader;
-    ReplyTextReader TextReader;
+    ReplyTextReader m_textReader;
     Json::ArrayIndex RowBound = 0;
     bool PagedByLimit = false;
     std::vector<ReplyListBound> m_listBounds;

@@ -36,10 +36,10 @@ WebSocketNotifier::WebSocketNotifier()
     RegisterNetworkMetaTypes();
     qRegisterMetaType<WEBSOCKET_MSG_CMD>("WEBSOCKET_MSG_CMD");
     // A child, so that it moves to the GUI thread with the notifier.
-    LongPollingTimer = new QTimer(this);
-    LongPollingTimer->setSingleShot(true);
-    LongPollingTimer->setInterval(0);
-    connect(LongPollingTimer, &QTimer::timeout, this, &WebSocketNotifier::DispatchLongPollingSlice);
+    m_longPollingTimer = new QTimer(this);
+    m_longPollingTimer->setSingleShot(true);
+    m_longPollingTimer->setInterval(0);
+    connect(m_longPollingTimer, &QTimer::timeout, this, &WebSocketNotifier::DispatchLongPollingSlice);
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 }
@@ -62,8 +62,8 @@ void WebSocketNotifier::Disconnect()
     if (Fallback)
         Fallback->Stop();
     // Notices of the ended session are not handed to the next one.
-    LongPollingQueue.clear();
-    LongPollingTimer->stop();
+    m_longPollingQueue.clear();
+    m_longPollingTimer->stop();
 }
 
 void WebSocketNotifier::SlotActivateFallback()
@@ -89,7 +89,7 @@ void WebSocketNotifier::DispatchMessage(const Json::Value& root)
     DispatchObject(root);
 }
 
-void WebSocketNotifier::DispatchLongPollingData(const Json::Value& list)
+void WebSocketNotifier::DispatchLongPollingData(Json::Value list)
 {
     if (list.type() == Json::nullValue)
         return;
@@ -97,15 +97,16 @@ void WebSocketNotifier::DispatchLongPollingData(const Json::Value& list)
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Long polling data is not an array, dropped.");
         return;
     }
-    for (const Json::Value& element : list) {
+    // Moved, not copied: a reply's thousands of notices are handed over as they came.
+    for (Json::Value& element : list) {
         if (element.type() == Json::objectValue)
-            LongPollingQueue.push_back(element);
+            m_longPollingQueue.push_back(std::move(element));
         else
             ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Long polling entry is not an object, skipped.");
     }
     // A list of a few is handed over at once; the slice of a list left for later is the
     // first of this one too.
-    if (!LongPollingTimer->isActive())
+    if (!m_longPollingTimer->isActive())
         DispatchLongPollingSlice();
 }
 
@@ -113,12 +114,12 @@ void WebSocketNotifier::DispatchLongPollingSlice()
 {
     QElapsedTimer slice;
     slice.start();
-    while (!LongPollingQueue.empty()) {
-        const Json::Value object = std::move(LongPollingQueue.front());
-        LongPollingQueue.pop_front();
+    while (!m_longPollingQueue.empty()) {
+        const Json::Value object = std::move(m_longPollingQueue.front());
+        m_longPollingQueue.pop_front();
         DispatchObject(object);
-        if (!LongPollingQueue.empty() && slice.elapsed() >= kLongPollingSliceMs) {
-            LongPollingTimer->start();
+        if (!m_longPollingQueue.empty() && slice.elapsed() >= kLongPollingSliceMs) {
+            m_longPollingTimer->start();
             return;
         }
     }

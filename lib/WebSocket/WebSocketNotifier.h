@@ -33,10 +33,10 @@ public:
     // kLongPollingSliceMs at a time, the event loop turning between slices, so that a reply
     // of thousands of notices never holds the GUI thread; what a list leaves for later goes
     // before the next list's, and Disconnect drops it.
-    void DispatchLongPollingData(const Json::Value& list);
+    void DispatchLongPollingData(Json::Value list);
     static constexpr int kLongPollingSliceMs = 10;
     // Objects of long-polling lists still to be dispatched.
-    int PendingLongPollingObjects() const { return int(LongPollingQueue.size()); }
+    int PendingLongPollingObjects() const { return int(m_longPollingQueue.size()); }
 
     static WEBSOCKET_MSG_CMD ToMsgCmd(const QString& name);
 
@@ -61,6 +61,6 @@ private:
     WebSocketHandler* Handler = nullptr;
     WebSocketFallbackHandler* Fallback = nullptr;
     NoticeHook Hook;
-    std::deque<Json::Value> LongPollingQueue;
-    QTimer* LongPollingTimer = nullptr; // the next slice, once the loop has turned
+    std::deque<Json::Value> m_longPollingQueue;
+    QTimer* m_longPollingTimer = nullptr; // the next slice, once the loop has turned
 };
