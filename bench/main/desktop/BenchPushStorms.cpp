@@ -65,6 +65,20 @@ public:
 private:
     BenchTestServer& m_server;
 };
+// Opens the row with the gap probe running: the longest gap while it opened, or -1 (the row
+// closed again) when it did not open.
+template <typename Row>
+double OpenMeasured(Row& row, PushStormSite& site)
+{
+    UlvoGapProbe opening;
+    opening.Start();
+    const bool opened = row.Open(site);
+    const double gapMs = opening.LargestMs();
+    if (opened)
+        return gapMs;
+    row.Close();
+    return -1;
+}
 } // namespace
 
 void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
@@ -72,13 +86,9 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDe
     BenchSite site(server);
     for (const std::unique_ptr<PushStormRow>& row : MakePushStormRows(posDevices)) {
         const QByteArray name = row->Name().toUtf8();
-        UlvoGapProbe opening;
-        opening.Start();
-        const bool opened = row->Open(site);
-        const double openingGapMs = opening.LargestMs();
-        if (!opened) {
+        const double openingGapMs = OpenMeasured(*row, site);
+        if (openingGapMs < 0) {
             std::printf("storm %-58s not measured (the window did not open)\n", name.constData());
-            row->Close();
             continue;
         }
         const PushStormFigures one = RunPushStorm(*row, site, sigterms, 1, 0, kSettleMs);
@@ -94,13 +104,9 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDe
     }
     for (const std::unique_ptr<StoreStormRow>& row : MakeStoreStormRows(kStorePushes)) {
         const QByteArray name = row->Name().toUtf8();
-        UlvoGapProbe opening;
-        opening.Start();
-        const bool opened = row->Open(site);
-        const double openingGapMs = opening.LargestMs();
-        if (!opened) {
+        const double openingGapMs = OpenMeasured(*row, site);
+        if (openingGapMs < 0) {
             std::printf("store storm %-64s not measured (the store did not load)\n", name.constData());
-            row->Close();
             continue;
         }
         const StoreStormFigures storm = RunStoreStorm(*row, site, sigterms, kStoreSpreadMs, kSettleMs);
