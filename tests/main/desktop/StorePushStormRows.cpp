@@ -8,7 +8,6 @@
 #include "tests/support/UlvoLoopProbes.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
@@ -32,17 +31,6 @@ constexpr int kStoreStructuralEvery = 1000;
 constexpr int kStoreNewCameraIds = 50000000;
 const char* kStoreCameraApi = "ULVO.Tarnwatch.Camera";
 const char* kStorePreloadApi = "ULVO.Tarnwatch.Preload";
-
-bool StoreWait(const std::function<bool()>& done, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 bool StoreRefused(const QString& row, const char* what)
 {
@@ -106,7 +94,7 @@ bool StoreLoadCameras()
     QObject context;
     QObject::connect(store, &UlvoSrcList::SigDeviceLoaded, &context, [&loaded] { loaded = true; });
     store->SlotUpdateDevList();
-    return StoreWait([&loaded] { return loaded; }, kStoreLoadMs) && !store->GetAllServers().cameras.isEmpty();
+    return PushStormWait([&loaded] { return loaded; }, kStoreLoadMs) && !store->GetAllServers().cameras.isEmpty();
 }
 
 int StoreCountAll(const StoreStormRow& row, PushStormSite& site)
@@ -437,10 +425,10 @@ StoreStormFigures RunStoreStorm(StoreStormRow& row, PushStormSite& site, UlvoSig
         while (clock.elapsed() < due);
     }
     // Read from the counts only: a read of the lists would merge what is pending.
-    StoreWait([&] { return !started || (store->GetPushMergeStats().pushes >= figures.pushes && row.Done()); },
-              kStoreStormMs);
+    PushStormWait([&] { return !started || (store->GetPushMergeStats().pushes >= figures.pushes && row.Done()); },
+                  kStoreStormMs);
     figures.storm.stormMs = clock.nsecsElapsed() / 1e6;
-    StoreWait([] { return false; }, settleMs);
+    PushStormWait([] { return false; }, settleMs);
     figures.storm.gapMs = gaps.LargestMs();
     figures.storm.sigtermMs = sigterms.StopLargestMs();
     figures.store = store->GetPushMergeStats();
