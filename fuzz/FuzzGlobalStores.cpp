@@ -1,6 +1,8 @@
 // Feeds arbitrary reply and push bodies through the JSON layer to the stores' record
-// readers, the source list's push handlers and the session-script cut: whatever the
-// server sends, the stores log it or take it, and never crash or hang.
+// readers, the source list's push handlers, the camera list's reading from its text and the
+// session-script cut: whatever the server sends, the stores log it or take it, and never
+// crash or hang.
+#include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
@@ -8,6 +10,7 @@
 #include "lib/GlobalStore/UlvoSessionData.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonListSplit.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -28,6 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
     QVariantMap session;
     (void)ReadSessionScript(bytes, session);
+
+    SplitReplyText split;
+    if (SplitReplyLists(bytes.constData(), bytes.constData() + bytes.size(), {"cameras", "delcam"}, split)) {
+        CameraLists lists;
+        JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] {
+            (void)ReadCameraListTexts(split.elements[0], split.elements[1], QStringLiteral(" (deleted)"), lists);
+        });
+    }
 
     Json::Value reply;
     if (Parse(bytes.toStdString(), reply, false) != 0)
@@ -50,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Full loads and pushes go through the same guarded paths as replies do.
     src->SlotWebSocketUpdate(WEBSOCKET_MSG_CAM_UPDATE, reply);
     src->SlotWebSocketUpdate(WEBSOCKET_MSG_POS_UPDATE, reply);
+    (void)src->GetAllServers();
     JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->UpdateCamList(reply, true); });
     JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->RebuildGroupsAndMounts(reply); });
     JsonTryConvert(DebugLogger::GENERAL, "fuzz", [&] { src->ReplacePosDevices(reply["data"]); });

@@ -80,6 +80,12 @@ else
   echo "  first live picture: tarnclient not built in $tree" >&2
 fi
 if [ -n "$client" ]; then
+  # 10,000 camUpdate pushes at 1,000 a second into a store of 100,000 cameras, Live View open.
+  echo "  store_storm.py (100,000 cameras, 10,000 pushes)" >&2
+  timeout "$limit" "$python" "$top/bench/main/desktop/store_storm.py" "$client" >"$logs/store_storm.log" 2>&1 ||
+    echo "  store_storm.py ended with status $?" >&2
+fi
+if [ -n "$client" ]; then
   # Twenty minutes of 16 live cells with the management windows opened and closed every two
   # and a half (seven cycles of about 80 s each), then a logout: the memory floor between
   # window cycles (eight floors over eighteen minutes or so, so that the first, before any
@@ -293,6 +299,16 @@ shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")
 row("`bench_view_tiles`, pictures shown per tile and second (worst grid)", min(shown) if shown else None, None,
     "/s", None, "more than 0", None if not shown else min(shown) > 0)
 
+client_storm = text("store_storm")
+stretch = number(client_storm, r"longest stretch without a video refresh from the storm's start to SIGTERM: ([\d.]+) ms")
+quiet = number(client_storm, r"reference, the \d+ s before the storm: longest stretch ([\d.]+) ms")
+row("store_storm.py, the client with Live View under 10,000 camUpdate pushes at 1,000 a second on 100,000 cameras: "
+    "longest stretch without a video refresh (reference: as long before the storm)", stretch, quiet, "ms",
+    stretch / quiet if stretch is not None and quiet else None, "under 200 ms",
+    None if stretch is None else stretch < 200)
+ended = number(client_storm, r"SIGTERM to the end of the process: ([\d.]+) s")
+row("store_storm.py: SIGTERM two seconds after the storm to the end of the process", ended, None, "s", None,
+    "within 1 s", None if ended is None else ended <= 1)
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over eight floors in
 # twenty minutes; a soak too short for four says "not measured" and leaves the row so.
@@ -433,6 +449,7 @@ for family, goal, what in (("camera page of 50", 100, "a reply of 100,000 rows")
                            ("CMS 999 recording servers", 200, "a reply of 999 rows, one fewer than the most"),
                            ("POS devices \\(store, merge\\)", 200, "a reply of 100,000 rows"),
                            ("login camera list \\(store\\)", 200, "a reply of 100,000 rows"),
+                           ("site camera list \\(store\\)", 200, "a reply of 100,000 rows of a site"),
                            ("I/O module ports", 200, "a reply of 100,000 rows"),
                            ("I/O module ports at bound", 200, "a reply of 256 rows, the most a module has"),
                            ("network interfaces", 200, "a reply of 100,000 rows"),
@@ -444,6 +461,13 @@ for family, goal, what in (("camera page of 50", 100, "a reply of 100,000 rows")
         % (family.replace("\\", ""), what), gap, plain, "ms", gap / plain if gap is not None and plain else None,
         "under %d ms" % goal, None if gap is None else gap < goal)
     load_rows(family, "%s from %s" % (family.replace("\\", ""), what), family_rounds.get(family))
+# The login's camera list of a big site, read camera by camera from its text: its peak memory
+# beside the reply's own size.
+site_peak = number(big, r"site camera list \(store\)\s+gap.*?peak ([\d.]+) MiB")
+site_body = number(big, r"the site's camera list reply: ([\d.]+) MB")
+row("`bench_big_replies`, the login's camera list of 100,000 cameras of a site: peak resident memory of the process "
+    "(reference: the reply's size)", site_peak, site_body, "MiB", site_peak / site_body if site_peak and site_body
+    else None, "-", None)
 # The app lists: each beside a plain parse and fill of the same reply.
 for family, what in (("System information", "System > Information, 100,000 USB devices"),
                      ("System information at bound", "System > Information, 256 USB devices, the most a recorder has"),
@@ -471,26 +495,48 @@ loads = float(pushes.group(1)) + float(pushes.group(2)) if pushes else None
 row("`bench_big_replies`, 1,000 camera pushes in 1 s: List and CountByCategory requests (reference: one per push)",
     loads, 2000, "", loads / 2000 if loads is not None else None, "a handful (at most 20)",
     None if loads is None else loads <= 20)
-# The push storms: per window that acts on a push kind, 1,000 pushes in 1 s beside one push.
-storms = re.findall(r"storm (.+?)\s+requests\s+(\d+)\s+rebuilds\s+(\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+"
-                    r"([\d.]+) ms\s+\| one push: requests (\d+)\s+rebuilds (\d+)\s+gap ([\d.]+) ms\s+"
-                    r"SIGTERM wait ([\d.]+) ms", big or "")
-for name, requests, rebuilds, gap, waited, one_requests, one_rebuilds, one_gap, one_waited in storms:
+# The push storms: per window that acts on a push kind, 1,000 pushes in 1 s beside one push for the
+# requests and rebuilds, and beside the same pushes parsed and handed out by a plain loop for the gap.
+storm_lines = [line for line in (big or "").splitlines() if line.startswith("storm ")]
+storms = []
+for line in storm_lines:
+    found = re.search(r"storm (.+?)\s+requests\s+(\d+)\s+rebuilds\s+(\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+"
+                      r"([\d.]+) ms\s+\| one push: requests (\d+)\s+rebuilds (\d+)\s+gap ([\d.]+) ms\s+"
+                      r"SIGTERM wait ([\d.]+) ms", line)
+    if found:
+        plain = re.search(r"plain loop gap ([\d.]+) ms", line)
+        storms.append(found.groups() + (float(plain.group(1)) if plain else None,))
+for name, requests, rebuilds, gap, waited, one_requests, one_rebuilds, one_gap, one_waited, plain in storms:
     costs, one_cost = max(int(requests), int(rebuilds)), max(int(one_requests), int(one_rebuilds))
     row("`bench_big_replies`, 1,000 pushes in 1 s, %s: requests / rebuilds, the larger (reference: one push's, "
         "times 1,000)" % name, costs, one_cost * 1000, "", costs / (one_cost * 1000) if one_cost else None,
         "a handful (at most 20)", costs <= 20)
-    row("`bench_big_replies`, 1,000 pushes in 1 s, %s: GUI-thread gap (reference: one push)" % name, float(gap),
-        float(one_gap), "ms", float(gap) / float(one_gap) if float(one_gap) else None, "under 200 ms",
-        float(gap) < 200)
-if storms:
-    longest = max(float(found[4]) for found in storms)
-    one = max(float(found[8]) for found in storms)
+    reference, what = (plain, "the same pushes parsed and handed out by a plain loop") if plain is not None else \
+        (float(one_gap), "one push")
+    row("`bench_big_replies`, 1,000 pushes in 1 s, %s: GUI-thread gap (reference: %s)" % (name, what), float(gap),
+        reference, "ms", float(gap) / reference if reference else None, "under 200 ms", float(gap) < 200)
+# The login's stores at a big site's size: 10,000 camUpdate pushes at 1,000 a second.
+store_storms = re.findall(r"store storm (.+?)\s+pushes\s+(\d+)\s+merges\s+(\d+)\s+rows\s+(\d+)\s+passes\s+(\d+)"
+                          r"\s+requests (\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+([\d.]+) ms\s+\| plain loop gap "
+                          r"([\d.]+) ms\s+\((\d+) cameras", big or "")
+for name, pushes, merges, rows_touched, passes, requests, gap, waited, plain, cameras in store_storms:
+    pushes, merges, rows_touched, cameras = int(pushes), int(merges), int(rows_touched), int(cameras)
+    row("`bench_big_replies`, 10,000 pushes in 10 s, %s: merges (reference: one per push)" % name, merges, pushes,
+        "", merges / pushes if pushes else None, "one per quarter second and a few (at most 50)", merges <= 50)
+    whole = pushes * cameras
+    row("`bench_big_replies`, 10,000 pushes in 10 s, %s: camera rows touched (reference: the whole list once "
+        "per push)" % name, rows_touched, whole, "", rows_touched / whole if whole else None, "at most 5%",
+        rows_touched <= whole / 20 if whole else None)
+    row("`bench_big_replies`, 10,000 pushes in 10 s, %s: GUI-thread gap (reference: the same pushes parsed and "
+        "handed out by a plain loop)" % name, float(gap), float(plain), "ms",
+        float(gap) / float(plain) if float(plain) else None, "under 200 ms", float(gap) < 200)
+if storms or store_storms:
+    longest = max([float(found[4]) for found in storms] + [float(found[7]) for found in store_storms])
+    one = max([float(found[8]) for found in storms] or [0])
     row("`bench_big_replies`, the longest a SIGTERM waited during any push storm (reference: during one push)",
-        longest, one, "ms", longest / one if one else None, "under 1 s", longest < 1000)
+        longest, one or None, "ms", longest / one if one else None, "under 1 s", longest < 1000)
 else:
     row("`bench_big_replies`, push storms", None, None, "", None, "measured", None)
-
 
 def cell(value, unit=""):
     if value is None:

@@ -2,10 +2,14 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/SliceReading.h"
-#include "lib/GlobalStore/UlvoSrcItemListEdit.h"
+#include "lib/Json/JsonReader.h"
 #include "lib/Utils/DisplayText.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,60 +23,85 @@ SrcItemInfo ReadCamera(const Json::Value& element)
     return item;
 }
 
-// A push names a camera or a few: each step is done on the list itself, as a walk is
-// cheaper than indexing the whole list. Past this many the steps are gathered.
-constexpr int kFewSteps = 16;
 // How often a full list's reading asks whether to stop: a few microseconds of rows.
 constexpr int kStopCheckRows = 256;
 
-int IndexOfCameraId(const QList<SrcItemInfo>& list, int id)
+using Key = std::pair<int, int>;
+
+bool OrderedByServerAndId(const SrcItemInfo& a, const SrcItemInfo& b)
 {
+    return a.ownerHbId < b.ownerHbId || (a.ownerHbId == b.ownerHbId && a.id < b.id);
+}
+
+// Each item of items, in order, inserted into list as a sorted insertion would be: before the
+// first entry ordered after it by (ownerHbId, id), unless an entry of its id is met before
+// that and overwritten instead. The list need not be sorted. One pass and one sort, where
+// inserting one by one walks the list each time.
+QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const QList<SrcItemInfo>& items)
+{
+    if (items.isEmpty())
+        return list;
+    const auto keyOf = [](const SrcItemInfo& item) { return Key(item.ownerHbId, item.id); };
+    // A walk from the front stops before the first entry ordered after the item, which is
+    // where the largest key met so far first passes it: found by halving, list sorted or not.
+    std::vector<Key> largest;
+    largest.reserve(static_cast<std::size_t>(list.size()));
+    QHash<int, int> firstOfId;
+    firstOfId.reserve(list.size());
     for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).id == id)
-            return i;
+        const Key key = keyOf(list.at(i));
+        largest.push_back(largest.empty() ? key : std::max(largest.back(), key));
+        firstOfId.insert(list.at(i).id, qMin(i, firstOfId.value(list.at(i).id, i)));
     }
-    return -1;
-}
-
-bool RemoveFirstCamera(QList<SrcItemInfo>& list, int id)
-{
-    const int i = IndexOfCameraId(list, id);
-    if (i < 0)
-        return false;
-    list.removeAt(i);
-    return true;
-}
-
-// Before the first entry ordered after it by (ownerHbId, id); an entry of the same id met
-// on the way is overwritten instead.
-void SortedInsertCamera(QList<SrcItemInfo>& list, const SrcItemInfo& item)
-{
-    for (int i = 0; i < list.size(); ++i) {
-        const SrcItemInfo& e = list.at(i);
-        if (e.id == item.id) {
-            list[i] = item;
-            return;
+    QList<SrcItemInfo> kept = list;
+    struct Added
+    {
+        int gap; // the entry of the list it goes before; list.size() for the end
+        int order;
+        SrcItemInfo item;
+    };
+    std::vector<Added> added;
+    QHash<int, int> addedOfId;
+    for (const SrcItemInfo& item : items) {
+        const int gap =
+            static_cast<int>(std::upper_bound(largest.begin(), largest.end(), keyOf(item)) - largest.begin());
+        // An entry of the same id met on the way is overwritten: one added before sits in an
+        // earlier gap than any listed entry of its id, so it is met first.
+        const auto again = addedOfId.constFind(item.id);
+        if (again != addedOfId.constEnd()) {
+            Added& earlier = added[static_cast<std::size_t>(again.value())];
+            earlier.item = item;
+            earlier.gap = gap;
+            continue;
         }
-        if (item.ownerHbId < e.ownerHbId || (item.ownerHbId == e.ownerHbId && item.id < e.id)) {
-            list.insert(i, item);
-            return;
+        const int listed = firstOfId.value(item.id, -1);
+        if (listed >= 0 && listed <= gap) {
+            kept[listed] = item;
+            continue;
         }
+        addedOfId.insert(item.id, static_cast<int>(added.size()));
+        added.push_back(Added{gap, static_cast<int>(added.size()), item});
     }
-    list.append(item);
+    // Within a gap the walk stops at the first added entry ordered after the item: they
+    // stand sorted, equal keys in the order they came.
+    std::sort(added.begin(), added.end(), [](const Added& a, const Added& b) {
+        if (a.gap != b.gap)
+            return a.gap < b.gap;
+        if (OrderedByServerAndId(a.item, b.item) || OrderedByServerAndId(b.item, a.item))
+            return OrderedByServerAndId(a.item, b.item);
+        return a.order < b.order;
+    });
+    QList<SrcItemInfo> merged;
+    merged.reserve(list.size() + static_cast<int>(added.size()));
+    std::size_t next = 0;
+    for (int i = 0; i <= list.size(); ++i) {
+        for (; next < added.size() && added[next].gap == i; ++next)
+            merged.append(std::move(added[next].item));
+        if (i < list.size())
+            merged.append(kept.at(i));
+    }
+    return merged;
 }
-
-// The steps of a push on the lists themselves (few of them).
-class DirectEdit
-{
-public:
-    explicit DirectEdit(const QList<SrcItemInfo>& list) : m_list(list) {}
-    bool Remove(int id) { return RemoveFirstCamera(m_list, id); }
-    void Insert(const SrcItemInfo& item) { SortedInsertCamera(m_list, item); }
-    QList<SrcItemInfo> Finish() { return std::move(m_list); }
-
-private:
-    QList<SrcItemInfo> m_list;
-};
 
 bool Unrecognized(const Json::Value& element)
 {
@@ -87,58 +116,65 @@ SrcItemInfo ReadDeletedCamera(const Json::Value& element, const QString& deleted
         item.name += deletedSuffix;
     return item;
 }
-template <typename Edit>
-QList<int> RemoveEach(const QList<int>& ids, CameraLists& lists)
+// Thrown when an element's text does not parse: the whole reply does not either.
+struct UnparsableElement
 {
-    Edit live(lists.cameras);
-    Edit deleted(lists.deleted);
-    QList<int> missing;
-    for (int id : ids) {
-        if (!live.Remove(id))
-            missing.append(id);
-        if (!deleted.Remove(id))
-            missing.append(id);
-    }
-    lists.cameras = live.Finish();
-    lists.deleted = deleted.Finish();
-    return missing;
-}
+};
 
-// The steps of a push, in order, on both lists.
-template <typename Edit>
-void ApplyPush(const Json::Value& cameras, const Json::Value& delcam, const QString& deletedSuffix, CameraLists& lists)
+// A full list: "cameras" (the first `live` elements) then "delcam". It comes in reply order;
+// only "delcam" is placed by sorted insertion. Each camera is read on its own, so a site's
+// many are read in slices side by side, each into its own place, and then dealt out in order.
+// elementAt gives the i-th element, in scratch (one per slice) when it has to be parsed.
+CameraLists ReadFullList(size_t total, size_t live,
+                         const std::function<const Json::Value*(size_t i, Json::Value& scratch)>& elementAt,
+                         const QString& deletedSuffix, const std::function<bool()>& stopped)
 {
-    Edit live(lists.cameras);
-    Edit deleted(lists.deleted);
-    for (const Json::Value& element : cameras) {
-        const bool unrecognized = Unrecognized(element);
-        const SrcItemInfo item = ReadCamera(element);
-        if (unrecognized) {
-            live.Remove(item.id);
-            deleted.Remove(item.id);
-        } else if (item.deleted) {
-            live.Remove(item.id);
-            deleted.Insert(item);
-        } else {
-            live.Insert(item);
+    std::vector<SrcItemInfo> items(total);
+    std::vector<char> taken(total, 0);
+    ReadInSlices(total, [&](size_t from, size_t to) {
+        Json::Value scratch;
+        for (size_t i = from; i < to; ++i) {
+            if (stopped && (i - from) % kStopCheckRows == kStopCheckRows - 1 && stopped())
+                throw std::runtime_error("reading stopped: the client is ending");
+            const Json::Value& element = *elementAt(i, scratch);
+            if (Unrecognized(element))
+                continue;
+            items[i] = i < live ? ReadCamera(element) : ReadDeletedCamera(element, deletedSuffix);
+            taken[i] = 1;
         }
+    });
+    CameraLists read;
+    QList<SrcItemInfo> deletedInserts;
+    for (size_t i = 0; i < total; ++i) {
+        if (!taken[i])
+            continue;
+        QList<SrcItemInfo>& into = i >= live ? deletedInserts : items[i].deleted ? read.deleted : read.cameras;
+        into.append(std::move(items[i]));
     }
-    for (const Json::Value& element : delcam) {
-        const bool unrecognized = Unrecognized(element);
-        const SrcItemInfo item = ReadDeletedCamera(element, deletedSuffix);
-        if (unrecognized)
-            deleted.Remove(item.id);
-        else
-            deleted.Insert(item);
-    }
-    // Nothing is written before every element was read: a conversion that throws leaves
-    // the lists as they were.
-    CameraLists merged;
-    merged.cameras = live.Finish();
-    merged.deleted = deleted.Finish();
-    lists = std::move(merged);
+    read.deleted = MergeSortedInsertions(read.deleted, deletedInserts);
+    return read;
 }
 } // namespace
+
+bool ReadCameraListTexts(const std::vector<TextSpan>& cameras, const std::vector<TextSpan>& delcam,
+                         const QString& deletedSuffix, CameraLists& lists, const std::function<bool()>& stopped)
+{
+    try {
+        lists = ReadFullList(
+            cameras.size() + delcam.size(), cameras.size(),
+            [&](size_t i, Json::Value& scratch) {
+                const TextSpan& text = i < cameras.size() ? cameras[i] : delcam[i - cameras.size()];
+                Json::Reader reader;
+                if (!reader.parse(text.first, text.second, scratch, false))
+                    throw UnparsableElement();
+                return &scratch;
+            },
+            deletedSuffix, stopped);
+    } catch (const UnparsableElement&) {
+        return false;
+    }
+    return true;
+}
 
 void MergeCameraList(const Json::Value& data, bool replace, const QString& deletedSuffix, CameraLists& lists,
                      const std::function<bool()>& stopped)
@@ -146,50 +182,44 @@ void MergeCameraList(const Json::Value& data, bool replace, const QString& delet
     const Json::Value& cameras = data["cameras"];
     const Json::Value& delcam = data["delcam"];
     if (replace) {
-        // A full list comes in reply order; only "delcam" is placed by sorted insertion. Each
-        // camera is read on its own, so a site's many are read in slices side by side, each
-        // into its own place, and then dealt out in order.
         std::vector<const Json::Value*> elements;
         for (const Json::Value& element : cameras)
             elements.push_back(&element);
         const size_t live = elements.size();
         for (const Json::Value& element : delcam)
             elements.push_back(&element);
-        const size_t total = elements.size();
-        std::vector<SrcItemInfo> items(total);
-        std::vector<char> taken(total, 0);
-        ReadInSlices(total, [&](size_t from, size_t to) {
-            for (size_t i = from; i < to; ++i) {
-                if (stopped && (i - from) % kStopCheckRows == kStopCheckRows - 1 && stopped())
-                    throw std::runtime_error("reading stopped: the client is ending");
-                const Json::Value& element = *elements[i];
-                if (Unrecognized(element))
-                    continue;
-                items[i] = i < live ? ReadCamera(element) : ReadDeletedCamera(element, deletedSuffix);
-                taken[i] = 1;
-            }
-        });
-        CameraLists read;
-        QList<SrcItemInfo> deletedInserts;
-        for (size_t i = 0; i < total; ++i) {
-            if (!taken[i])
-                continue;
-            QList<SrcItemInfo>& into = i >= live ? deletedInserts : items[i].deleted ? read.deleted : read.cameras;
-            into.append(std::move(items[i]));
-        }
-        read.deleted = MergeSortedInsertions(read.deleted, deletedInserts);
-        lists = std::move(read);
+        lists = ReadFullList(
+            elements.size(), live, [&elements](size_t i, Json::Value&) { return elements[i]; }, deletedSuffix, stopped);
         return;
     }
-    const int steps = static_cast<int>(cameras.size() + delcam.size());
-    if (steps <= kFewSteps || !IsSortedByServerAndId(lists.cameras) || !IsSortedByServerAndId(lists.deleted))
-        ApplyPush<DirectEdit>(cameras, delcam, deletedSuffix, lists);
-    else
-        ApplyPush<UlvoSrcItemListEdit>(cameras, delcam, deletedSuffix, lists);
+    // Nothing is written before every element was read: a conversion that throws leaves the
+    // lists as they were.
+    CameraPushSteps steps;
+    ReadCameraPushData(data, deletedSuffix, steps);
+    UlvoCameraListIndex live;
+    UlvoCameraListIndex deleted;
+    live.Merge(lists.cameras, steps.live);
+    deleted.Merge(lists.deleted, steps.deleted);
 }
 
-QList<int> RemoveCameras(const QList<int>& ids, CameraLists& lists)
+void ReadCameraPushData(const Json::Value& data, const QString& deletedSuffix, CameraPushSteps& steps)
 {
-    // Removals alone keep any order: gathered past a few, whatever the lists' order.
-    return ids.size() <= kFewSteps ? RemoveEach<DirectEdit>(ids, lists) : RemoveEach<UlvoSrcItemListEdit>(ids, lists);
+    for (const Json::Value& element : data["cameras"]) {
+        const bool unrecognized = Unrecognized(element);
+        SrcItemInfo item = ReadCamera(element);
+        if (unrecognized) {
+            steps.live.push_back(CameraStep::Removal(item.id));
+            steps.deleted.push_back(CameraStep::Removal(item.id));
+        } else if (item.deleted) {
+            steps.live.push_back(CameraStep::Removal(item.id));
+            steps.deleted.push_back(CameraStep::Insertion(std::move(item)));
+        } else {
+            steps.live.push_back(CameraStep::Insertion(std::move(item)));
+        }
+    }
+    for (const Json::Value& element : data["delcam"]) {
+        const bool unrecognized = Unrecognized(element);
+        SrcItemInfo item = ReadDeletedCamera(element, deletedSuffix);
+        steps.deleted.push_back(unrecognized ? CameraStep::Removal(item.id) : CameraStep::Insertion(std::move(item)));
+    }
 }

@@ -5,13 +5,15 @@
 #include "lib/GlobalStore/SliceReading.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonListSplit.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
+#include "lib/Network/WebApiReply.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "dupfromtq/src/jsonvalidator.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QMap>
@@ -27,11 +29,6 @@ constexpr int kLocalHostTextId = 3571;
 constexpr int kIOModuleKind = 16;
 constexpr int kPosDeviceKind = 256;
 
-const char kUpdateRule[] =
-    "{type: object, required: {%1: {type: object, required: {%2: {type: object, required: {data: {type: object}}}}}}}";
-const char kDeleteRule[] =
-    "{type: object, required: {%1: {type: object, required: {%2: {type: object, required: {data: {type: array}}}}}}}";
-
 int IndexOfId(const QList<SrcItemInfo>& list, int id)
 {
     for (int i = 0; i < list.size(); ++i) {
@@ -39,6 +36,12 @@ int IndexOfId(const QList<SrcItemInfo>& list, int id)
             return i;
     }
     return -1;
+}
+
+// The first camera of the id, through the list's index once a merge built it.
+int IndexOfCamera(const QList<SrcItemInfo>& list, const UlvoCameraListIndex& index, int id)
+{
+    return index.IsBuilt() ? index.FirstOf(id) : IndexOfId(list, id);
 }
 
 // The id on its server: a device of the logged-in server is named by its own id.
@@ -84,6 +87,9 @@ QString DeletedSuffix()
 // site holds and builds both camera lists there, so the GUI thread only takes them.
 void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, UlvoSrcList::CamListRead& read)
 {
+    // Read from its text already.
+    if (read.read || read.failed)
+        return;
     if (!reading.Ok || !reading.Data.isObject())
         return;
     for (const char* member : {"cameras", "delcam"}) {
@@ -99,6 +105,47 @@ void ReadCameraListReply(ReplyReading& reading, const QString& deletedSuffix, Ul
         reading.Ok = false;
     // The lists hold all the receiver needs: the reply's tree is let go of here.
     ReplaceReplyData(reading, Json::Value(Json::objectValue));
+}
+
+// The reader of the camera-list reply's text, on the network thread: each camera is parsed on
+// its own, so a site's list of tens of megabytes is never held as one tree beside its text;
+// the rest of the reply (without the cameras) is parsed as a whole and is what the callback
+// hears. A text of another shape is left to the parse.
+bool ReadCameraListText(ReplyTextReading& text, const QString& deletedSuffix, UlvoSrcList::CamListRead& read)
+{
+    SplitReplyText split;
+    if (!SplitReplyLists(text.Body.constData(), text.Body.constData() + text.Body.size(), {"cameras", "delcam"}, split))
+        return false;
+    Json::Value root;
+    if (ParseWebApiBody(QByteArray::fromRawData(split.rest.data(), int(split.rest.size())), root) != 0 ||
+        JudgeWebApiReply(root) != 0)
+        return false;
+    text.Ok = true;
+    text.Data.swap(root["data"]);
+    for (const std::vector<SplitReplyText::Span>& list : split.elements) {
+        if (list.size() > size_t(kMaxSiteCameras)) {
+            ReplyReading reading{text.Ok, text.Data, text.Request, text.Custom};
+            RefuseLongReplyRows(reading, Json::ArrayIndex(list.size()), kMaxSiteCameras, "camera list");
+            return true;
+        }
+    }
+    bool parsed = true;
+    read.read = JsonTryConvert(DebugLogger::GENERAL, "camera list", [&] {
+        parsed = ReadCameraListTexts(split.elements[0], split.elements[1], deletedSuffix, read.lists,
+                                     [] { return IsReplyReadingStopped(); });
+    });
+    if (!parsed) {
+        // As the parse of the whole reply would have ended.
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Failed to parse json.");
+        read.read = false;
+        text.Ok = false;
+        text.Data = Json::Value();
+        return true;
+    }
+    read.failed = !read.read;
+    if (IsReplyReadingStopped())
+        text.Ok = false;
+    return true;
 }
 
 // The reader of the POS device list, on the network thread: a site's devices are read in
@@ -143,11 +190,25 @@ void ReadPosDeviceReply(ReplyReading& reading, UlvoSrcList::PosRead& read)
         reading.Ok = false;
 }
 
-void LogWrongFormat(const Json::Value& message)
+// The reader of the group-and-mount reply, on the network thread: refuses lists past what a
+// site holds and builds the groups, the mounts and the members of all groups there, so the
+// GUI thread only takes them.
+void ReadGroupMountReply(ReplyReading& reading, UlvoSrcList::GroupMountRead& read)
 {
-    if (ULVO_LOG_ON(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3))
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG3, "Wrong json format [%s]",
-                 JsonToString(message, false).c_str());
+    if (!reading.Ok || !reading.Data.isObject())
+        return;
+    const GroupMountBound past = GroupMountPastBound(reading.Data);
+    if (past.what) {
+        RefuseLongReplyRows(reading, past.rows, past.bound, past.what);
+        return;
+    }
+    read.read = JsonTryConvert(DebugLogger::GENERAL, "group and mount list", [&] {
+        ReadGroupsAndMounts(reading.Data, read.lists, [] { return IsReplyReadingStopped(); });
+    });
+    read.failed = !read.read;
+    if (IsReplyReadingStopped())
+        reading.Ok = false;
+    ReplaceReplyData(reading, Json::Value(Json::objectValue));
 }
 } // namespace
 
@@ -157,6 +218,8 @@ UlvoSrcList::UlvoSrcList(QObject* parent) : QObject(parent)
     m_allServers.type = 2;
     connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, this,
             &UlvoSrcList::SlotWebSocketUpdate, Qt::UniqueConnection);
+    m_pushMerge = new UlvoCoalescedRun(this, kPushMergeMs, [this] { RunCameraPushMerge(); });
+    m_pushMerge->SetRunsAtOnce(UlvoCoalescedRun::kPushRunsAtOnce);
 }
 
 void UlvoSrcList::Clear()
@@ -167,6 +230,9 @@ void UlvoSrcList::Clear()
     m_allServers.type = 2;
     m_allGroups.Reset();
     m_grpMntLoaded = false;
+    CameraListsReplaced();
+    m_pushNotice = CameraPushNotice();
+    m_pushMerge->Cancel();
     // A reply of the ended login must not refill the lists.
     m_camListReq.Abort();
     m_ioModuleReq.Abort();
@@ -194,8 +260,11 @@ void UlvoSrcList::SlotUpdateDevList()
     m_camRead = camRead;
     UlvoNetworkCallbackPtr camCallback = MakeCustomCallback(this, &UlvoSrcList::CamListCallback);
     camCallback->SetReplyRows(2 * kMaxSiteCameras);
+    const QString suffix = DeletedSuffix();
+    camCallback->SetReplyTextReader(
+        [camRead, suffix](ReplyTextReading& text) { return ReadCameraListText(text, suffix, *camRead); });
     camCallback->SetReplyReader(
-        [camRead, suffix = DeletedSuffix()](ReplyReading& reading) { ReadCameraListReply(reading, suffix, *camRead); });
+        [camRead, suffix](ReplyReading& reading) { ReadCameraListReply(reading, suffix, *camRead); });
     const int camId = m_camListReq.Send(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("List"), 8, 0,
                                         camParams, camCallback);
     m_ioModuleReq.Abort();
@@ -219,8 +288,14 @@ void UlvoSrcList::SlotUpdateGrpAndMntList()
 {
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::SlotUpdateGrpAndMntList()");
     m_grpMntReq.Abort();
+    // A big site's groups may be long: they are read on the network thread.
+    auto read = std::make_shared<GroupMountRead>();
+    m_grpMntRead = read;
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UlvoSrcList::GrpAndMntListCallback);
+    callback->SetReplyRows(2 * kMaxSiteCameras);
+    callback->SetReplyReader([read](ReplyReading& reading) { ReadGroupMountReply(reading, *read); });
     m_grpMntReq.Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
-                     MakeCustomCallback(this, &UlvoSrcList::GrpAndMntListCallback));
+                     callback);
 }
 
 void UlvoSrcList::SlotEmitDevListLoaded()
@@ -240,8 +315,9 @@ void UlvoSrcList::CamListCallback(bool ok, const Json::Value& data, const Json::
     if (read && read->read) {
         m_allServers.cameras = std::move(read->lists.cameras);
         m_allServers.deletedCameras = std::move(read->lists.deleted);
+        CameraListsReplaced();
     } else if (!read || !read->failed) {
-        Guarded("camera list", [&] { UpdateCamList(data, true); });
+        JsonTryConvert(DebugLogger::GENERAL, "camera list", [&] { UpdateCamList(data, true); });
     }
 }
 
@@ -255,7 +331,8 @@ void UlvoSrcList::IoModuleCallback(bool ok, const Json::Value& data, const Json:
         ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Fail to update local io list");
         return;
     }
-    Guarded("I/O module list", [&] {
+    // Built whole before it replaces the list: a member a conversion refuses leaves the list.
+    JsonTryConvert(DebugLogger::GENERAL, "I/O module list", [&] {
         QList<SrcItemInfo> modules;
         for (const Json::Value& element : data["modules"]) {
             SrcItemInfo item;
@@ -279,7 +356,7 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
     if (read && read->read)
         m_allServers.posDevices = std::move(read->devices);
     else if (!read || !read->failed)
-        Guarded("POS device list", [&] { ReplacePosDevices(data["data"]); });
+        JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] { ReplacePosDevices(data["data"]); });
 }
 
 void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, DestructiblePtr custom)
@@ -288,79 +365,62 @@ void UlvoSrcList::GrpAndMntListCallback(bool ok, const Json::Value& data, Destru
         return;
     ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "UlvoSrcList::GrpAndMntListCallback(): blApiSuccess=[%d]",
              int(ok));
-    if (ok)
-        Guarded("group and mount list", [&] { RebuildGroupsAndMounts(data); });
+    const std::shared_ptr<GroupMountRead> read = std::move(m_grpMntRead);
+    if (ok && read && read->read)
+        ApplyGroupsAndMounts(std::move(read->lists));
+    else if (ok && (!read || !read->failed))
+        JsonTryConvert(DebugLogger::GENERAL, "group and mount list", [&] { RebuildGroupsAndMounts(data); });
     m_grpMntLoaded = true;
     emit SigGrpMntListLoaded();
 }
 
 void UlvoSrcList::UpdateCamList(const Json::Value& data, bool replace)
 {
-    CameraLists lists{m_allServers.cameras, m_allServers.deletedCameras};
-    MergeCameraList(data, replace, DeletedSuffix(), lists);
+    if (!replace) {
+        // Read whole first: a push a conversion refuses changes nothing.
+        CameraPushSteps steps;
+        ReadCameraPushData(data, DeletedSuffix(), steps);
+        for (CameraStep& step : steps.live)
+            m_pendingSteps.live.push_back(std::move(step));
+        for (CameraStep& step : steps.deleted)
+            m_pendingSteps.deleted.push_back(std::move(step));
+        MergeCameraPushes();
+        return;
+    }
+    CameraLists lists;
+    MergeCameraList(data, true, DeletedSuffix(), lists);
     m_allServers.cameras = std::move(lists.cameras);
     m_allServers.deletedCameras = std::move(lists.deleted);
+    CameraListsReplaced();
+}
+
+void UlvoSrcList::CameraListsReplaced()
+{
+    m_pendingSteps = CameraPushSteps();
+    m_liveIndex.Drop();
+    m_deletedIndex.Drop();
 }
 
 void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
 {
-    const QList<RecServerSrc> oldMounts = m_mounts;
-    m_groups.clear();
-    m_mounts.clear();
+    GroupMountLists lists;
+    ReadGroupsAndMounts(data, lists);
+    ApplyGroupsAndMounts(std::move(lists));
+}
 
-    const Json::Value& groups = data["camGroup"]["data"];
-    if (groups.isArray() && groups.size() > 0) {
-        m_allGroups.cameras.clear();
+void UlvoSrcList::ApplyGroupsAndMounts(GroupMountLists lists)
+{
+    const QSet<int> before = AvailableMountIds(m_mounts);
+    m_groups = std::move(lists.groups);
+    m_mounts = std::move(lists.mounts);
+    if (lists.hasGroups) {
+        m_allGroups.cameras = std::move(lists.allGroupCameras);
         m_allGroups.name = GetText(kAllGroupsTextId);
         m_allGroups.type = 4;
         m_allGroups.id = 0;
     }
-    for (const Json::Value& element : groups) {
-        RecServerSrc group;
-        group.type = 4;
-        // Lenient conversions: each element is converted on its own, so one bad
-        // member costs only its own field.
-        JsonTryConvert(DebugLogger::GENERAL, "camera group", [&] { group.hbId = element["hbId"].asInt(); });
-        JsonTryConvert(DebugLogger::GENERAL, "camera group", [&] { group.id = element["id"].asInt(); });
-        group.name = QString::fromStdString(GetJsonString(element, "name", ""));
-        for (const Json::Value& member : element["camList"]) {
-            SrcItemInfo item;
-            FillMountItem(item, member);
-            group.cameras.append(item);
-            const bool known = std::any_of(m_allGroups.cameras.cbegin(), m_allGroups.cameras.cend(),
-                                           [&](const SrcItemInfo& e) { return e.Equals(item); });
-            if (!known)
-                m_allGroups.cameras.append(item);
-        }
-        m_groups.append(group);
-    }
-
-    QMap<QString, RecServerSrc> byName;
-    for (const Json::Value& element : data["eventmount"]) {
-        bool enabled = false;
-        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { enabled = element["enable"].asBool(); });
-        if (!enabled)
-            continue;
-        RecServerSrc mount;
-        mount.type = 3;
-        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.hbId = element["hbId"].asInt(); });
-        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.id = element["id"].asInt(); });
-        JsonTryConvert(DebugLogger::GENERAL, "recording mount", [&] { mount.status = element["status"].asInt(); });
-        mount.name = QString::fromStdString(GetJsonString(element, "name", ""));
-        if (mount.status == 0) {
-            for (const Json::Value& member : element["camlist"]) {
-                SrcItemInfo item;
-                FillMountItem(item, member);
-                item.ownerHbId = mount.hbId;
-                mount.cameras.append(item);
-            }
-        }
-        byName.insert(mount.name, mount);
-    }
-    for (const RecServerSrc& mount : byName)
-        m_mounts.append(mount);
-
-    const QSet<int> before = AvailableMountIds(oldMounts);
+    ++m_mergeStats.groupRebuilds;
+    m_mergeStats.groupMemberLookups += lists.memberLookups;
     const QSet<int> after = AvailableMountIds(m_mounts);
     const QSet<int> changed = (QSet<int>(before).subtract(after)).unite(QSet<int>(after).subtract(before));
     if (!changed.isEmpty())
@@ -397,59 +457,45 @@ void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
 void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)
 {
     if (cmd == WEBSOCKET_MSG_CAM_UPDATE)
-        Guarded("camera push", [&] { HandleCamUpdate(message); });
+        TakeCameraPush(message);
     else if (cmd == WEBSOCKET_MSG_POS_UPDATE)
         HandlePosUpdate(message);
 }
 
-bool UlvoSrcList::Guarded(const char* what, const std::function<void()>& change)
+void UlvoSrcList::TakeCameraPush(const Json::Value& message)
 {
-    // A member the lenient conversions refuse stops the whole reply or push: the lists go
-    // back to what they held, never half changed.
-    const RecServerSrc allServers = m_allServers;
-    const RecServerSrc allGroups = m_allGroups;
-    const QList<RecServerSrc> groups = m_groups;
-    const QList<RecServerSrc> mounts = m_mounts;
-    if (JsonTryConvert(DebugLogger::GENERAL, what, change))
-        return true;
-    m_allServers = allServers;
-    m_allGroups = allGroups;
-    m_groups = groups;
-    m_mounts = mounts;
-    return false;
+    ++m_mergeStats.pushes;
+    ReadCameraPush(message, DeletedSuffix(), m_removalOrder, m_pendingSteps, m_pushNotice);
+    m_pushMerge->Request();
 }
 
-void UlvoSrcList::HandleCamUpdate(const Json::Value& message)
+void UlvoSrcList::RunCameraPushMerge()
 {
-    if (!message.isMember("camRecord"))
+    MergeCameraPushes();
+    if (m_pushNotice.pushes == 0)
         return;
-    const Json::Value& record = message["camRecord"];
-    if (record.isMember("updData")) {
-        const QString rule =
-            QString::fromLatin1(kUpdateRule).arg(QStringLiteral("camRecord"), QStringLiteral("updData"));
-        if (Validate(rule.toStdString(), message) != 0) {
-            LogWrongFormat(message);
-            return;
-        }
-        UpdateCamList(record["updData"]["data"], false);
-    }
-    if (record.isMember("delData")) {
-        const QString rule =
-            QString::fromLatin1(kDeleteRule).arg(QStringLiteral("camRecord"), QStringLiteral("delData"));
-        if (Validate(rule.toStdString(), message) != 0) {
-            LogWrongFormat(message);
-            return;
-        }
-        QList<int> ids;
-        for (const Json::Value& element : record["delData"]["data"])
-            ids.append(GetJsonIntInRange(element, "id", 0));
-        CameraLists lists{m_allServers.cameras, m_allServers.deletedCameras};
-        const QList<int> missing = RemoveCameras(ids, lists);
-        m_allServers.cameras = std::move(lists.cameras);
-        m_allServers.deletedCameras = std::move(lists.deleted);
-        for (int id : missing)
-            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", id);
-    }
+    CameraPushNotice notice;
+    std::swap(notice, m_pushNotice);
+    emit SigCamerasPushed(notice);
+}
+
+void UlvoSrcList::MergeCameraPushes() const
+{
+    if (m_pendingSteps.live.empty() && m_pendingSteps.deleted.empty())
+        return;
+    CameraPushSteps steps;
+    std::swap(steps, m_pendingSteps);
+    m_removalOrder = 0;
+    std::vector<std::pair<int, int>> missing;
+    const CameraMergeCost live = m_liveIndex.Merge(m_allServers.cameras, steps.live, &missing);
+    const CameraMergeCost deleted = m_deletedIndex.Merge(m_allServers.deletedCameras, steps.deleted, &missing);
+    ++m_mergeStats.merges;
+    m_mergeStats.rows += live.rows + deleted.rows;
+    m_mergeStats.passes += live.passes + deleted.passes;
+    // In the order of the removals: for each id the live list, then the deleted one.
+    std::sort(missing.begin(), missing.end());
+    for (const auto& camera : missing)
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_NOTICE, "CamIdOnHost %d is missing", camera.second);
 }
 
 void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
@@ -480,23 +526,32 @@ void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
     RemovePosDevices(removals);
 }
 
+const RecServerSrc& UlvoSrcList::GetAllServers() const
+{
+    MergeCameraPushes();
+    return m_allServers;
+}
+
 SrcItemInfo UlvoSrcList::GetCam(int camId) const
 {
-    int i = IndexOfId(m_allServers.cameras, camId);
+    MergeCameraPushes();
+    int i = IndexOfCamera(m_allServers.cameras, m_liveIndex, camId);
     if (i >= 0)
         return m_allServers.cameras.at(i);
-    i = IndexOfId(m_allServers.deletedCameras, camId);
+    i = IndexOfCamera(m_allServers.deletedCameras, m_deletedIndex, camId);
     return i >= 0 ? m_allServers.deletedCameras.at(i) : SrcItemInfo();
 }
 
 QString UlvoSrcList::GetCamName(int camId) const
 {
-    const int i = camId == 0 ? -1 : IndexOfId(m_allServers.cameras, camId);
+    MergeCameraPushes();
+    const int i = camId == 0 ? -1 : IndexOfCamera(m_allServers.cameras, m_liveIndex, camId);
     return i >= 0 ? m_allServers.cameras.at(i).name : QString();
 }
 
 SrcItemInfo UlvoSrcList::GetCamByRecServerId(int hbId, int idOnServer) const
 {
+    MergeCameraPushes();
     const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
     if (!found)
         found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
@@ -507,6 +562,7 @@ int UlvoSrcList::GetCamIdByRecServerId(int hbId, int idOnServer) const
 {
     if (hbId == 0)
         return idOnServer;
+    MergeCameraPushes();
     const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
     if (!found)
         found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
@@ -517,6 +573,7 @@ int UlvoSrcList::GetRecServerCamId(int hbId, int camId) const
 {
     if (hbId == 0)
         return camId;
+    MergeCameraPushes();
     const SrcItemInfo* found = FindById(m_allServers.cameras, hbId, camId);
     if (!found)
         found = FindById(m_allServers.deletedCameras, hbId, camId);
@@ -565,6 +622,7 @@ int UlvoSrcList::GetRecServerDeviceId(int hbId, int id, int kind) const
 
 IOPortInfo UlvoSrcList::FindIOPort(bool ofIOModule, int deviceIdOnServer, int hbId, int portIdx) const
 {
+    MergeCameraPushes();
     const QList<SrcItemInfo>& list = ofIOModule ? m_allServers.ioModules : m_allServers.cameras;
     for (const SrcItemInfo& item : list) {
         if (item.ownerHbId != hbId || IdOnServer(item) != deviceIdOnServer)
@@ -606,6 +664,7 @@ PosDeviceInfo UlvoSrcList::GetPosDeviceByRecServerId(int hbId, int idOnServer) c
 
 RecServerSrc UlvoSrcList::DevicesOfServer(int hbId) const
 {
+    MergeCameraPushes();
     RecServerSrc src;
     src.hbId = hbId;
     src.id = hbId;

@@ -1,7 +1,10 @@
 #pragma once
 #include "lib/GlobalStore/CameraListMerge.h"
+#include "lib/GlobalStore/CameraPushRead.h"
+#include "lib/GlobalStore/GroupMountRead.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/StoreRequest.h"
+#include "lib/GlobalStore/UlvoCameraListIndex.h"
 #include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QList>
@@ -10,13 +13,19 @@
 #include <functional>
 #include <memory>
 
+class UlvoCoalescedRun;
+
 // The devices of the logged-in server and of every recording server of its group:
 // cameras (live and deleted), I/O modules, POS devices, camera groups and recording
 // mounts. Loaded with four requests to the logged-in server and kept current by
 // camUpdate and POSUpdate pushes. Windows read it by camera id or by (server id, id on
 // that server). GUI thread; replies and pushes arrive there. The long lists (cameras, POS
-// devices) are read by their replies' readers on the network thread, into a shared result
-// that only the awaited reply's callback takes.
+// devices, groups and mounts) are read by their replies' readers on the network thread, into
+// a shared result that only the awaited reply's callback takes.
+// A camUpdate push is read when it comes and merged into the camera lists with the others of
+// a short window (the first few after a quiet spell at once), and before any read of the
+// camera lists: whoever reads sees every push taken, and a storm costs a merge per window,
+// each in proportion to what it changes.
 class UlvoSrcList : public QObject
 {
     Q_OBJECT
@@ -45,7 +54,7 @@ public:
     RecServerSrc GetLocalServerSrc() const;
     RecServerSrc GetRecServerSrc(int hbId) const;
     QList<RecServerSrc> GetAllRecServerSrcs() const;
-    const RecServerSrc& GetAllServers() const { return m_allServers; }
+    const RecServerSrc& GetAllServers() const;
     const RecServerSrc& GetAllGroups() const { return m_allGroups; }
     int GetGroupSrc(int groupId, RecServerSrc& out) const;
     int GetGroupCount() const { return m_groups.size(); }
@@ -70,10 +79,30 @@ public:
     void ReplacePosDevices(const Json::Value& list);
     void RemovePosDevices(const QSet<int>& ids);
 
+    // What the camUpdate pushes cost since the last reset: the pushes taken, the merges that
+    // applied them, the rows of the camera lists those looked at, wrote or moved, and their
+    // passes over a whole list; and the group-and-mount replies applied, with the members
+    // looked at to keep each once.
+    struct PushMergeStats
+    {
+        int pushes = 0;
+        int merges = 0;
+        qint64 rows = 0;
+        int passes = 0;
+        int groupRebuilds = 0;
+        qint64 groupMemberLookups = 0;
+    };
+    PushMergeStats GetPushMergeStats() const { return m_mergeStats; }
+    void ResetPushMergeStats() { m_mergeStats = PushMergeStats(); }
+    // The window camUpdate pushes are merged in, past the first few after a quiet spell.
+    static constexpr int kPushMergeMs = 250;
+
 signals:
     void SigDeviceLoaded();
     void SigGrpMntListLoaded();
     void SigEnabledMountListChanged(QSet<int> ids);
+    // The camUpdate pushes of a merge, for the windows that list cameras.
+    void SigCamerasPushed(const CameraPushNotice& notice);
 
 public slots:
     void SlotForceUpdateSrcList();
@@ -97,14 +126,28 @@ public:
         bool failed = false; // no device list could be read: the list stays as it was
         QList<PosDeviceInfo> devices;
     };
+    // The groups and mounts of the awaited group-and-mount reply, read by its reader on the network thread.
+    struct GroupMountRead
+    {
+        bool read = false;
+        bool failed = false; // a member could not be read: the lists stay as they were
+        GroupMountLists lists;
+    };
 
 private:
-    void HandleCamUpdate(const Json::Value& message);
+    void TakeCameraPush(const Json::Value& message);
+    // Applies the camUpdate pushes taken and not yet merged. Any read of the camera lists
+    // comes after it, so it is called from the const accessors too.
+    void MergeCameraPushes() const;
+    void RunCameraPushMerge();
+    // The camera lists are replaced as a whole: pushes taken before are of the lists replaced.
+    void CameraListsReplaced();
+    void ApplyGroupsAndMounts(GroupMountLists lists);
     void HandlePosUpdate(const Json::Value& message);
     RecServerSrc DevicesOfServer(int hbId) const;
-    bool Guarded(const char* what, const std::function<void()>& change);
 
-    RecServerSrc m_allServers;
+    // The camera lists take the pushes not yet merged when they are read (MergeCameraPushes).
+    mutable RecServerSrc m_allServers;
     RecServerSrc m_allGroups;
     QList<RecServerSrc> m_groups;
     QList<RecServerSrc> m_mounts;
@@ -115,4 +158,12 @@ private:
     StoreRequest m_posReq;
     std::shared_ptr<PosRead> m_posRead;
     std::shared_ptr<CamListRead> m_camRead;
+    std::shared_ptr<GroupMountRead> m_grpMntRead;
+    mutable CameraPushSteps m_pendingSteps;
+    mutable UlvoCameraListIndex m_liveIndex;
+    mutable UlvoCameraListIndex m_deletedIndex;
+    mutable PushMergeStats m_mergeStats;
+    mutable int m_removalOrder = 0; // of the removals not yet merged
+    CameraPushNotice m_pushNotice;
+    UlvoCoalescedRun* m_pushMerge = nullptr;
 };

@@ -60,13 +60,18 @@ bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::A
 {
     if (!list.isArray() || list.size() <= bound)
         return false;
+    RefuseLongReplyRows(reading, list.size(), bound, what);
+    return true;
+}
+
+void RefuseLongReplyRows(ReplyReading& reading, Json::ArrayIndex rows, Json::ArrayIndex bound, const char* what)
+{
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
-             "%s: the reply holds %u rows, more than the %u a site holds; refused.", what, list.size(), bound);
-    Json::Value refused = RefusedReplyOfRows(list.size());
+             "%s: the reply holds %u rows, more than the %u a site holds; refused.", what, rows, bound);
+    Json::Value refused = RefusedReplyOfRows(rows);
     reading.Ok = false;
     // The window hears of the refusal at once; the list (a part of that reply) is not read again.
     ReplaceReplyData(reading, std::move(refused));
-    return true;
 }
 
 void ReplaceReplyData(ReplyReading& reading, Json::Value replacement)

@@ -2,6 +2,8 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
 
+#include <QByteArray>
+
 #include <functional>
 
 // What a reply reader sees of one parsed JSON reply. It runs on the network thread,
@@ -20,6 +22,23 @@ struct ReplyReading
 // A plain function of values: it must not touch widgets or anything of the GUI thread
 // but what its own request's context object holds for it.
 using ReplyReader = std::function<void(ReplyReading& reading)>;
+
+// What a reply text reader sees: the body of a reply that arrived whole, and, to fill as the
+// parse would have (with what the reader took of it left out), the outcome and the reply's data.
+struct ReplyTextReading
+{
+    const QByteArray& Body;
+    bool& Ok;
+    Json::Value& Data;
+    const Json::Value& Request;
+    const DestructiblePtr& Custom;
+};
+
+// Reads a reply's text in place of the parse into one tree, for replies whose lists are too
+// long to be held as a tree beside their text. It answers false to leave the body to the
+// parse (a text of a shape it does not read); the reply reader runs after it either way.
+// A plain function of values, as a reply reader.
+using ReplyTextReader = std::function<bool(ReplyTextReading& reading)>;
 
 // Set when the client ends (and cleared when a request manager starts): a reply still
 // arriving is then neither parsed nor read, and a long reader stops at its next check, so
@@ -53,6 +72,8 @@ void ReplaceReplyData(ReplyReading& reading, Json::Value replacement);
 // a pool thread; list, which may point into it, is not to be read after a refusal. True when
 // it refused.
 bool RefuseLongReplyList(ReplyReading& reading, const Json::Value& list, Json::ArrayIndex bound, const char* what);
+// The same refusal for rows counted apart from one list (several lists, or a list not held as a tree).
+void RefuseLongReplyRows(ReplyReading& reading, Json::ArrayIndex rows, Json::ArrayIndex bound, const char* what);
 // The failed reply a callback hears for a body ended at its limit of bytes while it arrived.
 Json::Value RefusedReplyOfBytes(qint64 limit);
 // The failed reply a callback hears for a list of rows rows, past its bound (error code 100).

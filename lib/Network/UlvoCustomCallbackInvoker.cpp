@@ -7,6 +7,8 @@
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QNetworkReply>
+
 UlvoCustomCallbackInvoker::UlvoCustomCallbackInvoker(UlvoNetworkCallbackPtr callback, JsonValuePtr request,
                                                      DestructiblePtr custom)
     : UlvoNetworkCallbackInvoker(std::move(callback),
@@ -34,6 +36,23 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
         param->Data = JsonValuePtr::create();
         return;
     }
+    const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
+    // Read from its text, a reply is never held as one tree beside that text. Where the reply
+    // is logged whole it is parsed whole, as the log shows it.
+    if (Callback->HasReplyTextReader() && RefusedBodyLimit == 0 && m_refusedListRows == 0 && reply &&
+        reply->error() == QNetworkReply::NoError && !ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3)) {
+        const QByteArray body = HasReadBody ? std::move(ReadBody) : reply->readAll();
+        ReadBody = QByteArray();
+        HasReadBody = true;
+        param->Data = JsonValuePtr::create();
+        ReplyTextReading text{body, param->Ok, *param->Data, *request, param->Custom};
+        if (Callback->ReadReplyText(text)) {
+            ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
+            Callback->ReadReply(reading);
+            return;
+        }
+        ReadBody = body;
+    }
     Json::Value root;
     const int result = HasReadBody ? ParseJsonResponse(reply, ReadBody, root) : ParseJsonResponse(reply, root);
     ReadBody = QByteArray();
@@ -52,7 +71,6 @@ void UlvoCustomCallbackInvoker::ProcessResponse(QNetworkReply* reply)
         param->Ok = false;
         *param->Data = RefusedReplyOfRows(m_refusedListRows);
     }
-    const JsonValuePtr request = param->Request ? param->Request : JsonValuePtr::create();
     ReplyReading reading{param->Ok, *param->Data, *request, param->Custom};
     Callback->ReadReply(reading);
     if (ULVO_LOG_ON(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG3))

@@ -43,6 +43,20 @@ void UlvoNetworkCallback::SlotInvokeCallback(UlvoCallbackParam* pCallbackParam)
 
 void UlvoNetworkCallback::Discard(UlvoCallbackParam*) {}
 
+bool UlvoNetworkCallback::ReadReplyText(ReplyTextReading& reading) const
+{
+    if (!m_textReader || IsReplyReadingStopped())
+        return false;
+    try {
+        return m_textReader(reading);
+    } catch (const std::exception& error) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply text reader failed: %s", error.what());
+    } catch (...) {
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR, "Reply text reader failed.");
+    }
+    return false;
+}
+
 void UlvoNetworkCallback::ReadReply(ReplyReading& reading) const
 {
     if (!Reader)

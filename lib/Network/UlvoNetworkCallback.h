@@ -34,6 +34,12 @@ public:
     void SetReplyReader(ReplyReader reader) { Reader = std::move(reader); }
     // Runs the reader, if any; one that throws fails the reply. Network thread.
     void ReadReply(ReplyReading& reading) const;
+    // The reader of this callback's reply texts (ReplyReader.h), set as the reply reader is.
+    void SetReplyTextReader(ReplyTextReader reader) { m_textReader = std::move(reader); }
+    bool HasReplyTextReader() const { return bool(m_textReader); }
+    // Runs the text reader; false when there is none, it left the text to the parse, or it
+    // threw (the parse then reads the text as if it had not run). Network thread.
+    bool ReadReplyText(ReplyTextReading& reading) const;
     // The rows this callback's replies may hold, so that a reply's body is read with a limit
     // fitting them and one past it is ended while it arrives, before anything parses it:
     // rowBound rows (the bound of an unpaged list), or with pagedByLimit the page a request
@@ -60,6 +66,7 @@ public slots:
 
 private:
     ReplyReader Reader;
+    ReplyTextReader m_textReader;
     Json::ArrayIndex RowBound = 0;
     bool PagedByLimit = false;
     std::vector<ReplyListBound> m_listBounds;

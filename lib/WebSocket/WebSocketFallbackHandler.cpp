@@ -1,5 +1,7 @@
 #include "lib/WebSocket/WebSocketFallbackHandler.h"
 
+#include "lib/Network/DestructibleJson.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -46,13 +48,23 @@ void WebSocketFallbackHandler::SlotFetch()
         AbortReq(RequestId);
         RequestId = 0;
     }
+    // The notices of a reply are taken out of it on the network thread, into the request's
+    // context: the GUI thread then neither copies a burst of thousands nor frees them with the reply.
+    const QSharedPointer<TqJson::DestructibleJson> notices = QSharedPointer<TqJson::DestructibleJson>::create();
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &WebSocketFallbackHandler::FetchBack);
+    callback->SetReplyReader([](ReplyReading& reading) {
+        auto* taken = dynamic_cast<TqJson::DestructibleJson*>(reading.Custom.data());
+        if (taken && reading.Ok && reading.Data.isObject() && reading.Data.isMember("LongPollingData"))
+            taken->Value.swap(reading.Data["LongPollingData"]);
+    });
     RequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("LongPolling"), 1, 0, params,
-                           DestructiblePtr(), MakeCustomCallback(this, &WebSocketFallbackHandler::FetchBack));
+                           notices, callback);
 }
 
-void WebSocketFallbackHandler::FetchBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)
+void WebSocketFallbackHandler::FetchBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
 {
     RequestId = 0;
+    auto* notices = dynamic_cast<TqJson::DestructibleJson*>(custom.data());
     if (!Active)
         return;
     if (ok) {
@@ -60,7 +72,8 @@ void WebSocketFallbackHandler::FetchBack(bool ok, const Json::Value& data, const
         // (the callback's conversion boundary calls back with ok false).
         TimeStamp = data["TimeStamp"].asInt64();
         if (data.type() == Json::objectValue && data.isMember("LongPollingData"))
-            WebSocketNotifier::Instance()->DispatchLongPollingData(data["LongPollingData"]);
+            WebSocketNotifier::Instance()->DispatchLongPollingData(
+                notices && !notices->Value.isNull() ? std::move(notices->Value) : Json::Value(data["LongPollingData"]));
     } else {
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_ERROR, "Failed to fetch websocket data");
     }

@@ -9,6 +9,8 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,6 +35,11 @@ WebSocketNotifier::WebSocketNotifier()
 {
     RegisterNetworkMetaTypes();
     qRegisterMetaType<WEBSOCKET_MSG_CMD>("WEBSOCKET_MSG_CMD");
+    // A child, so that it moves to the GUI thread with the notifier.
+    m_longPollingTimer = new QTimer(this);
+    m_longPollingTimer->setSingleShot(true);
+    m_longPollingTimer->setInterval(0);
+    connect(m_longPollingTimer, &QTimer::timeout, this, &WebSocketNotifier::DispatchLongPollingSlice);
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
 }
@@ -54,6 +61,9 @@ void WebSocketNotifier::Disconnect()
         Handler->Close();
     if (Fallback)
         Fallback->Stop();
+    // Notices of the ended session are not handed to the next one.
+    m_longPollingQueue.clear();
+    m_longPollingTimer->stop();
 }
 
 void WebSocketNotifier::SlotActivateFallback()
@@ -79,7 +89,7 @@ void WebSocketNotifier::DispatchMessage(const Json::Value& root)
     DispatchObject(root);
 }
 
-void WebSocketNotifier::DispatchLongPollingData(const Json::Value& list)
+void WebSocketNotifier::DispatchLongPollingData(Json::Value list)
 {
     if (list.type() == Json::nullValue)
         return;
@@ -87,11 +97,31 @@ void WebSocketNotifier::DispatchLongPollingData(const Json::Value& list)
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Long polling data is not an array, dropped.");
         return;
     }
-    for (const Json::Value& element : list) {
+    // Moved, not copied: a reply's thousands of notices are handed over as they came.
+    for (Json::Value& element : list) {
         if (element.type() == Json::objectValue)
-            DispatchObject(element);
+            m_longPollingQueue.push_back(std::move(element));
         else
             ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Long polling entry is not an object, skipped.");
+    }
+    // A list of a few is handed over at once; the slice of a list left for later is the
+    // first of this one too.
+    if (!m_longPollingTimer->isActive())
+        DispatchLongPollingSlice();
+}
+
+void WebSocketNotifier::DispatchLongPollingSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_longPollingQueue.empty()) {
+        const Json::Value object = std::move(m_longPollingQueue.front());
+        m_longPollingQueue.pop_front();
+        DispatchObject(object);
+        if (!m_longPollingQueue.empty() && slice.elapsed() >= kLongPollingSliceMs) {
+            m_longPollingTimer->start();
+            return;
+        }
     }
 }
 

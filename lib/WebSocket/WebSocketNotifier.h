@@ -4,8 +4,11 @@
 #include "lib/WebSocket/WebSocketMsgCmd.h"
 
 #include <QObject>
+
+#include <deque>
 #include <functional>
 
+class QTimer;
 class WebSocketHandler;
 class WebSocketFallbackHandler;
 
@@ -26,8 +29,14 @@ public:
     // Dispatches every notice of one push message, in ascending byte order of the names.
     void DispatchMessage(const Json::Value& root);
     // Dispatches the notices of a long-polling list: objects in array order, the
-    // members of each in ascending byte order.
-    void DispatchLongPollingData(const Json::Value& list);
+    // members of each in ascending byte order. A long list is handed over a slice of
+    // kLongPollingSliceMs at a time, the event loop turning between slices, so that a reply
+    // of thousands of notices never holds the GUI thread; what a list leaves for later goes
+    // before the next list's, and Disconnect drops it.
+    void DispatchLongPollingData(Json::Value list);
+    static constexpr int kLongPollingSliceMs = 10;
+    // Objects of long-polling lists still to be dispatched.
+    int PendingLongPollingObjects() const { return int(m_longPollingQueue.size()); }
 
     static WEBSOCKET_MSG_CMD ToMsgCmd(const QString& name);
 
@@ -47,8 +56,11 @@ private:
     WebSocketNotifier();
     void DispatchObject(const Json::Value& object);
     void DispatchNotice(const QString& name, const Json::Value& data);
+    void DispatchLongPollingSlice();
 
     WebSocketHandler* Handler = nullptr;
     WebSocketFallbackHandler* Fallback = nullptr;
     NoticeHook Hook;
+    std::deque<Json::Value> m_longPollingQueue;
+    QTimer* m_longPollingTimer = nullptr; // the next slice, once the loop has turned
 };

@@ -15,7 +15,7 @@
 // changed) and the history filter's module field over them, and 999 recording servers in the
 // CMS window.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
-//                                           users cms pos logincameras ports interfaces pushes
+//                                           users cms pos logincameras sitecameras ports interfaces pushes
 //                                           storms sysinfo door iomodules cms999)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
@@ -33,6 +33,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
@@ -531,6 +532,33 @@ void LoginCameraList()
     Print("login camera list (store)", run, plain, liveRows + deletedRows, 200);
 }
 
+// The login's camera list of the seeded site's servers grown to the row count: each camera as
+// a site lists it (streams, ports, fisheye data), the reply of tens of megabytes a big site has.
+void SiteCameraList()
+{
+    Reset();
+    GlobalStore::GetSrcList()->Clear();
+    QJsonObject grow = Grow("ULVO.Tarnwatch.Camera", "List", "cameras", "total");
+    QJsonObject rows = grow["grow"].toObject();
+    rows["ids"] = QJsonArray{"id", "camIdOnRecServer"};
+    grow["grow"] = rows;
+    g_server->Control(QStringLiteral("script"), grow);
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    bool loaded = false;
+    QObject context;
+    QObject::connect(sources, &UlvoSrcList::SigDeviceLoaded, &context, [&loaded] { loaded = true; });
+    const Run run = Measure(
+        [&] { sources->SlotUpdateDevList(); }, [&] { return loaded; },
+        [&] { return int(sources->GetAllServers().cameras.size() + sources->GetAllServers().deletedCameras.size()); });
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.Camera", "List", 8,
+                                      QJsonObject{{"basic", true}, {"streamInfo", true}, {"fisheye", true}});
+    int liveRows = 0;
+    const double plain = PlainParseAndFillMs(body, {"cameras"}, &liveRows);
+    std::printf("(the site's camera list reply: %.1f MB)\n", body.size() / 1e6);
+    Print("site camera list (store)", run, plain, liveRows, 200);
+    sources->Clear();
+}
+
 void IOPortList(int replyRows)
 {
     Reset();
@@ -868,9 +896,10 @@ void CameraPushes()
         camera["id"] = 2900 + i % 100;
         camera["camStatus"] = i % 2 ? 1 : 3;
         camera["update_time"] = 2000000000 + i;
+        // As the push channel hands it over: the source list reads it and tells the window.
         Json::Value push(Json::objectValue);
-        push["camRecord"]["updData"]["data"]["cameras"].append(camera);
-        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, push);
+        push["camUpdate"]["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        WebSocketNotifier::Instance()->DispatchMessage(push);
         while (clock.elapsed() < (i + 1))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
@@ -910,6 +939,7 @@ int main(int argc, char** argv)
                                                            {"cms", CmsServers},
                                                            {"pos", PosDevices},
                                                            {"logincameras", LoginCameraList},
+                                                           {"sitecameras", SiteCameraList},
                                                            {"ports", IOPorts},
                                                            {"interfaces", Interfaces},
                                                            {"pushes", CameraPushes},

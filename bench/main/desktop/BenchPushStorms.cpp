@@ -2,11 +2,18 @@
 // tests/main/desktop/PushStormRows), one push and then 1,000 pushes within a second, each
 // measured for the requests and local rebuilds it caused, the GUI thread's longest gap and the
 // longest a SIGTERM waited for the loop. The lone push is the reference: a window that acted
-// on every push of the storm would cost a thousand times its requests and rebuilds.
+// on every push of the storm would cost a thousand times its requests and rebuilds. Then the
+// login's shared stores at a big site's size (tests/main/desktop/StorePushStormRows): 10,000
+// camUpdate pushes at 1,000 a second into the camera store of 20,000 and of 100,000 cameras,
+// over the push channel and in the long-polling fallback's replies, and the group store taking
+// a group of 100,000 members meanwhile: the store's merges, rows touched and passes, the gap
+// and the SIGTERM wait. The gap's reference, for every storm: the same pushes parsed and
+// handed out by a plain loop to nobody, at the same pace (PlainStormGapMs).
 #include "BenchPushStorms.h"
 
 #include "BenchTestServer.h"
 #include "tests/main/desktop/PushStormRows.h"
+#include "tests/main/desktop/StorePushStormRows.h"
 #include "tests/support/UlvoLoopProbes.h"
 
 #include <QEventLoop>
@@ -26,6 +33,9 @@ constexpr int kStormPushes = 1000;
 constexpr int kStormSpreadMs = 1000;
 // Time for the refreshes a push asked for, the coalesced one after the last included.
 constexpr int kSettleMs = 2500;
+// The stores' storms, at the pace a hostile site pushes them.
+constexpr int kStorePushes = 10000;
+constexpr int kStoreSpreadMs = 10000;
 
 class BenchSite : public PushStormSite
 {
@@ -55,6 +65,20 @@ public:
 private:
     BenchTestServer& m_server;
 };
+// Opens the row with the gap probe running: the longest gap while it opened, or -1 (the row
+// closed again) when it did not open.
+template <typename Row>
+double OpenMeasured(Row& row, PushStormSite& site)
+{
+    UlvoGapProbe opening;
+    opening.Start();
+    const bool opened = row.Open(site);
+    const double gapMs = opening.LargestMs();
+    if (opened)
+        return gapMs;
+    row.Close();
+    return -1;
+}
 } // namespace
 
 void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
@@ -62,23 +86,41 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDe
     BenchSite site(server);
     for (const std::unique_ptr<PushStormRow>& row : MakePushStormRows(posDevices)) {
         const QByteArray name = row->Name().toUtf8();
-        UlvoGapProbe opening;
-        opening.Start();
-        const bool opened = row->Open(site);
-        const double openingGapMs = opening.LargestMs();
-        if (!opened) {
+        const double openingGapMs = OpenMeasured(*row, site);
+        if (openingGapMs < 0) {
             std::printf("storm %-58s not measured (the window did not open)\n", name.constData());
-            row->Close();
             continue;
         }
         const PushStormFigures one = RunPushStorm(*row, site, sigterms, 1, 0, kSettleMs);
         const PushStormFigures storm = RunPushStorm(*row, site, sigterms, kStormPushes, kStormSpreadMs, kSettleMs);
+        const double plain = PlainStormGapMs([&row](int i) { return row->Push(i); }, kStormPushes, kStormSpreadMs);
         row->Close();
         std::printf("storm %-58s requests %4d  rebuilds %4d  gap %7.1f ms  SIGTERM wait %7.1f ms   "
                     "| one push: requests %d  rebuilds %d  gap %.1f ms  SIGTERM wait %.1f ms   "
-                    "(the storm's pushes took %.0f ms; opening gap %.1f ms)\n",
+                    "(the storm's pushes took %.0f ms; opening gap %.1f ms)   plain loop gap %.1f ms\n",
                     name.constData(), storm.requests, storm.rebuilds, storm.gapMs, storm.sigtermMs, one.requests,
-                    one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs, openingGapMs);
+                    one.rebuilds, one.gapMs, one.sigtermMs, storm.stormMs, openingGapMs, plain);
+        std::fflush(stdout);
+    }
+    for (const std::unique_ptr<StoreStormRow>& row : MakeStoreStormRows(kStorePushes)) {
+        const QByteArray name = row->Name().toUtf8();
+        const double openingGapMs = OpenMeasured(*row, site);
+        if (openingGapMs < 0) {
+            std::printf("store storm %-64s not measured (the store did not load)\n", name.constData());
+            continue;
+        }
+        const StoreStormFigures storm = RunStoreStorm(*row, site, sigterms, kStoreSpreadMs, kSettleMs);
+        const QString broken = row->Broken(storm);
+        const double plain = PlainStormGapMs([&row](int i) { return row->Push(i); }, kStorePushes, kStoreSpreadMs,
+                                             row->OfSocket() ? 0 : 5000);
+        row->Close();
+        std::printf("store storm %-64s pushes %5d  merges %4d  rows %9lld  passes %4d  requests %d  gap %7.1f ms  "
+                    "SIGTERM wait %7.1f ms   | plain loop gap %.1f ms   (%d cameras; the storm took %.0f ms; "
+                    "opening gap %.1f ms; %s)\n",
+                    name.constData(), storm.store.pushes, storm.store.merges, static_cast<long long>(storm.store.rows),
+                    storm.store.passes, storm.storm.requests, storm.storm.gapMs, storm.storm.sigtermMs, plain,
+                    storm.cameras, storm.storm.stormMs, openingGapMs,
+                    broken.isEmpty() ? "within the table's bounds" : qPrintable(broken));
         std::fflush(stdout);
     }
 }

@@ -23,12 +23,13 @@ CACHE = os.environ.get("TARN_DEMO_CACHE", os.path.join(TOP, "build", "demo-media
 PASSWORD = "tarnwatch-demo"
 
 
-def start_demo(work):
-    """Starts the demo server with its log in `work`; returns the process, its port and the log's path."""
+def start_demo(work, *extra):
+    """Starts the demo server (with the further options `extra`) with its log in `work`; returns
+    the process, its port and the log's path."""
     port_file = os.path.join(work, "port")
     log = open(os.path.join(work, "demo.log"), "w")
-    proc = subprocess.Popen(["/usr/bin/python3", SERVER, "--demo", "--demo-cache", CACHE, "--port-file", port_file],
-                            stdout=subprocess.DEVNULL, stderr=log)
+    proc = subprocess.Popen(["/usr/bin/python3", SERVER, "--demo", "--demo-cache", CACHE, "--port-file", port_file,
+                             *extra], stdout=subprocess.DEVNULL, stderr=log)
     deadline = time.monotonic() + 300
     while not (os.path.exists(port_file) and open(port_file).read().strip()):
         if proc.poll() is not None or time.monotonic() > deadline:
@@ -61,16 +62,17 @@ def end_process(proc, seconds):
         proc.wait()
 
 
-def prepare_home(home, cache):
+def prepare_home(home, cache, levels=None):
     """A client home of the run's own: the player's debug log (each picture handed to display,
-    milliseconds on), no update check off this machine, the given cache folder and the sealed
-    password. Returns the client's environment, its log's path and the sealed password."""
+    milliseconds on) and the further log levels given ({category: level}), no update check off
+    this machine, the given cache folder and the sealed password. Returns the client's
+    environment, its log's path and the sealed password."""
     config = os.path.join(home, ".config", "Ulvomark")
     os.makedirs(config)
     logs = os.path.join(home, "log")
     os.makedirs(logs)
     logging = {"Enable": True, "LogMs": True, "Buffered": False, "Path": logs,
-               "Levels": {"ULVO_PLAYER": "LOG_DEBUG3"}}
+               "Levels": dict({"ULVO_PLAYER": "LOG_DEBUG3"}, **(levels or {}))}
     text = json.dumps(logging).replace("\\", "\\\\").replace('"', '\\"')
     with open(os.path.join(config, "Tarnwatch Client.conf"), "w") as f:
         f.write('[General]\nLoggingConfig="%s"\nUpdateServerUrl=https://127.0.0.1:1/tarnwatch/client/query\n' % text)

@@ -4,6 +4,9 @@
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/CameraListMerge.h"
+#include "lib/GlobalStore/CameraPushRead.h"
+#include "lib/GlobalStore/GroupMountRead.h"
+#include "lib/GlobalStore/UlvoCameraListIndex.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
@@ -12,10 +15,12 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +31,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -158,6 +164,65 @@ QString CamArray(const QString& elements)
 {
     return QStringLiteral(R"({"camRecord": {"updData": {"data": {"cameras": [%1]}}}})").arg(elements);
 }
+
+// A camUpdate push as the reference applies it: its update part merged, then its removal part,
+// the ids the lists lack noted (live list first) in missing.
+void ReferencePush(const Json::Value& message, const QString& suffix, CameraLists& lists, QList<int>& missing)
+{
+    const Json::Value& record = message["camRecord"];
+    if (record.isMember("updData"))
+        ReferenceMerge(record["updData"]["data"], false, suffix, lists);
+    for (const Json::Value& element : record["delData"]["data"]) {
+        const int id = element["id"].asInt();
+        for (QList<SrcItemInfo>* list : {&lists.cameras, &lists.deleted}) {
+            const int before = list->size();
+            ReferenceRemove(*list, id);
+            if (list->size() == before)
+                missing << id;
+        }
+    }
+}
+
+// A site's camera list (owner and order as given) as reply data.
+QByteArray SiteCameras(const QList<QPair<int, int>>& ownersAndIds, int deletedFrom = 0)
+{
+    Json::Value data(Json::objectValue);
+    for (const auto& camera : ownersAndIds) {
+        Json::Value element = Camera(camera.second, "site", deletedFrom > 0 && camera.second >= deletedFrom);
+        element["ownerHbId"] = camera.first;
+        data["cameras"].append(element);
+    }
+    data["delcam"] = Json::Value(Json::arrayValue);
+    return QByteArray::fromStdString(JsonToString(data, true));
+}
+
+// Pushes of a storm: each a camera update (its status, at times deleted, unrecognised or of
+// another server), a camera of delcam, or a removal, drawn from ids in [first, last].
+QList<QByteArray> StormPushes(quint32 seed, int count, int first, int last, bool moves)
+{
+    QRandomGenerator random(seed);
+    QList<QByteArray> pushes;
+    for (int i = 0; i < count; ++i) {
+        const int id = first + int(random.bounded(quint32(last - first + 1)));
+        const int kind = int(random.bounded(20u));
+        Json::Value message(Json::objectValue);
+        Json::Value& record = message["camRecord"];
+        if (kind == 0) {
+            record["delData"]["data"].append(Json::Value(Json::objectValue))["id"] = id;
+        } else if (kind == 1) {
+            Json::Value camera = Camera(id, "pushed old", true, random.bounded(4u) != 0);
+            record["updData"]["data"]["delcam"].append(camera);
+        } else {
+            Json::Value camera = Camera(id, kind == 2 ? "pushed deleted" : "pushed", kind == 2, kind != 3);
+            camera["camStatus"] = i;
+            if (moves && kind == 4)
+                camera["ownerHbId"] = int(random.bounded(4u));
+            record["updData"]["data"]["cameras"].append(camera);
+        }
+        pushes << QByteArray::fromStdString(JsonToString(message, true));
+    }
+    return pushes;
+}
 } // namespace
 
 class TestSrcList : public QObject
@@ -175,6 +240,12 @@ private slots:
 
     void MergeMatchesStepByStep_data();
     void MergeMatchesStepByStep();
+    void PushesMergedTogetherMatchOneByOne_data();
+    void PushesMergedTogetherMatchOneByOne();
+    void StormMergedPerWindowAndReadWhole_data();
+    void StormMergedPerWindowAndReadWhole();
+    void FullListReadFromItsText_data();
+    void FullListReadFromItsText();
     void CameraListPastItsBoundIsRefused();
     void NoListReadOnceTheClientEnds();
     void FullLoadFollowsTheFixture();
@@ -186,6 +257,9 @@ private slots:
     void SourcesByServer();
     void GroupsAndMounts();
     void GroupReplyWithoutGroups();
+    void GroupMembersKeptOnceInOnePass_data();
+    void GroupMembersKeptOnceInOnePass();
+    void GroupReplyPastItsBoundIsRefused();
     void CamGroupNamedByItsOwnId();
     void MountAvailabilityChanges();
     void PushUpdatesInsertSorted();
@@ -392,6 +466,215 @@ void TestSrcList::MergeMatchesStepByStep()
     ReferenceMerge(J(push), false, suffix, expected);
     QCOMPARE(Shown(merged.cameras), Shown(expected.cameras));
     QCOMPARE(Shown(merged.deleted), Shown(expected.deleted));
+}
+
+void TestSrcList::PushesMergedTogetherMatchOneByOne_data()
+{
+    // A full load, the pushes, and how many of them each merge takes at once (the last size
+    // repeats): the lists and the cameras reported missing must be those of one push after another.
+    QTest::addColumn<QByteArray>("load");
+    QTest::addColumn<QList<QByteArray>>("pushes");
+    QTest::addColumn<QList<int>>("windows");
+    QList<QPair<int, int>> sorted, interleaved, byId;
+    for (int id = 1; id <= 600; ++id) {
+        sorted << qMakePair((id - 1) / 150, id);
+        interleaved << qMakePair(id % 8, id); // the servers' cameras in turn, as a site lists them
+    }
+    for (int id = 600; id >= 1; --id)
+        byId << qMakePair(0, id);
+    const QList<QByteArray> storm = StormPushes(7, 400, 1, 700, false);
+    QTest::newRow("storm on a list sorted by server, merged in windows")
+        << SiteCameras(sorted, 590) << storm << QList<int>{1, 1, 1, 60};
+    QTest::newRow("storm on a list of the servers in turn, merged in windows")
+        << SiteCameras(interleaved, 590) << storm << QList<int>{1, 1, 1, 60};
+    QTest::newRow("storm on a list in falling order, merged in windows")
+        << SiteCameras(byId) << storm << QList<int>{1, 1, 1, 60};
+    QTest::newRow("storm merged all at once") << SiteCameras(interleaved) << storm << QList<int>{400};
+    QTest::newRow("storm merged push by push") << SiteCameras(interleaved) << storm << QList<int>{1};
+    QTest::newRow("cameras moving between servers")
+        << SiteCameras(sorted) << StormPushes(11, 300, 1, 620, true) << QList<int>{2, 40};
+    // A few at a time: the changes shift the list in place.
+    QTest::newRow("few steps a window") << SiteCameras(interleaved) << StormPushes(13, 60, 1, 650, true)
+                                        << QList<int>{3};
+    // Status changes only: each overwrites its camera where it is.
+    QList<QByteArray> changes;
+    for (int i = 0; i < 200; ++i)
+        changes << CamArray(QStringLiteral(R"({"id": %1, "ownerHbId": %2, "name": "on", "camStatus": %3,
+                                               "isStatusUnrecognized": false})")
+                                .arg(1 + i * 7 % 600)
+                                .arg((i * 7 % 600) / 150)
+                                .arg(i))
+                       .toUtf8();
+    QTest::newRow("status changes in place") << SiteCameras(sorted) << changes << QList<int>{50};
+    // An id listed twice: the first entry is the one each step finds.
+    QList<QPair<int, int>> twice = sorted.mid(0, 50);
+    twice << qMakePair(0, 10) << qMakePair(3, 20);
+    QTest::newRow("ids listed twice") << SiteCameras(twice) << StormPushes(17, 80, 5, 25, true) << QList<int>{1, 30};
+    QTest::newRow("removals of cameras never listed")
+        << SiteCameras(sorted.mid(0, 20))
+        << QList<QByteArray>{R"({"camRecord": {"delData": {"data": [{"id": 900}, {"id": 3}, {"id": 901}]}}})",
+                             R"({"camRecord": {"delData": {"data": [{"id": 3}]}}})"}
+        << QList<int>{2};
+}
+
+void TestSrcList::PushesMergedTogetherMatchOneByOne()
+{
+    QFETCH(QByteArray, load);
+    QFETCH(QList<QByteArray>, pushes);
+    QFETCH(QList<int>, windows);
+    const QString suffix = QStringLiteral(" (deleted)");
+    CameraLists merged;
+    MergeCameraList(J(load), true, suffix, merged);
+    CameraLists expected = merged;
+    QList<int> expectedMissing;
+    for (const QByteArray& push : pushes)
+        ReferencePush(J(push), suffix, expected, expectedMissing);
+
+    UlvoCameraListIndex live;
+    UlvoCameraListIndex deleted;
+    QList<int> missing;
+    int removalOrder = 0;
+    int next = 0;
+    for (int window = 0; next < pushes.size(); ++window) {
+        CameraPushSteps steps;
+        CameraPushNotice notice;
+        for (int i = 0; i < windows.at(qMin(window, windows.size() - 1)) && next < pushes.size(); ++i)
+            ReadCameraPush(J(pushes.at(next++)), suffix, removalOrder, steps, notice);
+        std::vector<std::pair<int, int>> lacking;
+        live.Merge(merged.cameras, steps.live, &lacking);
+        deleted.Merge(merged.deleted, steps.deleted, &lacking);
+        std::sort(lacking.begin(), lacking.end());
+        for (const auto& camera : lacking)
+            missing << camera.second;
+    }
+    QCOMPARE(Shown(merged.cameras), Shown(expected.cameras));
+    QCOMPARE(Shown(merged.deleted), Shown(expected.deleted));
+    QCOMPARE(missing, expectedMissing);
+    // The index follows the lists it merged into.
+    for (int i = 0; i < merged.cameras.size(); ++i)
+        QCOMPARE(live.FirstOf(merged.cameras.at(i).id), Ids(merged.cameras).indexOf(merged.cameras.at(i).id));
+}
+
+void TestSrcList::StormMergedPerWindowAndReadWhole_data()
+{
+    // How long the pushes are spread over (0: all at once, the store read right after).
+    QTest::addColumn<int>("spreadMs");
+    QTest::newRow("a thousand pushes in a second") << 1000;
+    QTest::newRow("a thousand pushes at once, then a read") << 0;
+}
+
+void TestSrcList::StormMergedPerWindowAndReadWhole()
+{
+    QFETCH(int, spreadMs);
+    QVERIFY(LoadDevices());
+    const QList<SrcItemInfo>& list = Src()->GetAllServers().cameras;
+    const int cameras = list.size();
+    // A camera past the middle whose sorted place is where it is listed (no entry before it
+    // ordered after it): every push for it overwrites it there.
+    QPair<int, int> largest(INT_MIN, INT_MIN);
+    int at = -1;
+    for (int i = 0; i < cameras && at < 0; ++i) {
+        const QPair<int, int> key(list.at(i).ownerHbId, list.at(i).id);
+        if (i >= cameras / 2 && !(key < largest))
+            at = i;
+        largest = qMax(largest, key);
+    }
+    QVERIFY(at >= 0);
+    const SrcItemInfo kept = list.at(at);
+    Settle(2 * UlvoSrcList::kPushMergeMs);
+    Src()->ResetPushMergeStats();
+    QList<int> heard;
+    int notices = 0;
+    QObject context;
+    connect(Src(), &UlvoSrcList::SigCamerasPushed, &context, [&](const CameraPushNotice& notice) {
+        ++notices;
+        for (const Json::Value& camera : notice.cameras)
+            heard << camera["camStatus"].asInt();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QList<int> pushed;
+    for (int i = 0; i < 1000; ++i) {
+        Push("camUpdate", CamArray(QStringLiteral(R"({"id": %1, "ownerHbId": %2, "camIdOnRecServer": %3,
+                                                   "name": "%4", "camStatus": %5, "isStatusUnrecognized": false})")
+                                       .arg(kept.id)
+                                       .arg(kept.ownerHbId)
+                                       .arg(kept.idOnRecServer)
+                                       .arg(kept.name)
+                                       .arg(i)));
+        pushed << i;
+        while (spreadMs > 0 && clock.elapsed() < (i + 1) * spreadMs / 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+    // A read sees every push taken, merged or not.
+    QCOMPARE(Src()->GetCam(kept.id).camStatus, 999);
+    const qint64 spent = clock.elapsed();
+    Settle(2 * UlvoSrcList::kPushMergeMs);
+    const UlvoSrcList::PushMergeStats stats = Src()->GetPushMergeStats();
+    // A few at once, then one merge a window, and one more for the read.
+    const int allowed = UlvoCoalescedRun::kPushRunsAtOnce + int(spent / UlvoSrcList::kPushMergeMs) + 2;
+    const QByteArray said = QStringLiteral("%1 pushes, %2 merges in %3 ms, %4 rows, %5 passes over %6 cameras")
+                                .arg(stats.pushes)
+                                .arg(stats.merges)
+                                .arg(spent)
+                                .arg(stats.rows)
+                                .arg(stats.passes)
+                                .arg(cameras)
+                                .toUtf8();
+    QCOMPARE(stats.pushes, 1000);
+    QVERIFY2(stats.merges <= allowed, said.constData());
+    // Each push overwrites the camera where it is; one index built, no list rebuilt.
+    QVERIFY2(stats.passes <= 1, said.constData());
+    QVERIFY2(stats.rows <= 2 * 1000 + cameras, said.constData());
+    // The windows heard every push, in order, in a notice per merge.
+    QCOMPARE(heard, pushed);
+    QVERIFY2(notices <= allowed, said.constData());
+}
+
+void TestSrcList::FullListReadFromItsText_data()
+{
+    // A camera-list reply's text: the cameras it gives (-1: the load fails, the lists stay).
+    // Texts of another shape than the plain one are parsed whole, as they always were.
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("live");
+    QTest::addColumn<int>("deleted");
+    const QByteArray a = R"({"id": 1, "name": "a", "isStatusUnrecognized": false})";
+    const QByteArray b = R"({"id": 2, "ownerHbId": 1, "camIdOnRecServer": 2, "name": "b", "deleted": true,
+                             "isStatusUnrecognized": false})";
+    const QByteArray c = R"({"id": 3, "name": "c", "deleted": true, "isStatusUnrecognized": false})";
+    QTest::newRow("plain") << ("{\"success\": true, \"data\": {\"cameras\": [" + a + ", " + b + "], \"delcam\": [" + c +
+                               "]}}")
+                           << 1 << 2;
+    QTest::newRow("with a comment") << ("{\"success\": true, \"data\": {\"cameras\": [" + a + " /* one */]}}") << 1
+                                    << 0;
+    QTest::newRow("cameras named twice") << ("{\"data\": {\"cameras\": [" + a + ", " + b + "], \"cameras\": [" + c +
+                                             "]}}")
+                                         << 0 << 1;
+    QTest::newRow("a camera that does not parse")
+        << ("{\"success\": true, \"data\": {\"cameras\": [" + a + ", {\"id\": 4, \"name\": }]}}") << -1 << -1;
+    QTest::newRow("a failure") << QByteArray(R"({"success": false, "error": {"code": 117}, "data": {"cameras": []}})")
+                               << -1 << -1;
+}
+
+void TestSrcList::FullListReadFromItsText()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, live);
+    QFETCH(int, deleted);
+    QVERIFY(LoadDevices());
+    const int cameras = Src()->GetAllServers().cameras.size();
+    const int gone = Src()->GetAllServers().deletedCameras.size();
+    QVERIFY(Server().AddFixture(QJsonObject{{"api", "ULVO.Tarnwatch.Camera"},
+                                            {"method", "List"},
+                                            {"body", QString::fromUtf8(body)},
+                                            {"content_type", "application/json"}}));
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    QVERIFY(WaitFor([&] { return loaded.count() == 1; }));
+    QCOMPARE(Src()->GetAllServers().cameras.size(), live < 0 ? cameras : live);
+    QCOMPARE(Src()->GetAllServers().deletedCameras.size(), deleted < 0 ? gone : deleted);
+    if (live > 0)
+        QCOMPARE(Src()->GetCamName(1), QStringLiteral("a"));
 }
 
 void TestSrcList::CameraListPastItsBoundIsRefused()
@@ -625,6 +908,86 @@ void TestSrcList::GroupReplyWithoutGroups()
     Src()->GetGroupSrc(0, after);
     QCOMPARE(after.cameras.size(), before.cameras.size());
     QCOMPARE(Src()->GetMountCount(), 0);
+}
+
+void TestSrcList::GroupMembersKeptOnceInOnePass_data()
+{
+    // The groups' members (id, server, id there, name, privilege) and the members the root of
+    // all groups keeps, by their ids in order: equal members once, the first one met.
+    QTest::addColumn<QList<QList<QStringList>>>("groups");
+    QTest::addColumn<QList<int>>("kept");
+    const auto m = [](int id, int hb, const char* name, int privilege = 3) {
+        return QStringList{QString::number(id), QString::number(hb), QString::number(id + 100), name,
+                           QString::number(privilege)};
+    };
+    QTest::newRow("a camera in several groups")
+        << QList<QList<QStringList>>{{m(1, 0, "a"), m(2, 1, "b")}, {m(2, 1, "b"), m(3, 2, "c")}, {m(1, 0, "a")}}
+        << QList<int>{1, 2, 3};
+    QTest::newRow("listed twice in one group")
+        << QList<QList<QStringList>>{{m(1, 0, "a"), m(1, 0, "a"), m(4, 0, "d")}} << QList<int>{1, 4};
+    QTest::newRow("of one id but another name or server")
+        << QList<QList<QStringList>>{{m(1, 0, "a"), m(1, 0, "renamed")}, {m(1, 2, "a")}} << QList<int>{1, 1, 1};
+    QList<QStringList> thousand;
+    QList<int> ids;
+    for (int id = 1; id <= 1000; ++id) {
+        thousand << m(id, id % 4, "cam");
+        ids << id;
+    }
+    QTest::newRow("two groups of the same thousand cameras") << QList<QList<QStringList>>{thousand, thousand} << ids;
+    // The privilege is not what makes two members differ.
+    QTest::newRow("of another privilege only")
+        << QList<QList<QStringList>>{{m(5, 0, "e", 3)}, {m(5, 0, "e", 1)}} << QList<int>{5};
+}
+
+void TestSrcList::GroupMembersKeptOnceInOnePass()
+{
+    QFETCH(QList<QList<QStringList>>, groups);
+    QFETCH(QList<int>, kept);
+    Json::Value data(Json::objectValue);
+    int members = 0;
+    for (int g = 0; g < groups.size(); ++g) {
+        Json::Value group(Json::objectValue);
+        group["id"] = g + 1;
+        group["name"] = "G";
+        group["camList"] = Json::Value(Json::arrayValue);
+        for (const QStringList& member : groups.at(g)) {
+            Json::Value camera(Json::objectValue);
+            camera["id"] = member.at(0).toInt();
+            camera["hbId"] = member.at(1).toInt();
+            camera["camIdOnRecServer"] = member.at(2).toInt();
+            camera["name"] = member.at(3).toStdString();
+            camera["privilege"] = member.at(4).toInt();
+            group["camList"].append(camera);
+            ++members;
+        }
+        data["camGroup"]["data"].append(group);
+    }
+    GroupMountLists lists;
+    ReadGroupsAndMounts(data, lists);
+    QCOMPARE(Ids(lists.allGroupCameras), kept);
+    QCOMPARE(lists.groups.size(), groups.size());
+    // Each member looked up once, and compared with the like ones only.
+    QVERIFY2(lists.memberLookups <= 2 * members, qPrintable(QString::number(lists.memberLookups)));
+    Src()->RebuildGroupsAndMounts(data);
+    RecServerSrc all;
+    QCOMPARE(Src()->GetGroupSrc(0, all), 0);
+    QCOMPARE(Ids(all.cameras), kept);
+}
+
+void TestSrcList::GroupReplyPastItsBoundIsRefused()
+{
+    QVERIFY(LoadGroups());
+    const int groups = Src()->GetGroupCount();
+    QVERIFY(
+        Server().Script({{"api", "ULVO.Tarnwatch.Preload"},
+                         {"method", "GblStorePreload"},
+                         {"grow", QJsonObject{{"member", "camGroup.data.0.camList"}, {"rows", kMaxSiteCameras + 1}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QVERIFY(LoadGroups());
+    // Refused whole: the groups the site had stay.
+    QCOMPARE(Src()->GetGroupCount(), groups);
+    QVERIFY2(log.Text().contains(QStringLiteral("camera group members: the reply holds 100001 rows")),
+             qPrintable(log.Text().right(300)));
 }
 
 // The category tree names a camera group by the group of that id, never by the camera that

@@ -1,4 +1,5 @@
 #include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonListSplit.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Json/UlvoMemberReader.h"
@@ -100,6 +101,8 @@ private slots:
     void ReaderIsPermissive_data();
     void ReaderIsPermissive();
     void ReaderSurvivesDeepNesting();
+    void SplitListsReadAsInPlace_data();
+    void SplitListsReadAsInPlace();
     void WritersAndIteration();
     void GuardTurnsThrowIntoFailure();
     void FromQVariant_data();
@@ -625,6 +628,71 @@ void TestJson::ReaderSurvivesDeepNesting()
     // Nesting within the limit still parses.
     const std::string fine = std::string(200, '[') + std::string(200, ']');
     QVERIFY(reader.parse(fine, value, false));
+}
+
+void TestJson::SplitListsReadAsInPlace_data()
+{
+    // A reply text, and whether its "cameras" and "delcam" lists are cut out of it: when not,
+    // the reply is parsed whole instead, so only plain texts need be cut.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("split");
+    QTest::newRow("both lists, rows of every kind")
+        << QByteArray(R"({"success": true, "data": {"total": 3, "cameras": [{"id": 1, "name": "a,]}\"b"},)"
+                      R"( [1, [2, {"x": "]"}]], "text", -4.5e3, true, null], "delcam": [{"id": 9}]}})")
+        << true;
+    QTest::newRow("lists empty and absent") << QByteArray(R"({"data": {"cameras": [ ], "other": [1, 2]}})") << true;
+    QTest::newRow("blanks everywhere") << QByteArray(
+                                              " \r\n{ \"data\" :\t{ \"delcam\" : [ 1 ,\n 2 ] } , \"success\" : true } ")
+                                       << true;
+    QTest::newRow("lists deeper down are left in place")
+        << QByteArray(R"({"data": {"nested": {"cameras": [1, 2]}, "cameras": [3]}, "cameras": [4]})") << true;
+    QTest::newRow("text after the root stays after it") << QByteArray(R"({"data": {"cameras": [1]}} trailing)") << true;
+    QTest::newRow("a list named twice") << QByteArray(R"({"data": {"cameras": [1], "cameras": [2]}})") << false;
+    QTest::newRow("data named twice") << QByteArray(R"({"data": {"cameras": [1]}, "data": {}})") << false;
+    QTest::newRow("an escaped name") << QByteArray(R"({"data": {"camer\u0061s": [1]}})") << false;
+    QTest::newRow("a comment") << QByteArray(R"({"data": {"cameras": [1 /* one */]}})") << false;
+    QTest::newRow("a trailing comma") << QByteArray(R"({"data": {"cameras": [1, 2, ]}})") << false;
+    QTest::newRow("a list that is no array") << QByteArray(R"({"data": {"cameras": {"id": 1}}})") << false;
+    QTest::newRow("data that is no object") << QByteArray(R"({"data": [1]})") << false;
+    QTest::newRow("no data") << QByteArray(R"({"success": true})") << false;
+    QTest::newRow("a root that is no object") << QByteArray(R"([{"data": {"cameras": [1]}}])") << false;
+    QTest::newRow("an element cut short") << QByteArray(R"({"data": {"cameras": [{"id": 1, "name": "x}]}})") << false;
+    QTest::newRow("brackets that do not match") << QByteArray(R"({"data": {"cameras": [{"id": [1}]]}})") << false;
+    QTest::newRow("nesting past the bound")
+        << (QByteArray(R"({"data": {"cameras": [)") + QByteArray(950, '[') + QByteArray(950, ']') + "]}}") << false;
+}
+
+void TestJson::SplitListsReadAsInPlace()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, split);
+    SplitReplyText cut;
+    QCOMPARE(SplitReplyLists(text.constData(), text.constData() + text.size(), {"cameras", "delcam"}, cut), split);
+    if (!split)
+        return;
+    // The rest and the elements, each parsed on its own, make the reply parsed whole.
+    Json::Reader reader;
+    Json::Value whole;
+    QVERIFY(reader.parse(text.constData(), text.constData() + text.size(), whole, false));
+    Json::Value rebuilt;
+    QVERIFY(reader.parse(cut.rest, rebuilt, false));
+    const char* members[] = {"cameras", "delcam"};
+    for (size_t list = 0; list < 2; ++list) {
+        if (!whole["data"].isMember(members[list])) {
+            QVERIFY(cut.elements[list].empty());
+            continue;
+        }
+        QCOMPARE(rebuilt["data"][members[list]].size(), Json::ArrayIndex(0));
+        Json::Value& into = rebuilt["data"][members[list]];
+        into = Json::Value(Json::arrayValue);
+        for (const SplitReplyText::Span& element : cut.elements[list]) {
+            Json::Value value;
+            QVERIFY(reader.parse(element.first, element.second, value, false));
+            into.append(value);
+        }
+    }
+    QCOMPARE(QString::fromStdString(Json::FastWriter().write(rebuilt)),
+             QString::fromStdString(Json::FastWriter().write(whole)));
 }
 
 void TestJson::WritersAndIteration()

@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QSslCertificate>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -44,10 +46,13 @@ private slots:
     void MessageOrder();
     void LongPollingOrder_data();
     void LongPollingOrder();
+    void LongPollingListHandedOverInSlices_data();
+    void LongPollingListHandedOverInSlices();
     void FailingSubscriberLosesOneNotice();
     void PushUrl_data();
     void PushUrl();
     void SocketDeliversFrames();
+    void SocketTakesAPacedStorm();
     void ServerCloseFallsBackToPolling();
     void RefusedSocketFallsBack();
     void StalledHandshakeFallsBack();
@@ -169,6 +174,55 @@ void TestWebSocket::LongPollingOrder()
     QCOMPARE(Kinds(spy), kinds);
 }
 
+void TestWebSocket::LongPollingListHandedOverInSlices_data()
+{
+    // Whether the session ends while the list is still being handed over.
+    QTest::addColumn<bool>("disconnect");
+    QTest::newRow("every notice, in order, the loop turning between slices") << false;
+    QTest::newRow("what is left is dropped at the session's end") << true;
+}
+
+void TestWebSocket::LongPollingListHandedOverInSlices()
+{
+    QFETCH(bool, disconnect);
+    // A reply of many notices, each of which costs its subscriber 2 ms: handed over in one
+    // go they would hold the loop for a second.
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 500; ++i)
+        list.append(Json::Value(Json::objectValue))["logUpdate"] = i;
+    QList<int> heard;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD, const Json::Value& data) {
+                heard.append(data.asInt());
+                QThread::msleep(2);
+            });
+    int turns = 0;
+    QTimer turning;
+    connect(&turning, &QTimer::timeout, &context, [&turns] { ++turns; });
+    turning.start(0);
+    WebSocketNotifier::Instance()->DispatchLongPollingData(list);
+    // The first slice at once, the rest later.
+    QVERIFY(!heard.isEmpty());
+    QVERIFY2(heard.size() < 500, qPrintable(QString::number(heard.size())));
+    QCOMPARE(WebSocketNotifier::Instance()->PendingLongPollingObjects(), 500 - heard.size());
+    if (disconnect) {
+        const int before = heard.size();
+        WebSocketNotifier::Instance()->Disconnect();
+        QTest::qWait(100);
+        QCOMPARE(heard.size(), before);
+        QCOMPARE(WebSocketNotifier::Instance()->PendingLongPollingObjects(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 500, 10000);
+    QList<int> order;
+    for (int i = 0; i < 500; ++i)
+        order.append(i);
+    QCOMPARE(heard, order);
+    // A slice is about kLongPollingSliceMs of notices: the loop turned between many of them.
+    QVERIFY2(turns >= 500 * 2 / WebSocketNotifier::kLongPollingSliceMs / 4, qPrintable(QString::number(turns)));
+}
+
 void TestWebSocket::FailingSubscriberLosesOneNotice()
 {
     QList<int> converted;
@@ -230,6 +284,35 @@ void TestWebSocket::SocketDeliversFrames()
     QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 3, 5000);
     QCOMPARE(Kinds(spy).last(), 12);
     QCOMPARE(LongPollingCount(Server), 0);
+}
+
+void TestWebSocket::SocketTakesAPacedStorm()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-storm"));
+    QList<int> heard;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD cmd, const Json::Value& data) {
+                if (cmd == WEBSOCKET_MSG_LOG_UPDATE)
+                    heard.append(data.asInt());
+            });
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    QJsonArray frames;
+    QList<int> sent;
+    for (int i = 0; i < 300; ++i) {
+        frames.append(QJsonObject{{"logUpdate", i}});
+        sent.append(i);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    Server.Control(QStringLiteral("push"),
+                   QJsonObject{{"storm", QJsonObject{{"frames", frames}, {"per_second", 1000}}}});
+    QTRY_COMPARE_WITH_TIMEOUT(heard.size(), 300, 10000);
+    QCOMPARE(heard, sent);
+    // Paced by the server: a thousand a second, not all at once.
+    QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestWebSocket::ServerCloseFallsBackToPolling()

@@ -44,6 +44,17 @@
 #include <cstdio>
 #include <functional>
 
+bool PushStormWait(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
 namespace {
 constexpr int kOpenMs = 60000;
 const char* kPosDeviceApi = "ULVO.Tarnwatch.Transactions.Device";
@@ -53,13 +64,7 @@ constexpr int kIntercomCam = 7;
 
 bool WaitFor(const std::function<bool()>& done, int ms = kOpenMs)
 {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return PushStormWait(done, ms);
 }
 
 bool Failed(const char* row, const char* what)

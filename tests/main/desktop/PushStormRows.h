@@ -12,6 +12,7 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct PushStormFigures
     // machine that could not keep the pace.
     double stormMs = 0;
 };
+
+// Turns the event loop, without sleeping between its turns, until done() holds or `ms` passed;
+// true when it held in time.
+bool PushStormWait(const std::function<bool()>& done, int ms);
 
 // Every row, in the order of the push kinds, the history filter's with a store of this many
 // POS devices. The rows want a desktop host (the call pop-up's parent) and a login record

@@ -2,6 +2,7 @@
 // a handful of refreshes and requests, no long stop of the GUI thread, and a SIGTERM sent
 // meanwhile handled at once, as the client ends on it.
 #include "PushStormRows.h"
+#include "StorePushStormRows.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -31,6 +32,11 @@ constexpr int kHandfulPerSecond = 20;
 // machine of two cores running four suites at once, comes near 200 ms where Release stays far under.
 constexpr double kLongestGapMs = 1000;
 constexpr double kLongestSigtermWaitMs = 1000;
+// The stores' storms: 10,000 pushes, spread wider than a thousand a second would take, so that
+// a row keeps to seconds in the sanitizer build; the merges allowed follow the spread.
+constexpr int kStorePushes = 10000;
+constexpr int kStoreSpreadMs = 2500;
+constexpr int kStoreSettleMs = 1000;
 
 class ServerSite : public PushStormSite
 {
@@ -60,6 +66,7 @@ class TestPushStorms : public QObject
     std::unique_ptr<UlvoSignalProbe> m_signals;
     std::vector<std::unique_ptr<PushStormRow>> m_rows;
     std::vector<std::unique_ptr<TaskQueuePollRow>> m_pollRows;
+    std::vector<std::unique_ptr<StoreStormRow>> m_storeRows;
 
 private slots:
     void initTestCase()
@@ -76,6 +83,7 @@ private slots:
             [this](std::function<void()> handled) { QuitOnTerminationSignals(&m_signalContext, handled); });
         m_rows = MakePushStormRows();
         m_pollRows = MakeTaskQueuePollRows();
+        m_storeRows = MakeStoreStormRows(kStorePushes);
     }
 
     void cleanupTestCase()
@@ -171,6 +179,41 @@ private slots:
             QVERIFY2(refreshes <= kPolls, text.constData());
         QVERIFY2(figures.gapMs < kLongestGapMs, text.constData());
         QVERIFY2(figures.sigtermMs < kLongestSigtermWaitMs, text.constData());
+    }
+
+    // The login's shared stores at a big site's size: what a storm costs them follows what the
+    // pushes change, whatever the site's size.
+    void StoreStormsCostWhatTheyChange_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(m_storeRows.size()); ++i)
+            QTest::newRow(qPrintable(m_storeRows[size_t(i)]->Name())) << i;
+    }
+
+    void StoreStormsCostWhatTheyChange()
+    {
+        QFETCH(int, row);
+        StoreStormRow& storm = *m_storeRows[size_t(row)];
+        const bool opened = storm.Open(*m_site);
+        const std::unique_ptr<StoreStormRow, void (*)(StoreStormRow*)> closing(&storm,
+                                                                               [](StoreStormRow* r) { r->Close(); });
+        QVERIFY(opened);
+        const StoreStormFigures figures = RunStoreStorm(storm, *m_site, *m_signals, kStoreSpreadMs, kStoreSettleMs);
+        const QString broken = storm.Broken(figures);
+        const QByteArray said = QStringLiteral("%1; merges %2, rows %3, passes %4, longest gap %5 ms, SIGTERM waited "
+                                               "%6 ms, the storm took %7 ms")
+                                    .arg(broken.isEmpty() ? QStringLiteral("kept to its bounds") : broken)
+                                    .arg(figures.store.merges)
+                                    .arg(figures.store.rows)
+                                    .arg(figures.store.passes)
+                                    .arg(figures.storm.gapMs, 0, 'f', 1)
+                                    .arg(figures.storm.sigtermMs, 0, 'f', 1)
+                                    .arg(figures.storm.stormMs, 0, 'f', 0)
+                                    .toUtf8();
+        qInfo("%s", said.constData());
+        QVERIFY2(broken.isEmpty(), said.constData());
+        QVERIFY2(figures.storm.gapMs < kLongestGapMs, said.constData());
+        QVERIFY2(figures.storm.sigtermMs < kLongestSigtermWaitMs, said.constData());
     }
 };
 

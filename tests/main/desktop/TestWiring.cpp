@@ -124,6 +124,7 @@ const char* const kObjectSetters[] = {
     "SetChecks",             // a trigger button's check menu, by its tab
     "SetRestartHandler",     // HollexNetSettingHelper, what ends its applying phase
     "SetReplyReader",        // a web-API callback, by the code that sends its request
+    "SetReplyTextReader",    // the same, for the text of its reply
     "SetReplyCheck",         // a list store, by the page that owns it
     "SetFileCheck",          // UlvoPhotoWidget, by the page that shows it
     "SetInfoSource",         // a tile overlay's action helpers, by the tile frame they serve

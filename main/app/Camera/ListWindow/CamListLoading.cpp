@@ -2,12 +2,14 @@
 // rows kept current by push messages.
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 
+#include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
 #include "gui/ConditionBar/UlvoConditionBar.h"
 #include "main/app/Camera/ListWindow/CamFilter.h"
 #include "gui/Grid/UlvoListView.h"
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "lib/GlobalStore/CameraPushRead.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
@@ -328,58 +330,67 @@ void CamListWidget::SilentRefresh()
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG2, "CamId = [%d]", m_pendingCamId);
 }
 
-void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD type, const Json::Value& data)
+void CamListWidget::UpdateWebSocketData(WEBSOCKET_MSG_CMD, const Json::Value&)
 {
-    if (!m_activated || type != WEBSOCKET_MSG_CAM_UPDATE)
+    // The camera pushes are read once, by the source list, which tells of them when it
+    // merged them (FollowCameraPushes).
+}
+
+void CamListWidget::FollowCameraPushes(const CameraPushNotice& notice)
+{
+    // As the category's push subscription relays them: after the first activation and while it runs.
+    const UlvoAutoUpdate* subscription = m_category->GetAutoUpdate();
+    if (!m_activated || !subscription || !subscription->IsRunning() || notice.pushes == 0)
         return;
     ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Camera list update web socket data");
-    const Json::Value& record = data["camRecord"];
     const Json::Value entry = m_category->GetSelectedEntryJson();
     bool refresh = false;
-    if (record.isMember("updData")) {
+    if (!notice.cameras.empty())
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG2, "Update modified cameras");
-        const Json::Value& cameras = record["updData"]["data"]["cameras"];
-        for (Json::Value::ArrayIndex i = 0; cameras.isArray() && i < cameras.size(); ++i) {
-            const Json::Value& camera = cameras[i];
-            const int id = CamRecInt(camera, "id", 0);
-            const bool inEntry = IsRecordInEntry(camera, entry);
-            if (QStandardItem* item = m_rowsById.value(id)) {
-                ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Update current page camera data");
-                FillRow(item, camera);
-                refresh = refresh || !inEntry;
-            } else if (inEntry) {
-                ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG2, "Find a new record CamId = %d", id);
-                refresh = true;
-            } else if (m_categoryKey == QLatin1String("cam_status")) {
-                ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Camera not in this page [%d] changed state", id);
-                refresh = true;
-            }
+    for (const Json::Value& camera : notice.cameras) {
+        const int id = CamRecInt(camera, "id", 0);
+        const bool inEntry = IsRecordInEntry(camera, entry);
+        if (QStandardItem* item = m_rowsById.value(id)) {
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Update current page camera data");
+            FillRow(item, camera);
+            refresh = refresh || !inEntry;
+        } else if (inEntry) {
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG2, "Find a new record CamId = %d", id);
+            refresh = true;
+        } else if (m_categoryKey == QLatin1String("cam_status")) {
+            ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_DEBUG, "Camera not in this page [%d] changed state", id);
+            refresh = true;
         }
-    } else if (record.isMember("delData")) {
-        const QModelIndex current = CurrentIndex();
-        m_pendingCamId = current.isValid() ? current.data(CAM_ROLE_ID).toInt() : 0;
-        m_category->SetKeyword(CamRecText(entry, "id"));
-        const QString key = m_categoryKey;
-        m_categoryKey.clear();
-        SetViewBy(key);
-        return;
     }
     if (m_categoryKey == QLatin1String("cam_group") &&
         m_model->rowCount() != CamRecInt(entry, "count", m_model->rowCount()))
         refresh = true;
     SlotSelected();
-    // A burst of pushes costs one quiet reload per window, not one per message.
+    // A burst of pushes costs one reload per window, not one per message: a removal reloads
+    // the counts and the list anew, any other change quietly.
+    m_pushWantsView = m_pushWantsView || notice.removals;
     m_pushWantsPage = m_pushWantsPage || refresh;
     m_pushWantsCounts = m_pushWantsCounts || refresh || m_categoryKey == QLatin1String("cam_status");
-    if (m_pushWantsPage || m_pushWantsCounts)
+    if (m_pushWantsView || m_pushWantsPage || m_pushWantsCounts)
         m_pushRefresh->Request();
 }
 
 void CamListWidget::RunPushRefresh()
 {
+    const bool view = m_pushWantsView;
     const bool page = m_pushWantsPage;
     const bool counts = m_pushWantsCounts;
-    m_pushWantsPage = m_pushWantsCounts = false;
+    m_pushWantsView = m_pushWantsPage = m_pushWantsCounts = false;
+    if (view) {
+        // Counts and list anew, with the loading mask, the current camera selected again.
+        const QModelIndex current = CurrentIndex();
+        m_pendingCamId = current.isValid() ? current.data(CAM_ROLE_ID).toInt() : 0;
+        m_category->SetKeyword(CamRecText(m_category->GetSelectedEntryJson(), "id"));
+        const QString key = m_categoryKey;
+        m_categoryKey.clear();
+        SetViewBy(key);
+        return;
+    }
     if (page)
         SilentRefresh();
     if (counts)

@@ -10,6 +10,8 @@
 #include "gui/Grid/UlvoThumbnailView.h"
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Panel/UlvoLoadingMask.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
@@ -136,6 +138,7 @@ CamListWidget::CamListWidget(const Json::Value& launchParam)
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &CamListWidget::SlotLoad);
     m_pushRefresh = new UlvoCoalescedRun(
         this, kPushRefreshMs, [this] { RunPushRefresh(); }, [this] { return m_store->IsLoading(); });
+    connect(GlobalStore::GetSrcList(), &UlvoSrcList::SigCamerasPushed, this, &CamListWidget::FollowCameraPushes);
 
     BuildToolBar();
 

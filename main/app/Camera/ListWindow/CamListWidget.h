@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+struct CameraPushNotice;
 class CamAppIcon;
 class CamBatchAddHelper;
 class CamCreateDesktopShortcutDelegate;
@@ -224,6 +225,8 @@ public slots:
 
 private:
     void ApplyLaunchLocate();
+    // The camUpdate pushes the source list merged: rows of the page rewritten, reloads asked.
+    void FollowCameraPushes(const CameraPushNotice& notice);
     void RunPushRefresh();
     void BuildToolBar();
     void BuildViews();
@@ -328,6 +331,7 @@ private:
     // Pushes ask for a quiet reload of the page or the counts; one runs per window.
     static constexpr int kPushRefreshMs = 250;
     UlvoCoalescedRun* m_pushRefresh = nullptr;
+    bool m_pushWantsView = false;
     bool m_pushWantsPage = false;
     bool m_pushWantsCounts = false;
     bool m_pendingLocate = false;

@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/WebSocket/WebSocketNotifier.h"
 #include "../../../../lib/Network/NetworkTestSupport.h"
 
 #include <QAbstractItemModelTester>
@@ -85,6 +86,14 @@ QString SelectedEntry(CamListWidget& window)
     return QString::fromStdString(window.GetCategory()->GetSelectedEntryJson()["id"].asString());
 }
 
+// A camUpdate push as the push channel hands it over: the source list reads it and tells the window.
+void PushCameras(const Json::Value& data)
+{
+    Json::Value frame(Json::objectValue);
+    frame["camUpdate"] = data;
+    WebSocketNotifier::Instance()->DispatchMessage(frame);
+}
+
 void Select(CamListWidget& window, const QList<QModelIndex>& rows)
 {
     QItemSelectionModel* selection = window.CurrentView()->selectionModel();
@@ -113,6 +122,7 @@ private slots:
     void pushRewritesShownRowsWithoutReload();
     void pushOfAnotherPageCameraReloadsQuietly();
     void pushBeforeActivationChangesNothing();
+    void thousandPushesInASecondCauseAFewLoads_data();
     void thousandPushesInASecondCauseAFewLoads();
     void groupViewFollowsTheServersGroups_data();
     void groupViewFollowsTheServersGroups();
@@ -297,7 +307,7 @@ void TestCamListWidget::pushRewritesShownRowsWithoutReload()
     Json::Value data(Json::objectValue);
     data["camRecord"]["updData"]["data"]["cameras"].append(camera);
     const int lists = Calls(QStringLiteral("List"));
-    window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+    PushCameras(data);
     QCOMPARE(RowOf(window->GetModel(), id).data(CAM_ROLE_NAME).toString(), QStringLiteral("Renamed"));
     CameraTest::Settle();
     QCOMPARE(Calls(QStringLiteral("List")), lists);
@@ -319,7 +329,7 @@ void TestCamListWidget::pushOfAnotherPageCameraReloadsQuietly()
     Json::Value data(Json::objectValue);
     data["camRecord"]["updData"]["data"]["cameras"].append(camera);
     const int lists = Calls(QStringLiteral("List"));
-    window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+    PushCameras(data);
     QVERIFY(CameraTest::WaitFor([&] { return Calls(QStringLiteral("List")) == lists + 1; }));
     QVERIFY(CameraTest::WaitFor([&] { return window->GetLoadingFlags() == 0; }));
     // The current camera is selected again after the reload.
@@ -331,19 +341,27 @@ void TestCamListWidget::pushBeforeActivationChangesNothing()
     CamListWidget window{Json::Value()};
     Json::Value data(Json::objectValue);
     data["camRecord"]["delData"]["data"].append(1);
-    window.UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+    PushCameras(data);
     CameraTest::Settle();
     QCOMPARE(Calls(QStringLiteral("CountByCategory")), 0);
     QCOMPARE(Calls(QStringLiteral("List")), 0);
 }
 
+void TestCamListWidget::thousandPushesInASecondCauseAFewLoads_data()
+{
+    QTest::addColumn<bool>("removals");
+    QTest::newRow("cameras of other pages change state") << false;
+    QTest::newRow("cameras removed") << true;
+}
+
 void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
 {
+    QFETCH(bool, removals);
     auto window = Open();
     const int lists = Calls(QStringLiteral("List"));
     const int counts = Calls(QStringLiteral("CountByCategory"));
-    // A thousand cameras of other pages change state within a second: each alone would
-    // reload the page and the counts.
+    // A thousand cameras of other pages change state, or are removed, within a second: each
+    // alone would reload the page and the counts.
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < 1000; ++i) {
@@ -351,8 +369,11 @@ void TestCamListWidget::thousandPushesInASecondCauseAFewLoads()
         camera["id"] = 90000 + i;
         camera["camStatus"] = i % 2 ? 1 : 3;
         Json::Value data(Json::objectValue);
-        data["camRecord"]["updData"]["data"]["cameras"].append(camera);
-        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+        if (removals)
+            data["camRecord"]["delData"]["data"].append(camera);
+        else
+            data["camRecord"]["updData"]["data"]["cameras"].append(camera);
+        PushCameras(data);
         while (clock.elapsed() < i + 1)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     }
@@ -527,7 +548,7 @@ void TestCamListWidget::pageMaskWhileAPageLoads()
         camera["camStatus"] = 3;
         Json::Value data(Json::objectValue);
         data["camRecord"]["updData"]["data"]["cameras"].append(camera);
-        window->UpdateWebSocketData(WEBSOCKET_MSG_CAM_UPDATE, data);
+        PushCameras(data);
         QVERIFY(CameraTest::WaitFor([&] { return (window->GetLoadingFlags() & 2) != 0; }));
     } else {
         window->SlotMask();

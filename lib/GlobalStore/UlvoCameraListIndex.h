@@ -1,0 +1,72 @@
+#pragma once
+#include "lib/GlobalStore/SrcItemInfo.h"
+
+#include <QList>
+
+#include <utility>
+#include <vector>
+
+// One step a camera push takes on one camera list. A removal takes the first entry of its id
+// out; an insertion is the store's sorted insertion: walking from the front, the entry of the
+// item's id met before the first entry ordered after the item by (ownerHbId, id) is
+// overwritten, else the item goes before that entry (at the end when there is none).
+struct CameraStep
+{
+    static CameraStep Insertion(SrcItemInfo item);
+    // logAs >= 0: a camera that is not there is reported under that number (the push's order).
+    static CameraStep Removal(int id, int logAs = -1);
+
+    bool remove = false;
+    int id = 0;
+    int logAs = -1;
+    SrcItemInfo item;
+};
+
+// What merging steps cost: the rows of the list looked at, written or moved, and the passes
+// over the whole list (an index built, a list rebuilt after insertions or removals).
+struct CameraMergeCost
+{
+    qint64 rows = 0;
+    int passes = 0;
+};
+
+// An index of one camera list by id and by the order sorted insertion walks in, so that a step
+// finds its place without walking the list: the first entry of each id, and the largest
+// (ownerHbId, id) up to each entry (a walk stops before the first entry past the item, which
+// is where that largest key first passes it, whatever the list's order). It follows the list
+// it was built for only through UlvoCameraListIndex::Merge; any other change of that list
+// must Drop it. Plain class of values; any thread, one at a time.
+class UlvoCameraListIndex
+{
+public:
+    using Key = std::pair<int, int>; // (ownerHbId, id)
+
+    bool IsBuilt() const { return m_built; }
+    void Drop();
+    // Index of the first entry with the id, or -1; the index must be built.
+    int FirstOf(int id) const;
+
+    // Applies the steps in order, each as it would act on the list left by the ones before,
+    // building the index first when it is not. A step that overwrites an entry of its place
+    // costs a look-up; the steps from the first that inserts or removes one on cost one pass
+    // over the list together. Removals of ids the list does not hold are noted in missing as
+    // (logAs, id), for the steps that asked.
+    CameraMergeCost Merge(QList<SrcItemInfo>& list, const std::vector<CameraStep>& steps,
+                          std::vector<std::pair<int, int>>* missing = nullptr);
+
+    static Key KeyOf(const SrcItemInfo& item) { return Key(item.ownerHbId, item.id); }
+
+private:
+    friend class CameraListRebuild;
+    void Build(const QList<SrcItemInfo>& list);
+    void NoteKeyChanged(int at, const Key& key);
+
+    bool m_built = false;
+    std::vector<Key> m_keys;
+    std::vector<Key> m_largest;  // the largest key of the entries up to each one
+    std::vector<int> m_nextOfId; // the next entry of the same id, or -1
+    // The first entry of each id, by open addressing: (id, entry), the entry -1 in a free slot.
+    size_t SlotOf(int id) const;
+    std::vector<std::pair<int, int>> m_slots;
+    size_t m_slotMask = 0;
+};
