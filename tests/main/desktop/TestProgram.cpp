@@ -67,7 +67,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/UlvoApplication.h"
 #include "tests/gui/UlvoGuiTestSetup.h"

@@ -17,7 +17,7 @@
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoStaticTables.h"
 #include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 int AppInstanceLimit(int appType)
 {
