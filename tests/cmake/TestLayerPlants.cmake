@@ -3,12 +3,15 @@
 # Checks planted sources (tests/cmake/layers/plants) as sources of the client's own libraries,
 # against the links the client's configure step found: each plant must fail the include check
 # with its reason. So a library that comes to reach what it should not (an app module that
-# links the window manager's library again) fails here, though the fixture tree still passes.
+# links the window manager's library again, the archiving app the camera batch wizards, the
+# layout editor the timeline window) fails here, though the fixture tree still passes.
 set(plants ${ULVO_SOURCE_DIR}/tests/cmake/layers/plants)
 set(failures "")
 # library, plant, text the output must hold
 set(cases
-  "ulvo_log_module|LogModuleWinMgr.cpp|LogModuleWinMgr.cpp:1 \\(ulvo_log_module\\) includes \"main/desktop/TaskBar/DesktopWinMgr.h\" of ulvo_taskbar, a library of a higher layer")
+  "ulvo_log_module|LogModuleWinMgr.cpp|LogModuleWinMgr.cpp:1 \\(ulvo_log_module\\) includes \"main/desktop/TaskBar/DesktopWinMgr.h\" of ulvo_taskbar, a library of a higher layer"
+  "ulvo_app_archiving|ArchivingCameraWizard.cpp|ArchivingCameraWizard.cpp:1 \\(ulvo_app_archiving\\) includes \"main/app/Camera/Batch/CamBatchEditWizard.h\" of ulvo_camera_batch, a library it neither links nor reaches"
+  "ulvo_layouteditor|LayoutEditorTimeline.cpp|LayoutEditorTimeline.cpp:1 \\(ulvo_layouteditor\\) includes \"main/app/Timeline/TimelineWidget.h\" of ulvo_app_timeline, a library of a higher layer")
 file(READ ${MANIFEST} manifest)
 file(MAKE_DIRECTORY ${WORK_DIR})
 foreach(entry IN LISTS cases)
