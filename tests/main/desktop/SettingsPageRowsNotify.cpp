@@ -20,7 +20,7 @@
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Snapshot/SnapshotAdvancedWidget.h"
 #include "lib/Tools/PinnableWindow.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include <QJsonObject>
 #include <QStandardItemModel>
