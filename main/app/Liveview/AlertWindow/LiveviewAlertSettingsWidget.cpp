@@ -26,7 +26,7 @@
 #include "lib/Tools/PinnableWindow.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
-#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/misc/CameraStatus/CamStatusDisplay.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
