@@ -11,10 +11,12 @@
 # (SHARED_BY_APPS). A source includes only headers of its own library and of the libraries
 # its library reaches through its links (cmake/CheckLayerIncludes.py): an include
 # without its link would build while the link happened to come from elsewhere, and an
-# upward include is an upward link in all but name. Every header of the folders in
-# ULVO_LISTED_HEADER_FOLDERS that any source of the tree includes (tests, benchmarks and
-# fuzz targets too) is listed by a library, since an include of a header no library lists
-# could not be judged. The check names each offence and fails the configure step.
+# upward include is an upward link in all but name. A source of one app's library includes a
+# header of another app's library only when that library is itself declared shared (or given
+# a lower layer): a shared library that links it would otherwise open all it reaches. Every
+# header of the folders in ULVO_LISTED_HEADER_FOLDERS that any source of the tree includes
+# (tests, benchmarks and fuzz targets too) is listed by a library, since an include of a
+# header no library lists could not be judged. The check names each offence and fails the configure step.
 # REPORT lists and counts the offences instead of failing on them; EDGES writes every link
 # between layered libraries to a file, one "<from> <layer> <to> <layer>" a line.
 #
@@ -142,6 +144,15 @@ function(ulvo_check_layers)
     get_target_property(shared ${target} ULVO_SHARED_BY_APPS)
     set(shared_${target} ${shared})
     string(APPEND manifest "lib ${target} ${rank}\n")
+    # An app's library that the other apps may reach into: declared shared, or given a layer
+    # below the apps'. The include half applies the link rule to what is included.
+    if(app_${target})
+      set(open 0)
+      if(shared OR NOT layer STREQUAL "app")
+        set(open 1)
+      endif()
+      string(APPEND manifest "app ${target} ${app_${target}} ${open}\n")
+    endif()
     get_target_property(sources ${target} SOURCES)
     foreach(source IN LISTS sources)
       if(source MATCHES "^\\$<" OR source MATCHES "^${CMAKE_BINARY_DIR}")
@@ -269,8 +280,8 @@ function(ulvo_check_layers)
     message(FATAL_ERROR "Layer check failed (layers ${order}; a library's LAYER and SHARED_BY_APPS "
       "are given in its ulvo_add_library call):${text}\nA library links only its own layer and those "
       "below it: what a lower library needs from above goes through a hook installed at start-up. "
-      "An app links another app's library only where that one is declared shared, and a source "
-      "includes only headers of the libraries its own links reach, each listed by its library.")
+      "An app links or includes another app's library only where that one is declared shared, and a "
+      "source includes only headers of the libraries its own links reach, each listed by its library.")
   endif()
   message(STATUS "Layer check: ${lib_count} libraries, no upward link, no circle, no link to an "
     "app's library that is not shared, no include without its link or of a header no library lists")

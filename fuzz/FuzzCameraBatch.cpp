@@ -9,7 +9,7 @@
 // thread answers while the next input runs: leaks are checked for at exit.
 #include "FuzzLeakChecksAtExit.h"
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Camera/Batch/CamAttributeTable.h"
+#include "main/app/Camera/Attributes/CamAttributeTable.h"
 #include "main/app/Camera/Batch/CamBatchRecords.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"

@@ -2,7 +2,7 @@
 // readers), and as a ragged grid (a byte per cell value, a zero byte ending a row) given to
 // SetSchedules, then paints and reads both strings back. Whatever the input, the picker keeps
 // 7 x 48 cells of 0 to 5 and its strings are 336 digits.
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Lays each input out as a two-line icon title at several widths: word wrap, character
 // wrap with the hyphen and the two "<div>" blocks. No text may crash or read outside it.
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

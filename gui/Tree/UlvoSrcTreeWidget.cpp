@@ -13,6 +13,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "lib/Tools/UlvoStoreAccess.h"
@@ -31,7 +32,6 @@
 
 namespace {
 const char* kLogFile = "gui/Tree/UlvoSrcListWidget";
-const int kEmapAppType = 6;
 
 // The tree's reply logs name the callback, as the list panel's code does.
 void LogTree(int level, const char* function, const QString& text)
@@ -365,7 +365,7 @@ QTreeWidgetItem* UlvoSrcTreeWidget::AddHeader(const QString& name, int category,
 bool UlvoSrcTreeWidget::IsEmapWindow() const
 {
     UlvoBaseWindow* window = GetParentBaseWin(const_cast<UlvoSrcTreeWidget*>(this));
-    return window && window->GetAppType() == kEmapAppType;
+    return window && window->GetAppType() == PW_EMAP;
 }
 
 void UlvoSrcTreeWidget::BuildTopLevelItems()

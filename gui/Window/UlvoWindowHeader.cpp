@@ -1,6 +1,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 
 #include "gui/Button/UlvoButtons.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoPainterHelpers.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
@@ -15,7 +16,6 @@
 #include <QStyleOption>
 
 namespace {
-const int kHelpAppType = 10;
 }
 
 UlvoWindowHeader::UlvoWindowHeader(UlvoBaseWindow* window) : QWidget(window), m_pWindow(window)
@@ -197,7 +197,7 @@ void UlvoWindowHeader::MakeStandalone()
     for (QWidget* b : {m_pMinButton, m_pMaxButton, m_pCloseButton, m_pMessageButton, m_pFullScreenButton})
         b->hide();
     UlvoDesktopHost* host = GetDesktopHost();
-    if (!host || host->GetStandaloneAppType() != kHelpAppType) {
+    if (!host || host->GetStandaloneAppType() != PW_HELP) {
         m_pMessageButton->setProperty("NewMessage", false);
         RepolishWidget(m_pMessageButton);
         m_pMessageButton->show();

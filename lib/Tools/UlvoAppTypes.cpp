@@ -1,6 +1,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -13,7 +14,6 @@ namespace {
 const char* const kClassPrefix = "ULVO.TQ.App.";
 const char* const kInstanceSuffix = ".Instance";
 const char* const kVirtualGroupClass = "ULVO.UXB.VirtualGroup";
-const int kVirtualGroupType = 22;
 const int kTextUnknown = 3680; // tq_common_status_unknown
 
 // Built before main: the reverse map below is built from this one, so it comes first.
@@ -160,7 +160,7 @@ std::string AppTypeToMainWindowClassName(int appType)
 int AppTypeFromClassName(const std::string& className)
 {
     if (className == kVirtualGroupClass)
-        return kVirtualGroupType;
+        return PW_SHORTCUT_GROUP;
     return AppStringToType(RemoveFirst(RemoveFirst(className, kClassPrefix), kInstanceSuffix));
 }
 

@@ -21,7 +21,7 @@
 #include "main/app/User/Module/UserModule.h"
 #include "main/app/VideoAnalytics/Module/VideoAnalyticsModule.h"
 #include "main/app/Viewdeck/Module/ViewdeckModule.h"
-#include "main/desktop/TaskBar/AppModule.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 
 const QList<const AppModule*>& AppModules()

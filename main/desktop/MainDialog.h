@@ -4,7 +4,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/WebApiErrCode.h"
 #include "main/desktop/DesktopShellHooks.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 
 #include <QDeadlineTimer>

@@ -1,9 +1,10 @@
 # cmake -DULVO_SOURCE_DIR=<tree> -DWORK_DIR=<dir> -P TestLayerCheck.cmake
 # Configures the fixture tree (tests/cmake/layers) once per planted fault and checks that the
 # layer check passes a clean tree, fails on an upward link, on a circle, on an include without
-# its link, on a link to another app's library and on an include of a header no library lists
-# (from a test source), naming each, and lets a link through when the layer given to its
-# target places it, or when that app's library is declared shared.
+# its link, on a link to another app's library, on an include of another app's header that
+# only a shared library of that app reaches, and on an include of a header no library lists
+# (from a test source), naming each, and lets a link or an include through when the layer
+# given to its target places it, or when that app's library is declared shared.
 set(fixture ${ULVO_SOURCE_DIR}/tests/cmake/layers)
 set(failures "")
 # plant, expected result (0 passes, 1 fails), text the output must hold
@@ -15,6 +16,8 @@ set(cases
   "include|1|lib/Base/base_include.c:1 \\(fixture_base\\) includes \"../../main/app/Top/top.h\" of fixture_top, a library of a higher layer"
   "app|1|fixture_second of the Second app links fixture_top of the Top app, which is not SHARED_BY_APPS"
   "shared|0|no upward link, no circle"
+  "reach|1|main/app/Second/second_include.c:1 \\(fixture_second\\) includes \"../Top/top.h\" of fixture_top, a library of the Top app that is not SHARED_BY_APPS"
+  "reachshared|0|no upward link, no circle"
   "unlisted|1|tests/other_check.c:1 includes lib/Other/other.h, a header no library lists")
 foreach(entry IN LISTS cases)
   string(REPLACE "|" ";" fields "${entry}")

@@ -6,11 +6,10 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoStoreAccess.h"
 
 namespace {
-const int kAppCameraManagement = 5;
-const int kAppTransactions = 26;
 const int kMountPrivBit = 16;
 const int kArchivePrivBit = 32;
 
@@ -59,7 +58,7 @@ void UlvoSrcComboBox::AddServers()
 {
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     AddItem(GetText(3135), 0, false, true);
-    if (m_nAppType == kAppCameraManagement) {
+    if (m_nAppType == PW_CAMERA) {
         if (m_blShowAllServers && GetStoreAccess()->IsCmsHost())
             AddItem(GetText(3088), Value(sources->GetAllServers()), true, true);
         AddItem(GetText(3571), Value(sources->GetLocalServerSrc()), true, true);
@@ -80,7 +79,7 @@ void UlvoSrcComboBox::AddServers()
         const int status = GetRecServerStatus(server.hbId);
         if (status != 0 && status != 14)
             continue;
-        if (m_nAppType == kAppTransactions) {
+        if (m_nAppType == PW_TRANSACTION) {
             RecServerInfo info;
             list->GetServer(server.hbId, info);
             if (!info.transactionsEnabled)

@@ -2,10 +2,9 @@
 
 #include "lib/Text/TextLookup.h"
 #include "gui/Window/Help/HelpPageLocator.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
-const int kAddOnsAppType = 18;
-const int kDoorAppType = 17;
 
 AddOnsServiceInfo Row(int id, const char* name, const char* nameKey, const char* descKey)
 {
@@ -51,12 +50,12 @@ QString GetAddOnsHelpPage(int serviceId)
 {
     switch (serviceId) {
     case ADDONS_LOCAL_DISPLAY:
-        return GetHelpPageId(kAddOnsAppType, QStringLiteral("local_display.html"));
+        return GetHelpPageId(PW_ADDONS, QStringLiteral("local_display.html"));
     case ADDONS_RIGBOOK:
-        return GetHelpPageId(kAddOnsAppType, QStringLiteral("rigbook.html"));
+        return GetHelpPageId(PW_ADDONS, QStringLiteral("rigbook.html"));
     case ADDONS_AXIS_ACS_CTRLER:
-        return GetHelpPageId(kDoorAppType, QString());
+        return GetHelpPageId(PW_DOOR, QString());
     default:
-        return GetHelpPageId(kAddOnsAppType, QString());
+        return GetHelpPageId(PW_ADDONS, QString());
     }
 }

@@ -15,6 +15,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
@@ -46,8 +47,6 @@ constexpr int kMaxArchivingTasks = 10000;
 const char* const kArchivingApi = "ULVO.Tarnwatch.Archiving.Pull";
 constexpr int kSpeedLimitIntervalMs = 60000;
 constexpr int kTaskRefreshMs = 250;
-constexpr int kRecordingAppType = 3;
-constexpr int kTimelineAppType = 2;
 } // namespace
 
 ArchivingListWidget::ArchivingListWidget(QWidget* parent)
@@ -221,11 +220,11 @@ void ArchivingListWidget::BuildAppIcons()
         bool shown;
     };
     const IconRow rows[] = {
-        {GetAppIconPath(3, GetApplicationResourcesName(kRecordingAppType), QString()),
-         GetText(GetTaskbarIconTooltipStringId(kRecordingAppType)), &ArchivingListWidget::SlotLaunchRecApp,
+        {GetAppIconPath(3, GetApplicationResourcesName(PW_RECORDING), QString()),
+         GetText(GetTaskbarIconTooltipStringId(PW_RECORDING)), &ArchivingListWidget::SlotLaunchRecApp,
          bool(hooks.openRecordings)},
-        {GetAppIconPath(3, GetApplicationResourcesName(kTimelineAppType), QString()),
-         GetText(GetTaskbarIconTooltipStringId(kTimelineAppType)), &ArchivingListWidget::SlotLaunchTimelineApp,
+        {GetAppIconPath(3, GetApplicationResourcesName(PW_TIMELINE), QString()),
+         GetText(GetTaskbarIconTooltipStringId(PW_TIMELINE)), &ArchivingListWidget::SlotLaunchTimelineApp,
          bool(hooks.openTimeline)},
         {GetAppIconPath(3, QStringLiteral("Archiving"), QStringLiteral("BandwidthControl")),
          ListText("archive_bandwidth_control"), &ArchivingListWidget::SlotLaunchBandwidthApp, true},

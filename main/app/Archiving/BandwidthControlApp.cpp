@@ -16,7 +16,7 @@
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "main/app/Archiving/ArchivingResources.h"
 #include "main/app/Archiving/ArchivingTask.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/Session/WindowUtilities.h"
 

@@ -2,7 +2,7 @@
 #include "gui/Window/UlvoPageLoadState.h"
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 #include "gui/Window/UlvoDesktopShell.h"
 #include "main/app/Camera/CameraListHookParts.h"
 #include "main/app/Camera/ListWindow/CamCreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/Desktop.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/DesktopLaunchHooks.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/misc/View/CameraAppOpener.h"
 
 namespace {

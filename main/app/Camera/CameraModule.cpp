@@ -7,8 +7,8 @@
 #include "main/app/Camera/Model/CameraVendorInfo.h"
 #include "main/app/Camera/IntercomHooks.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class CameraAppModule final : public WindowAppModule<CamListWidget>

@@ -5,7 +5,7 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/ScheduleBox.h"
+#include "main/misc/Schedule/ScheduleBox.h"
 #include "main/app/HomeMode/HomeModeRules.h"
 #include "main/misc/Debug/DebugLogger.h"
 

@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 #include "main/app/HomeMode/HomeModeProfilePage.h"
 
 class SchedulePicker;

@@ -13,6 +13,7 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "main/app/IOModule/IOModulePortSelectPanel.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
@@ -20,7 +21,6 @@
 #include <QStringList>
 
 namespace {
-constexpr int kAppType = 13;
 
 int TextId(const char* key)
 {
@@ -32,7 +32,7 @@ int TextId(const char* key)
 IOModuleHistoryFilter::IOModuleHistoryFilter(QWidget* parent, QAbstractButton* filterButton)
     : UlvoFilterWidget(parent, false)
 {
-    m_pSource = new UlvoSrcComboBox(this, this, kAppType);
+    m_pSource = new UlvoSrcComboBox(this, this, PW_IOMODULE);
     m_pSource->AddSourceType(0);
     m_pSource->SetFixedWidth(220);
     m_pSource->SetMaxVisibleItems(10);

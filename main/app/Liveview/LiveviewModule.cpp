@@ -5,8 +5,8 @@
 #include "main/app/Liveview/LayoutEditorOpeners.h"
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 #include "main/app/Liveview/LiveviewWindowOpeners.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class LiveviewAppModule final : public WindowAppModule<LiveviewWidget>

@@ -17,6 +17,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoTextHelpers.h"
@@ -28,7 +29,6 @@
 #include <QStandardItemModel>
 
 namespace {
-constexpr int kLogAppType = 4;
 constexpr int kGroupSourceType = 4;
 
 int FilterTextId(const char* key)
@@ -55,7 +55,7 @@ LogFilter::LogFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilte
     SetNoneDeviceAsIrrelevant(true);
     connect(this, &UlvoFilterWidget::SigFilterChanged, this, &LogFilter::SlotFilterChanged);
 
-    m_pSource = new UlvoSrcComboBox(this, this, kLogAppType);
+    m_pSource = new UlvoSrcComboBox(this, this, PW_LOG);
     m_pSource->AddSourceType(UlvoSrcComboBox::KindServers);
     m_pSource->SetShowAllServers(false);
     m_pSource->SetFixedWidth(220);

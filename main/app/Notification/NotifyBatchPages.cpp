@@ -6,7 +6,7 @@
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/Notification/Text/NotifyEventText.h"
 
 #include <QGridLayout>

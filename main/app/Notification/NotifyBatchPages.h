@@ -1,5 +1,5 @@
 #pragma once
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 #include "main/app/Notification/NotifyBatchGrid.h"
 #include "main/app/Notification/Text/NotifyFilterItem.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"

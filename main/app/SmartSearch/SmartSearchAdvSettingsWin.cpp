@@ -9,7 +9,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include <QGridLayout>
 #include <QPushButton>

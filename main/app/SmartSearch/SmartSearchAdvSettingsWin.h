@@ -3,7 +3,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 #include "main/app/SmartSearch/Day/TqAdvSettings.h"
 
 class SchedulePicker;

@@ -3,7 +3,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
 #include "main/app/Timeline/TimelineLayoutList.h"
 

@@ -14,6 +14,7 @@
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "main/app/Timeline/Scale/TimelineScale.h"
 #include "main/app/Timeline/Scale/UlvoTlSlider.h"
@@ -43,8 +44,6 @@ const QString kSettingsApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Lay
 constexpr int kTimelineLayoutKey = 1;
 constexpr int kHintEmptyLayout = 5;
 constexpr int kHintNotCamera = 2;
-// The smart-search app, which the shell opens on the focused camera.
-constexpr int kSmartSearchAppType = 20;
 } // namespace
 
 void TimelineWidget::LoadLayoutSetting()
@@ -389,7 +388,7 @@ QPushButton* TimelineWidget::GetSmartSearchButton() const
 void TimelineWidget::UpdateOpenerButtons()
 {
     m_pLayoutEditorButton->setVisible(bool(GetTimelineOpeners().layoutEditor));
-    m_pSmartSearchButton->setVisible(m_nArchId == 0 && CanOpenShellApp(kSmartSearchAppType));
+    m_pSmartSearchButton->setVisible(m_nArchId == 0 && CanOpenShellApp(PW_SMART_SEARCH));
 }
 
 void TimelineWidget::SlotOpenLayoutEditor()
@@ -445,7 +444,7 @@ void TimelineWidget::SlotReloadLayoutCmbSortInfo()
 
 void TimelineWidget::SlotRunSmartSearch()
 {
-    if (!CanOpenShellApp(kSmartSearchAppType) || !CanSmartSearch(m_SeekState))
+    if (!CanOpenShellApp(PW_SMART_SEARCH) || !CanSmartSearch(m_SeekState))
         return;
     TimelineViewController* controller = GetController(GetFocusedCell());
     const ChannelInfo& channel = controller->GetLayoutChannel();
@@ -456,5 +455,5 @@ void TimelineWidget::SlotRunSmartSearch()
     params["CamId"] = channel.CamId;
     params["MountId"] = channel.MountId;
     params["StartTime"] = Json::Int64(controller->GetCurrentTime());
-    OpenShellApp(kSmartSearchAppType, params, this);
+    OpenShellApp(PW_SMART_SEARCH, params, this);
 }

@@ -19,7 +19,7 @@
 #include "gui/Field/UlvoDatePicker.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 #include "main/app/Timeline/PlaybackWidget.h"
 #include "main/app/Timeline/Scale/TimelineDayLoader.h"
 #include "main/app/Timeline/Scale/TimelineMonthLoader.h"

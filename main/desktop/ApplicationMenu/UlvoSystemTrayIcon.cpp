@@ -2,6 +2,7 @@
 
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/ApplicationMenu/ClientSettingsDialog.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "resources/desktop/UlvoDesktopResources.h"
@@ -24,7 +25,6 @@ const AppEntry kAppEntries[] = {
     {UlvoSystemTrayIcon::ENTRY_TIMELINE, 2, 1627},
     {UlvoSystemTrayIcon::ENTRY_RECORDING, 3, 1131},
 };
-const int kHelpAppType = 10;
 } // namespace
 
 UlvoSystemTrayIcon::UlvoSystemTrayIcon(QObject* parent) : QSystemTrayIcon(parent)
@@ -60,7 +60,7 @@ UlvoSystemTrayIcon::UlvoSystemTrayIcon(QObject* parent) : QSystemTrayIcon(parent
         m_pMapper->setMapping(m_actions[app.entry], app.appType);
     }
     connect(m_actions[ENTRY_HELP], &QAction::triggered, m_pMapper, QOverload<>::of(&QSignalMapper::map));
-    m_pMapper->setMapping(m_actions[ENTRY_HELP], kHelpAppType);
+    m_pMapper->setMapping(m_actions[ENTRY_HELP], PW_HELP);
     connect(m_pMapper, &QSignalMapper::mappedInt, this, &UlvoSystemTrayIcon::SlotOpenStandaloneApp);
     connect(m_actions[ENTRY_OPTIONS], &QAction::triggered, this, &UlvoSystemTrayIcon::SlotShowClientSettings);
     connect(m_actions[ENTRY_DOWNLOADS], &QAction::triggered, this, &UlvoSystemTrayIcon::SlotShowDownloadHistory);
@@ -95,7 +95,7 @@ void UlvoSystemTrayIcon::SetUserLoggedIn(bool loggedIn)
     m_actions[ENTRY_LOGOUT]->setEnabled(loggedIn);
     for (const AppEntry& app : kAppEntries)
         m_actions[app.entry]->setVisible(loggedIn && canOpen(app.appType));
-    m_actions[ENTRY_HELP]->setVisible(canOpen(kHelpAppType));
+    m_actions[ENTRY_HELP]->setVisible(canOpen(PW_HELP));
     Retranslate();
 }
 

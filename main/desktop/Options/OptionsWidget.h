@@ -2,6 +2,7 @@
 #include "gui/Window/UlvoWindow.h"
 #include "lib/BehaviorInterface/UlvoAbortable.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Tools/PinnableWindow.h"
 
 class AccountTab;
 class AdvancedTab;
@@ -21,7 +22,7 @@ class OptionsWidget : public UlvoWindow, public UlvoAbortable
 {
     Q_OBJECT
 public:
-    static constexpr int kAppType = 28;
+    static constexpr int kAppType = PW_OPTIONS;
 
     explicit OptionsWidget(UserSettingMgr* mgr);
 

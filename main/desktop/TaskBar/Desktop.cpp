@@ -1,5 +1,4 @@
 #include "main/desktop/TaskBar/Desktop.h"
-#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Menu/UlvoContextMenu.h"
@@ -20,7 +19,7 @@
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Utils/WebApiUrl.h"
 #include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
-#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
 #include "main/desktop/TaskBar/InfoBottomWidget.h"
 #include "main/desktop/TaskBar/InfoMaskWidget.h"
 #include "main/desktop/TaskBar/ReportBugWidget.h"
@@ -41,12 +40,6 @@ namespace {
 const QString kDesktopFromDesktop = QStringLiteral("DragShortcutFromDesktop");
 const QString kDesktopFromMainMenu = QStringLiteral("DragShortcutFromMainMenu");
 const char* const kGroupClass = "ULVO.UXB.VirtualGroup";
-
-DesktopLaunchHooks& LaunchHooks()
-{
-    static DesktopLaunchHooks hooks;
-    return hooks;
-}
 
 int LenientInt(const Json::Value& v, int fallback)
 {
@@ -69,23 +62,6 @@ bool IsAccepted(const QMimeData* mime)
     return mime->hasFormat(kDesktopFromDesktop) || mime->hasFormat(kDesktopFromMainMenu);
 }
 } // namespace
-
-ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openCamPreview", [] { return bool(LaunchHooks().openCamPreview); });
-ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openRecordingApp", [] { return bool(LaunchHooks().openRecordingApp); });
-ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEventPlayer", [] { return bool(LaunchHooks().openEventPlayer); });
-ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openEmapViewer", [] { return bool(LaunchHooks().openEmapViewer); });
-ULVO_REGISTER_HOOK("SetDesktopLaunchHooks.openSnapshotEditor", [] { return bool(LaunchHooks().openSnapshotEditor); });
-ULVO_HOOK_SET_SIZE(DesktopLaunchHooks, 5);
-
-void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks)
-{
-    LaunchHooks() = hooks;
-}
-
-const DesktopLaunchHooks& GetDesktopLaunchHooks()
-{
-    return LaunchHooks();
-}
 
 Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m_pSettings(settings)
 {
@@ -353,7 +329,7 @@ void Desktop::UpdateContextMenu()
     if (!shortcut)
         return;
     // An entry whose opener is not installed in this client stays hidden.
-    const DesktopLaunchHooks& hooks = LaunchHooks();
+    const DesktopLaunchHooks& hooks = GetDesktopLaunchHooks();
     const QHash<QString, bool> available = {
         {QStringLiteral("camera_camera_preview"), bool(hooks.openCamPreview)},
         {QStringLiteral("menu_menu_recording"), bool(hooks.openRecordingApp)},
@@ -382,42 +358,43 @@ void Desktop::UpdateContextMenu()
 void Desktop::SlotOpenCamPreview()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (!shortcut || !LaunchHooks().openCamPreview)
+    if (!shortcut || !GetDesktopLaunchHooks().openCamPreview)
         return;
     const int camId = LenientInt(
         ShortcutRecordMember(ShortcutRecordMember(shortcut->GetLaunchParams(), "camera:camera_preview"), "camId"), 0);
-    LaunchHooks().openCamPreview(camId, GlobalStore::GetSrcList()->GetCamName(camId));
+    GetDesktopLaunchHooks().openCamPreview(camId, GlobalStore::GetSrcList()->GetCamName(camId));
 }
 
 void Desktop::SlotOpenRecordingApp()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (shortcut && LaunchHooks().openRecordingApp)
-        LaunchHooks().openRecordingApp(shortcut->GetShortcutData());
+    if (shortcut && GetDesktopLaunchHooks().openRecordingApp)
+        GetDesktopLaunchHooks().openRecordingApp(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenEventPlayer()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (shortcut && LaunchHooks().openEventPlayer)
-        LaunchHooks().openEventPlayer(ShortcutRecordMember(shortcut->GetLaunchParams(), "event:event_player"));
+    if (shortcut && GetDesktopLaunchHooks().openEventPlayer)
+        GetDesktopLaunchHooks().openEventPlayer(
+            ShortcutRecordMember(shortcut->GetLaunchParams(), "event:event_player"));
 }
 
 void Desktop::SlotOpenEmapViewer()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (!shortcut || !LaunchHooks().openEmapViewer)
+    if (!shortcut || !GetDesktopLaunchHooks().openEmapViewer)
         return;
     // The app reads its own launch parameters from the record it made.
-    LaunchHooks().openEmapViewer(shortcut->GetShortcutData());
+    GetDesktopLaunchHooks().openEmapViewer(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenSnapshotEditor()
 {
     ShortcutIcon* shortcut = RememberedShortcut();
-    if (!shortcut || !LaunchHooks().openSnapshotEditor)
+    if (!shortcut || !GetDesktopLaunchHooks().openSnapshotEditor)
         return;
-    LaunchHooks().openSnapshotEditor(shortcut->GetShortcutData());
+    GetDesktopLaunchHooks().openSnapshotEditor(shortcut->GetShortcutData());
 }
 
 void Desktop::SlotOpenStandaloneApp()

@@ -2,7 +2,8 @@
 #include "lib/BehaviorInterface/UlvoAbortable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/DesktopLaunchHooks.h"
 
 #include <QHash>
 #include <QImage>
@@ -24,22 +25,6 @@ class ShortcutIcon;
 class UlvoContextMenu;
 class UlvoFlowLayout;
 class UserSettingMgr;
-
-// What the desktop's item shortcuts open in other apps' windows. Each app installs its
-// opener at start-up; the context-menu entry of an opener that is not installed stays hidden.
-struct DesktopLaunchHooks
-{
-    // The preview player of a camera of the logged-in server (raised when already open).
-    std::function<void(int camId, const QString& name)> openCamPreview;
-    std::function<void(const Json::Value& params)> openEventPlayer;
-    // A shortcut's recordings, an e-map or a snapshot, its record as the app made it: the
-    // app reads its own launch parameters from it.
-    std::function<void(const Json::Value& shortcut)> openRecordingApp;
-    std::function<void(const Json::Value& shortcut)> openEmapViewer;
-    std::function<void(const Json::Value& shortcut)> openSnapshotEditor;
-};
-void SetDesktopLaunchHooks(const DesktopLaunchHooks& hooks);
-const DesktopLaunchHooks& GetDesktopLaunchHooks();
 
 // The desktop after login: the wallpaper and the server's logo, a column-major grid of
 // shortcut icons (136 x 116 from (10, 9)) that open apps or items inside apps, shortcut

@@ -1,5 +1,6 @@
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppTypes.h"
 
 #include <climits>
@@ -12,7 +13,6 @@ const char* const DesktopSettingsDocument::kGroupClassName = "ULVO.UXB.VirtualGr
 namespace {
 const std::string kAppPrefix = "ULVO.TQ.App.";
 const std::string kInstanceSuffix = ".Instance";
-constexpr int kGroupType = 22;
 
 bool IsObject(const Json::Value& v)
 {
@@ -193,7 +193,7 @@ bool ValidateShortcutList(QList<Json::Value>& items, const AppAllowedCheck& allo
         bool drop = false;
         if ((type == 9 || type == 17) && item.isMember("param")) {
             drop = true;
-        } else if (type == kGroupType) {
+        } else if (type == PW_SHORTCUT_GROUP) {
             QList<Json::Value> members;
             const Json::Value& subItems = static_cast<const Json::Value&>(item)["subItems"];
             if (IsArray(subItems))
@@ -242,7 +242,7 @@ QList<int> DesktopSettingsDocument::DefaultAppCandidates()
 
 std::string DesktopSettingsDocument::InstanceClassName(int appType)
 {
-    if (appType == kGroupType)
+    if (appType == PW_SHORTCUT_GROUP)
         return kGroupClassName;
     const std::string app = AppTypeToString(appType);
     return app.empty() ? std::string() : kAppPrefix + app + kInstanceSuffix;
@@ -257,7 +257,7 @@ std::string DesktopSettingsDocument::WindowName(int appType)
 int DesktopSettingsDocument::TypeFromClassName(const std::string& className)
 {
     if (className == kGroupClassName)
-        return kGroupType;
+        return PW_SHORTCUT_GROUP;
     const size_t fixed = kAppPrefix.size() + kInstanceSuffix.size();
     if (className.size() <= fixed || className.compare(0, kAppPrefix.size(), kAppPrefix) != 0 ||
         className.compare(className.size() - kInstanceSuffix.size(), kInstanceSuffix.size(), kInstanceSuffix) != 0)

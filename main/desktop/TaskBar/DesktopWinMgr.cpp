@@ -14,7 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/Server/UlvoServerState.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWallpaper.h"

@@ -2,7 +2,7 @@
 #include "lib/Json/JsonValue.h"
 #include "lib/Json/JsonValuePtr.h"
 #include "main/desktop/TaskBar/DesktopSettingTypes.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QImage>
 

@@ -14,7 +14,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoWidgetPlacement.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWinMgrParams.h"

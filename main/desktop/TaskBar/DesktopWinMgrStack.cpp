@@ -10,7 +10,7 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopAnimationWidget.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"

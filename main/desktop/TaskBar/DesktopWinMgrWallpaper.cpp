@@ -19,7 +19,7 @@
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoCmsRole.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWallpaper.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QString>
 #include <QWidget>

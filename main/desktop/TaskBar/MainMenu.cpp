@@ -6,8 +6,8 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/StandaloneAppTypes.h"
-#include "main/desktop/TaskBar/AppIcon.h"
-#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
 #include "main/desktop/TaskBar/TaskbarIcon.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoAbortable.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QMap>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "gui/Widget/Paint/UlvoShadow.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 
 #include <QHash>
 #include <QImage>

@@ -9,7 +9,7 @@
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "main/desktop/TaskBar/Desktop.h"
-#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
 #include "main/desktop/TaskBar/ShortcutGroupIcon.h"
 #include "main/desktop/TaskBar/ShortcutIcon.h"
 

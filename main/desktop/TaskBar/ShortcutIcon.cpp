@@ -7,7 +7,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/WebApiUrl.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkReply>

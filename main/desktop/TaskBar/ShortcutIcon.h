@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "main/desktop/TaskBar/Shortcuts/CreateDesktopShortcutDelegate.h"
 
 class QNetworkReply;

@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/Joystick/JoystickTypes.h"
 #include "lib/Json/JsonValue.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QHash>
 #include <QImage>
@@ -59,10 +59,6 @@ public:
         std::function<bool()> isSettingOpen;
     };
     void SetJoystickHooks(const JoystickHooks& hooks) { m_joystickHooks = hooks; }
-    // What the non-recording button does to the camera app it opened: the camera app's hook,
-    // installed at start-up, filters it by recording storage status.
-    using NonRecCamAppHook = std::function<void(UlvoAppWindow* cameraApp)>;
-    static void SetNonRecCamAppHook(NonRecCamAppHook hook);
     const QSet<int>& GetPluggedJoysticks() const { return m_pluggedJoysticks; }
     // The tray button of a kind (SetBtnChecked's kinds), or by object name for the others.
     UlvoBaseButton* GetTrayButton(int kind) const;

@@ -12,12 +12,12 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/Download/DownloadHistory.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/Module/NonRecCamAppHook.h"
 #include "main/desktop/TaskBar/ResourceMonitor.h"
 #include "main/desktop/TaskBar/UserSettingMgr.h"
 #include "main/desktop/Widgets/DesktopWidgetPanel.h"
@@ -342,29 +342,15 @@ void TaskBar::SlotUpdateNonRecMode(bool blNonRecMode, int CamNonRecCnt)
     RelayoutTray(m_pNonRecBtn, blNonRecMode || CamNonRecCnt != 0);
 }
 
-namespace {
-TaskBar::NonRecCamAppHook& NonRecCamApp()
-{
-    static TaskBar::NonRecCamAppHook hook;
-    return hook;
-}
-} // namespace
-
-ULVO_REGISTER_HOOK("TaskBar::SetNonRecCamAppHook", [] { return bool(NonRecCamApp()); });
-
-void TaskBar::SetNonRecCamAppHook(NonRecCamAppHook hook)
-{
-    NonRecCamApp() = std::move(hook);
-}
-
 void TaskBar::SlotCreateCamApp()
 {
     emit SigCreateApp(PW_CAMERA);
-    if (!m_pWinMgr || !NonRecCamApp())
+    const NonRecCamAppHook& nonRecCamApp = GetNonRecCamAppHook();
+    if (!m_pWinMgr || !nonRecCamApp)
         return;
     for (UlvoAppWindow* app : m_pWinMgr->GetAppWindows())
         if (app->GetAppType() == PW_CAMERA) {
-            NonRecCamApp()(app);
+            nonRecCamApp(app);
             return;
         }
 }

@@ -20,7 +20,7 @@
 #include "main/app/Camera/Intercom/IntercomArchWidget.h"
 #include "main/app/Camera/Ptz/PtzAppAdvanced.h"
 #include "main/app/Camera/Ptz/PtzAppMain.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

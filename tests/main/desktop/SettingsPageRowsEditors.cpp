@@ -9,7 +9,7 @@
 #include "main/app/Archiving/Editor/ArchivingEditor.h"
 #include "main/app/Archiving/Editor/ArchivingGeneralPage.h"
 #include "main/app/Archiving/Editor/ArchivingPageMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QJsonObject>
 

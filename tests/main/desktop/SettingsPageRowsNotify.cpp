@@ -19,8 +19,8 @@
 #include "main/app/Notification/NotifyPushWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
 #include "main/app/Snapshot/SnapshotAdvancedWidget.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "lib/Tools/PinnableWindow.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include <QJsonObject>
 #include <QStandardItemModel>

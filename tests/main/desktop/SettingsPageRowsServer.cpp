@@ -50,7 +50,7 @@
 #include "main/desktop/Options/OptionsWidget.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "main/desktop/TaskQueue/TaskQueueAdvancedWidget.h"
 #include "main/desktop/TaskQueue/TaskQueueAllWidget.h"

@@ -41,7 +41,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/Widgets/MiniWidgetHeader.h"
 #include "main/misc/View/CameraAppOpener.h"
 #include "main/misc/View/EmapAppOpener.h"

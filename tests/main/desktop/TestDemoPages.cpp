@@ -30,7 +30,7 @@
 #include "main/app/System/NetInterfaceInfo.h"
 #include "main/app/System/NetworkEditWindow.h"
 #include "main/app/System/SysNetworkWidget.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/MainDialog.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 

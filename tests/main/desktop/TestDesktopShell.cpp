@@ -19,7 +19,7 @@
 #include "main/desktop/Login/LoginController.h"
 #include "main/desktop/Login/Window/LoginWindow.h"
 #include "main/desktop/MainDialog.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/Desktop.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"

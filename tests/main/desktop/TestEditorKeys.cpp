@@ -49,7 +49,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 
 #include <QAbstractButton>

@@ -20,7 +20,7 @@
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "main/misc/PreviewPlayer/UlvoPreviewPlayer.h"
 #include "main/misc/RecordingPlayer/ClipsDownloadWidget.h"

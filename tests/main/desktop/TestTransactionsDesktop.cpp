@@ -45,10 +45,10 @@
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/desktop/MainDialog.h"
 #include "main/desktop/ProgramHooks.h"
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/misc/RecordingPlayer/SectionView.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "BenchGuiRun.h"
 #include "BenchTiming.h"
 #include "main/app/Camera/Batch/CamBatchNaming.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Batch/CamBatchSearchTable.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"
 #include "main/app/Camera/ItemView/CameraItemViewHooks.h"

@@ -7,7 +7,7 @@
 #include "BenchGuiRun.h"
 #include "BenchStats.h"
 #include "gui/Grid/UlvoScheduleDelegate.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "resources/Camera/UlvoCameraResources.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // rounds) and the ratio, 20 windows over none.
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoWindow.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"
 

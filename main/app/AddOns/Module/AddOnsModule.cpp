@@ -1,8 +1,8 @@
 #include "main/app/AddOns/Module/AddOnsModule.h"
 
 #include "main/app/AddOns/AddOnsWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& AddOnsModule()
 {

@@ -9,8 +9,8 @@
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
-#include "main/app/Camera/Batch/CamAttributeTable.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamAttributeTable.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QHeaderView>

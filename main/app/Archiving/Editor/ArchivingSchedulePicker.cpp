@@ -3,7 +3,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

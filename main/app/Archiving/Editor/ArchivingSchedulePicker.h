@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoRevertable.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Grid/UlvoTable.h"
 #include "gui/Window/UlvoWindow.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 
 class ArchivingPageMgr;
 class CMSHbSearcher;

@@ -2,7 +2,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "main/app/Archiving/Editor/ArchivingPageUtils.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include <QList>

@@ -3,8 +3,8 @@
 #include "main/app/Archiving/ArchivingMain.h"
 #include "main/app/Archiving/Module/ArchivingOpeners.h"
 #include "main/app/Archiving/ArchivingResources.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class ArchivingAppModule final : public WindowAppModule<ArchivingMain>

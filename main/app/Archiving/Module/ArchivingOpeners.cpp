@@ -4,7 +4,7 @@
 #include "gui/Window/UlvoDesktopShell.h"
 #include "gui/Window/UlvoWindow.h"
 #include "main/app/Archiving/ArchivingHooks.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 // Raises the timeline already open on the task, else opens one for it over the list; the

@@ -12,12 +12,13 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppTypes.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/Tools/UlvoServerStatus.h"
 #include "lib/Tools/UlvoStaticTables.h"
 #include "main/app/CMS/List/CMSLiveviewSettingsWin.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -27,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kLiveviewType = 1;
-constexpr int kViewdeckType = 12;
-constexpr int kDoorType = 17;
 constexpr int kLiveviewSettingsTextId = 1062;
 
 } // namespace
@@ -37,8 +35,8 @@ constexpr int kLiveviewSettingsTextId = 1062;
 QList<int> ReadAddOnAppTypes(bool blSuccess, const Json::Value& data, const QList<int>& stripTypes)
 {
     QList<int> types = stripTypes;
-    types.removeAll(kDoorType);
-    types.removeAll(kViewdeckType);
+    types.removeAll(PW_DOOR);
+    types.removeAll(PW_VIEWDECK);
     if (!blSuccess || !data.isObject() || !data.isMember("list") || !data["list"].isArray())
         return types;
     for (const Json::Value& entry : data["list"]) {
@@ -112,7 +110,7 @@ CMSAppIconListWidget::CMSAppIconListWidget(QWidget* parent) : QWidget(parent)
         icon->hide();
         m_icons.insert(type, qMakePair(icon, effect));
         m_pLayout->addWidget(icon);
-        if (type == kLiveviewType) {
+        if (type == PW_LIVEVIEW) {
             icon->SetStringId(kLiveviewSettingsTextId);
             icon->ApplyStringId(kLiveviewSettingsTextId);
         }
@@ -231,7 +229,7 @@ void CMSAppIconListWidget::SlotLaunchApp(PINNABLE_WINDOW Type)
     Json::Value params(Json::objectValue);
     SetHbIdAndName(m_nServerId, params);
     UlvoBaseWindow* opener = GetParentAppWin(this);
-    if (static_cast<int>(Type) == kLiveviewType) {
+    if (static_cast<int>(Type) == PW_LIVEVIEW) {
         LaunchCmsLiveviewSettings(opener, params);
         return;
     }

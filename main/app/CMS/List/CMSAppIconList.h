@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 
 #include <QMap>
 #include <QPair>

@@ -3,6 +3,7 @@
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
 #include "gui/Window/Help/HelpPageLocator.h"
 #include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
@@ -12,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kLiveviewAppType = 1;
 
 QString SettingsHeader()
 {
@@ -72,7 +72,7 @@ CMSLiveviewSettingsWin::CMSLiveviewSettingsWin(const Json::Value& params)
 
 QString CMSLiveviewSettingsWin::GetHelpPage()
 {
-    return GetHelpPageId(kLiveviewAppType, QStringLiteral("liveview_alert_advanced.html"));
+    return GetHelpPageId(PW_LIVEVIEW, QStringLiteral("liveview_alert_advanced.html"));
 }
 
 void CMSLiveviewSettingsWin::ResetToDefault()

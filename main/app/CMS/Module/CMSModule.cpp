@@ -4,8 +4,8 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class CMSAppModule final : public WindowAppModule<CMSWidget>

@@ -1,6 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 
 #include <QMultiHash>

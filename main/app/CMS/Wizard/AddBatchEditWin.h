@@ -3,7 +3,7 @@
 #include "lib/BehaviorInterface/UlvoRevertable.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 

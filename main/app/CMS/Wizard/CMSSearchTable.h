@@ -1,6 +1,6 @@
 #pragma once
 #include "gui/Grid/UlvoTable.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Network/UlvoNetworkTypes.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 
 class UlvoCheckBox;
 class UlvoFieldSet;

@@ -6,7 +6,7 @@
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Batch/CamAttributeTable.h"
+#include "main/app/Camera/Attributes/CamAttributeTable.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 

@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Utils/ProfileTypeText.h"
 #include "main/app/Notification/Text/NotifyStatusText.h"
 #include "main/app/Camera/WebApi/ProfileLoader.h"

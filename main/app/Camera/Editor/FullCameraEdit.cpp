@@ -1,4 +1,5 @@
 #include "main/app/Camera/Editor/FullCameraEdit.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/app/Camera/Pages/LiveviewAdvEdit.h"
 #include "main/app/Camera/Pages/RecAdvEdit.h"
 #include "main/app/Camera/Pages/OptimizationGeneral.h"
@@ -45,7 +46,6 @@
 using namespace CamEditCmdLists;
 
 namespace {
-constexpr int kCameraAppType = 5;
 
 const char* const kStyleSheet =
     "QStackedWidget QWidget { background: #EEEEEE; }"
@@ -470,7 +470,7 @@ QString FullCameraEdit::GetHelpPage()
     QWidget* current = leftTabWidget ? leftTabWidget->GetCurrentPage() : nullptr;
     while (current) {
         if (auto* page = dynamic_cast<CameraEditPage*>(current))
-            return GetHelpPageId(kCameraAppType, page->GetHelpPage());
+            return GetHelpPageId(PW_CAMERA, page->GetHelpPage());
         auto* tabs = qobject_cast<QTabWidget*>(current);
         current = tabs ? tabs->currentWidget() : nullptr;
     }

@@ -2,7 +2,7 @@
 
 #include "gui/Grid/CompositeTableDelegate.h"
 #include "gui/Grid/UlvoGroupTable.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 
 void InstallCameraItemViewHooks()

@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kMaxFilterLayouts = 10000;
 constexpr int kIdRole = Qt::UserRole + 1; // 257: the text the vendor order reads
 constexpr int kRawVendorRole = 5483;
-constexpr int kCameraAppType = 5;
 
 int TextId(const char* key)
 {
@@ -100,7 +100,7 @@ CamFilter::CamFilter(QWidget* parent, QAbstractButton* filterButton)
     HideFilter();
     connect(this, &UlvoFilterWidget::SigFilterChanged, this, &CamFilter::SlotFilterChanged);
 
-    m_source = new UlvoSrcComboBox(this, this, kCameraAppType);
+    m_source = new UlvoSrcComboBox(this, this, PW_CAMERA);
     m_source->AddSourceType(UlvoSrcComboBox::KindServers);
     m_source->AddSourceType(UlvoSrcComboBox::KindCameraGroups);
     m_source->SetShowAllServers(true);

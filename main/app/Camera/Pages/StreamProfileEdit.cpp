@@ -8,7 +8,7 @@
 #include "lib/Tools/Ux/UlvoWidgetHelpers.h"
 #include "main/app/Camera/Fields/AdvContRecModeField.h"
 #include "main/app/Camera/Utils/CamCapUtils.h"
-#include "main/app/Camera/Schedule/ScheduleBox.h"
+#include "main/misc/Schedule/ScheduleBox.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

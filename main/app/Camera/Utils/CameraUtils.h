@@ -1,5 +1,6 @@
 #pragma once
 #include "lib/Json/JsonValue.h"
+#include "main/misc/CameraStatus/CamStatusDisplay.h"
 
 #include <QColor>
 #include <QList>
@@ -45,27 +46,6 @@ const Json::Value& RefJsonObject(const Json::Value& json, const char* key, int* 
 const Json::Value& RefJsonArray(const Json::Value& json, const char* key, int* code = nullptr);
 // The same for an element of an array, as GetJsonArray by index reads it.
 const Json::Value& RefJsonArray(const Json::Value& array, int index, int* code = nullptr);
-
-// A camera's state as a list shows it.
-struct CamStatusDisplay
-{
-    int status = 0;
-    QString text;
-    QColor color;
-};
-
-// blDeleted and blEnabled are accepted for the callers' sake and change nothing: the status
-// code already tells (2 deleted, 7 disabled).
-CamStatusDisplay GetCamStatusTextColor(int status, int statusFlags, int recStorageStatus, bool blDisableRec,
-                                       bool blDeleted, bool blEnabled);
-QString GetCamStrSts(int statusFlags);
-QString GetDisconnectedStatusTip(int status);
-bool HasDisconnectedStatusTip(int status, int statusFlags);
-bool IsCamStatusError(int status);
-bool IsCamStatusSnapshotable(int status);
-bool IsCamStatusLoading(int status, int statusFlags);
-bool IsCamStsFlagBusy(int statusFlags);
-bool IsValidCamId(int id);
 
 // Vendors, models and codecs; all names compared exactly.
 bool IsOnvifVendor(const QString& vendor, const QString& model = QString());

@@ -12,6 +12,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/app/System/ClientStatus/ClientStatusStore.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -22,7 +23,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kClientApp = 21;
 
 QLabel* ElideLabel(QWidget* parent, const QString& text, int width)
 {
@@ -299,5 +299,5 @@ void ClientStatusMiniWidget::SlotCreateMainApp()
     // The app opens, or comes up, on the sessions this card lists.
     Json::Value params(Json::objectValue);
     params["blConnectedClients"] = true;
-    OpenShellApp(kClientApp, params);
+    OpenShellApp(PW_CLIENT, params);
 }

@@ -2,8 +2,8 @@
 
 #include "main/app/Client/ClientAppWidget.h"
 #include "main/app/Client/Card/ClientStatusMiniWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/Widgets/MiniWidgetUtils.h"
 
 namespace {

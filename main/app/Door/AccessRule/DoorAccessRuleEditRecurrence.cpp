@@ -4,7 +4,7 @@
 #include "gui/Field/UlvoDateRestrict.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

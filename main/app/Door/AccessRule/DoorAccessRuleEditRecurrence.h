@@ -1,7 +1,7 @@
 #pragma once
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 #include "main/app/Door/AccessRule/DoorAccessRulePages.h"
 
 #include <QVariantMap>

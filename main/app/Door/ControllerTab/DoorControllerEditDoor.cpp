@@ -13,7 +13,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Server/UlvoServerState.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/Door/DoorRecords.h"
 #include "main/misc/Wizard/UlvoWizard.h"
 

@@ -4,7 +4,7 @@
 #include "lib/BehaviorInterface/UlvoLockable.h"
 #include "lib/BehaviorInterface/UlvoRevertableGroup.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 #include "main/misc/Wizard/UlvoWizardPage.h"
 
 #include <QList>

@@ -4,8 +4,8 @@
 #include "main/app/Door/Texts/DoorLogPlay.h"
 #include "main/app/Door/RangePlay/DoorRangePlay.h"
 #include "main/app/Door/DoorResources.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class DoorAppModule final : public WindowAppModule<DoorAppWidget>

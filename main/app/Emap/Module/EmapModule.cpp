@@ -2,8 +2,8 @@
 
 #include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/Emap/Module/EmapOpeners.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class EmapAppModule final : public WindowAppModule<EmapListWidget>

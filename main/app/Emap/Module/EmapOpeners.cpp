@@ -5,8 +5,8 @@
 #include "main/app/Emap/EmapPreviewWidget.h"
 #include "main/app/Emap/List/EmapShortcutDelegates.h"
 #include "main/app/Liveview/ShellHooks/LiveviewShellHooks.h"
-#include "main/desktop/TaskBar/Desktop.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/DesktopLaunchHooks.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/misc/View/EmapAppOpener.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "main/app/Help/HelpInstanceMgr.h"
 #include "main/app/Help/Search/HelpPageInfo.h"
 #include "main/app/Help/Module/HelpProcess.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "main/app/HomeMode/Texts/HomeModeTexts.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 
 namespace {
-constexpr int kHomeModeApp = 25;
 constexpr int kHomeModePriv = 27;
 
 QLabel* Label(QWidget* parent, const char* name)
@@ -160,5 +160,5 @@ void HomeModeMiniWidget::SlotOpenBindingDevWin()
 void HomeModeMiniWidget::SlotCreateMainApp()
 {
     if (IsAdminUser())
-        OpenShellApp(kHomeModeApp, Json::Value());
+        OpenShellApp(PW_HOME_MODE, Json::Value());
 }

@@ -4,8 +4,8 @@
 #include "main/app/HomeMode/Card/HomeModeMiniWidget.h"
 #include "main/app/HomeMode/Module/HomeModeOpeners.h"
 #include "main/app/HomeMode/HomeModeResources.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/Widgets/MiniWidgetUtils.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "main/app/IOModule/IOModuleApp.h"
 #include "main/app/IOModule/IOModuleResources.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& IOModuleModule()
 {

@@ -23,9 +23,10 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Utils/DisplayText.h"
 #include "main/app/Liveview/AlertEvents/AlertEventOpeners.h"
-#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/misc/CameraStatus/CamStatusDisplay.h"
 #include "main/app/Liveview/AlertRows/AlertTypeText.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -71,12 +72,10 @@ const char* const kGrayColor = "#575D61";
 // through the shell on the device; every other type's app is the installed opener's.
 const int kDevTypeIOModule = 16;
 const int kDevTypePos = 256;
-const int kIOModuleAppType = 13;
-const int kTransactionAppType = 26;
 
 int ShellAppOf(int devType)
 {
-    return devType == kDevTypeIOModule ? kIOModuleAppType : devType == kDevTypePos ? kTransactionAppType : 0;
+    return devType == kDevTypeIOModule ? PW_IOMODULE : devType == kDevTypePos ? PW_TRANSACTION : 0;
 }
 
 bool HasAppFor(int devType)
@@ -88,7 +87,7 @@ bool HasAppFor(int devType)
 // The button shows while any device type has an app to open.
 bool HasAnyApp()
 {
-    return HasAlertEventAppOpener() || CanOpenShellApp(kIOModuleAppType) || CanOpenShellApp(kTransactionAppType);
+    return HasAlertEventAppOpener() || CanOpenShellApp(PW_IOMODULE) || CanOpenShellApp(PW_TRANSACTION);
 }
 
 // The app of a device with its launch parameters: the I/O module app selects the module by

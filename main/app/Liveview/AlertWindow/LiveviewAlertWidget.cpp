@@ -4,6 +4,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/Server/UlvoUserRights.h"
 #include "gui/Window/Help/HelpPageLocator.h"
 #include "main/app/Liveview/AlertAdvanced/LiveviewAlertAdvancedWidget.h"
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kLiveviewAppType = 1;
 const int kWindowFlags = 13;
 const int kTabSettings = 0;
 const int kTabHistory = 1;
@@ -117,7 +117,7 @@ QString LiveviewAlertWidget::GetHelpPage()
                                    QStringLiteral("liveview_alert_history.html"),
                                    QStringLiteral("liveview_alert_advanced.html")};
     const int index = m_pTabs->currentIndex();
-    return GetHelpPageId(kLiveviewAppType, index >= 0 && index < pages.size() ? pages.at(index) : QString());
+    return GetHelpPageId(PW_LIVEVIEW, index >= 0 && index < pages.size() ? pages.at(index) : QString());
 }
 
 void LiveviewAlertWidget::SlotLoadOnDemand(int Index)

@@ -2,8 +2,8 @@
 
 #include "main/app/Log/LogListWidget.h"
 #include "main/app/Log/LogWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "main/app/Notification/Gmail/NotifyGmailLogin.h"
 #include "main/app/Notification/NotifyWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class NotificationAppModule final : public WindowAppModule<NotifyWidget>

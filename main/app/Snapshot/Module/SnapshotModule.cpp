@@ -2,8 +2,8 @@
 
 #include "main/app/Snapshot/SnapshotAppWidget.h"
 #include "main/app/Snapshot/Module/SnapshotOpeners.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 namespace {
 class SnapshotAppModule final : public WindowAppModule<SnapshotAppWidget>

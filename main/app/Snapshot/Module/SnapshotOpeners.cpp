@@ -13,7 +13,7 @@
 #include "main/app/Snapshot/SnapshotShortcutDelegates.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
-#include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/Module/DesktopLaunchHooks.h"
 
 #include <QStandardItemModel>
 

@@ -1,8 +1,8 @@
 #include "main/app/System/Module/SystemModule.h"
 
 #include "main/app/System/SystemWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& SystemModule()
 {

@@ -1,8 +1,8 @@
 #include "main/app/Timeline/Module/TimelineModule.h"
 
 #include "main/app/Timeline/TimelineWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& TimelineModule()
 {

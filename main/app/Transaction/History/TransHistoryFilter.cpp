@@ -16,6 +16,7 @@
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Text/TextLookup.h"
+#include "lib/Tools/PinnableWindow.h"
 #include "lib/Tools/UlvoCoalescedRun.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "lib/WebSocket/UlvoPushReload.h"
@@ -25,7 +26,6 @@
 #include <QStandardItemModel>
 
 namespace {
-constexpr int kAppType = 26;
 constexpr int kPosRowKind = 256;
 constexpr int kPosPushRebuildMs = 250;
 
@@ -108,7 +108,7 @@ bool SyncDeviceRows(FilterCamList* list, const std::vector<FilterCamList::CamRow
 TransHistoryFilter::TransHistoryFilter(QWidget* parent, QAbstractButton* filterButton) : UlvoFilterWidget(parent, false)
 {
     SetPopupOffset(200);
-    m_pSource = new UlvoSrcComboBox(this, this, kAppType);
+    m_pSource = new UlvoSrcComboBox(this, this, PW_TRANSACTION);
     m_pSource->AddSourceType(0);
     m_pSource->SetShowAllServers(false);
     m_pSource->SetFixedWidth(220);

@@ -2,8 +2,8 @@
 
 #include "main/app/Transaction/TransResources.h"
 #include "main/app/Transaction/TransactionWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& TransactionModule()
 {

@@ -2,8 +2,8 @@
 
 #include "main/app/User/UserAppWidget.h"
 #include "main/app/User/UserResources.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& UserModule()
 {

@@ -1,8 +1,8 @@
 #include "main/app/VideoAnalytics/Module/VideoAnalyticsModule.h"
 
 #include "main/app/VideoAnalytics/VideoAnalyticsAppWidget.h"
-#include "main/desktop/TaskBar/AppModule.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "main/desktop/TaskBar/Module/AppModule.h"
+#include "lib/Tools/PinnableWindow.h"
 
 const AppModule& VideoAnalyticsModule()
 {

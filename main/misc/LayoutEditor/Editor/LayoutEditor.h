@@ -10,7 +10,7 @@
 #include <QString>
 #include <list>
 
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 class LayoutCreateDesktopShortcutDelegate;
 class LayoutEditForm;
 class LayoutEditorLayoutList;

@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Network/WebApiSend.h"
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 #include "main/misc/LayoutEditor/LayoutEditForm.h"
 #include "main/misc/LayoutEditor/Records/LayoutEditStatusInfo.h"
 #include "main/misc/LayoutEditor/Editor/LayoutEditor.h"

@@ -9,7 +9,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Tools/AppSignaler.h"
 #include "main/app/Archiving/BandwidthControlApp.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "tests/gui/UlvoAppWindowFixture.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

@@ -24,7 +24,7 @@
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/State/CMSInfo.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "lib/Tools/Server/UlvoServerState.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 

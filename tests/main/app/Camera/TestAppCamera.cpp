@@ -4,7 +4,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "main/app/Camera/Snapshot/CameraSnapshotUrl.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/ItemView/CameraItemViewHooks.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "resources/Camera/UlvoCameraResources.h"

@@ -17,7 +17,7 @@
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonQtModel.h"
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditDoor.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditOneTime.h"
 #include "main/app/Door/AccessRule/DoorAccessRuleEditRecurrence.h"

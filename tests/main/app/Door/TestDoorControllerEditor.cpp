@@ -21,7 +21,7 @@
 #include "lib/Network/WebApiError.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/AppSignaler.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditAdv.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditDoor.h"
 #include "main/app/Door/ControllerTab/DoorControllerEditInfo.h"

@@ -17,7 +17,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/app/Camera/ScheduleFields/DetectionModeField.h"
 #include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeMultiSelectField.h"
 #include "main/app/HomeMode/HomeModeProfileActRule.h"

@@ -14,7 +14,7 @@
 #include "lib/GlobalStore/HomeModeInfo.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/GeofenceEditWin.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "main/app/HomeMode/HomeModeMapService.h"

@@ -10,7 +10,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/HomeMode/HomeModeAppWidget.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "main/app/HomeMode/HomeModeProfileGeneral.h"

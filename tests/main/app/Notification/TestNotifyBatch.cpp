@@ -11,7 +11,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/DisplayText.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/Notification/NotifyBatchPages.h"
 #include "main/app/Notification/Text/NotifyEventText.h"
 #include "main/app/Notification/NotifySettingsBatchEdit.h"

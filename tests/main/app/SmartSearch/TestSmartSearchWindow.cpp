@@ -14,7 +14,7 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/app/SmartSearch/SmartSearchAdvSettingsWin.h"
 #include "main/app/SmartSearch/Day/SmartSearchHit.h"
 #include "main/app/SmartSearch/SmartSearchResultsPanel.h"

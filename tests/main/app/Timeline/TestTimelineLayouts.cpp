@@ -1,7 +1,7 @@
 // The timeline's layout list: lookups, the mount filter, the reload reasons and the
 // archive task's layouts.
 #include "dupfromtq/src/jsonutils.h"
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 #include "main/app/Timeline/TimelineLayoutList.h"
 
 #include <QtTest>

@@ -5,9 +5,9 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "main/desktop/TaskBar/ShortcutIcon.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 
 #include <QBuffer>

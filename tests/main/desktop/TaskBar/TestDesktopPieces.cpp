@@ -1,7 +1,7 @@
 // The drag picture of the main window, external file drags, and the report button.
 #include "gui/Widget/UlvoDragItems.h"
 #include "main/desktop/TaskBar/DesktopWallpaper.h"
-#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
 #include "main/desktop/TaskBar/ReportBugWidget.h"
 #include "main/desktop/TaskBar/ShortcutGrid.h"
 

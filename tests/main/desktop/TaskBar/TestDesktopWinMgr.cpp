@@ -8,7 +8,7 @@
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 #include "main/desktop/TaskBar/DesktopAnimationWidget.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/TaskBar.h"

@@ -3,7 +3,7 @@
 #include "gui/Grid/UlvoFlowLayout.h"
 #include "gui/Menu/UlvoContextMenu.h"
 #include "lib/Text/TextLookup.h"
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "main/desktop/TaskBar/DesktopSettingsDocument.h"
 #include "main/desktop/TaskBar/DesktopWinMgr.h"
 #include "main/desktop/TaskBar/MainMenu.h"

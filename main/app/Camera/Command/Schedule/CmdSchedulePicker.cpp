@@ -5,7 +5,7 @@
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Command/Schedule/CmdScheduleCommon.h"
 #include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #define CMD_LOG(level, ...) ULVO_LOG(DebugLogger::CAMERA, DebugLogger::level, __VA_ARGS__)

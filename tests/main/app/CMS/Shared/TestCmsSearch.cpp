@@ -6,7 +6,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 #include "main/app/CMS/Shared/CMSHbSearcher.h"
 #include "main/app/CMS/Shared/CMSOTPVerificationWidget.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"

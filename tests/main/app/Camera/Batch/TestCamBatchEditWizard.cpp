@@ -2,7 +2,7 @@
 // never shown), the mask of every setting, preview mode, the attribute page, and the copy
 // request end to end against the test server.
 #include "main/app/Camera/Batch/CamAttributeSelectPage.h"
-#include "main/app/Camera/Batch/CamAttributeTable.h"
+#include "main/app/Camera/Attributes/CamAttributeTable.h"
 #include "main/app/Camera/Batch/CamBatchEditWizard.h"
 #include "main/app/Camera/Batch/CamSelectPages.h"
 #include "main/app/Camera/Batch/CamSelectTable.h"

@@ -13,8 +13,8 @@
 #include "main/app/Camera/ScheduleFields/DetectionModeField.h"
 #include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
 #include "main/app/Camera/ScheduleFields/ScheduleEdit.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCheckBox>

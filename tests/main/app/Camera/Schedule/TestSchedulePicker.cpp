@@ -5,9 +5,9 @@
 #include "UlvoTestSheet.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
-#include "main/app/Camera/Schedule/ScheduleBox.h"
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/ScheduleBox.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "main/app/Timeline/ArchLayoutInfo.h"
+#include "main/misc/View/Fetcher/ArchLayoutInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"

@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/AppIcon.h"
+#include "main/desktop/TaskBar/Module/AppIcon.h"
 #include "lib/Tools/Hooks/UlvoHookRegistry.h"
 
 #include "gui/Widget/UlvoDragItems.h"
@@ -8,8 +8,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/UlvoAppCursor.h"
 #include "lib/Tools/UlvoAppTypes.h"
-#include "main/desktop/TaskBar/DragDropManager.h"
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 
 #include <QDrag>
 #include <QGraphicsOpacityEffect>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 
 #include "gui/Window/Host/UlvoScaleInfo.h"
 

@@ -1,6 +1,4 @@
-// How a camera's state reads in the lists: its status text and colour, the text of a
-// transitional flag, the tool tip of a disconnected camera and the list's predicates.
-#include "main/app/Camera/Utils/CameraUtils.h"
+#include "main/misc/CameraStatus/CamStatusDisplay.h"
 
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"

@@ -1,7 +1,7 @@
-#include "main/app/Camera/Schedule/ScheduleLegends.h"
+#include "main/misc/Schedule/ScheduleLegends.h"
 
 #include "lib/Text/TextLookup.h"
-#include "main/app/Camera/Schedule/ScheduleBox.h"
+#include "main/misc/Schedule/ScheduleBox.h"
 
 #include <QGridLayout>
 

@@ -2,7 +2,7 @@
 #include "gui/Button/UlvoBaseButton.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Json/JsonValuePtr.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QImage>
 #include <QPixmap>

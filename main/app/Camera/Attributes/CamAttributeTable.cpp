@@ -1,10 +1,10 @@
-#include "main/app/Camera/Batch/CamAttributeTable.h"
+#include "main/app/Camera/Attributes/CamAttributeTable.h"
 
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/TimeInfo.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/Ux/UlvoIconPaths.h"
-#include "main/app/Camera/ItemView/CamBatchSearchHeaderView.h"
+#include "main/app/Camera/Attributes/CamBatchSearchHeaderView.h"
 #include "main/app/Camera/Model/CamInfo.h"
 #include "main/app/Camera/Model/CameraCapSources.h"
 #include "main/app/Camera/Utils/CameraUtils.h"

@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 int AppInstanceLimit(int appType)
 {
@@ -37,17 +37,17 @@ int AppInstanceLimit(int appType)
 bool IsServerScopedAppType(int appType)
 {
     switch (appType) {
-    case 15:
-    case 14:
-    case 9:
-    case 6:
-    case 7:
-    case 18:
-    case 12:
-    case 17:
-    case 16:
-    case 1:
-    case 25:
+    case PW_NOTIFICATION:
+    case PW_ACTION_RULE:
+    case PW_USER:
+    case PW_EMAP:
+    case PW_SNAPSHOT:
+    case PW_ADDONS:
+    case PW_VIEWDECK:
+    case PW_DOOR:
+    case PW_AUDIO_PATTERN:
+    case PW_LIVEVIEW:
+    case PW_HOME_MODE:
         return true;
     default:
         return false;

@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/TwoLineLabel.h"
+#include "main/desktop/TaskBar/Module/TwoLineLabel.h"
 
 #include "main/misc/Debug/DebugLogger.h"
 

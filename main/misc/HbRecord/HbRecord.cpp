@@ -1,4 +1,4 @@
-#include "main/app/Archiving/HbRecord/HbRecord.h"
+#include "main/misc/HbRecord/HbRecord.h"
 
 bool HbRecord::operator==(const HbRecord& o) const
 {

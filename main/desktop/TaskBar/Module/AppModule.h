@@ -1,5 +1,5 @@
 #pragma once
-#include "main/desktop/TaskBar/AppFactory.h"
+#include "main/desktop/TaskBar/Module/AppFactory.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "main/app/Camera/Schedule/SchedulePicker.h"
+#include "main/misc/Schedule/SchedulePicker.h"
 
 #include "gui/Widget/UlvoDisableMask.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"

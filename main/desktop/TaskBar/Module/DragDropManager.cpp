@@ -1,4 +1,4 @@
-#include "main/desktop/TaskBar/DragDropManager.h"
+#include "main/desktop/TaskBar/Module/DragDropManager.h"
 
 #include "gui/Widget/UlvoDragItems.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"

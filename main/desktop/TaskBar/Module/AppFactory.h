@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 #include "lib/Json/JsonValue.h"
-#include "main/desktop/TaskBar/PinnableWindow.h"
+#include "lib/Tools/PinnableWindow.h"
 
 #include <QList>
 #include <QPointer>

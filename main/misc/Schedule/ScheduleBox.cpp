@@ -1,4 +1,4 @@
-#include "main/app/Camera/Schedule/ScheduleBox.h"
+#include "main/misc/Schedule/ScheduleBox.h"
 
 #include "gui/Widget/UlvoWordWrapLabel.h"
 #include "lib/Tools/UlvoAppCursor.h"

@@ -1,0 +1,6 @@
+#include "../Top/top.h"
+
+int fixture_second_value(void)
+{
+    return fixture_top_value();
+}
