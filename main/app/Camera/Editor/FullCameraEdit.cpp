@@ -49,6 +49,11 @@ namespace {
 
 const char* const kStyleSheet =
     "QStackedWidget QWidget { background: #EEEEEE; }"
+    // The pages' grey would win over the client sheet's face of the drop-down fields drawn as
+    // buttons (a window's own sheet beats the application's), so give them back the combo
+    // box's face, as the combo boxes beside them keep it.
+    "QStackedWidget UlvoTriggerButton { background-color: #E9EEF2; }"
+    "QStackedWidget UlvoTriggerButton:disabled { background-color: #EBEEF0; }"
     "QStackedWidget QLabel, QStackedWidget QRadioButton { font-size: 12px; color: #36434D; }"
     "QStackedWidget UlvoCheckBox:disabled { color: #808080; }"
     "QStackedWidget QPushButton, QStackedWidget UlvoRadioButton { min-height: 28px; }"

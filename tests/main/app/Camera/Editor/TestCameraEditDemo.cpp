@@ -20,6 +20,7 @@
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "tests/lib/Network/NetworkTestSupport.h"
 
+#include <QColor>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -131,6 +132,13 @@ struct Ink
     int left = -1;
     int darkest = 255;
 };
+
+// The face of a drop-down field, in the middle of its width just above its bottom frame.
+QColor FaceOf(QWidget* field)
+{
+    const QImage image = field->grab().toImage();
+    return QColor(image.pixel(image.width() / 2, image.height() - 3));
+}
 
 Ink InkOf(QWidget* field)
 {
@@ -254,6 +262,10 @@ private slots:
                      qPrintable(QStringLiteral("%1: text starts at %2").arg(field.first).arg(ink.left)));
             QVERIFY2(ink.darkest < 120,
                      qPrintable(QStringLiteral("%1: reads as disabled (%2)").arg(field.first).arg(ink.darkest)));
+            // The face below the text, clear of the frame: the combo box's own.
+            const QColor face = FaceOf(field.second);
+            QVERIFY2(face == FaceOf(position), qPrintable(QStringLiteral("%1: face %2, the combo box's %3")
+                                                              .arg(field.first, face.name(), FaceOf(position).name())));
         }
         stamp->SelectByText(GetText(700), -1); // "Disable"
         CameraTest::Settle(300);
