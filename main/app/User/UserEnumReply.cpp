@@ -11,8 +11,12 @@
 #include "main/app/User/Tables/UserListTables.h"
 
 #include <QStandardItemModel>
+#include <QString>
+#include <QVariant>
 
 #include <limits>
+#include <map>
+#include <string>
 
 namespace {
 // An int member of any numeric or numeric-text kind; 0 for anything else, never a throw.
@@ -139,9 +143,25 @@ QList<QStandardItem*> BuildUserRows(const Json::Value& data)
     if (!list.isArray())
         return rows;
     rows.reserve(static_cast<int>(list.size()));
+    // Every account names the same members: each name is converted once and its text
+    // shared by all the rows, and the names come in order, so each goes in at the map's end.
+    std::map<std::string, QString> names;
     for (const Json::Value& element : list) {
         auto* item = new QStandardItem;
-        item->setData(ToQVariant(element), kRecordRole);
+        // A null element counts as an object to isObject(); its record stays null.
+        if (element.type() == Json::objectValue) {
+            QVariantMap record;
+            for (auto it = element.begin(); it != element.end(); ++it) {
+                const std::string name = it.name();
+                auto known = names.find(name);
+                if (known == names.end())
+                    known = names.emplace(name, QString::fromStdString(name)).first;
+                record.insert(record.cend(), known->second, ToQVariant(*it));
+            }
+            item->setData(record, kRecordRole);
+        } else {
+            item->setData(ToQVariant(element), kRecordRole);
+        }
         rows.append(item);
     }
     return rows;

@@ -127,9 +127,9 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
 {
     Json::Value data(Json::objectValue);
     if (m_options.status->isChecked())
-        data["failover"] = CountFailoverServersByStatus(m_listData);
+        data["failover"] = CountFailoverServersByStatus(ListData());
     else
-        data["model"] = CountServersByModel(m_listData);
+        data["model"] = CountServersByModel(ListData());
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
                                    JsonValuePtr(new Json::Value(params)));
 }
@@ -137,8 +137,8 @@ void CMSFailoverServerWidget::LoadLocalData(const Json::Value& params)
 void CMSFailoverServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     const QVector<int> rows = m_options.status->isChecked()
-                                  ? FailoverServerRowsByStatus(m_listData, GetJsonIntInRange(filter, "status", -1))
-                                  : ServerRowsByModel(m_listData, GetJsonString(filter, "model", "-1"));
+                                  ? FailoverServerRowsByStatus(ListData(), GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(ListData(), GetJsonString(filter, "model", "-1"));
     Json::Value extra(Json::objectValue);
     if (m_nSortRole != -1 && m_nSortOrder != -1)
         extra["sortInfo"] = MakeServerSortInfo(m_nSortRole, m_nSortOrder).toStdString();

@@ -64,7 +64,7 @@ public:
     void ReplaceServer(int target);
     void ManualRestore(int hbId);
 
-    const Json::Value& GetFailoverData() const { return m_listData; }
+    const Json::Value& GetFailoverData() const { return ListData(); }
     const CmsFailoverCommandStates& GetCommandStates() const { return m_states; }
 
 signals:

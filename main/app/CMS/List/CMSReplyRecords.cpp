@@ -15,14 +15,6 @@ void CmsReplyRecords::Read(const Json::Value& data)
     m_unchanged = m_shown && *m_shown == data;
     if (m_unchanged)
         return;
-    m_records = BuildCmsServerRecords(*m_plan, data);
     m_reply = std::make_shared<const Json::Value>(data);
-    m_listData = data;
-}
-
-Json::Value CmsReplyRecords::TakeListData()
-{
-    Json::Value data;
-    data.swap(m_listData);
-    return data;
+    m_records = BuildCmsServerRecords(*m_plan, *m_reply);
 }

@@ -44,10 +44,9 @@ public:
     // The shown reply the reader compared with (null: it compared with none).
     const CmsShownReplyPtr& ComparedWith() const { return m_shown; }
     RecordPtrList TakeRecords() { return std::move(m_records); }
-    // The reply as the next poll's reader compares with it.
+    // The reply as the list keeps it and the next poll's reader compares with it: the one
+    // copy made of it, which the records were built from.
     CmsShownReplyPtr TakeReply() { return std::move(m_reply); }
-    // A copy of the reply for the list to keep and mark (busy bits); empty once taken.
-    Json::Value TakeListData();
 
 private:
     const CmsRecordPlanPtr m_plan;
@@ -56,5 +55,4 @@ private:
     bool m_unchanged = false;
     RecordPtrList m_records;
     CmsShownReplyPtr m_reply;
-    Json::Value m_listData;
 };

@@ -111,22 +111,22 @@ bool CMSServerListBase::IsShownReply(const Json::Value& data) const
     // compared with; after a mark (or a reply the reader did not see) it is compared here.
     if (m_arrivedRecords && m_shownReply && m_arrivedRecords->ComparedWith() == m_shownReply)
         return m_arrivedRecords->IsUnchanged();
-    return data == m_listData;
+    return data == ListData();
 }
 
 void CMSServerListBase::AcceptReply(const Json::Value& data)
 {
     if (m_arrivedRecords && !m_arrivedRecords->IsUnchanged()) {
-        m_listData = m_arrivedRecords->TakeListData();
         m_listRecords = m_arrivedRecords->TakeRecords();
         m_shownReply = m_arrivedRecords->TakeReply();
+        m_markedList = Json::Value();
         return;
     }
     // A reply handed over without the reader's work (or one the list marked since it
     // showed it) is read here.
-    m_listData = data;
-    m_listRecords = BuildCmsServerRecords(*m_recordPlan, m_listData);
     m_shownReply = std::make_shared<const Json::Value>(data);
+    m_markedList = Json::Value();
+    m_listRecords = BuildCmsServerRecords(*m_recordPlan, *m_shownReply);
 }
 
 bool CMSServerListBase::IsFailedLoad(bool blSuccess, const Json::Value& data)
@@ -422,10 +422,14 @@ QModelIndexList CMSServerListBase::SelectedRows() const
 
 void CMSServerListBase::SetRecordFlags(int id, int flags)
 {
-    SetCmsRecordFlags(m_listData, id, flags);
-    // The marked list no longer equals the reply: the next poll's reply is read again, so
-    // the marks go when the server no longer reports them.
-    m_shownReply.reset();
+    // The reply is shared with the next poll's reader and never changed: the first mark
+    // takes a copy of it. The marked list no longer equals the reply, so the next poll's
+    // reply is read again and the marks go when the server no longer reports them.
+    if (m_shownReply) {
+        m_markedList = *m_shownReply;
+        m_shownReply.reset();
+    }
+    SetCmsRecordFlags(m_markedList, id, flags);
 }
 
 // ---- commands ----
@@ -455,7 +459,7 @@ void CMSServerListBase::OpenConfirm(const QString& title, const QString& text, c
 
 void CMSServerListBase::SlotAddServer()
 {
-    auto* wizard = new CMSAddWizard(m_nSlaveMode, m_listData);
+    auto* wizard = new CMSAddWizard(m_nSlaveMode, ListData());
     connect(wizard, &CMSAddWizard::SigSaveSuccess, this, &CMSServerListBase::SlotReloadData);
     OpenDesktopWin(wizard, this);
 }
@@ -465,7 +469,7 @@ void CMSServerListBase::SlotEdit()
     const QModelIndexList rows = SelectedRows();
     if (rows.isEmpty() || rows.first().data(CMS_ROLE_STATUS_FLAGS).toInt() > 0)
         return;
-    auto* win = new CMSEditWin(m_nSlaveMode, m_listData, rows.first().data(CMS_ROLE_ID).toInt(),
+    auto* win = new CMSEditWin(m_nSlaveMode, ListData(), rows.first().data(CMS_ROLE_ID).toInt(),
                                rows.first().data(CMS_ROLE_NAME).toString());
     connect(win, &CMSEditWin::SigSaveSuccess, this, &CMSServerListBase::SlotReloadData);
     OpenDesktopWin(win, this);
@@ -473,7 +477,7 @@ void CMSServerListBase::SlotEdit()
 
 void CMSServerListBase::SlotAddBatch()
 {
-    auto* win = new CMSAddBatchWin(m_nSlaveMode, m_listData);
+    auto* win = new CMSAddBatchWin(m_nSlaveMode, ListData());
     m_pBatchWin = win;
     connect(win, &CMSAddBatchWin::SigSaveSuccess, this, &CMSServerListBase::SlotReloadData);
     OpenDesktopWin(win, this);

@@ -148,11 +148,15 @@ protected:
 
     const int m_nSlaveMode;
     const QString m_strStatusKey;
-    Json::Value m_listData;
-    RecordPtrList m_listRecords; // of m_listData, in its order
-    // The reply m_listData was taken from while it is unmarked; the next poll's reader
-    // compares with it. Null after a mark, so that poll reads its reply again.
+    // The list the rows show: the reply while it is unmarked, else the marked copy.
+    const Json::Value& ListData() const { return m_shownReply ? *m_shownReply : m_markedList; }
+    RecordPtrList m_listRecords; // of ListData(), in its order
+    // The reply the list shows while it is unmarked, the only copy the list keeps of it; the
+    // next poll's reader compares with it. Null after a mark, so that poll reads its reply again.
     CmsShownReplyPtr m_shownReply;
+    // The list with its busy marks, copied from the reply at the first mark; empty while the
+    // reply is unmarked.
+    Json::Value m_markedList;
     bool m_refusalShown = false;
     QSharedPointer<UlvoWebApiStore> m_store;
     QString m_strCategoryKey;

@@ -149,9 +149,9 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
 {
     Json::Value data(Json::objectValue);
     if (m_strCategoryKey == QLatin1String("recServ"))
-        data["recServ"] = CountServersByStatus(m_listData);
+        data["recServ"] = CountServersByStatus(ListData());
     else
-        data["model"] = CountServersByModel(m_listData);
+        data["model"] = CountServersByModel(ListData());
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(std::move(data))),
                                    JsonValuePtr(new Json::Value(params)));
 }
@@ -159,13 +159,13 @@ void CMSServerWidget::LoadLocalData(const Json::Value& params)
 void CMSServerWidget::OnEntrySelected(const Json::Value& filter)
 {
     const QVector<int> rows = m_strCategoryKey == QLatin1String("recServ")
-                                  ? ServerRowsByStatus(m_listData, GetJsonIntInRange(filter, "status", -1))
-                                  : ServerRowsByModel(m_listData, GetJsonString(filter, "model", "-1"));
+                                  ? ServerRowsByStatus(ListData(), GetJsonIntInRange(filter, "status", -1))
+                                  : ServerRowsByModel(ListData(), GetJsonString(filter, "model", "-1"));
     Json::Value extra(Json::objectValue);
     if (filter.isObject() && filter.isMember("sortInfo"))
         extra["sortInfo"] = filter["sortInfo"];
-    else if (m_listData.isObject() && m_listData.isMember("sortInfo"))
-        extra["sortInfo"] = m_listData["sortInfo"];
+    else if (ListData().isObject() && ListData().isMember("sortInfo"))
+        extra["sortInfo"] = ListData()["sortInfo"];
     m_store->LoadRecords(PickCmsRecords(m_listRecords, rows), extra, CreateStoreCallback());
 }
 
@@ -208,7 +208,7 @@ void CMSServerWidget::SlotLoad(const UlvoWebApiStore* pStore, const RecordPtrLis
 
 void CMSServerWidget::UpdateHint()
 {
-    const bool empty = CountServerRecords(m_listData) == 0;
+    const bool empty = CountServerRecords(ListData()) == 0;
     m_pStack->setCurrentWidget(empty ? static_cast<QWidget*>(m_pHint) : static_cast<QWidget*>(m_pCategory));
 }
 

@@ -84,7 +84,7 @@ public:
     CMSAppIconListWidget* GetAppIcons() const { return m_pAppIcons; }
     QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
-    const Json::Value& GetServerData() const { return m_listData; }
+    const Json::Value& GetServerData() const { return ListData(); }
     // The latest changed list announced with SigRecServDataChanged, for a page that starts
     // listening later (null before the first).
     const CmsShownReplyPtr& GetAnnouncedList() const { return m_announcedList; }

@@ -3,15 +3,19 @@
 // names and the starting content of a new profile.
 #include "UlvoTestLog.h"
 #include "UlvoTestRunner.h"
+#include "lib/Json/JsonQtModel.h"
+#include "lib/Json/JsonReader.h"
 #include "lib/Json/JsonValue.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/User/Privilege/AuthObject.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
+#include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QStandardItem>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -61,6 +65,8 @@ private slots:
     void ObjectNewDefaults_data();
     void ObjectNewDefaults();
     void UnnamedOperationsHaveNoName();
+    void UserRowsHoldWholeAccounts_data();
+    void UserRowsHoldWholeAccounts();
 };
 
 void TestUserRecords::RecordDefaults()
@@ -360,3 +366,28 @@ QObject* NewTestUserRecords()
     return new TestUserRecords;
 }
 #include "TestUserRecords.moc"
+
+void TestUserRecords::UserRowsHoldWholeAccounts_data()
+{
+    QTest::addColumn<QString>("accounts");
+    QTest::newRow("same members") << R"([{"id":1,"name":"a","enable":true},{"id":2,"name":"b","enable":false}])";
+    QTest::newRow("members differ by row")
+        << R"([{"name":"a"},{"id":2,"zone":"x","groups":[1,2]},{"desc":"d","id":3,"name":"c"}])";
+    QTest::newRow("nested and odd names") << R"([{"priv":{"a":[{"b":1}]},"ñame":"é","Ä":null,"":"empty","id":9.5}])";
+    QTest::newRow("an element no object") << R"([{"id":1},"text",7,null,[1]])";
+}
+
+void TestUserRecords::UserRowsHoldWholeAccounts()
+{
+    QFETCH(QString, accounts);
+    Json::Value data(Json::objectValue);
+    QVERIFY(Json::Reader().parse(accounts.toStdString(), data["Account"]));
+    const QList<QStandardItem*> rows = BuildUserRows(data);
+    QCOMPARE(rows.size(), int(data["Account"].size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const Json::Value& account = data["Account"][Json::ArrayIndex(i)];
+        // Every member of the account, of every kind, as the list reads a record.
+        QCOMPARE(rows[i]->data(kRecordRole), ToQVariant(account));
+    }
+    qDeleteAll(rows);
+}

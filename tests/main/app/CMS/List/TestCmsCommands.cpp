@@ -12,6 +12,7 @@
 #include "main/app/CMS/Wizard/EnableCMSWin.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "lib/GlobalStore/UlvoServerList.h"
+#include "lib/Json/JsonValue.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 
 #include <QAbstractItemModelTester>
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -116,6 +118,18 @@ private:
     UlvoTestServer Http;
     std::unique_ptr<CMSServerWidget> Widget;
 };
+
+namespace {
+// The busy marks of the list's own copy of the servers, by id: what its counts, entries and
+// editors read.
+QMap<int, int> ListedFlags(const CMSServerWidget& widget)
+{
+    QMap<int, int> flags;
+    for (const Json::Value& server : widget.GetServerData()["slavehb"])
+        flags[server["id"].asInt()] = server["status_flags"].asInt();
+    return flags;
+}
+} // namespace
 
 void TestCmsCommands::initTestCase()
 {
@@ -234,11 +248,13 @@ void TestCmsCommands::LockAllMarksEveryRow()
     Widget->SlotLockAll();
     for (int row = 0; row < 2; ++row)
         QCOMPARE(Widget->GetModel()->index(row, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 8);
+    QCOMPARE(ListedFlags(*Widget), (QMap<int, int>{{1, 8}, {2, 8}}));
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdListApi, "LockAll").size() == 1; }));
     QVERIFY(!Http.Requests(kCmdListApi, "LockAll").first().toObject()["params"].toObject().contains("slavehblist"));
     // Success reloads at once, and the server's list clears the marks.
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdListApi, "Load").size() == 2; }));
     QVERIFY(WaitForCommand([&] { return Widget->GetModel()->index(0, 0).data(CMS_ROLE_STATUS_FLAGS).toInt() == 0; }));
+    QCOMPARE(ListedFlags(*Widget), (QMap<int, int>{{1, 0}, {2, 0}}));
 }
 
 void TestCmsCommands::SelectedCommandSendsIds()
@@ -248,6 +264,8 @@ void TestCmsCommands::SelectedCommandSendsIds()
     Widget->SlotLockSelected();
     QCOMPARE(Widget->GetModel()->index(0, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 8);
     QCOMPARE(Widget->GetModel()->index(1, 0).data(CMS_ROLE_STATUS_FLAGS).toInt(), 0);
+    // The list's copy is marked whole: the unselected server stays listed, unmarked.
+    QCOMPARE(ListedFlags(*Widget), (QMap<int, int>{{4, 8}, {7, 0}, {9, 8}}));
     QVERIFY(WaitForCommand([&] { return Http.Requests(kCmdListApi, "Lock").size() == 1; }));
     const QString ids =
         Http.Requests(kCmdListApi, "Lock").first().toObject()["params"].toObject()["slavehblist"].toString();
