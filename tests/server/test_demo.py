@@ -120,8 +120,10 @@ class DemoServer:
             stdout=subprocess.PIPE, stderr=self.log, text=True)
         line = self.proc.stdout.readline()
         if not line.strip().isdigit():
+            # The log goes with stop(): read it first, so that the failure says why.
+            why = self.log_text()
             self.stop()
-            raise RuntimeError("demo server did not start: %s" % self.log_text())
+            raise RuntimeError("demo server did not start: %s" % why)
         self.port = int(line)
         self.base = "http://127.0.0.1:%d" % self.port
 
@@ -2433,6 +2435,31 @@ class TestDemoParts(unittest.TestCase):
         self.assertEqual(rec.file_of_event(last["id"]), clips.recorded_file(clips.RECORDED[1]))
         for bad in (0, -1, last["id"] + 1, 2 * recordings.EVENT_ID_STRIDE + 1):
             self.assertIsNone(rec.file_of_event(bad), bad)
+
+    def test_clips_made_at_once_by_two_servers_are_whole(self):
+        # Demo servers of tests that start together share one cache and make its clips at once.
+        import threading
+        args = ["-f", "lavfi", "-i", "testsrc=size=320x240:rate=30:duration=2", "-pix_fmt", "yuv420p",
+                "-c:v", "libx264", "-preset", "ultrafast", "-f", "mp4"]
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "shared.mp4")
+            errors = []
+
+            def make():
+                try:
+                    clips._make(path, args, sys.stderr)
+                except RuntimeError as e:
+                    errors.append(str(e))
+            makers = [threading.Thread(target=make) for _ in range(3)]
+            for m in makers:
+                m.start()
+            for m in makers:
+                m.join()
+            self.assertEqual(errors, [])
+            self.assertEqual(os.listdir(folder), ["shared.mp4"])
+            probe = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0",
+                                    path], capture_output=True, text=True, timeout=TIMEOUT)
+            self.assertAlmostEqual(float(probe.stdout), 2.0, delta=0.2)
 
     def test_a_failed_clip_leaves_no_file(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -10,6 +10,7 @@ import asyncio
 import os
 import subprocess
 import sys
+import threading
 import time
 from collections import namedtuple
 
@@ -115,7 +116,9 @@ def _still_args(clip):
 
 
 def _make(path, args, log):
-    partial = path + ".part"
+    # Demo servers of parallel tests fill one cache: each writes its own partial file, so one
+    # never renames a file that another ffmpeg still writes, and the last whole clip wins.
+    partial = "%s.%d-%d.part" % (path, os.getpid(), threading.get_ident())
     cmd = ["ffmpeg", "-nostdin", "-loglevel", "error", "-y"] + args + [partial]
     try:
         done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=600)
@@ -185,7 +188,7 @@ async def cut(folder, name, offset_ms, length_ms, seconds):
     lock = _CUT_LOCKS.setdefault(target, asyncio.Lock())
     async with lock:
         if not os.path.isfile(path):
-            partial = path + ".part"
+            partial = "%s.%d.part" % (path, os.getpid())
             process = await asyncio.create_subprocess_exec(
                 "ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-ss", "%.3f" % (offset_ms / 1000.0),
                 "-i", os.path.join(folder, name), "-t", "%.3f" % (length_ms / 1000.0), "-c", "copy",
