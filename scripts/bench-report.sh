@@ -61,8 +61,9 @@ cms_rounds=${BENCH_CMS_ROUNDS:-7}
 for round in $(seq 1 "$cms_rounds"); do
   run "cms_window_$round" bench_big_replies 100000 cms999
 done
-# So do the POS devices and the I/O module list, whose rows sit near their goal.
-for family in pos iomodules; do
+# So do the POS devices, the I/O module list and the users, whose rows sit near their goal; each
+# family alone in its process, so no other family's heap is what it pays.
+for family in pos iomodules users; do
   for round in $(seq 1 "$cms_rounds"); do
     run "${family}_round_$round" bench_big_replies 100000 "$family"
   done
@@ -365,6 +366,9 @@ family_rounds = {"POS devices \\(store, merge\\)": round_logs("pos_round_"),
                  "I/O module list, open": round_logs("iomodules_round_"),
                  "I/O module list, same reload": round_logs("iomodules_round_"),
                  "I/O module list, one changed": round_logs("iomodules_round_"),
+                 "users": round_logs("users_round_"),
+                 "users at bound": round_logs("users_round_"),
+                 "CMS 999 recording servers": cms_rounds,
                  "CMS 999 servers, window": cms_rounds}
 
 
