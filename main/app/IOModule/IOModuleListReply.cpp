@@ -66,13 +66,14 @@ std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApi
     // thousands of modules with their ports take most of a second on one thread: the modules
     // are read in slices side by side, each slice writing only its own places.
     const Json::Value& all = list->modules;
+    const Json::Value blank = BlankListRecordData(shape);
     ReadInSlices(count, [&](size_t from, size_t to) {
         for (size_t at = from; at < to; ++at) {
             const Json::ArrayIndex i = Json::ArrayIndex(at);
             const Json::Value& module = all[i];
             list->digests[i] = DigestOfIOModule(module);
             readable[i] = HasReadableId(module, shape.idKey);
-            records[i] = MakeListRecord(module, shape, store);
+            records[i] = MakeListRecord(module, blank, shape.idKey, store);
             list->roles[i] = ReadIOModuleRoles(module);
         }
     });
