@@ -1,9 +1,9 @@
 #include "lib/WebApiStore/WebApiListReader.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Json/JsonMemberFill.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include <string>
-#include <vector>
 
 void RegisterWebApiStoreMetaTypes()
 {
@@ -34,29 +34,30 @@ Json::Value BuildListRule(const WebApiListShape& shape)
     return rule;
 }
 
-std::vector<std::string> ListRecordMembers(const WebApiListShape& shape)
+Json::Value BlankListRecordData(const WebApiListShape& shape)
 {
-    std::vector<std::string> members;
-    members.reserve(static_cast<size_t>(shape.optionalFields.size()));
+    // A shape without members gives records of null data, as filling none would.
+    Json::Value blank;
     for (auto it = shape.optionalFields.cbegin(); it != shape.optionalFields.cend(); ++it)
-        members.push_back(it.key().toStdString());
-    return members;
+        blank[it.key().toStdString()] = Json::Value();
+    return blank;
 }
 
 RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shape, const UlvoWebApiStore* store)
 {
-    return MakeListRecord(element, ListRecordMembers(shape), shape.idKey, store);
+    return MakeListRecord(element, BlankListRecordData(shape), shape.idKey, store);
 }
 
-RecordPtr MakeListRecord(const Json::Value& element, const std::vector<std::string>& members, const std::string& idKey,
+RecordPtr MakeListRecord(const Json::Value& element, const Json::Value& blank, const std::string& idKey,
                          const UlvoWebApiStore* store)
 {
     RecordPtr record(new Record);
     record->store = store;
-    // Missing fields are set to null, so every record has the same members (a member read
-    // of an absent name, or of an element that is no object, gives null: one look-up).
-    for (const std::string& name : members)
-        record->data[name] = element[name];
+    // Every record has the same members, the ones the element lacks (or all, when it is no
+    // object) null: a copy of the blank whose members are then filled in one walk over both
+    // sorted member lists, in place of a search and an insert per member.
+    record->data = blank;
+    Json::FillMembersFrom(record->data, element);
     const Json::Value& id = element[idKey];
     if (id.isInt())
         record->id = std::to_string(static_cast<long long>(id.asInt64()));
@@ -80,9 +81,9 @@ bool ReadListReply(const Json::Value& data, const WebApiListShape& shape, const 
         const Json::Value& array = data[shape.dataKey];
         builtTotal = shape.totalFromReply ? data[shape.totalKey].asInt() : static_cast<int>(array.size());
         built.reserve(static_cast<int>(array.size()));
-        const std::vector<std::string> members = ListRecordMembers(shape);
+        const Json::Value blank = BlankListRecordData(shape);
         for (const Json::Value& element : array)
-            built.append(MakeListRecord(element, members, shape.idKey, store));
+            built.append(MakeListRecord(element, blank, shape.idKey, store));
     });
     if (!ok)
         return false;

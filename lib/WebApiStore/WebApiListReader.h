@@ -3,7 +3,6 @@
 #include <QMap>
 #include <QString>
 #include <string>
-#include <vector>
 
 // What a list store expects of a reply, and how it turns one into records. Plain
 // functions of values: no network, no event loop.
@@ -25,10 +24,11 @@ Json::Value BuildListRule(const WebApiListShape& shape);
 
 // One record from one array element (which the rule has already checked).
 RecordPtr MakeListRecord(const Json::Value& element, const WebApiListShape& shape, const UlvoWebApiStore* store);
-// The same for the many records of one reply: the member names (ListRecordMembers of the
-// shape) converted once for all of them.
-std::vector<std::string> ListRecordMembers(const WebApiListShape& shape);
-RecordPtr MakeListRecord(const Json::Value& element, const std::vector<std::string>& members, const std::string& idKey,
+// The same for the many records of one reply: the data every record of the shape starts
+// from (BlankListRecordData: an object of its members, each null; null when it has none)
+// made once for all of them.
+Json::Value BlankListRecordData(const WebApiListShape& shape);
+RecordPtr MakeListRecord(const Json::Value& element, const Json::Value& blank, const std::string& idKey,
                          const UlvoWebApiStore* store);
 
 // Records and total of a reply that satisfies the rule. False (and nothing filled in)

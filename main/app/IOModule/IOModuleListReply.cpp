@@ -51,33 +51,43 @@ quint64 DigestIOModules(const Json::Value& modules, std::vector<quint64>* each)
 }
 
 std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApiListShape& shape,
-                                               const UlvoWebApiStore* store)
+                                               const UlvoWebApiStore* store, quint64 shownDigest)
 {
     auto list = std::make_unique<IOModuleList>();
     if (!modules.isArray() || modules.isNull())
         return list;
     list->modules = std::move(modules);
     const Json::ArrayIndex count = list->modules.size();
-    std::vector<RecordPtr> records(count);
-    list->roles.resize(count);
     list->digests.resize(count);
     std::vector<char> readable(count, 1);
     // Each module is read on its own (its digest, record and role values), and a site's
     // thousands of modules with their ports take most of a second on one thread: the modules
-    // are read in slices side by side, each slice writing only its own places.
+    // are read in slices side by side, each slice writing only its own places. The digests
+    // come first: a poll that brings the list shown needs nothing else.
     const Json::Value& all = list->modules;
     ReadInSlices(count, [&](size_t from, size_t to) {
         for (size_t at = from; at < to; ++at) {
-            const Json::ArrayIndex i = Json::ArrayIndex(at);
-            const Json::Value& module = all[i];
-            list->digests[i] = DigestOfIOModule(module);
-            readable[i] = HasReadableId(module, shape.idKey);
-            records[i] = MakeListRecord(module, shape, store);
-            list->roles[i] = ReadIOModuleRoles(module);
+            const Json::Value& module = all[Json::ArrayIndex(at)];
+            list->digests[at] = DigestOfIOModule(module);
+            readable[at] = HasReadableId(module, shape.idKey);
         }
     });
     list->digest = DigestOfIOModuleList(list->digests);
     list->readable = std::all_of(readable.begin(), readable.end(), [](char ok) { return ok != 0; });
+    if (shownDigest != 0 && list->digest == shownDigest) {
+        list->sameAsShown = true;
+        return list;
+    }
+    std::vector<RecordPtr> records(count);
+    list->roles.resize(count);
+    const Json::Value blank = BlankListRecordData(shape);
+    ReadInSlices(count, [&](size_t from, size_t to) {
+        for (size_t at = from; at < to; ++at) {
+            const Json::Value& module = all[Json::ArrayIndex(at)];
+            records[at] = MakeListRecord(module, blank, shape.idKey, store);
+            list->roles[at] = ReadIOModuleRoles(module);
+        }
+    });
     list->records.reserve(int(count));
     for (RecordPtr& record : records)
         list->records.append(std::move(record));
@@ -95,5 +105,5 @@ void ReadIOModuleListReply(ReplyReading& reading, const WebApiListShape& shape, 
         return;
     Json::Value taken;
     taken.swap(modules);
-    holder->Set(ReadIOModuleList(std::move(taken), shape, store));
+    holder->Set(ReadIOModuleList(std::move(taken), shape, store, holder->ShownDigest()));
 }

@@ -25,25 +25,34 @@ struct IOModuleList
     quint64 digest = 0;
     // Every module is an object with an int or text "id", as the list store requires.
     bool readable = true;
+    // The modules are those of the list the page showed when the load left: only their
+    // digests were read, and records and roles stay empty, since the page keeps its rows.
+    bool sameAsShown = false;
 };
 
 // The digest of each module's JSON text (into each, when given) and of the whole list.
 quint64 DigestIOModules(const Json::Value& modules, std::vector<quint64>* each);
 
 // The modules (an array) read into a list: records of the store's shape, role values, digests
-// of the modules' JSON texts. A plain function of values, for either thread.
+// of the modules' JSON texts. A plain function of values, for either thread. When the list's
+// digest is shownDigest (not 0), the list is marked sameAsShown and only its digests are read.
 std::unique_ptr<IOModuleList> ReadIOModuleList(Json::Value modules, const WebApiListShape& shape,
-                                               const UlvoWebApiStore* store);
+                                               const UlvoWebApiStore* store, quint64 shownDigest = 0);
 
 // The context object of one list load: what the reader built on the network thread, taken
 // once on the GUI thread.
 class IOModuleListHolder : public Destructible
 {
 public:
+    // shownDigest: the digest of the list the page shows and would keep as the load leaves
+    // (0: none), so that a reply bringing that list again builds no records.
+    explicit IOModuleListHolder(quint64 shownDigest = 0) : m_shownDigest(shownDigest) {}
+    quint64 ShownDigest() const { return m_shownDigest; }
     void Set(std::unique_ptr<IOModuleList> list) { m_list = std::move(list); }
     std::unique_ptr<IOModuleList> Take() { return std::move(m_list); }
 
 private:
+    const quint64 m_shownDigest;
     std::unique_ptr<IOModuleList> m_list;
 };
 

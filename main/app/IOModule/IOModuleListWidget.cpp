@@ -297,8 +297,11 @@ std::function<bool(const std::string&, const std::string&)> IOModuleListWidget::
 
 void IOModuleListWidget::LoadLocalData(const Json::Value&)
 {
+    // A poll that may keep the rows shown tells the reader their digest, so that the same
+    // modules again cost no records and roles that would only be thrown away.
+    const quint64 keep = IsShownList(m_shownDigest) ? m_shownDigest : 0;
     SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 1, 0, Json::Value(),
-               DestructiblePtr(new IOModuleListHolder), m_enumCallback);
+               DestructiblePtr(new IOModuleListHolder(keep)), m_enumCallback);
 }
 
 void IOModuleListWidget::LoadIOModuleListReply(bool ok, const Json::Value& reply, DestructiblePtr custom)
@@ -367,6 +370,10 @@ void IOModuleListWidget::ApplyModuleList(bool ok, const Json::Value& reply, std:
         KeepShownList();
         return;
     }
+    // The reader saw the list shown when the load left, but the page since moved on (another
+    // category, a load of its own): the rows are read here after all.
+    if (list->sameAsShown)
+        list = ReadIOModuleList(std::move(list->modules), m_shape, m_store.data());
     Json::Value oldModules(std::move(list->modules));
     oldModules.swap(m_allModules);
     FreeOnPoolThread(std::move(oldModules));

@@ -14,6 +14,7 @@
 #include "lib/Utils/LogMasking.h"
 #include "lib/Network/WebApiRequestBuilder.h"
 #include "lib/WebApiStore/UlvoWebApiStoreCallback.h"
+#include "lib/WebApiStore/WebApiListReader.h"
 #include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
@@ -69,6 +70,8 @@ private slots:
     void ReplyReadIntoRecords();
     void TypedOptionalFields_data();
     void TypedOptionalFields();
+    void RecordOfOneElement_data();
+    void RecordOfOneElement();
     void ExtraDataWithoutRecords();
     void LoadParamsMerge_data();
     void LoadParamsMerge();
@@ -834,6 +837,68 @@ void TestWebApiStore::TypedOptionalFields()
     WebApiListShape shape;
     shape.optionalFields = {{"level", "int"}, {"name", "all"}};
     QCOMPARE(JsonValidator().Validate(BuildListRule(shape), J(reply)) == 0, ok);
+}
+
+void TestWebApiStore::RecordOfOneElement_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("id");
+
+    // Members the record lacks lie before, between and after its own, and some names begin
+    // others: each record member takes its own value, and only its own.
+    const QStringList fields{"a", "ab", "b_c", "z"};
+    QTest::newRow("members among others")
+        << fields << R"({"id": 4, "a": 1, "aa": 2, "ab": 3, "b": 4, "b_c": 5, "y": 6})"
+        << R"({"a":1,"ab":3,"b_c":5,"z":null})"
+        << "4";
+    QTest::newRow("names that begin others") << QStringList{"na", "name", "names"}
+                                             << R"({"id": 1, "n": 0, "nam": 1, "name": "x", "name_": 2, "namesake": 3})"
+                                             << R"({"na":null,"name":"x","names":null})"
+                                             << "1";
+    QTest::newRow("values copied whole") << QStringList{"ports", "site"}
+                                         << R"({"id": "m-1", "ports": [1, {"on": true}], "site": {"x": null}})"
+                                         << R"({"ports":[1,{"on":true}],"site":{"x":null}})"
+                                         << "m-1";
+    QTest::newRow("element without record members") << fields << R"({"id": -2, "q": 1})"
+                                                    << R"({"a":null,"ab":null,"b_c":null,"z":null})"
+                                                    << "-2";
+    QTest::newRow("element no object") << QStringList{"name"} << "3"
+                                       << R"({"name":null})"
+                                       << "";
+    QTest::newRow("element an array") << QStringList{"name"} << R"([{"name": "x"}])"
+                                      << R"({"name":null})"
+                                      << "";
+    QTest::newRow("no record members") << QStringList() << R"({"id": 9, "name": "x"})"
+                                       << "null"
+                                       << "9";
+    QTest::newRow("id past the int range") << QStringList() << R"({"id": 18446744073709551615})"
+                                           << "null"
+                                           << "18446744073709551615";
+    QTest::newRow("id of an object") << QStringList() << R"({"id": {"n": 1}})"
+                                     << "null"
+                                     << "";
+}
+
+void TestWebApiStore::RecordOfOneElement()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, element);
+    QFETCH(QString, data);
+    QFETCH(QString, id);
+
+    WebApiListShape shape;
+    for (const QString& field : fields)
+        shape.optionalFields[field] = "all";
+    const Json::Value parsed = J(element);
+    // One element alone, and the same element among the many records of one reply.
+    const RecordPtr alone = MakeListRecord(parsed, shape, nullptr);
+    const RecordPtr ofReply = MakeListRecord(parsed, BlankListRecordData(shape), shape.idKey, nullptr);
+    for (const RecordPtr& record : {alone, ofReply}) {
+        QCOMPARE(Compact(record->data), data);
+        QCOMPARE(QString::fromStdString(record->id), id);
+    }
 }
 
 void TestWebApiStore::ExtraDataWithoutRecords()

@@ -377,7 +377,7 @@ RecordPtrList BuildCmsServerRecords(const CmsRecordPlan& plan, const Json::Value
     records.reserve(n);
     const Json::Value& list = serverData["slavehb"];
     for (int i = 0; i < n; ++i)
-        records.append(MakeListRecord(list[Json::ArrayIndex(i)], plan.members, plan.shape.idKey, plan.owner));
+        records.append(MakeListRecord(list[Json::ArrayIndex(i)], plan.blank, plan.shape.idKey, plan.owner));
     return records;
 }
 

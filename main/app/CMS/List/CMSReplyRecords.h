@@ -5,8 +5,6 @@
 #include "lib/WebApiStore/WebApiRecord.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class UlvoWebApiStore;
 
@@ -15,8 +13,9 @@ class UlvoWebApiStore;
 struct CmsRecordPlan
 {
     WebApiListShape shape;
-    // The shape's member names (ListRecordMembers), converted once for every reply.
-    std::vector<std::string> members;
+    // The data each record starts from (BlankListRecordData of the shape), made once for
+    // every reply.
+    Json::Value blank;
     Json::Value rule;
     // Written into each record to name its store; never followed off the GUI thread.
     const UlvoWebApiStore* owner = nullptr;

@@ -61,7 +61,7 @@ CMSServerListBase::CMSServerListBase(QWidget* parent, int slaveMode, const QStri
     // The store and the list's reply reader make records of one shape.
     auto plan = std::make_shared<CmsRecordPlan>();
     plan->shape = CmsServerListShape();
-    plan->members = ListRecordMembers(plan->shape);
+    plan->blank = BlankListRecordData(plan->shape);
     m_store->SetShape(plan->shape);
     m_store->SetFlag(false);
     m_store->SetMaxRecords(kMaxRecServers);

@@ -61,6 +61,8 @@ private slots:
     void entryOrder();
     void readListInOrder_data();
     void readListInOrder();
+    void readListShownBefore_data();
+    void readListShownBefore();
 };
 
 void TestIOModuleListRules::keyword_data()
@@ -216,6 +218,53 @@ void TestIOModuleListRules::readListInOrder()
         QCOMPARE(role(IOM_ROLE_NAME).toString(), QString::fromStdString(name));
         QCOMPARE(role(IOM_ROLE_PORT_COUNT).toInt(), i % 5);
     }
+}
+
+void TestIOModuleListRules::readListShownBefore_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("same");
+
+    // shown: 0 none, 1 the digest of this very list, 2 that of the list before one module changed.
+    QTest::newRow("no list shown") << false << 0 << false;
+    QTest::newRow("the list shown") << false << 1 << true;
+    QTest::newRow("one module changed since") << false << 2 << false;
+    QTest::newRow("the list shown, one id unreadable") << true << 1 << true;
+}
+
+// A poll that brings the list the page shows reads only the digests (and whether every id is
+// readable): the records and roles it would build are thrown away by the page.
+void TestIOModuleListRules::readListShownBefore()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(int, shown);
+    QFETCH(bool, same);
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < 600; ++i) {
+        Json::Value& module = list.append(Json::Value(Json::objectValue));
+        module["id"] = i + 1;
+        module["name"] = "IO " + std::to_string(i + 1);
+    }
+    if (unreadable)
+        list[Json::ArrayIndex(7)]["id"] = Json::Value(Json::arrayValue);
+    Json::Value before = list;
+    before[Json::ArrayIndex(300)]["name"] = "IO renamed";
+    const quint64 digests[] = {0, DigestIOModules(list, nullptr), DigestIOModules(before, nullptr)};
+    WebApiListShape shape;
+    shape.dataKey = "modules";
+    shape.optionalFields[QStringLiteral("name")] = QStringLiteral("all");
+
+    const std::unique_ptr<IOModuleList> read = ReadIOModuleList(list, shape, nullptr, digests[shown]);
+    QCOMPARE(read->sameAsShown, same);
+    QCOMPARE(read->digest, digests[1]);
+    QCOMPARE(int(read->digests.size()), 600);
+    QCOMPARE(read->readable, !unreadable);
+    QCOMPARE(read->modules.size(), 600U);
+    QCOMPARE(read->records.size(), same ? 0 : 600);
+    QCOMPARE(int(read->roles.size()), same ? 0 : 600);
+    if (!same)
+        QCOMPARE(read->records[300]->data["name"].asString(), std::string("IO 301"));
 }
 
 #include "TestIOModuleListRules.moc"
