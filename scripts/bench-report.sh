@@ -311,14 +311,25 @@ ended = number(client_storm, r"SIGTERM to the end of the process: ([\d.]+) s")
 row("store_storm.py: SIGTERM two seconds after the storm to the end of the process", ended, None, "s", None,
     "within 1 s", None if ended is None else ended <= 1)
 soak = text("soak")
-# The floor between window cycles (RSS with no management window open), over eight floors in
-# twenty minutes; a soak too short for four says "not measured" and leaves the row so.
-growth = number(soak, r"RSS growth, floor between window cycles: ([\d.-]+) MB per minute")
-floors = re.search(r"RSS growth, floor between window cycles: [\d.-]+ MB per minute \(least squares of (\d+) floors "
-                   r"over ([\d.]+) minutes", soak or "")
-row("soak, 16 live cells, 20 minutes, windows every 2.5: RSS growth, floor between window cycles%s"
-    % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
+# The floor between window cycles (RSS with no management window open), over the seven floors
+# after the first cycle in twenty minutes: the first opening of the windows is a one-time
+# warm-up, printed as a step of its own. A soak too short for four floors after it says "not
+# measured" and leaves the row so.
+growth = number(soak, r"RSS growth, floor between window cycles after the first cycle: ([\d.-]+) MB per minute")
+floors = re.search(r"RSS growth, floor between window cycles after the first cycle: [\d.-]+ MB per minute "
+                   r"\(least squares of (\d+) floors over ([\d.]+) minutes", soak or "")
+row("soak, 16 live cells, 20 minutes, windows every 2.5: RSS growth, floor between window cycles after the first "
+    "cycle%s" % (" (%s floors over %s minutes)" % floors.groups() if floors else ""), growth, None, "MB/min", None,
     "under 1 MB/min", None if growth is None else growth < 1)
+# For the record: the slope of every floor, the first cycle's included, and that cycle's step.
+whole = re.search(r"RSS floor between window cycles: .*?: ([\d.-]+) MB per minute \(least squares of (\d+) floors",
+                  soak or "")
+row("soak: RSS floor between window cycles, slope over the whole session (for the record: the first cycle's step "
+    "included%s)" % (", %s floors" % whole.group(2) if whole else ""), float(whole.group(1)) if whole else None,
+    None, "MB/min", None, "-", None)
+step = number(soak, r"first window cycle's step: ([\d.+-]+) MB")
+row("soak: RSS floor's step across the first window cycle (for the record: the windows' one-time warm-up)", step,
+    None, "MB", None, "-", None)
 # The same floors' slope over the session's last minutes alone: whether the growth of the
 # first cycles (the windows' one-off caches) levels off.
 tail = re.search(r"RSS floor between window cycles: .*?, ([\d.+-]+) MB per minute over the last (\d+) minutes",

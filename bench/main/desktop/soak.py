@@ -11,18 +11,26 @@ while and closes them through their task bar buttons' menus. Then it logs out th
 user menu and reads the resident memory again 30 s later, with the login window back.
 Prints the memory before login, after the first minute and at the end, the slope of every
 sample after the first minute (the open windows' humps included, for the record), the floor
-between window cycles (the lowest sample of each stretch without management windows) and its
-slope, which is the growth figure when there are at least 4 floors over 6 minutes ("not
-measured" otherwise), the memory after logout beside the figure before login, and the process CPU per shown picture (pictures
-handed to display, counted from the client's debug log) beside the headless player's: the
-media engine alone (bench_media_player --url) playing the same 16 demo streams in 16
-processes at the same time, during the wait after logout.
+between window cycles (the lowest sample of each stretch without management windows) and the
+growth figure: the slope of the floors after the first window cycle, when there are at least
+4 of them over 6 minutes ("not measured" otherwise). The first cycle is left out of it
+because it is a warm-up an operator pays once a session, a step of some 25 MB between the
+floor before it and the floor after it, flat afterwards: the first opening of the windows
+fills the caches later openings reuse (icons, fonts, style: a megabyte or two), and the live
+cells, held up while the GUI thread builds the windows, come out of it holding a few more
+picture buffers of their streams' sizes (8 MB at 1080p), which later cycles do not add to.
+For the record it also prints the slope of every floor, the first cycle's included,
+the first cycle's step in MB, and the floors' slope over the last minutes.
+Then the memory after logout beside the figure before login, and the process CPU per shown
+picture (pictures handed to display, counted from the client's debug log) beside the
+headless player's: the media engine alone (bench_media_player --url) playing the same 16
+demo streams in 16 processes at the same time, during the wait after logout.
     soak.py CLIENT [--minutes N | --quick] [--cycle MINUTES] [--apps NAME,...]
             [--player BENCH_MEDIA_PLAYER] [--trim] [--heap] [--wrap CMD] [--keep]
 --minutes defaults to 30; --quick runs 3, the windows opening once, after the first minute:
 too short for a growth figure. scripts/bench-report.sh runs --minutes 20 --cycle 2.5 --heap (eight
-floors over eighteen minutes or so, so that the first, before any window, does not set the
-slope alone: a cycle takes about 80 s, and a stretch shorter than half a minute after it gives
+floors over eighteen minutes or so, seven of them after the first cycle over some fifteen
+minutes: a cycle takes about 80 s, and a stretch shorter than half a minute after it gives
 no floor). --heap reads the allocator's figures through gdb at the end of each
 stretch without windows: the main arena's and all arenas' bytes in use (live data) beside the
 bytes they hold from the system (in use and kept free for reuse). --trim also calls malloc_trim(0) in the client after logout (through
@@ -51,8 +59,8 @@ WIDTH, HEIGHT = 1920, 1080
 SAMPLE_SECONDS = 10
 AFTER_LOGOUT_SECONDS = 30
 GROWTH_GOAL_MB_PER_MINUTE = 1.0
-# Growth is judged by the floors between window cycles only with this many of them over this
-# many minutes: fewer say nothing of a slope.
+# Growth is judged by the floors after the first window cycle only with this many of them over
+# this many minutes: fewer say nothing of a slope.
 GROWTH_FLOORS = 4
 GROWTH_SPAN_MINUTES = 6
 LOGOUT_GOAL_MB = 100.0
@@ -766,21 +774,28 @@ def main():
           " windows' humps included)" % ("-" if growth is None else "%.2f" % growth,
                                          len([s for s in r["samples"] if s[0] >= 1.0])))
     low = floors([s for s in r["samples"] if s[0] >= 1.0], r["spans"], FLOOR_SETTLE_MINUTES)
-    span = low[-1][0] - low[0][0] if len(low) >= 2 else 0.0
-    if len(low) >= GROWTH_FLOORS and span >= GROWTH_SPAN_MINUTES:
-        floor_growth = slope(low)
-        print("RSS growth, floor between window cycles: %.2f MB per minute (least squares of %d floors over %.1f"
-              " minutes)  goal: under %.0f MB per minute  %s"
-              % (floor_growth, len(low), span, GROWTH_GOAL_MB_PER_MINUTE,
+    # The first cycle's one-time warm-up is a step between the floor before it and the floors
+    # after it: growth is the slope of the floors after it.
+    warm = [p for p in low if r["spans"] and p[0] > r["spans"][0][1]]
+    span = warm[-1][0] - warm[0][0] if len(warm) >= 2 else 0.0
+    if len(warm) >= GROWTH_FLOORS and span >= GROWTH_SPAN_MINUTES:
+        floor_growth = slope(warm)
+        print("RSS growth, floor between window cycles after the first cycle: %.2f MB per minute (least squares of %d"
+              " floors over %.1f minutes)  goal: under %.0f MB per minute  %s"
+              % (floor_growth, len(warm), span, GROWTH_GOAL_MB_PER_MINUTE,
                  "met" if floor_growth < GROWTH_GOAL_MB_PER_MINUTE else "not met"))
     else:
-        print("RSS growth, floor between window cycles: not measured (%d floors over %.1f minutes; it needs %d over"
-              " %d minutes or more: --minutes 14 --cycle 3, say)" % (len(low), span, GROWTH_FLOORS,
-                                                                    GROWTH_SPAN_MINUTES))
+        print("RSS growth, floor between window cycles after the first cycle: not measured (%d floors over %.1f"
+              " minutes; it needs %d over %d minutes or more: --minutes 14 --cycle 2.5, say)"
+              % (len(warm), span, GROWTH_FLOORS, GROWTH_SPAN_MINUTES))
+    if warm and low[0][0] < r["spans"][0][0]:
+        print("first window cycle's step: %+.0f MB (floor %.0f MB at minute %.1f before it, %.0f MB at minute %.1f"
+              " after it)" % (warm[0][1] - low[0][1], low[0][1], low[0][0], warm[0][1], warm[0][0]))
     if len(low) >= 2:
         tail = [p for p in low if p[0] >= low[-1][0] - FLOOR_TAIL_MINUTES]
         print("RSS floor between window cycles: %.0f MB (minute %.1f) to %.0f MB (minute %.1f): %.2f MB per minute"
-              " (least squares of %d floors), %s MB per minute over the last %d minutes"
+              " (least squares of %d floors, the first cycle's step included), %s MB per minute over the last %d"
+              " minutes"
               % (low[0][1], low[0][0], low[-1][1], low[-1][0], slope(low), len(low),
                  "-" if slope(tail) is None else "%.2f" % slope(tail), FLOOR_TAIL_MINUTES))
         print("floors (minute MB): " + " ".join("%.1f:%.0f" % p for p in low))
