@@ -23,16 +23,17 @@ int PlayerState(TimelineViewController* controller)
     return player ? player->GetState() : 0;
 }
 
-QList<int> CellsOf(const TimelineSeekState& state, int cell)
+// The cells a question is about: the one given, or every cell for -1. A range rather than a
+// list, as a recording's end asks this of all cells at once.
+struct CellRange
 {
-    QList<int> cells;
-    if (cell >= 0) {
-        cells.append(cell);
-        return cells;
-    }
-    for (int i = 0; i < state.controllers.size(); ++i)
-        cells.append(i);
-    return cells;
+    int first;
+    int end;
+};
+
+CellRange CellsOf(const TimelineSeekState& state, int cell)
+{
+    return cell >= 0 ? CellRange{cell, cell + 1} : CellRange{0, int(state.controllers.size())};
 }
 
 bool SeeksCell(const CellSeekTimes& times, int cell)
@@ -228,7 +229,8 @@ int PlayableTimeOf(const TimelineViewController& controller, const SeekTarget& t
 int FindPlayableTime(const TimelineSeekState& state, const SeekTarget& target, int cell, bool nextStartOnly)
 {
     int result = state.dayEnd;
-    for (int i : CellsOf(state, cell)) {
+    const CellRange cells = CellsOf(state, cell);
+    for (int i = cells.first; i < cells.end; ++i) {
         TimelineViewController* controller = ControllerAt(state, i);
         if (!controller)
             continue;
@@ -329,7 +331,8 @@ bool NoViewActive(const TimelineSeekState& state)
 bool CanPlay(const TimelineSeekState& state, int cell)
 {
     bool hasSection = false;
-    for (int i : CellsOf(state, cell)) {
+    const CellRange cells = CellsOf(state, cell);
+    for (int i = cells.first; i < cells.end; ++i) {
         TimelineViewController* controller = ControllerAt(state, i);
         if (controller && !controller->GetSections().isEmpty())
             hasSection = true;
