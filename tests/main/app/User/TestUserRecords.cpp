@@ -12,6 +12,8 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
+#include "main/app/User/UserRowItem.h"
+#include "main/app/User/Tables/UserListTables.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
@@ -67,6 +69,9 @@ private slots:
     void UnnamedOperationsHaveNoName();
     void UserRowsHoldWholeAccounts_data();
     void UserRowsHoldWholeAccounts();
+    void UserRowsFilterSortAndFindAsTheirRecords_data();
+    void UserRowsFilterSortAndFindAsTheirRecords();
+    void UserRowWriteReplacesItsAccount();
 };
 
 void TestUserRecords::RecordDefaults()
@@ -390,4 +395,76 @@ void TestUserRecords::UserRowsHoldWholeAccounts()
         QCOMPARE(rows[i]->data(kRecordRole), ToQVariant(account));
     }
     qDeleteAll(rows);
+}
+
+void TestUserRecords::UserRowsFilterSortAndFindAsTheirRecords_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("plain account") << R"({"id":3,"user":"amy","privilege":1,"status":4,"lang":"enu"})";
+    QTest::newRow("members missing") << R"({"fullname":"nobody"})";
+    QTest::newRow("numbers as text") << R"({"id":"12","user":"7","privilege":"2","status":" 3"})";
+    QTest::newRow("odd kinds") << R"({"id":true,"user":42,"privilege":[1],"status":{"a":1}})";
+    QTest::newRow("null members") << R"({"id":null,"user":null,"privilege":null,"status":null})";
+    QTest::newRow("wide and fractional") << R"({"id":1e20,"user":"x","privilege":1.9,"status":-4})";
+    QTest::newRow("not an object") << R"("text")";
+    QTest::newRow("null") << R"(null)";
+    QTest::newRow("an array") << R"([{"id":1}])";
+}
+
+// A row keeps its account as parsed and answers the list's filters, sorts and look-ups from a
+// few members read beforehand: each must read as the whole record reads.
+void TestUserRecords::UserRowsFilterSortAndFindAsTheirRecords()
+{
+    QFETCH(QString, account);
+    Json::Value data(Json::objectValue);
+    data["Account"] = Json::Value(Json::arrayValue);
+    QVERIFY(Json::Reader().parse(account.toStdString(), data["Account"][0]));
+    UserRowModel model;
+    model.invisibleRootItem()->appendRows(BuildUserRows(data));
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex index = model.index(0, 0);
+    const QVariant expected = ToQVariant(data["Account"][0]);
+    const QVariantMap record = expected.type() == QVariant::Map ? expected.toMap() : QVariantMap();
+    const QVariantMap keys = GetUserListKeys(index);
+    for (int kind = 0; kind < 2; ++kind)
+        for (int item = 0; item < 3; ++item)
+            QCOMPARE(UserCategoryAccepts(kind, item, keys), UserCategoryAccepts(kind, item, record));
+    for (int column = -1; column < 4; ++column) {
+        const UserSortValues fromKeys = MakeUserSortValues(column, keys);
+        const UserSortValues fromRecord = MakeUserSortValues(column, record);
+        QCOMPARE(fromKeys.key.value, fromRecord.key.value);
+        QCOMPARE(fromKeys.id.value, fromRecord.id.value);
+    }
+    QCOMPARE(UserData(keys).GetId(), UserData(record).GetId());
+    QCOMPARE(UserData(keys).GetUser(), UserData(record).GetUser());
+    // Read after the few members, the whole record is still the account's.
+    QCOMPARE(index.data(kRecordRole), expected);
+    QCOMPARE(GetRecordFromIndex(index), record);
+    QCOMPARE(model.itemData(index).value(kRecordRole), expected);
+    QCOMPARE(model.itemData(index).contains(kRecordRole), expected.isValid());
+}
+
+void TestUserRecords::UserRowWriteReplacesItsAccount()
+{
+    Json::Value data(Json::objectValue);
+    QVERIFY(Json::Reader().parse(R"([{"id":1,"user":"old","status":1,"fullname":"Old"}])", data["Account"]));
+    UserRowModel model;
+    model.invisibleRootItem()->appendRows(BuildUserRows(data));
+    const QModelIndex index = model.index(0, 0);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QVariantMap written{{"id", 2}, {"user", "new"}, {"desc", "d"}};
+    QVERIFY(model.setData(index, written, kRecordRole));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(GetRecordFromIndex(index), written);
+    QCOMPARE(GetUserListKeys(index), (QVariantMap{{"id", 2}, {"user", "new"}}));
+    // A write of the item data reaches the row the same way.
+    const QVariantMap again{{"id", 3}, {"status", 2}};
+    QVERIFY(model.setItemData(index, {{kRecordRole, again}}));
+    QCOMPARE(GetRecordFromIndex(index), again);
+    QCOMPARE(GetUserListKeys(index), again);
+    // A row of another item kind answers from its whole record.
+    auto* plain = new QStandardItem;
+    plain->setData(QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}, kRecordRole);
+    model.appendRow(plain);
+    QCOMPARE(GetUserListKeys(model.index(1, 0)), (QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}));
 }
