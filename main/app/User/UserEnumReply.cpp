@@ -176,7 +176,11 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     state.domainEnabled = GetJsonBool(data, "isEnableDomain", false);
     state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
 
-    users->clear();
+    {
+        // The old rows' accounts are freed on a pool thread, not in the window's time.
+        const UserRowFreeing freeing(users->rowCount());
+        users->clear();
+    }
     if (!userRows.isEmpty())
         users->invisibleRootItem()->appendRows(userRows);
 

@@ -1,10 +1,13 @@
 #include "main/app/User/UserRowItem.h"
 
 #include "lib/Json/JsonQtModel.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/UserRecords.h"
 
 #include <QModelIndex>
 #include <QString>
+
+#include <utility>
 
 namespace {
 // In the order of the names, so that each goes in at a map's end.
@@ -16,6 +19,9 @@ const QString& ListKeyName(int key)
 }
 constexpr int kListKeyCount = 4;
 constexpr const char* kListKeyMembers[kListKeyCount] = {"id", "privilege", "status", "user"};
+
+// The innermost UserRowFreeing of this thread, if any.
+thread_local UserRowFreeing* t_freeing = nullptr;
 
 QVariantMap ListKeysOf(const QVariantMap& record)
 {
@@ -43,6 +49,12 @@ UserRowItem::UserRowItem(Json::Value&& account)
         if (!member.isNull())
             m_listKeys.insert(m_listKeys.cend(), ListKeyName(key), ToQVariant(member));
     }
+}
+
+UserRowItem::~UserRowItem()
+{
+    if (t_freeing)
+        t_freeing->m_held.push_back({std::move(m_account), std::move(m_record), std::move(m_listKeys)});
 }
 
 QVariant UserRowItem::data(int role) const
@@ -88,6 +100,19 @@ void UserRowItem::Convert() const
     m_converted = true;
     // The map holds every member now; the JSON is not read again.
     m_account = Json::Value();
+}
+
+UserRowFreeing::UserRowFreeing(int rows) : m_outer(t_freeing)
+{
+    m_held.reserve(static_cast<size_t>(qMax(rows, 0)));
+    t_freeing = this;
+}
+
+UserRowFreeing::~UserRowFreeing()
+{
+    t_freeing = m_outer;
+    if (!m_held.empty())
+        FreeOnPoolThread(std::move(m_held));
 }
 
 QMap<int, QVariant> UserRowModel::itemData(const QModelIndex& index) const

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <vector>
+
 class QModelIndex;
 
 // Item data role of the few members the user list filters and sorts every row by ("id",
@@ -23,6 +25,9 @@ class UserRowItem : public QStandardItem
 public:
     // Takes the account over; a value of another kind than an object keeps its own record.
     explicit UserRowItem(Json::Value&& account);
+    ~UserRowItem() override;
+    UserRowItem(const UserRowItem&) = delete;
+    UserRowItem& operator=(const UserRowItem&) = delete;
 
     QVariant data(int role) const override;
     void setData(const QVariant& value, int role) override;
@@ -35,6 +40,33 @@ private:
     mutable QVariant m_record;
     mutable bool m_converted = false;
     QVariantMap m_listKeys;
+};
+
+// While one lives on a thread, the user rows deleted there leave it what they hold (the
+// account, its record, the filtered members), and it hands all of that to a pool thread when
+// it ends: clearing a model of 10,000 rows on a reload does not free their accounts in the
+// window's time. The rows themselves are still deleted by their model, so no view, selection,
+// proxy or editor can reach what moved here; that is the row's alone (the JSON) or
+// implicitly shared (the QVariants), which a copy read earlier keeps alive.
+class UserRowFreeing
+{
+public:
+    // rows: about how many rows will be deleted, to hold them without regrowing.
+    explicit UserRowFreeing(int rows = 0);
+    ~UserRowFreeing();
+    UserRowFreeing(const UserRowFreeing&) = delete;
+    UserRowFreeing& operator=(const UserRowFreeing&) = delete;
+
+private:
+    friend class UserRowItem;
+    struct Held
+    {
+        Json::Value account;
+        QVariant record;
+        QVariantMap listKeys;
+    };
+    std::vector<Held> m_held;
+    UserRowFreeing* m_outer;
 };
 
 // The users model: its item data of a row lists the row's record as QStandardItemModel

@@ -17,9 +17,15 @@
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 void SetCmsHostForRecords(bool host)
@@ -39,7 +45,32 @@ QVariantMap Obj(int type, int objId, const QVariantMap& more = {})
     map.insert("objId", objId);
     return map;
 }
+// A value a record can hold that tells which thread let go of its last copy.
+struct FreedOn
+{
+    struct Mark
+    {
+        ~Mark()
+        {
+            const QMutexLocker lock(&mutex);
+            thread = QThread::currentThread();
+        }
+        static QMutex mutex;
+        static QThread* thread;
+    };
+    std::shared_ptr<Mark> mark;
+    int value = 0;
+};
+QMutex FreedOn::Mark::mutex;
+QThread* FreedOn::Mark::thread = nullptr;
+
+QThread* FreedOnThread()
+{
+    const QMutexLocker lock(&FreedOn::Mark::mutex);
+    return FreedOn::Mark::thread;
+}
 } // namespace
+Q_DECLARE_METATYPE(FreedOn)
 
 class TestUserRecords : public QObject
 {
@@ -72,6 +103,8 @@ private slots:
     void UserRowsFilterSortAndFindAsTheirRecords_data();
     void UserRowsFilterSortAndFindAsTheirRecords();
     void UserRowWriteReplacesItsAccount();
+    void ReloadFreesOldRowsOffTheGuiThread_data();
+    void ReloadFreesOldRowsOffTheGuiThread();
 };
 
 void TestUserRecords::RecordDefaults()
@@ -467,4 +500,49 @@ void TestUserRecords::UserRowWriteReplacesItsAccount()
     plain->setData(QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}, kRecordRole);
     model.appendRow(plain);
     QCOMPARE(GetUserListKeys(model.index(1, 0)), (QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}));
+}
+
+void TestUserRecords::ReloadFreesOldRowsOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("recordHeld");
+    QTest::newRow("old rows held by nothing else") << false;
+    QTest::newRow("a record read before the reload held") << true;
+}
+
+// A reload replaces every row: the old rows' accounts and records are let go of on a pool
+// thread, and a record read from an old row before stays whole and is freed by its last
+// holder.
+void TestUserRecords::ReloadFreesOldRowsOffTheGuiThread()
+{
+    QFETCH(bool, recordHeld);
+    Json::Value data(Json::objectValue);
+    QVERIFY(Json::Reader().parse(R"({"Account":[{"id":1,"user":"old"},{"id":2,"user":"other","fullname":"O"}],
+                                     "ProfList":[]})",
+                                 data));
+    UserRowModel users;
+    QStandardItemModel profiles;
+    ApplyEnumReply(data, &users, &profiles);
+    QVariantMap probed{{"id", 1}, {"user", "old"}};
+    probed.insert("probe", QVariant::fromValue(FreedOn{std::make_shared<FreedOn::Mark>(), 7}));
+    QVERIFY(users.setData(users.index(0, 0), probed, kRecordRole));
+    // The second row is never read: it goes as parsed.
+    QVariantMap held = recordHeld ? GetRecordFromIndex(users.index(0, 0)) : QVariantMap();
+    probed.clear();
+    FreedOn::Mark::thread = nullptr;
+
+    QVERIFY(Json::Reader().parse(R"({"Account":[{"id":3,"user":"new"}],"ProfList":[]})", data));
+    ApplyEnumReply(data, &users, &profiles);
+    QCOMPARE(users.rowCount(), 1);
+    QCOMPARE(GetRecordFromIndex(users.index(0, 0)), (QVariantMap{{"id", 3}, {"user", "new"}}));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    if (recordHeld) {
+        QCOMPARE(FreedOnThread(), nullptr);
+        QCOMPARE(held.value("user").toString(), QString("old"));
+        QCOMPARE(held.value("probe").value<FreedOn>().value, 7);
+        held.clear();
+        QCOMPARE(FreedOnThread(), QThread::currentThread());
+    } else {
+        QVERIFY(FreedOnThread() != nullptr);
+        QVERIFY(FreedOnThread() != QThread::currentThread());
+    }
 }
