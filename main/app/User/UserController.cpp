@@ -10,6 +10,7 @@
 #include "lib/Utils/ClientSettingsStore.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/UserEnumReply.h"
+#include "main/app/User/UserRowItem.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
 #include "main/desktop/Download/FileDownloadMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -27,9 +28,9 @@ const QString kUserPrivApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
 constexpr int kDomainPollMs = 5000;
 constexpr int kReportFileType = 7;
 
-// The list reply's carrier from the network thread: the user rows built there and the reply
-// itself, which the GUI thread reads its profiles and counts from and then hands to a pool
-// thread, so that freeing up to 10,000 accounts does not hold the window.
+// The list reply's carrier from the network thread: the user rows built there, which took
+// the accounts over, and the rest of the reply, which the GUI thread reads its profiles and
+// counts from and then hands to a pool thread, so that freeing it does not hold the window.
 class UserReplyRows : public UlvoBuiltRows
 {
 public:
@@ -62,7 +63,7 @@ UserController::~UserController() = default;
 
 void UserController::Init()
 {
-    m_userModel = new QStandardItemModel(this);
+    m_userModel = new UserRowModel(this);
     m_profileModel = new QStandardItemModel(this);
     m_domainTimer = new QTimer(this);
     m_domainTimer->setInterval(kDomainPollMs);
@@ -91,7 +92,7 @@ void UserController::Load(bool blSilent)
         if (!reading.Ok || !reading.Data.isObject())
             return;
         if (auto* carrier = dynamic_cast<UserReplyRows*>(reading.Custom.data())) {
-            carrier->Set(BuildUserRows(reading.Data));
+            carrier->Set(TakeUserRows(reading.Data));
             carrier->reply.swap(reading.Data);
             reading.Data = Json::Value(Json::objectValue);
         }
@@ -142,26 +143,31 @@ ProfileData UserController::GetProfileAt(int row) const
 
 namespace {
 // The first row's record that the test accepts, in row order; an empty record for none.
+// The test sees the record read from the row in the given role.
 template <typename Record, typename Test>
-Record FindRecord(const QStandardItemModel* model, Test accepts)
+Record FindRecord(const QStandardItemModel* model, Test accepts, int testRole = kRecordRole)
 {
     for (int row = 0; row < model->rowCount(); ++row) {
-        const Record record(GetRecordFromIndex(model->index(row, 0)));
-        if (accepts(record))
-            return record;
+        const QModelIndex index = model->index(row, 0);
+        if (accepts(Record(testRole == kRecordRole ? GetRecordFromIndex(index) : GetUserListKeys(index))))
+            return Record(GetRecordFromIndex(index));
     }
     return Record();
 }
 } // namespace
 
+// Both look at the members the list filters and sorts by, so that a search of 10,000 rows
+// converts the found one only.
 UserData UserController::GetUserById(int id) const
 {
-    return FindRecord<UserData>(m_userModel, [id](const UserData& user) { return user.GetId() == id; });
+    return FindRecord<UserData>(
+        m_userModel, [id](const UserData& user) { return user.GetId() == id; }, kUserListKeysRole);
 }
 
 UserData UserController::GetUserByName(const QString& name) const
 {
-    return FindRecord<UserData>(m_userModel, [&name](const UserData& user) { return user.GetUser() == name; });
+    return FindRecord<UserData>(
+        m_userModel, [&name](const UserData& user) { return user.GetUser() == name; }, kUserListKeysRole);
 }
 
 ProfileData UserController::GetProfileById(int id) const

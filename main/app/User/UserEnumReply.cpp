@@ -6,6 +6,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserRecords.h"
+#include "main/app/User/UserRowItem.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/desktop/CoreTables/ServerDataTables.h"
 #include "main/app/User/Tables/UserListTables.h"
@@ -17,6 +18,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 // An int member of any numeric or numeric-text kind; 0 for anything else, never a throw.
@@ -136,35 +138,29 @@ void RefuseOversizedEnumReply(ReplyReading& reading)
         RefuseOversizedLists(reading, reading.Data);
 }
 
-QList<QStandardItem*> BuildUserRows(const Json::Value& data)
+QList<QStandardItem*> TakeUserRows(Json::Value& data)
 {
     QList<QStandardItem*> rows;
-    const Json::Value& list = Member(data, "Account");
+    if (!data.isObject() || !data.isMember("Account"))
+        return rows;
+    Json::Value& list = data["Account"];
     if (!list.isArray())
         return rows;
     rows.reserve(static_cast<int>(list.size()));
-    // Every account names the same members: each name is converted once and its text
-    // shared by all the rows, and the names come in order, so each goes in at the map's end.
-    std::map<std::string, QString> names;
-    for (const Json::Value& element : list) {
-        auto* item = new QStandardItem;
-        // A null element counts as an object to isObject(); its record stays null.
-        if (element.type() == Json::objectValue) {
-            QVariantMap record;
-            for (auto it = element.begin(); it != element.end(); ++it) {
-                const std::string name = it.name();
-                auto known = names.find(name);
-                if (known == names.end())
-                    known = names.emplace(name, QString::fromStdString(name)).first;
-                record.insert(record.cend(), known->second, ToQVariant(*it));
-            }
-            item->setData(record, kRecordRole);
-        } else {
-            item->setData(ToQVariant(element), kRecordRole);
-        }
-        rows.append(item);
-    }
+    // Each row keeps its account as parsed and converts it to a record when that is read.
+    for (Json::Value& element : list)
+        rows.append(new UserRowItem(std::move(element)));
     return rows;
+}
+
+QList<QStandardItem*> BuildUserRows(const Json::Value& data)
+{
+    const Json::Value& list = Member(data, "Account");
+    if (!list.isArray())
+        return {};
+    Json::Value accounts(Json::objectValue);
+    accounts["Account"] = list;
+    return TakeUserRows(accounts);
 }
 
 EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users, QStandardItemModel* profiles)
@@ -180,7 +176,11 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
     state.domainEnabled = GetJsonBool(data, "isEnableDomain", false);
     state.domainSyncing = GetJsonBool(data, "isDomainSyncing", false);
 
-    users->clear();
+    {
+        // The old rows' accounts are freed on a pool thread, not in the window's time.
+        const UserRowFreeing freeing(users->rowCount());
+        users->clear();
+    }
     if (!userRows.isEmpty())
         users->invisibleRootItem()->appendRows(userRows);
 

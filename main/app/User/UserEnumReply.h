@@ -63,8 +63,11 @@ EnumReplyState ApplyEnumReply(const Json::Value& data, QStandardItemModel* users
 // on the network thread as the list call's reply reader.
 struct ReplyReading;
 void RefuseOversizedEnumReply(ReplyReading& reading);
-// The users model's rows of a reply's "Account", outside any model: any thread.
+// The users model's rows of a reply's "Account", outside any model: any thread. Each row
+// holds its account and reads as the account's record in role 257 (UserRowItem).
 QList<QStandardItem*> BuildUserRows(const Json::Value& data);
+// The same, taking the accounts out of the reply, whose "Account" keeps only nulls.
+QList<QStandardItem*> TakeUserRows(Json::Value& data);
 
 // A section's objects as the compact JSON text {"data":[...]} a change request carries.
 std::string SectionParamText(const ProfileData& profile, int section);

@@ -10,7 +10,9 @@
 // shows its rows, so the keystroke and the header toggle are also measured beside the
 // plain loop with a plain proxy and table view attached (the same work plus a view's
 // upkeep); the figures without a view stay for comparison with earlier runs. The last two
-// lines give the header toggle's plain loop the locks the form's result has as well.
+// lines give the header toggle's plain loop the locks the form's result has as well. A
+// reload of a 10,000-user list is timed for its GUI thread's share (the models replaced),
+// beside a plain model cleared and filled with as many plain rows.
 #include "BenchTiming.h"
 #include "gui/Grid/UlvoCheckBoxHeaderView.h"
 #include "gui/Grid/UlvoGridRoles.h"
@@ -22,23 +24,27 @@
 #include "main/app/User/UserRecords.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QThreadPool>
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 namespace {
 constexpr int kUsers = 3000;
 constexpr int kCameras = 3000;
 
-Json::Value Reply()
+Json::Value Reply(int users = kUsers)
 {
     Json::Value data(Json::objectValue);
-    for (int n = 0; n < kUsers; ++n) {
+    for (int n = 0; n < users; ++n) {
         Json::Value u(Json::objectValue);
         u["id"] = n + 1;
         u["uid"] = 1024 + n;
-        u["user"] = "user" + std::to_string((n * 7919) % kUsers);
+        u["user"] = "user" + std::to_string((n * 7919) % users);
         u["fullname"] = "Person " + std::to_string(n);
         u["status"] = n % 4 + 1;
         u["privilege"] = n % 3 ? 2 : 1;
@@ -47,7 +53,7 @@ Json::Value Reply()
         data["Account"].append(u);
     }
     data["ProfList"] = Json::Value(Json::arrayValue);
-    data["catogInfo"]["managerCnt"] = kUsers / 3;
+    data["catogInfo"]["managerCnt"] = users / 3;
     return data;
 }
 
@@ -88,6 +94,62 @@ QVariantList Cameras()
                             {"digitalOut", false}};
     return list;
 }
+
+// A reload of a 10,000-user list (the domain-sync poll, a push, Refresh): the GUI thread's
+// share only, the rows built beforehand as the network thread builds them. The model holds
+// the previous reply's rows, a page of which the window has read whole, and the category
+// model sorts it; the plain reference clears a plain model of as many plain rows and fills
+// it with rows built beforehand too.
+void ReloadOnGuiThread()
+{
+    constexpr int kReloadUsers = 10000;
+    constexpr int kRounds = 7;
+    constexpr int kShownRows = 50;
+    const Json::Value reply = Reply(kReloadUsers);
+    QStandardItemModel users, profiles;
+    UserCategorySortProxyModel category(nullptr);
+    category.setSourceModel(&users);
+    category.SetSortKey(0);
+    double ours = 1e300;
+    for (int round = 0; round <= kRounds; ++round) {
+        // Built on a thread of their own, as the network thread builds them, and with the
+        // previous reload's freeing done, as a reload follows the previous one by seconds.
+        QThreadPool::globalInstance()->waitForDone();
+        QList<QStandardItem*> rows;
+        std::thread([&rows, &reply] { rows = BuildUserRows(reply); }).join();
+        QElapsedTimer timer;
+        timer.start();
+        ApplyEnumReply(reply, &users, &profiles, rows);
+        (void)category.rowCount();
+        if (round > 0)
+            ours = std::min(ours, double(timer.nsecsElapsed()));
+        for (int row = 0; row < kShownRows; ++row)
+            (void)category.index(row, 0).data(kRecordRole);
+    }
+    QStandardItemModel plainModel;
+    const Json::Value& accounts = reply["Account"];
+    const auto plainRows = [&accounts] {
+        QList<QStandardItem*> rows;
+        for (const Json::Value& account : accounts) {
+            auto* item = new QStandardItem(QString::fromStdString(account["user"].asString()));
+            item->setData(account["id"].asInt(), Qt::UserRole + 1);
+            rows.append(item);
+        }
+        return rows;
+    };
+    double plain = 1e300;
+    for (int round = 0; round <= kRounds; ++round) {
+        QList<QStandardItem*> rows;
+        std::thread([&rows, &plainRows] { rows = plainRows(); }).join();
+        QElapsedTimer timer;
+        timer.start();
+        plainModel.clear();
+        plainModel.invisibleRootItem()->appendRows(rows);
+        if (round > 0)
+            plain = std::min(plain, double(timer.nsecsElapsed()));
+    }
+    Print("10,000-user reload, GUI thread", ours, plain);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -125,6 +187,8 @@ int main(int argc, char** argv)
     std::printf("rows: ours %d, plain %d\n", category.rowCount(), plainProxy.rowCount());
     std::fflush(stdout);
     Print("3,000-user reply loaded, sorted, filtered", ours, plain);
+
+    ReloadOnGuiThread();
 
     const QVariantList cameras = Cameras();
     PrivilegeEditForm form(1, 0, nullptr);

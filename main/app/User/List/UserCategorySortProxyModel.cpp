@@ -1,6 +1,7 @@
 #include "main/app/User/List/UserCategorySortProxyModel.h"
 
 #include "main/app/User/UserRecords.h"
+#include "main/app/User/UserRowItem.h"
 #include "main/app/User/Tables/UserListTables.h"
 
 UserCategorySortProxyModel::UserCategorySortProxyModel(QObject* parent) : QSortFilterProxyModel(parent)
@@ -93,7 +94,10 @@ bool UserCategorySortProxyModel::filterAcceptsRow(int row, const QModelIndex& pa
 {
     if (parent.isValid())
         return true;
-    return UserCategoryAccepts(m_categoryType, m_categoryEntry, GetModelRowRecord(sourceModel(), row, 0, kRecordRole));
+    // Only the members a filter reads: a row's whole record is converted when it is shown.
+    const QAbstractItemModel* source = sourceModel();
+    return UserCategoryAccepts(m_categoryType, m_categoryEntry,
+                               source ? GetUserListKeys(source->index(row, 0)) : QVariantMap());
 }
 
 bool UserCategorySortProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
@@ -109,20 +113,15 @@ bool UserCategorySortProxyModel::lessThan(const QModelIndex& left, const QModelI
         if (left.row() < rows && right.row() < rows)
             return UserSortValuesLess(SortValuesAt(left.row()), SortValuesAt(right.row()));
     }
-    return UserRowLess(m_sortKey, GetIndexRecord(left, kRecordRole), GetIndexRecord(right, kRecordRole));
+    return UserRowLess(m_sortKey, GetUserListKeys(left), GetUserListKeys(right));
 }
 
 const UserSortValues& UserCategorySortProxyModel::SortValuesAt(int row) const
 {
     CachedSortValues& entry = m_sortValues[row];
     if (!entry.known) {
-        entry.values = MakeUserSortValues(m_sortKey, GetModelRowRecord(sourceModel(), row, 0, kRecordRole));
+        entry.values = MakeUserSortValues(m_sortKey, GetUserListKeys(sourceModel()->index(row, 0)));
         entry.known = true;
     }
     return entry.values;
-}
-
-QVariantMap GetModelRowRecord(const QAbstractItemModel* model, int row, int column, int role)
-{
-    return model ? GetIndexRecord(model->index(row, column), role) : QVariantMap();
 }

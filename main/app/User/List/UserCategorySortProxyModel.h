@@ -54,6 +54,3 @@ private:
     int m_sortKey = 2;
     int m_sortOrder = 0;
 };
-
-// The record a flat model holds at (row, column) in a role; empty when it is no map.
-QVariantMap GetModelRowRecord(const QAbstractItemModel* model, int row, int column, int role);

@@ -38,6 +38,7 @@
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -132,6 +133,7 @@ private slots:
     void ProfileDeleteKeepsIdsOfQuestion();
     void UnreadableRecordOpensNoEditor_data();
     void UnreadableRecordOpensNoEditor();
+    void ReloadsReplaceRowsInUse();
 
 private:
     std::unique_ptr<UserAppWidget> OpenApp(int serverId = 0);
@@ -845,3 +847,51 @@ QObject* NewTestUserList()
     return new TestUserList;
 }
 #include "TestUserList.moc"
+
+// Each reload (the domain-sync poll, Refresh) replaces every row while the window's proxies,
+// its chosen rows, an open editor and a record read before still refer to the old ones: the
+// window then shows and reads the new rows only, and the record read before stays whole.
+void TestUserList::ReloadsReplaceRowsInUse()
+{
+    QVERIFY(UserTest::Store(m_Server, QJsonObject{{"users", ManyUsers(120)}}));
+    auto app = OpenApp();
+    UserController* controller = app->GetController();
+    QSignalSpy done(controller, &UserController::SigDoneLoading);
+    QVERIFY(done.wait(10000));
+    UserListWidget* list = app->GetUserList();
+    QAbstractItemModelTester categoryTester(list->GetCategoryModel(),
+                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester pageTester(list->GetPageModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    UlvoMultiSelectListView* view = list->GetListView();
+    QAbstractItemModel* shown = view->model();
+    const auto userAt = [shown](int row) {
+        return shown->index(row, 0).data(Qt::UserRole + 1).toMap().value("user").toString();
+    };
+    const UserData before = controller->GetUserByName("user007");
+    for (int reload = 0; reload < 3; ++reload) {
+        const int users = reload == 1 ? 30 : 90;
+        QVERIFY(UserTest::Store(m_Server, QJsonObject{{"users", ManyUsers(users)}}));
+        SelectUsers(list, {userAt(0), userAt(1)});
+        view->selectionModel()->setCurrentIndex(shown->index(1, 0), QItemSelectionModel::NoUpdate);
+        view->openPersistentEditor(shown->index(0, 0));
+        const QPersistentModelIndex kept(shown->index(1, 0));
+        if (reload == 1)
+            list->SlotPageBtnClicked(PAGEBAR_BUTTON(4));
+        else
+            controller->Load(true);
+        QVERIFY(done.wait(10000));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+        QCOMPARE(controller->GetUserModel()->rowCount(), users);
+        QVERIFY(!kept.isValid());
+        for (const QModelIndex& index : view->selectionModel()->selectedIndexes())
+            QVERIFY(!userAt(index.row()).isEmpty());
+        QStringList names;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            names << userAt(row);
+        QVERIFY(!names.contains(QString()));
+        QCOMPARE(names.contains(QStringLiteral("user050")), users > 50);
+        QApplication::processEvents();
+    }
+    QCOMPARE(before.value("user").toString(), QString("user007"));
+    QCOMPARE(before.value("id").toInt(), 7);
+}

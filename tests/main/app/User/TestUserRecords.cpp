@@ -12,12 +12,20 @@
 #include "main/app/User/Privilege/PrivilegeSections.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRecords.h"
+#include "main/app/User/UserRowItem.h"
+#include "main/app/User/Tables/UserListTables.h"
 #include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QThreadPool>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 void SetCmsHostForRecords(bool host)
@@ -37,7 +45,32 @@ QVariantMap Obj(int type, int objId, const QVariantMap& more = {})
     map.insert("objId", objId);
     return map;
 }
+// A value a record can hold that tells which thread let go of its last copy.
+struct FreedOn
+{
+    struct Mark
+    {
+        ~Mark()
+        {
+            const QMutexLocker lock(&mutex);
+            thread = QThread::currentThread();
+        }
+        static QMutex mutex;
+        static QThread* thread;
+    };
+    std::shared_ptr<Mark> mark;
+    int value = 0;
+};
+QMutex FreedOn::Mark::mutex;
+QThread* FreedOn::Mark::thread = nullptr;
+
+QThread* FreedOnThread()
+{
+    const QMutexLocker lock(&FreedOn::Mark::mutex);
+    return FreedOn::Mark::thread;
+}
 } // namespace
+Q_DECLARE_METATYPE(FreedOn)
 
 class TestUserRecords : public QObject
 {
@@ -67,6 +100,11 @@ private slots:
     void UnnamedOperationsHaveNoName();
     void UserRowsHoldWholeAccounts_data();
     void UserRowsHoldWholeAccounts();
+    void UserRowsFilterSortAndFindAsTheirRecords_data();
+    void UserRowsFilterSortAndFindAsTheirRecords();
+    void UserRowWriteReplacesItsAccount();
+    void ReloadFreesOldRowsOffTheGuiThread_data();
+    void ReloadFreesOldRowsOffTheGuiThread();
 };
 
 void TestUserRecords::RecordDefaults()
@@ -390,4 +428,121 @@ void TestUserRecords::UserRowsHoldWholeAccounts()
         QCOMPARE(rows[i]->data(kRecordRole), ToQVariant(account));
     }
     qDeleteAll(rows);
+}
+
+void TestUserRecords::UserRowsFilterSortAndFindAsTheirRecords_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::newRow("plain account") << R"({"id":3,"user":"amy","privilege":1,"status":4,"lang":"enu"})";
+    QTest::newRow("members missing") << R"({"fullname":"nobody"})";
+    QTest::newRow("numbers as text") << R"({"id":"12","user":"7","privilege":"2","status":" 3"})";
+    QTest::newRow("odd kinds") << R"({"id":true,"user":42,"privilege":[1],"status":{"a":1}})";
+    QTest::newRow("null members") << R"({"id":null,"user":null,"privilege":null,"status":null})";
+    QTest::newRow("wide and fractional") << R"({"id":1e20,"user":"x","privilege":1.9,"status":-4})";
+    QTest::newRow("not an object") << R"("text")";
+    QTest::newRow("null") << R"(null)";
+    QTest::newRow("an array") << R"([{"id":1}])";
+}
+
+// A row keeps its account as parsed and answers the list's filters, sorts and look-ups from a
+// few members read beforehand: each must read as the whole record reads.
+void TestUserRecords::UserRowsFilterSortAndFindAsTheirRecords()
+{
+    QFETCH(QString, account);
+    Json::Value data(Json::objectValue);
+    data["Account"] = Json::Value(Json::arrayValue);
+    QVERIFY(Json::Reader().parse(account.toStdString(), data["Account"][0]));
+    UserRowModel model;
+    model.invisibleRootItem()->appendRows(BuildUserRows(data));
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex index = model.index(0, 0);
+    const QVariant expected = ToQVariant(data["Account"][0]);
+    const QVariantMap record = expected.type() == QVariant::Map ? expected.toMap() : QVariantMap();
+    const QVariantMap keys = GetUserListKeys(index);
+    for (int kind = 0; kind < 2; ++kind)
+        for (int item = 0; item < 3; ++item)
+            QCOMPARE(UserCategoryAccepts(kind, item, keys), UserCategoryAccepts(kind, item, record));
+    for (int column = -1; column < 4; ++column) {
+        const UserSortValues fromKeys = MakeUserSortValues(column, keys);
+        const UserSortValues fromRecord = MakeUserSortValues(column, record);
+        QCOMPARE(fromKeys.key.value, fromRecord.key.value);
+        QCOMPARE(fromKeys.id.value, fromRecord.id.value);
+    }
+    QCOMPARE(UserData(keys).GetId(), UserData(record).GetId());
+    QCOMPARE(UserData(keys).GetUser(), UserData(record).GetUser());
+    // Read after the few members, the whole record is still the account's.
+    QCOMPARE(index.data(kRecordRole), expected);
+    QCOMPARE(GetRecordFromIndex(index), record);
+    QCOMPARE(model.itemData(index).value(kRecordRole), expected);
+    QCOMPARE(model.itemData(index).contains(kRecordRole), expected.isValid());
+}
+
+void TestUserRecords::UserRowWriteReplacesItsAccount()
+{
+    Json::Value data(Json::objectValue);
+    QVERIFY(Json::Reader().parse(R"([{"id":1,"user":"old","status":1,"fullname":"Old"}])", data["Account"]));
+    UserRowModel model;
+    model.invisibleRootItem()->appendRows(BuildUserRows(data));
+    const QModelIndex index = model.index(0, 0);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    const QVariantMap written{{"id", 2}, {"user", "new"}, {"desc", "d"}};
+    QVERIFY(model.setData(index, written, kRecordRole));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(GetRecordFromIndex(index), written);
+    QCOMPARE(GetUserListKeys(index), (QVariantMap{{"id", 2}, {"user", "new"}}));
+    // A write of the item data reaches the row the same way.
+    const QVariantMap again{{"id", 3}, {"status", 2}};
+    QVERIFY(model.setItemData(index, {{kRecordRole, again}}));
+    QCOMPARE(GetRecordFromIndex(index), again);
+    QCOMPARE(GetUserListKeys(index), again);
+    // A row of another item kind answers from its whole record.
+    auto* plain = new QStandardItem;
+    plain->setData(QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}, kRecordRole);
+    model.appendRow(plain);
+    QCOMPARE(GetUserListKeys(model.index(1, 0)), (QVariantMap{{"id", 5}, {"user", "p"}, {"lang", "enu"}}));
+}
+
+void TestUserRecords::ReloadFreesOldRowsOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("recordHeld");
+    QTest::newRow("old rows held by nothing else") << false;
+    QTest::newRow("a record read before the reload held") << true;
+}
+
+// A reload replaces every row: the old rows' accounts and records are let go of on a pool
+// thread, and a record read from an old row before stays whole and is freed by its last
+// holder.
+void TestUserRecords::ReloadFreesOldRowsOffTheGuiThread()
+{
+    QFETCH(bool, recordHeld);
+    Json::Value data(Json::objectValue);
+    QVERIFY(Json::Reader().parse(R"({"Account":[{"id":1,"user":"old"},{"id":2,"user":"other","fullname":"O"}],
+                                     "ProfList":[]})",
+                                 data));
+    UserRowModel users;
+    QStandardItemModel profiles;
+    ApplyEnumReply(data, &users, &profiles);
+    QVariantMap probed{{"id", 1}, {"user", "old"}};
+    probed.insert("probe", QVariant::fromValue(FreedOn{std::make_shared<FreedOn::Mark>(), 7}));
+    QVERIFY(users.setData(users.index(0, 0), probed, kRecordRole));
+    // The second row is never read: it goes as parsed.
+    QVariantMap held = recordHeld ? GetRecordFromIndex(users.index(0, 0)) : QVariantMap();
+    probed.clear();
+    FreedOn::Mark::thread = nullptr;
+
+    QVERIFY(Json::Reader().parse(R"({"Account":[{"id":3,"user":"new"}],"ProfList":[]})", data));
+    ApplyEnumReply(data, &users, &profiles);
+    QCOMPARE(users.rowCount(), 1);
+    QCOMPARE(GetRecordFromIndex(users.index(0, 0)), (QVariantMap{{"id", 3}, {"user", "new"}}));
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    if (recordHeld) {
+        QCOMPARE(FreedOnThread(), nullptr);
+        QCOMPARE(held.value("user").toString(), QString("old"));
+        QCOMPARE(held.value("probe").value<FreedOn>().value, 7);
+        held.clear();
+        QCOMPARE(FreedOnThread(), QThread::currentThread());
+    } else {
+        QVERIFY(FreedOnThread() != nullptr);
+        QVERIFY(FreedOnThread() != QThread::currentThread());
+    }
 }
