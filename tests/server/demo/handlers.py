@@ -1881,10 +1881,12 @@ def _seed_homemode(state, demo):
     store = hm._store(state)
     if "0" in store["records"]:
         return
+    # The next 22:30, as a schedule's next switch is: a time of its own, not one counted from the
+    # moment of seeding, so a reset serves the record a fresh start served.
     now = datetime.datetime.now()
     switch_at = now.replace(hour=22, minute=30, second=0, microsecond=0)
     if switch_at <= now:
-        switch_at = now + datetime.timedelta(minutes=45)
+        switch_at += datetime.timedelta(days=1)
     weekdays = [(d, 14, 36, 0) for d in range(1, 6)]  # workdays 07:00 to 18:00: away
     home_mode = _demo_schedule([(d, 0, 48, 1) for d in range(7)] + weekdays)
     # Recording: continuous on workdays' nights, motion during the day, customize 1 at the weekend.
