@@ -1352,7 +1352,12 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                       timezoneOffset=0)
         total = counts["total"]
         self.assertGreater(total, 300)
-        self.assertEqual(len([d for d in counts["date"] if d != "-1"]), 8)
+        # A week back from the demo's start: 8 days of the UTC calendar, or 7 when the start falls
+        # within a record's step of midnight. The counted days are the days of the records listed.
+        days = {time.strftime("%Y/%m/%d", time.gmtime(r["time"])) for server in range(4)
+                for r in data(self.base, "ULVO.Tarnwatch.Log", "List", 3, start=0, limit=total, hbId=server)["log"]}
+        self.assertEqual(sorted(d for d in counts["date"] if d != "-1"), sorted(days))
+        self.assertIn(len(days), (7, 8))
         self.assertEqual(sorted(k for k in counts["server"] if k != "-1"), ["0", "1", "2", "3"])
         self.assertEqual(counts["server"]["-1"], sum(v for k, v in counts["server"].items() if k != "-1"))
         # One server's groups count that server's records, as its list lists them.
