@@ -7,6 +7,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -26,6 +27,12 @@ const char* const kPanelTitles[] = {"system_basic_information", "system_version_
 
 UlvoNetworkCallbackPtr BoundedInfoReply(UlvoNetworkCallbackPtr callback)
 {
+    // Device rows are short: a reply of many is ended at its first row past the bound while it
+    // arrives, instead of being parsed whole to be refused by the reader.
+    callback->SetReplyListBounds({{{"data", "usb_dev"}, kMaxExternalDevices, "USB devices"},
+                                  {{"data", "sata_dev"}, kMaxExternalDevices, "eSATA devices"},
+                                  {{"data", "sd_dev"}, kMaxExternalDevices, "SD cards"},
+                                  {{"data", "eunit"}, kMaxExternalDevices, "expansion units"}});
     callback->SetReplyReader(&RefuseOversizedSysInfoReply);
     return callback;
 }

@@ -1,9 +1,11 @@
+#include "UlvoTestLog.h"
 #include "UlvoTestServer.h"
 #include "gui/Grid/UlvoFitContentHeightTable.h"
 #include "gui/Panel/UlvoPanel.h"
 #include "lib/Network/ReplyReader.h"
 #include "main/app/System/SysInfoFormat.h"
 #include "main/app/System/SysInfoWidget.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
 #include "tests/lib/GlobalStore/StoreTestSupport.h"
 
@@ -306,6 +308,39 @@ private slots:
         tab.SlotLoadInfo();
         QTRY_VERIFY(tab.GetPanel(SysInfoWidget::PANEL_DEVICES)->isVisible());
         QCOMPARE(tab.GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(), 1);
+    }
+
+    // A device list past its bound is ended at the row past it while the reply arrives: what
+    // follows that row, here a body that never closes, is never read or parsed.
+    void deviceListPastTheBoundIsEndedWhileArriving_data()
+    {
+        QTest::addColumn<QString>("member");
+        QTest::newRow("usb") << "usb_dev";
+        QTest::newRow("esata") << "sata_dev";
+        QTest::newRow("sd cards") << "sd_dev";
+        QTest::newRow("expansion units") << "eunit";
+    }
+    void deviceListPastTheBoundIsEndedWhileArriving()
+    {
+        QFETCH(QString, member);
+        QByteArray rows;
+        for (Json::ArrayIndex i = 0; i <= kMaxExternalDevices; ++i)
+            rows += "{\"cls\":\"disk\"},";
+        const QByteArray body = "{\"success\":true,\"data\":{\"serial\":\"S1\",\"" + member.toLatin1() + "\":[" + rows +
+                                QByteArray(100000, '{');
+        QVERIFY(StoreTest::Server().AddFixture(
+            QJsonObject{{"api", "ULVO.Tarnwatch.System"}, {"method", "Info"}, {"body", QString::fromLatin1(body)}}));
+        UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+        SysInfoWidget tab(nullptr);
+        QSignalSpy unmasks(&tab, &SysInfoWidget::SigUnmask);
+        tab.show();
+        tab.InitTab();
+        QTRY_COMPARE(unmasks.size(), 1);
+        QTRY_COMPARE(UlvoTestMsgBoxes::ShownBoxes().size(), 1);
+        UlvoTestMsgBoxes::ShownBox()->close();
+        QVERIFY(!tab.GetPanel(SysInfoWidget::PANEL_DEVICES)->isVisible());
+        QCOMPARE(tab.GetModel(SysInfoWidget::PANEL_DEVICES)->rowCount(), 0);
+        QCOMPARE(log.Text().count(QStringLiteral("rows a site holds; refused while it arrived.")), 1);
     }
 
     // The tab fills its panels from the server, masks until the first reply and refreshes.
