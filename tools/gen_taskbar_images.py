@@ -182,35 +182,51 @@ def gen_bar_buttons():
             save("%dx/TaskBtn/show_desktop_%s.png" % (k, state), img.png_bytes(c))
 
 
-# ---- the message badge: a red pill with the count in segment digits -----------------
+# ---- the badges: a red pill with the count in pixel digits ---------------------------
 
-SEGMENTS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd", "6": "afgedc",
-            "7": "abc", "8": "abcdefg", "9": "abcfgd"}
+# Each character is a bitmap on the font's pixel grid, drawn as k x k blocks. Anti-aliased
+# strokes blur into each other at 14 px: a "1" against a "0" read as "[0]" and "14" as "H".
+# Whole pixels, a narrow "1" and a blank column between characters keep two digits and the
+# "99+" apart at both scales.
+GLYPHS = {
+    "0": [".##.", "#..#", "#..#", "#..#", "#..#", "#..#", ".##."],
+    "1": [".#.", "##.", ".#.", ".#.", ".#.", ".#.", "###"],
+    "2": [".##.", "#..#", "...#", "..#.", ".#..", "#...", "####"],
+    "3": [".##.", "#..#", "...#", ".##.", "...#", "#..#", ".##."],
+    "4": ["#..#", "#..#", "#..#", "####", "...#", "...#", "...#"],
+    "5": ["####", "#...", "###.", "...#", "...#", "#..#", ".##."],
+    "6": [".##.", "#...", "#...", "###.", "#..#", "#..#", ".##."],
+    "7": ["####", "...#", "..#.", "..#.", ".#..", ".#..", ".#.."],
+    "8": [".##.", "#..#", "#..#", ".##.", "#..#", "#..#", ".##."],
+    "9": [".##.", "#..#", "#..#", ".###", "...#", "...#", ".##."],
+    "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
+}
+GLYPH_ROWS = 7
+GLYPH_GAP = 1
 
 
-def digit(c, x, y, w, h, ch, k, stroke=1.3):
-    pts = {"a": [(x, y), (x + w, y)], "b": [(x + w, y), (x + w, y + h / 2)], "c": [(x + w, y + h / 2), (x + w, y + h)],
-           "d": [(x, y + h), (x + w, y + h)], "e": [(x, y + h / 2), (x, y + h)], "f": [(x, y), (x, y + h / 2)],
-           "g": [(x, y + h / 2), (x + w, y + h / 2)]}
-    for s in SEGMENTS[ch]:
-        img.line(c, pts[s], stroke * k, WHITE)
+def text_width(text):
+    return sum(len(GLYPHS[ch][0]) for ch in text) + GLYPH_GAP * (len(text) - 1)
+
+
+def draw_text(c, text, k, centre_x, centre_y):
+    """Draws text centred on (centre_x, centre_y), given in font pixels, at k device pixels
+    per font pixel."""
+    x = int(centre_x - text_width(text) / 2.0)
+    top = int(centre_y - GLYPH_ROWS / 2.0)
+    for ch in text:
+        rows = GLYPHS[ch]
+        for j, row in enumerate(rows):
+            for i, bit in enumerate(row):
+                if bit == "#":
+                    img.rect(c, (x + i) * k, (top + j) * k, (x + i + 1) * k, (top + j + 1) * k, WHITE)
+        x += len(rows[0]) + GLYPH_GAP
 
 
 def badge(text, k):
     c = img.Canvas(19 * k, 14 * k)
     img.rrect(c, 0, 0, c.w, c.h, 7 * k, DOT)
-    w, h, gap = 3.2 * k, 7 * k, 1.6 * k
-    plus = text.endswith("+")
-    digits = text.rstrip("+")
-    total = len(digits) * w + (len(digits) - 1) * gap + (gap + 3 * k if plus else 0)
-    x = (c.w - total) / 2.0
-    for ch in digits:
-        digit(c, x, 3.5 * k, w, h, ch, k)
-        x += w + gap
-    if plus:
-        cx, cy = x + 1.2 * k, 7 * k
-        img.line(c, [(cx - 1.5 * k, cy), (cx + 1.5 * k, cy)], 1.1 * k, WHITE)
-        img.line(c, [(cx, cy - 1.5 * k), (cx, cy + 1.5 * k)], 1.1 * k, WHITE)
+    draw_text(c, text, k, 19 / 2.0, 14 / 2.0)
     return c
 
 
@@ -224,18 +240,7 @@ def desktop_badge(text, k):
         img.rect(c, 16 * k, 7 * k, 18 * k, 14 * k, WHITE)
         img.rect(c, 16 * k, 15.5 * k, 18 * k, 17.5 * k, WHITE)
         return c
-    w, h, gap = 4 * k, 9 * k, 2 * k
-    plus = text.endswith("+")
-    digits = text.rstrip("+")
-    total = len(digits) * w + (len(digits) - 1) * gap + (gap + 4 * k if plus else 0)
-    x = (c.w - total) / 2.0
-    for ch in digits:
-        digit(c, x, 7.5 * k, w, h, ch, k, 1.6)
-        x += w + gap
-    if plus:
-        cx, cy = x + 1.6 * k, 12 * k
-        img.line(c, [(cx - 2 * k, cy), (cx + 2 * k, cy)], 1.4 * k, WHITE)
-        img.line(c, [(cx, cy - 2 * k), (cx, cy + 2 * k)], 1.4 * k, WHITE)
+    draw_text(c, text, k, 34 / 2.0, 24 / 2.0)
     return c
 
 

@@ -1226,6 +1226,25 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(again["curr_dev_num"], held(first["id"]))
         self.assertEqual(again["curr_dev_num"], first["curr_dev_num"] + 1)
 
+    def test_cms_servers_report_their_serial_numbers_and_versions(self):
+        """Each server of the group, recording or failover, reports its serial number and the
+        versions of its packages and system as texts, the Tarnwatch one the logged-in server's
+        own, as the central management rows show them."""
+        servers = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", slaveMode=-1)["slavehb"]
+        self.assertEqual(sorted(s.get("slave_mode", 0) for s in servers), [0, 0, 0, 1])
+        own = data(self.base, "ULVO.Tarnwatch.System", "Info")
+        for server in servers:
+            with self.subTest(server=server["name"]):
+                for key in ("serial_num", "tq_version", "rb_version", "hollex_version"):
+                    self.assertIsInstance(server.get(key), str, key)
+                    self.assertTrue(server[key].strip(), key)
+                self.assertRegex(server["serial_num"], r"^[0-9A-Z]{13}$")
+                self.assertEqual(server["tq_version"], own["tq_version"])
+                self.assertRegex(server["rb_version"], r"^\d+\.\d+\.\d+-\d{4}$")
+                self.assertRegex(server["hollex_version"], r"^\d+\.\d+\.\d+-\d+")
+        serials = [s["serial_num"] for s in servers] + [own["serial"]]
+        self.assertEqual(len(set(serials)), len(serials))
+
     def test_cms_lists_the_recording_servers_and_finds_servers_to_add(self):
         listed = data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load", blNeedStatus=True, blGetSortInfo=True,
                       blRuntimeInfo=False, slaveMode=0)

@@ -14,6 +14,10 @@
 #include "gui/Widget/ScrollAreaButtonPanel.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "lib/Tools/UlvoServerStatus.h"
+#include "main/app/CMS/List/CMSListShared.h"
+#include "main/app/CMS/List/CMSServerDelegate.h"
+#include "main/app/CMS/List/CMSServerWidget.h"
 #include "main/app/CMS/Settings/CMSFailoverSettingWidget.h"
 #include "main/app/Camera/ScheduleFields/DigitalInputMenu.h"
 #include "main/app/Camera/Analytics/AnalyticsApp.h"
@@ -33,6 +37,7 @@
 #include "lib/Tools/PinnableWindow.h"
 #include "main/desktop/MainDialog.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
+#include "tests/gui/UlvoTextRecorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,9 +46,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTextDocumentFragment>
 #include <QtTest>
 #include <functional>
@@ -291,6 +298,41 @@ private slots:
         QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("the demo refused the save: \"%1\"").arg(refused)));
         const QStringList failures = DemoPagesTest::FailureBoxes();
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral(" | "))));
+    }
+
+    // The demo's recording servers report their serial numbers and versions as a real server's
+    // do: each expanded row of the CMS list writes them, not the dashes of a value not known.
+    void CmsExpandedRowsShowTheServersDetails()
+    {
+        m_dialog = new MainDialog(false);
+        qApp->installEventFilter(m_dialog.data());
+        QVERIFY(LogInThroughLoginWindow(m_dialog, m_server, QStringLiteral("admin"),
+                                        QString::fromLatin1(SettingsPagesTest::kDemoPassword)));
+        SettingsPagesTest::PageRun run;
+        run.dialog = m_dialog;
+        run.server = &m_server;
+        QVERIFY(SettingsPagesTest::OpenAppPage<CMSServerWidget>(run, PW_CMS));
+        auto* list = SettingsPagesTest::PageOf<CMSServerWidget>(run);
+        QVERIFY(QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, 15000));
+        for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+            const QModelIndex index = list->GetModel()->index(row, 0);
+            ToggleCmsRowExpanded(list->GetModel(), list->GetListView(), index);
+            QVERIFY(list->GetDelegate()->IsExpanded(index));
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, 900, list->GetDelegate()->sizeHint(option, index).height());
+            UlvoTextRecorder device;
+            {
+                QPainter painter(&device);
+                list->GetDelegate()->paint(&painter, option, index);
+            }
+            const QStringList written = device.Texts();
+            for (int role : {CMS_ROLE_SERIAL, CMS_ROLE_VERSION, CMS_ROLE_RB_VERSION, CMS_ROLE_HOLLEX_VERSION}) {
+                const QString value = index.data(role).toString();
+                QVERIFY2(!value.isEmpty(),
+                         qPrintable(QStringLiteral("row %1 has no value of role %2").arg(row).arg(role)));
+                QVERIFY2(written.contains(value), qPrintable(written.join(QStringLiteral(" | "))));
+            }
+        }
     }
 };
 

@@ -89,12 +89,22 @@ FAILOVER_SERVER_ID = SERVER_COUNT + 1
 RECORDING_HOSTS = [recording_host(n + 1) for n in range(SERVER_COUNT)] + [recording_host(FAILOVER_SERVER_ID)]
 
 
+# What each recording server reports of itself, as the logged-in server's System > Info does
+# of its own (routes/system.py): the same packages, a serial number of its own.
+SERVER_VERSIONS = {"tq_version": "9.2.0-6120", "rb_version": "2.0.6-0289", "hollex_version": "7.2.1-69057 Update 3"}
+
+
+def server_serial(server_id):
+    return "2270PDN4589%02d" % (21 + server_id)
+
+
 def _servers(gs, rng, port, https):
     servers = gs._servers(rng)[:SERVER_COUNT]
     for s in servers:
         s["ip"] = recording_host(s["id"])
         s["port"] = port
         s["useHttps"] = https
+        s.update(SERVER_VERSIONS, serial_num=server_serial(s["id"]))
         # A failed-over or disconnected server masks every app opened alone, puts a notice over
         # the desktop and shows its cameras offline: not what a first look should meet.
         s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
@@ -108,6 +118,7 @@ def _failover_server(servers):
     the first recording server names it as its failover server."""
     fo = copy.deepcopy(servers[0])
     fo.update({"id": FAILOVER_SERVER_ID, "name": "Failover-1", "ip": recording_host(FAILOVER_SERVER_ID),
+               "serial_num": server_serial(FAILOVER_SERVER_ID),
                "slave_mode": 1, "cms_locked": False, "curr_dev_num": 0, "curr_cam_num": 0, "failoverServer": "",
                "status": 0, "enable": True, "accessToken": "token-%d" % FAILOVER_SERVER_ID,
                "cookie": "c%d" % FAILOVER_SERVER_ID})

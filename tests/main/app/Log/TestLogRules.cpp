@@ -3,12 +3,11 @@
 #include "main/app/Log/LogFilterParams.h"
 #include "main/app/Log/LogDelegate.h"
 #include "main/app/Log/LogListRules.h"
+#include "tests/gui/UlvoTextRecorder.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTextItem>
 
 #include <QtTest>
 
@@ -24,63 +23,6 @@ QString CompactLogJson(const Json::Value& value)
 {
     return QString::fromStdString(JsonToString(value, true));
 }
-} // namespace
-
-namespace {
-// A paint device that keeps the texts drawn on it and how far right they reach.
-class TextRecorder : public QPaintDevice
-{
-public:
-    QStringList Texts() const { return m_engine.texts; }
-    qreal Right() const { return m_engine.right; }
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return 800;
-        case PdmHeight:
-            return 100;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return 1 * QPaintDevice::devicePixelRatioFScale();
-        default:
-            return 32;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        // The link's underline; the base's forms call each other without an end.
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override
-        {
-            texts << item.text();
-            right = qMax(right, at.x() + item.width());
-        }
-        Type type() const override { return QPaintEngine::User; }
-        QStringList texts;
-        qreal right = 0;
-    };
-    mutable Engine m_engine;
-};
 } // namespace
 
 class TestLogRules : public QObject
@@ -372,7 +314,7 @@ void TestLogRules::descriptionEndsInAnEllipsis()
     model.setData(model.index(0, 4), text);
     LogDelegate delegate(&view, nullptr);
     const QRect cell(100, 0, 220, 40);
-    TextRecorder device;
+    UlvoTextRecorder device;
     {
         QPainter painter(&device);
         delegate.PaintItem(&painter, cell, model.index(0, 4));

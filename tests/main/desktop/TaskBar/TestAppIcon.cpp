@@ -1,5 +1,7 @@
-// App icons: the two-line title layouts, the badge pictures, the pressed look, the click
+// App icons: the two-line title layouts, the badge pictures and their readable figures, the
+// pressed look, the click
 // record and the drag threshold.
+#include "BadgeFigures.h"
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
@@ -12,6 +14,8 @@
 
 #include <QBuffer>
 #include <QLabel>
+#include <QImage>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -55,6 +59,8 @@ private slots:
     void DivBlocks();
     void BadgePictures_data();
     void BadgePictures();
+    void BadgeFiguresStandApart_data();
+    void BadgeFiguresStandApart();
     void PressedLookAndClickRecord();
     void HoverShowsTheClickableArea_data();
     void HoverShowsTheClickableArea();
@@ -208,6 +214,40 @@ void TestAppIcon::BadgePictures()
     QVERIFY(icon.GetBadge()->isVisible());
     icon.SetBadgeAlert(false);
     QVERIFY(!icon.GetBadge()->isVisible());
+}
+
+void TestAppIcon::BadgeFiguresStandApart_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("figures");
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("9") << 9 << 1;
+    QTest::newRow("10") << 10 << 2;
+    QTest::newRow("14") << 14 << 2;
+    QTest::newRow("99") << 99 << 2;
+    QTest::newRow("100 reads 99+") << 100 << 3;
+}
+
+// The badge keeps its size at any count: its pictures, at both scales, must hold each figure
+// apart from the next.
+void TestAppIcon::BadgeFiguresStandApart()
+{
+    QFETCH(int, count);
+    QFETCH(int, figures);
+    TestDesktopHost host;
+    RecordingIcon icon(host.m_pArea, Json::Value());
+    icon.show();
+    icon.SetBadgeNum(count);
+    QWidget* badge = icon.GetBadge();
+    QCOMPARE(badge->size(), QSize(34, 24));
+    QCOMPARE(BadgeFiguresTest::ReadBadgeFigures(BadgeFiguresTest::PaintBadge(badge)).runs, figures);
+    const QString path = QRegularExpression(QStringLiteral(R"(url\((:[^)]+)\))"))
+                             .match(badge->styleSheet())
+                             .captured(1)
+                             .replace(QStringLiteral("/1x/"), QStringLiteral("/2x/"));
+    const QImage sharp(path);
+    QCOMPARE(sharp.size(), QSize(68, 48));
+    QCOMPARE(BadgeFiguresTest::ReadBadgeFigures(sharp).runs, figures);
 }
 
 void TestAppIcon::HoverShowsTheClickableArea_data()

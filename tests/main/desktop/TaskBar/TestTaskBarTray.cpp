@@ -1,6 +1,7 @@
-// The task bar's tray: the button order, the message badge's pictures, the non-recording
-// warning, full screen, the search box in place of the tray, menus closing on a click
+// The task bar's tray: the button order, the message badge's pictures and their readable
+// figures, the non-recording warning, full screen, the search box in place of the tray, menus closing on a click
 // elsewhere, the badge's hover and the download button.
+#include "BadgeFigures.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoSpecialButtons.h"
 #include "gui/Field/UlvoFilterButtons.h"
@@ -19,6 +20,7 @@
 #include "resources/gui/UlvoGuiResources.h"
 
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <QMouseEvent>
@@ -34,6 +36,8 @@ private slots:
     void ButtonsReadRightToLeft();
     void BadgePicture_data();
     void BadgePicture();
+    void BadgeFiguresStandApart_data();
+    void BadgeFiguresStandApart();
     void NonRecordingWarning_data();
     void NonRecordingWarning();
     void FullScreenRenamesAndReports();
@@ -108,6 +112,45 @@ void TestTaskBarTray::BadgePicture()
         QVERIFY(
             QFile::exists(ScalePath(QStringLiteral(":/TaskBar/images/%x/Notification/%1.png").arg(picture), scale)));
     QCOMPARE(badge->pos(), Bar->GetTrayButton(TaskBar::TRAY_MESSAGE)->pos() + QPoint(16, 17));
+}
+
+void TestTaskBarTray::BadgeFiguresStandApart_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("figures");
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("9") << 9 << 1;
+    QTest::newRow("10") << 10 << 2;
+    QTest::newRow("11") << 11 << 2;
+    QTest::newRow("14") << 14 << 2;
+    QTest::newRow("99") << 99 << 2;
+    QTest::newRow("100 reads 99+") << 100 << 3;
+    QTest::newRow("2500 reads 99+") << 2500 << 3;
+}
+
+// The badge keeps its 19 x 14 size at any count, so its picture must hold every figure
+// apart from the next and within the pill, on a plain screen and on a double-density one.
+void TestTaskBarTray::BadgeFiguresStandApart()
+{
+    QFETCH(int, count);
+    QFETCH(int, figures);
+    Bar->SlotUpdateTaskQueueBadge(count);
+    UlvoBaseButton* badge = Bar->GetMessageBadge();
+    QCOMPARE(badge->size(), QSize(19, 14));
+    const BadgeFiguresTest::BadgeFigures painted =
+        BadgeFiguresTest::ReadBadgeFigures(BadgeFiguresTest::PaintBadge(badge));
+    QCOMPARE(painted.runs, figures);
+    QCOMPARE(painted.stray, 0);
+
+    const QString path = QRegularExpression(QStringLiteral(R"(url\((:[^)]+)\))"))
+                             .match(badge->styleSheet())
+                             .captured(1)
+                             .replace(QStringLiteral("/1x/"), QStringLiteral("/2x/"));
+    const QImage sharp(path);
+    QCOMPARE(sharp.size(), QSize(38, 28));
+    const BadgeFiguresTest::BadgeFigures doubled = BadgeFiguresTest::ReadBadgeFigures(sharp);
+    QCOMPARE(doubled.runs, figures);
+    QCOMPARE(doubled.stray, 0);
 }
 
 void TestTaskBarTray::NonRecordingWarning_data()
