@@ -8,6 +8,7 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -216,6 +217,12 @@ void UlvoLoadingMask::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void UlvoLoadingMask::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit SigFocusIn();
 }
 
 void UlvoLoadingMask::resizeEvent(QResizeEvent* event)

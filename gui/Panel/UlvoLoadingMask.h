@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QAbstractButton;
+class QFocusEvent;
 class QLabel;
 class UlvoMovieWidget;
 
@@ -52,8 +53,14 @@ public:
     // what waits under the mask can always be left. The mask keeps its look over it.
     void AddPassThrough(QAbstractButton* button);
 
+signals:
+    // The mask took the keyboard focus (a click on it, with a focus policy that takes one):
+    // the masked widget may hand the keys on to what it waits for.
+    void SigFocusIn();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -13,14 +13,38 @@
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QGraphicsEffect>
+#include <QSet>
 #include <QVBoxLayout>
 
 namespace {
 // Region order: left, top-left, top, top-right, right, bottom-right, bottom, bottom-left.
 const int kRegionTypes[8] = {1, 3, 2, 6, 4, 12, 8, 9};
+
+// The window the user answers while the given one is under its modal mask: its shown modal
+// child, or the one modal to that, up to the last that nothing covers; null when none shows.
+UlvoBaseWindow* ShownModalTop(const UlvoBaseWindow* window)
+{
+    UlvoBaseWindow* top = nullptr;
+    QSet<const UlvoBaseWindow*> seen{window};
+    for (UlvoBaseWindow* w = window->GetModalChildWin(); w && w->isVisible() && !seen.contains(w);
+         w = w->GetModalChildWin()) {
+        seen.insert(w);
+        top = w;
+        if (!w->IsModalMasked())
+            break;
+    }
+    return top;
+}
+
+bool IsReturnOrEscape(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
 } // namespace
 
 UlvoBaseWindow* GetParentBaseWin(QWidget* widget)
@@ -457,8 +481,17 @@ bool UlvoBaseWindow::IsModalMasked() const
 
 void UlvoBaseWindow::SlotModalMask()
 {
-    if (!m_pModalMask)
+    if (!m_pModalMask) {
         m_pModalMask = new UlvoLoadingMask(this);
+        // A click on the window behind a box must not take the keys from the box: the mask
+        // takes the click's focus, where the window (or a list under the mask) would, and
+        // hands it back to the box, so that Return and Escape still answer it.
+        m_pModalMask->setFocusPolicy(Qt::ClickFocus);
+        connect(m_pModalMask, &UlvoLoadingMask::SigFocusIn, this, [this]() {
+            if (UlvoBaseWindow* top = ShownModalTop(this))
+                TakeKeysIntoWindow(top);
+        });
+    }
     if (isVisible()) {
         m_pModalMask->SetTransparent(true);
         m_pModalMask->Show(false);
@@ -489,6 +522,27 @@ void UlvoBaseWindow::resizeEvent(QResizeEvent* event)
 
 void UlvoBaseWindow::keyPressEvent(QKeyEvent* event)
 {
+    // A window with a box (or another modal window) over it answers nothing itself: Return
+    // and Escape that still reach it go to the box, as if the box had the keys, and the box
+    // takes them for the keys after.
+    if (IsModalMasked() && IsReturnOrEscape(event)) {
+        if (UlvoBaseWindow* top = ShownModalTop(this)) {
+            event->accept();
+            const auto inTop = [top](const QWidget* w) { return w && (w == top || top->isAncestorOf(w)); };
+            // A box inside the window it covers (one opened in a window of its own) hands up
+            // the keys it leaves alone: they are nobody's, and are not sent back to it.
+            if (inTop(QApplication::focusWidget()))
+                return;
+            TakeKeysIntoWindow(top);
+            QWidget* focus = QApplication::focusWidget();
+            if (inTop(focus)) {
+                QKeyEvent key(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                              event->count());
+                QCoreApplication::sendEvent(focus, &key);
+            }
+            return;
+        }
+    }
     // Escape on a window under its loading mask is its close button: nothing else of the
     // window takes input then. A modal child open over it answers for itself.
     QAbstractButton* close = m_pHeader ? m_pHeader->GetCloseButton() : nullptr;

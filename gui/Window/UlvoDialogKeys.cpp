@@ -161,8 +161,8 @@ bool UlvoDialogKeys::HandleKey(QKeyEvent* event)
         focus = m_pPart;
     if (NearestKeys(focus) != this)
         return false;
-    // A masked window waits for the server or for the box over it; the mask's own handling
-    // (or the box) answers the key.
+    // A masked window waits for the server (its keys do nothing, past the mask's own Escape)
+    // or for the box over it, to which the window passes the key on.
     if (UlvoBaseWindow* window = GetParentBaseWin(m_pPart); window && (window->IsMasked() || window->IsModalMasked()))
         return false;
     QAbstractButton* button = isReturn ? DefaultButtonFor(focus) : CancelButtonFor(focus);

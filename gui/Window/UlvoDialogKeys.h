@@ -16,9 +16,10 @@ class UlvoBaseWindow;
 // window (UlvoWindow) without a cancel button closes on Escape by its header's close button.
 // A disabled default or cancel button takes the key and does nothing.
 // Left alone: Return in a multi-line field (a new line) or in a list (its own activation),
-// keys held down, and a window under its loading mask or a modal child. The keys of a field
-// belong to the nearest part around it; a click in a part without focus of its own gives the
-// part the keys. A child of its part; GUI thread only.
+// keys held down, and a window under its loading mask or a modal child (the window itself
+// passes these on to the child). The keys of a field belong to the nearest part around it;
+// a click in a part without focus of its own gives the part the keys. A child of its part;
+// GUI thread only.
 class UlvoDialogKeys : public QObject
 {
     Q_OBJECT

@@ -1,7 +1,9 @@
 // Return and Escape in windows: the default and cancel buttons of a window's bottom bar, a
 // page's own bar, named buttons, the fields and lists that keep Return, the windows that
-// leave the keys alone, message boxes, and the window raised to the top taking the keys.
+// leave the keys alone, message boxes (and the window under one passing the keys on to it),
+// and the window raised to the top taking the keys.
 #include "gui/Button/UlvoButtons.h"
+#include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "gui/Window/UlvoDialogKeys.h"
@@ -126,6 +128,9 @@ private slots:
     void innerWindowKeepsItsKeys();
     void msgBoxEscapeRefuses_data();
     void msgBoxEscapeRefuses();
+    void keysBehindTheBoxAnswerIt_data();
+    void keysBehindTheBoxAnswerIt();
+    void keysTheInnerBoxLeavesAreNobodys();
     void topWindowTakesTheKeys();
     void clickInWindowGivesItTheKeys();
 };
@@ -382,6 +387,104 @@ void TestDialogKeys::msgBoxEscapeRefuses()
     QVERIFY(box.isNull());
     QCOMPARE(f.Clicked(), kNone);
     QVERIFY(f.window->isVisible());
+}
+
+void TestDialogKeys::keysBehindTheBoxAnswerIt_data()
+{
+    QTest::addColumn<bool>("box");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<int>("key");
+    const int ret = Qt::Key_Return;
+    const int esc = Qt::Key_Escape;
+    QTest::newRow("notice: Return after a click on the list behind it") << true << int(MSG_BUTTONS_OK) << true << ret;
+    QTest::newRow("notice: Escape after a click on the list behind it") << true << int(MSG_BUTTONS_OK) << true << esc;
+    QTest::newRow("OK or Cancel: Return after a click on the list behind it")
+        << true << int(MSG_BUTTONS_OK_CANCEL) << true << ret;
+    QTest::newRow("OK or Cancel: Escape after a click on the list behind it")
+        << true << int(MSG_BUTTONS_OK_CANCEL) << true << esc;
+    QTest::newRow("OK or Cancel: Return in a field left with the keys behind it")
+        << true << int(MSG_BUTTONS_OK_CANCEL) << false << ret;
+    QTest::newRow("OK or Cancel: Escape in a field left with the keys behind it")
+        << true << int(MSG_BUTTONS_OK_CANCEL) << false << esc;
+    QTest::newRow("server wait: Return after a click on the list") << false << int(MSG_BUTTONS_NONE) << true << ret;
+    QTest::newRow("server wait: Escape after a click on the list") << false << int(MSG_BUTTONS_NONE) << true << esc;
+    QTest::newRow("server wait: Return in its field") << false << int(MSG_BUTTONS_NONE) << false << ret;
+}
+
+// A box over a window (the window under its modal mask): Return and Escape that the user
+// sends into the window, after a click on it behind the box or with a field of it still
+// holding the keys, answer the box as its own keys would, and press nothing of the window.
+// A window masked only while it waits for the server answers with none of its buttons.
+void TestDialogKeys::keysBehindTheBoxAnswerIt()
+{
+    QFETCH(bool, box);
+    QFETCH(int, set);
+    QFETCH(bool, click);
+    QFETCH(int, key);
+    KeysFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(f.host->m_pMain));
+    f.list->setFocus();
+    QPointer<UlvoMsgWidget> msg;
+    QAbstractButton* expected = nullptr;
+    std::unique_ptr<QSignalSpy> answered;
+    if (box) {
+        msg = ShowMsgBox(f.window, QStringLiteral("Please select a server."), MSG_ICON_INFO, set, true);
+        QVERIFY(msg);
+        QVERIFY(f.window->IsModalMasked());
+        UlvoDialogKeys* keys = UlvoDialogKeys::Of(msg);
+        expected = key == Qt::Key_Return ? keys->DefaultButtonFor(msg) : keys->CancelButtonFor(msg);
+        QVERIFY(expected);
+        answered = std::make_unique<QSignalSpy>(expected, &QAbstractButton::clicked);
+    } else {
+        f.window->SlotMask(true);
+    }
+    if (click) {
+        // As the user clicks: at a point of the list that the box leaves uncovered, through the
+        // main window, so the click lands on what lies on top there (the mask).
+        const QPoint at = f.list->mapTo(f.host->m_pMain, QPoint(8, f.list->height() - 8));
+        QWidget* mask = box ? static_cast<QWidget*>(f.window->GetModalMask()) : f.window->GetLoadingMask();
+        QCOMPARE(f.host->m_pMain->childAt(at), mask);
+        QTest::mouseClick(f.host->m_pMain->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        // The box keeps the keyboard focus (for every key, not only these two).
+        QWidget* focus = QApplication::focusWidget();
+        if (box)
+            QVERIFY(focus == msg || msg->isAncestorOf(focus));
+    } else {
+        f.field->setFocus();
+    }
+    PressOnFocus(key);
+    for (int id = 0; id < BOTTOM_BAR_BUTTON_COUNT; ++id)
+        QCOMPARE(f.spies[id]->count(), 0);
+    if (!box)
+        return;
+    QCOMPARE(answered->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(msg.isNull());
+    QVERIFY(!f.window->IsModalMasked());
+    QCOMPARE(f.closes->count(), 0);
+}
+
+// A modal window inside the window it covers (as a box opened in a separate window is) that
+// leaves Return and Escape alone hands them up to the covered window, which neither answers
+// them itself nor sends them back down.
+void TestDialogKeys::keysTheInnerBoxLeavesAreNobodys()
+{
+    KeysFixture f;
+    auto* inner = new UlvoBaseWindow(Json::Value());
+    inner->setParent(f.window);
+    inner->SetHeaderHidden(true);
+    auto* innerField = new QLineEdit(inner->GetContentWidget());
+    inner->AddContentWidget(innerField);
+    inner->SetParentModalWin(f.window);
+    inner->show();
+    inner->raise();
+    QVERIFY(f.window->IsModalMasked());
+    innerField->setFocus();
+    PressOnFocus(Qt::Key_Return);
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(f.Clicked(), kNone);
+    QCOMPARE(QApplication::focusWidget(), innerField);
 }
 
 // The window the desktop raises takes the keys from the window below, back to the field
