@@ -197,6 +197,9 @@ void UlvoMsgWidget::BuildButtons()
         button->SetStringId(m_buttonTextIds.value(id));
         button->SetElidedText(GetText(m_buttonTextIds.value(id)));
         boxLayout->addWidget(button);
+        // A row made anew in a shown box would show its buttons only once events ran; the
+        // keys look for a shown default, at once.
+        button->show();
         m_buttons[id] = button;
         // The highlighted button is the one Enter presses (also inside a dialog, whose own
         // Enter handling looks for the default button; a dialog's buttons default on focus
