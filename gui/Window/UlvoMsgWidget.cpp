@@ -143,6 +143,9 @@ void UlvoMsgWidget::Fill(int iconKind, int buttonSet, const QString& text, bool 
 {
     m_nIconKind = iconKind;
     m_nButtonSet = buttonSet;
+    // Continue trusts a certificate the server's name does not vouch for.
+    if (buttonSet == MSG_BUTTONS_CONTINUE_CANCEL)
+        m_blConfirmsRisk = true;
     SetText(text);
     m_blOverScreenMask = overScreenMask;
     m_nProgressMode = progressMode;
@@ -184,14 +187,9 @@ void UlvoMsgWidget::BuildButtons()
     m_buttons.fill(nullptr);
     const QVector<int> ids = ButtonSetIds(m_nButtonSet);
     auto* boxLayout = static_cast<QHBoxLayout*>(row);
-    if (m_nButtonSet == MSG_BUTTONS_OK)
-        boxLayout->addStretch(1);
-    else
-        boxLayout->addStretch(1);
-    // Continue answers a question that takes a risk (trusting a certificate the server's
-    // name does not vouch for): there the refusal is the answer Enter gives, and Continue
-    // takes a click of its own.
-    const int defaultIndex = m_nButtonSet == MSG_BUTTONS_CONTINUE_CANCEL ? ids.size() - 1 : 0;
+    boxLayout->addStretch(1);
+    // The refusal (the set's last button) is the default of a question that confirms a risk.
+    const int defaultIndex = m_blConfirmsRisk ? ids.size() - 1 : 0;
     for (int i = 0; i < ids.size(); ++i) {
         const int id = ids[i];
         UlvoBaseButton* button = (i == defaultIndex) ? static_cast<UlvoBaseButton*>(new UlvoBlueButton(m_pButtonRow))
@@ -199,6 +197,9 @@ void UlvoMsgWidget::BuildButtons()
         button->SetStringId(m_buttonTextIds.value(id));
         button->SetElidedText(GetText(m_buttonTextIds.value(id)));
         boxLayout->addWidget(button);
+        // A row made anew in a shown box would show its buttons only once events ran; the
+        // keys look for a shown default, at once.
+        button->show();
         m_buttons[id] = button;
         // The highlighted button is the one Enter presses (also inside a dialog, whose own
         // Enter handling looks for the default button; a dialog's buttons default on focus
@@ -232,12 +233,34 @@ void UlvoMsgWidget::BuildButtons()
         default:
             break;
         }
+        if (m_blCloseOnAnswer)
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
     }
     // A single OK stands centred; the other sets are right-aligned.
     if (m_nButtonSet == MSG_BUTTONS_OK)
         boxLayout->addStretch(1);
     m_pButtonRow->adjustSize();
     m_pButtonRow->show();
+}
+
+UlvoMsgWidget* UlvoMsgWidget::SetConfirmsRisk(bool confirmsRisk)
+{
+    if (m_blConfirmsRisk == confirmsRisk)
+        return this;
+    m_blConfirmsRisk = confirmsRisk;
+    // The default's colour is the button's kind: the row is made anew.
+    if (m_nButtonSet != MSG_BUTTONS_NONE && !ButtonSetIds(m_nButtonSet).isEmpty())
+        BuildButtons();
+    return this;
+}
+
+QPushButton* UlvoMsgWidget::GetDefaultButton() const
+{
+    for (QPushButton* button : m_buttons) {
+        if (button && button->isDefault())
+            return button;
+    }
+    return nullptr;
 }
 
 void UlvoMsgWidget::RemoveShadow()
@@ -332,11 +355,10 @@ UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, const QString& text, i
     }
     if (deleteOnClose) {
         box->setAttribute(Qt::WA_DeleteOnClose);
-        if (buttonSet != MSG_BUTTONS_NONE) {
-            for (QPushButton* button : box->m_buttons) {
-                if (button)
-                    connect(button, &QPushButton::clicked, box, &QWidget::close);
-            }
+        box->m_blCloseOnAnswer = true;
+        for (QPushButton* button : box->m_buttons) {
+            if (button)
+                connect(button, &QPushButton::clicked, box, &QWidget::close);
         }
     }
     return box;
@@ -348,7 +370,8 @@ UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, int preset)
     case 0:
         return ShowMsgBox(parent, GetTextByKey("viewdeck_usb_space_not_enough"), MSG_ICON_INFO, MSG_BUTTONS_OK, true);
     case 1:
-        return ShowMsgBox(parent, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        // Yes throws away what was typed.
+        return ShowMsgBox(parent, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     case 2:
         return ShowMsgBox(parent, GetText(3657), MSG_ICON_NONE, MSG_BUTTONS_OK, true);
     default:
@@ -457,6 +480,13 @@ UlvoDialogMsgBox::UlvoDialogMsgBox(QWidget* parent, const QString& text, int but
     default:
         break;
     }
+}
+
+void UlvoDialogMsgBox::SetConfirmsRisk(bool confirmsRisk)
+{
+    m_pMsgWidget->SetConfirmsRisk(confirmsRisk);
+    // The row made anew names its last button for Escape again; the dialog's reject answers it.
+    UlvoDialogKeys::Of(m_pMsgWidget)->SetCancelButton(nullptr);
 }
 
 void UlvoDialogMsgBox::Accept(void (UlvoDialogMsgBox::*signal)())

@@ -43,6 +43,14 @@ public:
     static QVector<int> ButtonSetIds(int buttonSet);
 
     void Fill(int iconKind, int buttonSet, const QString& text, bool overScreenMask, int progressMode);
+    // A question that confirms a risk (deleting, discarding typed changes, overwriting,
+    // trusting a certificate) makes its refusing button the highlighted one Return presses;
+    // the risky answer then takes a click. Returns the box, so that a caller can mark it
+    // where it opens it. The Continue/Cancel set is always such a question.
+    UlvoMsgWidget* SetConfirmsRisk(bool confirmsRisk = true);
+    bool ConfirmsRisk() const { return m_blConfirmsRisk; }
+    // The button Return presses (null for a box without buttons).
+    QPushButton* GetDefaultButton() const;
     void SetText(const QString& text);
     void AddExtraWidget(QWidget* widget);
     void SetUserData(const QVariant& data) { m_userData = data; }
@@ -94,6 +102,9 @@ private:
     QVector<QPushButton*> m_buttons;
     QHash<int, int> m_buttonTextIds;
     int m_nButtonSet = 0;
+    bool m_blConfirmsRisk = false;
+    // Every answer closes the box (set when it deletes itself on close).
+    bool m_blCloseOnAnswer = false;
     int m_nIconKind = MSG_ICON_NONE;
     QVariant m_userData;
     bool m_blOverScreenMask = false;
@@ -115,6 +126,8 @@ class UlvoDialogMsgBox : public QDialog
 public:
     UlvoDialogMsgBox(QWidget* parent, const QString& text, int buttonSet, int iconKind);
     UlvoMsgWidget* GetMsgWidget() const { return m_pMsgWidget; }
+    // As the box's: the refusal becomes the answer Return gives.
+    void SetConfirmsRisk(bool confirmsRisk = true);
 
 signals:
     void SigOkClicked();

@@ -169,6 +169,8 @@ UlvoMsgWidget* UlvoLocalListPage::ShowPageMessage(const QString& text, int iconK
 
 void UlvoLocalListPage::ConfirmDelete(const QString& text, const std::function<void()>& onYes)
 {
-    if (UlvoMsgWidget* box = ShowPageMessage(text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO))
+    if (UlvoMsgWidget* box = ShowPageMessage(text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO)) {
+        box->SetConfirmsRisk();
         QObject::connect(box, &UlvoMsgWidget::SigYesClicked, m_pPage, onYes);
+    }
 }

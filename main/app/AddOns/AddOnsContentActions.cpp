@@ -47,8 +47,11 @@ void AddOnsContentWidget::SlotUpdateBtnPress()
 {
     switch (m_pUpdateBtn->GetState()) {
     case AddOnsUpdateButton::STATE_UPDATE:
-        if (UlvoMsgWidget* box = AskQuestion(RestartWarning("tq_common_tarnwatch")))
+        // The update restarts the server's package.
+        if (UlvoMsgWidget* box = AskQuestion(RestartWarning("tq_common_tarnwatch"))) {
+            box->SetConfirmsRisk();
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &AddOnsContentWidget::SlotDownloadStart);
+        }
         break;
     case AddOnsUpdateButton::STATE_CANCEL:
         DownloadCancel();
@@ -267,8 +270,10 @@ void AddOnsContentWidget::SlotRestoreDefault()
         text = RestartWarning("localdisplay_local_display");
     if (text.isEmpty())
         return;
-    if (UlvoMsgWidget* box = AskQuestion(text))
+    if (UlvoMsgWidget* box = AskQuestion(text)) {
+        box->SetConfirmsRisk();
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &AddOnsContentWidget::SlotRestoreYes);
+    }
 }
 
 void AddOnsContentWidget::SlotRestoreYes()

@@ -57,7 +57,8 @@ void ManualInstWizard::DoFinish()
 {
     const QString text = TranslateTextKey("addons_update_warning")
                              .replace(QLatin1String("{0}"), TranslateTextKey("tq_common_tarnwatch"));
-    if (UlvoMsgWidget* box = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+    // The update restarts the server's package.
+    if (UlvoMsgWidget* box = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ManualInstWizard::SlotStartUpdate);
 }
 

@@ -10,6 +10,7 @@
 #include "gui/Panel/UlvoHintPanel.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -329,6 +330,8 @@ void ArchivingListWidget::SlotPreDel()
                             {ListText("archive_delete_all_archived_file"), ListText("archive_keep_all_archived_file")},
                             this, &ArchivingListWidget::SlotDel, &ArchivingListWidget::SlotCloseConfDelWin);
         m_pDeleteConfirm->setMinimumSize(500, 200);
+        // OK deletes: Return refuses, and the deletion takes a click.
+        UlvoDialogKeys::Of(m_pDeleteConfirm)->SetDefaultButton(m_pDeleteConfirm->GetButton(BOTTOM_BAR_CANCEL));
         m_pDeleteConfirm->SetParentModalWin(owner);
         m_pDeleteConfirm->SetParentAppWin(owner);
     }

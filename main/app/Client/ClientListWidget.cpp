@@ -159,7 +159,8 @@ void ClientListWidget::SlotConfirmKillSession()
         return;
     }
     UlvoMsgWidget* box =
-        ShowMsgBox(this, TranslateTextKey("tq_client_confirm_kick_self"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        ShowMsgBox(this, TranslateTextKey("tq_client_confirm_kick_self"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+            ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ClientListWidget::SlotKillSession);
 }

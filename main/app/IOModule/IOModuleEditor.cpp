@@ -323,6 +323,7 @@ void IOModuleEditor::SlotConfirmClose()
         return;
     }
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -400,7 +400,7 @@ void IOModuleHistoryWidget::SlotClear()
     const char* key = all ? (filtered ? "tq_log_cfm_filtered_log_clear" : "tq_log_cfm_all_log_clear")
                           : (filtered ? "tq_log_cfm_categ_filtered_log_clear" : "tq_log_cfm_categ_log_clear");
     const QString text = Text(key).replace(QLatin1String("{0}"), QString::number(count));
-    m_pLastMessage = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    m_pLastMessage = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (!m_pLastMessage)
         return;
     m_pLastMessage->SetUserData(ToQVariant(params));

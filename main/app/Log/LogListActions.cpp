@@ -33,7 +33,8 @@ void LogListWidget::SlotCheckBeforeClearAll()
     const QString text = IsFilteredView()
                              ? WithCount("tq_log_cfm_filtered_log_clear", m_pCategory->GetFirstEntryCount())
                              : TranslateTextKey("tq_log_cfm_all_log_clear");
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LogListWidget::SlotClearAll);
 }
@@ -43,7 +44,8 @@ void LogListWidget::SlotCheckBeforeClearCateg()
     const int count = LogJsonInt(m_pCategory->GetSelectedEntryJson()["count"], 0);
     const QString text =
         WithCount(IsFilteredView() ? "tq_log_cfm_categ_filtered_log_clear" : "tq_log_cfm_categ_log_clear", count);
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LogListWidget::SlotClearCateg);
 }

@@ -585,7 +585,8 @@ void SnapshotEditorWidget::SlotDelete()
 {
     CloseSaveMenu();
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, EditorText("snapshot_del_warning"), MSG_ICON_QUESTION,
-                                                       MSG_BUTTONS_YES_NO, true))
+                                                       MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &SnapshotEditorWidget::SlotConfirmDelete);
 }
 
@@ -662,7 +663,8 @@ void SnapshotEditorWidget::SlotClose()
         return;
     }
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, EditorText("tq_common_confirm_lostchange"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &SnapshotEditorWidget::SlotCloseWidget);
 }
 

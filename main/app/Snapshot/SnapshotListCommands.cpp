@@ -28,7 +28,7 @@
 namespace {
 UlvoMsgWidget* AskSnapshotQuestion(QWidget* parent, const QString& text)
 {
-    return UlvoMsgWidget::ShowMsgBox(parent, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    return UlvoMsgWidget::ShowMsgBox(parent, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
 }
 } // namespace
 

@@ -346,7 +346,8 @@ void SysFirmwareWidget::CheckPkgCallBack(bool ok, const Json::Value& data)
 void SysFirmwareWidget::ConfirmUpgrade()
 {
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_client_firmware_restart_confirm"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+                                    MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &SysFirmwareWidget::SlotUpgrade);
 }

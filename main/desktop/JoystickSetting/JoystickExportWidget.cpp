@@ -96,7 +96,8 @@ void JoystickExportWidget::SendExportWebapiDone(bool success, const Json::Value&
     }
     if (data.isObject() && GetJsonIntInRange(data, "conflict", 0) == 1) {
         if (UlvoMsgWidget* box =
-                UlvoMsgWidget::ShowMsgBox(this, GetText(kOverwriteTextId), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+                UlvoMsgWidget::ShowMsgBox(this, GetText(kOverwriteTextId), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                    ->SetConfirmsRisk())
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &JoystickExportWidget::SlotExportNotCheckConflict);
         return;
     }

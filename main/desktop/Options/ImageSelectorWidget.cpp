@@ -412,7 +412,8 @@ void ImageSelectorWidget::UploadImageCallback(bool blSuccess, const Json::Value&
 void ImageSelectorWidget::SlotConfirmClearAll()
 {
     UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("options_reset_desktop_status_warn")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ImageSelectorWidget::SlotClearAll);
 }

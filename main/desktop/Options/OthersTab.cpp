@@ -168,7 +168,8 @@ void OthersTab::SlotUpdateTimeSourceInfoIcon(int Index)
 void OthersTab::SlotComfirmResetDesktop()
 {
     UlvoMsgWidget* box = ShowMsgBox(m_pWindow, GetTextByKey(QStringLiteral("options_reset_desktop_status_warn")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box && m_pWindow)
         connect(box, &UlvoMsgWidget::SigYesClicked, m_pWindow, &OptionsWidget::SlotResetDesktop);
 }

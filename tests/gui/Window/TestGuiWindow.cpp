@@ -107,6 +107,7 @@ private slots:
     void msgBoxWidth_data();
     void msgBoxWidth();
     void msgBoxQuestionHeight();
+    void msgBoxButtonClosesAndSignals_data();
     void msgBoxButtonClosesAndSignals();
     void msgBoxPresets_data();
     void msgBoxPresets();
@@ -824,13 +825,23 @@ void TestGuiWindow::msgBoxQuestionHeight()
     QCOMPARE(none->height(), qMax(28, none->GetTextLabel()->height()) + 64);
 }
 
+void TestGuiWindow::msgBoxButtonClosesAndSignals_data()
+{
+    QTest::addColumn<bool>("risky");
+    QTest::newRow("plain question") << false;
+    // The row made anew for the marked question still answers once and closes the box.
+    QTest::newRow("question that confirms a risk") << true;
+}
+
 void TestGuiWindow::msgBoxButtonClosesAndSignals()
 {
+    QFETCH(bool, risky);
     TestDesktopHost host;
     TestAppWindow app;
     app.show();
     QPointer<UlvoMsgWidget> box =
         ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    box->SetConfirmsRisk(risky);
     QCOMPARE(box->GetParentModalWin(), &app);
     QCOMPARE(box->GetParentAppWin(), &app);
     QVERIFY(app.IsModalMasked());
@@ -850,10 +861,14 @@ void TestGuiWindow::msgBoxPresets_data()
     QTest::addColumn<bool>("created");
     QTest::addColumn<int>("icon");
     QTest::addColumn<int>("set");
-    QTest::newRow("0 usb space notice") << 0 << true << int(MSG_ICON_INFO) << int(MSG_BUTTONS_OK);
-    QTest::newRow("1 lost changes question") << 1 << true << int(MSG_ICON_QUESTION) << int(MSG_BUTTONS_YES_NO);
-    QTest::newRow("2 nothing changed notice") << 2 << true << int(MSG_ICON_NONE) << int(MSG_BUTTONS_OK);
-    QTest::newRow("3 unknown") << 3 << false << 0 << 0;
+    QTest::addColumn<int>("highlighted");
+    QTest::newRow("0 usb space notice") << 0 << true << int(MSG_ICON_INFO) << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
+    // Yes throws away what was typed: Return keeps it.
+    QTest::newRow("1 lost changes question")
+        << 1 << true << int(MSG_ICON_QUESTION) << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_NO);
+    QTest::newRow("2 nothing changed notice")
+        << 2 << true << int(MSG_ICON_NONE) << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
+    QTest::newRow("3 unknown") << 3 << false << 0 << 0 << -1;
 }
 
 void TestGuiWindow::msgBoxPresets()
@@ -862,6 +877,7 @@ void TestGuiWindow::msgBoxPresets()
     QFETCH(bool, created);
     QFETCH(int, icon);
     QFETCH(int, set);
+    QFETCH(int, highlighted);
     TestDesktopHost host;
     QPointer<UlvoMsgWidget> box = ShowMsgBox(host.m_pArea, preset);
     QCOMPARE(!box.isNull(), created);
@@ -870,6 +886,8 @@ void TestGuiWindow::msgBoxPresets()
         return;
     QCOMPARE(box->GetIconKind(), icon);
     QCOMPARE(box->GetButtonSet(), set);
+    QCOMPARE(box->GetDefaultButton(), box->GetButton(highlighted));
+    QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(highlighted)));
     QVERIFY(box->testAttribute(Qt::WA_DeleteOnClose));
     delete box.data();
 }
@@ -971,20 +989,40 @@ void TestGuiWindow::enterPressesHighlightedButton_data()
 {
     QTest::addColumn<bool>("inDialog");
     QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("risky");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("pressed");
-    QTest::newRow("desktop notice: OK") << false << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
-    QTest::newRow("desktop question: Yes") << false << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
-    QTest::newRow("login error dialog: OK") << true << int(MSG_BUTTONS_OK) << int(MSG_BTN_OK);
-    QTest::newRow("dialog question: Yes") << true << int(MSG_BUTTONS_YES_NO) << int(MSG_BTN_YES);
-    QTest::newRow("certificate question: Cancel") << true << int(MSG_BUTTONS_CONTINUE_CANCEL) << int(MSG_BTN_CANCEL);
+    const int enter = Qt::Key_Return;
+    const int escape = Qt::Key_Escape;
+    QTest::newRow("desktop notice: OK") << false << int(MSG_BUTTONS_OK) << false << enter << int(MSG_BTN_OK);
+    QTest::newRow("desktop question: Yes") << false << int(MSG_BUTTONS_YES_NO) << false << enter << int(MSG_BTN_YES);
+    QTest::newRow("login error dialog: OK") << true << int(MSG_BUTTONS_OK) << false << enter << int(MSG_BTN_OK);
+    QTest::newRow("dialog question: Yes") << true << int(MSG_BUTTONS_YES_NO) << false << enter << int(MSG_BTN_YES);
+    QTest::newRow("certificate question: Cancel")
+        << true << int(MSG_BUTTONS_CONTINUE_CANCEL) << false << enter << int(MSG_BTN_CANCEL);
+    QTest::newRow("desktop certificate question: Cancel")
+        << false << int(MSG_BUTTONS_CONTINUE_CANCEL) << false << enter << int(MSG_BTN_CANCEL);
+    QTest::newRow("risky desktop question: No") << false << int(MSG_BUTTONS_YES_NO) << true << enter << int(MSG_BTN_NO);
+    QTest::newRow("risky dialog question: No") << true << int(MSG_BUTTONS_YES_NO) << true << enter << int(MSG_BTN_NO);
+    QTest::newRow("risky ok cancel: Cancel")
+        << false << int(MSG_BUTTONS_OK_CANCEL) << true << enter << int(MSG_BTN_CANCEL);
+    QTest::newRow("risky save cancel: Cancel")
+        << false << int(MSG_BUTTONS_SAVE_CANCEL) << true << enter << int(MSG_BTN_CANCEL);
+    QTest::newRow("risky desktop question, escape: No")
+        << false << int(MSG_BUTTONS_YES_NO) << true << escape << int(MSG_BTN_NO);
+    QTest::newRow("plain desktop question, escape: No")
+        << false << int(MSG_BUTTONS_YES_NO) << false << escape << int(MSG_BTN_NO);
 }
 
 // Enter goes to whatever holds the focus, as a user's key does: a field of the window below
-// the box had it before the box opened.
+// the box had it before the box opened. A question marked as confirming a risk is marked
+// after it opened, as its callers do; Return then refuses, and Escape refuses as ever.
 void TestGuiWindow::enterPressesHighlightedButton()
 {
     QFETCH(bool, inDialog);
     QFETCH(int, set);
+    QFETCH(bool, risky);
+    QFETCH(int, key);
     QFETCH(int, pressed);
     TestDesktopHost host;
     TestAppWindow app;
@@ -997,19 +1035,44 @@ void TestGuiWindow::enterPressesHighlightedButton()
     QWidget* top = nullptr;
     if (inDialog) {
         dialog = new UlvoDialogMsgBox(&app, QStringLiteral("Wrong code"), set, MSG_ICON_WARNING);
+        if (risky)
+            dialog->SetConfirmsRisk();
         box = dialog->GetMsgWidget();
         dialog->show();
         top = dialog;
     } else {
         box = ShowMsgBox(app.GetContentWidget(), QStringLiteral("Sure?"), MSG_ICON_QUESTION, set, true);
+        if (risky)
+            QCOMPARE(box->SetConfirmsRisk(), box.data());
         top = box->window();
     }
     QApplication::setActiveWindow(top);
     QVERIFY(QTest::qWaitForWindowActive(top));
+    if (key == Qt::Key_Return) {
+        // The button Return presses is the highlighted one, and the only one.
+        for (int id = 0; id < 6; ++id) {
+            if (QPushButton* button = box->GetButton(id)) {
+                QCOMPARE(qobject_cast<UlvoBlueButton*>(button) != nullptr, id == pressed);
+                QCOMPARE(button->isDefault(), id == pressed);
+            }
+        }
+        QCOMPARE(box->GetDefaultButton(), box->GetButton(pressed));
+    }
+    QList<QSignalSpy*> spies;
+    for (int id = 0; id < 6; ++id)
+        if (QPushButton* button = box->GetButton(id))
+            spies << new QSignalSpy(button, &QAbstractButton::clicked);
     QSignalSpy clicks(box->GetButton(pressed), &QAbstractButton::clicked);
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : top;
-    QTest::keyClick(target, Qt::Key_Return);
-    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(target, Qt::Key(key));
+    int total = 0;
+    for (QSignalSpy* spy : spies)
+        total += spy->count();
+    qDeleteAll(spies);
+    if (!inDialog || key == Qt::Key_Return) {
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(total, 1);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(inDialog ? dialog.isNull() : box.isNull());
     QCOMPARE(field->text(), QString());

@@ -182,7 +182,8 @@ void ArchivingEditor::SlotClose()
         return;
     }
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

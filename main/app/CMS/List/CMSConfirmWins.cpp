@@ -2,6 +2,7 @@
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoWordWrapLabel.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "lib/Text/TextLookup.h"
 
 #include <QGridLayout>
@@ -44,6 +45,8 @@ SingleChkMsgBox::SingleChkMsgBox(const QString& title, const QString& text, cons
     });
     connect(GetButton(BOTTOM_BAR_NO), &QPushButton::clicked, this, &QWidget::close);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &QWidget::close);
+    // Yes clears data on the server: even once acknowledged, Return refuses.
+    UlvoDialogKeys::Of(this)->SetDefaultButton(GetButton(BOTTOM_BAR_NO));
 }
 
 DoubleConfirmWin::DoubleConfirmWin() : UlvoWindow(Json::Value())

@@ -129,7 +129,8 @@ void CMSFailoverServerWidget::ConfirmListAction(const char* titleKey, const QStr
         return;
     }
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_centralized_msg_confirm_delete"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+                                    MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, [this, method] { SendSlavehbListAction(method); });
 }

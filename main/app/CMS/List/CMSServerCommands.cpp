@@ -306,7 +306,8 @@ void CMSServerWidget::SlotDelete()
         return;
     }
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_centralized_msg_confirm_delete"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+                                    MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, [this] { SendServerAction(QStringLiteral("Delete")); });
 }

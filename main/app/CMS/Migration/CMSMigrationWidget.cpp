@@ -288,7 +288,8 @@ void CMSMigrationWidget::SlotAdd()
 void CMSMigrationWidget::SlotConfirmDelete()
 {
     if (UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("camera_migration_confirm_delete"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true))
+                                        MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &CMSMigrationWidget::SlotDelete);
 }
 

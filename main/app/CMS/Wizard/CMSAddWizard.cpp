@@ -141,7 +141,8 @@ void CMSEditWin::SlotCheckClose()
         return;
     }
     if (UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true))
+                                        MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }
 

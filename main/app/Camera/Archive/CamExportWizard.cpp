@@ -122,7 +122,8 @@ void ExportFolderSelector::CheckNameCallback(bool ok, const Json::Value& data)
         return;
     }
     UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("cam_archiving_export_msg_name_overwrite")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     QPointer<UlvoWizard> target(wizard);
     connect(box, &UlvoMsgWidget::SigYesClicked, this, [target] {
         if (target)

@@ -59,7 +59,8 @@ void CamVerifyWindow::SlotClose()
         return;
     }
     UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("tq_common_confirm_lostchange")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -527,7 +527,8 @@ void FisheyeApp::ResetToDefault()
 
 void FisheyeApp::Ask(const char* textKey, void (FisheyeApp::*onYes)(), void (FisheyeApp::*onNo)())
 {
-    UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey(textKey), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        ShowMsgBox(this, TranslateTextKey(textKey), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (!box)
         return;
     connect(box, &UlvoMsgWidget::SigYesClicked, this, onYes);

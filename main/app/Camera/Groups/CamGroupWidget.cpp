@@ -410,7 +410,8 @@ bool CamGroupWidget::eventFilter(QObject* watched, QEvent* event)
 void CamGroupWidget::AskLostChange(const char* yesSlot, const char* noSlot)
 {
     UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("tq_common_confirm_lostchange")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (!box)
         return;
     connect(box, SIGNAL(SigYesClicked()), this, yesSlot);
@@ -509,7 +510,8 @@ void CamGroupWidget::SlotConfirmDelGroup()
 {
     nameEdit->clearFocus();
     UlvoMsgWidget* box = ShowMsgBox(this, GetTextByKey(QStringLiteral("camera_group_camera_group_confirm_delete")),
-                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                    MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &CamGroupWidget::SlotDelGroup);
 }

@@ -456,7 +456,7 @@ void IntercomLogWidget::SlotPlayRec()
 
 void IntercomLogWidget::ShowClearQuestion(const QString& text, void (IntercomLogWidget::*onYes)())
 {
-    if (UlvoMsgWidget* box = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true))
+    if (UlvoMsgWidget* box = ShowMsgBox(this, text, MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, onYes);
 }
 

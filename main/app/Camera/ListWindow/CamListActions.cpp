@@ -5,7 +5,9 @@
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoRadioMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -261,6 +263,8 @@ void CamListWidget::SlotDelete()
             {TranslateTextKey("camera_camera_del_remove_event"), TranslateTextKey("camera_camera_del_keep_event")},
             this, &CamListWidget::SlotMsgBtnOK, &CamListWidget::SlotCloseWindow);
         dialog->setMinimumSize(560, 200);
+        // OK deletes: Return refuses, and the deletion takes a click.
+        UlvoDialogKeys::Of(dialog)->SetDefaultButton(dialog->GetButton(BOTTOM_BAR_CANCEL));
         dialog->SetParentAppWin(this);
         dialog->SetParentModalWin(this);
         m_deleteDialog = dialog;
@@ -276,13 +280,15 @@ void CamListWidget::SlotDelete()
         }
         // Without the right to remove recordings they are kept, and a plain question asks.
         GetDeleteDialog()->SetCheckedIndex(1);
-        m_deleteQuestion = ShowMsgBox(this, TranslateTextKey("camera_camera_del_warning"), MSG_ICON_QUESTION,
-                                      MSG_BUTTONS_YES_NO, true);
+        m_deleteQuestion =
+            ShowMsgBox(this, TranslateTextKey("camera_camera_del_warning"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                ->SetConfirmsRisk();
     } else {
         if (!HasAdvancedPriv(5))
             return;
         m_deleteQuestion = ShowMsgBox(this, TranslateTextKey("camera_camera_del_deleted_camera"), MSG_ICON_QUESTION,
-                                      MSG_BUTTONS_YES_NO, true);
+                                      MSG_BUTTONS_YES_NO, true)
+                               ->SetConfirmsRisk();
     }
     if (m_deleteQuestion)
         connect(m_deleteQuestion, &UlvoMsgWidget::SigYesClicked, this, &CamListWidget::SlotMsgBtnOK);

@@ -235,7 +235,7 @@ void RecordEdit::SlotCheckDone(QString strMsg, QString strColor)
 
 void RecordEdit::SlotBtnFormatStorageClicked()
 {
-    UlvoMsgWidget* box = ShowMsgBox(this, GetText(1342), ICON_QUESTION, BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box = ShowMsgBox(this, GetText(1342), ICON_QUESTION, BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box) {
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &RecordEdit::SlotFormatStorage);
         connect(box, &UlvoMsgWidget::SigNoClicked, this, &RecordEdit::SlotCancelFormat);

@@ -238,7 +238,8 @@ void PtzAppMain::SlotClose()
         return;
     }
     UlvoMsgWidget* box =
-        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+            ->SetConfirmsRisk();
     if (box && box->GetButton(MSG_BTN_YES))
         connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &QWidget::close);
 }

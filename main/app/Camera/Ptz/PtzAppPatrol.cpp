@@ -293,7 +293,8 @@ void PtzAppPatrol::SlotItemSelectedDirtyCheck(QModelIndex ModelIdx)
             m_pPanel->GetListView()->setCurrentIndex(editedRow);
         m_pendingRow = ModelIdx;
         UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true);
+                                        MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk();
         if (box && box->GetButton(MSG_BTN_YES))
             connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &PtzAppPatrol::SlotItemSelected);
         return;
@@ -352,7 +353,8 @@ void PtzAppPatrol::Save()
 void PtzAppPatrol::SlotDelPatrol()
 {
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("camera_camera_patrol_confirm_delete"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+                                    MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box && box->GetButton(MSG_BTN_YES))
         connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &PtzAppPatrol::SlotConfirmDelPatrol);
 }

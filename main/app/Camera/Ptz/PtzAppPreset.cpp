@@ -427,7 +427,8 @@ void PtzAppPreset::SlotSetPresetDone(bool, const Json::Value&)
 void PtzAppPreset::SlotDelPreset()
 {
     UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("camera_camera_preset_confirm_delete"), MSG_ICON_QUESTION,
-                                    MSG_BUTTONS_YES_NO, true);
+                                    MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box && box->GetButton(MSG_BTN_YES))
         connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &PtzAppPreset::SlotConfirmDelPreset);
 }

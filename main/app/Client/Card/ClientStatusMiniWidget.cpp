@@ -259,7 +259,8 @@ void ClientStatusMiniWidget::SlotConfirmKillSession(int Id, QString strUser)
     QWidget* main = GetHostMainWidget();
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(main ? static_cast<QObject*>(main) : this,
                                                    GetTextByKey(QStringLiteral("tq_client_confirm_kick_self")),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (!box)
         return;
     box->SetUserData(Id);

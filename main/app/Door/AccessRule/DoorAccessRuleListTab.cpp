@@ -281,8 +281,10 @@ void DoorAccessRuleListTab::SlotDelete()
         return;
     const QString ids = SelectedIdsText();
     ShowMessage(GetText(3467), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
-    if (m_pLastMessage)
+    if (m_pLastMessage) {
+        m_pLastMessage->SetConfirmsRisk();
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, [this, ids] { DeleteRules(ids); });
+    }
 }
 
 void DoorAccessRuleListTab::DeleteRules(const QString& ids)

@@ -116,8 +116,10 @@ void DoorCardholderListTab::SlotDelete()
     if (records.empty())
         return;
     ShowMessage(HolderActionText("tq_common_confirm_delete"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
-    if (m_pLastMessage)
+    if (m_pLastMessage) {
+        m_pLastMessage->SetConfirmsRisk();
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, [this, records] { DeleteCardholders(records); });
+    }
 }
 
 void DoorCardholderListTab::DeleteCardholders(const Json::Value& records)

@@ -356,8 +356,10 @@ void DoorControllerListTab::SlotCheckAdd()
 void DoorControllerListTab::SlotDeletePrompt()
 {
     ShowMessage(CtrlerText("axis_access_controller_controller_del_warning"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO);
-    if (m_pLastMessage)
+    if (m_pLastMessage) {
+        m_pLastMessage->SetConfirmsRisk();
         connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, &DoorControllerListTab::SlotDeleteConfirmed);
+    }
 }
 
 void DoorControllerListTab::SlotDeleteConfirmed()

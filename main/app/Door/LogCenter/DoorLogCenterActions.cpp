@@ -172,7 +172,8 @@ void DoorLogCenterTab::SlotClear(int ItemSet)
     // page change while the box is open cannot change them.
     const Json::Value params = MakeItemSetParam(ItemSet);
     UlvoMsgWidget* box =
-        UlvoMsgWidget::ShowMsgBox(this, ClearQuestion(ItemSet), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+        UlvoMsgWidget::ShowMsgBox(this, ClearQuestion(ItemSet), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+            ->SetConfirmsRisk();
     m_pLastMessage = box;
     if (!box)
         return;

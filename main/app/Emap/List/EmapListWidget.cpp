@@ -500,7 +500,8 @@ void EmapListWidget::SlotPreview()
 void EmapListWidget::SlotConfirmDelete()
 {
     if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, Text("emap_emap_confirm_delete"), MSG_ICON_QUESTION,
-                                                       MSG_BUTTONS_YES_NO, true))
+                                                       MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk())
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &EmapListWidget::SlotDelete);
 }
 

@@ -340,7 +340,8 @@ void AlertPanel::SlotUnlock()
 
 void AlertPanel::SlotConfirmDelete()
 {
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetText(2282), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, GetText(2282), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &AlertPanel::SlotDelete);
 }

@@ -397,7 +397,8 @@ void LiveviewAlertHistoryWidget::SlotConfirmDeleteSelected()
 {
     if (!HasAdvancedPriv(kPrivDelete))
         return;
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetText(2282), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, GetText(2282), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LiveviewAlertHistoryWidget::SlotDeleteSelected);
 }
@@ -406,7 +407,8 @@ void LiveviewAlertHistoryWidget::SlotConfirmDeleteAll()
 {
     if (!HasAdvancedPriv(kPrivDelete))
         return;
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetText(2281), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, GetText(2281), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LiveviewAlertHistoryWidget::SlotDeleteAll);
 }

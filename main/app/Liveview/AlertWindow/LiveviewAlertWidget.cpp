@@ -149,7 +149,8 @@ void LiveviewAlertWidget::SlotConfirmClose()
         SlotClose();
         return;
     }
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    UlvoMsgWidget* box =
+        UlvoMsgWidget::ShowMsgBox(this, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LiveviewAlertWidget::SlotClose);
 }

@@ -207,7 +207,8 @@ void TransHistoryPage::SlotUnlockAll()
 void TransHistoryPage::ConfirmDelete(int scope)
 {
     m_pLastMessage = ShowMsgBox(this, ActionText("transactions_transactions_del_warning"), MSG_ICON_QUESTION,
-                                MSG_BUTTONS_YES_NO, true);
+                                MSG_BUTTONS_YES_NO, true)
+                         ->SetConfirmsRisk();
     if (!m_pLastMessage)
         return;
     connect(m_pLastMessage, &UlvoMsgWidget::SigYesClicked, this, [this, scope] {

@@ -74,7 +74,8 @@ void UserEditor::OnFormChecked(bool verdict)
     }
     if (m_pForm->IsPhotoChanged() && m_pForm->GetPhotoPath().isEmpty()) {
         UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, UserEditorText("tq_privilege_photo_del_confirm_msg"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                                 ->SetConfirmsRisk();
         if (box)
             connect(box, &UlvoMsgWidget::SigYesClicked, this, &UserEditor::SlotSaveConfirmed);
         return;

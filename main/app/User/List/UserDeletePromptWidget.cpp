@@ -5,6 +5,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLabels.h"
 #include "gui/Widget/Paint/UlvoStatusIcons.h"
+#include "gui/Window/UlvoDialogKeys.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -85,6 +86,8 @@ UserDeletePromptWidget::UserDeletePromptWidget(QWidget* owner)
         close();
     });
     connect(GetButton(BOTTOM_BAR_CANCEL), &QPushButton::clicked, this, &QWidget::close);
+    // OK deletes: Return refuses, and the deletion takes a click.
+    UlvoDialogKeys::Of(this)->SetDefaultButton(GetButton(BOTTOM_BAR_CANCEL));
     connect(m_pTarnwatch, &QAbstractButton::toggled, this, &UserDeletePromptWidget::SlotSwitchStyle);
     connect(m_pAcknowledge, &QAbstractButton::toggled, this, &UserDeletePromptWidget::SlotDisableOkButton);
 }

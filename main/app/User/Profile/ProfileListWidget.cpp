@@ -237,7 +237,8 @@ void ProfileListWidget::SlotDeletePrompt()
     if (!CanDeleteProfiles(ids))
         return;
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, ProfileText("tq_privilege_privilege_profile_confirm_delete"),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &ProfileListWidget::SlotDeleteConfirmed);
 }

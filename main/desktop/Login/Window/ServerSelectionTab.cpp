@@ -223,6 +223,7 @@ void HistoryTab::SlotShowConfirmMsgBox(int Type)
         return;
     }
     auto* box = new UlvoDialogMsgBox(this, TabKey(text), MSG_BUTTONS_YES_NO, MSG_ICON_QUESTION);
+    box->SetConfirmsRisk();
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &UlvoDialogMsgBox::SigYesClicked, this, action);
     box->raise();

@@ -422,7 +422,8 @@ void LayoutEditorBase::SlotConfirmDeleteLayout()
         return;
     }
     UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, GetTextByKey(QStringLiteral("viewdeck_confirm_delete_layout")),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
+                             ->SetConfirmsRisk();
     connect(box, &UlvoMsgWidget::SigYesClicked, this, &LayoutEditorBase::SlotDeleteLayout);
 }
 

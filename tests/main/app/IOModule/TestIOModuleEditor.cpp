@@ -84,6 +84,8 @@ private slots:
     void unreadablePortsSendNothing_data();
     void unreadablePortsSendNothing();
     void closingWithChangesAsks();
+    void lostChangeQuestionDefaultsToStaying_data();
+    void lostChangeQuestionDefaultsToStaying();
 
 private:
     IOModuleEditor* Open(bool enabled = true, bool capFails = false, const char* timeServer = "time.one");
@@ -403,6 +405,45 @@ void TestIOModuleEditor::closingWithChangesAsks()
     Editor->SlotConfirmClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!Editor);
+}
+
+void TestIOModuleEditor::lostChangeQuestionDefaultsToStaying_data()
+{
+    QTest::addColumn<bool>("clickYes");
+    QTest::newRow("Return keeps the editor and what was typed") << false;
+    QTest::newRow("a click on Yes leaves") << true;
+}
+
+// "Changes are not saved. Are you sure you want to leave?": Yes throws the typing away, so
+// Return answers No; leaving takes a click. Neither answer saves anything.
+void TestIOModuleEditor::lostChangeQuestionDefaultsToStaying()
+{
+    QFETCH(bool, clickYes);
+    QVERIFY(Open());
+    QVERIFY(StoreTest::WaitFor([&] { return !Editor->IsWaitingForLoad(); }));
+    UlvoLineEdit* name = Editor->GetDeviceInfo()->GetNameEdit();
+    name->setText(QStringLiteral("Dock north"));
+    Editor->SlotConfirmClose();
+    QCOMPARE(OpenBoxes().size(), 1);
+    QPointer<UlvoMsgWidget> box = OpenBoxes().first();
+    QCOMPARE(box->GetDefaultButton(), box->GetButton(MSG_BTN_NO));
+    QWidget* top = box->window();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    if (clickYes)
+        QTest::mouseClick(box->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(box.isNull());
+    StoreTest::Settle(300);
+    QCOMPARE(EditorRequests("Save"), 0);
+    if (clickYes) {
+        QVERIFY(!Editor || !Editor->isVisible());
+        return;
+    }
+    QVERIFY(Editor && Editor->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Dock north"));
 }
 
 QObject* NewTestIOModuleEditor()

@@ -124,6 +124,8 @@ private slots:
     void buttons();
     void commandsSendSelectionInOrder_data();
     void commandsSendSelectionInOrder();
+    void deleteQuestionDefaultsToNo_data();
+    void deleteQuestionDefaultsToNo();
     void silentReloadKeepsSelectionAndUnfoldedRows();
     void reloadOfTheSameModulesChangesNothing();
     void reloadsPutTheNextPollOff();
@@ -370,6 +372,53 @@ void TestIOModuleList::commandsSendSelectionInOrder()
     QVERIFY(StoreTest::WaitFor([&] { return RequestCount("Enum") > enums; }));
     if (method == QLatin1String("Delete"))
         QVERIFY(StoreTest::WaitFor([this] { return List->GetModel()->rowCount() == 2; }));
+}
+
+void TestIOModuleList::deleteQuestionDefaultsToNo_data()
+{
+    QTest::addColumn<bool>("clickYes");
+    QTest::addColumn<int>("rowsLeft");
+    QTest::newRow("Return keeps the modules") << false << 4;
+    QTest::newRow("a click on Yes deletes them") << true << 2;
+}
+
+// The delete question is answered as a user answers it: Return refuses (No is the
+// highlighted button), the deletion takes a click on Yes.
+void TestIOModuleList::deleteQuestionDefaultsToNo()
+{
+    QFETCH(bool, clickYes);
+    QFETCH(int, rowsLeft);
+    QVERIFY(OpenList());
+    Select({"Shed", "Gate"});
+    List->GetDeleteButton()->click();
+    QPointer<UlvoMsgWidget> box = List->GetLastMessage();
+    QVERIFY(box);
+    QCOMPARE(box->GetDefaultButton(), box->GetButton(MSG_BTN_NO));
+    QVERIFY(qobject_cast<UlvoBlueButton*>(box->GetButton(MSG_BTN_NO)));
+    QWidget* top = box->window();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    if (clickYes)
+        QTest::mouseClick(box->GetButton(MSG_BTN_YES), Qt::LeftButton);
+    else
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, Qt::Key_Return);
+    QVERIFY(StoreTest::WaitFor([&] { return box.isNull() || !box->isVisible(); }));
+    if (clickYes) {
+        QVERIFY(StoreTest::WaitFor([] { return RequestCount("Delete") == 1; }));
+        QCOMPARE(StoreTest::Server()
+                     .Requests(kApi, QStringLiteral("Delete"))
+                     .first()
+                     .toObject()["params"]
+                     .toObject()["iomlist"]
+                     .toString(),
+                 QStringLiteral("3,1"));
+    } else {
+        StoreTest::Settle(500);
+        QCOMPARE(RequestCount("Delete"), 0);
+    }
+    QVERIFY(StoreTest::WaitFor([&] { return List->GetModel()->rowCount() == rowsLeft; }));
+    StoreTest::Settle(200);
+    QCOMPARE(List->GetModel()->rowCount(), rowsLeft);
 }
 
 void TestIOModuleList::silentReloadKeepsSelectionAndUnfoldedRows()

@@ -327,6 +327,21 @@ void TestUserEndToEnd::AddEditDisableDelete()
     QVERIFY(remove->isEnabled());
     remove->click();
     QTRY_VERIFY_WITH_TIMEOUT(VisibleTopLevel<UserDeletePromptWidget>(), 5000);
+    // Return in the prompt refuses: nothing is deleted, the user stays listed.
+    QPointer<UserDeletePromptWidget> refused = VisibleTopLevel<UserDeletePromptWidget>();
+    QApplication::setActiveWindow(refused->window());
+    QVERIFY(QTest::qWaitForWindowActive(refused->window()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : refused.data(), Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!refused || !refused->isVisible(), 5000);
+    QTest::qWait(300);
+    QVERIFY(ChangesSince(from).isEmpty());
+    QVERIFY(!ListedUser(app->GetController(), "zoe").isEmpty());
+    QVERIFY(!ServerUser(m_Server, "zoe").isEmpty());
+    // The deletion takes a click on OK.
+    from = UserTest::Calls(m_Server).size();
+    UserTest::SelectUsers(list, {"zoe"});
+    remove->click();
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleTopLevel<UserDeletePromptWidget>(), 5000);
     UserDeletePromptWidget* prompt = VisibleTopLevel<UserDeletePromptWidget>();
     QCOMPARE(prompt->GetNamesLabel()->FullText(), QString("zoe"));
     prompt->GetButton(7)->click();
