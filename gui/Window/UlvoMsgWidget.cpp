@@ -340,6 +340,7 @@ UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, const QString& text, i
                                          bool deleteOnClose, bool overScreenMask, int progressMode)
 {
     auto* box = new UlvoMsgWidget(parent);
+    box->m_blCloseOnAnswer = deleteOnClose;
     box->Fill(iconKind, buttonSet, text, overScreenMask, progressMode);
     if (overScreenMask) {
         box->show();
@@ -353,14 +354,8 @@ UlvoMsgWidget* UlvoMsgWidget::ShowMsgBox(QObject* parent, const QString& text, i
         else
             box->show();
     }
-    if (deleteOnClose) {
+    if (deleteOnClose)
         box->setAttribute(Qt::WA_DeleteOnClose);
-        box->m_blCloseOnAnswer = true;
-        for (QPushButton* button : box->m_buttons) {
-            if (button)
-                connect(button, &QPushButton::clicked, box, &QWidget::close);
-        }
-    }
     return box;
 }
 

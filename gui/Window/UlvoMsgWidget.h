@@ -48,7 +48,6 @@ public:
     // the risky answer then takes a click. Returns the box, so that a caller can mark it
     // where it opens it. The Continue/Cancel set is always such a question.
     UlvoMsgWidget* SetConfirmsRisk(bool confirmsRisk = true);
-    bool ConfirmsRisk() const { return m_blConfirmsRisk; }
     // The button Return presses (null for a box without buttons).
     QPushButton* GetDefaultButton() const;
     void SetText(const QString& text);
