@@ -399,9 +399,7 @@ void GeofenceEditWin::SlotConfirmClose()
         close();
         return;
     }
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-                             ->SetConfirmsRisk();
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, 1);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

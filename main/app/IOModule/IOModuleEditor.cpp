@@ -322,8 +322,6 @@ void IOModuleEditor::SlotConfirmClose()
         close();
         return;
     }
-    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
-                                                       MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-                                 ->SetConfirmsRisk())
+    if (UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, 1))
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -68,9 +68,7 @@ void NetworkEditWindow::SlotCheckBeforeClose()
         close();
         return;
     }
-    UlvoMsgWidget* box =
-        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-            ->SetConfirmsRisk();
+    UlvoMsgWidget* box = ShowMsgBox(this, 1);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

@@ -239,9 +239,7 @@ void NetworkServiceOrder::SlotCheckBeforeClose()
         close();
         return;
     }
-    UlvoMsgWidget* box =
-        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-            ->SetConfirmsRisk();
+    UlvoMsgWidget* box = ShowMsgBox(this, 1);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }

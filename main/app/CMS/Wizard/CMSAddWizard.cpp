@@ -140,9 +140,7 @@ void CMSEditWin::SlotCheckClose()
         close();
         return;
     }
-    if (UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true)
-                                 ->SetConfirmsRisk())
+    if (UlvoMsgWidget* box = ShowMsgBox(this, 1))
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }
 

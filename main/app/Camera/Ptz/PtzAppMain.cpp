@@ -237,9 +237,7 @@ void PtzAppMain::SlotClose()
         close();
         return;
     }
-    UlvoMsgWidget* box =
-        ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-            ->SetConfirmsRisk();
+    UlvoMsgWidget* box = ShowMsgBox(this, 1);
     if (box && box->GetButton(MSG_BTN_YES))
         connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &QWidget::close);
 }

@@ -292,9 +292,7 @@ void PtzAppPatrol::SlotItemSelectedDirtyCheck(QModelIndex ModelIdx)
         if (editedRow.isValid())
             m_pPanel->GetListView()->setCurrentIndex(editedRow);
         m_pendingRow = ModelIdx;
-        UlvoMsgWidget* box = ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"), MSG_ICON_QUESTION,
-                                        MSG_BUTTONS_YES_NO, true)
-                                 ->SetConfirmsRisk();
+        UlvoMsgWidget* box = ShowMsgBox(this, 1);
         if (box && box->GetButton(MSG_BTN_YES))
             connect(box->GetButton(MSG_BTN_YES), &QPushButton::clicked, this, &PtzAppPatrol::SlotItemSelected);
         return;

@@ -149,8 +149,7 @@ void LiveviewAlertWidget::SlotConfirmClose()
         SlotClose();
         return;
     }
-    UlvoMsgWidget* box =
-        UlvoMsgWidget::ShowMsgBox(this, GetText(3471), MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)->SetConfirmsRisk();
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, 1);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &LiveviewAlertWidget::SlotClose);
 }

@@ -158,9 +158,7 @@ void TransEditWindow::SlotCloseCheckDirty()
         close();
         return;
     }
-    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, TranslateTextKey("tq_common_confirm_lostchange"),
-                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true)
-                             ->SetConfirmsRisk();
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(this, 1);
     if (box)
         connect(box, &UlvoMsgWidget::SigYesClicked, this, &QWidget::close);
 }
