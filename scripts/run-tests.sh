@@ -110,6 +110,15 @@ else
 fi
 print_stages
 if [ ${#failed[@]} -gt 0 ]; then
+  # A red run explains itself at its end: each failed test with its FAIL! lines and their
+  # locations (or the end of its output), read from ctest's logs, which CI keeps.
+  for stage in "${failed[@]}"; do
+    case "$stage" in
+      tests) python3 "$top/scripts/test_failures.py" "$top/build/test" --title "tests" || true ;;
+      "ThreadSanitizer suites")
+        python3 "$top/scripts/test_failures.py" "$top/build/tsan" --title "$stage" || true ;;
+    esac
+  done
   printf 'FAILED: %s\n' "${failed[@]}" >&2
   exit 1
 fi

@@ -1,0 +1,227 @@
+#!/usr/bin/env python3
+"""Runs each test class of a build tree several times at once on a loaded machine and prints
+the classes and rows that failed, with what each run said. Run through scripts/stress-tests.sh.
+
+A test that passes alone but fails under load waits for something that only usually comes
+first, or shares a port, file or process with another test. Copies of one class run side by
+side (so that two copies meet on anything they share), the pool keeps twice as many tests
+as cores busy, and as many busy loops as cores compete with them. --cores pins all of it to
+a few cores, to stand for a small CI machine on a large one.
+"""
+import argparse
+import collections
+import json
+import os
+import random
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_failures import explain  # noqa: E402
+
+
+def load_tests(tree):
+    out = subprocess.run(["ctest", "--show-only=json-v1"], cwd=tree, check=True,
+                         capture_output=True, text=True).stdout
+    tests = []
+    for t in json.loads(out)["tests"]:
+        props = {p["name"]: p["value"] for p in t.get("properties", [])}
+        if "command" not in t:
+            continue
+        tests.append({
+            "name": t["name"],
+            "command": t["command"],
+            "cwd": props.get("WORKING_DIRECTORY", tree),
+            "env": props.get("ENVIRONMENT", []),
+            "timeout": float(props.get("TIMEOUT", 1500)),
+            "skip_code": props.get("SKIP_RETURN_CODE"),
+            "serial": bool(props.get("RUN_SERIAL", False)),
+            "setup": bool(props.get("FIXTURES_SETUP")),
+        })
+    return tests
+
+
+def last_costs(tree):
+    """Seconds each test took when ctest last ran it, to start the long ones first."""
+    costs = {}
+    path = os.path.join(tree, "Testing", "Temporary", "CTestCostData.txt")
+    try:
+        with open(path) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) == 3:
+                    costs[parts[0]] = float(parts[2])
+    except OSError:
+        pass
+    return costs
+
+
+def run_one(test, log_dir, index, extra_env):
+    env = dict(os.environ)
+    env.update(extra_env)
+    for item in test["env"]:
+        key, _, value = item.partition("=")
+        env[key] = value
+    started = time.monotonic()
+    log_path = os.path.join(log_dir, "%s.%d.log" % (test["name"], index))
+    with open(log_path, "w+b") as log:
+        proc = subprocess.Popen(test["command"], cwd=test["cwd"], env=env, stdout=log,
+                                stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+        try:
+            code = proc.wait(timeout=test["timeout"])
+            timed_out = False
+        except subprocess.TimeoutExpired:
+            os.killpg(proc.pid, signal.SIGKILL)
+            code = proc.wait()
+            timed_out = True
+        log.seek(0)
+        output = log.read().decode("utf-8", "replace")
+    seconds = time.monotonic() - started
+    if timed_out:
+        verdict = "timeout"
+    elif code == 0:
+        verdict = "pass"
+    elif test["skip_code"] is not None and code == test["skip_code"]:
+        verdict = "skip"
+    else:
+        verdict = "fail"
+    if verdict in ("pass", "skip"):
+        os.unlink(log_path)
+    return {"verdict": verdict, "code": code, "seconds": seconds, "output": output, "log": log_path}
+
+
+def hog():
+    # A busy loop in its own process, so that the tests compete for every core they use.
+    pid = os.fork()
+    if pid == 0:
+        signal.signal(signal.SIGTERM, signal.SIG_DFL)
+        x = 0
+        while True:
+            x = (x * 31 + 7) % 1000003
+    return pid
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--tree", default=None, help="the build tree (default build/test)")
+    ap.add_argument("-R", dest="include", default=None, help="only tests whose name matches")
+    ap.add_argument("-E", dest="exclude", default=None, help="leave out tests whose name matches")
+    ap.add_argument("--runs", type=int, default=5, help="times each test runs (default 5)")
+    ap.add_argument("--cores", type=int, default=0,
+                    help="pin the runs and the load to this many cores (default: every core)")
+    ap.add_argument("--jobs", type=int, default=0, help="tests at once (default twice the cores)")
+    ap.add_argument("--hogs", type=int, default=-1, help="busy loops beside them (default one a core)")
+    ap.add_argument("--logs", default=None, help="where failed runs' output is kept")
+    ap.add_argument("--list", action="store_true", help="only list the tests it would run")
+    args = ap.parse_args()
+
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    tree = os.path.abspath(args.tree or os.path.join(top, "build", "test"))
+    tests = load_tests(tree)
+    if args.include:
+        tests = [t for t in tests if re.search(args.include, t["name"]) or t["setup"]]
+    if args.exclude:
+        tests = [t for t in tests if not re.search(args.exclude, t["name"]) or t["setup"]]
+    setups = [t for t in tests if t["setup"]]
+    serial = [t for t in tests if t["serial"] and not t["setup"]]
+    pooled = [t for t in tests if not t["serial"] and not t["setup"]]
+    if args.list:
+        for t in setups + pooled + serial:
+            print(t["name"])
+        return 0
+
+    cpus = sorted(os.sched_getaffinity(0))
+    if args.cores:
+        cpus = cpus[: args.cores]
+        os.sched_setaffinity(0, cpus)
+    cores = len(cpus)
+    jobs = args.jobs or 2 * cores
+    hogs = cores if args.hogs < 0 else args.hogs
+    log_dir = args.logs or tempfile.mkdtemp(prefix="ulvo-stress.")
+    os.makedirs(log_dir, exist_ok=True)
+    extra_env = {}
+    print("stress: %d tests x %d runs, %d at once on %d cores beside %d busy loops; logs in %s"
+          % (len(pooled) + len(serial), args.runs, jobs, cores, hogs, log_dir), flush=True)
+
+    for t in setups:
+        r = run_one(t, log_dir, 0, extra_env)
+        if r["verdict"] != "pass":
+            print("stress: the fixture %s failed; see %s" % (t["name"], r["log"]))
+            return 1
+
+    hog_pids = [hog() for _ in range(hogs)]
+    results = collections.defaultdict(list)
+    lock = threading.Lock()
+    costs = last_costs(tree)
+    # The copies of one test stand together in the queue, so that they run at the same time;
+    # the longest tests start first, so that the run does not end on one of them alone.
+    order = sorted(pooled, key=lambda t: -costs.get(t["name"], 0.0))
+    queue = collections.deque((t, i) for t in order for i in range(args.runs))
+    total = len(queue) + len(serial) * args.runs
+    done = [0]
+    started = time.monotonic()
+
+    def report(t, r):
+        with lock:
+            results[t["name"]].append(r)
+            done[0] += 1
+            if r["verdict"] in ("fail", "timeout"):
+                print("stress: [%d/%d] %s %s (%.0f s): %s" % (done[0], total, r["verdict"].upper(),
+                      t["name"], r["seconds"], r["log"]), flush=True)
+            elif done[0] % 50 == 0:
+                print("stress: [%d/%d] %.0f s" % (done[0], total, time.monotonic() - started), flush=True)
+
+    def worker():
+        while True:
+            with lock:
+                if not queue:
+                    return
+                t, i = queue.popleft()
+            report(t, run_one(t, log_dir, i, extra_env))
+
+    try:
+        threads = [threading.Thread(target=worker) for _ in range(jobs)]
+        for th in threads:
+            th.start()
+        for th in threads:
+            th.join()
+        # A test that must run alone still runs beside the load.
+        for t in serial:
+            for i in range(args.runs):
+                report(t, run_one(t, log_dir, i, extra_env))
+    finally:
+        for pid in hog_pids:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+
+    elapsed = time.monotonic() - started
+    failed = {n: rs for n, rs in results.items() if any(r["verdict"] in ("fail", "timeout") for r in rs)}
+    print("\nstress: %d runs in %.0f s; %d of %d tests failed at least once"
+          % (sum(len(rs) for rs in results.values()), elapsed, len(failed), len(results)))
+    for name in sorted(failed):
+        rs = failed[name]
+        bad = [r for r in rs if r["verdict"] in ("fail", "timeout")]
+        rows = collections.Counter()
+        for r in bad:
+            for line in explain(r["output"]):
+                m = re.match(r"^FAIL! +: (\S+)", line)
+                if m:
+                    rows[m.group(1)] += 1
+        print("--- %s: failed %d of %d runs" % (name, len(bad), len(rs)))
+        for row, n in rows.most_common():
+            print("    %s: %d of %d" % (row, n, len(rs)))
+        for r in bad:
+            print("  run (%s, exit %s, %.0f s), %s:" % (r["verdict"], r["code"], r["seconds"], r["log"]))
+            for line in explain(r["output"]):
+                print("      " + line)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
