@@ -7,6 +7,42 @@
 # Without a display it runs under a virtual X server.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+usage() {
+  cat <<'EOF'
+usage: scripts/start-client.sh [options]
+
+Builds the client (unless TARN_CLIENT names one) and starts it. Without --host it first
+starts the demo site on 127.0.0.1 and fills in its administrator.
+
+Options of this script:
+  -h, --help             print this and exit (nothing is installed, built or started)
+
+Options passed on to the client (with the demo, the script fills in the ones not given):
+  --host <host>          the server to log in to; no demo site is started
+  --https                log in over HTTPS (the demo server then speaks HTTPS with a
+                         certificate made at start, which the client still asks about)
+  --auto-login           log in at once (with the demo, as its administrator)
+  --username <username>  the account to log in with
+  --password <password>  its password, in the protected form scripts/protect-password.py makes
+  --port <port>          the server's port (default 5000; the demo's is filled in)
+  --ssl-cert <base64>    the certificate to expect from the server
+  --standalone <type>    open only the app of this type instead of the desktop
+  --launchParam <param>  the launch parameter of that app
+  --offline              open the standalone app without a server
+
+Environment:
+  TARN_CLIENT            a client already built (e.g. build/test/main/desktop/tarnclient)
+  TARN_DEMO_LOG          where the demo server's log goes (default build/demo-server.log)
+  TARN_DEMO_PASSWORD, TARN_DEMO_OTP_PASSWORD, TARN_DEMO_OTP_CODE, TARN_DEMO_LIMITED_PASSWORD
+                         the demo accounts' passwords and one-time code
+EOF
+}
+# Asking for help installs, builds and starts nothing.
+for arg in "$@"; do
+  case "$arg" in
+    -h | --help) usage; exit 0 ;;
+  esac
+done
 # TARN_CLIENT names a client already built (the screen check runs the test tree's).
 if [ -n "${TARN_CLIENT:-}" ]; then
   client=$TARN_CLIENT
