@@ -72,9 +72,15 @@ UserListWidget::UserListWidget(UlvoAppWindow* appWindow, UserController* control
     connect(m_pController, &UserController::SigStartLoading, this, &UserListWidget::SlotStartLoading);
     connect(m_pController, &UserController::SigDoneLoading, this, &UserListWidget::SlotDoneLoading);
     connect(m_pController, &UserController::SigUpdatingDomain, this, &UserListWidget::SlotShowUpdatingMask);
-    // The stored sort comes with every load: it is shown, not sent back. Only the operator's
-    // choice is stored, so a load never overwrites a sort chosen meanwhile in another client.
-    connect(m_pController, &UserController::SigUserSort, this, &UserListWidget::ShowSort);
+    // The stored sort comes with every load and is applied as a choice of the operator's
+    // would be: the key, then the order, each stored again (two Sort Set requests a load).
+    // The order is taken first, so that both requests carry the loaded sort: the key's request
+    // would otherwise store the order shown before, and it may reach the server last.
+    connect(m_pController, &UserController::SigUserSort, this, [this](int key, int order) {
+        m_pCategoryModel->SetSortOrder(order);
+        SlotSortKey(key);
+        SlotSortOrder(order);
+    });
     connect(m_pController, &UserController::SigDoneDownloadingPhoto, m_pListView->viewport(),
             qOverload<>(&QWidget::update));
     Retranslate();
@@ -363,14 +369,6 @@ void UserListWidget::SlotSortOrder(int SortOrder)
     m_pCategoryModel->SetSortOrder(SortOrder);
     CheckOnlyTick(m_sortOrderTicks, SortOrder);
     SaveSortInfo();
-}
-
-void UserListWidget::ShowSort(int key, int order)
-{
-    m_pCategoryModel->SetSortKey(key);
-    CheckOnlyTick(m_sortKeyTicks, key);
-    m_pCategoryModel->SetSortOrder(order);
-    CheckOnlyTick(m_sortOrderTicks, order);
 }
 
 void UserListWidget::SaveSortInfo()

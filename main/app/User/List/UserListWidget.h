@@ -91,7 +91,6 @@ private:
     void RefreshPage();
     void UpdateCategoryTrees();
     void SaveSortInfo();
-    void ShowSort(int key, int order);
     void OpenUserEditor(const QModelIndex& index);
     void RequestReport(const QStringList& uids);
     // Runs one change of the controller under the window's mask; a failure is told unless the

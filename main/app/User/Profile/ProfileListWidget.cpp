@@ -104,9 +104,15 @@ ProfileListWidget::ProfileListWidget(UlvoAppWindow* appWindow, UserController* c
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProfileListWidget::SlotSelectionChanged);
     connect(m_pController, &UserController::SigDoneLoading, this, &ProfileListWidget::SlotDoneLoading);
-    // The stored sort comes with every load: it is shown, not sent back. Only the operator's
-    // choice is stored, so a load never overwrites a sort chosen meanwhile in another client.
-    connect(m_pController, &UserController::SigPrivilegeSort, this, &ProfileListWidget::ShowSort);
+    // The stored sort comes with every load and is applied as a choice of the operator's
+    // would be: the key, then the order, each stored again (two Sort Set requests a load).
+    // The order is taken first, so that both requests carry the loaded sort: the key's request
+    // would otherwise store the order shown before, and it may reach the server last.
+    connect(m_pController, &UserController::SigPrivilegeSort, this, [this](int key, int order) {
+        m_pProxy->SetSortOrder(order);
+        SlotSortKey(key);
+        SlotSortOrder(order);
+    });
     Retranslate();
     UpdateButtons();
 }
@@ -175,14 +181,6 @@ void ProfileListWidget::SlotSortOrder(int order)
     m_pProxy->SetSortOrder(order);
     CheckOnlyTick(m_sortOrderTicks, order);
     SaveSortInfo();
-}
-
-void ProfileListWidget::ShowSort(int key, int order)
-{
-    m_pProxy->SetSortKey(key);
-    CheckOnlyTick(m_sortKeyTicks, key);
-    m_pProxy->SetSortOrder(order);
-    CheckOnlyTick(m_sortOrderTicks, order);
 }
 
 void ProfileListWidget::SaveSortInfo()

@@ -63,7 +63,6 @@ public slots:
 private:
     void UpdateButtons();
     void SaveSortInfo();
-    void ShowSort(int key, int order);
 
     UlvoAppWindow* m_pAppWindow;
     UserController* m_pController;

@@ -284,17 +284,18 @@ void TestUserList::SortRequests()
     QVERIFY(app->GetUserList()->GetControl("keyId")->isChecked());
     app->GetUserList()->GetControl("keyName")->click();
     app->GetUserList()->GetControl("desc")->click();
-    // Requests sent one after the other may reach the server in either order.
-    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 2);
+    // The load's two requests carry the stored sort; requests sent one after the other may
+    // reach the server in either order.
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
     QStringList sets = UserTest::SortSets(m_Server, "user");
     std::sort(sets.begin(), sets.end());
-    QCOMPARE(sets, (QStringList{"name,asc", "name,desc"}));
+    QCOMPARE(sets, (QStringList{"id,asc", "id,asc", "name,asc", "name,desc"}));
     QVERIFY(app->GetUserList()->GetControl("keyName")->isChecked());
     QVERIFY(!app->GetUserList()->GetControl("keyId")->isChecked());
 }
 
-// The stored sort of both lists comes with every load and is shown as stored; writing it back
-// would only overwrite, with what was read, a sort chosen meanwhile elsewhere.
+// Every completed load applies the stored sort of both lists as the operator's choice would be:
+// the key, then the order, each followed by its Sort Set request, so two a list and a load.
 void TestUserList::StoredSortAfterEveryLoad()
 {
     auto app = OpenApp();
@@ -304,11 +305,23 @@ void TestUserList::StoredSortAfterEveryLoad()
     QCOMPARE(model->index(0, 0).data(Qt::UserRole + 1).toMap().value("user").toString(), QString("admin"));
     QVERIFY(app->GetUserList()->GetControl("keyName")->isChecked());
     QVERIFY(app->GetProfileList()->GetSortKeyTick(1)->isChecked());
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 2);
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "privilege").size(), 2);
     app->GetController()->Load(false);
     QVERIFY(done.wait(10000));
-    QTest::qWait(300);
-    QCOMPARE(UserTest::SortSets(m_Server, "user"), QStringList());
-    QCOMPARE(UserTest::SortSets(m_Server, "privilege"), QStringList());
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").size(), 4);
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "privilege").size(), 4);
+    // Both requests of a load carry the loaded sort, even where it differs from the one shown
+    // (the profile list's descending order at the first load), so the order in which they
+    // reach the server cannot change what it stores.
+    QCOMPARE(UserTest::SortSets(m_Server, "user").count("name,asc"), 4);
+    QCOMPARE(UserTest::SortSets(m_Server, "privilege").count("privilege,desc"), 4);
+    // One more choice of the operator's sends one request: once it has arrived, nothing of
+    // the two loads is still on its way unseen.
+    app->GetUserList()->GetControl("desc")->click();
+    QTRY_COMPARE(UserTest::SortSets(m_Server, "user").count("name,desc"), 1);
+    QCOMPARE(UserTest::SortSets(m_Server, "user").size(), 5);
+    QCOMPARE(UserTest::SortSets(m_Server, "privilege").size(), 4);
 }
 
 void TestUserList::Buttons_data()
