@@ -190,8 +190,7 @@ void ProfileEditor::SetProfile(const ProfileData& profile)
 {
     m_pTabs->ClickPageTab(m_pDesc->parentWidget());
     m_profile = profile;
-    SetTitle(EditorText("tq_privilege_privilege_profile_header") + QStringLiteral(" - ") + profile.GetName());
-    m_pNameValidator->SetOwnName(profile.GetName());
+    ShowName(profile.GetName());
     m_pName->setText(profile.GetName());
     m_pDesc->setText(profile.GetDesc());
     const bool builtIn = IsBuiltIn(profile);
@@ -204,6 +203,14 @@ void ProfileEditor::SetProfile(const ProfileData& profile)
     LoadForms(profile, builtIn);
     Commit();
     UlvoInvalidPage::MarkLoadedValues(InfoChecks());
+}
+
+// The title and the name validator follow the name the server holds: the loaded one, then
+// each saved rename, as the other editors' titles do.
+void ProfileEditor::ShowName(const QString& name)
+{
+    SetTitle(EditorText("tq_privilege_privilege_profile_header") + QStringLiteral(" - ") + name);
+    m_pNameValidator->SetOwnName(name);
 }
 
 QList<UlvoInvalidPage::Page> ProfileEditor::InfoChecks() const
@@ -238,7 +245,7 @@ void ProfileEditor::SaveProfile()
     changed = StoreForms(record) || changed;
     if (RunSave([this, &record, changed] { return m_pController->EditProfile(record, changed); })) {
         m_profile = record;
-        m_pNameValidator->SetOwnName(record.GetName());
+        ShowName(record.GetName());
         Commit();
     }
 }

@@ -68,6 +68,7 @@ public slots:
 private:
     void SaveProfile();
     // The info page's checks: the name and the description.
+    void ShowName(const QString& name);
     QList<UlvoInvalidPage::Page> InfoChecks() const;
 
     ProfileData m_profile;

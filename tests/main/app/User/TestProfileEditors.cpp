@@ -10,6 +10,7 @@
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Widget/UlvoStatusWidget.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "main/app/User/Privilege/PrivilegeEditForm.h"
 #include "main/app/User/Profile/ProfileEditors.h"
 #include "main/app/User/UserController.h"
@@ -67,6 +68,7 @@ private slots:
     void FieldLabelsEndInColons();
     void EditorSavesWhatChanged();
     void EditorShowsTheRefusedDescription();
+    void EditorTitleFollowsASavedRename();
     void NameValidators_data();
     void NameValidators();
 
@@ -253,6 +255,24 @@ void TestProfileEditors::EditorShowsTheRefusedDescription()
     QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 5000);
     QCOMPARE(EditPrivilegeCalls(m_Server).first().params.value("desc").toString(),
              QString("Entrance cameras and doors"));
+}
+
+void TestProfileEditors::EditorTitleFollowsASavedRename()
+{
+    auto* editor = new ProfileEditor(m_controller.get());
+    editor->SetProfile(m_controller->GetProfileById(3));
+    const QString header = editor->GetHeader()->GetTitle().section(QStringLiteral(" - "), 0, 0);
+    QCOMPARE(editor->GetHeader()->GetTitle(), header + QStringLiteral(" - Night shift"));
+    editor->GetName()->setText("Late shift");
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsDirty(), 5000);
+    QCOMPARE(editor->GetHeader()->GetTitle(), header + QStringLiteral(" - Late shift"));
+    // Keeping the saved name is no clash with the profile the list reloads under it.
+    editor->GetDescription()->setText("Evenings");
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(EditPrivilegeCalls(m_Server).size(), 2, 5000);
+    QCOMPARE(EditPrivilegeCalls(m_Server).last().params.value("name").toString(), QString("Late shift"));
 }
 
 void TestProfileEditors::NameValidators_data()
