@@ -8,8 +8,14 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOption>
 #include <QVBoxLayout>
+
+namespace {
+// The style sheet's mark of a bar button drawn as, or as not, the default (unset: its own look).
+const char* const kDefaultLook = "barDefault";
+} // namespace
 
 UlvoBottomBar::UlvoBottomBar(QWidget* parent) : QWidget(parent), m_buttons(BOTTOM_BAR_BUTTON_COUNT, nullptr)
 {
@@ -88,8 +94,28 @@ UlvoBaseButton* UlvoBottomBar::GetButton(int id)
         button->SetElidedText(GetText(m_textIds.value(id)));
         button->hide();
         m_buttons[id] = button;
+        if (m_blDefaultShown)
+            button->setProperty(kDefaultLook, button == m_pShownDefault);
     }
     return m_buttons[id];
+}
+
+void UlvoBottomBar::ShowAsDefault(QAbstractButton* button)
+{
+    m_pShownDefault = button;
+    m_blDefaultShown = button != nullptr;
+    for (UlvoBaseButton* each : m_buttons) {
+        if (!each)
+            continue;
+        const QVariant look = m_blDefaultShown ? QVariant(each == button) : QVariant();
+        if (each->property(kDefaultLook) == look)
+            continue;
+        each->setProperty(kDefaultLook, look);
+        // A property selector of the style sheet is read again only on a new polish.
+        each->style()->unpolish(each);
+        each->style()->polish(each);
+        each->update();
+    }
 }
 
 UlvoBaseButton* UlvoBottomBar::FindButton(int id) const

@@ -2,9 +2,11 @@
 #include "lib/BehaviorInterface/UlvoRetranslatable.h"
 
 #include <QMap>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
+class QAbstractButton;
 class QBoxLayout;
 class QHBoxLayout;
 class UlvoBaseButton;
@@ -58,6 +60,10 @@ public:
     // Takes every button out of both rows, hidden and kept for later.
     void ClearButtons();
     void RetranslateButtons();
+    // Draws the button (one of the bar's) as the default that Return presses, blue, and the
+    // bar's other buttons plain; null gives each button its own look again. A part that makes
+    // Cancel its default, as a question that deletes does, is drawn so (UlvoDialogKeys).
+    void ShowAsDefault(QAbstractButton* button);
 
     void ShowLoadingStatus(const QString& text, int clearAfterMs);
     void ShowSuccessStatus(const QString& text, int clearAfterMs);
@@ -78,6 +84,8 @@ private:
     QHBoxLayout* m_pRightRow;
     UlvoStatusWidget* m_pStatus;
     QVector<UlvoBaseButton*> m_buttons;
+    QPointer<QAbstractButton> m_pShownDefault;
+    bool m_blDefaultShown = false;
     QMap<int, int> m_textIds;
 };
 

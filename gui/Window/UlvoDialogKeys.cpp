@@ -83,6 +83,11 @@ void UlvoDialogKeys::SetDefaultButton(QAbstractButton* button)
 {
     m_pDefault = button;
     m_blDefaultNamed = true;
+    // The button drawn as the default is the one Return presses: a bar button named here
+    // (Cancel of a question that deletes) takes the bar's default look.
+    if (button)
+        if (auto* bar = qobject_cast<UlvoBottomBar*>(button->parentWidget()))
+            bar->ShowAsDefault(button);
 }
 
 void UlvoDialogKeys::SetCancelButton(QAbstractButton* button)

@@ -6,6 +6,7 @@
 #include "gui/Panel/UlvoLoadingMask.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Window/UlvoBaseWindow.h"
+#include "gui/Window/Host/UlvoScaleInfo.h"
 #include "gui/Window/UlvoDialogKeys.h"
 #include "gui/Window/UlvoMsgWidget.h"
 #include "gui/Window/UlvoWindow.h"
@@ -133,6 +134,8 @@ private slots:
     void keysTheInnerBoxLeavesAreNobodys();
     void topWindowTakesTheKeys();
     void clickInWindowGivesItTheKeys();
+    void barDrawsTheDefaultReturnPresses_data();
+    void barDrawsTheDefaultReturnPresses();
 };
 
 void TestDialogKeys::keysOfTheBar_data()
@@ -533,6 +536,47 @@ void TestDialogKeys::clickInWindowGivesItTheKeys()
     QCOMPARE(f.Clicked(), int(BOTTOM_BAR_CANCEL));
     QCOMPARE(otherCancel.count(), 0);
     delete other;
+}
+
+void TestDialogKeys::barDrawsTheDefaultReturnPresses_data()
+{
+    QTest::addColumn<QList<int>>("bar");
+    QTest::addColumn<int>("named");
+    QTest::addColumn<int>("pressed");
+    QTest::newRow("OK and Cancel, none named: OK")
+        << QList<int>{BOTTOM_BAR_CANCEL, BOTTOM_BAR_OK} << kNone << int(BOTTOM_BAR_OK);
+    QTest::newRow("a question that deletes: Cancel")
+        << QList<int>{BOTTOM_BAR_CANCEL, BOTTOM_BAR_OK} << int(BOTTOM_BAR_CANCEL) << int(BOTTOM_BAR_CANCEL);
+    QTest::newRow("Yes and No, No named: No")
+        << QList<int>{BOTTOM_BAR_NO, BOTTOM_BAR_YES} << int(BOTTOM_BAR_NO) << int(BOTTOM_BAR_NO);
+}
+
+// The button drawn blue, as the default, is the one Return presses, and it is the only one
+// drawn so: a part that names Cancel its default draws its OK plain.
+void TestDialogKeys::barDrawsTheDefaultReturnPresses()
+{
+    QFETCH(QList<int>, bar);
+    QFETCH(int, named);
+    QFETCH(int, pressed);
+    const QString previous = qApp->styleSheet();
+    qApp->setStyleSheet(ReadStyleSheet(QStringLiteral(":/gui/UlvoStyleSheet.qss")));
+    {
+        KeysFixture f(bar);
+        if (named != kNone)
+            UlvoDialogKeys::Of(f.window)->SetDefaultButton(f.window->GetButton(named));
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        const QColor blue(0x4B, 0xAE, 0xFA);
+        for (int id : bar) {
+            QAbstractButton* button = f.window->GetButton(id);
+            // A point of the face, away from the words and the edge.
+            const QColor face(button->grab().toImage().pixel(4, button->height() / 2));
+            QCOMPARE(face == blue, id == pressed);
+        }
+        f.field->setFocus();
+        PressOnFocus(Qt::Key_Return);
+        QCOMPARE(f.Clicked(), pressed);
+    }
+    qApp->setStyleSheet(previous);
 }
 
 QObject* CreateDialogKeysTests()
