@@ -55,6 +55,7 @@ run long_texts bench_long_texts
 run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 run big_replies bench_big_replies 100000
+run globalstore bench_globalstore
 # One open of the CMS window swings by a third on a loaded machine: it runs in rounds, each
 # beside its own plain fetch, parse and fill, and its row takes the median of their ratios.
 cms_rounds=${BENCH_CMS_ROUNDS:-7}
@@ -294,6 +295,17 @@ for label in ("camera row, 10 MB name", "recording server row, 10 MB name",
     row("`bench_long_texts` one repaint: " + label + " (reference: plain delegate, short text)", ours,
         float(found.group(2)) if found else None, "ms", float(found.group(3)) if found else None, "under 10 ms",
         None if ours is None else ours < 10)
+
+globalstore = text("globalstore")
+for label, title in (("100,000-camera look-ups by server", "each of 100,000 cameras of 8 servers looked up by (server, "
+                      "id on it), by (server, id) and by id, indexes built"),
+                     ("the first, indexes built", "the same, the first round after the load, building the indexes")):
+    found = re.search(re.escape(label) + r":\s+([\d.]+) ms\s+plain hash\s+([\d.]+) ms\s+ratio ([\d.]+)",
+                      globalstore or "")
+    ours = float(found.group(1)) if found else None
+    row("`bench_globalstore`, " + title + " (reference: plain hashes of the same keys)", ours,
+        float(found.group(2)) if found else None, "ms", float(found.group(3)) if found else None, "under 200 ms",
+        None if ours is None else ours < 200)
 
 tiles = text("view_tiles")
 shown = [float(v) for v in re.findall(r"delivered, ([\d.]+) shown", tiles or "")]

@@ -33,10 +33,11 @@ bool OrderedByServerAndId(const SrcItemInfo& a, const SrcItemInfo& b)
     return a.ownerHbId < b.ownerHbId || (a.ownerHbId == b.ownerHbId && a.id < b.id);
 }
 
-// Each item of items, in order, inserted into list as a sorted insertion would be: before the
-// first entry ordered after it by (ownerHbId, id), unless an entry of its id is met before
-// that and overwritten instead. The list need not be sorted. One pass and one sort, where
-// inserting one by one walks the list each time.
+// Each item of items, in order, inserted into list as a push's insertion is (CameraStep): an
+// entry of its id and server, listed or added before, is overwritten where it stands; else it
+// goes before the first entry ordered after it by (ownerHbId, id), and an entry of its id on
+// another server leaves. The list need not be sorted. One pass and one sort, where inserting
+// one by one walks the list each time.
 QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const QList<SrcItemInfo>& items)
 {
     if (items.isEmpty())
@@ -54,6 +55,7 @@ QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const Q
         firstOfId.insert(list.at(i).id, qMin(i, firstOfId.value(list.at(i).id, i)));
     }
     QList<SrcItemInfo> kept = list;
+    std::vector<char> gone(static_cast<std::size_t>(list.size()), 0); // listed entries that moved away
     struct Added
     {
         int gap; // the entry of the list it goes before; list.size() for the end
@@ -65,18 +67,21 @@ QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const Q
     for (const SrcItemInfo& item : items) {
         const int gap =
             static_cast<int>(std::upper_bound(largest.begin(), largest.end(), keyOf(item)) - largest.begin());
-        // An entry of the same id met on the way is overwritten: one added before sits in an
-        // earlier gap than any listed entry of its id, so it is met first.
+        // A listed entry of the id is the first of it; else one added before is.
+        const int listed = firstOfId.value(item.id, -1);
+        if (listed >= 0 && !gone[size_t(listed)]) {
+            if (keyOf(kept.at(listed)) == keyOf(item)) {
+                kept[listed] = item;
+                continue;
+            }
+            gone[size_t(listed)] = 1;
+        }
         const auto again = addedOfId.constFind(item.id);
         if (again != addedOfId.constEnd()) {
             Added& earlier = added[static_cast<std::size_t>(again.value())];
+            if (keyOf(earlier.item) != keyOf(item))
+                earlier.gap = gap;
             earlier.item = item;
-            earlier.gap = gap;
-            continue;
-        }
-        const int listed = firstOfId.value(item.id, -1);
-        if (listed >= 0 && listed <= gap) {
-            kept[listed] = item;
             continue;
         }
         addedOfId.insert(item.id, static_cast<int>(added.size()));
@@ -97,7 +102,7 @@ QList<SrcItemInfo> MergeSortedInsertions(const QList<SrcItemInfo>& list, const Q
     for (int i = 0; i <= list.size(); ++i) {
         for (; next < added.size() && added[next].gap == i; ++next)
             merged.append(std::move(added[next].item));
-        if (i < list.size())
+        if (i < list.size() && !gone[size_t(i)])
             merged.append(kept.at(i));
     }
     return merged;

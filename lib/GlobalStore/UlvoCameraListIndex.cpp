@@ -64,12 +64,15 @@ public:
             return;
         }
         const Key key = UlvoCameraListIndex::KeyOf(step.item);
-        const Place stop = Stop(key);
-        // The walk meets an entry of the id first at its own place, before the entry past the item.
-        if (found.exists && !(stop < found.place)) {
+        // A camera the list holds is overwritten where it stands, wherever the walk would stop;
+        // one that moved to another server leaves its place and is placed as a new one.
+        if (found.exists && KeyAt(found) == key) {
             Overwrite(found, step.item, key);
             return;
         }
+        if (found.exists)
+            TakeOut(found);
+        const Place stop = Stop(key);
         const int added = int(m_added.size());
         m_added.push_back(Added{step.item, key, stop.gap, true});
         std::vector<int>& gap = m_gaps[stop.gap];
@@ -124,6 +127,11 @@ private:
     {
         const std::vector<int>& gap = m_gaps.at(m_added[size_t(added)].gap);
         return int(std::find(gap.begin(), gap.end(), added) - gap.begin());
+    }
+
+    Key KeyAt(const Found& found) const
+    {
+        return found.listed >= 0 ? m_index.m_keys[size_t(found.listed)] : m_added[size_t(found.added)].key;
     }
 
     Found FirstLive(int id) const
@@ -304,9 +312,16 @@ void UlvoCameraListIndex::Drop()
 {
     m_built = false;
     m_keys.clear();
-    m_largest.clear();
     m_nextOfId.clear();
     m_slots.clear();
+}
+
+qint64 UlvoCameraListIndex::Ensure(const QList<SrcItemInfo>& list)
+{
+    if (m_built && m_keys.size() == size_t(list.size()))
+        return 0;
+    Build(list);
+    return list.size();
 }
 
 size_t UlvoCameraListIndex::SlotOf(int id) const
@@ -327,7 +342,6 @@ void UlvoCameraListIndex::Build(const QList<SrcItemInfo>& list)
 {
     const int count = list.size();
     m_keys.resize(size_t(count));
-    m_largest.resize(size_t(count));
     m_nextOfId.assign(size_t(count), -1);
     // At most half full: a look-up meets a free slot within a step or two. The vectors keep
     // their room from one build to the next, so a rebuild allocates nothing.
@@ -344,22 +358,9 @@ void UlvoCameraListIndex::Build(const QList<SrcItemInfo>& list)
             m_nextOfId[size_t(i)] = slot.second;
         slot = {id, i};
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         m_keys[size_t(i)] = KeyOf(list.at(i));
-        m_largest[size_t(i)] = i > 0 ? std::max(m_largest[size_t(i - 1)], m_keys[size_t(i)]) : m_keys[size_t(i)];
-    }
     m_built = true;
-}
-
-void UlvoCameraListIndex::NoteKeyChanged(int at, const Key& key)
-{
-    m_keys[size_t(at)] = key;
-    for (size_t i = size_t(at); i < m_keys.size(); ++i) {
-        const Key largest = i > 0 ? std::max(m_largest[i - 1], m_keys[i]) : m_keys[i];
-        if (i > size_t(at) && largest == m_largest[i])
-            break; // the rest is as it was
-        m_largest[i] = largest;
-    }
 }
 
 CameraMergeCost UlvoCameraListIndex::Merge(QList<SrcItemInfo>& list, const std::vector<CameraStep>& steps,
@@ -385,13 +386,12 @@ CameraMergeCost UlvoCameraListIndex::Merge(QList<SrcItemInfo>& list, const std::
                 missing->push_back({step.logAs, step.id});
             continue;
         }
-        // The entry of the id is met first unless an entry before it is past the item.
+        // A camera the list holds on the same server is overwritten where it stands; a new one,
+        // or one that moved to another server, is placed by a pass.
         const Key key = KeyOf(step.item);
-        if (at < 0 || (at > 0 && key < m_largest[size_t(at - 1)]))
+        if (at < 0 || m_keys[size_t(at)] != key)
             break;
         list[at] = step.item;
-        if (m_keys[size_t(at)] != key)
-            NoteKeyChanged(at, key);
     }
     if (next == steps.size())
         return cost;

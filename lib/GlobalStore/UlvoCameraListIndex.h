@@ -7,9 +7,12 @@
 #include <vector>
 
 // One step a camera push takes on one camera list. A removal takes the first entry of its id
-// out; an insertion is the store's sorted insertion: walking from the front, the entry of the
-// item's id met before the first entry ordered after the item by (ownerHbId, id) is
-// overwritten, else the item goes before that entry (at the end when there is none).
+// out. An insertion overwrites the first entry of the item's id where it stands when that entry
+// is of the same server, wherever it is: a list in reply order need not be sorted, and a walk
+// that stopped before the entry would leave the camera listed twice, under its old record and
+// its new one. A camera that moved to another server leaves its entry; it, and a camera the
+// list does not hold, go before the first entry ordered after them by (ownerHbId, id) (at the
+// end when there is none), so that a list that starts sorted stays sorted.
 struct CameraStep
 {
     static CameraStep Insertion(SrcItemInfo item);
@@ -30,10 +33,10 @@ struct CameraMergeCost
     int passes = 0;
 };
 
-// An index of one camera list by id and by the order sorted insertion walks in, so that a step
-// finds its place without walking the list: the first entry of each id, and the largest
-// (ownerHbId, id) up to each entry (a walk stops before the first entry past the item, which
-// is where that largest key first passes it, whatever the list's order). It follows the list
+// An index of one camera list by id and by (ownerHbId, id), so that a step finds its place
+// without walking the list: the first entry of each id, and each entry's key, from which a
+// merge that inserts finds the first entry past a new camera (whatever the list's order).
+// It follows the list
 // it was built for only through UlvoCameraListIndex::Merge; any other change of that list
 // must Drop it. Plain class of values; any thread, one at a time.
 class UlvoCameraListIndex
@@ -43,12 +46,13 @@ public:
 
     bool IsBuilt() const { return m_built; }
     void Drop();
+    // Builds the index for the list when it is not built for it; the rows that cost (0 when built).
+    qint64 Ensure(const QList<SrcItemInfo>& list);
     // Index of the first entry with the id, or -1; the index must be built.
     int FirstOf(int id) const;
 
     // Applies the steps in order, each as it would act on the list left by the ones before,
-    // building the index first when it is not. A step that overwrites an entry of its place
-    // costs a look-up; the steps from the first that inserts or removes one on cost one pass
+    // building the index first when it is not. A step that overwrites an entry costs a look-up; the steps from the first that inserts or removes one on cost one pass
     // over the list together. Removals of ids the list does not hold are noted in missing as
     // (logAs, id), for the steps that asked.
     CameraMergeCost Merge(QList<SrcItemInfo>& list, const std::vector<CameraStep>& steps,
@@ -59,11 +63,9 @@ public:
 private:
     friend class CameraListRebuild;
     void Build(const QList<SrcItemInfo>& list);
-    void NoteKeyChanged(int at, const Key& key);
 
     bool m_built = false;
     std::vector<Key> m_keys;
-    std::vector<Key> m_largest;  // the largest key of the entries up to each one
     std::vector<int> m_nextOfId; // the next entry of the same id, or -1
     // The first entry of each id, by open addressing: (id, entry), the entry -1 in a free slot.
     size_t SlotOf(int id) const;

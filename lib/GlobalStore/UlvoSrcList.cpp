@@ -1,5 +1,6 @@
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/CameraListMerge.h"
+#include "lib/GlobalStore/UlvoDeviceKeyIndex.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/GlobalStore/SliceReading.h"
@@ -16,6 +17,7 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+#include <QHash>
 #include <QMap>
 #include <algorithm>
 #include <stdexcept>
@@ -29,43 +31,20 @@ constexpr int kLocalHostTextId = 3571;
 constexpr int kIOModuleKind = 16;
 constexpr int kPosDeviceKind = 256;
 
-int IndexOfId(const QList<SrcItemInfo>& list, int id)
-{
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).id == id)
-            return i;
-    }
-    return -1;
-}
-
-// The first camera of the id, through the list's index once a merge built it.
-int IndexOfCamera(const QList<SrcItemInfo>& list, const UlvoCameraListIndex& index, int id)
-{
-    return index.IsBuilt() ? index.FirstOf(id) : IndexOfId(list, id);
-}
-
 // The id on its server: a device of the logged-in server is named by its own id.
 int IdOnServer(const SrcItemInfo& item)
 {
     return item.ownerHbId == 0 ? item.id : item.idOnRecServer;
 }
 
-const SrcItemInfo* FindOnServer(const QList<SrcItemInfo>& list, int hbId, int idOnServer)
+UlvoDeviceKeyIndex::Key OnServerKey(const SrcItemInfo& item)
 {
-    for (const SrcItemInfo& item : list) {
-        if (item.ownerHbId == hbId && IdOnServer(item) == idOnServer)
-            return &item;
-    }
-    return nullptr;
+    return {item.ownerHbId, IdOnServer(item)};
 }
 
-const SrcItemInfo* FindById(const QList<SrcItemInfo>& list, int hbId, int id)
+UlvoDeviceKeyIndex::Key ByIdKey(const SrcItemInfo& item)
 {
-    for (const SrcItemInfo& item : list) {
-        if (item.ownerHbId == hbId && item.id == id)
-            return &item;
-    }
-    return nullptr;
+    return {item.ownerHbId, item.id};
 }
 
 QSet<int> AvailableMountIds(const QList<RecServerSrc>& mounts)
@@ -228,6 +207,8 @@ void UlvoSrcList::Clear()
     m_mounts.clear();
     m_allServers.Reset();
     m_allServers.type = 2;
+    m_ioModuleLookups.Drop();
+    PosDevicesChanged();
     m_allGroups.Reset();
     m_grpMntLoaded = false;
     CameraListsReplaced();
@@ -340,6 +321,7 @@ void UlvoSrcList::IoModuleCallback(bool ok, const Json::Value& data, const Json:
             modules.append(item);
         }
         m_allServers.ioModules = modules;
+        m_ioModuleLookups.Drop();
     });
 }
 
@@ -353,9 +335,10 @@ void UlvoSrcList::UpdatePosBack(bool ok, const Json::Value& data, const Json::Va
         return;
     }
     // The reply lists every device of the group: one the server dropped goes with it.
-    if (read && read->read)
+    if (read && read->read) {
         m_allServers.posDevices = std::move(read->devices);
-    else if (!read || !read->failed)
+        PosDevicesChanged();
+    } else if (!read || !read->failed)
         JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] { ReplacePosDevices(data["data"]); });
 }
 
@@ -399,6 +382,35 @@ void UlvoSrcList::CameraListsReplaced()
     m_pendingSteps = CameraPushSteps();
     m_liveIndex.Drop();
     m_deletedIndex.Drop();
+    CameraListsChanged();
+}
+
+void UlvoSrcList::CameraListsChanged() const
+{
+    m_cameraLookups.Drop();
+    m_deletedLookups.Drop();
+}
+
+void UlvoSrcList::PosDevicesChanged()
+{
+    m_posById.Drop();
+    m_posOnServer.Drop();
+}
+
+const SrcItemInfo* UlvoSrcList::FindDevice(const QList<SrcItemInfo>& list, ListLookups& lookups, bool onServer,
+                                           int hbId, int id) const
+{
+    const UlvoDeviceKeyIndex::Key key(hbId, id);
+    const int at = onServer ? FirstOfKey(lookups.onServer, list, OnServerKey, key, m_lookupRows)
+                            : FirstOfKey(lookups.byId, list, ByIdKey, key, m_lookupRows);
+    return at >= 0 ? &list.at(at) : nullptr;
+}
+
+// The first camera of the id, through the list's index (built on the first look-up after a load).
+int UlvoSrcList::IndexOfCamera(const QList<SrcItemInfo>& list, UlvoCameraListIndex& index, int id) const
+{
+    m_lookupRows += index.Ensure(list) + 1;
+    return index.FirstOf(id);
 }
 
 void UlvoSrcList::RebuildGroupsAndMounts(const Json::Value& data)
@@ -442,6 +454,7 @@ void UlvoSrcList::ReplacePosDevices(const Json::Value& list)
         devices.append(std::move(device));
     }
     m_allServers.posDevices = SortedUniquePosDevices(std::move(devices));
+    PosDevicesChanged();
 }
 
 void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
@@ -452,6 +465,7 @@ void UlvoSrcList::RemovePosDevices(const QSet<int>& ids)
     devices.erase(std::remove_if(devices.begin(), devices.end(),
                                  [&ids](const PosDeviceInfo& device) { return ids.contains(device.id); }),
                   devices.end());
+    PosDevicesChanged();
 }
 
 void UlvoSrcList::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value& message)
@@ -489,6 +503,7 @@ void UlvoSrcList::MergeCameraPushes() const
     std::vector<std::pair<int, int>> missing;
     const CameraMergeCost live = m_liveIndex.Merge(m_allServers.cameras, steps.live, &missing);
     const CameraMergeCost deleted = m_deletedIndex.Merge(m_allServers.deletedCameras, steps.deleted, &missing);
+    CameraListsChanged();
     ++m_mergeStats.merges;
     m_mergeStats.rows += live.rows + deleted.rows;
     m_mergeStats.passes += live.passes + deleted.passes;
@@ -523,6 +538,7 @@ void UlvoSrcList::HandlePosUpdate(const Json::Value& message)
     if (!read)
         return;
     MergePosDevicesInPlace(m_allServers.posDevices, SortedUniquePosDevices(std::move(updates)));
+    PosDevicesChanged();
     RemovePosDevices(removals);
 }
 
@@ -552,9 +568,9 @@ QString UlvoSrcList::GetCamName(int camId) const
 SrcItemInfo UlvoSrcList::GetCamByRecServerId(int hbId, int idOnServer) const
 {
     MergeCameraPushes();
-    const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
+    const SrcItemInfo* found = FindDevice(m_allServers.cameras, m_cameraLookups, true, hbId, idOnServer);
     if (!found)
-        found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
+        found = FindDevice(m_allServers.deletedCameras, m_deletedLookups, true, hbId, idOnServer);
     return found ? *found : SrcItemInfo();
 }
 
@@ -563,9 +579,9 @@ int UlvoSrcList::GetCamIdByRecServerId(int hbId, int idOnServer) const
     if (hbId == 0)
         return idOnServer;
     MergeCameraPushes();
-    const SrcItemInfo* found = FindOnServer(m_allServers.cameras, hbId, idOnServer);
+    const SrcItemInfo* found = FindDevice(m_allServers.cameras, m_cameraLookups, true, hbId, idOnServer);
     if (!found)
-        found = FindOnServer(m_allServers.deletedCameras, hbId, idOnServer);
+        found = FindDevice(m_allServers.deletedCameras, m_deletedLookups, true, hbId, idOnServer);
     return found ? found->id : 0;
 }
 
@@ -574,15 +590,15 @@ int UlvoSrcList::GetRecServerCamId(int hbId, int camId) const
     if (hbId == 0)
         return camId;
     MergeCameraPushes();
-    const SrcItemInfo* found = FindById(m_allServers.cameras, hbId, camId);
+    const SrcItemInfo* found = FindDevice(m_allServers.cameras, m_cameraLookups, false, hbId, camId);
     if (!found)
-        found = FindById(m_allServers.deletedCameras, hbId, camId);
+        found = FindDevice(m_allServers.deletedCameras, m_deletedLookups, false, hbId, camId);
     return found ? found->idOnRecServer : 0;
 }
 
 SrcItemInfo UlvoSrcList::GetIOModule(int hbId, int idOnServer) const
 {
-    const SrcItemInfo* found = FindOnServer(m_allServers.ioModules, hbId, idOnServer);
+    const SrcItemInfo* found = FindDevice(m_allServers.ioModules, m_ioModuleLookups, true, hbId, idOnServer);
     return found ? *found : SrcItemInfo();
 }
 
@@ -590,7 +606,7 @@ int UlvoSrcList::GetIOModuleIdByRecServerId(int hbId, int idOnServer) const
 {
     if (hbId == 0)
         return idOnServer;
-    const SrcItemInfo* found = FindOnServer(m_allServers.ioModules, hbId, idOnServer);
+    const SrcItemInfo* found = FindDevice(m_allServers.ioModules, m_ioModuleLookups, true, hbId, idOnServer);
     return found ? found->id : 0;
 }
 
@@ -598,7 +614,7 @@ int UlvoSrcList::GetRecServerIOModuleId(int hbId, int id) const
 {
     if (hbId == 0)
         return id;
-    const SrcItemInfo* found = FindById(m_allServers.ioModules, hbId, id);
+    const SrcItemInfo* found = FindDevice(m_allServers.ioModules, m_ioModuleLookups, false, hbId, id);
     return found ? found->idOnRecServer : 0;
 }
 
@@ -624,9 +640,12 @@ IOPortInfo UlvoSrcList::FindIOPort(bool ofIOModule, int deviceIdOnServer, int hb
 {
     MergeCameraPushes();
     const QList<SrcItemInfo>& list = ofIOModule ? m_allServers.ioModules : m_allServers.cameras;
-    for (const SrcItemInfo& item : list) {
-        if (item.ownerHbId != hbId || IdOnServer(item) != deviceIdOnServer)
-            continue;
+    UlvoDeviceKeyIndex& index = (ofIOModule ? m_ioModuleLookups : m_cameraLookups).onServer;
+    // The first device of the key that has the port: the others of the key follow its chain.
+    for (int at = FirstOfKey(index, list, OnServerKey, {hbId, deviceIdOnServer}, m_lookupRows); at >= 0;
+         at = index.NextOf(at)) {
+        ++m_lookupRows;
+        const SrcItemInfo& item = list.at(at);
         if (portIdx >= 0 && portIdx < item.ioPorts.size() && item.ioPorts.at(portIdx).idx == portIdx)
             return item.ioPorts.at(portIdx);
     }
@@ -645,46 +664,63 @@ int UlvoSrcList::GetIOPortPairedCamId(bool ofIOModule, int deviceIdOnServer, int
 
 PosDeviceInfo UlvoSrcList::GetPosDevice(int hbId, int id, int idOnServer) const
 {
-    for (const PosDeviceInfo& device : m_allServers.posDevices) {
-        if (id > 0 ? device.id == id
-                   : (hbId >= 0 && idOnServer > 0 && device.hbId == hbId && device.idOnRecServer == idOnServer))
-            return device;
-    }
-    return PosDeviceInfo();
+    if (id <= 0 && (hbId < 0 || idOnServer <= 0))
+        return PosDeviceInfo();
+    if (id <= 0)
+        return GetPosDeviceByRecServerId(hbId, idOnServer);
+    const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    const int at = FirstOfKey(
+        m_posById, devices, [](const PosDeviceInfo& device) { return UlvoDeviceKeyIndex::Key(device.id, 0); },
+        UlvoDeviceKeyIndex::Key(id, 0), m_lookupRows);
+    return at >= 0 ? devices.at(at) : PosDeviceInfo();
 }
 
 PosDeviceInfo UlvoSrcList::GetPosDeviceByRecServerId(int hbId, int idOnServer) const
 {
-    for (const PosDeviceInfo& device : m_allServers.posDevices) {
-        if (device.hbId == hbId && device.idOnRecServer == idOnServer)
-            return device;
-    }
-    return PosDeviceInfo();
+    const QList<PosDeviceInfo>& devices = m_allServers.posDevices;
+    const int at = FirstOfKey(
+        m_posOnServer, devices,
+        [](const PosDeviceInfo& device) { return UlvoDeviceKeyIndex::Key(device.hbId, device.idOnRecServer); },
+        UlvoDeviceKeyIndex::Key(hbId, idOnServer), m_lookupRows);
+    return at >= 0 ? devices.at(at) : PosDeviceInfo();
 }
 
 RecServerSrc UlvoSrcList::DevicesOfServer(int hbId) const
 {
+    return DevicesOfServers({hbId}).value(0);
+}
+
+QList<RecServerSrc> UlvoSrcList::DevicesOfServers(const std::vector<int>& ids) const
+{
     MergeCameraPushes();
-    RecServerSrc src;
-    src.hbId = hbId;
-    src.id = hbId;
-    for (const SrcItemInfo& item : m_allServers.cameras) {
-        if (item.ownerHbId == hbId)
-            src.cameras.append(item);
+    QList<RecServerSrc> sources;
+    QHash<int, int> slotOf;
+    for (int hbId : ids) {
+        if (slotOf.contains(hbId))
+            continue;
+        slotOf.insert(hbId, sources.size());
+        RecServerSrc src;
+        src.hbId = hbId;
+        src.id = hbId;
+        sources.append(src);
     }
-    for (const SrcItemInfo& item : m_allServers.deletedCameras) {
-        if (item.ownerHbId == hbId)
-            src.deletedCameras.append(item);
-    }
-    for (const SrcItemInfo& item : m_allServers.ioModules) {
-        if (item.ownerHbId == hbId)
-            src.ioModules.append(item);
-    }
+    // Each list walked once for all the servers, in its order.
+    const auto deal = [&](const QList<SrcItemInfo>& list, QList<SrcItemInfo> RecServerSrc::*into) {
+        for (const SrcItemInfo& item : list) {
+            const auto slot = slotOf.constFind(item.ownerHbId);
+            if (slot != slotOf.constEnd())
+                (sources[slot.value()].*into).append(item);
+        }
+    };
+    deal(m_allServers.cameras, &RecServerSrc::cameras);
+    deal(m_allServers.deletedCameras, &RecServerSrc::deletedCameras);
+    deal(m_allServers.ioModules, &RecServerSrc::ioModules);
     for (const PosDeviceInfo& device : m_allServers.posDevices) {
-        if (device.hbId == hbId)
-            src.posDevices.append(device);
+        const auto slot = slotOf.constFind(device.hbId);
+        if (slot != slotOf.constEnd())
+            sources[slot.value()].posDevices.append(device);
     }
-    return src;
+    return sources;
 }
 
 RecServerSrc UlvoSrcList::GetLocalServerSrc() const
@@ -713,12 +749,10 @@ QList<RecServerSrc> UlvoSrcList::GetAllRecServerSrcs() const
 {
     std::vector<int> ids;
     GlobalStore::GetServerList()->GetServerIds(ids, true, 0);
-    QList<RecServerSrc> list;
-    for (int id : ids) {
-        RecServerSrc src = DevicesOfServer(id);
+    QList<RecServerSrc> list = DevicesOfServers(ids);
+    for (RecServerSrc& src : list) {
         src.type = 2;
-        src.name = GetRecServerName(id);
-        list.append(src);
+        src.name = GetRecServerName(src.hbId);
     }
     return list;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/CameraPushRead.h"
+#include "lib/GlobalStore/UlvoDeviceKeyIndex.h"
 #include "lib/GlobalStore/GroupMountRead.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/GlobalStore/StoreRequest.h"
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class UlvoCoalescedRun;
 
@@ -94,6 +96,11 @@ public:
     };
     PushMergeStats GetPushMergeStats() const { return m_mergeStats; }
     void ResetPushMergeStats() { m_mergeStats = PushMergeStats(); }
+    // The entries the look-ups by id and by (server, id) looked at since the last reset, an
+    // index built counting its list's entries: a window that looks up each of its devices
+    // costs a few each, whatever the site's size.
+    qint64 GetLookupRows() const { return m_lookupRows; }
+    void ResetLookupRows() { m_lookupRows = 0; }
     // The window camUpdate pushes are merged in, past the first few after a quiet spell.
     static constexpr int kPushMergeMs = 250;
 
@@ -145,6 +152,27 @@ private:
     void ApplyGroupsAndMounts(GroupMountLists lists);
     void HandlePosUpdate(const Json::Value& message);
     RecServerSrc DevicesOfServer(int hbId) const;
+    // The device lists of each server of ids (in that order), from one walk of each list.
+    QList<RecServerSrc> DevicesOfServers(const std::vector<int>& ids) const;
+
+    // The indexes of one device list for its look-ups: by (owner, id on that server) and by (owner, id).
+    struct ListLookups
+    {
+        UlvoDeviceKeyIndex onServer;
+        UlvoDeviceKeyIndex byId;
+        void Drop()
+        {
+            onServer.Drop();
+            byId.Drop();
+        }
+    };
+    // The first device of the list with the owner and the id on that server (onServer) or the
+    // id, or null; through the list's index.
+    const SrcItemInfo* FindDevice(const QList<SrcItemInfo>& list, ListLookups& lookups, bool onServer, int hbId,
+                                  int id) const;
+    int IndexOfCamera(const QList<SrcItemInfo>& list, UlvoCameraListIndex& index, int id) const;
+    void CameraListsChanged() const;
+    void PosDevicesChanged();
 
     // The camera lists take the pushes not yet merged when they are read (MergeCameraPushes).
     mutable RecServerSrc m_allServers;
@@ -164,6 +192,12 @@ private:
     mutable UlvoCameraListIndex m_deletedIndex;
     mutable PushMergeStats m_mergeStats;
     mutable int m_removalOrder = 0; // of the removals not yet merged
+    mutable ListLookups m_cameraLookups;
+    mutable ListLookups m_deletedLookups;
+    mutable ListLookups m_ioModuleLookups;
+    mutable UlvoDeviceKeyIndex m_posById;
+    mutable UlvoDeviceKeyIndex m_posOnServer;
+    mutable qint64 m_lookupRows = 0;
     CameraPushNotice m_pushNotice;
     UlvoCoalescedRun* m_pushMerge = nullptr;
 };

@@ -2,7 +2,9 @@
 // 3,000 cameras, 40 I/O modules, 60 POS devices, 100 groups, 12 mounts, 40 layouts), in
 // the login's order: wall time to the last done signal and resident-memory growth, beside
 // a plain JSON parse of the same reply bodies in the same run. Also the group-and-mount
-// rebuild and a 100-camera camUpdate push.
+// rebuild and a 100-camera camUpdate push. Then a big site's look-ups: each of 100,000
+// cameras of 8 servers looked up by (server, id on it), by (server, id) and by id, as a window
+// that shows a site's devices does, beside a plain hash of the same keys.
 #include "BenchLogin.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -21,10 +23,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPair>
 #include <QTimer>
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +89,85 @@ double LoadInLoginOrder()
     for (const auto& link : links)
         QObject::disconnect(link);
     return outstanding == 0 ? ms : -1;
+}
+// The look-ups of a window that shows each camera of a 100,000-camera site (rounds of them,
+// the store's index built by the first), beside a plain hash of the same keys, built and read
+// in the same run; in ms per round of all cameras.
+struct LookupFigures
+{
+    double storeMs = 0;
+    double plainMs = 0;
+    double firstMs = 0;      // the first round: the store's indexes built
+    double plainFirstMs = 0; // the plain hashes built
+};
+
+LookupFigures BigSiteLookups()
+{
+    constexpr int kCameras = 100000;
+    constexpr int kServers = 8;
+    constexpr int kRounds = 5;
+    Json::Value data(Json::objectValue);
+    Json::Value& cameras = data["cameras"];
+    std::vector<std::pair<int, int>> keys;
+    for (int id = 1; id <= kCameras; ++id) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = id;
+        camera["ownerHbId"] = id % kServers;
+        camera["camIdOnRecServer"] = id / kServers + 1;
+        camera["name"] = "Camera " + std::to_string(id);
+        camera["isStatusUnrecognized"] = false;
+        cameras.append(camera);
+        keys.push_back({id % kServers, id % kServers == 0 ? id : id / kServers + 1});
+    }
+    data["delcam"] = Json::Value(Json::arrayValue);
+    UlvoSrcList* store = GlobalStore::GetSrcList();
+    store->UpdateCamList(data, true);
+    LookupFigures figures;
+    qint64 found = 0;
+    QElapsedTimer timer;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.restart();
+        for (int i = 0; i < kCameras; ++i) {
+            const int id = store->GetCamIdByRecServerId(keys[size_t(i)].first, keys[size_t(i)].second);
+            found += store->GetRecServerCamId(keys[size_t(i)].first, id) + store->GetCam(id).id;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (round == 0)
+            figures.firstMs = ms;
+        figures.storeMs = round == 1 ? ms : round > 1 ? qMin(figures.storeMs, ms) : figures.storeMs;
+    }
+    // The plain side: the same three look-ups through hashes built in the first round.
+    const RecServerSrc& all = store->GetAllServers();
+    QHash<QPair<int, int>, int> onServer;
+    QHash<QPair<int, int>, int> byId;
+    QHash<int, int> atId;
+    for (int round = 0; round < kRounds; ++round) {
+        timer.restart();
+        if (round == 0) {
+            onServer.reserve(all.cameras.size());
+            byId.reserve(all.cameras.size());
+            atId.reserve(all.cameras.size());
+            for (int i = 0; i < all.cameras.size(); ++i) {
+                const SrcItemInfo& camera = all.cameras.at(i);
+                onServer.insert(qMakePair(camera.ownerHbId, camera.ownerHbId == 0 ? camera.id : camera.idOnRecServer),
+                                i);
+                byId.insert(qMakePair(camera.ownerHbId, camera.id), i);
+                atId.insert(camera.id, i);
+            }
+        }
+        for (int i = 0; i < kCameras; ++i) {
+            const int at = onServer.value(qMakePair(keys[size_t(i)].first, keys[size_t(i)].second), -1);
+            const SrcItemInfo camera = at >= 0 ? all.cameras.at(at) : SrcItemInfo();
+            const int back = byId.value(qMakePair(camera.ownerHbId, camera.id), -1);
+            found += (back >= 0 ? all.cameras.at(back).idOnRecServer : 0) + all.cameras.at(atId.value(camera.id)).id;
+        }
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (round == 0)
+            figures.plainFirstMs = ms;
+        figures.plainMs = round == 1 ? ms : round > 1 ? qMin(figures.plainMs, ms) : figures.plainMs;
+    }
+    store->Clear();
+    return found > 0 ? figures : LookupFigures();
 }
 } // namespace
 
@@ -170,5 +254,12 @@ int main(int argc, char** argv)
                 grpParseMs, grpParseMs > 0 ? rebuildMs / grpParseMs : 0.0);
     std::printf("100-camera camUpdate push:        %9.3f ms   plain parse %9.3f ms   ratio %.2f\n", pushMs, pushParseMs,
                 pushParseMs > 0 ? pushMs / pushParseMs : 0.0);
+    const LookupFigures lookups = BigSiteLookups();
+    std::printf(
+        "100,000-camera look-ups by server: %9.3f ms   plain hash %9.3f ms   ratio %.2f   (goal: under 200 ms)\n",
+        lookups.storeMs, lookups.plainMs, lookups.plainMs > 0 ? lookups.storeMs / lookups.plainMs : 0.0);
+    std::printf(
+        "  the first, indexes built:        %9.3f ms   plain hash %9.3f ms   ratio %.2f   (goal: under 200 ms)\n",
+        lookups.firstMs, lookups.plainFirstMs, lookups.plainFirstMs > 0 ? lookups.firstMs / lookups.plainFirstMs : 0.0);
     return loadMs < 0 ? 1 : 0;
 }

@@ -24,9 +24,12 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
 #include <QPair>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
@@ -72,15 +75,23 @@ QList<int> Ids(const QList<SrcItemInfo>& list)
     return ids;
 }
 
-// The merge as the lists were once edited, one walk per step: what the one-pass merge must match.
+// The merge one walk per step: what the one-pass merge must match. A camera listed already on
+// the same server is overwritten where it stands; a new one, or one that moved to another
+// server (out of its old place), goes before the first entry ordered after it.
 void ReferenceInsert(QList<SrcItemInfo>& list, const SrcItemInfo& item)
 {
     for (int i = 0; i < list.size(); ++i) {
-        const SrcItemInfo& e = list.at(i);
-        if (e.id == item.id) {
+        if (list.at(i).id != item.id)
+            continue;
+        if (list.at(i).ownerHbId == item.ownerHbId) {
             list[i] = item;
             return;
         }
+        list.removeAt(i);
+        break;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        const SrcItemInfo& e = list.at(i);
         if (item.ownerHbId < e.ownerHbId || (item.ownerHbId == e.ownerHbId && item.id < e.id)) {
             list.insert(i, item);
             return;
@@ -223,6 +234,195 @@ QList<QByteArray> StormPushes(quint32 seed, int count, int first, int last, bool
     }
     return pushes;
 }
+
+// A small site whose cameras the pushes of a row rename, move and delete: its cameras as the
+// server lists them (in id order, or by server), its deleted ones and its groups. Edit applies
+// one change as the server would and gives the push that follows it; Reply and Groups are what a
+// fresh load of the site reads.
+class EditedSite
+{
+public:
+    explicit EditedSite(bool byServer) : m_byServer(byServer)
+    {
+        for (int id = 1; id <= 12; ++id)
+            m_cameras.append(Record(id, id % 3, 10 + id, QStringLiteral("Camera %1").arg(id)));
+        for (int id : {20, 21}) {
+            QJsonObject old = Record(id, id % 3, 10 + id, QStringLiteral("Old %1").arg(id));
+            old["deleted"] = true;
+            m_delcam.append(old);
+        }
+        m_groups = {{1, {1, 4, 7}}, {2, {2, 5, 8}}, {3, {3}}};
+    }
+
+    // "rename <id> <name...>", "move <id> <server>", "group <id> <group>" (out of its groups into
+    // that one), "delete <id>" (gone from the site), "mark <id>" (kept as a deleted camera).
+    // The camUpdate push that follows the change; false when the edit names no camera.
+    bool Edit(const QString& edit, QByteArray& push)
+    {
+        const QStringList words = edit.split(QLatin1Char(' '));
+        const QString verb = words.value(0);
+        const int at = IndexOf(words.value(1).toInt());
+        const bool oneWord = verb == QLatin1String("delete") || verb == QLatin1String("mark");
+        if (at < 0 || words.size() < (oneWord ? 2 : 3))
+            return false;
+        QJsonObject camera = m_cameras.at(at).toObject();
+        if (verb == QLatin1String("delete")) {
+            m_cameras.removeAt(at);
+            for (QList<int>& members : m_groups)
+                members.removeAll(camera["id"].toInt());
+            push = QStringLiteral(R"({"camRecord": {"delData": {"data": [{"id": %1}]}}})")
+                       .arg(camera["id"].toInt())
+                       .toUtf8();
+            return true;
+        }
+        if (verb == QLatin1String("rename")) {
+            camera["name"] = QStringList(words.mid(2)).join(QLatin1Char(' '));
+        } else if (verb == QLatin1String("move")) {
+            camera["ownerHbId"] = words.at(2).toInt();
+            camera["camIdOnRecServer"] = 100 + camera["id"].toInt();
+        } else if (verb == QLatin1String("group")) {
+            for (QList<int>& members : m_groups)
+                members.removeAll(camera["id"].toInt());
+            m_groups[words.at(2).toInt()].append(camera["id"].toInt());
+        } else if (verb == QLatin1String("mark")) {
+            camera["deleted"] = true;
+            camera["camStatus"] = 2;
+            for (QList<int>& members : m_groups)
+                members.removeAll(camera["id"].toInt());
+        } else {
+            return false;
+        }
+        m_cameras[at] = camera;
+        const QJsonObject message{
+            {"camRecord",
+             QJsonObject{{"updData", QJsonObject{{"data", QJsonObject{{"cameras", QJsonArray{camera}}}}}}}}};
+        push = QJsonDocument(message).toJson(QJsonDocument::Compact);
+        return true;
+    }
+
+    QJsonObject Reply() const
+    {
+        QList<QJsonObject> cameras;
+        for (const QJsonValue& camera : m_cameras)
+            cameras << camera.toObject();
+        if (m_byServer)
+            std::stable_sort(cameras.begin(), cameras.end(), [](const QJsonObject& a, const QJsonObject& b) {
+                return a["ownerHbId"].toInt() < b["ownerHbId"].toInt();
+            });
+        QJsonArray listed;
+        for (const QJsonObject& camera : cameras)
+            listed.append(camera);
+        return QJsonObject{{"total", listed.size()}, {"cameras", listed}, {"delcam", m_delcam}};
+    }
+
+    QJsonObject Groups() const
+    {
+        QJsonArray groups;
+        for (auto group = m_groups.constBegin(); group != m_groups.constEnd(); ++group) {
+            QJsonArray members;
+            for (int id : group.value()) {
+                const QJsonObject camera = m_cameras.at(IndexOf(id)).toObject();
+                members.append(QJsonObject{{"id", id},
+                                           {"hbId", camera["ownerHbId"]},
+                                           {"camIdOnRecServer", camera["camIdOnRecServer"]},
+                                           {"name", camera["name"]},
+                                           {"ip", camera["host"]},
+                                           {"privilege", 3}});
+            }
+            groups.append(QJsonObject{{"id", group.key()},
+                                      {"hbId", 0},
+                                      {"name", QStringLiteral("Group %1").arg(group.key())},
+                                      {"camList", members}});
+        }
+        return QJsonObject{{"camGroup", QJsonObject{{"total", groups.size()}, {"data", groups}}},
+                           {"eventmount", QJsonArray()}};
+    }
+
+private:
+    static QJsonObject Record(int id, int owner, int idOnServer, const QString& name)
+    {
+        return QJsonObject{{"id", id},
+                           {"ownerHbId", owner},
+                           {"camIdOnRecServer", owner == 0 ? id : idOnServer},
+                           {"name", name},
+                           {"host", QStringLiteral("127.0.3.%1").arg(id)},
+                           {"port", 80},
+                           {"vendor", "Axan"},
+                           {"model", "M310"},
+                           {"firmware", "1.4"},
+                           {"folder", QStringLiteral("cam%1").arg(id)},
+                           {"camStatus", 1},
+                           {"deleted", false},
+                           {"isStatusUnrecognized", false},
+                           {"privilege", 3},
+                           {"deviceType", 1},
+                           {"channel_id", "1"}};
+    }
+    int IndexOf(int id) const
+    {
+        for (int i = 0; i < m_cameras.size(); ++i)
+            if (m_cameras.at(i).toObject()["id"].toInt() == id)
+                return i;
+        return -1;
+    }
+
+    bool m_byServer;
+    QJsonArray m_cameras;
+    QJsonArray m_delcam;
+    QMap<int, QList<int>> m_groups;
+};
+
+// Every member of an entry the windows read, for comparing a store with another entry by entry.
+QString Described(const SrcItemInfo& item)
+{
+    return QStringLiteral("%1 on %2 as %3: \"%4\" %5:%6 %7 %8 %9 %10 ch %11 status %12%13 priv %14 type %15 ports %16")
+        .arg(item.id)
+        .arg(item.ownerHbId)
+        .arg(item.idOnRecServer)
+        .arg(item.name, item.host)
+        .arg(item.port)
+        .arg(item.vendor, item.model, item.firmware, item.folder, item.channelId)
+        .arg(item.camStatus)
+        .arg(item.deleted ? QStringLiteral(" deleted") : QString())
+        .arg(item.privilege)
+        .arg(item.deviceType)
+        .arg(item.ioPorts.size());
+}
+
+QStringList Described(QList<SrcItemInfo> list, bool byId = false)
+{
+    if (byId)
+        std::stable_sort(list.begin(), list.end(),
+                         [](const SrcItemInfo& a, const SrcItemInfo& b) { return a.id < b.id; });
+    QStringList out;
+    for (const SrcItemInfo& item : list)
+        out << Described(item);
+    return out;
+}
+
+// What the store holds of the cameras and groups, as the windows read it: the live cameras, the
+// deleted ones, the logged-in server's own, and each group's members. A list the server sorts
+// by server stays so in the store, entry by entry; one in another order (a camera moved to
+// another server or pushed as deleted takes its sorted place, a full load the reply's) is
+// compared by id.
+QStringList StoreAsRead(bool sorted)
+{
+    const RecServerSrc& all = Src()->GetAllServers();
+    QStringList out = Described(all.cameras, !sorted);
+    out << QStringLiteral("-- deleted") << Described(all.deletedCameras, true);
+    out << QStringLiteral("-- local server") << Described(Src()->GetLocalServerSrc().cameras, !sorted);
+    for (int i = 0; i < Src()->GetGroupCount(); ++i) {
+        const RecServerSrc& group = Src()->GetGroupAt(i);
+        out << QStringLiteral("-- group %1 %2").arg(group.id).arg(group.name);
+        for (const SrcItemInfo& member : group.cameras)
+            out << QStringLiteral("%1 on %2 as %3: %4")
+                       .arg(member.id)
+                       .arg(member.ownerHbId)
+                       .arg(member.idOnRecServer)
+                       .arg(member.name);
+    }
+    return out;
+}
 } // namespace
 
 class TestSrcList : public QObject
@@ -263,6 +463,10 @@ private slots:
     void CamGroupNamedByItsOwnId();
     void MountAvailabilityChanges();
     void PushUpdatesInsertSorted();
+    void PushesLeaveWhatAFreshLoadReads_data();
+    void PushesLeaveWhatAFreshLoadReads();
+    void LookupsByIdCostAStepEach_data();
+    void LookupsByIdCostAStepEach();
     void PushMarksDeleted();
     void PushDeletesAndLogsMissing();
     void PushWithBadDeletePart();
@@ -1047,6 +1251,142 @@ void TestSrcList::PushUpdatesInsertSorted()
     QVERIFY(at > 0);
     QCOMPARE(cams.at(at - 1).ownerHbId, 0);
     QVERIFY(at + 1 == cams.size() || cams.at(at + 1).ownerHbId > 0 || cams.at(at + 1).id > 20000);
+}
+
+void TestSrcList::PushesLeaveWhatAFreshLoadReads_data()
+{
+    // Whether the server lists its cameras by server (else in id order, the servers' cameras
+    // in turn), and the changes made on it, each followed by its push.
+    QTest::addColumn<bool>("byServer");
+    QTest::addColumn<QStringList>("edits");
+    QTest::newRow("cameras renamed, listed in id order")
+        << false << QStringList{"rename 4 Lobby west", "rename 8 Dock gate"};
+    QTest::newRow("cameras renamed, listed by server") << true << QStringList{"rename 4 Lobby west", "rename 8 Dock"};
+    QTest::newRow("camera renamed twice") << false << QStringList{"rename 5 Yard", "rename 5 Yard north"};
+    QTest::newRow("camera moved to another server, listed in id order") << false << QStringList{"move 4 2"};
+    QTest::newRow("camera moved to a server listed before it") << true << QStringList{"move 8 0"};
+    QTest::newRow("camera moved to a server listed after it") << true << QStringList{"move 3 2"};
+    QTest::newRow("camera moved to another group") << false << QStringList{"group 4 2", "group 2 3"};
+    QTest::newRow("cameras deleted") << false << QStringList{"delete 5", "mark 7", "delete 12"};
+    QTest::newRow("renamed, moved and deleted together")
+        << false << QStringList{"rename 4 Lobby", "move 7 0", "delete 10", "rename 4 Lobby east",
+                                "group 2 1",      "mark 11",  "move 2 1",  "rename 2 Stairs"};
+    QTest::newRow("renamed, moved and deleted together, listed by server")
+        << true << QStringList{"rename 4 Lobby", "move 7 0", "delete 10", "move 2 1", "rename 2 Stairs", "mark 3"};
+}
+
+// Pushes that rename, move and delete cameras leave the store as a fresh load of the site
+// reads it, entry by entry: no camera is listed twice, under its old record beside its new.
+void TestSrcList::PushesLeaveWhatAFreshLoadReads()
+{
+    QFETCH(bool, byServer);
+    QFETCH(QStringList, edits);
+    EditedSite site(byServer);
+    QVERIFY(ResetServer(10, QJsonObject{{"cameras", site.Reply()}, {"grpmnt", site.Groups()}}));
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    for (const QString& edit : edits) {
+        QByteArray push;
+        QVERIFY2(site.Edit(edit, push), qPrintable(edit));
+        Push("camUpdate", QString::fromUtf8(push));
+    }
+    // The groups' members follow the group reply alone, which the task-queue notice of a
+    // change of cameras has the login reload: the pushes are what the camera lists follow.
+    QVERIFY(ResetServer(10, QJsonObject{{"cameras", site.Reply()}, {"grpmnt", site.Groups()}}));
+    QVERIFY(LoadGroups());
+    const QStringList pushed = StoreAsRead(byServer);
+    QVERIFY(LoadDevices());
+    QVERIFY(LoadGroups());
+    const QStringList loaded = StoreAsRead(byServer);
+    for (int i = 0; i < qMax(pushed.size(), loaded.size()); ++i)
+        QCOMPARE(pushed.value(i), loaded.value(i));
+}
+
+void TestSrcList::LookupsByIdCostAStepEach_data()
+{
+    // Each device of a kind looked up once, as a window that lists them all does.
+    QTest::addColumn<int>("kind");
+    QTest::newRow("cameras by server and id on it") << 0;
+    QTest::newRow("deleted cameras by server and id on it") << 1;
+    QTest::newRow("cameras by server and id") << 2;
+    QTest::newRow("site ids of cameras on their servers") << 3;
+    QTest::newRow("cameras by id") << 4;
+    QTest::newRow("camera names by id") << 5;
+    QTest::newRow("ports of cameras") << 6;
+    QTest::newRow("I/O modules by server and id on it") << 7;
+    QTest::newRow("I/O modules by server and id") << 8;
+    QTest::newRow("POS devices by id") << 9;
+    QTest::newRow("POS devices by server and id on it") << 10;
+}
+
+// A look-up by id or by (server, id) costs a step or two, the list indexed once after it
+// changed: a window looking up each of a site's devices costs in proportion to them, not to
+// their square.
+void TestSrcList::LookupsByIdCostAStepEach()
+{
+    QFETCH(int, kind);
+    QVERIFY(LoadDevices());
+    // A push merged first: the look-ups follow a list a merge changed too.
+    Push("camUpdate", CamArray(R"({"id": 3, "ownerHbId": 2, "camIdOnRecServer": 1, "name": "pushed",
+                                   "isStatusUnrecognized": false})"));
+    const RecServerSrc all = Src()->GetAllServers();
+    const auto onServer = [](const SrcItemInfo& item) { return item.ownerHbId == 0 ? item.id : item.idOnRecServer; };
+    Src()->ResetLookupRows();
+    int lookups = 0;
+    const QList<SrcItemInfo>& cameras = kind == 1 ? all.deletedCameras : kind >= 7 ? all.ioModules : all.cameras;
+    if (kind <= 8) {
+        for (const SrcItemInfo& item : cameras) {
+            ++lookups;
+            switch (kind) {
+            case 0:
+            case 1:
+                QCOMPARE(Src()->GetCamByRecServerId(item.ownerHbId, onServer(item)).id, item.id);
+                break;
+            case 2:
+                QCOMPARE(Src()->GetRecServerCamId(item.ownerHbId, item.id),
+                         item.ownerHbId == 0 ? item.id : item.idOnRecServer);
+                break;
+            case 3:
+                QCOMPARE(Src()->GetCamIdByRecServerId(item.ownerHbId, onServer(item)), item.id);
+                break;
+            case 4:
+                QCOMPARE(Src()->GetCam(item.id).id, item.id);
+                break;
+            case 5:
+                QCOMPARE(Src()->GetCamName(item.id), item.name);
+                break;
+            case 6:
+                QCOMPARE(Src()->FindIOPort(false, onServer(item), item.ownerHbId, 1).idx,
+                         item.ioPorts.size() > 1 ? 1 : -1);
+                break;
+            case 7:
+                QCOMPARE(Src()->GetIOModule(item.ownerHbId, onServer(item)).id, item.id);
+                break;
+            case 8:
+                QCOMPARE(Src()->GetRecServerIOModuleId(item.ownerHbId, item.id),
+                         item.ownerHbId == 0 ? item.id : item.idOnRecServer);
+                break;
+            }
+        }
+    } else {
+        for (const PosDeviceInfo& device : all.posDevices) {
+            ++lookups;
+            if (kind == 9)
+                QCOMPARE(Src()->GetPosDevice(device.hbId, device.id, 0).id, device.id);
+            else
+                QCOMPARE(Src()->GetPosDeviceByRecServerId(device.hbId, device.idOnRecServer).id, device.id);
+        }
+    }
+    QVERIFY(lookups > 30);
+    // A few steps a look-up, and each list it reads indexed once.
+    const qint64 listed = kind <= 6   ? all.cameras.size() + all.deletedCameras.size()
+                          : kind <= 8 ? all.ioModules.size()
+                                      : all.posDevices.size();
+    const qint64 most = 4 * qint64(lookups) + 2 * listed;
+    const qint64 rows = Src()->GetLookupRows();
+    QVERIFY2(
+        rows <= most,
+        qPrintable(QStringLiteral("%1 look-ups looked at %2 entries (at most %3)").arg(lookups).arg(rows).arg(most)));
 }
 
 void TestSrcList::PushMarksDeleted()

@@ -241,7 +241,7 @@ class CameraStoreRow : public StoreStormRow
 {
 public:
     // oneServer: a site of one recording server, listed in id order; else the seeded site's
-    // servers in turn, whose pushes each first insert their camera at its sorted place.
+    // servers in turn, a list in no sorted order.
     CameraStoreRow(int cameras, bool oneServer, bool ofSocket, int pushes)
         : m_cameras(cameras), m_oneServer(oneServer), m_ofSocket(ofSocket), m_pushes(pushes)
     {
@@ -286,9 +286,9 @@ public:
     }
     QString Broken(const StoreStormFigures& figures) const override
     {
-        // In id order each push overwrites its camera where it is: one index built for each
-        // list, a pass for each camera added or removed at most.
-        const int mostPasses = m_oneServer ? 2 + m_storm.Structural(figures.pushes) : 2 * figures.store.merges + 2;
+        // Each push overwrites its camera where it is, in whatever order the site lists them: one
+        // index built for each list, a pass for each camera added or removed at most.
+        const int mostPasses = 2 + m_storm.Structural(figures.pushes);
         const QString broken = StoreCameraStormBroken(figures, mostPasses);
         return broken.isEmpty() ? m_storm.Unfollowed(figures.pushes) : broken;
     }
