@@ -75,7 +75,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -554,13 +553,10 @@ private slots:
         QFETCH(QString, method);
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
-        const int heldMs = 6000;
-        QJsonObject hold{{"api", api}, {"delay_ms", heldMs}};
+        QJsonObject hold{{"api", api}, {"hold", "first-load"}};
         if (!method.isEmpty())
             hold["method"] = method;
         QVERIFY(m_server.Script(hold));
-        QElapsedTimer held;
-        held.start();
         QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
         QVERIFY(window);
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->IsMasked(), 10000);
@@ -571,10 +567,21 @@ private slots:
         QWidget* hit = window->childAt(pos);
         QVERIFY(hit && hit != close);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.data(), pos));
-        QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
-        QVERIFY2(held.elapsed() < heldMs, "the window closed only when its reply came");
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
+        const QString onlyMethod = method.isEmpty() ? QString() : method;
+        for (const QJsonValue call : m_server.Requests(api, onlyMethod))
+            QVERIFY2(!call.toObject().value("answered").toBool(), "the window closed only when its reply came");
         // The held replies come while the desktop goes on.
-        QTest::qWait(int(heldMs - held.elapsed()) + 1500);
+        QVERIFY(m_server.Release(QStringLiteral("first-load")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonValue call : m_server.Requests(api, onlyMethod))
+                    if (!call.toObject().value("answered").toBool())
+                        return false;
+                return true;
+            }(),
+            10000);
+        QTest::qWait(300);
         FlushDeletes();
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
     }
