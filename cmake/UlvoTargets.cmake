@@ -233,7 +233,15 @@ function(ulvo_add_test name)
   if(NOT timeout)
     set(timeout 300)
   endif()
-  set(test_env "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # QtTest's own watchdog ends a test function after 5 minutes, all its rows together: under
+  # load a long table passes that while the entry's time is far from spent. It is a freeze
+  # detector like the entry's time-out, so it follows that time-out, half a minute under it
+  # (so that its stack dump comes before CTest's kill).
+  math(EXPR function_ms "${timeout} * 1000 - 30000")
+  if(function_ms LESS 300000)
+    set(function_ms 300000)
+  endif()
+  set(test_env "ULVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ULVO_BINARY_DIR=${PROJECT_BINARY_DIR};QTEST_FUNCTION_TIMEOUT=${function_ms}")
   set(labels "")
   set(fixtures "")
   if(A_SERVER)

@@ -557,6 +557,17 @@ for name, pushes, merges, rows_touched, passes, requests, gap, waited, plain, ca
     row("`bench_big_replies`, 10,000 pushes in 10 s, %s: GUI-thread gap (reference: the same pushes parsed and "
         "handed out by a plain loop)" % name, float(gap), float(plain), "ms",
         float(gap) / float(plain) if float(plain) else None, "under 200 ms", float(gap) < 200)
+# The task queue's polls: 2,000 event tasks of one kind a reply, three replies, beside one task a reply.
+task_polls = re.findall(r"task-queue poll (.+?)\s+polls (\d+)\s+requests\s+(\d+)\s+signals (\d+)\s+gap\s+([\d.]+) ms"
+                        r"\s+SIGTERM wait\s+([\d.]+) ms\s+\| one task a poll: requests (\d+)\s+gap ([\d.]+) ms"
+                        r"\s+SIGTERM wait ([\d.]+) ms", big or "")
+for name, polls, requests, signals, gap, waited, one_requests, one_gap, one_waited in task_polls:
+    row("`bench_big_replies`, task-queue polls, %s: GUI-thread gap (reference: one task a poll)" % name,
+        float(gap), float(one_gap), "ms", float(gap) / float(one_gap) if float(one_gap) else None,
+        "under 200 ms", float(gap) < 200)
+    row("`bench_big_replies`, task-queue polls, %s: SIGTERM wait (reference: one task a poll)" % name,
+        float(waited), float(one_waited), "ms", float(waited) / float(one_waited) if float(one_waited) else None,
+        "under 1 s", float(waited) < 1000)
 if storms or store_storms:
     longest = max([float(found[4]) for found in storms] + [float(found[7]) for found in store_storms])
     one = max([float(found[8]) for found in storms] or [0])

@@ -63,7 +63,11 @@ def last_costs(tree):
 
 def run_one(test, log_dir, index, extra_env):
     env = dict(os.environ)
-    env.update(extra_env)
+    for key, value in extra_env.items():
+        if value is None:
+            env.pop(key, None)
+        else:
+            env[key] = value
     for item in test["env"]:
         key, _, value = item.partition("=")
         env[key] = value
@@ -96,6 +100,33 @@ def run_one(test, log_dir, index, extra_env):
     return {"verdict": verdict, "code": code, "seconds": seconds, "output": output, "log": log_path}
 
 
+def failed_rows(bad_runs):
+    """How many of these runs each failing function or row ("Class::function(row)") failed in."""
+    rows = collections.Counter()
+    for r in bad_runs:
+        seen = set()
+        for line in explain(r["output"]):
+            m = re.match(r"^FAIL! +: (.+?\)) ", line) or re.match(r"^FAIL! +: (\S+)", line)
+            if m:
+                seen.add(m.group(1))
+        rows.update(seen)
+    return rows
+
+
+def write_report(path, results):
+    """One line a test, tab-separated, for notes and before-and-after tables."""
+    with open(path, "w") as f:
+        f.write("test\truns\tfailed\ttimed out\tskipped\tleast s\tmost s\tfailed rows\n")
+        for name in sorted(results):
+            rs = results[name]
+            bad = [r for r in rs if r["verdict"] in ("fail", "timeout")]
+            seconds = [r["seconds"] for r in rs]
+            rows = "; ".join("%s %d" % (row, n) for row, n in failed_rows(bad).most_common())
+            f.write("%s\t%d\t%d\t%d\t%d\t%.1f\t%.1f\t%s\n"
+                    % (name, len(rs), len(bad), sum(1 for r in bad if r["verdict"] == "timeout"),
+                       sum(1 for r in rs if r["verdict"] == "skip"), min(seconds), max(seconds), rows))
+
+
 def hog():
     # A busy loop in its own process, so that the tests compete for every core they use.
     pid = os.fork()
@@ -118,6 +149,9 @@ def main():
     ap.add_argument("--jobs", type=int, default=0, help="tests at once (default twice the cores)")
     ap.add_argument("--hogs", type=int, default=-1, help="busy loops beside them (default one a core)")
     ap.add_argument("--logs", default=None, help="where failed runs' output is kept")
+    ap.add_argument("--report", default=None,
+                    help="also write a table of every test to this file: name, runs, failures, "
+                         "timeouts, skips, least and most seconds, and the rows that failed")
     ap.add_argument("--list", action="store_true", help="only list the tests it would run")
     args = ap.parse_args()
 
@@ -145,9 +179,15 @@ def main():
     hogs = cores if args.hogs < 0 else args.hogs
     log_dir = args.logs or tempfile.mkdtemp(prefix="ulvo-stress.")
     os.makedirs(log_dir, exist_ok=True)
-    extra_env = {}
+    # Headless, whoever runs it: a test that wants a display starts one of its own, and none
+    # reaches the desktop of the developer who runs the script.
+    extra_env = {"DISPLAY": None, "WAYLAND_DISPLAY": None}
     print("stress: %d tests x %d runs, %d at once on %d cores beside %d busy loops; logs in %s"
           % (len(pooled) + len(serial), args.runs, jobs, cores, hogs, log_dir), flush=True)
+    if serial:
+        print("stress: %s run%s alone (RUN_SERIAL), one run after another beside the busy loops, "
+              "after the others" % (", ".join(t["name"] for t in serial), "" if len(serial) == 1 else "s"),
+              flush=True)
 
     for t in setups:
         r = run_one(t, log_dir, 0, extra_env)
@@ -202,25 +242,28 @@ def main():
 
     elapsed = time.monotonic() - started
     failed = {n: rs for n, rs in results.items() if any(r["verdict"] in ("fail", "timeout") for r in rs)}
-    print("\nstress: %d runs in %.0f s; %d of %d tests failed at least once"
-          % (sum(len(rs) for rs in results.values()), elapsed, len(failed), len(results)))
+    runs = sum(len(rs) for rs in results.values())
+    if args.report:
+        write_report(args.report, results)
+    if not failed:
+        print("\nstress: every one of the %d tests passed all its runs (%d runs in %.0f s)"
+              % (len(results), runs, elapsed))
+        return 0
+    print("\nstress: %d runs in %.0f s; %d of the %d tests failed in at least one run:"
+          % (runs, elapsed, len(failed), len(results)))
     for name in sorted(failed):
         rs = failed[name]
         bad = [r for r in rs if r["verdict"] in ("fail", "timeout")]
-        rows = collections.Counter()
-        for r in bad:
-            for line in explain(r["output"]):
-                m = re.match(r"^FAIL! +: (\S+)", line)
-                if m:
-                    rows[m.group(1)] += 1
-        print("--- %s: failed %d of %d runs" % (name, len(bad), len(rs)))
-        for row, n in rows.most_common():
-            print("    %s: %d of %d" % (row, n, len(rs)))
+        timeouts = sum(1 for r in bad if r["verdict"] == "timeout")
+        print("--- %s: failed %d of %d runs%s" % (name, len(bad), len(rs),
+                                                 " (%d of them timed out)" % timeouts if timeouts else ""))
+        for row, n in failed_rows(bad).most_common():
+            print("    %s failed in %d of the %d runs" % (row, n, len(rs)))
         for r in bad:
             print("  run (%s, exit %s, %.0f s), %s:" % (r["verdict"], r["code"], r["seconds"], r["log"]))
             for line in explain(r["output"]):
                 print("      " + line)
-    return 1 if failed else 0
+    return 1
 
 
 if __name__ == "__main__":

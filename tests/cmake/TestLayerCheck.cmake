@@ -6,6 +6,13 @@
 # (from a test source), naming each, and lets a link or an include through when the layer
 # given to its target places it, or when that app's library is declared shared.
 set(fixture ${ULVO_SOURCE_DIR}/tests/cmake/layers)
+# A folder of this run's own under WORK_DIR: runs side by side never share one.
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND mktemp -d ${WORK_DIR}/run.XXXXXX OUTPUT_VARIABLE WORK_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "no work folder of its own under ${WORK_DIR}")
+endif()
 set(failures "")
 # plant, expected result (0 passes, 1 fails), text the output must hold
 set(cases
@@ -39,6 +46,7 @@ foreach(entry IN LISTS cases)
   endif()
   file(REMOVE_RECURSE ${dir})
 endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
 if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")

@@ -6,6 +6,13 @@
 # links the window manager's library again, the archiving app the camera batch wizards, the
 # layout editor the timeline window) fails here, though the fixture tree still passes.
 set(plants ${ULVO_SOURCE_DIR}/tests/cmake/layers/plants)
+# A folder of this run's own under WORK_DIR: runs side by side never share one.
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND mktemp -d ${WORK_DIR}/run.XXXXXX OUTPUT_VARIABLE WORK_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+  message(FATAL_ERROR "no work folder of its own under ${WORK_DIR}")
+endif()
 set(failures "")
 # library, plant, text the output must hold
 set(cases
@@ -34,6 +41,7 @@ foreach(entry IN LISTS cases)
   endif()
   file(REMOVE ${planted})
 endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})
 if(failures)
   list(JOIN failures "\n" text)
   message(FATAL_ERROR "${text}")

@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QTcpSocket>
+#include <memory>
 
 #include "UlvoTestServer.h"
 #include "UlvoTestWait.h"
@@ -62,6 +64,19 @@ QNetworkRequest EntryRequest(const UlvoTestServer& server, const QString& api, c
     return QNetworkRequest(QUrl(
         server.BaseUrl() +
         QStringLiteral("/webapi/entry.cgi?api=%22%1%22&method=%22%2%22&version=%3").arg(api, method).arg(version)));
+}
+
+// A call on a connection of its own whose form body is sent only as far as `sentBytes`, so
+// that the server has its start and waits for the rest.
+bool StartSlowCall(QTcpSocket& socket, const UlvoTestServer& server, const QByteArray& form, int sentBytes)
+{
+    socket.connectToHost(QHostAddress(QHostAddress::LocalHost), quint16(server.Port()));
+    if (!socket.waitForConnected(ExchangeTimeoutMs))
+        return false;
+    socket.write("POST /webapi/entry.cgi?api=%22ULVO.Tarnwatch.Camera%22&method=%22List%22&version=8 HTTP/1.1\r\n"
+                 "Host: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                 QByteArray::number(form.size()) + "\r\n\r\n" + form.left(sentBytes));
+    return socket.waitForBytesWritten(ExchangeTimeoutMs);
 }
 
 QNetworkRequest TrustingOnly(QNetworkRequest request, const QByteArray& pem)
@@ -408,6 +423,82 @@ private slots:
         QCOMPARE(ex.Json().value("error").toObject().value("code").toInt(), 102);
     }
 
+    void LogKeepsTheOrderCallsCameIn_data()
+    {
+        QTest::addColumn<bool>("cutOff");
+        QTest::newRow("first body completed after the second call") << false;
+        QTest::newRow("first client gone before its body was in") << true;
+    }
+
+    // The log lists calls in the order they came, however late a body is read, and a call
+    // whose client went away in its body is logged as aborted, not lost.
+    void LogKeepsTheOrderCallsCameIn()
+    {
+        QFETCH(bool, cutOff);
+        const QByteArray form = "offset=5&name=%22first%22";
+        QTcpSocket slow;
+        QVERIFY(StartSlowCall(slow, m_server, form, 5));
+        const Exchange second = Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", "offset=7");
+        QCOMPARE(second.error, QNetworkReply::NoError);
+        if (cutOff) {
+            slow.abort();
+        } else {
+            slow.write(form.mid(5));
+            QVERIFY(UlvoTestWait::Until([&] { return slow.bytesAvailable() > 0 || slow.waitForReadyRead(50); },
+                                        ExchangeTimeoutMs));
+            QVERIFY(slow.readAll().startsWith("HTTP/1.1 200"));
+        }
+        QVERIFY(
+            UlvoTestWait::Until([&] { return m_server.Requests(CameraApi, "List").size() == 2; }, ExchangeTimeoutMs));
+        const QJsonArray calls = m_server.Requests(CameraApi, "List");
+        const QJsonObject first = calls.at(0).toObject();
+        QCOMPARE(first.value("aborted").toBool(), cutOff);
+        QCOMPARE(first.value("params").toObject().value("offset").toInt(), cutOff ? 0 : 5);
+        QCOMPARE(calls.at(1).toObject().value("params").toObject().value("offset").toInt(), 7);
+        QVERIFY(first.value("id").toInt() < calls.at(1).toObject().value("id").toInt());
+    }
+
+    // A held answer is logged at once and goes only when the test releases it.
+    void HeldAnswerWaitsForItsRelease()
+    {
+        QVERIFY(m_server.Script({{"api", CameraApi}, {"hold", "gate"}, {"count", 1}}));
+        QNetworkRequest request = EntryRequest(m_server, CameraApi, "List", 8);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        std::unique_ptr<QNetworkReply> reply(m_manager.post(request, QByteArray("offset=1")));
+        QVERIFY(
+            UlvoTestWait::Until([&] { return m_server.Requests(CameraApi, "List").size() == 1; }, ExchangeTimeoutMs));
+        // Another call goes past it meanwhile.
+        QCOMPARE(Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST").error, QNetworkReply::NoError);
+        QVERIFY(!reply->isFinished());
+        QVERIFY(!m_server.Requests(CameraApi, "List").at(0).toObject().value("answered").toBool());
+        QVERIFY(m_server.Release("gate"));
+        QVERIFY(UlvoTestWait::ForReply(reply.get(), ExchangeTimeoutMs));
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("data").toObject().value("total").toInt(), 3);
+    }
+
+    // A call that came in before a reset belongs to the test that sent it, even when its body
+    // is read after the reset.
+    void ResetLeavesOutCallsThatCameBefore()
+    {
+        const QByteArray form = "offset=5";
+        QTcpSocket slow;
+        QVERIFY(StartSlowCall(slow, m_server, form, 3));
+        // Answered after the slow call's start, so the server holds that start when it resets.
+        QCOMPARE(Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", "offset=6").error,
+                 QNetworkReply::NoError);
+        QVERIFY(m_server.Reset());
+        QVERIFY(m_server.AddFixture(CameraListFixture()));
+        slow.write(form.mid(3));
+        QVERIFY(UlvoTestWait::Until([&] { return slow.bytesAvailable() > 0 || slow.waitForReadyRead(50); },
+                                    ExchangeTimeoutMs));
+        QCOMPARE(Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", "offset=7").error,
+                 QNetworkReply::NoError);
+        const QJsonArray calls = m_server.Requests(CameraApi, "List");
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.at(0).toObject().value("params").toObject().value("offset").toInt(), 7);
+    }
+
     void FixtureEntriesReplaceAndPreferExactVersion()
     {
         QVERIFY(m_server.AddFixture({{"api", CameraApi},
@@ -437,6 +528,8 @@ private slots:
         QTest::newRow("script with an unknown field") << "script" << QJsonObject{{"delay", 5}};
         QTest::newRow("script with a negative count") << "script" << QJsonObject{{"count", -1}};
         QTest::newRow("script with a status that is no number") << "script" << QJsonObject{{"http_status", "500"}};
+        QTest::newRow("script with a hold that is no name") << "script" << QJsonObject{{"hold", 1}};
+        QTest::newRow("release without a name") << "release" << QJsonObject();
         QTest::newRow("control that does not exist") << "nothing" << QJsonObject();
     }
 

@@ -232,6 +232,14 @@ bool UlvoTestServer::Script(const QJsonObject& rule)
     return Control(QStringLiteral("script"), rule).toObject().value(QStringLiteral("ok")).toBool();
 }
 
+bool UlvoTestServer::Release(const QString& name)
+{
+    return Control(QStringLiteral("release"), QJsonObject{{QStringLiteral("name"), name}})
+        .toObject()
+        .value(QStringLiteral("ok"))
+        .toBool();
+}
+
 bool UlvoTestServer::AddFixture(const QJsonObject& entry)
 {
     return Control(QStringLiteral("fixture"), entry).toObject().value(QStringLiteral("ok")).toBool();

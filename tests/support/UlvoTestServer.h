@@ -50,8 +50,10 @@ public:
     QJsonArray Requests(const QString& api = QString(), const QString& method = QString(),
                         const QString& path = QString());
     // Behaviour for matching requests: path/api/method select, count limits (0: until Reset),
-    // delay_ms, http_status, error_code, malformed, drop and reply act.
+    // delay_ms, hold, http_status, error_code, malformed, drop and reply act.
     bool Script(const QJsonObject& rule);
+    // Lets the answers go that rules with {"hold": name} keep back (a Reset lets all go).
+    bool Release(const QString& name);
     // Adds or replaces a dispatch entry, as in the fixture files.
     bool AddFixture(const QJsonObject& entry);
     // Forgets requests, scripts and the entries added at run time.

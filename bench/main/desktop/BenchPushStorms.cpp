@@ -8,7 +8,10 @@
 // over the push channel and in the long-polling fallback's replies, and the group store taking
 // a group of 100,000 members meanwhile: the store's merges, rows touched and passes, the gap
 // and the SIGTERM wait. The gap's reference, for every storm: the same pushes parsed and
-// handed out by a plain loop to nobody, at the same pace (PlainStormGapMs).
+// handed out by a plain loop to nobody, at the same pace (PlainStormGapMs). Last the task
+// queue's polls (tests/main/desktop/PushStormRows): three replies of 2,000 event tasks of one
+// kind each into the login's stores with the camera window open, beside the same row polled
+// with one task a reply, for the requests, the gap and the SIGTERM wait.
 #include "BenchPushStorms.h"
 
 #include "BenchTestServer.h"
@@ -27,6 +30,8 @@
 #include <QUrlQuery>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int kStormPushes = 1000;
@@ -36,6 +41,10 @@ constexpr int kSettleMs = 2500;
 // The stores' storms, at the pace a hostile site pushes them.
 constexpr int kStorePushes = 10000;
 constexpr int kStoreSpreadMs = 10000;
+// The task queue's storm polls, as the table test runs them.
+constexpr int kTaskPolls = 3;
+constexpr int kTaskPollSettleMs = 1500;
+constexpr int kTasksPerPoll = 2000;
 
 class BenchSite : public PushStormSite
 {
@@ -81,6 +90,49 @@ double OpenMeasured(Row& row, PushStormSite& site)
 }
 } // namespace
 
+namespace {
+int RequestsOf(const TaskQueuePollFigures& figures)
+{
+    int requests = 0;
+    for (int count : figures.requests)
+        requests += count;
+    return requests;
+}
+
+// One task-queue row at `tasks` a poll; false when it did not open.
+bool RunTaskPolls(TaskQueuePollRow& row, PushStormSite& site, UlvoSignalProbe& sigterms, TaskQueuePollFigures& out)
+{
+    if (!row.Open(site)) {
+        row.Close();
+        return false;
+    }
+    out = row.Run(site, sigterms, kTaskPolls, kTaskPollSettleMs);
+    row.Close();
+    return out.polls == kTaskPolls;
+}
+
+void RunTaskQueuePolls(PushStormSite& site, UlvoSignalProbe& sigterms)
+{
+    const std::vector<std::unique_ptr<TaskQueuePollRow>> storms = MakeTaskQueuePollRows(kTasksPerPoll);
+    const std::vector<std::unique_ptr<TaskQueuePollRow>> singles = MakeTaskQueuePollRows(1);
+    for (size_t i = 0; i < storms.size() && i < singles.size(); ++i) {
+        const QByteArray name = storms[i]->Name().toUtf8();
+        TaskQueuePollFigures storm;
+        TaskQueuePollFigures one;
+        if (!RunTaskPolls(*storms[i], site, sigterms, storm) || !RunTaskPolls(*singles[i], site, sigterms, one)) {
+            std::printf("task-queue poll %-48s not measured (the stores or the camera window did not load)\n",
+                        name.constData());
+            continue;
+        }
+        std::printf("task-queue poll %-48s polls %d  requests %4d  signals %d  gap %7.1f ms  SIGTERM wait %7.1f ms   "
+                    "| one task a poll: requests %d  gap %.1f ms  SIGTERM wait %.1f ms\n",
+                    name.constData(), storm.polls, RequestsOf(storm), storm.signalsOfTheKind, storm.gapMs,
+                    storm.sigtermMs, RequestsOf(one), one.gapMs, one.sigtermMs);
+        std::fflush(stdout);
+    }
+}
+} // namespace
+
 void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
 {
     BenchSite site(server);
@@ -123,4 +175,5 @@ void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDe
                     broken.isEmpty() ? "within the table's bounds" : qPrintable(broken));
         std::fflush(stdout);
     }
+    RunTaskQueuePolls(site, sigterms);
 }

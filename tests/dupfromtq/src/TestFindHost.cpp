@@ -402,7 +402,8 @@ void TestFindHost::SearchOnLoopback()
         QCOMPARE(packet.count(char(0x7c)), 1);
     }
     const double second = seen[3].toObject().value("time").toDouble() - seen[0].toObject().value("time").toDouble();
-    QVERIFY2(second > 2.5 && second < 5.5, qPrintable(QString::number(second)));
+    // Not at once after the first; the search's 5 s, which the count above kept to, bounds it.
+    QVERIFY2(second > 2.5, qPrintable(QString::number(second)));
     // Every query drew one acceptable answer; the echo of a query and the stray
     // datagram were dropped.
     QCOMPARE(found, 6);
@@ -431,7 +432,8 @@ void TestFindHost::SearchWithoutInterfaceFails()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(UDPSearch(&local, nullptr, &destination, &desc), -1);
-    QVERIFY(timer.elapsed() < 2000);
+    // A freeze detector: a search that went on without an interface would take its 15 s.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(Logged(" get physical interface error or no interface\n"));
     QVERIFY(Logged(" broadcast query packet error!\n"));
 }
@@ -454,10 +456,9 @@ void TestFindHost::StopEndsSearch()
     FHOSTRecord query{};
     FHOSTPktDesc desc;
     desc.record = &query;
-    QElapsedTimer timer;
-    timer.start();
     QCOMPARE(UDPSearch(&local, nullptr, &destination, &desc), 0);
-    QVERIFY(timer.elapsed() < 4000);
+    // The search ended at the first turn its stop said so, and asked no more.
+    QCOMPARE(turns, 2);
 }
 
 void TestFindHost::BadDestinationFailsEverySend()

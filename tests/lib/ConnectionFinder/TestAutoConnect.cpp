@@ -91,16 +91,18 @@ void TestAutoConnect::CompletionRule_data()
     QTest::addColumn<int>("minMs");
     QTest::addColumn<int>("maxMs");
 
+    // The least time says what was waited for; the most is a freeze detector, under the time of
+    // a slower worker that must not be waited for where there is one.
     QTest::newRow("preferred slow success waits")
-        << QList<Spec>{{"lan", 1, 1500, true}, {"wan", 2, 0, true}} << "lan" << 1400 << 4000;
+        << QList<Spec>{{"lan", 1, 1500, true}, {"wan", 2, 0, true}} << "lan" << 1400 << 15000;
     QTest::newRow("preferred failure lets the next win")
-        << QList<Spec>{{"lan", 1, 1500, false}, {"wan", 2, 0, true}} << "wan" << 1400 << 4000;
+        << QList<Spec>{{"lan", 1, 1500, false}, {"wan", 2, 0, true}} << "wan" << 1400 << 15000;
     QTest::newRow("same priority: first success counts")
-        << QList<Spec>{{"slow", 2, 8000, true}, {"fast", 2, 0, true}} << "fast" << 0 << 3000;
+        << QList<Spec>{{"slow", 2, 20000, true}, {"fast", 2, 0, true}} << "fast" << 0 << 10000;
     QTest::newRow("relay only after the others failed")
         << QList<Spec>{{"relay", 3, 0, true}, {"lan", 1, 600, false}, {"wan", 2, 1200, false}} << "relay" << 1100
-        << 4000;
-    QTest::newRow("all fail") << QList<Spec>{{"a", 1, 200, false}, {"b", 2, 0, false}} << "" << 150 << 3000;
+        << 15000;
+    QTest::newRow("all fail") << QList<Spec>{{"a", 1, 200, false}, {"b", 2, 0, false}} << "" << 150 << 15000;
 }
 
 void TestAutoConnect::CompletionRule()
@@ -150,7 +152,8 @@ void TestAutoConnect::AbortEndsWaitAndSkipsUnstartedTasks()
     timer.start();
     FoundConnection result;
     QCOMPARE(manager.TestConnection(result), -1);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    // A freeze detector: without the abort the workers would take their 60 s.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY2(tasksRun.load() <= poolSize, qPrintable(QString::number(tasksRun.load())));
 }
 
@@ -194,7 +197,8 @@ void TestAutoConnect::Probe_data()
     QTest::newRow("200 reachable") << "127.0.0.2" << 200 << 0 << true;
     QTest::newRow("404 not reachable") << "127.0.0.2" << 404 << 0 << false;
     QTest::newRow("500 not reachable") << "127.0.0.2" << 500 << 0 << false;
-    QTest::newRow("time-out after 5 s") << "127.0.0.2" << 200 << 8000 << false;
+    // The server's answer would come long after the probe's 5 s time-out.
+    QTest::newRow("time-out after 5 s") << "127.0.0.2" << 200 << 30000 << false;
 }
 
 void TestAutoConnect::Probe()
@@ -213,7 +217,7 @@ void TestAutoConnect::Probe()
     timer.start();
     QCOMPARE(manager.TestConnection(result) == 0, reachable);
     if (delayMs > 0)
-        QVERIFY2(timer.elapsed() >= 4500 && timer.elapsed() < 7500, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() >= 4500 && timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
     const QJsonArray calls = m_server.Requests(QString(), QString(), "/webman/pingpong.cgi");
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls[0].toObject().value("method").toString(), QStringLiteral("POST"));
@@ -229,12 +233,21 @@ void TestAutoConnect::ProbeAbortedInFlight()
     AutoConnectManager manager;
     manager.SetAborter(&aborter);
     manager.AddWorker(new ProbeWorker("127.0.0.2", m_server.Port()));
-    QTimer::singleShot(500, &aborter, [&aborter] { aborter.SetAbort(true); });
-    QElapsedTimer timer;
-    timer.start();
+    // The abort comes once the server holds the probe; from then on the probe ends by the abort,
+    // well before its own 5 s time-out would end it.
+    QElapsedTimer sinceAbort;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &aborter, [&] {
+        if (sinceAbort.isValid() || m_server.Requests(QString(), QString(), "/webman/pingpong.cgi").isEmpty())
+            return;
+        sinceAbort.start();
+        aborter.SetAbort(true);
+    });
+    poll.start(20);
     FoundConnection result;
     QCOMPARE(manager.TestConnection(result), -1);
-    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(sinceAbort.isValid());
+    QVERIFY2(sinceAbort.elapsed() < 4000, qPrintable(QString::number(sinceAbort.elapsed())));
 }
 
 int RunAutoConnectTests(int argc, char** argv)

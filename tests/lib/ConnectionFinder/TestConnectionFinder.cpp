@@ -263,14 +263,15 @@ void TestConnectionFinder::SitesAskedInTurn()
 void TestConnectionFinder::AbortDuringRelayRequest()
 {
     QVERIFY(
-        Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 8000}, {"reply", QJsonObject{{"errno", 0}}}}));
+        Relay(QJsonObject{{"command", "get_server_info"}, {"delay_ms", 30000}, {"reply", QJsonObject{{"errno", 0}}}}));
     ConnectionFinder finder;
     QTimer::singleShot(300, &finder, [&finder] { finder.Abort(); });
     QElapsedTimer timer;
     timer.start();
     FoundConnection out;
     QVERIFY(!finder.FindConnection("myserver", false, out));
-    QVERIFY2(timer.elapsed() < 300 + 500 + 700, qPrintable(QString::number(timer.elapsed())));
+    // A freeze detector: unaborted, the search would wait for the relay's answer 30 s on.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(finder.GetError(), 300);
     QVERIFY(out.ip.empty());
     QVERIFY(!finder.IsRunning());
@@ -371,7 +372,8 @@ void TestConnectionFinder::AbortDuringHolePunching()
     FoundConnection out;
     QVERIFY(!finder.FindConnection("tarn-test-server", false, out));
     QVERIFY(timer.isValid());
-    QVERIFY2(timer.elapsed() < 500 + 700, qPrintable(QString::number(timer.elapsed())));
+    // A freeze detector: an unseen abort would wait out the punch's setup deadline (30 s).
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(finder.GetError(), 300);
     HolePunchingMgr::Instance()->Disconnect();
 }

@@ -202,8 +202,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         delete search;
-        QThreadPool::globalInstance()->waitForDone(5000);
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        // A freeze detector: a search the delete did not abort would run its 15 s.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(12000));
+        QVERIFY2(timer.elapsed() < 12000, qPrintable(QString::number(timer.elapsed())));
     }
 
     void failedSendIsReported()

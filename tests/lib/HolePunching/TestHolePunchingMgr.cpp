@@ -15,10 +15,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
 const int kPunchMs = 30000;
+// A freeze detector for the stops: a stop that went unseen would wait out the setup's deadline
+// (about 30 s); any loaded run ends far sooner.
+const int kStopFrozenMs = 15000;
 
 // Polls like the connection finder until the status is no longer 1.
 int WaitSettled(int& port, int timeoutMs)
@@ -104,7 +109,7 @@ void TestHolePunchingMgr::TunnelCarriesHttpUntilDisconnect()
     QElapsedTimer timer;
     timer.start();
     mgr->Disconnect();
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kStopFrozenMs, qPrintable(QString::number(timer.elapsed())));
     again = 5;
     againPort = 6;
     mgr->GetStatus(again, againPort);
@@ -133,7 +138,7 @@ void TestHolePunchingMgr::DisconnectBeforeRunStarts()
     timer.start();
     mgr->Connect(false, QStringLiteral("tarn-test-server"), QString(), 0);
     mgr->Disconnect();
-    QVERIFY2(timer.elapsed() < 6000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kStopFrozenMs, qPrintable(QString::number(timer.elapsed())));
     // A new attempt after the stop works as ever (a fresh echo site, so the ports it
     // reports are the new attempt's).
     PunchRig fresh;
@@ -154,13 +159,24 @@ void TestHolePunchingMgr::BackgroundDisconnectReturnsAtOnce()
     HolePunchingMgr* mgr = HolePunchingMgr::Instance();
     mgr->Connect(false, QStringLiteral("tarn-test-server"), QString(), 0);
     rig.WaitSeenPorts(1, 10000);
+    // Every thread of the pool held: the call still returns, and the attempt goes on, since
+    // the disconnect waits behind them for a thread.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QSemaphore gate;
+    for (int i = 0; i < threads; ++i)
+        pool->start([&gate] { gate.acquire(); });
     QElapsedTimer timer;
     timer.start();
     mgr->DisconnectInBackground();
-    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    int punching = 0;
+    int punchingPort = 0;
+    mgr->GetStatus(punching, punchingPort);
+    QCOMPARE(punching, 1);
+    gate.release(threads);
     // Exit waits for it; the setup sees the stop within about a second.
     HolePunchingMgr::Shutdown();
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < kStopFrozenMs, qPrintable(QString::number(timer.elapsed())));
     int status = 9;
     int port = 9;
     mgr->GetStatus(status, port);

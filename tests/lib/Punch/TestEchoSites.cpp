@@ -1,5 +1,6 @@
 // Echo packets and the echo-site exchange, both ways against the test server's own
 // implementation of the echo site.
+#include "UlvoRefusedPort.h"
 #include "UlvoTestRunner.h"
 #include "PunchRig.h"
 #include "lib/Punch/EchoPacket.h"
@@ -239,10 +240,12 @@ void TestEchoSites::QueryOutsideDeadline()
     stopped.Stop();
     QCOMPARE(QueryEchoSites(stopped, m_rig.Target().relayUrl, sites), -1);
     QCOMPARE(stopped.code, int(PUNCH_CODE_STOPPED));
-    // Nothing listens on a port just freed: the request fails.
+    // Nothing listens on the port, nor can while the test holds it: the request fails.
+    const UlvoRefusedPort refused;
+    QVERIFY(refused.Port() != 0);
     TestDeadline unreachable(10000);
     QCOMPARE(QueryEchoSites(unreachable,
-                            QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(FreeUdpPort()).toStdString(), sites),
+                            QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(refused.Port()).toStdString(), sites),
              -1);
     QCOMPARE(unreachable.code, int(PUNCH_CODE_HTTP_REQUEST));
 }
@@ -317,7 +320,8 @@ void TestEchoSites::ExchangeStops()
     QCOMPARE(EchoExchange(deadline, peer, FreeUdpPort(), {}, "tarn", false), -1);
     stopper.join();
     QCOMPARE(deadline.code, int(PUNCH_CODE_STOPPED));
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    // A freeze detector: unstopped, the exchange would run to its 60 s deadline.
+    QVERIFY2(timer.elapsed() < 20000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestEchoSites::OpeningDatagram()

@@ -1,6 +1,7 @@
 // The punch worker end to end on loopback: relay and echo site from the test server,
 // the far end a udt_peer process, and HTTP requests through the tunnel to the test
 // server.
+#include "UlvoRefusedPort.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestWait.h"
 #include "PunchRig.h"
@@ -16,7 +17,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTcpSocket>
-#include <QUdpSocket>
 #include <QtTest>
 
 #include <cstdlib>
@@ -188,10 +188,11 @@ void TestPunchWorker::SetupFailureCodes()
     PunchRig rig;
     QVERIFY2(rig.Start(), rig.ErrorText());
     PunchTarget target = rig.Target();
+    // Held to the end of the run: a port only found free may be another test's server by then.
+    const UlvoRefusedPort refused;
     if (fault == "relay") {
-        QUdpSocket freed;
-        freed.bind(QHostAddress(QHostAddress::LocalHost), 0);
-        target.relayUrl = QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(freed.localPort()).toStdString();
+        QVERIFY(refused.Port() != 0);
+        target.relayUrl = QStringLiteral("http://127.0.0.1:%1/Serv.php").arg(refused.Port()).toStdString();
     } else if (fault == "list") {
         QVERIFY(!rig.Server().Control("relay", QJsonObject{{"command", "get_echo_list"}, {"body", "<html>"}}).isNull());
     } else if (fault == "silent") {
@@ -229,7 +230,8 @@ void TestPunchWorker::StopBeforeRun()
                  rig.Target(), [](const PunchResult&, void* count) { ++*static_cast<int*>(count); }, &callbacks),
              -1);
     QCOMPARE(callbacks, 0);
-    QVERIFY(timer.elapsed() < 2000);
+    // A freeze detector: a Run that went on would set up with its 30 s deadlines.
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(worker.GetState(), int(PUNCH_STATE_FINISHED));
     // Nothing reached the relay.
     QCOMPARE(rig.Server().Requests(QString(), QString(), "/Serv.php").size(), 0);
@@ -246,8 +248,9 @@ void TestPunchWorker::StopDuringSetup()
     QElapsedTimer timer;
     timer.start();
     rig.Worker()->Stop();
-    QVERIFY(rig.WaitRunEnded(10000));
-    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    // A freeze detector: an unseen stop would wait out the 60 s setup.
+    QVERIFY(rig.WaitRunEnded(15000));
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(rig.RunResult(), -1);
     QCOMPARE(rig.CallbackCount(), 0);
     QCOMPARE(rig.Worker()->GetState(), int(PUNCH_STATE_FINISHED));

@@ -253,8 +253,9 @@ void TestAudioAlert::stopEndsTheThread()
     QElapsedTimer clock;
     clock.start();
     alert.Stop();
-    QVERIFY(alert.wait(2000));
-    QVERIFY(clock.elapsed() < 2000);
+    // A freeze detector: an unseen stop would leave the thread in its read of the silent stream.
+    QVERIFY(alert.wait(10000));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
     // A new login starts it again.
     alert.Start();
     QVERIFY(QTest::qWaitFor([&] { return m_Fixture.Requests("alert").size() == 2; }, 5000));

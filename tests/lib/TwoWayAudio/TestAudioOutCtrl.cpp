@@ -1,4 +1,5 @@
 #include "TestAudioBackend.h"
+#include "UlvoRefusedPort.h"
 #include "UlvoTestServer.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/ComboBox/UlvoTreeComboBox.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTcpServer>
 #include <QtTest>
 #include <memory>
 
@@ -279,10 +279,10 @@ void TestAudioOutCtrl::uploadThatCannotOpenEndsTalking()
     // listens on, so the upload that follows cannot connect.
     QVERIFY(m_Server.Script(
         QJsonObject{{"api", "ULVO.Tarnwatch.AudioOut"}, {"method", "CheckOccupied"}, {"delay_ms", 1500}}));
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 deadPort = closed.serverPort();
-    closed.close();
+    // A port that stays closed to the end, whatever the tests beside this one listen on.
+    const UlvoRefusedPort refused;
+    QVERIFY(refused.Port() != 0);
+    const quint16 deadPort = refused.Port();
     Overlay overlay;
     AudioOutCtrl ctrl(nullptr);
     QSignalSpy states(&ctrl, &UlvoBaseAudioOut::SigMicStateChanged);

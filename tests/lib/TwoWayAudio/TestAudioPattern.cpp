@@ -198,9 +198,10 @@ void TestAudioPattern::stopsAfterItsLength()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(PlayFor(&owner, Pattern(1, 1, true)));
-    QVERIFY(QTest::qWaitFor([&] { return stopped.size() == 1; }, 5000));
+    // The least is the pattern's second; the most a freeze detector (repeating, it never stops).
+    QVERIFY(QTest::qWaitFor([&] { return stopped.size() == 1; }, 15000));
     const qint64 took = clock.elapsed();
-    QVERIFY2(took >= 950 && took < 3000, qPrintable(QString::number(took)));
+    QVERIFY2(took >= 950 && took < 15000, qPrintable(QString::number(took)));
     QCOMPARE(started.size(), 1);
     QVERIFY(m_Player->wait(2000));
     QCOMPARE(m_Player->GetOwner(), nullptr);

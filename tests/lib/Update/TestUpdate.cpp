@@ -250,14 +250,15 @@ private slots:
     void queryStallTimesOut()
     {
         UpdateConnection::SetStallTimeoutMs(400);
-        Rule({{"path", "/update/query"}, {"delay_ms", 5000}, {"json", Offer()}});
+        // The answer would come only 30 s on: a query that ends well before ended by its stall time-out.
+        Rule({{"path", "/update/query"}, {"delay_ms", 30000}, {"json", Offer()}});
         UpdateQuerier querier;
         QSignalSpy errors(&querier, &UpdateQuerier::SigError);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!RunQuery(querier));
         QCOMPARE(errors.at(0).at(0).toString(), GetText(kTextConnectionFailed));
-        QVERIFY(clock.elapsed() < 4000);
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void plainHttpEndpointRefused()

@@ -52,9 +52,9 @@ bool LogInThroughLoginWindow(MainDialog* dialog, const UlvoTestServer& server, c
     login->SetHost(QStringLiteral("127.0.0.1:%1").arg(server.Port()));
     login->SetUser(user);
     login->SetPassword(password);
-    if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, 5000))
+    if (!QTest::qWaitFor([login] { return login->GetController()->IsRunning(); }, kDesktopFrozenMs))
         return false;
     login->GetInputPanel()->GetLoginButton()->GetButton()->click();
     return QTest::qWaitFor([dialog] { return dialog->isVisible() && dialog->GetWinMgr()->IsDesktopInitialized(); },
-                           30000);
+                           kDesktopFrozenMs);
 }

@@ -56,7 +56,10 @@ bool PushStormWait(const std::function<bool()>& done, int ms)
 }
 
 namespace {
-constexpr int kOpenMs = 60000;
+// A freeze detector for opening a row (the login's stores and a window at a big site's size):
+// seconds alone; three copies of the table side by side in the sanitizer tree beside a full
+// load did not open the camera window within a minute.
+constexpr int kOpenMs = 180000;
 const char* kPosDeviceApi = "ULVO.Tarnwatch.Transactions.Device";
 const char* kTransactionApi = "ULVO.Tarnwatch.Transactions.Transaction";
 const char* kIntercomApi = "ULVO.Tarnwatch.Camera.Intercom";

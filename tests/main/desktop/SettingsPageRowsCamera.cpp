@@ -2,6 +2,7 @@
 // site's camera that has what the window sets (a speaker, inputs and outputs, a door station,
 // a PTZ head, a fisheye lens).
 #include "SettingsPageRows.h"
+#include "DesktopLogin.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Grid/UlvoAddDelGridPanel.h"
@@ -53,11 +54,13 @@ bool OpenIoTab(PageRun& run, int tab)
     if (!app)
         return false;
     if (tab == DeviceIOApp::TAB_INPUT) {
-        if (!QTest::qWaitFor([app] { return app->GetInputTab() && app->GetInputTab()->IsEnumerated(); }, 10000))
+        if (!QTest::qWaitFor([app] { return app->GetInputTab() && app->GetInputTab()->IsEnumerated(); },
+                             kDesktopFrozenMs))
             return false;
         run.page = app->GetInputTab();
     } else {
-        if (!QTest::qWaitFor([app] { return app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(); }, 10000))
+        if (!QTest::qWaitFor([app] { return app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(); },
+                             kDesktopFrozenMs))
             return false;
         run.page = app->GetOutputTab();
     }
@@ -223,7 +226,7 @@ QList<PageRow> CameraWindowRows()
                  return false;
              PtzAppMain* app = PtzAppMain::Launch(run.dialog, camera["id"].toInt(), camera["name"].toString());
              run.app = app;
-             if (!app || !QTest::qWaitFor([app] { return app->GetTabWidget()->isVisible(); }, 10000))
+             if (!app || !QTest::qWaitFor([app] { return app->GetTabWidget()->isVisible(); }, kDesktopFrozenMs))
                  return false;
              run.page = app->GetAdvancedTab();
              ShowPage(run.page);

@@ -1,6 +1,7 @@
 // The rows of the record editors: each opens on a record the server lists and sends it back
 // with a save.
 #include "SettingsPageRows.h"
+#include "DesktopLogin.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
@@ -18,7 +19,7 @@ namespace {
 bool OpenArchiveTaskEditor(PageRun& run)
 {
     run.app = run.dialog->GetWinMgr()->CreateApp(PW_ARCHIVING, Json::Value());
-    if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, 10000))
+    if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, kDesktopFrozenMs))
         return false;
     auto* editor = new ArchivingEditor(5);
     editor->SetParentAppWin(run.app);

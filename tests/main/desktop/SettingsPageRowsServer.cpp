@@ -2,6 +2,7 @@
 // module and transaction archives, central management, notifications' advanced options, the
 // account, archiving, door logs, the task queue and the video wall decoders.
 #include "SettingsPageRows.h"
+#include "DesktopLogin.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/Category/ArchiveSettingPage.h"
@@ -92,7 +93,7 @@ bool OpenNetworkTab(PageRun& run)
     if (!OpenAppPage<SysNetworkWidget>(run, PW_SYSTEM))
         return false;
     auto* tab = PageOf<SysNetworkWidget>(run);
-    return QTest::qWaitFor([tab] { return tab->GetHelper() && tab->GetModel()->rowCount() > 0; }, 15000);
+    return QTest::qWaitFor([tab] { return tab->GetHelper() && tab->GetModel()->rowCount() > 0; }, kDesktopFrozenMs);
 }
 
 bool OpenInterfaceEditor(PageRun& run)
@@ -103,7 +104,7 @@ bool OpenInterfaceEditor(PageRun& run)
     tab->GetListView()->setCurrentIndex(tab->GetModel()->index(0, 0));
     tab->SlotUpdateBtnStatus();
     tab->SlotEditNetwork();
-    if (!QTest::qWaitFor([] { return TopLevel<NetworkEditWindow>(); }, 5000))
+    if (!QTest::qWaitFor([] { return TopLevel<NetworkEditWindow>(); }, kDesktopFrozenMs))
         return false;
     run.page = TopLevel<NetworkEditWindow>();
     return true;
@@ -114,7 +115,7 @@ bool OpenServiceOrder(PageRun& run)
     if (!OpenNetworkTab(run))
         return false;
     PageOf<SysNetworkWidget>(run)->SlotEditServiceOrder();
-    if (!QTest::qWaitFor([] { return TopLevel<NetworkServiceOrder>(); }, 5000))
+    if (!QTest::qWaitFor([] { return TopLevel<NetworkServiceOrder>(); }, kDesktopFrozenMs))
         return false;
     run.page = TopLevel<NetworkServiceOrder>();
     return true;
@@ -125,13 +126,13 @@ template <typename T>
 bool OpenAlertPage(PageRun& run)
 {
     run.app = run.dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value());
-    if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, 10000))
+    if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, kDesktopFrozenMs))
         return false;
     auto* liveview = qobject_cast<LiveviewWidget*>(run.app.data());
     if (!liveview)
         return false;
     liveview->SlotOpenAlertManagement();
-    if (!QTest::qWaitFor([] { return TopLevel<LiveviewAlertWidget>(); }, 5000))
+    if (!QTest::qWaitFor([] { return TopLevel<LiveviewAlertWidget>(); }, kDesktopFrozenMs))
         return false;
     auto* page = TopLevel<LiveviewAlertWidget>()->findChild<T*>();
     if (!page)
@@ -480,10 +481,11 @@ QList<PageRow> ServerSettingRows()
          R"({"username":"admin","fullname":"Night shift","editable":true})", "{}",
          [](PageRun& run) {
              run.dialog->SlotCreateWin(PW_OPTIONS);
-             if (!QTest::qWaitFor([] { return TopLevel<OptionsWidget>(); }, 10000))
+             if (!QTest::qWaitFor([] { return TopLevel<OptionsWidget>(); }, kDesktopFrozenMs))
                  return false;
              run.page = TopLevel<OptionsWidget>();
-             return QTest::qWaitFor([&] { return run.page && !PageOf<OptionsWidget>(run)->IsMasked(); }, 10000);
+             return QTest::qWaitFor([&] { return run.page && !PageOf<OptionsWidget>(run)->IsMasked(); },
+                                    kDesktopFrozenMs);
          },
          [](PageRun& run) {
              auto* window = PageOf<OptionsWidget>(run);
@@ -506,10 +508,10 @@ QList<PageRow> ServerSettingRows()
          "{}",
          [](PageRun& run) {
              run.app = run.dialog->GetWinMgr()->CreateApp(PW_ARCHIVING, Json::Value());
-             if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, 10000))
+             if (!run.app || !QTest::qWaitFor([&] { return run.app && run.app->isVisible(); }, kDesktopFrozenMs))
                  return false;
              BandwidthControlApp::Launch(5, run.app);
-             if (!QTest::qWaitFor([] { return TopLevel<BandwidthControlApp>(); }, 5000))
+             if (!QTest::qWaitFor([] { return TopLevel<BandwidthControlApp>(); }, kDesktopFrozenMs))
                  return false;
              run.page = TopLevel<BandwidthControlApp>();
              return true;
@@ -549,13 +551,13 @@ QList<PageRow> ServerSettingRows()
              if (!OpenAppPage<CMSServerWidget>(run, PW_CMS))
                  return false;
              auto* list = PageOf<CMSServerWidget>(run);
-             if (!QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, 15000))
+             if (!QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, kDesktopFrozenMs))
                  return false;
              const QModelIndex first = list->GetListView()->model()->index(0, 0);
              list->GetListView()->setCurrentIndex(first);
              list->GetListView()->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
              list->SlotEdit();
-             if (!QTest::qWaitFor([] { return TopLevel<CMSEditWin>(); }, 5000))
+             if (!QTest::qWaitFor([] { return TopLevel<CMSEditWin>(); }, kDesktopFrozenMs))
                  return false;
              run.page = TopLevel<CMSEditWin>();
              return true;
@@ -639,7 +641,7 @@ QList<PageRow> ServerSettingRows()
              if (!queue)
                  return false;
              queue->SlotShowAll(false);
-             if (!QTest::qWaitFor([] { return TopLevel<TaskQueueAllWidget>(); }, 5000))
+             if (!QTest::qWaitFor([] { return TopLevel<TaskQueueAllWidget>(); }, kDesktopFrozenMs))
                  return false;
              TaskQueueAdvancedWidget* page = TopLevel<TaskQueueAllWidget>()->GetSettingsPage();
              ShowPage(page);
@@ -683,14 +685,14 @@ QList<PageRow> ServerSettingRows()
          [](PageRun& run) {
              run.app = run.dialog->GetWinMgr()->CreateApp(PW_VIEWDECK, Json::Value());
              auto* list = qobject_cast<ViewdeckListWidget*>(run.app.data());
-             if (!list || !QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, 15000))
+             if (!list || !QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, kDesktopFrozenMs))
                  return false;
              const QModelIndex first = list->GetListView()->model()->index(0, 0);
              list->GetListView()->setCurrentIndex(first);
              list->GetListView()->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect);
              list->SlotUpdateButtonStatus();
              list->SlotEditSettings();
-             if (!QTest::qWaitFor([] { return TopLevel<ViewdeckEditSettings>(); }, 5000))
+             if (!QTest::qWaitFor([] { return TopLevel<ViewdeckEditSettings>(); }, kDesktopFrozenMs))
                  return false;
              run.page = TopLevel<ViewdeckEditSettings>();
              return true;

@@ -80,7 +80,8 @@ std::function<bool(PageRun&)> DemoOpener(const QString& name)
              if (!SettingsPagesTest::OpenAppPage<SysNetworkWidget>(run, PW_SYSTEM))
                  return false;
              auto* tab = PageOf<SysNetworkWidget>(run);
-             if (!QTest::qWaitFor([tab] { return tab->GetHelper() && tab->GetModel()->rowCount() > 0; }, 15000))
+             if (!QTest::qWaitFor([tab] { return tab->GetHelper() && tab->GetModel()->rowCount() > 0; },
+                                  kDesktopFrozenMs))
                  return false;
              for (int row = 0; row < tab->GetModel()->rowCount(); ++row) {
                  const QModelIndex index = tab->GetModel()->index(row, 0);
@@ -273,7 +274,8 @@ private slots:
         const auto open = DemoPagesTest::DemoOpener(page);
         QVERIFY2(open ? open(run) : row->open(run), "the page did not open on the demo");
         const auto isLoad = [row](const QJsonObject& request) { return DemoPagesTest::IsLoadOf(*row, request); };
-        QVERIFY2(QTest::qWaitFor([&] { return !Answered(row->loadApi, row->loadMethod, isLoad).isEmpty(); }, 15000),
+        QVERIFY2(QTest::qWaitFor([&] { return !Answered(row->loadApi, row->loadMethod, isLoad).isEmpty(); },
+                                 kDesktopFrozenMs),
                  "the demo did not answer the page's load");
         // The reply read, and what the page asks for after it.
         QTest::qWait(1500);
@@ -291,8 +293,9 @@ private slots:
         row->save(run);
         const QString saying = DemoPagesTest::StatusTexts();
         const auto any = [](const QJsonObject&) { return true; };
-        QVERIFY2(QTest::qWaitFor([&] { return !Answered(row->saveApi, row->saveMethod, any).isEmpty(); }, 10000),
-                 qPrintable(QStringLiteral("Save sent nothing (boxes: %1; status: %2)").arg(ShownBoxTexts(), saying)));
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !Answered(row->saveApi, row->saveMethod, any).isEmpty(); }, kDesktopFrozenMs),
+            qPrintable(QStringLiteral("Save sent nothing (boxes: %1; status: %2)").arg(ShownBoxTexts(), saying)));
         QTest::qWait(1000);
         const QString refused = SaysCannotRead(*row);
         QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("the demo refused the save: \"%1\"").arg(refused)));
@@ -313,7 +316,7 @@ private slots:
         run.server = &m_server;
         QVERIFY(SettingsPagesTest::OpenAppPage<CMSServerWidget>(run, PW_CMS));
         auto* list = SettingsPagesTest::PageOf<CMSServerWidget>(run);
-        QVERIFY(QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, 15000));
+        QVERIFY(QTest::qWaitFor([list] { return list->GetModel()->rowCount() > 0; }, kDesktopFrozenMs));
         for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
             const QModelIndex index = list->GetModel()->index(row, 0);
             ToggleCmsRowExpanded(list->GetModel(), list->GetListView(), index);

@@ -1,3 +1,4 @@
+#include "UlvoRefusedPort.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestPaths.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -199,12 +200,10 @@ namespace {
 // A login whose server address refuses connections, so the logout call goes nowhere.
 UlvoLoginInfo* LogInToNowhere()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
+    // Kept for the whole run: a port only found free may be another test's server later.
+    static const UlvoRefusedPort refused;
     UlvoLoginInfo* login = GlobalStore::GetLoginInfo();
-    login->SetLoginData(QStringLiteral("127.0.0.1"), port, QStringLiteral("tester"), QString(), false);
+    login->SetLoginData(QStringLiteral("127.0.0.1"), refused.Port(), QStringLiteral("tester"), QString(), false);
     login->SetSessionId(QStringLiteral("test-sid"));
     login->SetUserLoggedIn(true);
     return login;

@@ -67,7 +67,7 @@ namespace {
 // Chooses the list's first row with a click, as the operator does before Edit.
 bool ChooseFirstRow(QAbstractItemView* view)
 {
-    if (!view || !QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, 15000))
+    if (!view || !QTest::qWaitFor([view] { return view->model() && view->model()->rowCount() > 0; }, kDesktopFrozenMs))
         return false;
     view->scrollToTop();
     const QRect row = view->visualRect(view->model()->index(0, 0));
@@ -89,7 +89,7 @@ bool ChooseRowNamed(QAbstractItemView* view, const QString& text)
         }
         return found.isValid();
     };
-    if (!QTest::qWaitFor(shown, 15000))
+    if (!QTest::qWaitFor(shown, kDesktopFrozenMs))
         return false;
     view->scrollTo(found);
     // A click on a row already chosen in a list of several choices would let it go.
@@ -297,7 +297,7 @@ bool OpenNotificationScheduleWizard(UlvoBaseWindow* app)
     auto* notify = qobject_cast<NotifyWidget*>(app);
     NotifySettingsWidget* settings = notify->GetSettings();
     ShowTabOf(notify->GetTabs(), settings);
-    if (!QTest::qWaitFor([settings] { return settings->GetBatchButton()->isEnabled(); }, 15000))
+    if (!QTest::qWaitFor([settings] { return settings->GetBatchButton()->isEnabled(); }, kDesktopFrozenMs))
         return false;
     settings->SlotShowBatchEditWizard();
     return true;
@@ -397,7 +397,7 @@ bool OpenLogBatchWizard(UlvoBaseWindow* app)
 {
     auto* log = qobject_cast<LogWidget*>(app);
     ShowTabOf(log->GetTabs(), log->GetAdvanced());
-    if (!QTest::qWaitFor([log] { return !log->GetAdvanced()->GetStored().empty(); }, 15000))
+    if (!QTest::qWaitFor([log] { return !log->GetAdvanced()->GetStored().empty(); }, kDesktopFrozenMs))
         return false;
     log->GetAdvanced()->SlotEditBatch();
     return true;
@@ -485,8 +485,8 @@ class TestEditorKeys : public QObject
         }
         if (!*app) {
             *app = m_dialog->GetWinMgr()->CreateApp(row.app, Json::Value());
-            if (!*app ||
-                !QTest::qWaitFor([app] { return !*app || ((*app)->isVisible() && !(*app)->IsMasked()); }, 20000))
+            if (!*app || !QTest::qWaitFor([app] { return !*app || ((*app)->isVisible() && !(*app)->IsMasked()); },
+                                          kDesktopFrozenMs))
                 return nullptr;
             QTest::qWait(300);
         }
@@ -495,7 +495,7 @@ class TestEditorKeys : public QObject
             return nullptr;
         if (row.page) {
             QTest::qWait(500);
-            (void)QTest::qWaitFor([app] { return !*app || !(*app)->IsMasked(); }, 15000);
+            (void)QTest::qWaitFor([app] { return !*app || !(*app)->IsMasked(); }, kDesktopFrozenMs);
             return *app;
         }
         QPointer<UlvoBaseWindow> editor;
@@ -504,7 +504,7 @@ class TestEditorKeys : public QObject
                 editor = NewWindow(before);
                 return editor && !editor->IsMasked();
             },
-            20000);
+            kDesktopFrozenMs);
         QTest::qWait(300);
         return editor;
     }
@@ -617,7 +617,7 @@ private slots:
 
         // Whatever the save or the step brought: the editor (or the app of the page) goes by its
         // close button, changes given up.
-        (void)QTest::qWaitFor([&] { return !editor || !editor->IsMasked(); }, 15000);
+        (void)QTest::qWaitFor([&] { return !editor || !editor->IsMasked(); }, kDesktopFrozenMs);
         if (editorRow.readsBack) {
             QVERIFY2(field, "the editor has no field to type into");
             QTest::qWait(500);
@@ -634,7 +634,7 @@ private slots:
         QVERIFY2(editor, "the editor did not open again");
         if (editorRow.readsBack) {
             QLineEdit* again = FirstField(editor);
-            QVERIFY2(again && QTest::qWaitFor([&] { return again->text() == typed; }, 5000),
+            QVERIFY2(again && QTest::qWaitFor([&] { return again->text() == typed; }, kDesktopFrozenMs),
                      qPrintable(QStringLiteral("opened again, the editor shows \"%1\", not \"%2\" saved")
                                     .arg(again ? again->text() : QString(), typed)));
         }
@@ -642,7 +642,7 @@ private slots:
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY2(
-            QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 5000),
+            QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, kDesktopFrozenMs),
             qPrintable(QStringLiteral("Escape left the editor open (focus on %1; boxes: %2)")
                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                             : "nothing")
@@ -665,7 +665,7 @@ private slots:
                          const QString shown = ShownBoxTexts();
                          return shown.contains(question) || shown.contains(saveQuestion);
                      },
-                     5000),
+                     kDesktopFrozenMs),
                  qPrintable(QStringLiteral("Escape after a change asked nothing (boxes: %1)").arg(ShownBoxTexts())));
         QVERIFY(editor && editor->isVisible());
         // The change is given up: No to saving it, Yes to leaving it.
@@ -674,7 +674,8 @@ private slots:
             if (QPushButton* answer = box->GetButton(asksToSave ? MSG_BTN_NO : MSG_BTN_YES))
                 answer->click();
         }
-        QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, 5000), qPrintable(ShownBoxTexts()));
+        QVERIFY2(QTest::qWaitFor([&] { return !editor || !editor->isVisible(); }, kDesktopFrozenMs),
+                 qPrintable(ShownBoxTexts()));
     }
 };
 

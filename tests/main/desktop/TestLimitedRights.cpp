@@ -142,12 +142,12 @@ class TestLimitedRights : public QObject
         if (!dialog)
             return nullptr;
         QPointer<LiveviewWidget> live = OpenApp<LiveviewWidget>(dialog, PW_LIVEVIEW);
-        if (!live || !QTest::qWaitFor([&] { return live && live->GetLayoutList().size() > 0; }, 20000))
+        if (!live || !QTest::qWaitFor([&] { return live && live->GetLayoutList().size() > 0; }, kDesktopFrozenMs))
             return nullptr;
         if (live->GetSelectedLayoutId() != kEntrancesLayoutId)
             live->DoChangeLayout(kEntrancesLayoutId, false);
         if (!QTest::qWaitFor([&] { return live && live->GetViewLayout().GetChannel(TurningCamera).IdOnHost != 0; },
-                             20000))
+                             kDesktopFrozenMs))
             return nullptr;
         return live;
     }
@@ -159,11 +159,13 @@ class TestLimitedRights : public QObject
         if (!dialog)
             return nullptr;
         QPointer<TimelineWidget> timeline = OpenApp<TimelineWidget>(dialog, PW_TIMELINE);
-        if (!timeline || !QTest::qWaitFor([&] { return timeline && timeline->GetLayoutList().size() > 0; }, 20000))
+        if (!timeline ||
+            !QTest::qWaitFor([&] { return timeline && timeline->GetLayoutList().size() > 0; }, kDesktopFrozenMs))
             return nullptr;
         if (timeline->GetCurrentLayoutId() != kEntrancesLayoutId)
             timeline->ChangeLayout(kEntrancesLayoutId);
-        if (!QTest::qWaitFor([&] { return timeline && timeline->GetCurrentLayoutId() == kEntrancesLayoutId; }, 20000))
+        if (!QTest::qWaitFor([&] { return timeline && timeline->GetCurrentLayoutId() == kEntrancesLayoutId; },
+                             kDesktopFrozenMs))
             return nullptr;
         return timeline;
     }
@@ -320,7 +322,7 @@ private slots:
         QPointer<TimelineWidget> timeline = EntrancesTimeline(user);
         QVERIFY(timeline);
         QVERIFY(timeline->GetCellChannel(OutputsCamera).recServerId != 0);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(OutputsCamera).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(OutputsCamera).isEmpty(), kDesktopFrozenMs);
     }
 
     // A window opened at once after the login outlives the task queue's first poll: the poll
@@ -334,7 +336,7 @@ private slots:
         QVERIFY(dialog);
         QPointer<SnapshotAppWidget> app = OpenApp<SnapshotAppWidget>(dialog, PW_SNAPSHOT);
         QVERIFY(app);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.Requests(api, QStringLiteral("List")).size() > polls, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.Requests(api, QStringLiteral("List")).size() > polls, kDesktopFrozenMs);
         QTest::qWait(4000);
         QVERIFY2(m_dialog && m_dialog->IsUserLoggedIn(), "the client restarted after the login");
         QVERIFY2(app && app->isVisible(), "the window opened at the login is gone");
@@ -358,7 +360,7 @@ private slots:
                 list = app ? app->GetListPage() : nullptr;
                 return list && list->GetListTotal() > 0 && list->GetModel()->rowCount() > 0;
             };
-            QTRY_VERIFY_WITH_TIMEOUT(listed(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(), kDesktopFrozenMs);
             if (user == QLatin1String("admin")) {
                 every = list->GetListTotal();
                 cleanup();
@@ -386,20 +388,20 @@ private slots:
         QPointer<DeviceIOApp> app =
             DeviceIOApp::Open(nullptr, outputs.IdOnHost, outputs.strName, DeviceIOApp::TAB_OUTPUT);
         QVERIFY(app);
-        QTRY_VERIFY_WITH_TIMEOUT(app && app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(app && app->GetOutputTab() && app->GetOutputTab()->IsEnumerated(), kDesktopFrozenMs);
         // Held through guards: a window closed under the test fails it instead of reading freed memory.
         QPointer<DOFieldSet> relay = app->GetOutputTab()->GetFieldSets().at(0);
         const auto state = [&relay] { return relay ? relay->GetStateLabel()->text() : QString(); };
         const auto triggerable = [&relay] { return relay && relay->GetTriggerButton()->isEnabled(); };
-        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), kDesktopFrozenMs);
         const QString open = GetTextByKey(QStringLiteral("digital_output_open_circuit"));
         const QString grounded = GetTextByKey(QStringLiteral("digital_output_grounded_circuit"));
         QCOMPARE(state(), open);
         relay->GetTriggerButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(state(), grounded, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), grounded, kDesktopFrozenMs);
+        QTRY_VERIFY_WITH_TIMEOUT(triggerable(), kDesktopFrozenMs);
         relay->GetTriggerButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(state(), open, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(state(), open, kDesktopFrozenMs);
         delete app.data();
     }
 
@@ -415,10 +417,10 @@ private slots:
         QVERIFY(timeline);
         QCOMPARE(timeline->GetArchId(), kArchiveTaskId);
         timeline->LoadArchiveLayouts();
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetCellChannel(0).HasCamera(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetLayoutList().size() == 1, kDesktopFrozenMs);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && timeline->GetCellChannel(0).HasCamera(), kDesktopFrozenMs);
         QCOMPARE(timeline->GetCellChannel(0).archId, kArchiveTaskId);
-        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(0).isEmpty(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline && !timeline->GetCellSections(0).isEmpty(), kDesktopFrozenMs);
     }
 
     // The e-map and I/O module apps: the maps the account is given (a hint when there is none)
@@ -455,7 +457,7 @@ private slots:
         if (auto* emaps = qobject_cast<EmapListWidget*>(window.data())) {
             // The hint takes the list's place once an empty list has come.
             QTRY_VERIFY_WITH_TIMEOUT(listed > 0 ? emaps->GetModel()->rowCount() == listed : emaps->IsHintShown(),
-                                     20000);
+                                     kDesktopFrozenMs);
             add = emaps->GetAddButton();
             edit = emaps->GetEditButton();
             remove = emaps->GetDeleteButton();
@@ -465,8 +467,8 @@ private slots:
             auto* modules = qobject_cast<IOModuleApp*>(window.data());
             QVERIFY(modules);
             IOModuleListWidget* list = modules->GetList();
-            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), listed, 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), listed, kDesktopFrozenMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasked(), kDesktopFrozenMs);
             add = list->GetAddButton();
             edit = list->GetEditButton();
             remove = list->GetDeleteButton();
@@ -504,10 +506,10 @@ private slots:
         QFETCH(bool, settings);
         LiveviewWidget* live = EntrancesLiveView(user);
         QVERIFY(live);
-        QTRY_VERIFY_WITH_TIMEOUT(live->GetAlertManagementButton()->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->GetAlertManagementButton()->isEnabled(), kDesktopFrozenMs);
         live->GetAlertManagementButton()->click();
         QPointer<LiveviewAlertWidget> alerts;
-        QTRY_VERIFY_WITH_TIMEOUT((alerts = OpenWindow<LiveviewAlertWidget>()) != nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((alerts = OpenWindow<LiveviewAlertWidget>()) != nullptr, kDesktopFrozenMs);
         UlvoTabWidget* tabs = alerts->GetTabWidget();
         QCOMPARE(tabs->isTabEnabled(tabs->indexOf(alerts->GetSettingsPage())), settings);
         QCOMPARE(tabs->isTabEnabled(tabs->indexOf(alerts->GetAdvancedPage())), settings);
@@ -533,14 +535,14 @@ private slots:
             UlvoOsdPanel* osd = overlay();
             return osd ? dynamic_cast<UlvoOsdButtonPanel*>(osd->GetMainBar()) : nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(buttons() && buttons()->IsAvailable(OSD_BTN_MANUAL_REC), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(buttons() && buttons()->IsAvailable(OSD_BTN_MANUAL_REC), kDesktopFrozenMs);
         QPointer<UlvoOsdButtonPanel> bar = buttons();
         auto* actions = overlay()->findChild<OsdActionHelper*>();
         QVERIFY(actions);
         QSignalSpy done(actions, &OsdActionHelper::SigSendManualRecordingDone);
         const QString api = QStringLiteral("ULVO.Tarnwatch.ExternalRecording");
         bar->ClickButton(OSD_BTN_MANUAL_REC);
-        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, kDesktopFrozenMs);
         // The camera's recording server gets the call, through the logged-in one.
         const QJsonObject record = m_server.Requests(api, QStringLiteral("Record")).last().toObject();
         const QJsonObject inner = record.value(QStringLiteral("inner")).toObject();
@@ -550,7 +552,7 @@ private slots:
         QVERIFY(done.first().at(0).toBool());
         QVERIFY(bar->IsBtnChecked(OSD_BTN_MANUAL_REC));
         bar->ClickButton(OSD_BTN_MANUAL_REC);
-        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(done.size(), 2, kDesktopFrozenMs);
         QVERIFY(done.last().at(0).toBool());
     }
 
@@ -593,17 +595,17 @@ private slots:
         }
         MainDialog* dialog = LoggedIn(user);
         QVERIFY(dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(open(PW_LIVEVIEW), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(open(PW_LIVEVIEW), kDesktopFrozenMs);
         if (timeline) {
-            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), kDesktopFrozenMs);
             // The administrator's desktop as the other tests found it.
             open(PW_TIMELINE)->close();
-            QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!open(PW_TIMELINE), kDesktopFrozenMs);
             return;
         }
         if (first) {
             QVERIFY(OpenApp<TimelineWidget>(dialog, PW_TIMELINE));
-            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(open(PW_TIMELINE), kDesktopFrozenMs);
             return;
         }
         QTest::qWait(1000);

@@ -75,7 +75,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QJsonDocument>
@@ -490,10 +489,10 @@ private slots:
         QVERIFY(dialog);
         QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kDesktopFrozenMs);
         // Its first load is answered (or the window is gone: an app that closes itself is
         // no failure here).
-        (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, 15000);
+        (void)QTest::qWaitFor([&window] { return !window || !window->IsMasked(); }, kDesktopFrozenMs);
         QTest::qWait(300);
         // On every page: the help button opens a page of the help contents, and no text shown
         // is a key or English made from a key's words.
@@ -516,7 +515,7 @@ private slots:
         QVERIFY(window);
         QTest::mouseClick(window->GetHeader()->GetCloseButton(), Qt::LeftButton);
         FlushDeletes();
-        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->isVisible(), kDesktopFrozenMs);
         // A window the factory keeps for the next opening goes with the main window.
         if (m_dialog->IsUserLoggedIn())
             m_dialog->SlotUserLogout();
@@ -554,16 +553,13 @@ private slots:
         QFETCH(QString, method);
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
-        const int heldMs = 6000;
-        QJsonObject hold{{"api", api}, {"delay_ms", heldMs}};
+        QJsonObject hold{{"api", api}, {"hold", "first-load"}};
         if (!method.isEmpty())
             hold["method"] = method;
         QVERIFY(m_server.Script(hold));
-        QElapsedTimer held;
-        held.start();
         QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
         QVERIFY(window);
-        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->IsMasked(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible() && window->IsMasked(), kDesktopFrozenMs);
         QTest::qWait(500);
         QVERIFY(window && window->IsMasked());
         QWidget* close = window->GetHeader()->GetCloseButton();
@@ -571,10 +567,21 @@ private slots:
         QWidget* hit = window->childAt(pos);
         QVERIFY(hit && hit != close);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.data(), pos));
-        QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
-        QVERIFY2(held.elapsed() < heldMs, "the window closed only when its reply came");
+        QTRY_VERIFY_WITH_TIMEOUT(!window, kDesktopFrozenMs);
+        const QString onlyMethod = method.isEmpty() ? QString() : method;
+        for (const QJsonValue call : m_server.Requests(api, onlyMethod))
+            QVERIFY2(!call.toObject().value("answered").toBool(), "the window closed only when its reply came");
         // The held replies come while the desktop goes on.
-        QTest::qWait(int(heldMs - held.elapsed()) + 1500);
+        QVERIFY(m_server.Release(QStringLiteral("first-load")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QJsonValue call : m_server.Requests(api, onlyMethod))
+                    if (!call.toObject().value("answered").toBool())
+                        return false;
+                return true;
+            }(),
+            kDesktopFrozenMs);
+        QTest::qWait(300);
         FlushDeletes();
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
     }
@@ -608,7 +615,7 @@ private slots:
         QVERIFY(dialog);
         QPointer<UlvoBaseWindow> app(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
         QVERIFY(app);
-        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), kDesktopFrozenMs);
         QTest::qWait(300);
         if (auto* io = qobject_cast<IOModuleApp*>(app.data()))
             io->GetList()->SlotAdd();
@@ -622,14 +629,14 @@ private slots:
                         wizard = found;
                 return !wizard.isNull();
             }(),
-            10000);
+            kDesktopFrozenMs);
         if (size.isValid())
             wizard->resize(size.isEmpty() ? wizard->minimumSize() : size);
         const QString shownSize = QStringLiteral("%1x%2").arg(wizard->width()).arg(wizard->height());
         QStringList unfit;
         QStringList walked;
         for (int step = 0; step < 8 && wizard; ++step) {
-            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasked(), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasked(), kDesktopFrozenMs);
             QTest::qWait(300);
             const QPointer<UlvoWizardPage> page = wizard->CurrentPage();
             QVERIFY(page);
@@ -649,7 +656,7 @@ private slots:
                 break;
             wizard->SlotNext();
             // A page that checks its form with the server moves on when the answer comes.
-            QVERIFY2(QTest::qWaitFor([&] { return !wizard || wizard->CurrentPage() != page.data(); }, 15000),
+            QVERIFY2(QTest::qWaitFor([&] { return !wizard || wizard->CurrentPage() != page.data(); }, kDesktopFrozenMs),
                      qPrintable(QStringLiteral("the walk stays on %1 (walked: %2; shown: %3; fields: %4)")
                                     .arg(walked.last(), walked.join(QStringLiteral(", ")), ShownBoxTexts(),
                                          page ? FieldStates(page) : QString())));
@@ -681,7 +688,7 @@ private slots:
         QPointer<UlvoBaseWindow> app(dialog->GetWinMgr()->CreateApp(PW_DOOR, Json::Value()));
         auto* door = qobject_cast<DoorAppWidget*>(app.data());
         QVERIFY(door);
-        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(app->isVisible() && !app->IsMasked(), kDesktopFrozenMs);
         QWidget* tab = controller ? static_cast<QWidget*>(door->GetControllerTab())
                                   : static_cast<QWidget*>(door->GetCardholderTab());
         UlvoMultiSelectListView* list =
@@ -691,7 +698,7 @@ private slots:
                 door->GetTabs()->setCurrentIndex(index);
                 break;
             }
-        QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0, kDesktopFrozenMs);
         list->selectionModel()->select(list->model()->index(0, 0),
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         if (controller)
@@ -707,8 +714,8 @@ private slots:
                         editor = static_cast<UlvoBaseWindow*>(widget);
                 return !editor.isNull();
             }(),
-            10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), 15000);
+            kDesktopFrozenMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasked(), kDesktopFrozenMs);
         QTest::qWait(300);
         QStringList unfit;
         ShowEveryTabAndPage(editor, [&] { unfit << UnfitTexts(editor); });
@@ -745,20 +752,21 @@ private slots:
         QPointer<LiveviewWidget> live =
             qobject_cast<LiveviewWidget*>(dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value()));
         QVERIFY(live);
-        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetAlertPanelToggle()->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetAlertPanelToggle()->isEnabled(), kDesktopFrozenMs);
         live->GetAlertPanelToggle()->click();
         AlertPanel* panel = live->GetAlertPanel();
         QVERIFY(panel->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(panel->GetController()->IsEmapReady(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->GetController()->IsEmapReady(), kDesktopFrozenMs);
         QTRY_VERIFY_WITH_TIMEOUT(
-            !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).isEmpty(), 20000);
+            !m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum")).isEmpty(),
+            kDesktopFrozenMs);
         const QJsonObject asked = m_server.Requests(QStringLiteral("ULVO.Tarnwatch.Alert"), QStringLiteral("Enum"))
                                       .last()
                                       .toObject()["params"]
                                       .toObject();
         QVERIFY2(!asked["camIdList"].toVariant().toString().remove(QLatin1Char('"')).isEmpty(),
                  "the alert list asked for no camera");
-        QTRY_VERIFY_WITH_TIMEOUT(panel->GetModel()->rowCount() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->GetModel()->rowCount() > 0, kDesktopFrozenMs);
     }
 
     // What another client changes on the demo reaches this one's stores without a new login:
@@ -768,7 +776,7 @@ private slots:
     {
         QVERIFY(LoggedInDialog());
         UlvoSrcList* sources = GlobalStore::GetSrcList();
-        QTRY_VERIFY_WITH_TIMEOUT(sources->IsGrpMntLoaded(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(sources->IsGrpMntLoaded(), kDesktopFrozenMs);
         const auto groupNames = [sources] {
             QStringList names;
             for (int i = 0; i < sources->GetGroupCount(); ++i)
@@ -798,8 +806,8 @@ private slots:
         };
         renameServer("Recorder 02 east");
         // The task queue asks every ten seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(groupNames().contains(QStringLiteral("Night round")), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02 east"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(groupNames().contains(QStringLiteral("Night round")), kDesktopFrozenMs);
+        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02 east"), kDesktopFrozenMs);
         // The site as the other tests know it: the server named back, the group gone.
         renameServer("Recorder 02");
         for (int i = 0; i < sources->GetGroupCount(); ++i) {
@@ -810,8 +818,8 @@ private slots:
                            UlvoNetworkCallbackPtr());
             }
         }
-        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02"), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!groupNames().contains(QStringLiteral("Night round")), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(GetRecServerName(2), QStringLiteral("Recorder 02"), kDesktopFrozenMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!groupNames().contains(QStringLiteral("Night round")), kDesktopFrozenMs);
     }
 
     // Logging out and in again in the same program brings the desktop back as it was left: the
@@ -847,11 +855,11 @@ private slots:
                     return app;
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(liveView() && liveView()->IsMaximized(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveView() && liveView()->IsMaximized(), kDesktopFrozenMs);
         const QSize maximized = liveView()->size();
         QVERIFY(dialog->SlotUserLogout());
         QVERIFY(LogInThroughLoginWindow(dialog, m_server));
-        QTRY_VERIFY_WITH_TIMEOUT(liveView(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(liveView(), kDesktopFrozenMs);
         QTest::qWait(500);
         QVERIFY(liveView()->IsMaximized());
         QCOMPARE(liveView()->size(), maximized);
@@ -903,7 +911,7 @@ private slots:
                     return app;
             return nullptr;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(timeline(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(timeline(), kDesktopFrozenMs);
         QTest::qWait(300);
         QCOMPARE(timeline()->pos(), expected);
         // The next logout stores it there again.
@@ -927,7 +935,7 @@ private slots:
         QPointer<LiveviewWidget> live =
             qobject_cast<LiveviewWidget*>(dialog->GetWinMgr()->CreateApp(PW_LIVEVIEW, Json::Value()));
         QVERIFY(live);
-        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetLayoutEditorButton()->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(live->isVisible() && live->GetLayoutEditorButton()->isEnabled(), kDesktopFrozenMs);
         const auto editor = [dialog]() -> UlvoBaseWindow* {
             for (UlvoBaseWindow* window : dialog->GetWinMgr()->GetAllWindows())
                 if (window->inherits("LayoutEditorBase") && window->isVisible())
@@ -935,7 +943,7 @@ private slots:
             return nullptr;
         };
         live->GetLayoutEditorButton()->click();
-        QTRY_VERIFY_WITH_TIMEOUT(editor(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(editor(), kDesktopFrozenMs);
         QPointer<UlvoBaseWindow> opened = editor();
         // Closed as the editor closes itself once nothing is left to save.
         QVERIFY(QMetaObject::invokeMethod(opened, "SlotClose"));
@@ -953,7 +961,7 @@ private slots:
         QVERIFY(dialog);
         auto* list = qobject_cast<CamListWidget*>(dialog->GetWinMgr()->CreateApp(PW_CAMERA, Json::Value()));
         QVERIFY(list);
-        QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 0 && list->GetLoadingFlags() == 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 0 && list->GetLoadingFlags() == 0, kDesktopFrozenMs);
         QAbstractItemView* view = list->CurrentView();
         view->setCurrentIndex(view->model()->index(0, 0));
         list->SlotSelected();
@@ -966,9 +974,9 @@ private slots:
                         wizard = found;
                 return wizard != nullptr;
             }(),
-            10000);
+            kDesktopFrozenMs);
         CamAttributeTable* table = wizard->GetAttributePage()->GetTable();
-        QTRY_VERIFY_WITH_TIMEOUT(table->GetModel()->rowCount() > 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(table->GetModel()->rowCount() > 0, kDesktopFrozenMs);
         const QList<QStandardItem*> cells = CheckableCells(table->GetModel()->invisibleRootItem(), 1);
         QVERIFY(cells.size() > 5);
         for (QStandardItem* cell : cells)

@@ -26,12 +26,14 @@ namespace {
 // one per quarter second while they come and one after them. A machine too slow to dispatch
 // them within the second spreads them wider and so gets its refreshes per second of storm.
 constexpr int kHandfulPerSecond = 20;
-// Generous bounds: they tell a stopped loop from a busy one, not a fast build from a slow one.
-// The faults they catch held the GUI thread for seconds a storm; the 200 ms goal for the gap is
-// measured in the Release benchmark (bench_big_replies "storms"): this sanitizer build, on a
-// machine of two cores running four suites at once, comes near 200 ms where Release stays far under.
-constexpr double kLongestGapMs = 1000;
-constexpr double kLongestSigtermWaitMs = 1000;
+// What a storm costs is asserted in what does not depend on the machine: the requests, rebuilds,
+// signals, refreshes and merges it caused. The GUI thread's longest gap and the SIGTERM wait are
+// the goals of the Release benchmark (bench_big_replies: "storm", "store storm" and "task-queue
+// poll" lines, 200 ms and 1 s, each beside its reference measured in the same run); here they are
+// only freeze detectors, far above any loaded run (the sanitizer tree, twice as many suites as
+// cores beside as many busy loops, stays within a few seconds), for a loop stopped outright.
+constexpr double kLongestGapMs = 15000;
+constexpr double kLongestSigtermWaitMs = 15000;
 // The stores' storms: 10,000 pushes, spread wider than a thousand a second would take, so that
 // a row keeps to seconds in the sanitizer build; the merges allowed follow the spread.
 constexpr int kStorePushes = 10000;

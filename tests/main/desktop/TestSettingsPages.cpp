@@ -186,7 +186,8 @@ class TestSettingsPages : public QObject
             return false;
         run.dialog = LoggedInDialog();
         run.server = &m_server;
-        return run.dialog && row.open(run) && QTest::qWaitFor([&] { return run.page && row.loaded(run); }, 15000);
+        return run.dialog && row.open(run) &&
+               QTest::qWaitFor([&] { return run.page && row.loaded(run); }, kDesktopFrozenMs);
     }
 
 private slots:
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(run.dialog);
         QVERIFY2(row->open(run), "the page did not open");
         const QString failure = row->failure ? row->failure() : SettingsPagesTest::FailureText();
-        QVERIFY2(QTest::qWaitFor([&] { return SettingsPagesTest::SaysCannotRead(failure); }, 15000),
+        QVERIFY2(QTest::qWaitFor([&] { return SettingsPagesTest::SaysCannotRead(failure); }, kDesktopFrozenMs),
                  "the page did not say that its settings could not be read");
         QVERIFY(run.page);
         row->edit(run);
@@ -239,11 +240,12 @@ private slots:
         run.server = &m_server;
         QVERIFY(run.dialog);
         QVERIFY2(row->open(run), "the page did not open");
-        QVERIFY2(QTest::qWaitFor([&] { return run.page && row->loaded(run); }, 15000), "the page did not load");
+        QVERIFY2(QTest::qWaitFor([&] { return run.page && row->loaded(run); }, kDesktopFrozenMs),
+                 "the page did not load");
         QVERIFY(!SettingsPagesTest::SaysCannotRead(SettingsPagesTest::FailureText()));
         row->edit(run);
         row->save(run);
-        QVERIFY2(QTest::qWaitFor([&] { return !Saves(*row).isEmpty(); }, 10000), "nothing was saved");
+        QVERIFY2(QTest::qWaitFor([&] { return !Saves(*row).isEmpty(); }, kDesktopFrozenMs), "nothing was saved");
         const QString fault = row->check(ParamsOf(Saves(*row).last().toObject()));
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("the save lacks ") + fault));
     }
@@ -277,7 +279,7 @@ private slots:
         QCOMPARE(field->text(), typed);
         QTest::keyClick(focus, Qt::Key_Return);
         QVERIFY2(
-            QTest::qWaitFor([&] { return !Saves(*row).isEmpty(); }, 10000),
+            QTest::qWaitFor([&] { return !Saves(*row).isEmpty(); }, kDesktopFrozenMs),
             qPrintable(QStringLiteral("Return sent no save of \"%1\" (focus on %2; boxes: %3)")
                            .arg(typed)
                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
@@ -311,7 +313,7 @@ private slots:
             QVERIFY2(window && window->isVisible(), "Escape closed a page that has no Cancel");
         } else {
             QVERIFY2(
-                QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000),
+                QTest::qWaitFor([&] { return !window || !window->isVisible(); }, kDesktopFrozenMs),
                 qPrintable(QStringLiteral("Escape left the page open (focus on %1; boxes: %2)")
                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
                                                                 : "nothing")

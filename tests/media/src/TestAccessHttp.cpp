@@ -30,6 +30,10 @@ QString Header(const QJsonValue& request, const QString& name)
 {
     return request.toObject().value(QStringLiteral("headers")).toObject().value(name).toString();
 }
+// The hostile route holds its connection 20 s: a wait that ends well before that ended by the
+// client's own time-out, however loaded the machine. The figure is a freeze detector, far above
+// the 2 s time-out and any loaded run, far under the hold.
+constexpr qint64 kEndedBeforeTheHoldMs = 12000;
 } // namespace
 
 class TestAccessHttp : public QObject
@@ -297,13 +301,16 @@ void TestAccessHttp::slowServerMeetsTheTimeOut()
     client.SendFileRequest(0);
     int status = 0;
     QCOMPARE(client.GetResponseStatus(&status) == TqHttpClient::OK, sent);
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kEndedBeforeTheHoldMs, qPrintable(QString::number(clock.elapsed())));
     if (!sent)
         return;
     clock.restart();
     QByteArray body(1000, '\0');
     const int n = client.ReadContentData(body.data(), body.size());
-    QVERIFY2(clock.elapsed() >= 1500 && clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    // At least the time-out; the bytes that came meanwhile (one a second) say it was not
+    // started over by each of them.
+    QVERIFY2(clock.elapsed() >= 1500 && clock.elapsed() < kEndedBeforeTheHoldMs,
+             qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(n <= maxBytes, qPrintable(QString::number(n)));
 }
 
@@ -317,8 +324,9 @@ void TestAccessHttp::abortHoldsForLaterConnections()
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(access.Open(HostileUrl(QStringLiteral("case=silent&hold=20"))), int(MediaStatus::ACCESS_FAILED));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // Gave up without asking the server, so without waiting for its silence.
     QVERIFY(FileRequestsOn(QStringLiteral("/media/hostile")).isEmpty());
+    QVERIFY2(clock.elapsed() < kEndedBeforeTheHoldMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 // The connection reads only a bounded piece ahead of the reader. A read of many times
@@ -483,7 +491,9 @@ void TestAccessHttp::streamGetsEveryByteAcrossRefills()
 // there does not wait for the read-ahead the server sends only after its pauses.
 void TestAccessHttp::streamSeekWaitsOnlyForItsBytes()
 {
-    const int pauseMs = 1500;
+    // Long beside any loaded run, so that a read that waited for a pause is told from one
+    // that did not by a margin of seconds.
+    const int pauseMs = 10000;
     GlobalInfoBase registry;
     AccessHttp access(&registry);
     QCOMPARE(access.Open(FileUrl(QStringLiteral("size=3000000&piece=8192&pause=%1").arg(pauseMs))),
@@ -499,7 +509,7 @@ void TestAccessHttp::streamSeekWaitsOnlyForItsBytes()
     QCOMPARE(stream.LastReuse(), QStringLiteral("hard"));
     QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(sample.data()), sample.size()), sample.size());
     QVERIFY(sample == Served(1000000, sample.size()));
-    QVERIFY2(clock.elapsed() < pauseMs - 200, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < pauseMs / 2, qPrintable(QString::number(clock.elapsed())));
     // Beyond the first piece the read waits for the next one.
     QByteArray more(10000, '\0');
     QCOMPARE(stream.Read(reinterpret_cast<uint8_t*>(more.data()), more.size()), more.size());
@@ -525,7 +535,8 @@ void TestAccessHttp::abortEndsAWaitingRefill()
     });
     const int n = stream.Read(reinterpret_cast<uint8_t*>(buffer.data()), buffer.size());
     aborter.join();
-    QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+    // Ended by the abort, not by the server's 20 s pause.
+    QVERIFY2(clock.elapsed() < kEndedBeforeTheHoldMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(n, 1000);
     QVERIFY(buffer.left(n) == Served(0, n));
     QVERIFY(stream.HasFailed());

@@ -55,6 +55,12 @@ private:
     UlvoTestServer m_Server;
 };
 
+namespace {
+// A freeze detector: an abort that did not reach the socket would wait out the source's 30 s
+// time-out or the server's 60 s hold; any loaded run ends far sooner.
+constexpr int kFrozenMs = 10000;
+} // namespace
+
 void TestHostileSource::initTestCase()
 {
     InitMediaEngine();
@@ -86,6 +92,7 @@ void TestHostileSource::stopOrDeleteDuringOpen()
 {
     QFETCH(QString, query);
     QFETCH(bool, deleteAgent);
+    QVERIFY(m_Server.Reset());
     UlvoTestLog log(DebugLogger::THREAD, DebugLogger::LOG_ERROR);
     RecordingPicSink sink;
     auto* agent = new MediaAgent;
@@ -93,21 +100,23 @@ void TestHostileSource::stopOrDeleteDuringOpen()
     agent->SetPicCtrl(&sink);
     agent->SetMediaURL(HostileUrl(query + QStringLiteral("&hold=60")), 1);
     QCOMPARE(agent->Play(0, 0), 0);
-    QTest::qWait(1000);
+    // Inside the open: the server has the request and holds it.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(QString(), QString(), QStringLiteral("/media/hostile")).isEmpty(),
+                             kFrozenMs);
     QCOMPARE(agent->GetStatus(), int(MAGENT_PLAY_PENDING));
     QElapsedTimer clock;
     clock.start();
     if (deleteAgent) {
         delete agent;
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kFrozenMs, qPrintable(QString::number(clock.elapsed())));
     } else {
         QCOMPARE(agent->Stop(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, kFrozenMs);
         QCOMPARE(agent->GetEndReason(), int(MAGENT_END_NONE));
         delete agent;
     }
-    QVERIFY(MediaAgent::WaitForReleases(3000));
-    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(MediaAgent::WaitForReleases(kFrozenMs));
+    QVERIFY2(clock.elapsed() < 2 * kFrozenMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!log.Text().contains(QLatin1String("Failed to stop thread")));
 }
 

@@ -4,6 +4,7 @@
   POST /__test__/reset         forget the log, the scripts and the entries added at run time
   POST /__test__/script        {rule} or [rules]: behaviour for matching requests
   POST /__test__/fixture       {entry} or [entries]: add to or replace in the dispatch table
+  POST /__test__/release       {"name"}: the answers a script rule's "hold" keeps back go
   POST /__test__/swap-cert     present a new certificate from now on (https only)
   GET  /__test__/info          port, scheme, certificate PEM
   POST /__test__/<name>        extension controls (registry.control)
@@ -50,6 +51,15 @@ async def _script(ctx):
     return {"ok": True, "rules": len(ctx.state.scripts)}
 
 
+async def _release(ctx):
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    name = body.get("name")
+    if not isinstance(name, str) or not name:
+        raise ValueError("release needs the hold's name")
+    ctx.state.release(name)
+    return {"ok": True}
+
+
 async def _fixture(ctx):
     entries = [normalize_entry(e, "posted entry") for e in _list(ctx.body)]
     ctx.state.add_entries(entries)
@@ -85,6 +95,7 @@ BUILTIN = {
     ("POST", "reset"): _reset,
     ("POST", "script"): _script,
     ("POST", "fixture"): _fixture,
+    ("POST", "release"): _release,
     ("POST", "swap-cert"): _swap_cert,
     ("GET", "info"): _info,
 }

@@ -14,6 +14,8 @@ from .requestlog import build_record
 WEBAPI_PREFIX = "/webapi/"
 # Where a request keeps its record, so that its answer can be noted in it.
 RECORD_KEY = "tarn_record"
+# The longest a scripted "hold" keeps an answer back.
+HOLD_LIMIT_S = 120
 # A scripted "grow" waits here for the answer it rewrites.
 GROW_KEY = "tarn_grow"
 # The answer to a call of a session the server has ended: the connection has expired.
@@ -45,7 +47,8 @@ async def note_answer(request, response):
     stack sends again on a new connection, so counting answered requests counts what the
     client asked, without those resends."""
     record = request.get(RECORD_KEY)
-    if record is not None:
+    # An aborted call's client is gone: nothing it sent is answered.
+    if record is not None and not record.get("aborted"):
         record["answered"] = True
         # When the answer began, for benchmarks that time a window from its reply.
         record["answered_at"] = time.time()
@@ -80,6 +83,13 @@ async def apply_script(state, request, record):
         return None, None
     if actions.get("delay_ms"):
         await asyncio.sleep(float(actions["delay_ms"]) / 1000.0)
+    if actions.get("hold"):
+        # Until the test releases it (or resets), so that what a test sees meanwhile does not
+        # depend on how fast the machine is; bounded, so that a forgotten hold ends.
+        try:
+            await asyncio.wait_for(state.hold(actions["hold"]).wait(), HOLD_LIMIT_S)
+        except asyncio.TimeoutError:
+            pass
     if actions.get("drop"):
         await drop_connection(request)
     status = actions.get("http_status")
@@ -146,6 +156,9 @@ async def record_and_script(state, request):
     record = await build_record(request, state.take_record_id())
     state.add_record(record)
     request[RECORD_KEY] = record
+    if record.get("aborted"):
+        # Its client is gone, and its parameters with the body: no route acts on half a call.
+        return record, web.Response(status=400, text="the request's body was cut off"), None
     await open_envelope(state, record)
     response, status = await apply_script(state, request, record)
     return record, response, status

@@ -98,6 +98,20 @@ async def _read_multipart(request, record):
 ENDLESS_BODY_LENGTH = 1 << 31
 
 
+async def _read_body(request, record):
+    if (request.content_length or 0) >= ENDLESS_BODY_LENGTH:
+        record["streamed"] = True  # an endless upload: its route reads the body as it comes
+    elif record["content_type"] == "multipart/form-data":
+        record["body_size"] = await _read_multipart(request, record)
+    elif request.body_exists:
+        body = await request.read()
+        record["body_size"] = len(body)
+        if record["content_type"] == "application/x-www-form-urlencoded":
+            record["form"] = parse_pairs(body.decode("utf-8", "replace"), plus_is_space=True)
+        elif len(body) <= KEEP_TEXT_LIMIT:
+            record["body"] = body.decode("utf-8", "replace")
+
+
 async def build_record(request, record_id):
     record = {
         "id": record_id,
@@ -112,17 +126,14 @@ async def build_record(request, record_id):
         "body_size": 0,
         "answered": False,
     }
-    if (request.content_length or 0) >= ENDLESS_BODY_LENGTH:
-        record["streamed"] = True  # an endless upload: its route reads the body as it comes
-    elif record["content_type"] == "multipart/form-data":
-        record["body_size"] = await _read_multipart(request, record)
-    elif request.body_exists:
-        body = await request.read()
-        record["body_size"] = len(body)
-        if record["content_type"] == "application/x-www-form-urlencoded":
-            record["form"] = parse_pairs(body.decode("utf-8", "replace"), plus_is_space=True)
-        elif len(body) <= KEEP_TEXT_LIMIT:
-            record["body"] = body.decode("utf-8", "replace")
+    try:
+        await _read_body(request, record)
+    except ConnectionError:
+        # The client went away before its body was in (it aborted the request): the request
+        # is still logged, with what its address says, and marked so; nothing answers it.
+        record["aborted"] = True
+        record["form"] = {}
+        record.pop("body", None)
 
     json_values = record["path"] == WEBAPI_ENTRY_PATH
     params = {name: _query_value(name, value, json_values) for name, value in record["query"].items()}

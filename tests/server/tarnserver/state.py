@@ -1,5 +1,6 @@
 """Everything the server knows: its dispatch table, the scripted behaviour,
 the request log and the sessions it handed out."""
+import asyncio
 import glob
 import json
 import os
@@ -73,7 +74,7 @@ def _identity_matches(want_api, want_method, api, method):
 
 class ScriptRule:
     """Behaviour scripted by a test for the next `count` matching requests (or until reset)."""
-    FIELDS = ("delay_ms", "http_status", "error_code", "malformed", "drop", "reply", "grow")
+    FIELDS = ("delay_ms", "hold", "http_status", "error_code", "malformed", "drop", "reply", "grow")
 
     def __init__(self, fields):
         if not isinstance(fields, dict):
@@ -102,6 +103,8 @@ class ScriptRule:
             raise ValueError("error_code must be a number")
         if "grow" in self.actions:
             grow.check(self.actions["grow"])
+        if "hold" in self.actions and (not isinstance(self.actions["hold"], str) or not self.actions["hold"]):
+            raise ValueError("hold must be a name")
 
     def _params_match(self, params):
         for name, value in self.where.items():
@@ -135,12 +138,16 @@ class ServerState:
         self.records = []
         self.record_listeners = []  # called with each record as it joins the log (the demo's log)
         self.next_record_id = 1
+        # Requests that came in before the last reset belong to the test that sent them: one
+        # whose body is read only after the reset stays out of the next test's log.
+        self.first_record_id = 1
         self.sessions = {}     # session id -> account
         self.ended_sessions = set()  # session ids ended by the server: their calls are refused
         self.extensions = {}   # free storage for route files; emptied on reset
         self.tls = None        # TlsIdentity when serving https
         self.keys = None       # EncryptionKeys
         self.runner = None     # the aiohttp runner, for its open connections
+        self.holds = {}        # name -> asyncio.Event: answers held until a test releases them
 
     # --- request log ---
     def take_record_id(self):
@@ -149,9 +156,16 @@ class ServerState:
         return n
 
     def add_record(self, record):
-        self.records.append(record)
         for listener in self.record_listeners:
             listener(record)
+        if record["id"] < self.first_record_id:
+            return
+        # The log keeps the order the requests came in (their ids), not the order their bodies
+        # were read in: under load a later request's body may be read first.
+        at = len(self.records)
+        while at > 0 and self.records[at - 1]["id"] > record["id"]:
+            at -= 1
+        self.records.insert(at, record)
         if len(self.records) > MAX_RECORDS:
             del self.records[: len(self.records) - MAX_RECORDS]
 
@@ -205,6 +219,16 @@ class ServerState:
                 return rule.actions
         return None
 
+    # --- held answers ---
+    def hold(self, name):
+        """The event a held answer waits for; set by release() or a reset."""
+        if name not in self.holds:
+            self.holds[name] = asyncio.Event()
+        return self.holds[name]
+
+    def release(self, name):
+        self.hold(name).set()
+
     def end_session(self, sid):
         """Ends a session as a server does when an administrator kills its connection: it is
         forgotten, and every later call that carries it is refused (error 106)."""
@@ -215,6 +239,11 @@ class ServerState:
         self.runtime_entries.clear()
         self.scripts.clear()
         self.records.clear()
+        self.first_record_id = self.next_record_id
+        # What the last test held it no longer waits for.
+        for event in self.holds.values():
+            event.set()
+        self.holds = {}
         self.extensions.clear()
         for hook in hooks:
             try:

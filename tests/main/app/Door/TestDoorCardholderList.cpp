@@ -255,16 +255,18 @@ bool TestDoorCardholderList::WaitIdle()
     return StoreTest::WaitFor([this] { return Tab->GetPendingFlags() == 0 && !Tab->GetStore()->IsLoading(); });
 }
 
+// Chooses the entry's row alone: a walk through the rows before it would load each of them,
+// and the server logs those aborted loads in whatever order their bodies reach it.
 bool TestDoorCardholderList::SelectEntry(const char* entry)
 {
     UlvoCategoryTreeWidget* tree = Tab->GetCategory()->GetTree();
-    QTreeWidgetItemIterator it(tree);
-    for (; *it; ++it) {
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(CATEG_COL_ENTRY, Qt::UserRole).toString() != QLatin1String(entry))
+            continue;
         tree->setCurrentItem(*it);
         (*it)->setSelected(true);
         const Json::Value selected = Tab->GetCategory()->GetSelectedEntryJson();
-        if (selected["entry"].isString() && selected["entry"].asString() == entry)
-            return true;
+        return selected["entry"].isString() && selected["entry"].asString() == entry;
     }
     return false;
 }
@@ -387,10 +389,13 @@ void TestDoorCardholderList::statusEntries()
     QVERIFY(OpenTab());
     const char* first = entry == QLatin1String("2") ? "0" : "2";
     QVERIFY(SelectEntry(first));
-    // The tab's own first load may still be answered after this one: wait for the entry's.
     QVERIFY(StoreTest::WaitFor([first] {
-        const QJsonObject params = HolderParams("EnumCardHolder");
-        return params.contains("filterStatus") && params.value("filterStatus").toInt() == QByteArray(first).toInt();
+        for (const QJsonValue call : HolderRequests("EnumCardHolder")) {
+            const QJsonObject params = call.toObject().value("params").toObject();
+            if (params.contains("filterStatus") && params.value("filterStatus").toInt() == QByteArray(first).toInt())
+                return true;
+        }
+        return false;
     }));
     QVERIFY(WaitIdle());
     const int before = HolderRequests("EnumCardHolder").size();

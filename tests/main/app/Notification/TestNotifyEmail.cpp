@@ -9,6 +9,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
+#include "main/app/Notification/NotifyAdvancedWidget.h"
 #include "main/app/Notification/NotifyEmailRules.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 #include "main/app/Notification/NotifyWidget.h"
@@ -565,6 +566,9 @@ void TestNotifyEmail::unreadableReplyKeepsSaveDisabled()
     NotifyEmailWidget* tab = app->GetEmail();
     QCOMPARE(app->GetTabs()->currentWidget(), tab);
     const QString error = TranslateTextKey("tq_common_error_system");
+    // Which set the tab shows comes with the advanced tab's reply, which may arrive before or
+    // after the e-mail tab's own two: the mode is read once that reply has been taken in.
+    QTRY_VERIFY_WITH_TIMEOUT(app->GetAdvanced()->IsSaveAllowed(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(ShownMessages().contains(error), 20000);
     QCOMPARE(tab->IsHollexMode(), hollexMode);
     QVERIFY(!tab->IsSaveAllowed());

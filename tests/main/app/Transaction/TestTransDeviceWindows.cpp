@@ -516,10 +516,10 @@ void TestTransDeviceWindows::editLeavingDefinitionTabStopsCapture()
     QVERIFY(StoreTest::WaitFor([&] { return window->GetInputClient()->IsConnected(); }));
     QTabBar* bar = window->GetTabs()->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(2).center());
-    QVERIFY(StoreTest::WaitFor([&] {
-        return !StoreTest::Server().Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty();
-    }));
-    QVERIFY(!window->GetInputClient()->IsConnected());
+    // The client counts itself disconnected once the server's answer has come back, which is
+    // after the server has logged the call.
+    QVERIFY(StoreTest::WaitFor([&] { return !window->GetInputClient()->IsConnected(); }));
+    QVERIFY(!StoreTest::Server().Requests(kDeviceApi, QStringLiteral("DisconnectAnonymousDevice")).isEmpty());
     window->close();
 }
 

@@ -10,7 +10,6 @@
 #include "gui/Widget/UlvoTileWidgets.h"
 #include "lib/Text/TextLookup.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QPointer>
 #include <QSemaphore>
@@ -257,7 +256,7 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
                          {"method", "EventStream"},
                          {"handler", "recording_event_stream"},
                          {"file", "clip_boxstream.mp4"}});
-    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 2500}});
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"hold", "open"}}));
     QWidget parent;
     parent.resize(800, 600);
     auto* section = new SectionView(&parent);
@@ -270,15 +269,15 @@ void TestSectionView::stopDuringSlowOpenDoesNotWait()
     section->StartPlay();
     // The pool task is inside the opening once its request is held by the server.
     QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).isEmpty(), 10000);
-    QElapsedTimer clock;
-    clock.start();
     section->Stop();
     section->StartPlay();
     section->Stop();
-    // The GUI thread never waits for the opening: both stops return at once.
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // The GUI thread never waits for the opening: both stops returned while the server still
+    // holds its answer.
+    QVERIFY(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).at(0).toObject().value("answered").toBool());
     QVERIFY(!section->IsPlaying());
     // Let the aborted openings and their stops finish before the server goes away.
+    QVERIFY(m_Server.Release(QStringLiteral("open")));
     QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));
 }
 
@@ -289,7 +288,7 @@ void TestSectionView::deletedWhileOpening()
                          {"method", "EventStream"},
                          {"handler", "recording_event_stream"},
                          {"file", "clip_boxstream.mp4"}});
-    m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"delay_ms", 1500}});
+    QVERIFY(m_Server.Script({{"api", "ULVO.Tarnwatch.Stream"}, {"hold", "open"}}));
     auto* parent = new QWidget;
     parent->resize(800, 600);
     auto* section = new SectionView(parent);
@@ -302,11 +301,11 @@ void TestSectionView::deletedWhileOpening()
     section->StartPlay();
     QTRY_VERIFY_WITH_TIMEOUT(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).isEmpty(), 10000);
     QPointer<SectionView> guard(section);
-    QElapsedTimer clock;
-    clock.start();
     delete parent;
     QVERIFY(!guard);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    // The delete did not wait for the opening: the server still holds its answer.
+    QVERIFY(!m_Server.Requests(QStringLiteral("ULVO.Tarnwatch.Stream")).at(0).toObject().value("answered").toBool());
+    QVERIFY(m_Server.Release(QStringLiteral("open")));
     // The opening finishes on the pool against the job, not the freed section (the
     // sanitizers watch this).
     QVERIFY(UlvoTestWait::ForPoolIdle(QThreadPool::globalInstance()));

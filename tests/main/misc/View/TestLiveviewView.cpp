@@ -24,6 +24,7 @@
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
 #include <QJsonObject>
 #include <QLabel>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
@@ -43,24 +44,27 @@ ChannelInfo ViewCamera(int camId, int videoType = 3)
 }
 
 // An engine player whose stop takes long, as a stalled network stream's does.
+// A player whose stop does not end before the test lets it go.
 class SlowStopPlayer : public UlvoMpeg4Player
 {
 public:
-    SlowStopPlayer(std::atomic<bool>* deleted, std::atomic<bool>* stoppedOffGui)
-        : m_pDeleted(deleted), m_pStoppedOffGui(stoppedOffGui)
+    SlowStopPlayer(std::atomic<bool>* deleted, std::atomic<bool>* stoppedOffGui, QSemaphore* gate)
+        : m_pDeleted(deleted), m_pStoppedOffGui(stoppedOffGui), m_pGate(gate)
     {
     }
     ~SlowStopPlayer() override { *m_pDeleted = true; }
     bool Stop() override
     {
-        QThread::msleep(400);
         *m_pStoppedOffGui = QThread::currentThread() != qApp->thread();
+        // Bounded, so that a stop wrongly run on the GUI thread fails the test instead of hanging it.
+        m_pGate->tryAcquire(1, 30000);
         return UlvoMpeg4Player::Stop();
     }
 
 private:
     std::atomic<bool>* m_pDeleted;
     std::atomic<bool>* m_pStoppedOffGui;
+    QSemaphore* m_pGate;
 };
 
 // What the recording player was asked to open, in place of the desktop's opener.
@@ -470,19 +474,19 @@ void TestLiveviewView::releaseWaitsForSlowStop()
     std::atomic<bool> deleted{false}, stoppedOffGui{false};
     QWidget parent;
     QPointer<LiveviewView> tile = new LiveviewView(&parent, true, false);
-    tile->SetPlayer(new SlowStopPlayer(&deleted, &stoppedOffGui));
-    QElapsedTimer clock;
-    clock.start();
+    QSemaphore gate;
+    tile->SetPlayer(new SlowStopPlayer(&deleted, &stoppedOffGui, &gate));
+    // Release returns while the player's stop is held; the tile leaves its parent and lives on
+    // behind the stop, which runs off the GUI thread.
     tile->Release();
-    // Release returns at once; the tile leaves its parent and lives on behind the stop.
-    QVERIFY(clock.elapsed() < 300);
     QVERIFY(!tile->parent());
-    QTest::qWait(150);
+    QTRY_VERIFY_WITH_TIMEOUT(stoppedOffGui, 5000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(tile);
+    QVERIFY(!deleted);
+    gate.release();
     QTRY_VERIFY_WITH_TIMEOUT(!tile, 5000);
-    QVERIFY(clock.elapsed() >= 400);
-    QVERIFY(stoppedOffGui);
-    QTRY_VERIFY_WITH_TIMEOUT(deleted, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(deleted, 5000);
 }
 
 void TestLiveviewView::playsTestServerStream()

@@ -197,14 +197,14 @@ void TestMediaLib::eventsRaisedWhileBusyAreConsumedAtOnce()
     ProbeThread t;
     std::atomic<bool> go{false};
     std::atomic<int> r1{-1}, r2{-1};
-    std::atomic<qint64> firstMs{-1}, secondMs{-1};
+    std::atomic<qint64> secondMs{-1};
     t.body = [&](ProbeThread* self) {
         while (!go)
             QThread::msleep(2);
+        // An event that is there ends the wait with WAIT_EVENT, long as the wait may be.
+        r1 = self->Wait(30000);
         QElapsedTimer timer;
         timer.start();
-        r1 = self->Wait(1000);
-        firstMs = timer.restart();
         r2 = self->Wait(300);
         secondMs = timer.elapsed();
     };
@@ -213,9 +213,8 @@ void TestMediaLib::eventsRaisedWhileBusyAreConsumedAtOnce()
     t.SignalEvent();
     t.SignalEvent();
     go = true;
-    t.wait(5000);
+    QVERIFY(t.wait(60000));
     QCOMPARE(r1.load(), int(BaseThread::WAIT_EVENT));
-    QVERIFY(firstMs < 200);
     QCOMPARE(r2.load(), int(BaseThread::WAIT_TIMEOUT));
     QVERIFY(secondMs >= 250);
 }
@@ -236,25 +235,21 @@ void TestMediaLib::eventRaisedAfterEarlierWaitsIsKept()
     ProbeThread t;
     std::atomic<bool> busy{false}, raised{false};
     std::atomic<int> earlier{-1}, next{-1};
-    std::atomic<qint64> nextMs{-1};
     t.body = [&](ProbeThread* self) {
         earlier = self->Wait(earlierWaitMs);
         busy = true;
         while (!raised)
             QThread::msleep(2);
-        QElapsedTimer timer;
-        timer.start();
-        next = self->Wait(3000);
-        nextMs = timer.elapsed();
+        // Kept, the event ends this wait with WAIT_EVENT; lost, the wait runs out.
+        next = self->Wait(30000);
     };
     t.Start(QStringLiteral("probe"));
     QTRY_VERIFY(busy.load());
     t.SignalEvent();
     raised = true;
-    QVERIFY(t.wait(10000));
+    QVERIFY(t.wait(60000));
     QCOMPARE(earlier.load(), int(earlierWaitMs == 0 ? BaseThread::WAIT_EVENT : BaseThread::WAIT_TIMEOUT));
     QCOMPARE(next.load(), int(BaseThread::WAIT_EVENT));
-    QVERIFY2(nextMs.load() < 1000, qPrintable(QStringLiteral("the wait took %1 ms").arg(nextMs.load())));
 }
 
 void TestMediaLib::preDestroyWakesEndlessWait()
@@ -284,7 +279,8 @@ void TestMediaLib::destroyNeverStarted()
     timer.start();
     LoopThread t;
     t.Destroy();
-    QVERIFY(timer.elapsed() < 1000);
+    // A freeze detector: a wrong wait for the never-started thread would take the 30 s stop wait.
+    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(t.IsReadyDestroy());
 }
 

@@ -354,11 +354,17 @@ void TestPlayer::stopAndDeleteNeverBlocks()
     QPointer<UlvoMpeg4Player> alive(player);
     QVERIFY(player->Init(&tile, QRect(0, 0, 64, 48), QString(), info, 0, nullptr, 1, nullptr, true));
     QCOMPARE(player->Play(), 1);
-    QElapsedTimer t;
-    t.start();
-    StopAndDeletePlayerAsync(player, nullptr);
-    QVERIFY(t.elapsed() < 100);
+    // The stop goes to the pool: with the pool's one thread held, the call still returns, the
+    // player not yet stopped; once the thread is free the player is stopped and deleted.
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore gate;
+    pool.start([&gate] { gate.acquire(); });
+    StopAndDeletePlayerAsync(player, &pool);
+    QVERIFY(!alive.isNull());
+    gate.release();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 35000);
+    pool.waitForDone();
 }
 
 void TestPlayer::handedOffPlayerCallsNoHook()

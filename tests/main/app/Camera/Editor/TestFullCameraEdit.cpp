@@ -29,7 +29,6 @@
 #include "lib/Text/TextLookup.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include "tests/gui/UlvoTestDesktopHost.h"
 
@@ -658,8 +657,8 @@ void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
     QFETCH(QString, how);
     QVERIFY(CameraTest::Start());
     QVERIFY(CameraTest::Reset());
-    // The capability answer comes long after the editor went.
-    QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.CameraCap"}, {"delay_ms", 3000}, {"count", 1}}));
+    // The capability answer comes only after the editor went and the wait ended.
+    QVERIFY(CameraTest::Server().Script({{"api", "ULVO.Tarnwatch.CameraCap"}, {"hold", "cap"}, {"count", 1}}));
     auto* host = new QWidget;
     QPointer<FullCameraEdit> edit =
         new FullCameraEdit(how == "host" ? host : nullptr, FullCameraEdit::MODE_EDIT, Maker());
@@ -683,15 +682,16 @@ void TestFullCameraEdit::waitEndsWhenTheEditorGoes()
         else
             delete edit.data();
     });
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(!edit->RefreshCapInfoAndWait());
-    QVERIFY2(clock.elapsed() < 2500, "the wait outlived the editor");
-    QTRY_VERIFY(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").size() == 1);
+    // The wait ended with the editor, while the server still held the answer.
+    QTRY_COMPARE(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").size(), 1);
+    QVERIFY2(!CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").at(0).toObject().value("answered").toBool(),
+             "the wait outlived the editor");
+    QVERIFY(CameraTest::Server().Release(QStringLiteral("cap")));
     QTRY_VERIFY(edit.isNull());
     if (how != "host")
         delete host;
-    CameraTest::Settle(100);
+    QTRY_VERIFY(CameraTest::Requests("ULVO.Tarnwatch.CameraCap", "CamCap").at(0).toObject().value("answered").toBool());
 }
 
 void TestFullCameraEdit::refusedFetchIsNotLoaded()

@@ -347,8 +347,7 @@ private slots:
     {
         QFETCH(bool, destroy);
         QVERIFY(InstallSave());
-        QVERIFY(
-            CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"delay_ms", 3000}, {"count", 1}}));
+        QVERIFY(CameraTest::Server().Script({{"api", kCameraApi}, {"method", "Save"}, {"hold", "save"}, {"count", 1}}));
         auto* wizard = new CameraAddWizard;
         QPointer<CameraAddWizard> alive(wizard);
         SetQuickFields(*wizard, QStringLiteral("80"), QStringLiteral("H.264"), QString());
@@ -359,13 +358,15 @@ private slots:
             else
                 wizard->close();
         });
-        QElapsedTimer clock;
-        clock.start();
-        // The whole finish frame returns without touching the gone wizard.
+        // The whole finish frame returns without touching the gone wizard, and without waiting
+        // for the save's answer, which the server holds until the frame has returned.
         wizard->DoFinish();
-        QVERIFY(clock.elapsed() < 2500);
+        QTRY_COMPARE(CameraTest::Requests(kCameraApi, QStringLiteral("Save")).size(), 1);
+        QVERIFY(!CameraTest::Requests(kCameraApi, QStringLiteral("Save")).at(0).toObject().value("answered").toBool());
+        QVERIFY(CameraTest::Server().Release(QStringLiteral("save")));
         QTRY_VERIFY(alive.isNull());
-        CameraTest::Settle(3200);
+        QTRY_VERIFY(
+            CameraTest::Requests(kCameraApi, QStringLiteral("Save")).at(0).toObject().value("answered").toBool());
     }
 };
 
