@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -94,7 +95,9 @@ private:
     bool m_blUpdateOk = false;
 
     Json::Value m_layout;
-    Json::Value m_emapList;
+    // The server's e-maps by id; read is false until a list was read whole.
+    QHash<int, Json::Value> m_emaps;
+    bool m_blEmapListRead = false;
     bool m_blEmapReady = false;
     bool m_blEmapRunning = false;
     bool m_blLoadWaiting = false;

@@ -23,6 +23,14 @@ bool ContainsEqual(const QList<SrcItemInfo>& items, const SrcItemInfo& item)
     return std::any_of(items.cbegin(), items.cend(), [&](const SrcItemInfo& other) { return other.Equals(item); });
 }
 
+// The e-map of the id, without a copy; null when the list has none.
+const Json::Value& EmapOf(const QHash<int, Json::Value>& emaps, int emapId)
+{
+    static const Json::Value none;
+    const auto it = emaps.constFind(emapId);
+    return it == emaps.cend() ? none : it.value();
+}
+
 QString JoinItemIds(const QList<SrcItemInfo>& items)
 {
     QStringList ids;
@@ -62,10 +70,12 @@ void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json:
     if (!ok) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to get emap information");
     } else if (!IsValidAlertEmapList(data)) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate json: %s",
-                 JsonToString(data, true).c_str());
+        // The reply's size, not its text: a list of 100,000 e-maps written out was gigabytes.
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate json: %u e-maps",
+                 unsigned(data.isObject() && data["emap"].isArray() ? data["emap"].size() : 0));
     } else {
-        m_emapList = data["emap"];
+        m_emaps = IndexAlertEmaps(data["emap"]);
+        m_blEmapListRead = true;
         m_blEmapReady = true;
         if (m_blLoadWaiting) {
             m_blLoadWaiting = false;
@@ -106,7 +116,7 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 {
     QList<SrcItemInfo> items;
     // A layout that is no object has no channels (and cannot be asked for any).
-    if (!m_layout.isObject() || m_emapList.isNull())
+    if (!m_layout.isObject() || !m_blEmapListRead)
         return items;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())
@@ -114,7 +124,8 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
     for (const Json::Value& channel : channels) {
         const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            items << GetCamInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList, type);
+            const int emapId = GetJsonIntInRange(channel, "id", 0);
+            items << AlertEmapItemsOf(emapId, EmapOf(m_emaps, emapId), type);
             continue;
         }
         if (itemType != 0 && itemType != 2 && itemType != 5)
@@ -142,7 +153,7 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 QList<PosDeviceInfo> AlertController::GetPosInfos() const
 {
     QList<PosDeviceInfo> devices;
-    if (!m_layout.isObject() || m_emapList.isNull())
+    if (!m_layout.isObject() || !m_blEmapListRead)
         return devices;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())
@@ -156,7 +167,8 @@ QList<PosDeviceInfo> AlertController::GetPosInfos() const
     for (const Json::Value& channel : channels) {
         const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            for (const PosDeviceInfo& device : GetPosInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList))
+            const int emapId = GetJsonIntInRange(channel, "id", 0);
+            for (const PosDeviceInfo& device : AlertEmapPosDevicesOf(emapId, EmapOf(m_emaps, emapId)))
                 add(device);
         } else if (itemType == 5) {
             add(GetPosInfoFromPos(channel));
