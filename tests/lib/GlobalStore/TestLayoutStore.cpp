@@ -72,6 +72,7 @@ private slots:
     void FetcherEmptyListStopsAfterList();
     void FetcherFailedStepsReport();
     void FetcherDropsReplacedReply();
+    void FetcherRefusesListPastBound();
     void RenumberLocations_data();
     void RenumberLocations();
     void DetailMatching();
@@ -189,6 +190,27 @@ void TestLayoutStore::FetcherFailedStepsReport()
     QVERIFY(!ok);
     QCOMPARE(int(list.size()), 40);
     QVERIFY(log.Text().contains("Failed to load fisheye region"));
+}
+
+// A layout list longer than any site's is refused while it arrives: no details are asked for
+// it, and the chain reports the failure with the list it had.
+void TestLayoutStore::FetcherRefusesListPastBound()
+{
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    bool ok = false;
+    QCOMPARE(int(FetchWith(fetcher, &ok).size()), 40);
+    QVERIFY(ok);
+    const int details = Server().Requests(kLayoutApi, "LayoutLoad").size();
+    QVERIFY(Server().Script(
+        {{"api", kLayoutApi},
+         {"method", "List"},
+         {"grow",
+          QJsonObject{{"member", "layout"}, {"rows", ViewLayoutFetcher::kMaxLayouts + 1}, {"ids", QJsonArray{"id"}}}},
+         {"count", 1}}));
+    const Json::Value list = FetchWith(fetcher, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(int(list.size()), 40);
+    QCOMPARE(Server().Requests(kLayoutApi, "LayoutLoad").size(), details);
 }
 
 void TestLayoutStore::FetcherDropsReplacedReply()

@@ -2,6 +2,8 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -169,6 +171,9 @@ ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(par
 {
     m_listCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchLayoutListDone);
     m_detailCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchDetailChListByHbDone);
+    // A list past the bound is ended while it arrives: the previous list stays.
+    m_listCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout list"}});
+    m_detailCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout details"}});
     m_extraCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchCamExtraSettingDone);
 }
 

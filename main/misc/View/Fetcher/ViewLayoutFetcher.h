@@ -14,6 +14,10 @@ class ViewLayoutFetcher : public QObject
 {
     Q_OBJECT
 public:
+    // The most layouts of one app type a reply may list: a site's layouts are hundreds to a
+    // few thousand, and each holds a record per channel (10,000 of 16 channels were 3 GB).
+    static constexpr int kMaxLayouts = 5000;
+
     ViewLayoutFetcher(QObject* parent, int appType);
 
     void SetArchId(int archId) { m_archId = archId; }
