@@ -40,6 +40,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kSettingsApi = "ULVO.Tarnwatch.Alert.Setting";
@@ -379,12 +381,17 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
                  "camName: string, camStatus: int, hbId: int, deleted: bool, enabled: bool, detType: int, "
                  "devType: int}, optional: {index: int}}}",
                  data) == 0) {
-        m_entries.clear();
+        // Each entry's device read once, not at each of the sort's comparisons (a list of
+        // 100,000 entries was millions of member lookups), and each entry copied once.
+        std::vector<std::pair<int, Json::ArrayIndex>> order;
+        order.reserve(data.size());
         for (Json::ArrayIndex i = 0; i < data.size(); ++i)
-            m_entries.append(data[i]);
-        std::stable_sort(m_entries.begin(), m_entries.end(), [](const Json::Value& a, const Json::Value& b) {
-            return IntMember(a, "camIdOnHost", 0) < IntMember(b, "camIdOnHost", 0);
-        });
+            order.emplace_back(IntMember(data[i], "camIdOnHost", 0), i);
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_entries.clear();
+        m_entries.reserve(int(order.size()));
+        for (const auto& entry : order)
+            m_entries.append(data[entry.second]);
         BuildModel();
         read = true;
     }
