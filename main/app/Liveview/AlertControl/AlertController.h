@@ -77,6 +77,9 @@ public slots:
     void SlotUpdateEventLoaded(const UlvoWebApiStore* pStore, const RecordPtrList& Records);
 
 private:
+    // The e-map list is read on the network thread (once, from the constructor).
+    void SetUpEmapReading();
+    void TakeEmaps(QHash<int, Json::Value>&& emaps);
     // {"camIdList", "ioModuleIdList", "deviceList"} of the current layout.
     Json::Value SourceParams() const;
     QList<int> RecordIds(const QList<int>& rows) const;
