@@ -5,6 +5,7 @@
 #include "lib/Network/UlvoNetworkCallback.h"
 #include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/FisheyeUtil.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -223,7 +225,7 @@ void ViewLayoutFetcher::Abort()
 void ViewLayoutFetcher::ClearList()
 {
     Abort();
-    m_layoutList = Json::Value();
+    FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
 }
 
 void ViewLayoutFetcher::LoadDetailChList(const QList<int>& layoutIds)
@@ -339,14 +341,24 @@ void ViewLayoutFetcher::CompactChannels(Json::Value& layouts)
     for (Json::Value& layout : layouts) {
         if (!layout.isObject() || layout.isNull())
             continue;
+        // The channels move into the kept list: copying the records of a big site's channels
+        // twice was most of the merge.
+        Json::Value& channels = layout["Channels"];
         Json::Value kept(Json::arrayValue);
-        ForEachEntry(layout["Channels"], [&](const Json::Value& channel) {
+        const auto keep = [&kept](Json::Value& channel) {
             if (!IsClientDewarpRegion(channel))
-                kept.append(channel);
-        });
+                kept.append(std::move(channel));
+        };
+        if (channels.isArray() && !channels.isNull()) {
+            for (Json::Value& channel : channels)
+                keep(channel);
+        } else if (channels.isObject() && !channels.isNull()) {
+            for (const std::string& name : channels.getMemberNames())
+                keep(channels[name]);
+        }
         if (GetJsonIntInRange(layout, "type", -1) == 0)
             RenumberLocations(kept);
-        layout["Channels"] = kept;
+        channels = std::move(kept);
     }
 }
 
