@@ -49,6 +49,7 @@ fi
 run download bench_download
 run timeline_window bench_timeline_window --first-only
 run liveview_alerts bench_liveview_alerts
+run liveview_bigsite bench_liveview_bigsite
 run gui_grid bench_gui_grid
 run camera_list bench_camera_list
 run long_texts bench_long_texts
@@ -248,6 +249,18 @@ row("`bench_timeline_window` first opening (wall; GUI-thread CPU as reference)",
     "under 300 ms", None if opening is None else opening < 300)
 
 alerts = text("liveview_alerts")
+bigsite = text("liveview_bigsite") or ""
+for case, title in (("layouts1000", "login's layouts and a window, 1,000 layouts x 16 on 20,000 cameras"),
+                    ("cams100000", "login's layouts and a window, 6 layouts on 100,000 cameras"),
+                    ("layouts10000", "login's layouts and a window, 10,000 layouts (refused past 5,000)"),
+                    ("alert management", "the alert management list of 100,000 rows"),
+                    ("e-map sources", "the alert list's 100,000 e-maps")):
+    part = section(bigsite, case, "\n\n") if case in bigsite else None
+    gap = re.search(r"largest GUI gap vs plain parse\s+ours\s+([\d.]+) ms\s+reference\s+([\d.]+) ms", part or "")
+    ours = float(gap.group(1)) if gap else None
+    row("`bench_liveview_bigsite`, " + title + ": largest GUI gap (reference: plain parse of the replies)", ours,
+        float(gap.group(2)) if gap else None, "ms", None, "at most 200 ms", None if ours is None else ours <= 200)
+
 status = re.search(r"status reader \+ window \+ agent vs strtol\s+([\d.]+) us\s+reference\s+([\d.]+) us", alerts or "")
 ours = float(status.group(1)) if status else None
 raw = float(status.group(2)) if status else None

@@ -7,6 +7,28 @@
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 
+namespace {
+// The members of a layout its row is made from. The box keeps these only: a site's layouts
+// with every channel's record are hundreds of megabytes, copied at each hand-over.
+const char* const kRowMembers[] = {"id", "type", "camGrpId", "name", "isDefault", "blLiveviewLayoutForTimeline"};
+
+Json::Value RowMembersOf(const Json::Value& layouts)
+{
+    Json::Value kept(Json::arrayValue);
+    for (const Json::Value& layout : layouts) {
+        // Each layout keeps its place: the rows count places (the first timeline one).
+        Json::Value& row = kept.append(Json::Value());
+        if (!layout.isObject() || layout.isNull())
+            continue;
+        row = Json::Value(Json::objectValue);
+        for (const char* member : kRowMembers)
+            if (layout.isMember(member))
+                row[member] = layout[member];
+    }
+    return kept;
+}
+} // namespace
+
 LayoutItemComboBox::LayoutItemComboBox(QWidget* parent, QWidget* popupParent, int appType)
     : UlvoTreeComboBox(parent, popupParent), m_nAppType(appType)
 {
@@ -22,7 +44,7 @@ void LayoutItemComboBox::SetLayoutList(const Json::Value& layouts, const QVarian
 {
     if (layouts.empty())
         return;
-    m_layoutList = layouts;
+    m_layoutList = layouts.isArray() ? RowMembersOf(layouts) : layouts;
     m_selectedValue = selected;
     LoadSortInfo();
 }

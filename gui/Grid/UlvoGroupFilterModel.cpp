@@ -12,7 +12,8 @@ void UlvoGroupFilterModel::setSourceModel(QAbstractItemModel* source)
     // Connected before the base class connects, so the group index is marked stale before
     // the proxy refilters the changed rows.
     if (source) {
-        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { MarkGroupsDirty(); });
+        connect(source, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex& parent, int first, int last) { RowsInserted(parent, first, last); });
         connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::rowsMoved, this, [this] { MarkGroupsDirty(); });
         connect(source, &QAbstractItemModel::modelReset, this, [this] { MarkGroupsDirty(); });
@@ -36,45 +37,74 @@ const UlvoGroupFilterModel::GroupIndex& UlvoGroupFilterModel::Groups() const
         return m_groups;
     m_blGroupsDirty = false;
     m_groups = GroupIndex();
+    if (sourceModel())
+        IndexRows(0);
+    return m_groups;
+}
+
+int UlvoGroupFilterModel::GroupKey(const QString& name) const
+{
+    // Rows compare their groups by number: thousands of items name a handful of groups.
+    auto key = m_groups.keyByName.constFind(name);
+    if (key == m_groups.keyByName.cend()) {
+        key = m_groups.keyByName.insert(name, m_groups.names.size());
+        m_groups.names.append(name);
+    }
+    return key.value();
+}
+
+bool UlvoGroupFilterModel::IndexRows(int first) const
+{
     const QAbstractItemModel* source = sourceModel();
-    if (!source)
-        return m_groups;
     const int rows = source->rowCount();
     m_groups.headerAbove.resize(rows);
-    m_groups.groupEnd.fill(rows, rows);
+    m_groups.groupEnd.resize(rows);
     m_groups.groupOf.resize(rows);
-    m_groups.itemHeader.fill(-1, rows);
-    // Rows compare their groups by number: thousands of items name a handful of groups.
-    QHash<QString, int> keys;
-    const auto keyOf = [&](const QString& name) {
-        auto key = keys.constFind(name);
-        if (key == keys.cend()) {
-            key = keys.insert(name, m_groups.names.size());
-            m_groups.names.append(name);
-        }
-        return key.value();
-    };
-    int header = -1;
-    for (int row = 0; row < rows; ++row) {
+    m_groups.itemHeader.resize(rows);
+    int header = first > 0 ? m_groups.headerAbove.at(first - 1) : -1;
+    // The group above the new rows ran to the old end; it now runs to the new one or to the
+    // first new header.
+    if (header >= 0)
+        m_groups.groupEnd[header] = rows;
+    for (int row = first; row < rows; ++row) {
         const QModelIndex index = source->index(row, 0);
+        m_groups.groupEnd[row] = rows;
+        m_groups.itemHeader[row] = -1;
         if (IsGroupRow(index)) {
             if (header >= 0)
                 m_groups.groupEnd[header] = row;
             header = row;
             const QString name = index.data(ROLE_GROUP_NAME).toString();
-            if (!m_groups.firstRowByName.contains(name))
+            if (!m_groups.firstRowByName.contains(name)) {
+                // Items above that named this group before it had a header now belong to it:
+                // only a whole pass finds them.
+                if (first > 0 && m_groups.keyByName.contains(name))
+                    return false;
                 m_groups.firstRowByName.insert(name, row);
-            m_groups.groupOf[row] = keyOf(name);
+            }
+            m_groups.groupOf[row] = GroupKey(name);
         } else {
-            m_groups.groupOf[row] = keyOf(index.data(ROLE_ITEM_GROUP).toString());
+            m_groups.groupOf[row] = GroupKey(index.data(ROLE_ITEM_GROUP).toString());
         }
         m_groups.headerAbove[row] = header;
     }
+    ++m_nIndexPasses;
     // An item belongs to the first header of its group's name, wherever that stands.
-    for (int row = 0; row < rows; ++row)
+    for (int row = first; row < rows; ++row)
         if (m_groups.headerAbove[row] != row)
             m_groups.itemHeader[row] = m_groups.firstRowByName.value(m_groups.names.at(m_groups.groupOf[row]), -1);
-    return m_groups;
+    return true;
+}
+
+void UlvoGroupFilterModel::RowsInserted(const QModelIndex& parent, int first, int last)
+{
+    // Rows added at the end extend the index (the proxy filters each new row at once, and
+    // a list filled row by row must not cost a whole pass per row); any other insert has
+    // moved rows, and the next read indexes them all again.
+    const QAbstractItemModel* source = sourceModel();
+    if (m_blGroupsDirty || parent.isValid() || !source || first != m_groups.groupOf.size() ||
+        last != source->rowCount() - 1 || !IndexRows(first))
+        MarkGroupsDirty();
 }
 
 bool UlvoGroupFilterModel::AcceptedByFilter(UlvoGroupCustomFilter* filter, int sourceRow) const

@@ -43,6 +43,9 @@ public:
     bool IsGroupSourceRow(int sourceRow) const;
     const QSet<QString>& GetHiddenGroups() const { return m_hiddenGroups; }
     int FilterCount() const { return int(m_filters.size()); }
+    // The passes that read rows into the group index (a whole one, or the rows appended at
+    // the end), for the log and the tests: one per change of the rows, never one per row.
+    int IndexPasses() const { return m_nIndexPasses; }
 
 signals:
     void SigFilterInvalidated();
@@ -67,8 +70,14 @@ private:
         QVector<QString> names;   // the group names the rows give, each once
         QVector<int> groupOf;     // per source row: a header's name, an item's group (in names)
         QVector<int> itemHeader;  // per item row: the first header of its group's name, -1
+        QHash<QString, int> keyByName; // a name's place in names
     };
     const GroupIndex& Groups() const;
+    // Reads the rows from first to the end into the index; false when rows above them
+    // changed group, and only a whole pass is right.
+    bool IndexRows(int first) const;
+    int GroupKey(const QString& name) const;
+    void RowsInserted(const QModelIndex& parent, int first, int last);
     void MarkGroupsDirty() { m_blGroupsDirty = true; }
     bool AcceptedByFilter(UlvoGroupCustomFilter* filter, int sourceRow) const;
     bool AcceptedByAll(int sourceRow) const;
@@ -86,4 +95,5 @@ private:
     std::set<UlvoGroupCustomFilterPtr, ByObject> m_filters;
     mutable GroupIndex m_groups;
     mutable bool m_blGroupsDirty = true;
+    mutable int m_nIndexPasses = 0;
 };

@@ -1,11 +1,13 @@
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/Tools/AppSignaler.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "main/misc/View/Fetcher/ViewLayoutFetcher.h"
 
 #include <QStringList>
+#include <utility>
 
 namespace {
 int ItemTypeToFetchReason(int itemType)
@@ -78,8 +80,10 @@ void UlvoLayoutInfo::Clear()
 {
     for (ViewLayoutFetcher* fetcher : qAsConst(m_fetchers))
         fetcher->ClearList();
+    // A big site's lists (each layout with every channel's record) are freed on a pool
+    // thread: at logout and exit they held the GUI thread for seconds.
     for (auto it = m_layoutLists.begin(); it != m_layoutLists.end(); ++it)
-        it.value() = Json::Value(Json::arrayValue);
+        FreeOnPoolThread(std::exchange(it.value(), Json::Value(Json::arrayValue)));
     m_pendingAppTypes.clear();
     m_modifiedLayoutIds.clear();
     m_fetchReasons.clear();
@@ -96,7 +100,7 @@ void UlvoLayoutInfo::SlotFetchLayoutListDone(bool blSuccess, const Json::Value& 
                  JsonToString(jsonLayoutList, true).c_str());
     const int appType = m_fetchers.key(fetcher, -1);
     m_pendingAppTypes.remove(appType);
-    m_layoutLists.insert(appType, jsonLayoutList);
+    FreeOnPoolThread(std::exchange(m_layoutLists[appType], jsonLayoutList));
     if (m_pendingAppTypes.isEmpty()) {
         const QSet<QString> ids = m_modifiedLayoutIds;
         const FetchReasonSet reasons = m_fetchReasons;

@@ -91,6 +91,8 @@ private slots:
     void collapsedItemsAndCounts();
     void groupIndexFollowsCellChanges_data();
     void groupIndexFollowsCellChanges();
+    void rowsAppendedOneByOneReadOnce_data();
+    void rowsAppendedOneByOneReadOnce();
     void sameFilterHeldOnce();
     void headerState_data();
     void headerState();
@@ -242,6 +244,67 @@ void TestGroups::groupIndexFollowsCellChanges()
         const int proxyRow = f.proxy.mapFromSource(lobby).row();
         QCOMPARE(f.proxy.CollapsedGroupItems(proxyRow, 1), fresh.CollapsedGroupItems(proxyRow, 1));
     }
+}
+
+namespace {
+// Counts the reads of the roles the group index is built from.
+class GroupReadCountingModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == ROLE_GROUP_NAME || role == ROLE_ITEM_GROUP)
+            ++reads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int reads = 0;
+};
+} // namespace
+
+void TestGroups::rowsAppendedOneByOneReadOnce_data()
+{
+    // Rows as MakeGroupModel takes them; the most reads of group roles the appends may cost.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("mostReads");
+    QStringList groups;
+    for (int g = 0; g < 60; ++g) {
+        groups << QStringLiteral("#Group %1").arg(g);
+        for (int i = 0; i < 9; ++i)
+            groups << QStringLiteral("cam %1-%2").arg(g).arg(i);
+    }
+    QTest::newRow("60 groups of 9 items") << groups << int(groups.size());
+    // An item above the first header of its group: the header's append reads every row again.
+    QTest::newRow("an item before its header")
+        << QStringList({"#Lobby", "cam1", "#Gate", "door", "#Yard", "pole"}) << 6 + 6;
+}
+
+// A list filled row by row under the attached proxy reads each new row into the group index
+// once: a whole pass per appended row made a list of 100,000 rows cost minutes.
+void TestGroups::rowsAppendedOneByOneReadOnce()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(int, mostReads);
+    const bool itemFirst = QTest::currentDataTag() == QLatin1String("an item before its header");
+    GroupReadCountingModel source(0, 2);
+    UlvoGroupFilterModel proxy;
+    proxy.setSourceModel(&source);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::unique_ptr<QStandardItemModel> made(MakeGroupModel(rows, 2));
+    if (itemFirst) {
+        // "door" of Gate comes first, then Lobby and its camera, then Gate's header.
+        made->insertRow(0, made->takeRow(3));
+    }
+    source.reads = 0;
+    while (made->rowCount() > 0)
+        source.appendRow(made->takeRow(0));
+    QVERIFY2(source.reads <= mostReads, qPrintable(QStringLiteral("%1 reads").arg(source.reads)));
+    UlvoGroupFilterModel fresh;
+    fresh.setSourceModel(&source);
+    proxy.SlotSetGroupExpand(QStringLiteral("Gate"), false);
+    fresh.SlotSetGroupExpand(QStringLiteral("Gate"), false);
+    QCOMPARE(Column0(&proxy), Column0(&fresh));
+    QCOMPARE(proxy.FindGroupRow(QStringLiteral("Gate")), fresh.FindGroupRow(QStringLiteral("Gate")));
 }
 
 void TestGroups::sameFilterHeldOnce()

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QtTest>
+#include <string>
 
 using namespace StoreTest;
 
@@ -71,9 +72,12 @@ private slots:
     void FetcherEmptyListStopsAfterList();
     void FetcherFailedStepsReport();
     void FetcherDropsReplacedReply();
+    void FetcherRefusesListPastBound();
     void RenumberLocations_data();
     void RenumberLocations();
     void DetailMatching();
+    void MergeWalksChannelsOnce_data();
+    void MergeWalksChannelsOnce();
 
     void LoginFetchEndsInOneSignal();
     void OverlappingFetchesGatherIdsAndReasons();
@@ -188,6 +192,27 @@ void TestLayoutStore::FetcherFailedStepsReport()
     QVERIFY(log.Text().contains("Failed to load fisheye region"));
 }
 
+// A layout list longer than any site's is refused while it arrives: no details are asked for
+// it, and the chain reports the failure with the list it had.
+void TestLayoutStore::FetcherRefusesListPastBound()
+{
+    ViewLayoutFetcher fetcher(nullptr, 0);
+    bool ok = false;
+    QCOMPARE(int(FetchWith(fetcher, &ok).size()), 40);
+    QVERIFY(ok);
+    const int details = Server().Requests(kLayoutApi, "LayoutLoad").size();
+    QVERIFY(Server().Script(
+        {{"api", kLayoutApi},
+         {"method", "List"},
+         {"grow",
+          QJsonObject{{"member", "layout"}, {"rows", ViewLayoutFetcher::kMaxLayouts + 1}, {"ids", QJsonArray{"id"}}}},
+         {"count", 1}}));
+    const Json::Value list = FetchWith(fetcher, &ok);
+    QVERIFY(!ok);
+    QCOMPARE(int(list.size()), 40);
+    QCOMPARE(Server().Requests(kLayoutApi, "LayoutLoad").size(), details);
+}
+
 void TestLayoutStore::FetcherDropsReplacedReply()
 {
     QVERIFY(
@@ -240,13 +265,88 @@ void TestLayoutStore::DetailMatching()
                                                         "mountId": -1, "location": 7, "idOnHost": 50},
                                                        {"itemType": 0, "id": 5, "hbId": 2, "regionId": 0, "archId": 0,
                                                         "mountId": 4, "location": 8}]}])");
-    ViewLayoutFetcher::UpdateChByDetailInfo(layouts,
-                                            J(R"({"id": 5, "hbId": 2, "itemType": 0, "name": "cam", "location": 99})"));
+    ViewLayoutFetcher::MergeDetails(
+        layouts,
+        J(R"({"layout": [{"id": 1, "cameraList": [{"id": 5, "hbId": 2, "itemType": 0, "name": "cam", "location": 99}]}]})"));
     QCOMPARE(QString::fromStdString(layouts[0]["Channels"][0]["name"].asString()), QString("cam"));
     QCOMPARE(layouts[0]["Channels"][0]["location"].asInt(), 3);
     QCOMPARE(layouts[1]["Channels"][0]["location"].asInt(), 7);
     QCOMPARE(layouts[1]["Channels"][0]["idOnHost"].asInt(), 50);
     QVERIFY(!layouts[1]["Channels"][1].isMember("name")); // another mount
+}
+
+void TestLayoutStore::MergeWalksChannelsOnce_data()
+{
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("200 layouts of 16 over 400 cameras") << 200 << 400;
+    QTest::newRow("one layout over one camera") << 1 << 1;
+    QTest::newRow("no layouts") << 0 << 50;
+}
+
+// A reply naming every camera of the site, merged into every layout, walks the channels once:
+// a walk per detail and per camera of the extra settings made 1,000 layouts of 16 channels on
+// 20,000 cameras a gap of minutes.
+void TestLayoutStore::MergeWalksChannelsOnce()
+{
+    QFETCH(int, layouts);
+    QFETCH(int, cameras);
+    Json::Value list(Json::arrayValue);
+    Json::Value details(Json::arrayValue);
+    for (int l = 0; l < layouts; ++l) {
+        Json::Value layout(Json::objectValue);
+        layout["id"] = l + 1;
+        layout["type"] = 1;
+        Json::Value entry(Json::objectValue);
+        entry["id"] = l + 1;
+        entry["lastRecTm"] = 1000 + l;
+        entry["cameraList"] = Json::Value(Json::arrayValue);
+        for (int c = 0; c < 16; ++c) {
+            const int cam = (l * 16 + c) % cameras + 1;
+            Json::Value channel(Json::objectValue);
+            for (const char* key : {"itemType", "regionId", "archId"})
+                channel[key] = 0;
+            channel["id"] = cam;
+            channel["idOnHost"] = cam;
+            channel["hbId"] = cam % 3;
+            channel["mountId"] = -1;
+            channel["location"] = c;
+            layout["Channels"].append(channel);
+            Json::Value detail = channel;
+            detail["name"] = "Detail " + std::to_string(cam);
+            detail["location"] = 99;
+            entry["cameraList"].append(detail);
+        }
+        list.append(layout);
+        details.append(entry);
+    }
+    Json::Value reply(Json::objectValue);
+    reply["layout"] = details;
+    const int channels = layouts * 16;
+    QVERIFY(ViewLayoutFetcher::MergeDetails(list, reply) <= channels + layouts);
+    Json::Value extra = J(R"({"feRegion": {}, "preset": {}, "patrol": {}})");
+    for (int cam = 1; cam <= cameras; ++cam) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = cam;
+        camera["presetList"] = J(R"([{"id": 1, "name": "Door"}])");
+        camera["patrolList"] = J(R"([{"id": 2, "name": "Round"}])");
+        extra["preset"][std::to_string(cam % 3)].append(camera);
+        extra["patrol"][std::to_string(cam % 3)].append(camera);
+    }
+    int visited = -1;
+    QVERIFY(ViewLayoutFetcher::ApplyExtraSettings(list, extra, &visited));
+    QVERIFY(visited <= channels);
+    // Every channel took its own camera's detail and settings, wherever the camera is shown.
+    for (int l = 0; l < layouts; ++l) {
+        QCOMPARE(list[l]["lastRecTm"].asInt(), 1000 + l);
+        for (int c = 0; c < 16; ++c) {
+            const Json::Value& channel = list[l]["Channels"][c];
+            QCOMPARE(channel["name"].asString(), "Detail " + std::to_string(channel["id"].asInt()));
+            QCOMPARE(channel["location"].asInt(), c);
+            QCOMPARE(channel["presetNum"].asInt(), 1);
+            QCOMPARE(channel["patrol"][0]["id"].asInt(), 2);
+        }
+    }
 }
 
 void TestLayoutStore::LoginFetchEndsInOneSignal()

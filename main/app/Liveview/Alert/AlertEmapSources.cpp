@@ -22,24 +22,43 @@ bool IsValidAlertEmapList(const Json::Value& reply)
 
 Json::Value FindAlertEmap(int emapId, const Json::Value& emapList)
 {
-    Json::Value found;
+    const Json::Value* found = nullptr;
     if (!emapList.isArray())
-        return found;
+        return Json::Value();
     for (const Json::Value& emap : emapList) {
         if (GetJsonIntInRange(emap, "id", -1) == emapId)
-            found = emap;
+            found = &emap;
     }
-    return found;
+    return found ? *found : Json::Value();
+}
+
+QHash<int, Json::Value> IndexAlertEmaps(const Json::Value& emapList)
+{
+    QHash<int, Json::Value> byId;
+    if (!emapList.isArray())
+        return byId;
+    for (const Json::Value& emap : emapList)
+        byId.insert(GetJsonIntInRange(emap, "id", -1), emap);
+    return byId;
 }
 
 QList<SrcItemInfo> AlertEmapItems(int emapId, const Json::Value& emapList, int type)
+{
+    return AlertEmapItemsOf(emapId, FindAlertEmap(emapId, emapList), type);
+}
+
+QList<PosDeviceInfo> AlertEmapPosDevices(int emapId, const Json::Value& emapList)
+{
+    return AlertEmapPosDevicesOf(emapId, FindAlertEmap(emapId, emapList));
+}
+
+QList<SrcItemInfo> AlertEmapItemsOf(int emapId, const Json::Value& emap, int type)
 {
     QList<SrcItemInfo> items;
     if (type != 0 && type != 3) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Only camera and iomodule can be found");
         return items;
     }
-    const Json::Value emap = FindAlertEmap(emapId, emapList);
     if (emap.isNull()) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Cannot find emap %d", emapId);
         return items;
@@ -62,10 +81,9 @@ QList<SrcItemInfo> AlertEmapItems(int emapId, const Json::Value& emapList, int t
     return items;
 }
 
-QList<PosDeviceInfo> AlertEmapPosDevices(int emapId, const Json::Value& emapList)
+QList<PosDeviceInfo> AlertEmapPosDevicesOf(int emapId, const Json::Value& emap)
 {
     QList<PosDeviceInfo> devices;
-    const Json::Value emap = FindAlertEmap(emapId, emapList);
     if (emap.isNull()) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Cannot find emap json for emap id [%d]", emapId);
         return devices;

@@ -3,6 +3,7 @@
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/Json/JsonValue.h"
 
+#include <QHash>
 #include <QList>
 
 // The server's e-map list ("ULVO.Tarnwatch.Emap" "List" with its items) as the alert lists
@@ -17,3 +18,9 @@ Json::Value FindAlertEmap(int emapId, const Json::Value& emapList);
 QList<SrcItemInfo> AlertEmapItems(int emapId, const Json::Value& emapList, int type);
 // The POS devices the e-map places.
 QList<PosDeviceInfo> AlertEmapPosDevices(int emapId, const Json::Value& emapList);
+// The e-maps of the list by id (the last one of an id), read in one pass: a layout's e-map
+// cells then find theirs without a walk of a list of 100,000 e-maps each.
+QHash<int, Json::Value> IndexAlertEmaps(const Json::Value& emapList);
+// As AlertEmapItems and AlertEmapPosDevices, of the e-map found already (null: none).
+QList<SrcItemInfo> AlertEmapItemsOf(int emapId, const Json::Value& emap, int type);
+QList<PosDeviceInfo> AlertEmapPosDevicesOf(int emapId, const Json::Value& emap);

@@ -1,6 +1,7 @@
 // The alert event list of a layout: full loads, incremental updates merged in place, and
 // the actions on selected events.
 #include "main/app/Liveview/AlertControl/AlertController.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Utils/LogMasking.h"
 
 #include "dupfromtq/src/jsonutils.h"
@@ -60,6 +61,7 @@ AlertController::AlertController(QObject* parent) : QObject(parent)
 {
     m_actionCallback = MakeCustomCallback(this, &AlertController::ApiCallback);
     m_emapCallback = MakeCustomCallback(this, &AlertController::EmapCallback);
+    SetUpEmapReading();
     connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigUpdateEmap, this, &AlertController::SlotUpdateEmap);
 
     m_mainStore.reset(new UlvoWebApiStore);
@@ -76,6 +78,8 @@ AlertController::~AlertController()
 {
     m_mainStore->Abort();
     m_updateStore->Abort();
+    // A big site's e-maps are freed beside the closing window, not before it goes.
+    FreeOnPoolThread(std::move(m_emaps));
 }
 
 Json::Value AlertController::SourceParams() const

@@ -6,6 +6,7 @@
 #include "lib/Network/UlvoNetworkTypes.h"
 #include "lib/WebApiStore/WebApiRecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -76,6 +77,9 @@ public slots:
     void SlotUpdateEventLoaded(const UlvoWebApiStore* pStore, const RecordPtrList& Records);
 
 private:
+    // The e-map list is read on the network thread (once, from the constructor).
+    void SetUpEmapReading();
+    void TakeEmaps(QHash<int, Json::Value>&& emaps);
     // {"camIdList", "ioModuleIdList", "deviceList"} of the current layout.
     Json::Value SourceParams() const;
     QList<int> RecordIds(const QList<int>& rows) const;
@@ -94,7 +98,9 @@ private:
     bool m_blUpdateOk = false;
 
     Json::Value m_layout;
-    Json::Value m_emapList;
+    // The server's e-maps by id; read is false until a list was read whole.
+    QHash<int, Json::Value> m_emaps;
+    bool m_blEmapListRead = false;
     bool m_blEmapReady = false;
     bool m_blEmapRunning = false;
     bool m_blLoadWaiting = false;

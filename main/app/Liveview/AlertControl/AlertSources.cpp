@@ -5,12 +5,16 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/RecServerAccess.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace {
 QString Str(const Json::Value& object, const char* key)
@@ -21,6 +25,44 @@ QString Str(const Json::Value& object, const char* key)
 bool ContainsEqual(const QList<SrcItemInfo>& items, const SrcItemInfo& item)
 {
     return std::any_of(items.cbegin(), items.cend(), [&](const SrcItemInfo& other) { return other.Equals(item); });
+}
+
+// The server's e-map list as the network thread reads it: validated and indexed by id there,
+// the e-maps moved out of the reply, so that of a list of 100,000 e-maps the GUI thread only
+// takes the index.
+class EmapReading : public Destructible
+{
+public:
+    bool read = false;
+    bool valid = false;
+    unsigned count = 0;
+    QHash<int, Json::Value> emaps;
+};
+
+void ReadEmapReply(ReplyReading& reading)
+{
+    auto* carrier = dynamic_cast<EmapReading*>(reading.Custom.data());
+    if (!carrier || !reading.Ok)
+        return;
+    carrier->read = true;
+    carrier->valid = IsValidAlertEmapList(reading.Data);
+    Json::Value& list = reading.Data["emap"];
+    carrier->count = list.isArray() ? list.size() : 0;
+    if (!carrier->valid)
+        return;
+    for (Json::Value& emap : list) {
+        const int id = GetJsonIntInRange(emap, "id", -1);
+        carrier->emaps.insert(id, std::move(emap));
+    }
+    ReplaceReplyData(reading, Json::Value(Json::objectValue));
+}
+
+// The e-map of the id, without a copy; null when the list has none.
+const Json::Value& EmapOf(const QHash<int, Json::Value>& emaps, int emapId)
+{
+    static const Json::Value none;
+    const auto it = emaps.constFind(emapId);
+    return it == emaps.cend() ? none : it.value();
 }
 
 QString JoinItemIds(const QList<SrcItemInfo>& items)
@@ -39,6 +81,18 @@ void AlertController::SetLayout(const Json::Value& layout)
         SlotUpdateEmap();
 }
 
+void AlertController::SetUpEmapReading()
+{
+    m_emapCallback->SetReplyReader(ReadEmapReply);
+}
+
+void AlertController::TakeEmaps(QHash<int, Json::Value>&& emaps)
+{
+    // The list it replaces goes to a pool thread: freeing 100,000 e-maps held the GUI thread.
+    FreeOnPoolThread(std::exchange(m_emaps, std::move(emaps)));
+    m_blEmapListRead = true;
+}
+
 void AlertController::SlotUpdateEmap()
 {
     if (m_blEmapRunning)
@@ -49,23 +103,27 @@ void AlertController::SlotUpdateEmap()
     Json::Value params(Json::objectValue);
     params["includeImage"] = false;
     params["includeItems"] = true;
-    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("List"), 1, 0, params, DestructiblePtr(),
-               m_emapCallback);
+    SendWebApi(QStringLiteral("ULVO.Tarnwatch.Emap"), QStringLiteral("List"), 1, 0, params,
+               DestructiblePtr(new EmapReading), m_emapCallback);
 }
 
 void AlertController::EmapCallback(bool ok, const Json::Value& data, const Json::Value& request, DestructiblePtr custom)
 {
     Q_UNUSED(request)
-    Q_UNUSED(custom)
     emit SigUnmask();
     m_blEmapRunning = false;
+    auto* reading = dynamic_cast<EmapReading*>(custom.data());
+    const bool readAlready = reading && reading->read;
+    const bool valid = readAlready ? reading->valid : IsValidAlertEmapList(data);
     if (!ok) {
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to get emap information");
-    } else if (!IsValidAlertEmapList(data)) {
-        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate json: %s",
-                 JsonToString(data, true).c_str());
+    } else if (!valid) {
+        // The reply's size, not its text: a list of 100,000 e-maps written out was gigabytes.
+        ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "Failed to validate json: %u e-maps",
+                 readAlready ? reading->count
+                             : unsigned(data.isObject() && data["emap"].isArray() ? data["emap"].size() : 0));
     } else {
-        m_emapList = data["emap"];
+        TakeEmaps(readAlready ? std::move(reading->emaps) : IndexAlertEmaps(data["emap"]));
         m_blEmapReady = true;
         if (m_blLoadWaiting) {
             m_blLoadWaiting = false;
@@ -106,7 +164,7 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 {
     QList<SrcItemInfo> items;
     // A layout that is no object has no channels (and cannot be asked for any).
-    if (!m_layout.isObject() || m_emapList.isNull())
+    if (!m_layout.isObject() || !m_blEmapListRead)
         return items;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())
@@ -114,7 +172,8 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
     for (const Json::Value& channel : channels) {
         const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            items << GetCamInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList, type);
+            const int emapId = GetJsonIntInRange(channel, "id", 0);
+            items << AlertEmapItemsOf(emapId, EmapOf(m_emaps, emapId), type);
             continue;
         }
         if (itemType != 0 && itemType != 2 && itemType != 5)
@@ -142,7 +201,7 @@ QList<SrcItemInfo> AlertController::GetSourceItems(int type) const
 QList<PosDeviceInfo> AlertController::GetPosInfos() const
 {
     QList<PosDeviceInfo> devices;
-    if (!m_layout.isObject() || m_emapList.isNull())
+    if (!m_layout.isObject() || !m_blEmapListRead)
         return devices;
     const Json::Value& channels = m_layout["Channels"];
     if (!channels.isArray())
@@ -156,7 +215,8 @@ QList<PosDeviceInfo> AlertController::GetPosInfos() const
     for (const Json::Value& channel : channels) {
         const int itemType = GetJsonIntInRange(channel, "itemType", -1);
         if (itemType == 1) {
-            for (const PosDeviceInfo& device : GetPosInfosFromEmap(GetJsonIntInRange(channel, "id", 0), m_emapList))
+            const int emapId = GetJsonIntInRange(channel, "id", 0);
+            for (const PosDeviceInfo& device : AlertEmapPosDevicesOf(emapId, EmapOf(m_emaps, emapId)))
                 add(device);
         } else if (itemType == 5) {
             add(GetPosInfoFromPos(channel));

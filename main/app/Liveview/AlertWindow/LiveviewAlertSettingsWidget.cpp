@@ -40,6 +40,8 @@
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 const char* const kSettingsApi = "ULVO.Tarnwatch.Alert.Setting";
@@ -379,12 +381,17 @@ void LiveviewAlertSettingsWidget::CallbackLoad(bool blSuccess, const Json::Value
                  "camName: string, camStatus: int, hbId: int, deleted: bool, enabled: bool, detType: int, "
                  "devType: int}, optional: {index: int}}}",
                  data) == 0) {
-        m_entries.clear();
+        // Each entry's device read once, not at each of the sort's comparisons (a list of
+        // 100,000 entries was millions of member lookups), and each entry copied once.
+        std::vector<std::pair<int, Json::ArrayIndex>> order;
+        order.reserve(data.size());
         for (Json::ArrayIndex i = 0; i < data.size(); ++i)
-            m_entries.append(data[i]);
-        std::stable_sort(m_entries.begin(), m_entries.end(), [](const Json::Value& a, const Json::Value& b) {
-            return IntMember(a, "camIdOnHost", 0) < IntMember(b, "camIdOnHost", 0);
-        });
+            order.emplace_back(IntMember(data[i], "camIdOnHost", 0), i);
+        std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_entries.clear();
+        m_entries.reserve(int(order.size()));
+        for (const auto& entry : order)
+            m_entries.append(data[entry.second]);
         BuildModel();
         read = true;
     }
@@ -429,7 +436,16 @@ void LiveviewAlertSettingsWidget::FillEventItem(QStandardItem* item, const Json:
 void LiveviewAlertSettingsWidget::BuildModel()
 {
     m_pTable->setUpdatesEnabled(false);
+    // The proxy lets go of the model while it is refilled and takes the rows back as one
+    // reset: it and the table follow each insert and each cell set (a cell set is a layout
+    // change of the whole model), and a list of 100,000 rows added one by one under them
+    // never finished. The table keeps its column widths (UlvoTable holds them).
+    m_pProxy->setSourceModel(nullptr);
     m_pModel->removeRows(0, m_pModel->rowCount());
+    QList<QStandardItem*> rows;
+    QList<QStandardItem*> checks;
+    rows.reserve(m_entries.size() * 2);
+    checks.reserve(m_entries.size() * 2);
     int lastDevice = -1;
     int previousDevType = -1;
     for (const Json::Value& entry : m_entries) {
@@ -452,7 +468,8 @@ void LiveviewAlertSettingsWidget::BuildModel()
             group->setData(search, RoleGroupSearch);
             auto* groupCheck = new QStandardItem;
             groupCheck->setFlags(groupCheck->flags() & ~Qt::ItemIsSelectable);
-            m_pModel->appendRow({group, groupCheck});
+            rows.append(group);
+            checks.append(groupCheck);
             lastDevice = device;
         }
         previousDevType = devType;
@@ -460,8 +477,14 @@ void LiveviewAlertSettingsWidget::BuildModel()
         FillEventItem(event, entry);
         auto* check = new QStandardItem;
         check->setData(BoolMember(entry, "checked"), Qt::DisplayRole);
-        m_pModel->appendRow({event, check});
+        rows.append(event);
+        checks.append(check);
     }
+    QStandardItem* root = m_pModel->invisibleRootItem();
+    root->insertRows(0, rows);
+    for (int row = 0; row < checks.size(); ++row)
+        root->setChild(row, kColAlert, checks.at(row));
+    m_pProxy->setSourceModel(m_pModel);
     m_pTable->setUpdatesEnabled(true);
     m_pProxy->Refilter();
     SlotUpdateBtnEditState();

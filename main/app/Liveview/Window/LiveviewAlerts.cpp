@@ -19,7 +19,10 @@
 #include "main/misc/View/MediaView.h"
 #include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 
+#include <QHash>
+#include <QSet>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,7 +31,90 @@ const char* const ADV_KEYS[] = {"enableBeep", "enableIconFlash", "frameType", "m
 const char* const ANALYTICS_BOOLS[] = {"analyticsFrame", "analyticsLine", "analyticsVirtualFence"};
 const char* const ANALYTICS_INTS[] = {"analyticsDwellTime", "analyticsObjSize", "analyticsDirection", "analyticsSens",
                                       "analyticsType"};
+
+// The channels of every layout by the id of their camera on the logged-in server, built in
+// one walk: a reply naming each of 20,000 cameras costs its cameras plus the channels, not
+// their product. firstPerLayout keeps only the first channel of a camera in each layout.
+struct ChannelsByCamera
+{
+    ChannelsByCamera(Json::Value& layouts, bool firstPerLayout)
+    {
+        if (!layouts.isArray())
+            return;
+        for (Json::Value& layout : layouts) {
+            if (!layout.isObject() || layout.isNull() || !layout.isMember("Channels") || !layout["Channels"].isArray())
+                continue;
+            QSet<int> seen;
+            for (Json::Value& channel : layout["Channels"]) {
+                ++visited;
+                const int camId = GetJsonIntInRange(channel, "idOnHost", -2);
+                if (firstPerLayout && !IsNewCamera(&seen, camId))
+                    continue;
+                byCamera[camId].push_back(&channel);
+            }
+        }
+    }
+    static bool IsNewCamera(QSet<int>* seen, int camId)
+    {
+        const int before = seen->size();
+        seen->insert(camId);
+        return seen->size() != before;
+    }
+    const std::vector<Json::Value*>& Find(int camId) const
+    {
+        static const std::vector<Json::Value*> none;
+        const auto it = byCamera.constFind(camId);
+        return it == byCamera.cend() ? none : it.value();
+    }
+
+    QHash<int, std::vector<Json::Value*>> byCamera;
+    int visited = 0;
+};
+
+Json::Value AnalyticsSettingOf(const Json::Value& camera)
+{
+    Json::Value setting(Json::objectValue);
+    for (const char* key : ANALYTICS_BOOLS)
+        setting[key] = GetJsonBool(camera, key, false);
+    for (const char* key : ANALYTICS_INTS)
+        setting[key] = GetJsonIntInRange(camera, key, 0);
+    setting["analyticsRegion"] = GetJsonString(camera, "analyticsRegion", "");
+    return setting;
+}
+
+void CopyMembers(const Json::Value& setting, Json::Value* channel)
+{
+    for (const std::string& key : setting.getMemberNames())
+        (*channel)[key] = setting[key];
+}
 } // namespace
+
+int LiveviewWidget::ApplyAnalyticsSettings(Json::Value& layouts, const Json::Value& cameras)
+{
+    if (!cameras.isArray())
+        return 0;
+    const ChannelsByCamera channels(layouts, false);
+    for (const Json::Value& camera : cameras) {
+        const std::vector<Json::Value*>& shown = channels.Find(GetJsonIntInRange(camera, "id", -1));
+        if (shown.empty())
+            continue;
+        const Json::Value setting = AnalyticsSettingOf(camera);
+        for (Json::Value* channel : shown)
+            CopyMembers(setting, channel);
+    }
+    return channels.visited;
+}
+
+int LiveviewWidget::ApplyAlertEvents(Json::Value& layouts, const Json::Value& cams)
+{
+    if (!cams.isArray())
+        return 0;
+    const ChannelsByCamera channels(layouts, true);
+    for (const Json::Value& cam : cams)
+        for (Json::Value* channel : channels.Find(GetJsonIntInRange(cam, "id", -1)))
+            (*channel)["alertEvents"] = cam["checkEvents"];
+    return channels.visited;
+}
 
 std::shared_ptr<Json::Value> LiveviewWidget::SharedAlertSettings()
 {
@@ -218,23 +304,7 @@ void LiveviewWidget::SlotAlertAdvancedChanged(bool blEnableBeep, bool blFlashIco
 
 void LiveviewWidget::SlotAlertSettingsChanged(Json::Value jsonCamList)
 {
-    const Json::Value& cams = jsonCamList["camList"];
-    if (m_LayoutList.isArray() && cams.isArray()) {
-        for (Json::Value& layout : m_LayoutList) {
-            Json::Value& channels = layout["Channels"];
-            if (!channels.isArray())
-                continue;
-            for (const Json::Value& cam : cams) {
-                const int id = GetJsonIntInRange(cam, "id", -1);
-                for (Json::Value& channel : channels) {
-                    if (GetJsonIntInRange(channel, "idOnHost", -2) == id) {
-                        channel["alertEvents"] = cam["checkEvents"];
-                        break;
-                    }
-                }
-            }
-        }
-    }
+    ApplyAlertEvents(m_LayoutList, jsonCamList["camList"]);
     m_pAlertAgent->Stop();
     ApplyAlertAdvSetting();
     SlotStartAlertAgent();
@@ -285,15 +355,7 @@ void LiveviewWidget::FetchAnalyticsSettingsDone(bool ok, const Json::Value& data
         ULVO_LOG(DebugLogger::LIVEVIEW, DebugLogger::LOG_ERROR, "FetchAnalyticsSettingsDone failed");
         return;
     }
-    for (const Json::Value& camera : data["cameras"]) {
-        Json::Value setting(Json::objectValue);
-        for (const char* key : ANALYTICS_BOOLS)
-            setting[key] = GetJsonBool(camera, key, false);
-        for (const char* key : ANALYTICS_INTS)
-            setting[key] = GetJsonIntInRange(camera, key, 0);
-        setting["analyticsRegion"] = GetJsonString(camera, "analyticsRegion", "");
-        ApplyAnalyticsSetting(GetJsonIntInRange(camera, "id", -1), setting);
-    }
+    ApplyAnalyticsSettings(m_LayoutList, data["cameras"]);
     ReapplyCurrentLayout();
 }
 
@@ -302,15 +364,11 @@ void LiveviewWidget::ApplyAnalyticsSetting(int camId, const Json::Value& setting
     if (!m_LayoutList.isArray())
         return;
     for (Json::Value& layout : m_LayoutList) {
-        Json::Value& channels = layout["Channels"];
-        if (!channels.isArray())
+        if (!layout.isObject() || layout.isNull() || !layout.isMember("Channels") || !layout["Channels"].isArray())
             continue;
-        for (Json::Value& channel : channels) {
-            if (GetJsonIntInRange(channel, "idOnHost", -2) != camId)
-                continue;
-            for (const std::string& key : setting.getMemberNames())
-                channel[key] = setting[key];
-        }
+        for (Json::Value& channel : layout["Channels"])
+            if (GetJsonIntInRange(channel, "idOnHost", -2) == camId)
+                CopyMembers(setting, &channel);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
@@ -23,6 +24,7 @@
 #include "main/misc/View/Tile/UlvoOsdPanelContainer.h"
 
 #include <QSignalBlocker>
+#include <utility>
 
 int LiveviewWidget::GetDefaultLayoutId() const
 {
@@ -286,7 +288,7 @@ void LiveviewWidget::ReloadLayoutList(bool comboOnly)
 {
     if (!comboOnly)
         emit SigMask();
-    m_LayoutList = GlobalStore::GetLayoutInfo()->GetLayout(0);
+    FreeOnPoolThread(std::exchange(m_LayoutList, GlobalStore::GetLayoutInfo()->GetLayout(0)));
     const int id = IsLayoutInList(m_nSelectedLayoutId) ? m_nSelectedLayoutId : GetDefaultLayoutId();
     m_pLayoutCombo->SetLayoutList(m_LayoutList, id);
     if (!comboOnly) {

@@ -3,6 +3,7 @@
 #include "main/app/Liveview/Window/LiveviewWidget.h"
 
 #include "dupfromtq/src/jsonutils.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "gui/Button/UlvoBaseButton.h"
 #include "gui/Button/UlvoButtons.h"
 #include "gui/ComboBox/LayoutItemComboBox.h"
@@ -37,6 +38,7 @@
 #include <QLocale>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int LEFT_COLUMN_WIDTH = 200;
@@ -134,6 +136,8 @@ LiveviewWidget::~LiveviewWidget()
     for (MediaView* view : m_Views)
         view->Release();
     m_Views.clear();
+    // A big site's layouts go beside the closing window, not before it closes.
+    FreeOnPoolThread(std::move(m_LayoutList));
 }
 
 void LiveviewWidget::InitContent()

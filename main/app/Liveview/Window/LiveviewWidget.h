@@ -186,6 +186,11 @@ public:
     void FetchAnalyticsSettings();
     void FetchCamAlertSetting();
     void ApplyAnalyticsSetting(int camId, const Json::Value& setting);
+    // A Camera List reply's analytics settings, and the alert settings' checked events of
+    // cameras, onto the channels showing them in every layout; each walks the channels
+    // once and returns the channels visited.
+    static int ApplyAnalyticsSettings(Json::Value& layouts, const Json::Value& cameras);
+    static int ApplyAlertEvents(Json::Value& layouts, const Json::Value& cams);
     void ReapplyCurrentLayout();
     void ApplyAlertAdvSetting();
     AlertCtrlAgent* GetAlertAgent() const { return m_pAlertAgent.get(); }

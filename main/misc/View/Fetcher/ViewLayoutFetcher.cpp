@@ -2,15 +2,23 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
+#include "lib/Utils/UlvoPoolFree.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/ImgProcess/FisheyeUtil.h"
 
 #include <QStringList>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString kLayoutApi = QStringLiteral("ULVO.Tarnwatch.Layout");
@@ -53,12 +61,121 @@ void ForEachChannel(Json::Value& layouts, Fn&& fn)
             fn(channel);
     }
 }
+
+// The channels of a layout list by the members a reply names a camera channel by, built in
+// one walk when first asked: a reply of D entries on C channels then costs C + D instead of
+// C x D (1,000 layouts of 16 channels and 20,000 cameras were minutes of GUI time). The
+// entries point into the list, which the merge changes only member by member.
+template <typename Key>
+class ChannelIndex
+{
+public:
+    using KeyOf = std::function<bool(const Json::Value& channel, Key* key)>;
+    ChannelIndex(Json::Value& layouts, KeyOf keyOf) : m_layouts(layouts), m_keyOf(std::move(keyOf)) {}
+
+    // The channels of key, in list order (empty when none).
+    std::vector<Json::Value*>& Find(const Key& key)
+    {
+        Build();
+        const auto it = m_channels.find(key);
+        return it == m_channels.end() ? m_none : it->second;
+    }
+    // Files a channel again after the merge changed the members its key is read from.
+    void Rekey(std::vector<Json::Value*>& bucket, const Key& old)
+    {
+        std::vector<Json::Value*> kept;
+        for (Json::Value* channel : bucket) {
+            Key key;
+            if (!m_keyOf(*channel, &key))
+                continue;
+            if (key == old)
+                kept.push_back(channel);
+            else
+                m_channels[key].push_back(channel);
+        }
+        bucket.swap(kept);
+    }
+    int Visited() const { return m_visited; }
+
+private:
+    void Build()
+    {
+        if (m_built)
+            return;
+        m_built = true;
+        ForEachChannel(m_layouts, [this](Json::Value& channel) {
+            ++m_visited;
+            Key key;
+            if (m_keyOf(channel, &key))
+                m_channels[key].push_back(&channel);
+        });
+    }
+
+    Json::Value& m_layouts;
+    KeyOf m_keyOf;
+    bool m_built = false;
+    int m_visited = 0;
+    std::map<Key, std::vector<Json::Value*>> m_channels;
+    std::vector<Json::Value*> m_none;
+};
+
+// What a LayoutLoad detail names a camera channel by. Read without adding members.
+using DetailKey = std::tuple<int, int, int, int, int>; // hbId, id, regionId, archId, mountId
+
+bool DetailKeyOf(const Json::Value& channel, DetailKey* key)
+{
+    if (channel["itemType"].asInt() != 0)
+        return false;
+    *key = DetailKey(channel["hbId"].asInt(), channel["id"].asInt(), channel["regionId"].asInt(),
+                     channel["archId"].asInt(), channel["mountId"].asInt());
+    return true;
+}
+
+// What the extra settings name a channel by: its server and its camera's id there.
+using CameraKey = std::pair<int, int>; // hbId, id
+
+bool CameraKeyOf(const Json::Value& channel, CameraKey* key)
+{
+    *key = CameraKey(channel["hbId"].asInt(), channel["id"].asInt());
+    return true;
+}
+
+void ApplyDetail(ChannelIndex<DetailKey>& index, const Json::Value& detail)
+{
+    const int id = detail["id"].asInt();
+    const int regionId = detail["regionId"].asInt();
+    const int archId = detail["archId"].asInt();
+    const int hbId = detail["hbId"].asInt();
+    const int itemType = detail["itemType"].asInt();
+    const int mountId = GetJsonIntInRange(detail, "mountId", -1);
+    if (itemType != 0)
+        return;
+    const DetailKey key(hbId, id, regionId, archId, mountId);
+    std::vector<Json::Value*>& channels = index.Find(key);
+    if (channels.empty())
+        return;
+    for (Json::Value* channel : channels) {
+        const Json::Value location = (*channel)["location"];
+        const Json::Value idOnHost = (*channel)["idOnHost"];
+        *channel = detail;
+        (*channel)["hbId"] = hbId;
+        (*channel)["location"] = location;
+        (*channel)["idOnHost"] = idOnHost;
+        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG,
+                 "Get detail cam info: CamId=[%d] HbId=[%d] Location=[%d]", id, hbId, location.asInt());
+    }
+    // A detail may name its mount otherwise than the channel did (or not at all).
+    index.Rekey(channels, key);
+}
 } // namespace
 
 ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(parent), m_appType(appType)
 {
     m_listCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchLayoutListDone);
     m_detailCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchDetailChListByHbDone);
+    // A list past the bound is ended while it arrives: the previous list stays.
+    m_listCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout list"}});
+    m_detailCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout details"}});
     m_extraCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchCamExtraSettingDone);
 }
 
@@ -108,7 +225,7 @@ void ViewLayoutFetcher::Abort()
 void ViewLayoutFetcher::ClearList()
 {
     Abort();
-    m_layoutList = Json::Value();
+    FreeOnPoolThread(std::exchange(m_layoutList, Json::Value()));
 }
 
 void ViewLayoutFetcher::LoadDetailChList(const QList<int>& layoutIds)
@@ -164,14 +281,12 @@ void ViewLayoutFetcher::SlotFetchDetailChListByHbDone(bool blSuccess, const Json
         Finish(false);
         return;
     }
+    int visited = 0;
     const bool merged = JsonTryConvert(DebugLogger::GENERAL, "layout details", [&] {
-        ForEachEntry(jsonData["layout"], [&](const Json::Value& entry) {
-            ForEachEntry(entry["cameraList"],
-                         [&](const Json::Value& detail) { UpdateChByDetailInfo(m_layoutList, detail); });
-            UpdateLastRecTm(m_layoutList, entry);
-        });
+        visited = MergeDetails(m_layoutList, jsonData);
         CompactChannels(m_layoutList);
     });
+    ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG, "Layout details merged: %d channels visited", visited);
     if (merged && !m_layoutList.empty()) {
         Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamExtraSettingsLoad"), 1, Json::Value(),
              m_extraCallback);
@@ -194,41 +309,29 @@ void ViewLayoutFetcher::SlotFetchCamExtraSettingDone(bool blSuccess, const Json:
     Finish(ok);
 }
 
-void ViewLayoutFetcher::UpdateChByDetailInfo(Json::Value& layouts, const Json::Value& detail)
+int ViewLayoutFetcher::MergeDetails(Json::Value& layouts, const Json::Value& reply)
 {
-    const int id = detail["id"].asInt();
-    const int regionId = detail["regionId"].asInt();
-    const int archId = detail["archId"].asInt();
-    const int hbId = detail["hbId"].asInt();
-    const int itemType = detail["itemType"].asInt();
-    const int mountId = GetJsonIntInRange(detail, "mountId", -1);
-    ForEachChannel(layouts, [&](Json::Value& channel) {
-        if (channel["itemType"].asInt() != 0 || itemType != 0 || channel["hbId"].asInt() != hbId ||
-            channel["id"].asInt() != id || channel["regionId"].asInt() != regionId ||
-            channel["archId"].asInt() != archId || channel["mountId"].asInt() != mountId)
+    ChannelIndex<DetailKey> channels(layouts, DetailKeyOf);
+    // The first layout of each id, as the last recording times name them.
+    std::map<int, Json::Value*> byId;
+    int visited = 0;
+    bool byIdBuilt = false;
+    ForEachEntry(reply["layout"], [&](const Json::Value& entry) {
+        ForEachEntry(entry["cameraList"], [&](const Json::Value& detail) { ApplyDetail(channels, detail); });
+        if (!entry.isMember("lastRecTm") || !layouts.isArray())
             return;
-        const Json::Value location = channel["location"];
-        const Json::Value idOnHost = channel["idOnHost"];
-        channel = detail;
-        channel["hbId"] = hbId;
-        channel["location"] = location;
-        channel["idOnHost"] = idOnHost;
-        ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_DEBUG,
-                 "Get detail cam info: CamId=[%d] HbId=[%d] Location=[%d]", id, hbId, location.asInt());
-    });
-}
-
-void ViewLayoutFetcher::UpdateLastRecTm(Json::Value& layouts, const Json::Value& entry)
-{
-    if (!entry.isMember("lastRecTm") || !layouts.isArray())
-        return;
-    const int id = GetJsonIntInRange(entry, "id", -1);
-    for (Json::Value& layout : layouts) {
-        if (GetJsonIntInRange(layout, "id", 0) == id) {
-            layout["lastRecTm"] = GetJsonIntInRange(entry, "lastRecTm", 0);
-            return;
+        if (!byIdBuilt) {
+            byIdBuilt = true;
+            for (Json::Value& layout : layouts) {
+                ++visited;
+                byId.emplace(GetJsonIntInRange(layout, "id", 0), &layout);
+            }
         }
-    }
+        const auto it = byId.find(GetJsonIntInRange(entry, "id", -1));
+        if (it != byId.end())
+            (*it->second)["lastRecTm"] = GetJsonIntInRange(entry, "lastRecTm", 0);
+    });
+    return visited + channels.Visited();
 }
 
 void ViewLayoutFetcher::CompactChannels(Json::Value& layouts)
@@ -238,14 +341,24 @@ void ViewLayoutFetcher::CompactChannels(Json::Value& layouts)
     for (Json::Value& layout : layouts) {
         if (!layout.isObject() || layout.isNull())
             continue;
+        // The channels move into the kept list: copying the records of a big site's channels
+        // twice was most of the merge.
+        Json::Value& channels = layout["Channels"];
         Json::Value kept(Json::arrayValue);
-        ForEachEntry(layout["Channels"], [&](const Json::Value& channel) {
+        const auto keep = [&kept](Json::Value& channel) {
             if (!IsClientDewarpRegion(channel))
-                kept.append(channel);
-        });
+                kept.append(std::move(channel));
+        };
+        if (channels.isArray() && !channels.isNull()) {
+            for (Json::Value& channel : channels)
+                keep(channel);
+        } else if (channels.isObject() && !channels.isNull()) {
+            for (const std::string& name : channels.getMemberNames())
+                keep(channels[name]);
+        }
         if (GetJsonIntInRange(layout, "type", -1) == 0)
             RenumberLocations(kept);
-        layout["Channels"] = kept;
+        channels = std::move(kept);
     }
 }
 
@@ -261,21 +374,22 @@ void ViewLayoutFetcher::RenumberLocations(Json::Value& channels)
         channel["location"] = numbers[channel["location"].asInt()];
 }
 
-bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply)
+bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply, int* visited)
 {
     const Json::Value& feRegion = reply["feRegion"];
     if (!feRegion.isObject() || feRegion.isNull())
         return false;
+    ChannelIndex<CameraKey> channels(layouts, CameraKeyOf);
     ForEachServer(feRegion, [&](int hbId, const Json::Value& cameras) {
         ForEachEntry(cameras, [&](const Json::Value& camera) {
             const int camId = GetJsonIntInRange(camera, "id", 0);
             ForEachEntry(camera["feRegionList"], [&](const Json::Value& region) {
                 const int regionId = GetJsonIntInRange(region, "id", 0);
-                ForEachChannel(layouts, [&](Json::Value& channel) {
-                    if (channel["itemType"].asInt() == 0 && channel["hbId"].asInt() == hbId &&
-                        channel["id"].asInt() == camId && channel["regionId"].asInt() == regionId)
-                        channel["regions"] = region["regions"];
-                });
+                for (Json::Value* channel : channels.Find(CameraKey(hbId, camId))) {
+                    const Json::Value& read = *channel;
+                    if (read["itemType"].asInt() == 0 && read["regionId"].asInt() == regionId)
+                        (*channel)["regions"] = region["regions"];
+                }
             });
         });
     });
@@ -283,22 +397,20 @@ bool ViewLayoutFetcher::ApplyExtraSettings(Json::Value& layouts, const Json::Val
         ForEachEntry(cameras, [&](const Json::Value& camera) {
             const int camId = GetJsonIntInRange(camera, "id", 0);
             const Json::Value& list = camera["presetList"];
-            ForEachChannel(layouts, [&](Json::Value& channel) {
-                if (channel["hbId"].asInt() == hbId && channel["id"].asInt() == camId) {
-                    channel["presetNum"] = int(list.size());
-                    channel["preset"] = list;
-                }
-            });
+            for (Json::Value* channel : channels.Find(CameraKey(hbId, camId))) {
+                (*channel)["presetNum"] = int(list.size());
+                (*channel)["preset"] = list;
+            }
         });
     });
     ForEachServer(reply["patrol"], [&](int hbId, const Json::Value& cameras) {
         ForEachEntry(cameras, [&](const Json::Value& camera) {
             const int camId = GetJsonIntInRange(camera, "id", 0);
-            ForEachChannel(layouts, [&](Json::Value& channel) {
-                if (channel["hbId"].asInt() == hbId && channel["id"].asInt() == camId)
-                    channel["patrol"] = camera["patrolList"];
-            });
+            for (Json::Value* channel : channels.Find(CameraKey(hbId, camId)))
+                (*channel)["patrol"] = camera["patrolList"];
         });
     });
+    if (visited)
+        *visited = channels.Visited();
     return true;
 }

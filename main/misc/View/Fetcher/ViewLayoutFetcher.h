@@ -14,6 +14,10 @@ class ViewLayoutFetcher : public QObject
 {
     Q_OBJECT
 public:
+    // The most layouts of one app type a reply may list: a site's layouts are hundreds to a
+    // few thousand, and each holds a record per channel (10,000 of 16 channels were 3 GB).
+    static constexpr int kMaxLayouts = 5000;
+
     ViewLayoutFetcher(QObject* parent, int appType);
 
     void SetArchId(int archId) { m_archId = archId; }
@@ -26,13 +30,17 @@ public:
     void ClearList();
     const Json::Value& GetLayoutList() const { return m_layoutList; }
 
-    // The merge steps, on a list of layout objects.
-    static void UpdateChByDetailInfo(Json::Value& layouts, const Json::Value& detail);
-    static void UpdateLastRecTm(Json::Value& layouts, const Json::Value& entry);
+    // The merge steps, on a list of layout objects. Each walks the channels once, however
+    // many entries the reply holds.
+    // Applies a LayoutLoad reply: each camera detail over the channels it names (in every
+    // layout), each last recording time to its layout. Returns the channels and layouts
+    // visited.
+    static int MergeDetails(Json::Value& layouts, const Json::Value& reply);
     static void CompactChannels(Json::Value& layouts);
     static void RenumberLocations(Json::Value& channels);
-    // Applies a CamExtraSettingsLoad reply; false when it has no "feRegion" object.
-    static bool ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply);
+    // Applies a CamExtraSettingsLoad reply; false when it has no "feRegion" object. *visited
+    // gets the channels visited.
+    static bool ApplyExtraSettings(Json::Value& layouts, const Json::Value& reply, int* visited = nullptr);
 
 signals:
     void SigLayoutListFetched(bool blSuccess, Json::Value jsonLayoutList);

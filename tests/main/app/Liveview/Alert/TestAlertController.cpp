@@ -63,6 +63,8 @@ private slots:
     void sourceLists_data();
     void sourceLists();
     void sourceServersAndItems();
+    void emapListFromServer_data();
+    void emapListFromServer();
     void analyticsAlertSetting_data();
     void analyticsAlertSetting();
     void mergeEvents_data();
@@ -191,6 +193,40 @@ void TestAlertController::sourceLists()
     QCOMPARE(controller.GetCamIdList(), camIds);
     QCOMPARE(controller.GetIoModuleIdList(), ioModuleIds);
     QCOMPARE(QString::fromStdString(JsonToString(controller.GetDeviceList(), true)), devices);
+}
+
+void TestAlertController::emapListFromServer_data()
+{
+    QTest::addColumn<QString>("emaps");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("camIds");
+    QTest::newRow("the last e-map of an id")
+        << R"([{"id": 1, "item": [{"uniqueId": 7, "name": "A", "hbId": 0, "type": 0}]},
+        {"id": 2, "item": [{"uniqueId": 5, "name": "B", "hbId": 0, "type": 0}]},
+        {"id": 1, "item": [{"uniqueId": 8, "name": "C", "hbId": 0, "type": 0}]}])"
+        << true << "8";
+    QTest::newRow("an item without its name refuses the list")
+        << R"([{"id": 1, "item": [{"uniqueId": 7, "hbId": 0, "type": 0}]}])" << false << "";
+}
+
+// The e-map list the server sends is read off the GUI thread and indexed by id: the layout's
+// e-map cells find theirs in it as they did in the list itself.
+void TestAlertController::emapListFromServer()
+{
+    QFETCH(QString, emaps);
+    QFETCH(bool, ready);
+    QFETCH(QString, camIds);
+    const QJsonArray list = QJsonDocument::fromJson(emaps.toUtf8()).array();
+    QVERIFY(!list.isEmpty());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Emap"},
+                                 {"method", "List"},
+                                 {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"emap", list}}}}}}));
+    AlertController controller(nullptr);
+    QSignalSpy done(&controller, &AlertController::SigEmapDataReady);
+    controller.SetLayout(AlertJson(R"({"Channels": [{"itemType": 1, "id": 1}]})"));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(controller.IsEmapReady(), ready);
+    QCOMPARE(controller.GetCamIdList(), camIds);
 }
 
 void TestAlertController::sourceServersAndItems()

@@ -134,6 +134,7 @@ private slots:
     void settingsRequestLists_data();
     void settingsRequestLists();
     void settingsRowsGroupedByDevice();
+    void settingsListFilledInOneInsert();
     void settingsSaveSendsChoice();
     void settingsSaveWithoutChange();
     void settingsUnreadableListIsSaid_data();
@@ -614,6 +615,40 @@ void TestAlertPages::settingsRowsGroupedByDevice()
     QCOMPARE(page->GetStack()->currentIndex(), 0);
     QVERIFY(page->GetModeButton()->isEnabled());
     QVERIFY(!page->IsDirty());
+}
+
+// The rows go in as one insert, which the proxy takes in one reset and reads into its group
+// index once: appended one by one under the proxy, each row rebuilt the index over all rows
+// before it (a list of 100,000 rows never finished).
+void TestAlertPages::settingsListFilledInOneInsert()
+{
+    QJsonArray entries;
+    for (int device = 1; device <= 400; ++device)
+        for (int event : {1, 2, 4, 8})
+            entries.append(Entry(device, event, event == 2));
+    m_Server.AddFixture({{"api", kSettingApi},
+                         {"method", "GetCamSetting"},
+                         {"reply", QJsonObject{{"success", true}, {"data", entries}}}});
+    LiveviewAlertSettingsWidget page(nullptr);
+    QAbstractItemModelTester tester(page.GetProxy(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy inserted(page.GetModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy proxyInserted(page.GetProxy(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy proxyLayout(page.GetProxy(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy unmask(&page, &LiveviewAlertSettingsWidget::SigUnmask);
+    const int passes = page.GetProxy()->IndexPasses();
+    page.Load();
+    QVERIFY(unmask.wait(10000));
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(proxyInserted.count(), 0); // the rows came back to it in one reset
+    QCOMPARE(proxyLayout.count(), 0);
+    QVERIFY2(page.GetProxy()->IndexPasses() - passes <= 2,
+             qPrintable(QStringLiteral("%1 index passes").arg(page.GetProxy()->IndexPasses() - passes)));
+    QCOMPARE(page.GetModel()->rowCount(), 400 * 5);
+    QCOMPARE(page.GetProxy()->rowCount(), 400 * 5);
+    QCOMPARE(page.GetModel()->index(5, 0).data(920).toInt(), 2);
+    QVERIFY(IsGroupRow(page.GetModel()->index(1995, 0)));
+    QCOMPARE(page.GetModel()->index(1997, 1).data().toBool(), true);
+    QVERIFY(!page.IsDirty());
 }
 
 void TestAlertPages::settingsSaveSendsChoice()

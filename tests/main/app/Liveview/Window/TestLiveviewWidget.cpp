@@ -165,6 +165,8 @@ private slots:
     void unreadDisplaySettingsAreNotSaved();
     void analyticsTriggersBatchedPerServer();
     void alertsFollowLayout();
+    void camerasMergedWalkChannelsOnce_data();
+    void camerasMergedWalkChannelsOnce();
     void scriptedAlertBeepsFlashesPopsUpAndReloads();
     void pooledWindowResets();
     void comboChoosesLayout();
@@ -830,6 +832,65 @@ void TestLiveviewWidget::analyticsTriggersBatchedPerServer()
     }
     QCOMPARE(lists.value(3), QStringLiteral("7,8"));
     QCOMPARE(lists.value(4), QStringLiteral("7"));
+}
+
+void TestLiveviewWidget::camerasMergedWalkChannelsOnce_data()
+{
+    QTest::addColumn<int>("layouts");
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("300 layouts of 16 over 1,000 cameras") << 300 << 1000;
+    QTest::newRow("one camera in every cell") << 20 << 1;
+    QTest::newRow("no layouts") << 0 << 10;
+}
+
+// The analytics settings of every camera and the alert settings' events reach each channel
+// showing the camera in every layout, in one walk of the channels: a walk per camera made
+// 20,000 cameras on 1,000 layouts a gap of seconds at each open.
+void TestLiveviewWidget::camerasMergedWalkChannelsOnce()
+{
+    QFETCH(int, layouts);
+    QFETCH(int, cameras);
+    Json::Value list(Json::arrayValue);
+    for (int l = 0; l < layouts; ++l) {
+        Json::Value layout(Json::objectValue);
+        layout["id"] = l + 1;
+        for (int c = 0; c < 16; ++c) {
+            Json::Value channel(Json::objectValue);
+            channel["itemType"] = 0;
+            channel["idOnHost"] = (l * 16 + c) % cameras + 1;
+            layout["Channels"].append(channel);
+        }
+        list.append(layout);
+    }
+    list.append(Json::Value(7)); // not a layout: left alone
+    Json::Value reply(Json::arrayValue);
+    Json::Value alerts(Json::arrayValue);
+    for (int cam = 1; cam <= cameras; ++cam) {
+        Json::Value camera(Json::objectValue);
+        camera["id"] = cam;
+        camera["analyticsType"] = cam % 5;
+        camera["analyticsFrame"] = true;
+        reply.append(camera);
+        Json::Value alert(Json::objectValue);
+        alert["id"] = cam;
+        alert["checkEvents"] = 16 | cam;
+        alerts.append(alert);
+    }
+    const int channels = layouts * 16;
+    QVERIFY(LiveviewWidget::ApplyAnalyticsSettings(list, reply) <= channels);
+    QVERIFY(LiveviewWidget::ApplyAlertEvents(list, alerts) <= channels);
+    for (int l = 0; l < layouts; ++l) {
+        for (int c = 0; c < 16; ++c) {
+            const Json::Value& channel = list[l]["Channels"][c];
+            const int cam = channel["idOnHost"].asInt();
+            QCOMPARE(channel["analyticsType"].asInt(), cam % 5);
+            QVERIFY(channel["analyticsFrame"].asBool());
+            QVERIFY(!channel["analyticsLine"].asBool());
+            // Of a camera shown twice in one layout only its first cell takes the events.
+            const bool first = (cameras >= 16) || c == 0;
+            QCOMPARE(channel["alertEvents"].asInt(), first ? (16 | cam) : 0);
+        }
+    }
 }
 
 // The advanced settings reach the agent, the layout's cameras take their analytics alert
