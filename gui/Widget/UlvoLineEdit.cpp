@@ -55,6 +55,11 @@ UlvoLineEdit::~UlvoLineEdit()
 void UlvoLineEdit::SetType(int type)
 {
     m_nInputType = type;
+    // Five digits reach 99999, past the last port: a port field refuses what no server listens on.
+    if (type == UlvoLineEditRules::kPortType) {
+        m_nMinValue = UlvoLineEditRules::kMinPort;
+        m_nMaxValue = UlvoLineEditRules::kMaxPort;
+    }
     if (type == 0) {
         setValidator(nullptr);
         return;

@@ -73,6 +73,10 @@ QString FilterExpression(int type); // empty: no filter
 QString FormatExpression(int type); // empty: no format rule
 int DefaultMaxLength(int type);
 bool IsNumericType(int type);
+// The input type of a port: every port field takes 1 to 65535 unless its owner narrows it.
+constexpr int kPortType = 6;
+constexpr int kMinPort = 1;
+constexpr int kMaxPort = 65535;
 bool IsHostName(const QString& text);
 bool IsNetmask(const QString& text);
 bool IsReservedShareName(const QString& text);

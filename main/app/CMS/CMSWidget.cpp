@@ -13,8 +13,6 @@
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 
-#include <QSignalBlocker>
-#include <utility>
 
 namespace {
 // The tab texts, in tab order, of a CMS host and of any other server.
@@ -33,87 +31,45 @@ CMSWidget::CMSWidget(const Json::Value& launchParam) : UlvoAppWindow(APP_TYPE, l
     m_pTabWidget->setObjectName(QStringLiteral("CMSTabWidget"));
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabWidget->SetConfirmLostChange(true);
+    // Every page is built, and sends its first load, with the window: the failover list
+    // polls and tells the recording-server list which servers it protects from the start.
     if (m_blHost) {
         m_pServerWidget = new CMSServerWidget(this);
-        m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
-        m_pTabWidget->addTab(m_pServerWidget, QString());
+        AddPage(m_pServerWidget);
         connect(m_pServerWidget, &CMSServerWidget::SigTextLinkClicked, this, &CMSWidget::SlotManualSelectServerItem);
-        AddPendingTab([this] { return BuildFailoverServerPage(); });
-        AddPendingTab([this] { return m_pFailoverSetting = new CMSFailoverSettingWidget(this); });
-        AddPendingTab([this] { return m_pMigration = new CMSMigrationWidget(this); });
+        m_pFailoverServerWidget = new CMSFailoverServerWidget(this);
+        AddPage(m_pFailoverServerWidget);
+        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigTextLinkClicked, this,
+                &CMSWidget::SlotManualSelectServerItem);
+        connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigUpdateSelectedStatus, m_pServerWidget,
+                &CMSServerWidget::SlotUpdateSelectedStatus);
+        connect(m_pServerWidget, &CMSServerWidget::SigRecServDataChanged, m_pFailoverServerWidget,
+                &CMSFailoverServerWidget::SlotRecServDataChanged);
+        m_pFailoverSetting = new CMSFailoverSettingWidget(this);
+        AddPage(m_pFailoverSetting);
+        m_pMigration = new CMSMigrationWidget(this);
+        AddPage(m_pMigration);
     } else {
         m_pRecServer = new CMSRecServerWidget(this);
-        m_pTabWidget->AddRevertable(m_pRecServer);
-        m_pTabWidget->addTab(m_pRecServer, QString());
+        AddPage(m_pRecServer);
     }
-    AddPendingTab([this] { return BuildAdvancedPage(); });
+    m_pAdvanced = new CMSAdvancedWidget(this);
+    AddPage(m_pAdvanced);
     AddContentWidget(m_pTabWidget);
     Retranslate();
-    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &CMSWidget::SlotBuildShownPage);
 
     if (m_pServerWidget && m_pTabWidget->currentWidget() == m_pServerWidget &&
         GlobalStore::GetServerList()->CountFailedOver() > 0)
         m_pServerWidget->ManualSelectServerItem(QStringLiteral("18"), QStringLiteral("-1"));
 }
 
-void CMSWidget::AddPendingTab(std::function<QWidget*()> build)
+void CMSWidget::AddPage(QWidget* page)
 {
-    auto* standIn = new QWidget(m_pTabWidget);
-    m_pendingPages.insert(standIn, std::move(build));
-    // An empty stand-in holds no edits; its page takes its place in the check when built.
-    m_pTabWidget->AddRevertable(m_pTabWidget->GetNoDirty());
-    m_pTabWidget->addTab(standIn, QString());
-}
-
-CMSFailoverServerWidget* CMSWidget::BuildFailoverServerPage()
-{
-    m_pFailoverServerWidget = new CMSFailoverServerWidget(this);
-    connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigTextLinkClicked, this,
-            &CMSWidget::SlotManualSelectServerItem);
-    connect(m_pFailoverServerWidget, &CMSFailoverServerWidget::SigUpdateSelectedStatus, m_pServerWidget,
-            &CMSServerWidget::SlotUpdateSelectedStatus);
-    // The recording-server list announced before this page existed is handed in before the
-    // page's own first reply can fill its rows.
-    if (const CmsShownReplyPtr& announced = m_pServerWidget->GetAnnouncedList())
-        m_pFailoverServerWidget->SlotRecServDataChanged(*announced);
-    connect(m_pServerWidget, &CMSServerWidget::SigRecServDataChanged, m_pFailoverServerWidget,
-            &CMSFailoverServerWidget::SlotRecServDataChanged);
-    m_pFailoverServerWidget->Retranslate();
-    return m_pFailoverServerWidget;
-}
-
-CMSAdvancedWidget* CMSWidget::BuildAdvancedPage()
-{
-    m_pAdvanced = new CMSAdvancedWidget(this);
-    m_pAdvanced->Retranslate();
-    return m_pAdvanced;
-}
-
-void CMSWidget::SlotBuildShownPage(int index)
-{
-    QWidget* standIn = m_pTabWidget->widget(index);
-    const auto pending = m_pendingPages.find(standIn);
-    if (pending == m_pendingPages.end())
-        return;
-    const std::function<QWidget*()> build = std::move(pending.value());
-    m_pendingPages.erase(pending);
-    QWidget* page = build();
-    const QString text = m_pTabWidget->tabText(index);
-    const QString tip = m_pTabWidget->tabToolTip(index);
-    {
-        // The page takes the stand-in's place; the tab stays the one the user chose.
-        const QSignalBlocker quiet(m_pTabWidget);
-        // Leaving an edited page asks first: the page's edits join the tab widget's check
-        // at its tab's place, and removing the stand-in's tab drops the stand-in's entry.
-        auto* edits = dynamic_cast<UlvoRevertable*>(page);
-        m_pTabWidget->InsertRevertable(index, edits ? edits : m_pTabWidget->GetNoDirty());
-        m_pTabWidget->insertTab(index, page, text);
-        m_pTabWidget->setTabToolTip(index, tip);
-        m_pTabWidget->removeTab(index + 1);
-        m_pTabWidget->setCurrentIndex(index);
-    }
-    delete standIn;
-    m_pTabWidget->SlotUpdateUIPosition();
+    // Leaving an edited page asks first: a page with edits of its own takes part in the tab
+    // widget's check at its tab's place.
+    auto* edits = dynamic_cast<UlvoRevertable*>(page);
+    m_pTabWidget->AddRevertable(edits ? edits : m_pTabWidget->GetNoDirty());
+    m_pTabWidget->addTab(page, QString());
 }
 
 void CMSWidget::Retranslate()
@@ -159,10 +115,8 @@ void CMSWidget::SlotManualSelectServerItem(QString strHbId, int role)
     if (!m_blHost)
         return;
     if (m_pTabWidget->currentIndex() == 0) {
-        // Showing the tab builds the failover list the first time.
         m_pTabWidget->setCurrentIndex(1);
-        if (m_pFailoverServerWidget)
-            m_pFailoverServerWidget->SelectServerById(QStringLiteral("-1"), strHbId);
+        m_pFailoverServerWidget->SelectServerById(QStringLiteral("-1"), strHbId);
     } else if (m_pTabWidget->currentIndex() == 1) {
         m_pTabWidget->setCurrentIndex(0);
         m_pServerWidget->ManualSelectServerItem(QStringLiteral("-1"), strHbId);

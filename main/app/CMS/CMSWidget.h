@@ -1,9 +1,6 @@
 #pragma once
 #include "gui/Window/UlvoWindow.h"
 
-#include <QHash>
-#include <functional>
-
 class CMSFailoverServerWidget;
 class CMSFailoverSettingWidget;
 class CMSMigrationWidget;
@@ -14,9 +11,7 @@ class UlvoTabWidget;
 
 // The central-management app (app type 19). Its tabs are chosen once, from the CMS role
 // of the logged-in server at construction: a later role change restarts the client
-// session rather than rebuilding the tabs. Only the first tab's page is built with the
-// window; every other page is built, and so sends its first load, when its tab is first
-// shown, so that the list the window opens on does not wait for pages nobody looked at.
+// session rather than rebuilding the tabs. Every page is built with the window.
 class CMSWidget : public UlvoAppWindow
 {
     Q_OBJECT
@@ -33,7 +28,7 @@ public:
     void Abort() override {}
 
     UlvoTabWidget* GetTabWidget() const { return m_pTabWidget; }
-    // A page not built yet (its tab never shown) is null.
+    // A page of the other role's tab set is null.
     CMSServerWidget* GetServerWidget() const { return m_pServerWidget; }
     CMSFailoverServerWidget* GetFailoverServerWidget() const { return m_pFailoverServerWidget; }
     CMSFailoverSettingWidget* GetFailoverSettingWidget() const { return m_pFailoverSetting; }
@@ -45,19 +40,11 @@ public:
 public slots:
     void SlotManualSelectServerItem(QString strHbId, int Role);
 
-private slots:
-    void SlotBuildShownPage(int index);
-
 private:
-    // A tab whose page is made by build on the tab's first showing; until then an empty
-    // stand-in holds its place.
-    void AddPendingTab(std::function<QWidget*()> build);
-    CMSFailoverServerWidget* BuildFailoverServerPage();
-    CMSAdvancedWidget* BuildAdvancedPage();
+    void AddPage(QWidget* page);
 
     bool m_blHost = false;
     UlvoTabWidget* m_pTabWidget = nullptr;
-    QHash<QWidget*, std::function<QWidget*()>> m_pendingPages; // stand-in -> its page's builder
     CMSServerWidget* m_pServerWidget = nullptr;
     CMSFailoverServerWidget* m_pFailoverServerWidget = nullptr;
     CMSFailoverSettingWidget* m_pFailoverSetting = nullptr;

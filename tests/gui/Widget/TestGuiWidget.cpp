@@ -557,6 +557,11 @@ void TestGuiWidget::lineEditValidation_data()
     QTest::newRow("host name fallback") << 5 << false << "nvr-1.example-site.lan" << int(LINE_EDIT_OK);
     QTest::newRow("host label of 64") << 5 << false << QString(64, QLatin1Char('a')) + ".lan" << int(LINE_EDIT_FORMAT);
     QTest::newRow("port in range") << 6 << false << "5000" << int(LINE_EDIT_OK);
+    QTest::newRow("port 1") << 6 << false << "1" << int(LINE_EDIT_OK);
+    QTest::newRow("port 65535") << 6 << false << "65535" << int(LINE_EDIT_OK);
+    QTest::newRow("port 0 out of range") << 6 << false << "0" << int(LINE_EDIT_OUT_OF_RANGE);
+    QTest::newRow("port 65536 out of range") << 6 << false << "65536" << int(LINE_EDIT_OUT_OF_RANGE);
+    QTest::newRow("port 99999 out of range") << 6 << false << "99999" << int(LINE_EDIT_OUT_OF_RANGE);
     QTest::newRow("number eleven digits out of range") << 7 << false << "12345678901" << int(LINE_EDIT_OUT_OF_RANGE);
     QTest::newRow("colour short") << 9 << false << "#abc" << int(LINE_EDIT_OK);
     QTest::newRow("colour bad") << 9 << false << "#abcd" << int(LINE_EDIT_FORMAT);
@@ -744,6 +749,16 @@ void TestGuiWidget::lineEditRangeErrorText()
     edit.QLineEdit::setText(QStringLiteral("11"));
     QCOMPARE(edit.Validate(), int(LINE_EDIT_OUT_OF_RANGE));
     QCOMPARE(edit.toolTip(), QStringLiteral("between 1 and 10"));
+    // A port field names the ports' range without being told it; its owner may narrow it.
+    UlvoLineEdit port(nullptr, 6, false, -1, false);
+    port.show();
+    port.SetErrorText(LINE_EDIT_OUT_OF_RANGE, QStringLiteral("between {0} and {1}"));
+    port.QLineEdit::setText(QStringLiteral("70000"));
+    QCOMPARE(port.Validate(), int(LINE_EDIT_OUT_OF_RANGE));
+    QCOMPARE(port.toolTip(), QStringLiteral("between 1 and 65535"));
+    port.SetRange(1024, 2048, false);
+    port.QLineEdit::setText(QStringLiteral("5000"));
+    QCOMPARE(port.Validate(), int(LINE_EDIT_OUT_OF_RANGE));
     UlvoLineEdit text(nullptr, 0, true, -1, false);
     text.SetRange(1, 10, false);
     QCOMPARE(text.GetRange(), qMakePair(int(INT_MIN), int(INT_MAX)));

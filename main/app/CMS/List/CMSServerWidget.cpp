@@ -128,8 +128,6 @@ void CMSServerWidget::LoadCallback(bool blSuccess, const Json::Value& data)
         return;
     }
     AcceptReply(data);
-    // Shared with the copy the list compares polls with, so keeping it copies nothing.
-    m_announcedList = m_shownReply ? m_shownReply : std::make_shared<const Json::Value>(data);
     emit SigRecServDataChanged(data);
     const Json::Value selected = m_pCategory->GetSelectedEntryJson();
     if (!selected.isNull())

@@ -85,9 +85,6 @@ public:
     QLabel* GetAppsHint() const { return m_pAppsHint; }
     UlvoCategoryPage* GetPage() const { return m_pPage; }
     const Json::Value& GetServerData() const { return ListData(); }
-    // The latest changed list announced with SigRecServDataChanged, for a page that starts
-    // listening later (null before the first).
-    const CmsShownReplyPtr& GetAnnouncedList() const { return m_announcedList; }
     int GetSortKey() const { return m_nSortRole; }
     int GetSortOrder() const { return m_nSortOrder; }
     void SetSortKey(int role) { SetSortRole(role); }
@@ -132,7 +129,6 @@ private:
 
     Json::Value m_launchParam;
     bool m_blDataReady = false;
-    CmsShownReplyPtr m_announcedList;
     UlvoPushReload* m_changeReload = nullptr;
 
     UlvoTabWidget* m_pAppsTabs = nullptr;

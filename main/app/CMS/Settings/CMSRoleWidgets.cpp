@@ -191,6 +191,7 @@ void CMSAdvancedWidget::Load()
 void CMSAdvancedWidget::GetInfoCallback(bool blSuccess, const Json::Value& data, const Json::Value&, DestructiblePtr)
 {
     m_nReqId = 0;
+    m_blLoadAnswered = true;
     m_pPanel->ClearStatusAfter(0);
     if (!blSuccess) {
         emit SigUnmaskAll();

@@ -47,6 +47,8 @@ public:
     void SambaCallback(bool blSuccess, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
     void ApplyCallback(bool blSuccess, const Json::Value& data, const Json::Value& request, DestructiblePtr custom);
 
+    // The first GetInfo has been answered (well or not): the page shows what it will keep.
+    bool IsLoadAnswered() const { return m_blLoadAnswered; }
     UlvoButtonGroup* GetModeGroup() const { return m_pModeGroup; }
     UlvoRadioButton* GetModeRadio(int mode) const;
     UlvoComboBox* GetRelayCombo() const { return m_pRelayCombo; }
@@ -69,6 +71,7 @@ private:
     void Apply();
 
     bool m_blEnabled = false;
+    bool m_blLoadAnswered = false;
     int m_nReqId = 0;
     QTimer m_queueResume;
     ScrollAreaButtonPanel* m_pPanel = nullptr;

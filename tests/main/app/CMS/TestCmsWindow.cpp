@@ -1,7 +1,6 @@
-// The CMS window on a central host: the pages after the first are built on their tab's
-// first showing, and what reached the window before that (the recording servers it
-// listed, a server link followed) still shows on them. Leaving an edited page asks first,
-// though the page was built after the window.
+// The CMS window on a central host: every page is built, and sends its first load, when the
+// window opens; the failover list shows the recording servers it protects, a server link
+// selects its server there, and leaving an edited page asks first.
 #include "UlvoTestServer.h"
 #include "gui/Widget/UlvoButtonGroup.h"
 #include "gui/Widget/UlvoCheckBox.h"
@@ -132,10 +131,10 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
-    void LaterTabLoadsOnFirstShowing_data();
-    void LaterTabLoadsOnFirstShowing();
-    void FailoverTabTakesWhatCameBeforeIt_data();
-    void FailoverTabTakesWhatCameBeforeIt();
+    void EveryPageLoadsAtOpen_data();
+    void EveryPageLoadsAtOpen();
+    void FailoverTabShowsTheServersItProtects_data();
+    void FailoverTabShowsTheServersItProtects();
     void LeavingAnEditedPageAsks_data();
     void LeavingAnEditedPageAsks();
     void AppsStripShowsWholeAtTheSmallestSize();
@@ -197,13 +196,14 @@ int TestCmsWindow::Loads(const QString& api, const QString& method, int slaveMod
     return count;
 }
 
-void TestCmsWindow::LaterTabLoadsOnFirstShowing_data()
+void TestCmsWindow::EveryPageLoadsAtOpen_data()
 {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("api");
     QTest::addColumn<QString>("method");
     QTest::addColumn<int>("slaveMode");
     QTest::addColumn<QString>("textKey");
+    QTest::newRow("recording servers") << 0 << kListApi << "Load" << 0 << "tq_common_recording_server";
     QTest::newRow("failover servers") << 1 << kListApi << "Load" << 1 << "tq_common_failover_server";
     QTest::newRow("failover settings") << 2 << "ULVO.Tarnwatch.CMS.Failover"
                                        << "LoadSetting" << -1 << "failover_failover_setting";
@@ -213,9 +213,9 @@ void TestCmsWindow::LaterTabLoadsOnFirstShowing_data()
                               << "GetInfo" << -1 << "tq_common_advanced";
 }
 
-// A page's first load leaves when its tab is first shown, and the tab keeps its place and
-// text; a second showing builds nothing again.
-void TestCmsWindow::LaterTabLoadsOnFirstShowing()
+// Each page is built with the window and sends its first load at once, before its tab is
+// ever shown; showing the tab later shows that same page, in its place, under its text.
+void TestCmsWindow::EveryPageLoadsAtOpen()
 {
     QFETCH(int, tab);
     QFETCH(QString, api);
@@ -225,40 +225,33 @@ void TestCmsWindow::LaterTabLoadsOnFirstShowing()
     QVERIFY(Http.Script(ListRule(0, {Server(11, 0)})));
     QVERIFY(OpenWindow());
     UlvoTabWidget* tabs = Window->GetTabWidget();
-    QTest::qWait(100);
-    QCOMPARE(Loads(api, method, slaveMode), 0);
-    tabs->setCurrentIndex(tab);
-    QCOMPARE(tabs->currentIndex(), tab);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(WaitForWindow([&] { return Loads(api, method, slaveMode) >= 1; }));
     QCOMPARE(tabs->count(), 5);
     QCOMPARE(tabs->tabText(tab), TranslateTextKey(textKey.toLatin1().constData()));
     QWidget* page = tabs->widget(tab);
-    QVERIFY(page->isVisible());
-    QVERIFY(WaitForWindow([&] { return Loads(api, method, slaveMode) == 1; }));
-    tabs->setCurrentIndex(0);
     tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->currentIndex(), tab);
     QCOMPARE(tabs->widget(tab), page);
-    QTest::qWait(100);
-    QCOMPARE(Loads(api, method, slaveMode), 1);
+    QVERIFY(page->isVisible());
 }
 
-void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt_data()
+void TestCmsWindow::FailoverTabShowsTheServersItProtects_data()
 {
     QTest::addColumn<bool>("byLink");
     QTest::newRow("its tab shown") << false;
     QTest::newRow("a server link followed") << true;
 }
 
-// The recording servers listed before the failover list existed show under the failover
-// server that protects them, and a link followed from the recording servers selects its
-// server once the new list has rows.
-void TestCmsWindow::FailoverTabTakesWhatCameBeforeIt()
+// The recording servers listed show under the failover server that protects them, and a link
+// followed from the recording servers selects its server in the failover list.
+void TestCmsWindow::FailoverTabShowsTheServersItProtects()
 {
     QFETCH(bool, byLink);
     QVERIFY(Http.Script(ListRule(0, {Server(11, 0, QStringLiteral("7")), Server(12, 0, QStringLiteral("5"))})));
     QVERIFY(Http.Script(ListRule(1, {Server(5, 1), Server(7, 1), Server(9, 1)})));
     QVERIFY(OpenWindow());
     QCOMPARE(Window->GetServerWidget()->GetModel()->rowCount(), 2);
-    QVERIFY(!Window->GetFailoverServerWidget());
     if (byLink)
         Window->SlotManualSelectServerItem(QStringLiteral("7"), CMS_ROLE_LINK_RELATED);
     else
@@ -289,17 +282,16 @@ void TestCmsWindow::LeavingAnEditedPageAsks_data()
     QTest::newRow("failover settings edited, Yes reverts and switches") << true << 2 << 0 << true << "yes";
     QTest::newRow("failover settings untouched switches") << true << 2 << 0 << false << "";
     QTest::newRow("advanced edited, No keeps the edit") << true << 4 << 3 << true << "no";
-    QTest::newRow("advanced edited, Yes reverts and builds the next page") << true << 4 << 3 << true << "yes";
+    QTest::newRow("advanced edited, Yes reverts and switches") << true << 4 << 3 << true << "yes";
     QTest::newRow("advanced untouched switches") << true << 4 << 3 << false << "";
     QTest::newRow("server role page edited, No keeps the edit") << false << 0 << 1 << true << "no";
-    QTest::newRow("server role page edited, Yes reverts and builds the next page") << false << 0 << 1 << true << "yes";
+    QTest::newRow("server role page edited, Yes reverts and switches") << false << 0 << 1 << true << "yes";
     QTest::newRow("server role page untouched switches") << false << 0 << 1 << false << "";
 }
 
-// A page built on its tab's first showing takes part in the question asked before a tab
-// change away from it: edited, the question comes and No keeps page and edit, Yes reverts
-// and switches; untouched, the tab changes at once. The first page of a server that is not
-// the host, built with the window, takes part too.
+// Each page with edits of its own takes part in the question asked before a tab change away
+// from it: edited, the question comes and No keeps page and edit, Yes reverts and switches;
+// untouched, the tab changes at once; on a host and on a server that is not the host.
 void TestCmsWindow::LeavingAnEditedPageAsks()
 {
     QFETCH(bool, host);
@@ -339,11 +331,15 @@ void TestCmsWindow::LeavingAnEditedPageAsks()
     UlvoRevertable* page = nullptr;
     std::function<void()> change;
     std::function<bool()> changed;
-    if (CMSRecServerWidget* role = Window->GetRecServerWidget()) {
+    if (!host) {
+        CMSRecServerWidget* role = Window->GetRecServerWidget();
+        QVERIFY(role);
         page = role;
         change = [role] { role->GetUnlockRadio()->setChecked(true); };
         changed = [role] { return role->GetUnlockRadio()->isChecked(); };
-    } else if (CMSFailoverSettingWidget* failover = Window->GetFailoverSettingWidget()) {
+    } else if (tab == 2) {
+        CMSFailoverSettingWidget* failover = Window->GetFailoverSettingWidget();
+        QVERIFY(failover);
         QVERIFY(WaitForWindow([&] { return failover->IsLoaded(); }));
         page = failover;
         change = [failover] { failover->GetFailbackCheck()->setChecked(true); };
@@ -351,7 +347,9 @@ void TestCmsWindow::LeavingAnEditedPageAsks()
     } else {
         CMSAdvancedWidget* advanced = Window->GetAdvancedWidget();
         QVERIFY(advanced);
-        QVERIFY(WaitForWindow([&] { return advanced->GetModeGroup()->checkedId() == 1; }));
+        // An edit made before the page's own load is answered would be overwritten by it.
+        QVERIFY(WaitForWindow([&] { return advanced->IsLoadAnswered(); }));
+        QCOMPARE(advanced->GetModeGroup()->checkedId(), 1);
         page = advanced;
         change = [advanced] { advanced->GetModeRadio(2)->setChecked(true); };
         changed = [advanced] { return advanced->GetModeGroup()->checkedId() == 2; };

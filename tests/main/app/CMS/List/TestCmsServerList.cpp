@@ -639,11 +639,8 @@ void TestCmsServerList::AppTabsFollowTheRole()
         QVERIFY(!app->GetServerWidget());
         QCOMPARE(app->GetTabWidget()->count(), 2);
         QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetRecServerWidget()));
-        // The advanced page comes with its tab's first showing.
-        QVERIFY(!app->GetAdvancedWidget());
-        app->GetTabWidget()->setCurrentIndex(1);
-        QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetAdvancedWidget()));
         QVERIFY(app->GetAdvancedWidget());
+        QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetAdvancedWidget()));
         app->HandleLaunchParam(Json::Value(Json::objectValue));
     }
     Json::Value host_info(Json::objectValue);
@@ -658,26 +655,13 @@ void TestCmsServerList::AppTabsFollowTheRole()
     QVERIFY(!app->GetRecServerWidget());
     QCOMPARE(app->GetTabWidget()->widget(0), static_cast<QWidget*>(app->GetServerWidget()));
     QCOMPARE(app->GetTabWidget()->objectName(), QStringLiteral("CMSTabWidget"));
-    // Every later page comes with its tab's first showing, in its tab's place.
-    const auto pageOf = [&app](int tab) -> QWidget* {
-        switch (tab) {
-        case 1:
-            return app->GetFailoverServerWidget();
-        case 2:
-            return app->GetFailoverSettingWidget();
-        case 3:
-            return app->GetMigrationWidget();
-        default:
-            return app->GetAdvancedWidget();
-        }
-    };
-    for (int tab = 4; tab >= 1; --tab) {
-        QVERIFY(!pageOf(tab));
-        app->GetTabWidget()->setCurrentIndex(tab);
-        QVERIFY(pageOf(tab));
-        QCOMPARE(app->GetTabWidget()->widget(tab), pageOf(tab));
-        QCOMPARE(app->GetTabWidget()->currentIndex(), tab);
-    }
+    // Every page is built with the window, in its tab's place.
+    QCOMPARE(app->GetTabWidget()->widget(1), static_cast<QWidget*>(app->GetFailoverServerWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(2), static_cast<QWidget*>(app->GetFailoverSettingWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(3), static_cast<QWidget*>(app->GetMigrationWidget()));
+    QCOMPARE(app->GetTabWidget()->widget(4), static_cast<QWidget*>(app->GetAdvancedWidget()));
+    for (int tab = 1; tab <= 4; ++tab)
+        QVERIFY(app->GetTabWidget()->widget(tab));
     QCOMPARE(app->GetTabWidget()->count(), 5);
     app->GetTabWidget()->setCurrentIndex(0);
     // Links other than the two server links change nothing.
