@@ -19,7 +19,9 @@ namespace {
 const char* const PythonPath = "/usr/bin/python3";
 // Python start, the aiohttp import and a TLS key under a loaded parallel test run.
 const int StartTimeoutMs = 30000;
-const int ControlTimeoutMs = 20000;
+// A control call waits for its answer; the bound only detects a server that froze: a big
+// fixture built by a server that shares two cores with a full run took more than 20 s.
+const int ControlTimeoutMs = 90000;
 const int StopTimeoutMs = 5000;
 
 }
