@@ -553,6 +553,9 @@ private slots:
         QFETCH(QString, method);
         MainDialog* dialog = LoggedInDialog();
         QVERIFY(dialog);
+        const QString onlyMethod = method.isEmpty() ? QString() : method;
+        // The login's own calls of the same service were answered before the hold.
+        const int callsBefore = m_server.Requests(api, onlyMethod).size();
         QJsonObject hold{{"api", api}, {"hold", "first-load"}};
         if (!method.isEmpty())
             hold["method"] = method;
@@ -568,9 +571,11 @@ private slots:
         QVERIFY(hit && hit != close);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(window.data(), pos));
         QTRY_VERIFY_WITH_TIMEOUT(!window, kDesktopFrozenMs);
-        const QString onlyMethod = method.isEmpty() ? QString() : method;
-        for (const QJsonValue call : m_server.Requests(api, onlyMethod))
-            QVERIFY2(!call.toObject().value("answered").toBool(), "the window closed only when its reply came");
+        const QJsonArray windowCalls = m_server.Requests(api, onlyMethod);
+        QVERIFY(windowCalls.size() > callsBefore);
+        for (int i = callsBefore; i < windowCalls.size(); ++i)
+            QVERIFY2(!windowCalls.at(i).toObject().value("answered").toBool(),
+                     "the window closed only when its reply came");
         // The held replies come while the desktop goes on.
         QVERIFY(m_server.Release(QStringLiteral("first-load")));
         QTRY_VERIFY_WITH_TIMEOUT(
