@@ -149,12 +149,15 @@ private slots:
         t.tab.Validate();
         QTEST(t.Line(123)->IsLegal(), "videoLegal");
         QTEST(t.Line(125)->IsLegal(), "audioLegal");
-        // Unticked, the multicast rules no longer apply (the field's own number check still does).
+        // Unticked, the multicast rules no longer apply; the field's own port check (a number
+        // of 1 to 65535) still does.
         t.Enable()->setChecked(false);
-        bool numbers = false;
-        video.toInt(&numbers);
-        if (numbers)
-            QVERIFY(t.tab.IsValid());
+        const auto isPort = [](const QString& text) {
+            bool number = false;
+            const int value = text.toInt(&number);
+            return number && value >= 1 && value <= 65535;
+        };
+        QCOMPARE(t.tab.IsValid(), isPort(video) && isPort(audio));
     }
 
     void secondPortsAndValidityTip()
