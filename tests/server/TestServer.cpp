@@ -436,8 +436,12 @@ private slots:
     {
         QFETCH(bool, cutOff);
         const QByteArray form = "offset=5&name=%22first%22";
+        const auto callsBegun = [&] { return m_server.Control(QStringLiteral("info"))["calls_begun"].toInt(); };
+        const int before = callsBegun();
         QTcpSocket slow;
         QVERIFY(StartSlowCall(slow, m_server, form, 5));
+        // The second call goes only once the server has the first one's headers.
+        QVERIFY(UlvoTestWait::Until([&] { return callsBegun() > before; }, ExchangeTimeoutMs));
         const Exchange second = Send(m_manager, EntryRequest(m_server, CameraApi, "List", 8), "POST", "offset=7");
         QCOMPARE(second.error, QNetworkReply::NoError);
         if (cutOff) {

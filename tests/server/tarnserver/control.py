@@ -6,7 +6,7 @@
   POST /__test__/fixture       {entry} or [entries]: add to or replace in the dispatch table
   POST /__test__/release       {"name"}: the answers a script rule's "hold" keeps back go
   POST /__test__/swap-cert     present a new certificate from now on (https only)
-  GET  /__test__/info          port, scheme, certificate PEM
+  GET  /__test__/info          port, scheme, certificate PEM, calls begun so far
   POST /__test__/<name>        extension controls (registry.control)
 """
 import json
@@ -87,7 +87,10 @@ async def _info(ctx):
     sock = ctx.request.transport.get_extra_info("sockname")
     return {"port": sock[1] if sock else 0,
             "scheme": "https" if ctx.state.https else "http",
-            "certificate": ctx.state.tls.cert_pem.decode("ascii") if ctx.state.tls else ""}
+            "certificate": ctx.state.tls.cert_pem.decode("ascii") if ctx.state.tls else "",
+            # Calls whose headers are in, logged or still reading their bodies: a test can wait
+            # for a slow call to have begun before it sends the next.
+            "calls_begun": ctx.state.next_record_id - 1}
 
 
 BUILTIN = {
