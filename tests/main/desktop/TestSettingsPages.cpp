@@ -167,9 +167,21 @@ class TestSettingsPages : public QObject
         return ok;
     }
 
-    QJsonArray Saves(const SettingsPagesTest::PageRow& row)
+    // Every save sent, called off or not.
+    QJsonArray SavesSent(const SettingsPagesTest::PageRow& row)
     {
         return m_server.Requests(QLatin1String(row.saveApi), QLatin1String(row.saveMethod));
+    }
+
+    // The saves the server took in: a save the page called off (a second Save sent over the
+    // first) is logged as aborted, with nothing of its body.
+    QJsonArray Saves(const SettingsPagesTest::PageRow& row)
+    {
+        QJsonArray taken;
+        for (const QJsonValue call : SavesSent(row))
+            if (!call.toObject().value("aborted").toBool())
+                taken.append(call);
+        return taken;
     }
 
     // A call to a recording server goes through the central one: its own parameters are inside.
@@ -224,7 +236,7 @@ private slots:
         row->save(run);
         SettingsPagesTest::CloseBoxes();
         QTest::qWait(500);
-        QCOMPARE(Saves(*row).size(), 0);
+        QCOMPARE(SavesSent(*row).size(), 0);
     }
 
     // Answered well, an edit sends what was read plus the edit.
@@ -321,7 +333,7 @@ private slots:
         }
         QTest::qWait(300);
         QVERIFY2(UlvoTestMsgBoxes::ShownBoxes().isEmpty(), qPrintable(ShownBoxTexts()));
-        QCOMPARE(Saves(*row).size(), 0);
+        QCOMPARE(SavesSent(*row).size(), 0);
     }
 };
 
