@@ -517,6 +517,32 @@ void UlvoDialogMsgBox::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void UlvoDialogMsgBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        // After the state change is through: set again from inside it, the state would be
+        // overwritten by the platform's own report of the minimising.
+        QTimer::singleShot(0, this, &UlvoDialogMsgBox::RefuseMinimise);
+}
+
+void UlvoDialogMsgBox::RefuseMinimise()
+{
+    if (!isMinimized() || !isVisible())
+        return;
+    // A message waits for its answer in sight. A window manager that offers minimise anyway
+    // (openbox reads no buttons from the hints) minimises a dialog's whole group, the window
+    // it belongs to with it; before the login there is no task bar to bring either back.
+    if (QWidget* parent = parentWidget()) {
+        QWidget* owner = parent->window();
+        if (owner->isMinimized())
+            owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 void UlvoDialogMsgBox::showEvent(QShowEvent* event)
 {
     if (QWidget* parent = parentWidget()) {

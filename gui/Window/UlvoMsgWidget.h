@@ -141,9 +141,11 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void EmitRefusal();
+    void RefuseMinimise();
     void Accept(void (UlvoDialogMsgBox::*signal)());
 
     UlvoMsgWidget* m_pMsgWidget;

@@ -66,6 +66,21 @@ void NotifyWidget::SlotTabChanged(int Index)
         disconnect(connection);
     m_tabConnections.clear();
     QWidget* tab = m_pTabs->widget(Index);
+    if (tab) {
+        UpdateSaveButton();
+        // The settings tab has nothing to save: no bottom bar while it is shown.
+        m_pBar->setVisible(tab != m_pSettings);
+        // Every tab speaks the same signals; only the current one reaches the window. They are
+        // connected before its first load, whose mask and "Loading..." would otherwise be lost
+        // and leave the empty form open to edits while the load hangs.
+        m_tabConnections << connect(tab, SIGNAL(SigMask(bool)), this, SLOT(SlotTabMask(bool)));
+        m_tabConnections << connect(tab, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
+        if (tab != m_pSettings) {
+            m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), SIGNAL(clicked()), tab, SLOT(SlotSave()));
+            m_tabConnections << connect(tab, SIGNAL(SigShowStatus(int)), this, SLOT(SlotShowStatus(int)));
+            m_tabConnections << connect(tab, SIGNAL(SigClearStatus()), this, SLOT(SlotClearStatus()));
+        }
+    }
     // The advanced tab says which settings the other tabs show, so it loads before them.
     for (QWidget* first : {static_cast<QWidget*>(m_pAdvanced), tab}) {
         if (!first || m_loaded.contains(first))
@@ -73,19 +88,6 @@ void NotifyWidget::SlotTabChanged(int Index)
         m_loaded << first;
         QMetaObject::invokeMethod(first, "SlotLoad");
     }
-    if (!tab)
-        return;
-    UpdateSaveButton();
-    // The settings tab has nothing to save: no bottom bar while it is shown.
-    m_pBar->setVisible(tab != m_pSettings);
-    // Every tab speaks the same signals; only the current one reaches the window.
-    m_tabConnections << connect(tab, SIGNAL(SigMask(bool)), this, SLOT(SlotTabMask(bool)));
-    m_tabConnections << connect(tab, SIGNAL(SigUnmask()), this, SLOT(SlotUnmask()));
-    if (tab == m_pSettings)
-        return;
-    m_tabConnections << connect(m_pBar->GetButton(BOTTOM_BAR_SAVE), SIGNAL(clicked()), tab, SLOT(SlotSave()));
-    m_tabConnections << connect(tab, SIGNAL(SigShowStatus(int)), this, SLOT(SlotShowStatus(int)));
-    m_tabConnections << connect(tab, SIGNAL(SigClearStatus()), this, SLOT(SlotClearStatus()));
 }
 
 void NotifyWidget::UpdateSaveButton()

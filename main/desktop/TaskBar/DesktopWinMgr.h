@@ -249,6 +249,8 @@ private:
     void RaiseChildWindows(UlvoBaseWindow* window);
     void RaiseSiblingWindows(UlvoBaseWindow* window);
     void RaiseModalChain(UlvoBaseWindow* window);
+    // The window alone to the top of the stack, without the windows modal to it.
+    void RaiseOne(UlvoBaseWindow* window);
     void RaiseModalChildren(UlvoBaseWindow* owner, const QSet<UlvoBaseWindow*>& path, QSet<UlvoBaseWindow*>& raised,
                             UlvoBaseWindow*& last);
     bool IsMainMenuVisible() const;

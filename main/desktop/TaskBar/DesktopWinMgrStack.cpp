@@ -150,7 +150,7 @@ void DesktopWinMgr::RaiseModalChildren(UlvoBaseWindow* owner, const QSet<UlvoBas
         if (raised.contains(child))
             continue;
         raised.insert(child);
-        BringToFront(child);
+        RaiseOne(child);
         last = child;
         RaiseModalChildren(child, path, raised, last);
     }
@@ -160,6 +160,17 @@ void DesktopWinMgr::BringToFront(UlvoBaseWindow* window)
 {
     if (!window)
         return;
+    RaiseOne(window);
+    // A window raised over its own question (an app bringing up its open window again, a click
+    // on it) would hide the question while the window, masked for it, answers nothing: the
+    // windows modal to it, and theirs, go back above it.
+    QSet<UlvoBaseWindow*> raised{window};
+    UlvoBaseWindow* last = nullptr;
+    RaiseModalChildren(window, QSet<UlvoBaseWindow*>(), raised, last);
+}
+
+void DesktopWinMgr::RaiseOne(UlvoBaseWindow* window)
+{
     if (IsHostStandaloneApp() && window == m_pStandaloneWin) {
         window->SetFocused(true);
         if (GetTopWindow() && GetTopWindow() != window)

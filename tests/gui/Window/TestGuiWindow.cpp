@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include "gui/Window/UlvoLaunchParams.h"
 #include "lib/Json/JsonReader.h"
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
@@ -116,6 +117,8 @@ private slots:
     void dialogMsgBoxYesOnly();
     void dialogMsgBoxWithoutDesktopIsDrawnInIt();
     void dialogMsgBoxHasOnlyAClose();
+    void dialogMsgBoxRefusesMinimise_data();
+    void dialogMsgBoxRefusesMinimise();
     void enterPressesHighlightedButton_data();
     void enterPressesHighlightedButton();
 
@@ -983,6 +986,43 @@ void TestGuiWindow::dialogMsgBoxHasOnlyAClose()
     QCOMPARE(dialog->windowHandle()->maximumSize(), dialog->windowHandle()->minimumSize());
     QCOMPARE(dialog->size(), dialog->windowHandle()->minimumSize());
     dialog->close();
+}
+
+void TestGuiWindow::dialogMsgBoxRefusesMinimise_data()
+{
+    QTest::addColumn<bool>("withOwner");
+    QTest::newRow("the box alone minimised") << false;
+    // As openbox does: the dialog's whole group, the login window with it.
+    QTest::newRow("the box minimised with its window") << true;
+}
+
+// A minimise the window manager asks of a message dialog (the login's "Wrong verification
+// code." box) is refused: the box and the window it belongs to stay in sight, where without a
+// task bar nothing would bring them back.
+void TestGuiWindow::dialogMsgBoxRefusesMinimise()
+{
+    QFETCH(bool, withOwner);
+    QWidget login;
+    login.resize(800, 600);
+    login.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&login));
+    QPointer<UlvoDialogMsgBox> dialog =
+        new UlvoDialogMsgBox(&login, QStringLiteral("Wrong verification code."), MSG_BUTTONS_OK, MSG_ICON_WARNING);
+    QSignalSpy ok(dialog.data(), &UlvoDialogMsgBox::SigOkClicked);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    if (withOwner)
+        login.setWindowState(login.windowState() | Qt::WindowMinimized);
+    dialog->setWindowState(dialog->windowState() | Qt::WindowMinimized);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isMinimized(), 5000);
+    QVERIFY(!login.isMinimized());
+    QVERIFY(dialog->isVisible());
+    QVERIFY(login.isVisible());
+    // Still the box it was: nothing answered, OK answers it.
+    QCOMPARE(ok.count(), 0);
+    dialog->GetMsgWidget()->GetButton(MSG_BTN_OK)->click();
+    QCOMPARE(ok.count(), 1);
+    QTRY_VERIFY(dialog.isNull());
 }
 
 void TestGuiWindow::enterPressesHighlightedButton_data()

@@ -20,8 +20,9 @@
       access rule added with the cardholder, its "acsrule_obj", joins the door site's access
       rules and becomes the cardholder's rule)
     SyncAllCtrlerCardHolder, ImportCardHolder, BatEditCardHolder: a process, answered {"pid"}
-      (an import's "importCardHdrList" must be a list of objects of text members; its rows are
-      added, a row whose card number or full name is taken replaces that cardholder's fields)
+      (an import's "importCardHdrList" must be a list of objects of text members; a row replaces
+      the cardholder of its card number, the information and credentials but the card reset, or
+      is added; a row named like another cardholder is left out)
     UploadCardHolder: the multipart part "cardHolderFile" (a text file up to 64 KiB) read as
       CSV, answered {"cardHolderData": [[four texts], ...]} (blank lines left out, short rows
       padded); no such part 101, a file too large or unreadable as CSV 400
@@ -304,7 +305,16 @@ def upload(ctx):
     return {"success": True, "data": {"cardHolderData": rows}}
 
 
+# What an imported row replaces in the cardholder it matches: everything of the editor's
+# information page (photo included) and of the credentials but the card number it matched on.
+REPLACED_ON_IMPORT = ("description", "employ_no", "department", "title", "extension", "email", "facility_code",
+                      "card_raw")
+
+
 def import_rows(page, params):
+    """Each row replaces the cardholder holding its card number, or is added. Names stay unique:
+    a row named like another cardholder than the one it replaces is left out, so a row that only
+    shares a name never rewrites that cardholder (nor does a later row on the same card)."""
     rows = _json(params.get("importCardHdrList"))
     if not isinstance(rows, list) or not all(isinstance(r, dict) and all(isinstance(r.get(k), str)
                                                                          for k in IMPORT_MEMBERS) for r in rows):
@@ -312,12 +322,15 @@ def import_rows(page, params):
     for row in rows:
         fields = {k: row[k] for k in IMPORT_MEMBERS}
         name = full_name(fields["first_name"], fields["last_name"])
-        same = [r for r in page["cardholders"]
-                if (fields["card_num"] and r.get("card_num") == fields["card_num"]) or r.get("name") == name]
-        if same:
-            same[0].update(fields, name=name)
-        else:
+        card = fields["card_num"]
+        target = next((r for r in page["cardholders"] if card and r.get("card_num") == card), None)
+        if any(r is not target and r.get("name") == name for r in page["cardholders"]):
+            continue
+        if target is None:
             page["cardholders"].append(normalize(page, dict(fields, name=name)))
+            continue
+        target.update({k: "" for k in REPLACED_ON_IMPORT})
+        target.update(fields, name=name, photo_name="", photo_tmstmp=0, photo_width=0, photo_height=0)
     return True
 
 

@@ -376,39 +376,97 @@ bool HasMark(const QStandardItemModel* model, int role)
     return false;
 }
 
-QStringList DescribeCardClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
-                                const QHash<QString, QString>& existingOwners)
+namespace {
+QString FullName(const QStandardItemModel* model, int row, int first, int last)
 {
-    const int card = columnTypes.indexOf(DoorCardholder::ROLE_CARD_NUM);
-    if (card < 0)
-        return {};
+    return QStringList{CellText(model, row, first), CellText(model, row, last)}.join(QLatin1Char(' ')).trimmed();
+}
+
+bool HasConflict(const QStandardItemModel* model, int row, int column)
+{
+    const QStandardItem* item = column >= 0 ? model->item(row, column) : nullptr;
+    return item && item->data(ROLE_DUPLICATE_VALUE).toBool();
+}
+
+// One line per clashing key, keys in the order their first row comes: "label key - Import:
+// what the rows hold; Tarnwatch: what the server's cardholder holds".
+template <typename Key>
+class ClashLines
+{
+public:
+    void Add(const Key& key, const QString& shown, const QString& fromRow)
+    {
+        auto it = m_index.constFind(key);
+        if (it == m_index.constEnd()) {
+            it = m_index.insert(key, m_lines.size());
+            m_lines.append(Line{key, shown, {}});
+        }
+        m_lines[it.value()].fromFile.append(fromRow);
+    }
+    // onServer(key, held) gives what the server's holder of the key holds, false when none.
+    template <typename OnServer>
+    void AppendTo(QStringList* lines, const QString& label, OnServer onServer) const
+    {
+        const QString fromFile = Text("cam_archiving_camera_import");
+        const QString server = Text("tq_common_tarnwatch");
+        for (const Line& clash : m_lines) {
+            QString line = QStringLiteral("%1 %2 - %3: %4")
+                               .arg(label, clash.shown, fromFile, clash.fromFile.join(QStringLiteral(", ")));
+            QString held;
+            if (onServer(clash.key, &held))
+                line += QStringLiteral("; %1: %2").arg(server, held);
+            lines->append(line);
+        }
+    }
+
+private:
+    struct Line
+    {
+        Key key;
+        QString shown;
+        QStringList fromFile;
+    };
+    QList<Line> m_lines;
+    QHash<Key, int> m_index;
+};
+} // namespace
+
+QStringList DescribeClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
+                            const ExistingHolders& existing)
+{
     const int first = columnTypes.indexOf(DoorCardholder::ROLE_FIRST_NAME);
     const int last = columnTypes.indexOf(DoorCardholder::ROLE_LAST_NAME);
-    QStringList order;
-    QHash<QString, QStringList> names;
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QStandardItem* item = model->item(row, card);
-        if (!item || !item->data(ROLE_DUPLICATE_VALUE).toBool())
-            continue;
-        const QString number = CellText(model, row, card);
-        if (!names.contains(number))
-            order.append(number);
-        const QString name =
-            QStringList{CellText(model, row, first), CellText(model, row, last)}.join(QLatin1Char(' ')).trimmed();
-        names[number].append(name);
-    }
+    const int card = columnTypes.indexOf(DoorCardholder::ROLE_CARD_NUM);
     const QString cardLabel = Text("axis_access_controller_card_num");
-    const QString fromFile = Text("cam_archiving_camera_import");
-    const QString onServer = Text("tq_common_tarnwatch");
-    QStringList lines;
-    for (const QString& number : qAsConst(order)) {
-        QString line = QStringLiteral("%1 %2 - %3: %4")
-                           .arg(cardLabel, number, fromFile, names.value(number).join(QStringLiteral(", ")));
-        const auto owner = existingOwners.constFind(number);
-        if (owner != existingOwners.constEnd())
-            line += QStringLiteral("; %1: %2").arg(onServer, owner.value());
-        lines.append(line);
+    const auto cardText = [&](const QString& number) {
+        return QStringLiteral("%1 %2").arg(cardLabel, number.isEmpty() ? QStringLiteral("--") : number);
+    };
+    ClashLines<QString> cards;
+    ClashLines<QPair<QString, QString>> names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QString name = FullName(model, row, first, last);
+        const QString number = CellText(model, row, card);
+        if (HasConflict(model, row, card))
+            cards.Add(number, number, name);
+        if (HasConflict(model, row, first) || HasConflict(model, row, last))
+            names.Add(qMakePair(CellText(model, row, first), CellText(model, row, last)), name, cardText(number));
     }
+    QStringList lines;
+    cards.AppendTo(&lines, cardLabel, [&](const QString& number, QString* held) {
+        const auto owner = existing.nameOfCard.constFind(number);
+        if (owner == existing.nameOfCard.constEnd())
+            return false;
+        *held = owner.value();
+        return true;
+    });
+    names.AppendTo(&lines, Text("axis_access_controller_cardholder"),
+                   [&](const QPair<QString, QString>& name, QString* held) {
+                       const auto owner = existing.cardOfName.constFind(name);
+                       if (owner == existing.cardOfName.constEnd())
+                           return false;
+                       *held = cardText(owner.value());
+                       return true;
+                   });
     return lines;
 }
 

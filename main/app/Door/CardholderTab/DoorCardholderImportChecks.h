@@ -58,13 +58,24 @@ void RunChecks(QStandardItemModel* model, const QList<int>& columnTypes, const N
                const QSet<QString>& existingCards, UlvoLineEditValidator* numeric);
 bool HasMark(const QStandardItemModel* model, int role);
 
-// The card numbers the rows clash on, one line each in the order they first appear: the number,
-// the names of the file's rows that carry it and, when a cardholder on the server has it, that
-// cardholder's name ("Card number 555 - Import: Eve Kim, Ann Lee; Tarnwatch: Bob Ray"). Two
-// names from the file mean one cardholder would be written twice. existingOwners: card number
-// to the name of its cardholder on the server.
-QStringList DescribeCardClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
-                                const QHash<QString, QString>& existingOwners);
+// The server's cardholders as a clash line names them: the full name of each card number's
+// holder, and the card number of the holder of each name (empty when it has none).
+struct ExistingHolders
+{
+    QHash<QString, QString> nameOfCard;
+    QHash<QPair<QString, QString>, QString> cardOfName;
+};
+
+// The clashes of the marked rows, one line each in the order they first appear: first each
+// card number, the names of the file's rows that carry it and, when a cardholder on the server
+// has it, that cardholder's name ("Card number 555 - Import: Eve Kim, Ann Lee; Tarnwatch: Bob
+// Ray"); then each name, the card numbers of the file's rows of that name and, when a
+// cardholder on the server is so named, that cardholder's card number ("Cardholder Ann Lee -
+// Import: Card number 555; Tarnwatch: Card number 100"). Two rows on one card mean one
+// cardholder written twice; a name held on the server belongs to a cardholder the row may not
+// be, since a replace matches by card number. "--" stands for a card number that is empty.
+QStringList DescribeClashes(const QStandardItemModel* model, const QList<int>& columnTypes,
+                            const ExistingHolders& existing);
 
 // The "importCardHdrList" array: every row (option 0, replace existing cardholders) or the
 // rows without a conflict mark on a typed cell (any other option).

@@ -316,20 +316,20 @@ void DoorCardholderImportDialog::SlotLoadBack(const UlvoWebApiStore*, RecordPtrL
 {
     m_existingNames.clear();
     m_existingCards.clear();
-    m_existingOwners.clear();
+    m_existingHolders = DoorCardholderImport::ExistingHolders();
     for (const RecordPtr& record : Records) {
         if (!record)
             continue;
         const DoorCardholder::Getter getter = DoorCardholder::MakeGetter(record->data);
-        m_existingNames.insert(qMakePair(getter(DoorCardholder::ROLE_FIRST_NAME).toString(),
-                                         getter(DoorCardholder::ROLE_LAST_NAME).toString()));
+        const QPair<QString, QString> name(getter(DoorCardholder::ROLE_FIRST_NAME).toString(),
+                                           getter(DoorCardholder::ROLE_LAST_NAME).toString());
+        m_existingNames.insert(name);
         const QString card = DoorCardholderImport::ExistingCardText(getter(DoorCardholder::ROLE_CARD_NUM));
+        m_existingHolders.cardOfName.insert(name, card);
         if (!card.isEmpty()) {
             m_existingCards.insert(card);
-            m_existingOwners.insert(card, QStringList{getter(DoorCardholder::ROLE_FIRST_NAME).toString(),
-                                                      getter(DoorCardholder::ROLE_LAST_NAME).toString()}
-                                              .join(QLatin1Char(' '))
-                                              .trimmed());
+            m_existingHolders.nameOfCard.insert(card,
+                                                QStringList{name.first, name.second}.join(QLatin1Char(' ')).trimmed());
         }
     }
 }
@@ -346,9 +346,10 @@ void DoorCardholderImportDialog::SlotOk()
     }
     const QString title =
         ImportText("tq_privilege_door_import_cardholder") + QLatin1Char('-') + ImportText("tq_common_conflict");
-    // Which card numbers clash, and with whom: two rows of the file on one number would both
-    // replace the same cardholder, a number held on the server replaces that cardholder.
-    const QStringList clashes = DoorCardholderImport::DescribeCardClashes(m_pModel, m_columnTypes, m_existingOwners);
+    // Which card numbers and names clash, and with whom: two rows of the file on one number
+    // would both replace the same cardholder, a number held on the server replaces that
+    // cardholder, and a name held on the server belongs to a cardholder of its own card.
+    const QStringList clashes = DoorCardholderImport::DescribeClashes(m_pModel, m_columnTypes, m_existingHolders);
     auto* window =
         new UlvoRadioOptionWindow(title, ImportText("axis_access_controller_import_cardholder_dup_notice"),
                                   {qMakePair(ImportText("axis_access_controller_replace_exist_cardholdrs"),

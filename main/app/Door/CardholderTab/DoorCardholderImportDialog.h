@@ -97,8 +97,8 @@ private:
     QList<int> m_columnTypes;
     DoorCardholderImport::NameSet m_existingNames;
     QSet<QString> m_existingCards;
-    // The name of the server's cardholder of each of those card numbers.
-    QHash<QString, QString> m_existingOwners;
+    // Who on the server holds those card numbers and names, for the conflict question.
+    DoorCardholderImport::ExistingHolders m_existingHolders;
     UlvoRegularExpressionValidator* m_pNumeric = nullptr;
     QPointer<UlvoRadioOptionWindow> m_pOptionWindow;
 };

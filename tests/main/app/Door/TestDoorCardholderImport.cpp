@@ -151,7 +151,10 @@ private slots:
     void importWithConflict_data();
     void importWithConflict();
     void everyRowIgnoredSendsNothing();
+    void clashesNameWhoWouldBeReplaced_data();
     void clashesNameWhoWouldBeReplaced();
+    void replaceMatchesByCardNumber_data();
+    void replaceMatchesByCardNumber();
     void refusedFiles_data();
     void refusedFiles();
     void hostileFileGetsRowsOrAnError_data();
@@ -478,27 +481,113 @@ void TestDoorCardholderImport::importWithConflict()
     QVERIFY(StoreTest::WaitFor([this] { return Dialog.isNull(); }));
 }
 
-// The question names every clashing card number with the file's rows that carry it and the
-// server's cardholder that holds it: two rows on one number would replace one person twice.
+// The question names every clash before the operator chooses: each clashing card number with
+// the file's rows that carry it and the server's cardholder that holds it (two rows on one
+// number would replace one person twice), then each clashing name with the card numbers of the
+// file's rows and of the server's cardholder so named (a replace matches by card number, so a
+// row named like a cardholder of another card is not that cardholder). The server holds Bob Ray
+// (555), Cid Moe (00123), Ann Lee (100) and Dee Ng (no card).
+void TestDoorCardholderImport::clashesNameWhoWouldBeReplaced_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("lines");
+    const QString c = GetTextByKey(QStringLiteral("axis_access_controller_card_num"));
+    const QString h = GetTextByKey(QStringLiteral("axis_access_controller_cardholder"));
+    const QString f = GetTextByKey(QStringLiteral("cam_archiving_camera_import"));
+    const QString t = GetTextByKey(QStringLiteral("tq_common_tarnwatch"));
+    QTest::newRow("card twice in the file, one row named like a server cardholder")
+        << QByteArray("Ann,Lee,,555000\r\nNew,One,,555000\r\n")
+        << QStringList{QStringLiteral("%1 555000 - %2: Ann Lee, New One").arg(c, f),
+                       QStringLiteral("%1 Ann Lee - %2: %3 555000; %4: %3 100").arg(h, f, c, t)};
+    QTest::newRow("cards in the file and on the server, in the order of their rows")
+        << QByteArray("New,One,,555\r\nOther,Two,,555\r\nEve,Kim,,777\r\nGus,Ng,,777\r\nJo,Ma,,00123\r\nAl,Bo,,9\r\n")
+        << QStringList{QStringLiteral("%1 555 - %2: New One, Other Two; %3: Bob Ray").arg(c, f, t),
+                       QStringLiteral("%1 777 - %2: Eve Kim, Gus Ng").arg(c, f),
+                       QStringLiteral("%1 00123 - %2: Jo Ma; %3: Cid Moe").arg(c, f, t)};
+    QTest::newRow("name twice in the file, one row without a card")
+        << QByteArray("Al,Bo,1,\r\nAl,Bo,,9\r\nEve,Kim,,8\r\n")
+        << QStringList{QStringLiteral("%1 Al Bo - %2: %3 --, %3 9").arg(h, f, c)};
+    QTest::newRow("the server's cardholder on her own card")
+        << QByteArray("Bob,Ray,,555\r\n")
+        << QStringList{QStringLiteral("%1 555 - %2: Bob Ray; %3: Bob Ray").arg(c, f, t),
+                       QStringLiteral("%1 Bob Ray - %2: %3 555; %4: %3 555").arg(h, f, c, t)};
+    QTest::newRow("name on the server of a cardholder without a card")
+        << QByteArray("Dee,Ng,,42\r\n")
+        << QStringList{QStringLiteral("%1 Dee Ng - %2: %3 42; %4: %3 --").arg(h, f, c, t)};
+}
+
 void TestDoorCardholderImport::clashesNameWhoWouldBeReplaced()
 {
+    QFETCH(QByteArray, file);
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-site"),
+                          QJsonObject{{"append", true},
+                                      {"cardholders", QJsonArray{ImportHolder(3, "Ann", "Lee", "100"),
+                                                                 ImportHolder(4, "Dee", "Ng", "")}}})
+                 .isNull());
     QVERIFY(OpenDialog());
-    QVERIFY(Upload("New,One,,555\r\nOther,Two,,555\r\nEve,Kim,,777\r\nGus,Ng,,777\r\nJo,Ma,,00123\r\nAl,Bo,,9\r\n"));
-    QCOMPARE(ImportMarks(Dialog->GetModel()), QStringLiteral("...C|...C|...C|...C|...C|...."));
+    QVERIFY(StoreTest::WaitFor([this] { return Dialog->GetExistingNames().size() == 4; }));
+    QVERIFY(Upload(file));
     Dialog->GetButton(BOTTOM_BAR_OK)->click();
     UlvoRadioOptionWindow* options = Dialog->GetOptionWindow();
     QVERIFY(options);
     auto* details = options->findChild<UlvoWordWrapLabel*>(QStringLiteral("RadioOptionDetails"));
     QVERIFY(details);
-    const QString card = GetTextByKey(QStringLiteral("axis_access_controller_card_num"));
-    const QString file = GetTextByKey(QStringLiteral("cam_archiving_camera_import"));
-    const QString server = GetTextByKey(QStringLiteral("tq_common_tarnwatch"));
-    const QStringList expected{
-        QStringLiteral("%1 555 - %2: New One, Other Two; %3: Bob Ray").arg(card, file, server),
-        QStringLiteral("%1 777 - %2: Eve Kim, Gus Ng").arg(card, file),
-        QStringLiteral("%1 00123 - %2: Jo Ma; %3: Cid Moe").arg(card, file, server),
-    };
-    QCOMPARE(details->GetText().split(QLatin1Char('\n')), expected);
+    QTEST(details->GetText().split(QLatin1Char('\n')), "lines");
+}
+
+// "Replace existing cardholders" over the test server: a row replaces the cardholder of its card
+// number (its information and credentials but the card), a row that only shares a name with a
+// cardholder of another card leaves that cardholder as she was. The server holds Bob Ray (555,
+// with a photo and a department), Cid Moe (00123) and Ann Lee (100, with a photo).
+void TestDoorCardholderImport::replaceMatchesByCardNumber_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("card twice in the file, one row named like a server cardholder")
+        << QByteArray("Ann,Lee,,555000\r\nNew,One,,555000\r\n")
+        << QStringList{"Bob Ray 555 photo Sales", "Cid Moe 00123", "Ann Lee 100 photo", "New One 555000"};
+    QTest::newRow("a card on the server replaces its cardholder")
+        << QByteArray("Zed,Ray,9,555\r\n") << QStringList{"Zed Ray 555", "Cid Moe 00123", "Ann Lee 100 photo"};
+    QTest::newRow("the server's cardholder on another card stays")
+        << QByteArray("Bob,Ray,,777\r\nEve,Kim,,00123\r\n")
+        << QStringList{"Bob Ray 555 photo Sales", "Eve Kim 00123", "Ann Lee 100 photo"};
+}
+
+void TestDoorCardholderImport::replaceMatchesByCardNumber()
+{
+    QFETCH(QByteArray, file);
+    QJsonObject bob = ImportHolder(1, "Bob", "Ray", "555");
+    bob.insert("photo_name", "bob.png");
+    bob.insert("department", "Sales");
+    QJsonObject ann = ImportHolder(3, "Ann", "Lee", "100");
+    ann.insert("photo_name", "ann.png");
+    QVERIFY(!StoreTest::Server()
+                 .Control(QStringLiteral("cardholder-site"),
+                          QJsonObject{{"cardholders", QJsonArray{bob, ImportHolder(2, "Cid", "Moe", "00123"), ann}}})
+                 .isNull());
+    QVERIFY(OpenDialog());
+    QVERIFY(StoreTest::WaitFor([this] { return Dialog->GetExistingNames().size() == 3; }));
+    QVERIFY(Upload(file));
+    QSignalSpy started(Dialog.data(), &DoorCardholderImportDialog::SigImportProcessStart);
+    Dialog->GetButton(BOTTOM_BAR_OK)->click();
+    UlvoRadioOptionWindow* options = Dialog->GetOptionWindow();
+    QVERIFY(options);
+    options->GetGroup()->button(0)->setChecked(true);
+    options->GetButton(BOTTOM_BAR_OK)->click();
+    QVERIFY(StoreTest::WaitFor([&] { return started.size() == 1; }));
+    QStringList after;
+    const QJsonObject state = StoreTest::Server().Control(QStringLiteral("cardholder-state"), QJsonObject()).toObject();
+    for (const QJsonValue& value : state.value("cardholders").toArray()) {
+        const QJsonObject holder = value.toObject();
+        QStringList parts{holder.value("name").toString(), holder.value("card_num").toString()};
+        if (!holder.value("photo_name").toString().isEmpty())
+            parts.append(QStringLiteral("photo"));
+        if (!holder.value("department").toString().isEmpty())
+            parts.append(holder.value("department").toString());
+        after.append(parts.join(QLatin1Char(' ')));
+    }
+    QTEST(after, "after");
 }
 
 // The notice names the options the window offers; ignoring every row leaves nothing to import,

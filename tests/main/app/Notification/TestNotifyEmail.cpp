@@ -6,6 +6,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoLineEdit.h"
+#include "gui/Widget/UlvoStatusWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Text/TextLookup.h"
@@ -80,6 +81,8 @@ private slots:
     void unreadableReplyKeepsSaveDisabled();
     void leavingATabAsksOfThatTab();
     void saveWaitsForTheSettings();
+    void firstLoadMasksTheWindow();
+    void saveTwiceFromTheBar();
     void infoIconsBesideTheirFields();
     void testButtonLeavesRoomBesideItsText();
 
@@ -619,6 +622,63 @@ void TestNotifyEmail::saveWaitsForTheSettings()
     QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed(), 20000);
     QVERIFY(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).isEmpty());
     QCOMPARE(tab->GetRecipients()->text(), QStringLiteral("ops@harbour.test"));
+    app->close();
+    delete guard.data();
+}
+
+// The window opens on the e-mail tab with its first load under way: masked with
+// "Loading..." until the settings are in, not an empty form open to edits while the load hangs.
+void TestNotifyEmail::firstLoadMasksTheWindow()
+{
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-email"),
+                          QJsonObject{{"own", QJsonObject{{"primaryEmail", "ops@harbour.test"}}}})
+                 .isNull());
+    QVERIFY(Server.Script(QJsonObject{{"api", kOwnApi}, {"method", "GetSetting"}, {"count", 1}, {"delay_ms", 1500}}));
+    auto* app = new NotifyWidget(Json::Value());
+    Host->OpenDesktopWin(app);
+    QPointer<NotifyWidget> guard(app);
+    QVERIFY(app->IsMasked());
+    UlvoStatusWidget* status = app->GetBar()->GetStatusWidget();
+    QVERIFY(status->IsStatusShown());
+    QCOMPARE(status->GetText(), TranslateTextKey("tq_common_common_loading"));
+    QTRY_COMPARE_WITH_TIMEOUT(app->GetEmail()->GetRecipients()->text(), QStringLiteral("ops@harbour.test"), 20000);
+    QVERIFY(!app->IsMasked());
+    QVERIFY(!status->IsStatusShown());
+    app->close();
+    delete guard.data();
+}
+
+// Save from the window's bar: an edit sends one SetSetting and reads the settings back, the
+// status cleared with the window's mask; a Save after that, with nothing changed, says so and
+// sends nothing.
+void TestNotifyEmail::saveTwiceFromTheBar()
+{
+    QVERIFY(!Server
+                 .Control(QStringLiteral("notification-email"),
+                          QJsonObject{{"own", QJsonObject{{"mailEnable", true},
+                                                          {"primaryEmail", "ops@harbour.test"},
+                                                          {"smtpServer", "mail.harbour.test"},
+                                                          {"authUserName", "ops"},
+                                                          {"authPassword", "pw"}}}})
+                 .isNull());
+    auto* app = new NotifyWidget(Json::Value());
+    Host->OpenDesktopWin(app);
+    QPointer<NotifyWidget> guard(app);
+    NotifyEmailWidget* tab = app->GetEmail();
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsSaveAllowed() && !app->IsMasked(), 20000);
+    tab->GetSubject()->setText(QStringLiteral("[edited]"));
+    QAbstractButton* save = app->GetBar()->GetButton(BOTTOM_BAR_SAVE);
+    UlvoStatusWidget* status = app->GetBar()->GetStatusWidget();
+    save->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Server.Requests(kOwnApi, QStringLiteral("GetSetting")).size(), 2, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app->IsMasked() && !tab->IsDirty(), 20000);
+    QCOMPARE(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).size(), 1);
+    QVERIFY(!status->IsStatusShown());
+    save->click();
+    QVERIFY(status->IsStatusShown());
+    QCOMPARE(status->GetText(), TranslateTextKey("tq_common_setting_nochange"));
+    QCOMPARE(Server.Requests(kOwnApi, QStringLiteral("SetSetting")).size(), 1);
     app->close();
     delete guard.data();
 }

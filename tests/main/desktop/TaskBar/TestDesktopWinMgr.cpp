@@ -151,6 +151,8 @@ private slots:
     void ClosingClosesOwnedWindowsFirst();
     void QuestionOpensOverTheAskingWindow_data();
     void QuestionOpensOverTheAskingWindow();
+    void QuestionStaysOverTheAskingWindow_data();
+    void QuestionStaysOverTheAskingWindow();
     void PooledWindowComesBack();
     void LaunchParamGoesToOpenedWindowOnly();
     void GeometryOfNonAppWindowNotStored();
@@ -766,6 +768,62 @@ void TestDesktopWinMgr::QuestionOpensOverTheAskingWindow()
     Flush();
     CheckInvariant();
     QCOMPARE(Mgr->GetTopWindow(), earlierBox ? static_cast<UlvoBaseWindow*>(first.data()) : asker);
+}
+
+void TestDesktopWinMgr::QuestionStaysOverTheAskingWindow_data()
+{
+    QTest::addColumn<QString>("raise");
+    QTest::newRow("the asking window brought up again by its app") << "asker";
+    QTest::newRow("the asking window brought up from under another app") << "asker over other";
+    QTest::newRow("the asking window shown again") << "show asker";
+    QTest::newRow("the app window of the asking window activated") << "app";
+}
+
+// Whatever brings the asking window forward (an app opening the window it already has, as the
+// camera list's PTZ button does, a click on the app behind), its question stays above it: a
+// window masked for its question under that question answers no click and no key.
+void TestDesktopWinMgr::QuestionStaysOverTheAskingWindow()
+{
+    QFETCH(QString, raise);
+    Host->m_pMgr = Mgr;
+    UlvoAppWindow* app = Open(PW_RECORDING);
+    auto* asker = new TestChildWindow(app);
+    Mgr->SlotOpenWin(asker);
+    UlvoMsgWidget* box = UlvoMsgWidget::ShowMsgBox(asker->GetContentWidget(), QStringLiteral("Changes are not saved."),
+                                                   MSG_ICON_QUESTION, MSG_BUTTONS_YES_NO, true);
+    QVERIFY(box);
+    QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(box));
+    if (raise == QLatin1String("asker over other")) {
+        UlvoAppWindow* other = Open(PW_NOTIFICATION);
+        QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(other));
+    }
+    if (raise == QLatin1String("app"))
+        Mgr->ActivateWindow(app);
+    else if (raise == QLatin1String("show asker"))
+        Mgr->ShowWin(asker);
+    else
+        Mgr->SlotRaiseWin(asker);
+    CheckInvariant();
+    // Above the asking window in the manager's stack and among the desktop's widgets; on top
+    // of all when the asking window was the one brought forward.
+    const QList<UlvoBaseWindow*>& stack = Mgr->GetWindowStack();
+    QVERIFY(stack.indexOf(box) > stack.indexOf(asker));
+    QList<QObject*> order = Host->m_pArea->children();
+    QVERIFY(order.indexOf(box) > order.indexOf(asker));
+    if (raise != QLatin1String("app")) {
+        QCOMPARE(Mgr->GetTopWindow(), static_cast<UlvoBaseWindow*>(box));
+        QWidget* topmost = nullptr;
+        for (QObject* child : order)
+            if (auto* window = qobject_cast<UlvoBaseWindow*>(child))
+                if (window->isVisible())
+                    topmost = window;
+        QCOMPARE(topmost, static_cast<QWidget*>(box));
+    }
+    QVERIFY(asker->IsModalMasked());
+    box->GetButton(MSG_BTN_NO)->click();
+    Flush();
+    CheckInvariant();
+    QVERIFY(!asker->IsModalMasked());
 }
 
 void TestDesktopWinMgr::PooledWindowComesBack()
