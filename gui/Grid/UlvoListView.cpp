@@ -7,11 +7,15 @@
 #include "gui/Widget/Paint/UlvoFadingMask.h"
 #include "gui/Widget/Paint/UlvoFloatScrollBar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QCursor>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <utility>
 
 UlvoListView::UlvoListView(QWidget* parent) : QListView(parent)
 {
@@ -181,6 +185,7 @@ bool UlvoListView::IsOnThumbnail(const QMouseEvent* event) const
 
 void UlvoListView::mousePressEvent(QMouseEvent* event)
 {
+    m_blDoubleClickRelease = false;
     QAbstractItemView::mousePressEvent(event);
     emit SigSelected();
     m_nLastPressButton = event->button();
@@ -221,7 +226,8 @@ void UlvoListView::mouseReleaseEvent(QMouseEvent* event)
         QListView::mouseReleaseEvent(event);
     } else if (m_nLastPressButton == Qt::LeftButton && event->modifiers() == Qt::NoModifier && m_pListDelegate &&
                m_pListDelegate->GetHoverRow() == index.row() && m_pListDelegate->IsPlayButtonShown(index)) {
-        emit SigPlay(index);
+        if (!std::exchange(m_blDoubleClickRelease, false))
+            Play(index);
     } else {
         QListView::mouseReleaseEvent(event);
     }
@@ -229,6 +235,45 @@ void UlvoListView::mouseReleaseEvent(QMouseEvent* event)
         m_pListDelegate->ClearPressedFlags();
         update(m_pListDelegate->GetExpandPressedIndex());
     }
+}
+
+void UlvoListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The item is being opened: the first click of the pair plays nothing. Cancelled before
+    // the double click is handed on, as what it opens may run an event loop of its own.
+    CancelPlay();
+    m_blDoubleClickRelease = true;
+    QListView::mouseDoubleClickEvent(event);
+}
+
+void UlvoListView::Play(const QModelIndex& index)
+{
+    static const QMetaMethod doubleClickedSignal = QMetaMethod::fromSignal(&QAbstractItemView::doubleClicked);
+    if (!isSignalConnected(doubleClickedSignal)) {
+        emit SigPlay(index);
+        return;
+    }
+    if (!m_pPlayTimer) {
+        m_pPlayTimer = new QTimer(this);
+        m_pPlayTimer->setSingleShot(true);
+        connect(m_pPlayTimer, &QTimer::timeout, this, [this]() {
+            const QModelIndex pending = std::exchange(m_pendingPlay, QPersistentModelIndex());
+            if (pending.isValid())
+                emit SigPlay(pending);
+        });
+    }
+    // A click on another item before the time ran out was a click of its own.
+    const QModelIndex earlier = std::exchange(m_pendingPlay, QPersistentModelIndex(index));
+    m_pPlayTimer->start(QApplication::doubleClickInterval());
+    if (earlier.isValid() && earlier != index)
+        emit SigPlay(earlier);
+}
+
+void UlvoListView::CancelPlay()
+{
+    m_pendingPlay = QPersistentModelIndex();
+    if (m_pPlayTimer)
+        m_pPlayTimer->stop();
 }
 
 void UlvoListView::leaveEvent(QEvent* event)

@@ -4,10 +4,12 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
 
+class QTimer;
 class UlvoContextMenu;
 class UlvoListDelegate;
 
@@ -78,12 +80,22 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // In a list whose double click opens the item, a click on the play button plays once the
+    // double-click time has passed without a second click; the release that ends a double
+    // click plays nothing in any list.
+    void Play(const QModelIndex& index);
+    void CancelPlay();
+    QTimer* m_pPlayTimer = nullptr;
+    QPersistentModelIndex m_pendingPlay;
+    bool m_blDoubleClickRelease = false; // a double click came since the last press
+
     QPointer<UlvoListDelegate> m_pListDelegate;
     int m_nLastPressButton = 0;
     QPointer<UlvoContextMenu> m_pContextMenu;

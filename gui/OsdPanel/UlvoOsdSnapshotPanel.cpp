@@ -316,6 +316,10 @@ void UlvoOsdSnapshotPanel::SlotFinishAnimation()
     m_Animation.stop();
     StartCloseTimer(-1);
     ShowPicture();
+    // The buttons take their look and size from the thumbnail's size class, known only now
+    // that it has shrunk into its corner: until the overlay is next resized they would be
+    // drawn with no picture, as empty boxes.
+    ApplyBtnSize();
     UpdateButtons();
     if (underMouse())
         SetActionsVisible(true);

@@ -905,6 +905,19 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(again["data"][0]["modifiedCnt"], first["modifiedCnt"] + 1)
         self.assertEqual(again["data"][0]["imageData"], "/9j/2Q==")
 
+    def test_a_snapshot_downloads_after_its_file_check(self):
+        taken = data(self.base, "ULVO.Tarnwatch.SnapShot", "Save", width=64, height=48, camName="Gate",
+                     createdTm=int(time.time()), byteSize=4, imageData="/9j/2Q==")["snapshotId"]
+        self.addCleanup(call, self.base, "ULVO.Tarnwatch.SnapShot", "Delete", 1, objList=[{"id": "0:%d" % taken}])
+        found = data(self.base, "ULVO.Tarnwatch.SnapShot", "ChkFileExist", id=taken)
+        self.assertEqual(found["camName"], "Gate")
+        self.assertTrue(found["fileName"].endswith(".jpg"))
+        kind, body = downloaded(self.base, "ULVO.Tarnwatch.SnapShot", "Download", id=taken)
+        self.assertEqual(kind, "image/jpeg")
+        self.assertEqual(body, base64.b64decode("/9j/2Q=="))
+        for method in ("ChkFileExist", "Download"):
+            self.assertFalse(call(self.base, "ULVO.Tarnwatch.SnapShot", method, id=taken + 1000)["success"])
+
     def test_emap_changes_reach_other_clients_as_event_tasks(self):
         first = data(self.base, "ULVO.Tarnwatch.Emap", "Load", includeImage=False, includeItems=True, emapIds=3)
         parking = first["emap"][0]

@@ -142,6 +142,8 @@ private slots:
     void spinnerNeedsAView();
     void hoverAndPlayOnThumbnail_data();
     void hoverAndPlayOnThumbnail();
+    void playButtonGestures_data();
+    void playButtonGestures();
     void releaseOnEmptySpaceEndsDragSelection();
     void contextMenuOnItemsOnly();
     void contextMenuItemsFollowTheirButtons();
@@ -806,6 +808,51 @@ void TestLists::hoverAndPlayOnThumbnail()
         QCOMPARE(play.first().at(0).value<QModelIndex>().row(), 1);
     Mouse(f.view.data(), QEvent::MouseMove, f.Text(1), Qt::NoButton, Qt::NoButton);
     QCOMPARE(f.delegate->GetHoverRow(), -1);
+}
+
+void TestLists::playButtonGestures_data()
+{
+    QTest::addColumn<bool>("opens"); // the list's double click opens the item
+    QTest::addColumn<bool>("twice"); // a double click rather than a click
+    QTest::addColumn<int>("plays");
+    QTest::addColumn<int>("doubles");
+    QTest::newRow("click, double click opens") << true << false << 1 << 0;
+    QTest::newRow("double click, double click opens") << true << true << 0 << 1;
+    QTest::newRow("click, double click does nothing") << false << false << 1 << 0;
+    QTest::newRow("double click, double click does nothing") << false << true << 1 << 1;
+}
+
+void TestLists::playButtonGestures()
+{
+    QFETCH(bool, opens);
+    QFETCH(bool, twice);
+    QFETCH(int, plays);
+    QFETCH(int, doubles);
+    ListFixture f({"a", "b", "c"});
+    f.delegate->Play = true;
+    QSignalSpy play(f.view.data(), &UlvoListView::SigPlay);
+    // A spy would count as a receiver of the double click: the list's own counts here.
+    int doubled = 0;
+    QObject receiver;
+    if (opens)
+        connect(f.view.data(), &QAbstractItemView::doubleClicked, &receiver, [&doubled] { ++doubled; });
+    // The pointer comes over the item, then onto its thumbnail.
+    Mouse(f.view.data(), QEvent::MouseMove, f.Text(1), Qt::NoButton, Qt::NoButton);
+    Mouse(f.view.data(), QEvent::MouseMove, f.Thumb(1), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(f.delegate->GetHoverRow(), 1);
+    Click(f.view.data(), f.Thumb(1));
+    if (twice) {
+        Mouse(f.view.data(), QEvent::MouseButtonDblClick, f.Thumb(1), Qt::LeftButton, Qt::LeftButton);
+        Mouse(f.view.data(), QEvent::MouseButtonRelease, f.Thumb(1), Qt::LeftButton, Qt::NoButton);
+    }
+    QCOMPARE(doubled, opens ? doubles : 0);
+    // A click on another row plays after whatever the gesture left to play.
+    Mouse(f.view.data(), QEvent::MouseMove, f.Thumb(2), Qt::NoButton, Qt::NoButton);
+    Click(f.view.data(), f.Thumb(2));
+    QTRY_COMPARE_WITH_TIMEOUT(play.size(), plays + 1, 5000);
+    for (int i = 0; i < plays; ++i)
+        QCOMPARE(play.at(i).at(0).value<QModelIndex>().row(), 1);
+    QCOMPARE(play.last().at(0).value<QModelIndex>().row(), 2);
 }
 
 void TestLists::releaseOnEmptySpaceEndsDragSelection()

@@ -1416,6 +1416,7 @@ QObject* NewTransactionsDesktopTest();
 QObject* NewCameraAppsFromListTest();
 QObject* NewAppOpenersTest();
 QObject* NewTileButtonsTest();
+QObject* NewTileSnapshotTest();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1468,11 +1469,13 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> cameraApps(NewCameraAppsFromListTest());
     std::unique_ptr<QObject> openers(NewAppOpenersTest());
     std::unique_ptr<QObject> tileButtons(NewTileButtonsTest());
+    std::unique_ptr<QObject> tileSnapshot(NewTileSnapshotTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
            RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
-           RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv);
+           RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv) +
+           RunOwnFunctions(tileSnapshot.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -447,7 +447,7 @@ def _archiving_entries(demo):
 
 SNAPSHOT_METHODS = ("List", "CountByCategory", "Delete", "Lock", "Unlock", "DeleteFiltered", "LockFiltered",
                     "UnlockFiltered", "Edit", "Save", "GetSetting", "SaveSetting", "MigratingStatus",
-                    "ChkSnapshotValid")
+                    "ChkSnapshotValid", "ChkFileExist", "Download")
 
 
 def demo_snapshots(demo, now=None):

@@ -21,6 +21,9 @@
       Save     keeps a snapshot taken in a video tile ("imageData", "width", "height",
                "byteSize", "camName", "createdTm") as a new one; answers "snapshotId" and
                "blShareAvail" (true: the server has room for it).
+      ChkFileExist   "id": the stored snapshot's "camName" and "fileName" (error 400 for one
+               that is not stored), asked before its picture is downloaded.
+      Download "id": the stored JPEG itself (image/jpeg); error 400 for one not stored.
       GetSetting / SaveSetting   the settings record (seeded from the entry's "setting",
                "volSpaceGB" only in replies); MigratingStatus {"blMigrating": entry's
                "migrating"}; ChkSnapshotValid "itemStatus" 0 for a stored "snapId", else 1.
@@ -38,6 +41,8 @@ import base64
 import copy
 import datetime
 import sys
+
+from aiohttp import web
 
 from tarnserver import registry
 
@@ -291,6 +296,14 @@ async def snapshot_store(ctx):
         return {"success": True}
     if method == "MigratingStatus":
         return {"success": True, "data": {"blMigrating": bool((ctx.entry or {}).get("migrating", False))}}
+    if method in ("ChkFileExist", "Download"):
+        sid = _int(p.get("id"), -1)
+        found = next((s for s in seen if s["id"] == sid), None)
+        if found is None:
+            return _error(400)
+        if method == "Download":
+            return web.Response(body=base64.b64decode(found["imageData"]), content_type="image/jpeg")
+        return {"success": True, "data": {"camName": found["camName"], "fileName": found["fileName"]}}
     if method == "ChkSnapshotValid":
         found = any(s["id"] == _int(p.get("snapId"), -1) for s in seen)
         return {"success": True, "data": {"itemStatus": 0 if found else 1}}

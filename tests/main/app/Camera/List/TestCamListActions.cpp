@@ -7,6 +7,8 @@
 #include "main/app/Camera/ListWindow/CamFilter.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/Camera/ListWindow/RtspPathDisplayWindow.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerOpen.h"
+#include "main/misc/PreviewPlayer/PreviewPlayerWidget.h"
 #include "../CameraTestSupport.h"
 #include "UlvoTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -76,6 +78,47 @@ UlvoMsgWidget* VisibleMsgBox()
     return nullptr;
 }
 
+// The play button of a row: the thumbnail's centre, in the list (64 x 48 at 10, 10) or in
+// the thumbnail view.
+QPoint PlayButtonOf(CamListWidget& window, const QModelIndex& index)
+{
+    if (window.CurrentView() == window.GetThumbnailView()) {
+        auto* delegate = static_cast<UlvoThumbnailDelegate*>(window.GetThumbnailView()->itemDelegate());
+        return delegate->GetThumbnailRect(window.GetThumbnailView()->visualRect(index)).center();
+    }
+    return window.GetListView()->visualRect(index).topLeft() + QPoint(10 + 32, 10 + 24);
+}
+
+void SendMouse(QWidget* target, QEvent::Type type, const QPoint& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A click or a double click as the window system delivers them: the pointer comes onto the
+// button, then press and release, and for a double click a second press as a double-click
+// event and its release.
+void Gesture(CamListWidget& window, const QModelIndex& index, bool twice)
+{
+    QWidget* viewport = window.CurrentView()->viewport();
+    const QPoint at = PlayButtonOf(window, index);
+    SendMouse(viewport, QEvent::MouseMove, at);
+    SendMouse(viewport, QEvent::MouseButtonPress, at);
+    SendMouse(viewport, QEvent::MouseButtonRelease, at);
+    if (twice) {
+        SendMouse(viewport, QEvent::MouseButtonDblClick, at);
+        SendMouse(viewport, QEvent::MouseButtonRelease, at);
+    }
+}
+
+PreviewPlayerWidget* PreviewOf(const QModelIndex& index)
+{
+    return FindPreviewPlayer(PreviewPlayerWidget::KIND_PREVIEW, QString::number(index.data(CAM_ROLE_ID).toInt()),
+                             PreviewPlayerWidget::TYPE_CAMERA, 0, 0);
+}
+
 void CloseMsgBoxes()
 {
     for (QWidget* widget : UlvoTestMsgBoxes::WindowsAndBoxes())
@@ -115,6 +158,8 @@ private slots:
     void locateCameraSwitchesCategoryAndSelects();
     void filterButtonOpensAndClosesThePanel();
     void thumbnailBandIsDrawnWhenOpened();
+    void thumbnailGestureDoesOneThing_data();
+    void thumbnailGestureDoesOneThing();
 
 private:
     std::unique_ptr<CamListWidget> Open();
@@ -353,6 +398,60 @@ void TestCamListActions::editExplainsOrRaisesTheOpenEditor()
     UlvoMsgWidget* box = VisibleMsgBox();
     QVERIFY(box);
     QVERIFY(box->GetTextLabel()->text().contains(QStringLiteral("unrecognized")));
+}
+
+void TestCamListActions::thumbnailGestureDoesOneThing_data()
+{
+    QTest::addColumn<int>("viewMode");
+    QTest::addColumn<bool>("twice");
+    QTest::newRow("list, a click previews") << 0 << false;
+    QTest::newRow("list, a double click edits") << 0 << true;
+    QTest::newRow("thumbnails, a click previews") << 1 << false;
+    QTest::newRow("thumbnails, a double click edits") << 1 << true;
+}
+
+void TestCamListActions::thumbnailGestureDoesOneThing()
+{
+    QFETCH(int, viewMode);
+    QFETCH(bool, twice);
+    // Previews are windows of their own: each row closes those it opened, failing or not.
+    struct ClosePreviews
+    {
+        ~ClosePreviews()
+        {
+            for (PreviewPlayerWidget* preview :
+                 PreviewPlayerWidget::ListPreviewPlayers(PreviewPlayerWidget::KIND_PREVIEW))
+                delete preview;
+        }
+    } closePreviews;
+    int edits = 0;
+    SetCamAppLauncher(CAM_APP_EDITOR, [&edits](QWidget*, const CamAppTarget&, const CamListAnswers&) {
+        ++edits;
+        return CamAppWindow();
+    });
+    auto window = Open();
+    window->SlotViewModeToggled(viewMode);
+    QStandardItemModel* model = window->GetModel();
+    const QModelIndex first = FirstWithStatus(model, 1);
+    const QModelIndex second = FirstWithStatus(model, 1, 1);
+    QVERIFY(first.isValid() && second.isValid());
+    // The operator may watch both cameras live.
+    model->setData(first, true, CAM_ROLE_LIVEVIEW_PRIV);
+    model->setData(second, true, CAM_ROLE_LIVEVIEW_PRIV);
+    QVERIFY(!PreviewOf(first) && !PreviewOf(second));
+    Gesture(*window, first, twice);
+    if (!twice) {
+        QTRY_VERIFY_WITH_TIMEOUT(PreviewOf(first), 5000);
+        QCOMPARE(edits, 0);
+    } else {
+        QCOMPARE(edits, 1);
+        // A click on another camera previews it: had the double click left a preview of its
+        // own on the way, it would have come first.
+        Gesture(*window, second, false);
+        QTRY_VERIFY_WITH_TIMEOUT(PreviewOf(second), 5000);
+        QVERIFY2(!PreviewOf(first), "the double click also opened the preview");
+        QCOMPARE(edits, 1);
+    }
 }
 
 void TestCamListActions::hintLinksToTheAddWizard()
