@@ -138,13 +138,20 @@ QAbstractButton* UlvoDialogKeys::CancelButtonFor(QWidget* focus) const
         return (m_pCancel && m_pCancel->isVisible()) ? m_pCancel.data() : nullptr;
     if (QAbstractButton* button = BarButtonFor(focus, kCancelIds, int(std::size(kCancelIds))))
         return button;
-    // A dialog without a cancel button still closes as its header closes it. Other windows
-    // (an app, a player) stay: what Escape does there is theirs (leave full screen).
-    auto* window = qobject_cast<UlvoWindow*>(m_pPart);
-    if (!window || !window->GetHeader() || !window->GetHeader()->isVisible())
+    // A dialog or an app window without a cancel button still closes as its header closes
+    // it. Other windows (a player) stay, and so does an app window in full screen, its header
+    // hidden: what Escape does there is theirs (leave full screen).
+    auto* window = qobject_cast<UlvoBaseWindow*>(m_pPart);
+    const bool closesByHeader = qobject_cast<UlvoWindow*>(m_pPart) || qobject_cast<UlvoAppWindow*>(m_pPart);
+    if (!closesByHeader || !window->GetHeader() || !window->GetHeader()->isVisible())
         return nullptr;
     QAbstractButton* close = window->GetHeader()->GetCloseButton();
     return (close && close->isVisible()) ? close : nullptr;
+}
+
+bool UlvoDialogKeys::LeavesEscapeToWindow() const
+{
+    return m_blCancelNamed && !m_pCancel && !qobject_cast<UlvoBaseWindow*>(m_pPart);
 }
 
 bool UlvoDialogKeys::eventFilter(QObject* watched, QEvent* event)
@@ -164,8 +171,14 @@ bool UlvoDialogKeys::HandleKey(QKeyEvent* event)
     QWidget* focus = QApplication::focusWidget();
     if (!focus || (focus != m_pPart && !m_pPart->isAncestorOf(focus)))
         focus = m_pPart;
-    if (NearestKeys(focus) != this)
-        return false;
+    // The keys of the nearest part answer, unless that is a page of this part whose Escape
+    // is this part's.
+    if (UlvoDialogKeys* nearest = NearestKeys(focus); nearest != this) {
+        const bool leftToThis = !isReturn && nearest && nearest->LeavesEscapeToWindow() &&
+                                NearestKeys(nearest->m_pPart->parentWidget()) == this;
+        if (!leftToThis)
+            return false;
+    }
     // A masked window waits for the server (its keys do nothing, past the mask's own Escape)
     // or for the box over it, to which the window passes the key on.
     if (UlvoBaseWindow* window = GetParentBaseWin(m_pPart); window && (window->IsMasked() || window->IsModalMasked()))

@@ -13,8 +13,10 @@ class UlvoBaseWindow;
 // Return clicks its default button, Escape its cancel button. A part may name them; one that
 // names none takes them from the bottom bar around the field (OK, Save, Finish, Next, Choose,
 // Open or Yes; Cancel, Close or No), else from the one bottom bar it shows, and a dialog
-// window (UlvoWindow) without a cancel button closes on Escape by its header's close button.
-// A disabled default or cancel button takes the key and does nothing.
+// window (UlvoWindow) or an app window (UlvoAppWindow) without a cancel button closes on
+// Escape by its header's close button (an app window in full screen hides its header and
+// keeps Escape for leaving it). A page that names no cancel button leaves Escape to the
+// window around it. A disabled default or cancel button takes the key and does nothing.
 // Left alone: Return in a multi-line field (a new line) or in a list (its own activation),
 // keys held down, and a window under its loading mask or a modal child (the window itself
 // passes these on to the child). The keys of a field belong to the nearest part around it;
@@ -28,7 +30,7 @@ public:
     static UlvoDialogKeys* Of(QWidget* part);
 
     // The part's own buttons, in place of those of its bottom bars; null: the key does
-    // nothing in this part.
+    // nothing in this part (a page without a cancel button leaves Escape to its window).
     void SetDefaultButton(QAbstractButton* button);
     void SetCancelButton(QAbstractButton* button);
 
@@ -43,6 +45,8 @@ protected:
 private:
     explicit UlvoDialogKeys(QWidget* part);
     bool HandleKey(QKeyEvent* event);
+    // A page (no window of its own) that named no cancel button: Escape is the window's.
+    bool LeavesEscapeToWindow() const;
     // The bar button of the first id in the list that the bars around the focus show.
     QAbstractButton* BarButtonFor(QWidget* focus, const int* ids, int count) const;
 

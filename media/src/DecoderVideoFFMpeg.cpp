@@ -349,11 +349,16 @@ OutPicture* DecoderVideoFFMpeg::Decode(Block* block)
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_WARN, "Cannot get empty Picture");
         return nullptr;
     }
+    // The pipeline watches whether the stream's data makes pictures at all.
+    if (block->m_Position == 0 && m_pRegistry)
+        m_pRegistry->NoteVideoBlock(block->m_Session);
     if (DoFFMpegDecode(block) != MediaStatus::DECODER_OK) {
         ULVO_LOG(DebugLogger::DECODER, DebugLogger::LOG_DEBUG, "Failed to do FFmpeg decode.");
         m_pVideoOut->Release(pic);
         return nullptr;
     }
+    if (m_pRegistry)
+        m_pRegistry->NotePicture(block->m_Session);
     return PictureOfFrame(pic, block);
 }
 
@@ -429,5 +434,7 @@ OutPicture* DecoderVideoFFMpeg::DecodeDrain(Block* marker)
         av_frame_unref(m_State.frame);
     }
     m_KeyFrameSeen = true;
+    if (m_pRegistry)
+        m_pRegistry->NotePicture(marker->m_Session);
     return PictureOfFrame(pic, marker);
 }

@@ -6,6 +6,7 @@
 #include "media/src/MediaStatus.h"
 #include "media/src/ModuleFactory.h"
 #include "media/src/Stream.h"
+#include "media/src/VideoOutBase.h"
 #include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,53 @@ namespace {
 constexpr int kSentAllWaitMs = 20;
 
 std::atomic<int> g_OpenLimitMs{60000};
+std::atomic<int> g_PictureLimitMs{20000};
+
+// How long a playing stream with video has made no picture while one was due: not while it
+// is paused or stepped, takes up a seek, has sent everything, or has pictures waiting to be
+// shown (a timeline cell holding its pictures for the shared clock). Each reader bounds its
+// own reads, so the demux thread comes back to ask between two of them. Demux thread only.
+class PictureWait
+{
+public:
+    explicit PictureWait(GlobalInfoBase* registry) : m_pRegistry(registry) { Restart(); }
+
+    void Restart() { m_Since = Clock::now(); }
+
+    // The time waited for a picture so far, in ms (0 when none is due).
+    int64_t Waited(DemuxBase* demux)
+    {
+        const int64_t pictures = m_pRegistry ? m_pRegistry->GetPictureCount() : 0;
+        const bool made = pictures != m_Pictures;
+        m_Pictures = pictures;
+        if (made || !IsPictureDue(demux)) {
+            Restart();
+            return 0;
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - m_Since).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool IsPictureDue(DemuxBase* demux) const
+    {
+        if (!m_pRegistry || !m_pRegistry->GetModule(MOD_DECODER_VIDEO))
+            return false;
+        const uint32_t resting =
+            DemuxBase::DMX_PAUSED | DemuxBase::DMX_STEP | DemuxBase::DMX_STEP2 | DemuxBase::DMX_SEEK;
+        if ((demux->GetDemuxFlags() & resting) || demux->HasSentAll())
+            return false;
+        if (StreamBase* stream = demux->GetStream(); stream && stream->IsEnd())
+            return false;
+        auto* out = dynamic_cast<VideoOutBase*>(m_pRegistry->GetModule(MOD_VIDEO_OUT));
+        return !out || out->IsQueueEmpty();
+    }
+
+    GlobalInfoBase* m_pRegistry;
+    int64_t m_Pictures = 0;
+    Clock::time_point m_Since;
+};
 
 // Calls creations off once their open limit has passed, as a stop would: however slowly
 // a server answers, an open ends. One thread watches every open: a thread of its own per
@@ -128,6 +176,16 @@ void DemuxThread::SetOpenLimitMs(int ms)
 int DemuxThread::GetOpenLimitMs()
 {
     return g_OpenLimitMs;
+}
+
+void DemuxThread::SetPictureLimitMs(int ms)
+{
+    g_PictureLimitMs = ms > 0 ? ms : 20000;
+}
+
+int DemuxThread::GetPictureLimitMs()
+{
+    return g_PictureLimitMs;
 }
 
 DemuxThread::DemuxThread() = default;
@@ -325,6 +383,7 @@ void DemuxThread::Execute()
             }
         }
         int waitMs = 0;
+        PictureWait pictureWait(registry);
         while (!failed) {
             if (WaitEvent(waitMs) == WAIT_STOP) {
                 demux->SetExitStatus(MediaStatus::DEMUX_STOPPED);
@@ -338,6 +397,7 @@ void DemuxThread::Execute()
                     demux->SetExitStatus(MediaStatus::DEMUX_STOPPED);
                     break;
                 }
+                pictureWait.Restart();
                 continue;
             }
             if (access)
@@ -346,8 +406,24 @@ void DemuxThread::Execute()
             if (rc == MediaStatus::DEMUX_OK) {
                 StreamBase* s = demux->GetStream();
                 waitMs = (s && s->IsEnd()) ? 200 : (demux->HasSentAll() ? kSentAllWaitMs : 0);
+                // Data that makes no picture (or none that comes) is no stream to play on.
+                const int64_t waited = pictureWait.Waited(demux);
+                if (waited >= GetPictureLimitMs()) {
+                    ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
+                             "No picture was decoded for %lld ms: the stream ends with an error",
+                             static_cast<long long>(waited));
+                    demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
+                    failed = true;
+                }
             } else if (rc == MediaStatus::DEMUX_ERROR) {
                 ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_DEBUG, "Quit Demux thread due to DEMUX_ERROR");
+                demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
+                failed = true;
+            } else if (rc == MediaStatus::DEMUX_EOF && registry && registry->SessionDecodedNothing()) {
+                // Read to its end without one picture since the start or the last seek: the
+                // data was not the stream's (a server's range that carries other bytes).
+                ULVO_LOG(DebugLogger::DEMUXER, DebugLogger::LOG_ERROR,
+                         "The stream ended without a decoded picture since its start or the last seek");
                 demux->SetExitStatus(MediaStatus::DEMUX_ERROR);
                 failed = true;
             } else if (rc == MediaStatus::DEMUX_EOF) {

@@ -40,6 +40,12 @@ public:
     // shorten it). Process-wide.
     static void SetOpenLimitMs(int ms);
     static int GetOpenLimitMs();
+    // How long a playing stream with video may make no picture before it ends with an error
+    // (20 s unless changed: above the longest key-picture interval of a healthy camera; tests
+    // shorten it). Paused time, seeks and pictures waiting to be shown do not count.
+    // Process-wide.
+    static void SetPictureLimitMs(int ms);
+    static int GetPictureLimitMs();
 
     QString GetAccessName();
     QString GetDemuxName();

@@ -27,6 +27,10 @@ void GlobalInfoBase::Reset()
     m_ModuleCount = 0;
     m_ThreadCount = 0;
     m_LastFrameNo = 0;
+    m_Pictures = 0;
+    m_DecodeSession = 0;
+    m_SessionBlocks = 0;
+    m_SessionPictures = 0;
     m_SourceEnded = false;
     m_EndReported = false;
     m_pParentWidget = nullptr;
@@ -218,6 +222,33 @@ void GlobalInfoBase::UpdateLastFrameNo(int session, int frameNo)
     QMutexLocker lock(&m_Mutex);
     if (m_Clock.IsSession(session) && frameNo > m_LastFrameNo)
         m_LastFrameNo = frameNo;
+}
+
+void GlobalInfoBase::NoteVideoBlock(int session)
+{
+    QMutexLocker lock(&m_Mutex);
+    if (session < m_DecodeSession)
+        return;
+    if (session > m_DecodeSession) {
+        m_DecodeSession = session;
+        m_SessionBlocks = 0;
+        m_SessionPictures = 0;
+    }
+    ++m_SessionBlocks;
+}
+
+void GlobalInfoBase::NotePicture(int session)
+{
+    ++m_Pictures;
+    QMutexLocker lock(&m_Mutex);
+    if (session == m_DecodeSession)
+        ++m_SessionPictures;
+}
+
+bool GlobalInfoBase::SessionDecodedNothing()
+{
+    QMutexLocker lock(&m_Mutex);
+    return m_SessionBlocks > 0 && m_SessionPictures == 0;
 }
 
 void GlobalInfoBase::SetTimeSource(TimeSourceRecord* record, TimeSourcePlayerIF* player)

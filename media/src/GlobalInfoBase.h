@@ -72,6 +72,14 @@ public:
     int GetDisplayAll() const { return m_DisplayAll; }
     int GetLastFrameNo() const { return m_LastFrameNo; }
     void UpdateLastFrameNo(int session, int frameNo);
+    // What the video decoder made of the stream (decoder thread writes, the demux thread
+    // reads): a block handed to the codec and a picture made of it, each of a session (the
+    // play's start, or a seek). The pictures made in all; whether blocks of the newest
+    // session reached the codec and none of them made a picture.
+    void NoteVideoBlock(int session);
+    void NotePicture(int session);
+    int64_t GetPictureCount() const { return m_Pictures; }
+    bool SessionDecodedNothing();
     void SetParentWidget(QWidget* widget) { m_pParentWidget = widget; }
     QWidget* GetParentWidget() const { return m_pParentWidget; }
 
@@ -102,6 +110,11 @@ private:
     std::atomic<bool> m_NetworkSource{false};
     std::atomic<int> m_DisplayAll{0};
     std::atomic<int> m_LastFrameNo{0};
+    std::atomic<int64_t> m_Pictures{0};
+    // The newest session the decoder reported on, its blocks and its pictures; under m_Mutex.
+    int m_DecodeSession = 0;
+    int m_SessionBlocks = 0;
+    int m_SessionPictures = 0;
     bool m_SourceEnded = false;
     bool m_EndReported = false;
     QReadWriteLock m_OwnerLock{QReadWriteLock::Recursive};

@@ -1,6 +1,7 @@
 #include "media/src/MpegFileFetch.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "media/common_lib/src/TqHttpClient.h"
+#include <QDeadlineTimer>
 #include <cstring>
 
 namespace {
@@ -125,6 +126,9 @@ QByteArray MpegFileFetch::FindAvcConfig(const QByteArray& moov)
 uint32_t MpegFileFetch::FindNextFrame()
 {
     for (;;) {
+        // One box, head and payload, within the time-out: a box whose bytes keep dribbling
+        // in ends the search as a silent one does, rather than holding the stream for good.
+        m_pClient->SetDeadline(QDeadlineTimer(qint64(m_TimeoutSec) * 1000));
         uint8_t header[8];
         if (!ReadFully(header, 8)) {
             ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_DEBUG, "ReadBox failed!");

@@ -9,7 +9,8 @@ class TqHttpClient;
 
 // Walks a progressive MP4 box stream over HTTP ("ftyp", "moov", then "moof" and "mdat"
 // pairs): each "mdat" payload is one video frame, the "moov" gives the H.264 decoder
-// configuration. Used by one thread; the frame buffer is copied out under m_Mutex.
+// configuration. Each box, head and payload, comes within the time-out or ends the frame
+// search. Used by one thread; the frame buffer is copied out under m_Mutex.
 class MpegFileFetch
 {
 public:

@@ -32,6 +32,9 @@ HomeModeProfileRec::HomeModeProfileRec(QWidget* parent) : HomeModeProfilePage(pa
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_pEdit);
+    // Until the record comes the page shows its defaults, unchanged: a close while the load
+    // hangs has nothing to ask about.
+    Commit();
 }
 
 bool HomeModeProfileRec::Refresh(const Json::Value& info)

@@ -21,6 +21,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -126,6 +127,8 @@ private slots:
     void maskedWindowLeavesTheKeys();
     void noDialogStaysOnEscape_data();
     void noDialogStaysOnEscape();
+    void appWindowClosesOnEscape_data();
+    void appWindowClosesOnEscape();
     void innerWindowKeepsItsKeys();
     void msgBoxEscapeRefuses_data();
     void msgBoxEscapeRefuses();
@@ -304,12 +307,13 @@ void TestDialogKeys::maskedWindowLeavesTheKeys()
 void TestDialogKeys::noDialogStaysOnEscape_data()
 {
     QTest::addColumn<bool>("app");
-    QTest::newRow("app window") << true;
     QTest::newRow("player window") << false;
+    QTest::newRow("app window in full screen") << true;
 }
 
-// An app or a player window is no dialog: Escape in its field closes nothing, and goes on to
-// the window's own handling (a live view leaves full screen with it).
+// A player window is no dialog, and an app window in full screen shows no header to close it
+// by: Escape in its field closes nothing, and goes on to the window's own handling (a live
+// view leaves full screen with it).
 void TestDialogKeys::noDialogStaysOnEscape()
 {
     QFETCH(bool, app);
@@ -319,6 +323,10 @@ void TestDialogKeys::noDialogStaysOnEscape()
     auto* search = new QLineEdit(window->GetContentWidget());
     window->AddContentWidget(search);
     window->show();
+    if (app) {
+        static_cast<UlvoAppWindow*>(window.get())->ApplyFullScreenFrame(true);
+        QVERIFY(window->GetHeader()->isHidden());
+    }
     QApplication::setActiveWindow(host.m_pMain);
     QSignalSpy closes(window.get(), &UlvoBaseWindow::SigCloseClicked);
     int reachedDesktop = 0;
@@ -338,6 +346,79 @@ void TestDialogKeys::noDialogStaysOnEscape()
     PressOnFocus(Qt::Key_Escape);
     QCOMPARE(closes.count(), 0);
     QCOMPARE(reachedDesktop, 1);
+    host.m_pArea->removeEventFilter(&counter);
+}
+
+void TestDialogKeys::appWindowClosesOnEscape_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on the window") << "window";
+    QTest::newRow("in its field") << "field";
+    QTest::newRow("on a page naming its Save alone") << "page";
+    QTest::newRow("in a field of that page") << "page field";
+}
+
+// An app window, its page's bar showing neither Cancel nor Close (Home Mode's Reset and Save,
+// the Log's pages): Escape closes it as its header's close button does, wherever the focus
+// is in it, also on a page that names its Save and no Cancel (the Log's settings page),
+// and goes no further. Return on that page still presses its Save.
+void TestDialogKeys::appWindowClosesOnEscape()
+{
+    QFETCH(QString, where);
+    TestDesktopHost host;
+    auto window = std::make_unique<KeysAppWindow>();
+    auto* field = new QLineEdit(window->GetContentWidget());
+    window->AddContentWidget(field);
+    auto* page = new QWidget(window->GetContentWidget());
+    auto* pageLayout = new QVBoxLayout(page);
+    auto* pageField = new QLineEdit(page);
+    auto* save = new QPushButton(QStringLiteral("Save"), page);
+    pageLayout->addWidget(pageField);
+    pageLayout->addWidget(save);
+    UlvoDialogKeys* pageKeys = UlvoDialogKeys::Of(page);
+    pageKeys->SetDefaultButton(save);
+    pageKeys->SetCancelButton(nullptr);
+    window->AddContentWidget(page);
+    auto* bar = new UlvoBottomBar(window->GetContentWidget());
+    bar->AddRight(BOTTOM_BAR_RESET);
+    bar->AddRight(BOTTOM_BAR_SAVE);
+    window->AddContentWidget(bar);
+    window->resize(600, 400);
+    window->show();
+    QApplication::setActiveWindow(host.m_pMain);
+    QSignalSpy closes(window.get(), &UlvoBaseWindow::SigCloseClicked);
+    QSignalSpy saved(save, &QAbstractButton::clicked);
+    QSignalSpy reset(bar->GetButton(BOTTOM_BAR_RESET), &QAbstractButton::clicked);
+    int reachedDesktop = 0;
+    struct Counter : QObject
+    {
+        int* count;
+        explicit Counter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                ++*count;
+            return false;
+        }
+    } counter(&reachedDesktop);
+    host.m_pArea->installEventFilter(&counter);
+    QWidget* focus = where == QLatin1String("window")  ? static_cast<QWidget*>(window.get())
+                     : where == QLatin1String("field") ? field
+                     : where == QLatin1String("page")  ? page
+                                                       : pageField;
+    if (focus->focusPolicy() == Qt::NoFocus)
+        focus->setFocusPolicy(Qt::ClickFocus);
+    focus->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focus);
+    if (where.startsWith(QLatin1String("page"))) {
+        PressOnFocus(Qt::Key_Return);
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(closes.count(), 0);
+    }
+    PressOnFocus(Qt::Key_Escape);
+    QCOMPARE(closes.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(reachedDesktop, 0);
     host.m_pArea->removeEventFilter(&counter);
 }
 

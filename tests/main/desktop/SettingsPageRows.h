@@ -68,8 +68,8 @@ struct PageRow
     // What the save carries for a value typed into the page's first field, when it is not the
     // text typed (a count of minutes sent in seconds).
     std::function<QString(const QString&)> sentAs = {};
-    // The page shows no Cancel or Close (its Save sits in its tool bar, or beside Reset, in an
-    // app window of several pages): Escape leaves it as it is.
+    // The page shows no Cancel or Close and its window is neither a dialog nor an app window
+    // (the task queue's list of every message): Escape leaves it as it is.
     bool noCancel = false;
 };
 

@@ -94,8 +94,6 @@ PageRow HomeModeRow(const char* name, const char* saveMethod, std::function<bool
                 std::move(edit),
                 SaveHomeMode,
                 std::move(check)};
-    // Save and Reset in the app's bar, no Cancel.
-    row.noCancel = true;
     return row;
 }
 } // namespace

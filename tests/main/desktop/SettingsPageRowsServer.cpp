@@ -293,18 +293,12 @@ QList<PageRow> ServerSettingRows()
                           Expect(device["checkEvents"].toInt() == 8, "the input event read"),
                           Expect(device["diIdxAryChecked"].toArray() == QJsonArray({2}), "the input read")});
          }},
-        {"log type settings",
-         PW_LOG,
-         "ULVO.Tarnwatch.Log",
-         "GetSetting",
-         "ULVO.Tarnwatch.Log",
-         "SetSetting",
+        {"log type settings", PW_LOG, "ULVO.Tarnwatch.Log", "GetSetting", "ULVO.Tarnwatch.Log", "SetSetting",
          R"([{"logGrp":"2","TQLogType":"7","enable":"true","logTypeKey":5},
              {"logGrp":2,"TQLogType":3000000000,"logTypeKey":"msg_cam_deleted"}])",
          R"([{"logGrp":2,"TQLogType":7,"enable":true,"logTypeKey":"msg_cam_conn_lost"},
              {"logGrp":2,"TQLogType":8,"enable":false,"logTypeKey":"msg_cam_deleted"}])",
-         "{}",
-         [](PageRun& run) { return OpenAppPage<LogAdvancedWidget>(run, PW_LOG); },
+         "{}", [](PageRun& run) { return OpenAppPage<LogAdvancedWidget>(run, PW_LOG); },
          [](PageRun& run) {
              return PageOf<LogAdvancedWidget>(run) &&
                     PageOf<LogAdvancedWidget>(run)->FindKeyRow(QStringLiteral("2_7")) >= 0;
@@ -324,12 +318,7 @@ QList<PageRow> ServerSettingRows()
          [](const QJsonObject& params) {
              return Expect(params["data"].toArray() == QJsonArray({QJsonObject{{"TQLogType", 7}, {"enable", false}}}),
                            "the type read with the state ticked off");
-         },
-         {},
-         {},
-         {},
-         {},
-         true},
+         }},
         {"log archive settings", PW_LOG, "ULVO.Tarnwatch.Log", "GetArchiveSetting", "ULVO.Tarnwatch.Log",
          "SetArchiveSetting",
          R"({"log_archive_cfg":{"kept_days":"30","limit_by_size":"true","size_limit_mb":3000000000,"limit_by_num":true,
@@ -620,11 +609,7 @@ QList<PageRow> ServerSettingRows()
                           Expect(data["log_evt"].toString().mid(2, 1) == QLatin1String("1"), "the event ticked"),
                           Expect(data["log_evt"].toString().size() == 38, "the whole string")});
          },
-         {{"ULVO.Tarnwatch.AxisAcsCtrler", "Enum", R"({"data":[{"id":1,"name":"Front"}],"total":1})"}},
-         {},
-         {},
-         {},
-         true},
+         {{"ULVO.Tarnwatch.AxisAcsCtrler", "Enum", R"({"data":[{"id":1,"name":"Front"}],"total":1})"}}},
         {"task queue message settings",
          PW_NOT_PINNABLE,
          "ULVO.Tarnwatch.TaskQueue",

@@ -591,6 +591,41 @@ private slots:
         QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
     }
 
+    void EscapeClosesEveryAppWindow_data()
+    {
+        QTest::addColumn<int>("type");
+        for (const AppRow& row : kApps)
+            QTest::newRow(row.name) << row.type;
+    }
+
+    // An app window opened and loaded, clicked where the operator gives it the keys (its
+    // first field, or its title where it has none) and left as it was: Escape closes it as
+    // its close button does, asking nothing.
+    void EscapeClosesEveryAppWindow()
+    {
+        QFETCH(int, type);
+        MainDialog* dialog = LoggedInDialog();
+        QVERIFY(dialog);
+        QPointer<UlvoBaseWindow> window(dialog->GetWinMgr()->CreateApp(type, Json::Value()));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || !window->IsMasked(), 15000);
+        QVERIFY(window);
+        QWidget* title = window->GetHeader();
+        if (FirstField(window.data()))
+            ClickFirstField(window.data(), title);
+        else
+            QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(title->width() / 2, title->height() / 2));
+        QVERIFY(QApplication::focusWidget());
+        const QString focus = QString::fromLatin1(QApplication::focusWidget()->metaObject()->className());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000),
+            qPrintable(
+                QStringLiteral("Escape left the window open (focus on %1; boxes: %2)").arg(focus, ShownBoxTexts())));
+        QVERIFY2(UlvoTestMsgBoxes::ShownBoxes().isEmpty(), qPrintable(ShownBoxTexts()));
+    }
+
     // The add wizards as their apps open them, walked to their last page with their forms
     // filled as a user would, each page with the wizard's error text shown in its bottom bar
     // beside Previous and Next, at the wizard's default size, at 1920x1080 and at the

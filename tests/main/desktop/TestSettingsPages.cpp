@@ -305,7 +305,9 @@ private slots:
     }
 
     // Escape in the page's first field, nothing changed: the page's window closes without a
-    // question and nothing is saved. A page without a Cancel of its own stays as it is.
+    // question and nothing is saved, also where the page shows no Cancel or Close (its Save in
+    // its tool bar, or beside Reset in an app window of several pages: the Log, Home Mode). A
+    // window that is no dialog or app window, without a Cancel, stays as it is.
     void EscapeClosesThePageUnsaved_data() { Pages_data(); }
     void EscapeClosesThePageUnsaved()
     {
@@ -322,7 +324,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         if (row->noCancel) {
             QTest::qWait(500);
-            QVERIFY2(window && window->isVisible(), "Escape closed a page that has no Cancel");
+            QVERIFY2(window && window->isVisible(), "Escape closed a window that is no dialog or app window");
         } else {
             QVERIFY2(
                 QTest::qWaitFor([&] { return !window || !window->isVisible(); }, kDesktopFrozenMs),

@@ -1,6 +1,7 @@
 // Recorded files from a broken or hostile server (the test server's /media/hostile): a
 // stop or a deletion during the open ends it within a second or two, and every play
-// ends by itself with an end or an error, never playing on with nothing to show.
+// ends by itself with an end or an error, never playing on with nothing to show. So do
+// live streams that decode nothing, while healthy slow ones play on.
 #include "UlvoTestRunner.h"
 #include "RecordingPicSink.h"
 #include "UlvoTestLog.h"
@@ -46,6 +47,10 @@ private slots:
     void playEndsWithItsReason_data();
     void playEndsWithItsReason();
     void openLimitCountsForEachOpen();
+    void liveStreamThatDecodesNothingEnds_data();
+    void liveStreamThatDecodesNothingEnds();
+    void slowLiveStreamPlaysOn_data();
+    void slowLiveStreamPlaysOn();
 
 private:
     QString HostileUrl(const QString& query) const
@@ -190,6 +195,78 @@ void TestHostileSource::openLimitCountsForEachOpen()
     QVERIFY2(clock.elapsed() >= 4400, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(firstSink.ShownCount(), 0);
     QCOMPARE(secondSink.ShownCount(), 0);
+}
+
+void TestHostileSource::liveStreamThatDecodesNothingEnds_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("box stream whose first fragment never ends")
+        << "/media/boxstream?file=clip_boxstream.mp4&trickle=1000";
+    QTest::newRow("pictures that never decode") << "/media/live?file=clip_mjpeg.mjpeg&codec=H264;PCMU&fps=10";
+}
+
+// A live stream plays while its data comes, but makes no picture: a fragment whose bytes
+// dribble in for ever (one a second), or parts the video decoder can make nothing of. With
+// the limit for a stream without pictures at 4 s, the play ends within 20 s with an error,
+// not as a stream that has ended, and shows nothing.
+void TestHostileSource::liveStreamThatDecodesNothingEnds()
+{
+    QFETCH(QString, address);
+    struct Limit
+    {
+        Limit() { DemuxThread::SetPictureLimitMs(4000); }
+        ~Limit() { DemuxThread::SetPictureLimitMs(20000); }
+    } limit;
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(m_Server.BaseUrl() + address, 0);
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, 20000);
+    QCOMPARE(agent.GetEndReason(), int(MAGENT_END_ERROR));
+    QCOMPARE(sink.ShownCount(), 0);
+}
+
+void TestHostileSource::slowLiveStreamPlaysOn_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("pictures");
+    // 24 pictures at one a second: 23 s, past the 20 s limit.
+    QTest::newRow("camera at one picture a second") << "file=clip_h264.h264&fps=1&audio=0" << 24;
+    // Joined after a key picture: five pictures 2.5 s apart before the next key picture,
+    // which is shown 12.5 s in; its fifth picture after it 10 s later.
+    QTest::newRow("first key picture 12.5 s in") << "file=clip_h264.h264&fps=0.4&start=1&audio=0" << 5;
+}
+
+// Healthy streams that make pictures slowly are not taken for streams that make none: a
+// camera at one picture a second, and a stream whose first key picture comes 12.5 s after
+// it was joined, play on past the limit for a stream without pictures (its default, 20 s),
+// showing pictures, and end only when stopped.
+void TestHostileSource::slowLiveStreamPlaysOn()
+{
+    QFETCH(QString, query);
+    QFETCH(int, pictures);
+    QCOMPARE(DemuxThread::GetPictureLimitMs(), 20000);
+    RecordingPicSink sink;
+    MediaAgent agent;
+    QSignalSpy status(&agent, &MediaAgent::StatusChanged);
+    agent.SetPicCtrl(&sink);
+    agent.SetMediaURL(m_Server.BaseUrl() + QStringLiteral("/media/live?") + query, 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(agent.Play(0, 0), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sink.ShownCount() >= pictures || LastStatus(status) == MAGENT_STOPPED, 60000);
+    QVERIFY2(LastStatus(status) != MAGENT_STOPPED,
+             qPrintable(QStringLiteral("ended by itself after %1 ms with %2 pictures, reason %3")
+                            .arg(clock.elapsed())
+                            .arg(sink.ShownCount())
+                            .arg(agent.GetEndReason())));
+    QVERIFY2(clock.elapsed() > DemuxThread::GetPictureLimitMs(), qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(agent.GetStatus(), int(MAGENT_PLAYING));
+    QCOMPARE(agent.Stop(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(LastStatus(status), MAGENT_STOPPED, 10000);
+    QCOMPARE(agent.GetEndReason(), int(MAGENT_END_NONE));
 }
 
 int RunHostileSourceTests(int argc, char** argv)

@@ -1203,12 +1203,14 @@ void TestMp4::SeekOnALyingRangeEndsWithAnError_data()
     QTest::newRow("correct body plays to its end") << "plain" << int(MAGENT_END_OF_STREAM);
     QTest::newRow("body from byte 0") << "range_from_0" << int(MAGENT_END_ERROR);
     QTest::newRow("body 4 KiB late") << "range_late" << int(MAGENT_END_ERROR);
+    QTest::newRow("file's first bytes under the range's length") << "range_head" << int(MAGENT_END_ERROR);
 }
 
 // The server's 206 after a seek names the asked range, but its body is not that range: the
-// file from its start, or bytes from 4 KiB further on. Read as the range, they would go to
-// the decoder as the samples of the target. The play ends with an error the player shows,
-// not with a quiet end as if the file had been played.
+// file from its start, or bytes from 4 KiB further on, or the file's first bytes as many as
+// the range holds (nothing in the answer tells them from the range). Read as the range, they
+// go to the decoder as the samples of the target. The play ends with an error the player
+// shows, not with a quiet end as if the file had been played.
 void TestMp4::SeekOnALyingRangeEndsWithAnError()
 {
     if (!m_Clips)

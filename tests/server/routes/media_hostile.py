@@ -21,6 +21,9 @@ case:
   range_late     for a range past byte 0, a 206 whose Content-Range names the asked
                  range but whose body (and Content-Length) starts `late` bytes (default
                  4096) after it
+  range_head     for a range past byte 0, a 206 whose Content-Range and Content-Length
+                 name the asked range but whose body is the file's first bytes, as many
+                 as the range holds
 
 patch (the file is changed before it is served):
   huge_samples   every sample size of every MP4 track claims more bytes than the file holds
@@ -148,7 +151,9 @@ async def hostile(ctx):
         body = data
     elif asked and case == "range_late":
         body = data[start + int(q.get("late", "4096")):]
-    if case in ("plain", "wrong_range", "no_range", "range_from_0", "range_late"):
+    elif asked and case == "range_head":
+        body = data[:size - start]
+    if case in ("plain", "wrong_range", "no_range", "range_from_0", "range_late", "range_head"):
         return web.Response(status=status, body=body, headers=headers)
     if case == "trickle_head":
         head = "HTTP/1.1 %d Partial\r\nContent-Length: %d\r\n\r\n" % (status, len(body))

@@ -8,7 +8,10 @@ between. The first part carries the "codec" header and the codec configuration
 Query options:
   file=<name>        fixture in the media folder (default clip_h264.h264)
   codec=<value>      codec header of the first part (default from the file's kind)
-  fps=<n>            pictures per second when paced (default 30)
+  fps=<n>            pictures per second when paced (default 30; a fraction for a
+                     picture every few seconds)
+  start=<k>          begin with unit k of the file (a stream joined after a key picture);
+                     the first part still carries the codec header and configuration
   pace=0             send as fast as the socket takes it
   loops=<n>          play the file n times, then end the response (default endless)
   audio=0            no audio parts
@@ -183,7 +186,7 @@ async def live_stream(request, dirs, tls=None):
     units, config = load_units(path)
     codec_default, vtype = KINDS.get(os.path.splitext(path)[1], ("H264;PCMU", "image/h264"))
     codec = q.get("codec", codec_default)
-    fps = max(1, int(q.get("fps", "30")))
+    fps = max(0.05, float(q.get("fps", "30")))
     pace = q.get("pace", "1") != "0"
     loops = int(q.get("loops", "0"))
     audio = q.get("audio", "1") != "0"
@@ -210,6 +213,7 @@ async def live_stream(request, dirs, tls=None):
         resp.force_close()
     await resp.prepare(request)
 
+    start_unit = max(0, int(q.get("start", "0")))
     period = 1.0 / fps
     ts = 1_000_000
     part_no = 0
@@ -218,7 +222,7 @@ async def live_stream(request, dirs, tls=None):
     started = loop.time()
     try:
         while loops <= 0 or loop_no < loops:
-            for unit in units:
+            for unit in units[start_unit if loop_no == 0 else 0:]:
                 if _cert_changed(tls, started_pem):
                     request.transport.close()
                     return resp

@@ -1,9 +1,10 @@
 """Recorded media over HTTP.
 
-  GET /media/boxstream?file=<name>[&cut=<bytes>][&junk=<type>]
+  GET /media/boxstream?file=<name>[&cut=<bytes>][&junk=<type>][&trickle=<bytes>]
       the file as one progressive box stream (no length, no ranges), as the server
       hands out recordings; cut ends the body early, junk inserts a box of that type
-      after the movie box.
+      after the movie box, trickle sends that many bytes at once and the rest one byte
+      a second (a box that never ends, its connection open).
   GET /media/recording?file=<name>
       the file with byte ranges (Range: bytes=a-), as a recorded file is downloaded.
 Files come from tests/fixtures/media, or first from the folder named by the environment
@@ -54,12 +55,16 @@ async def box_stream(ctx):
         data = _insert_junk(data, request.query["junk"])
     if "cut" in request.query:
         data = data[:int(request.query["cut"])]
+    trickle = int(request.query["trickle"]) if "trickle" in request.query else len(data)
     resp = web.StreamResponse(headers={"Content-Type": "video/mp4"})
     await resp.prepare(request)
     try:
-        for at in range(0, len(data), 4096):
-            await resp.write(data[at:at + 4096])
+        for at in range(0, trickle, 4096):
+            await resp.write(data[at:min(at + 4096, trickle)])
             await asyncio.sleep(0)
+        for at in range(trickle, len(data)):
+            await resp.write(data[at:at + 1])
+            await asyncio.sleep(1)
     except (ConnectionError, asyncio.CancelledError):
         pass
     return resp

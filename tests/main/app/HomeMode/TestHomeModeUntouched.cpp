@@ -1,6 +1,7 @@
 // Every page of the Home Mode app, opened on the demo site's data and on a record whose
 // notification list repeats event types under several groups: visited and left untouched it
-// asks nothing and the window closes without a question; edited and saved, the same.
+// asks nothing and the window closes without a question; edited and saved, the same; and so
+// while the first load still hangs.
 #include "HomeModeTestSupport.h"
 #include "UlvoTestServer.h"
 #include "gui/Tab/UlvoLeftTabWidget.h"
@@ -239,6 +240,32 @@ private slots:
         QVERIFY(OpenBox() == nullptr);
         QVERIFY2(!app->IsDirty(), "the saved window would ask at its close");
         QVERIFY2(Leave(page), "leaving the saved page asked a question");
+    }
+
+    // The first load hangs: the pages show nothing of the server's yet and nothing was
+    // changed, so visiting them asks nothing and the window closes without a question.
+    void HangingFirstLoadClosesWithoutAQuestion()
+    {
+        QVERIFY(Reset(RepeatedEventTypes(), Rules()));
+        m_pServer = &Server();
+        QVERIFY(Server().Script(QJsonObject{{"api", kApi}, {"method", "GetInfo"}, {"delay_ms", 4000}}));
+        QSignalSpy updated(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoUpdated);
+        app.reset(new HomeModeAppWidget(Json::Value(Json::objectValue)));
+        app->show();
+        QVERIFY(WaitFor([&] { return Server().Requests(kApi, QStringLiteral("GetInfo")).size() == 1; }));
+        QVERIFY2(!app->IsDirty(), "the window would ask at its close");
+        for (int page : {kSchedulePage, 0, 1, 2, 3, 4}) {
+            QVERIFY2(GoTo(page), qPrintable(QStringLiteral("opening page %1 asked a question").arg(page)));
+            QVERIFY2(!app->IsDirty(), qPrintable(QStringLiteral("on page %1 the window would ask").arg(page)));
+        }
+        QCOMPARE(updated.count(), 0);
+        // The late records must not reach the next test's pages.
+        QVERIFY(WaitFor([&] {
+            for (const QJsonValue& request : Server().Requests(kApi, QStringLiteral("GetInfo")))
+                if (!request.toObject()["answered"].toBool())
+                    return false;
+            return updated.count() > 0;
+        }));
     }
 
     // The repeated event type is one setting: one row, in the first group that lists it, and
