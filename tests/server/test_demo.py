@@ -2328,6 +2328,14 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(names, sorted(names, key=str.lower))
         with_photo = [r for r in page["data"] if r["photo_name"]]
         self.assertTrue(with_photo)
+        # A card was last used while it was valid, an expired one before it ran out.
+        every = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "EnumCardHolder", 1, start=0, limit=100)["data"]
+        used = [r for r in every if r["last_access"]]
+        self.assertTrue(any(r["valid_until"] < time.time() for r in used))
+        for r in used:
+            with self.subTest(cardholder=r["first_name"] + " " + r["last_name"]):
+                self.assertLessEqual(r["valid_from"], r["last_access"])
+                self.assertLessEqual(r["last_access"], r["valid_until"])
         url = self.base + "/webapi/entry.cgi?" + _encode(
             {"api": _json("ULVO.Tarnwatch.PersonalSettings.Photo"), "method": _json("Load"), "version": "1",
              "filename": _json(with_photo[0]["photo_name"]), "t": "1"})
@@ -2388,6 +2396,13 @@ class TestDemoPosDevices(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.stop()
+
+    def test_recording_servers_say_they_run_the_transactions_add_on_they_answer_for(self):
+        servers = [s for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load")["slavehb"]
+                   if s.get("slave_mode") == 0]
+        self.assertGreater(len(servers), 1)
+        self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
+        self.assertEqual([s["name"] for s in servers if not s.get("transactionsEnabled")], [])
 
     def test_pos_archive_names_a_share_of_the_servers_list_and_keeps_another(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", shareId=-1, blIncldMigrating=True,

@@ -1986,6 +1986,9 @@ def demo_cardholder_records():
         department, title = DEMO_DEPARTMENTS[n % len(DEMO_DEPARTMENTS)]
         rule_ids = [1] if n % 3 == 0 else [2] if n % 3 == 1 else [2, 3]
         expired = n % 9 == 4
+        valid_until = now - 30 * day - 1 if expired else now + 400 * day - 1
+        # A card is last used while it is valid: an expired one before it ran out.
+        used = min(now, valid_until) - (n % 12) * 3600 - n * 60
         record = {"id": n + 1, "first_name": first, "last_name": last,
                   "description": "%s, %s" % (title, department), "employ_no": "E%04d" % (1001 + n),
                   "department": department, "title": title, "extension": str(2100 + n),
@@ -1994,8 +1997,7 @@ def demo_cardholder_records():
                   "acsrule_ids": ",".join(str(r) for r in rule_ids),
                   "acsrule_name_list": ",".join(rules[r] for r in rule_ids),
                   "blocked": n % 11 == 5, "enable_valid_from": True, "valid_from": now - 400 * day + n * day,
-                  "enable_valid_until": True, "valid_until": now - 30 * day - 1 if expired else now + 400 * day - 1,
-                  "last_access": 0 if n % 7 == 3 else now - (n % 12) * 3600 - n * 60,
+                  "enable_valid_until": True, "valid_until": valid_until, "last_access": 0 if n % 7 == 3 else used,
                   "enable_long_access_time": n % 4 == 0}
         if n % 6 == 0:
             record.update(photo_name="cardholder-%d.png" % (n + 1), photo_tmstmp=1, photo_width=120, photo_height=90)

@@ -122,6 +122,9 @@ def _servers(gs, rng, port, https):
         # A failed-over or disconnected server masks every app opened alone, puts a notice over
         # the desktop and shows its cameras offline: not what a first look should meet.
         s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
+        # Every server of the site runs the Transactions add-on (each answers it enabled), and
+        # its record says so: the Transactions app's archive settings list each one.
+        s["transactionsEnabled"] = True
         # The last one is locked by the central server: the CMS app shows it so.
         s["cms_locked"] = s is servers[-1]
     return servers
