@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>axis_access_controller_add_access_rule</source>
-        <translation type="unfinished">Add access rule</translation>
+        <translation type="unfinished">Add Access Rule</translation>
     </message>
     <message>
         <source>axis_access_controller_add_cardholder</source>
