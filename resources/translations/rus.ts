@@ -1361,7 +1361,7 @@
     </message>
     <message>
         <source>axis_access_controller_add_access_rule</source>
-        <translation type="unfinished">Add access rule</translation>
+        <translation type="unfinished">Add Access Rule</translation>
     </message>
     <message>
         <source>axis_access_controller_add_cardholder</source>
@@ -2541,11 +2541,11 @@
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time</source>
-        <translation type="unfinished">Auto pan previous sleep time</translation>
+        <translation type="unfinished">Idle time before auto pan</translation>
     </message>
     <message>
         <source>camera_auto_pan_pre_sleep_time_info</source>
-        <translation type="unfinished">Auto pan previous sleep time information</translation>
+        <translation type="unfinished">After the last move by hand, the camera waits this long before auto pan starts again.</translation>
     </message>
     <message>
         <source>camera_average_bitrate</source>

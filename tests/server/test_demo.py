@@ -1142,6 +1142,15 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
                   "camIP": "127.0.0.9", "camPort": "80"}))
         self.assertIsNotNone(added)
         self.assertEqual(added["name"], "Pushed dock")
+        # A delete pushes the record marked deleted, as the server then keeps it.
+        deleted = self._pushed_camera(lambda: data(self.base, "ULVO.Tarnwatch.Camera", "Delete", 9,
+                                                   cameraIds=str(added["id"])), added["id"])
+        self.assertIsNotNone(deleted)
+        self.assertEqual((deleted["camStatus"], deleted["deleted"], deleted["enabled"]), (2, True, False))
+        self.assertFalse(deleted["isStatusUnrecognized"])
+        kept = data(self.base, "ULVO.Tarnwatch.Camera", "List", 9, blIncludeDeletedCam=True)
+        self.assertNotIn(added["id"], [c["id"] for c in kept["cameras"]])
+        self.assertEqual([c["deleted"] for c in kept.get("delcam", []) if c["id"] == added["id"]], [True])
 
     def test_camera_window_lists_rights_streams_groups_and_pushes_changes(self):
         listed = data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True, blIncludeDeletedCam=True,
@@ -1356,8 +1365,20 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertIn("Isdiff", data(self.base, "ULVO.Tarnwatch.CameraCap", "RenewCap", camId=0, **conn))
         self.assertEqual(data(self.base, "ULVO.Tarnwatch.CameraCap", "ChangeCap", camIP="127.0.0.21", camPort="80",
                               camVendor="Axan"), {})
-        snapshot = data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True)
-        self.assertTrue(base64.b64decode(snapshot["img"]).startswith(b"\xff\xd8"))
+        # A connection test's picture is what the camera at that address sees, a site camera's or
+        # one found on the LAN.
+        stills = set()
+        for name in os.listdir(CACHE):
+            if name.endswith("_still.jpg"):
+                with open(os.path.join(CACHE, name), "rb") as f:
+                    stills.add(f.read())
+        site_cam = next(c for c in cameras if c["camStatus"] == 1 and c["ownerHbId"] == 0)
+        for address in ({"camIP": site_cam["host"], "camPort": str(site_cam.get("port", 80))}, conn):
+            snapshot = data(self.base, "ULVO.Tarnwatch.CameraCap", "GetSnapshot", camId=0, jsonResponse=True,
+                            **{k: address[k] for k in ("camIP", "camPort")})
+            with self.subTest(address=address["camIP"]):
+                self.assertEqual(snapshot["contentType"], "image/jpeg")
+                self.assertIn(base64.b64decode(snapshot["img"]), stills)
         pid = data(self.base, "ULVO.Tarnwatch.Camera.Search", "Start")["pid"]
         found, status = 0, True
         while status:
@@ -1576,7 +1597,9 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         every camera; a recording server's camera is asked through the central server."""
         cams = [c for c in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8, blFromCamList=True,
                                 blStatusChecked=True, camStatus=1, start=0, limit=500)["cameras"]
-                if not c.get("isStatusUnrecognized") and not c.get("deleted")]
+                if not c.get("isStatusUnrecognized")]
+        # A camera listed Normal is a connected one: none of them is a deleted camera's record.
+        self.assertFalse([c["name"] for c in cams if c.get("deleted")])
 
         def snapshot(cam):
             inner = {"api": "ULVO.Tarnwatch.Camera", "method": "GetSnapshot", "version": "1", "preview": "true",
@@ -1593,8 +1616,9 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
             if name.endswith("_still.jpg"):
                 with open(os.path.join(CACHE, name), "rb") as f:
                     stills[f.read()] = name
-        pictures = [snapshot(c) for c in cams[:6]] + [snapshot(next(c for c in cams if c["ownerHbId"]))]
-        self.assertTrue(all(p in stills for p in pictures), [p[:4] for p in pictures])
+        pictures = [snapshot(c) for c in cams]
+        self.assertTrue(any(c["ownerHbId"] for c in cams))
+        self.assertEqual([c["name"] for c, p in zip(cams, pictures) if p not in stills], [])
         self.assertGreater(len(set(pictures)), 1)
 
     def test_camera_window_stream_paths_shortcut_check_and_batch_progress(self):
@@ -1671,6 +1695,16 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
             listed = {c["id"] for c in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "LoginSourceHB",
                                             id=t["id"])["data"]["cameras"]}
             self.assertTrue(all(int(i) in listed for i in t["camIds"].split(",") if i), t["name"])
+        # A camera takes the same space in a task's camera list as in the camera window.
+        rows = {(r["host"], r["name"]): r for r in data(self.base, "ULVO.Tarnwatch.Camera", "List", 8,
+                                                        blFromCamList=True, start=0, limit=500)["cameras"]}
+        for t in tasks:
+            for cam in data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "LoginSourceHB", id=t["id"])["data"]["cameras"]:
+                row = rows.get((cam["ip"], cam["newName"]))
+                with self.subTest(task=t["name"], camera=cam["newName"]):
+                    self.assertIsNotNone(row)
+                    self.assertGreater(row["volume_space"], 0)
+                    self.assertAlmostEqual(float(cam["volumeSpace"]), row["volume_space"], places=2)
         disabled = next(t for t in tasks if not t["enabled"])
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "EnableTask", id=str(disabled["id"]))
         data(self.base, "ULVO.Tarnwatch.Archiving.Pull", "SaveTask", id=disabled["id"], bandwidthLimit1=100,
@@ -2307,6 +2341,14 @@ class TestDemoSite(DemoSessions, unittest.TestCase):
         self.assertEqual(names, sorted(names, key=str.lower))
         with_photo = [r for r in page["data"] if r["photo_name"]]
         self.assertTrue(with_photo)
+        # A card was last used while it was valid, an expired one before it ran out.
+        every = data(self.base, "ULVO.Tarnwatch.AxisAcsCtrler", "EnumCardHolder", 1, start=0, limit=100)["data"]
+        used = [r for r in every if r["last_access"]]
+        self.assertTrue(any(r["valid_until"] < time.time() for r in used))
+        for r in used:
+            with self.subTest(cardholder=r["first_name"] + " " + r["last_name"]):
+                self.assertLessEqual(r["valid_from"], r["last_access"])
+                self.assertLessEqual(r["last_access"], r["valid_until"])
         url = self.base + "/webapi/entry.cgi?" + _encode(
             {"api": _json("ULVO.Tarnwatch.PersonalSettings.Photo"), "method": _json("Load"), "version": "1",
              "filename": _json(with_photo[0]["photo_name"]), "t": "1"})
@@ -2367,6 +2409,13 @@ class TestDemoPosDevices(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.server.stop()
+
+    def test_recording_servers_say_they_run_the_transactions_add_on_they_answer_for(self):
+        servers = [s for s in data(self.base, "ULVO.Tarnwatch.CMS.SlavehbList", "Load")["slavehb"]
+                   if s.get("slave_mode") == 0]
+        self.assertGreater(len(servers), 1)
+        self.assertTrue(data(self.base, "ULVO.Tarnwatch.AddOns", "GetInfo", 1, service=7)["blEnabled"])
+        self.assertEqual([s["name"] for s in servers if not s.get("transactionsEnabled")], [])
 
     def test_pos_archive_names_a_share_of_the_servers_list_and_keeps_another(self):
         shares = data(self.base, "ULVO.Tarnwatch.Share", "ListRecShare", shareId=-1, blIncldMigrating=True,

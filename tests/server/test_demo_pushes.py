@@ -447,6 +447,38 @@ class TestSiteAnswers(unittest.TestCase):
                 _, rest = downloaded(self.base, api, method, version, headers={"Range": "bytes=50-"}, **params)
                 self.assertEqual(rest, body[50:])
 
+    def test_built_in_audio_patterns_are_named_by_their_own_ids(self):
+        # What a client plays for a built-in pattern id is that id's own clip: the list must name
+        # it so, or an editor shows one pattern while the ring plays another.
+        built_in = ["Alarm Sound", "Alarm beeping", "Bell", "Digital alarm clock beeping", "Warning Signal Danger",
+                    "Dog bark", "Emergency SFX", "Mans voice saying Hello", "Siren", "Mans voice saying Stop"]
+        listed = data(self.base, "ULVO.Tarnwatch.AudioPattern", "List")
+        self.assertEqual(listed["total"], len(listed["audioPattern"]))
+        defaults = {p["id"]: p["name"] for p in listed["audioPattern"] if p["isDefault"]}
+        self.assertEqual(defaults, {n: name for n, name in enumerate(built_in, 1)})
+        uploaded = [p for p in listed["audioPattern"] if not p["isDefault"]]
+        self.assertTrue(uploaded)
+        self.assertFalse({p["id"] for p in uploaded} & set(defaults))
+
+    def test_resource_load_is_answered_with_the_members_the_task_bar_reads(self):
+        asked = {"type": "current", "resource": ["cpu", "memory", "network"]}
+        loads = [data(self.base, "ULVO.Core.System.Utilization", "get", **asked) for _ in range(6)]
+        for load in loads:
+            cpu = load["cpu"]["system_load"] + load["cpu"]["user_load"]
+            self.assertTrue(0 <= cpu <= 100, load)
+            self.assertTrue(0 <= load["memory"]["real_usage"] <= 100, load)
+            total = [d for d in load["network"] if d["device"] == "total"]
+            self.assertEqual(len(total), 1)
+            others = [d for d in load["network"] if d["device"] != "total"]
+            self.assertTrue(others)
+            self.assertEqual(total[0]["rx"], sum(d["rx"] for d in others))
+            self.assertEqual(total[0]["tx"], sum(d["tx"] for d in others))
+        # A busy recorder's load moves.
+        self.assertGreater(len({l["cpu"]["user_load"] for l in loads}), 1)
+        only_cpu = data(self.base, "ULVO.Core.System.Utilization", "get", type="current", resource=["cpu"])
+        self.assertIn("cpu", only_cpu)
+        self.assertNotIn("network", only_cpu)
+
     def test_clip_download_holds_the_span_asked_for(self):
         event = data(self.base, "ULVO.Tarnwatch.Recording", "List", 4, fromTime=-86400, toTime=0, start=0,
                      limit=1)["events"][0]

@@ -4,6 +4,7 @@
 #include "lib/Text/TextLookup.h"
 
 #include <QLabel>
+#include <QLayout>
 
 TimelineImgEnhanceWidget::TimelineImgEnhanceWidget(UlvoBaseWindow* parentApp) : UlvoBaseWindow(Json::Value())
 {
@@ -17,6 +18,9 @@ TimelineImgEnhanceWidget::TimelineImgEnhanceWidget(UlvoBaseWindow* parentApp) : 
     m_pTitle->setMinimumSize(100, 28);
     AddContentWidget(m_pTitle);
     m_pPanel = new ImageEnhancePanel(this);
+    // The title stands over the sliders' column, inset as far as the panel insets them.
+    const QMargins inset = m_pPanel->layout()->contentsMargins();
+    m_pTitle->setContentsMargins(inset.left(), 0, inset.right(), 0);
     AddContentWidget(m_pPanel);
     connect(m_pPanel, &ImageEnhancePanel::SigBrightnessChanged, this, &TimelineImgEnhanceWidget::SigBrightnessChanged);
     connect(m_pPanel, &ImageEnhancePanel::SigContrastChanged, this, &TimelineImgEnhanceWidget::SigContrastChanged);

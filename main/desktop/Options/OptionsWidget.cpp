@@ -79,9 +79,10 @@ OptionsWidget::OptionsWidget(UserSettingMgr* mgr) : UlvoWindow(Json::Value()), m
     AddContentWidget(m_pTabWidget);
 
     CreateBottomBar();
-    // Save ends up at the right edge, Close beside it.
-    AddRight(BOTTOM_BAR_SAVE);
+    // The right row fills from the right edge: Close stands outermost, Save beside it, as in
+    // every other editor.
     AddRight(BOTTOM_BAR_CLOSE);
+    AddRight(BOTTOM_BAR_SAVE);
     connect(GetButton(BOTTOM_BAR_SAVE), &QAbstractButton::clicked, this, &OptionsWidget::SlotSave);
     connect(GetButton(BOTTOM_BAR_CLOSE), &QAbstractButton::clicked, this, &OptionsWidget::SlotCheckClose);
     connect(this, &UlvoBaseWindow::SigCloseClicked, this, &OptionsWidget::SlotCheckClose);

@@ -6,6 +6,7 @@
 #include "gui/Widget/Paint/UlvoScrollArea.h"
 #include "gui/Window/Host/UlvoScaleInfo.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
+#include "tests/gui/UlvoTestAppStyle.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
 #include "UlvoTestLog.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -30,6 +31,8 @@ private slots:
     void elidedText();
     void baseGeometry();
     void toggleShowsItsStateByMoreThanTextColour();
+    void plainButtonsKeepTheirWordsOffTheirFrame_data();
+    void plainButtonsKeepTheirWordsOffTheirFrame();
     void iconStateNames_data();
     void iconStateNames();
     void initMenuTwiceKeepsFirst();
@@ -467,6 +470,27 @@ void TestGuiButton::toggleShowsItsStateByMoreThanTextColour()
         QVERIFY2(apart >= 40, qPrintable(QStringLiteral("%1 against %2").arg(onFace.name(), offFace.name())));
     }
     qApp->setStyleSheet(previous);
+}
+
+void TestGuiButton::plainButtonsKeepTheirWordsOffTheirFrame_data()
+{
+    QTest::addColumn<bool>("shadowOnly");
+    QTest::newRow("shadow button") << true;
+    QTest::newRow("grey button") << false;
+}
+
+void TestGuiButton::plainButtonsKeepTheirWordsOffTheirFrame()
+{
+    QFETCH(bool, shadowOnly);
+    TestAppStyleSheet style;
+    std::unique_ptr<UlvoShadowButton> button(shadowOnly ? new UlvoShadowButton : new UlvoButton);
+    button->ensurePolished();
+    button->SetElidedText(QStringLiteral("Manual Install"));
+    const int words = QFontMetrics(button->font()).horizontalAdvance(QStringLiteral("Manual Install"));
+    // The standard button's padding: 14 pixels on each side of its words.
+    // The width the bar gives it is the one it asks for.
+    const int asked = button->sizeHint().width();
+    QVERIFY2(asked >= words + 28, qPrintable(QStringLiteral("%1 for words of %2").arg(asked).arg(words)));
 }
 
 QTEST_MAIN(TestGuiButton)

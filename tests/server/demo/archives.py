@@ -13,9 +13,9 @@ def source_cameras(stores, server_id):
     live = [c for c in stores["cameras"]["cameras"]
             if c.get("ownerHbId", 0) == server_id and not c.get("deleted") and not c.get("isStatusUnrecognized")]
     return [{"id": camera_ids.id_on_owner(c), "newName": c.get("name", "Camera"), "ip": c.get("host", ""),
-             "volumeSpace": "%.3f" % (12.5 + 3.25 * n), "vendor": c.get("vendor", ""), "model": c.get("model", ""),
-             "channel": 1, "port": c.get("port", 80), "status": 1}
-            for n, c in enumerate(live)]
+             "volumeSpace": "%.3f" % float(c.get("volume_space", 0)), "vendor": c.get("vendor", ""),
+             "model": c.get("model", ""), "channel": 1, "port": c.get("port", 80), "status": 1}
+            for c in live]
 
 
 def source_logins(stores, serial_of):

@@ -1,5 +1,6 @@
 """The demo site's replies, as named handlers of run-time dispatch entries."""
 import asyncio
+import base64
 import copy
 import datetime
 import importlib.util
@@ -941,12 +942,30 @@ async def demo_camera_batch(ctx):
     return {"success": True, "data": data}
 
 
+def _clip_of(demo, server, cam_id):
+    """The clip a camera of a server streams. A connected camera that joined the site while the
+    demo runs (an add, a batch add) streams too, once asked: it takes one of the live clips."""
+    clip = demo.streams.get((server, cam_id))
+    if clip is not None:
+        return clip
+    cam = _site_camera(server, cam_id)
+    if not cam or cam.get("deleted") or cam.get("isStatusUnrecognized") or cam.get("camStatus") != site.ONLINE:
+        return None
+    # Asked of the central server by its site id, a recording server's camera streams what it
+    # streams asked of its own server.
+    if server != cam["ownerHbId"]:
+        return None
+    clip = demo.streams[(server, cam_id)] = clips.LIVE[cam["id"] % len(clips.LIVE)]
+    cam["type"] = site.VIDEO_TYPE[clip.codec]
+    return clip
+
+
 @registry.handler("demo_liveview")
 async def demo_liveview(ctx):
     demo = _demo()
     multipart = route_module("media_multipart")
     key = (_server_of(ctx), _int(ctx.params.get("camera"), -1))
-    clip = demo.streams.get(key)
+    clip = _clip_of(demo, *key)
     if clip is not None and not _rights(ctx).may(_site_camera(*key), rights.LIVEVIEW):
         demo.say("live stream of camera %d on server %d refused: no live view right" % (key[1], key[0]))
         return rights.NOT_PERMITTED
@@ -991,7 +1010,7 @@ async def demo_camera_snapshot(ctx):
     if not seen.full and not seen.listed(_site_camera(server, cam_id) or {}):
         demo.say("snapshot of camera %d on server %d refused: a camera the account does not see" % (cam_id, server))
         return rights.NOT_PERMITTED
-    clip = demo.streams.get((server, cam_id))
+    clip = _clip_of(demo, server, cam_id)
     picture = _still(clip) if clip is not None else None
     if picture is None:
         return await route_module("camera_snapshot").camera_snapshot(ctx)
@@ -1535,7 +1554,8 @@ def _camera_requests(demo):
         profile = _demo_profile(demo)
         module = route_module("camera_requests")
         state = demo.stores["camera_requests"] = module.make_state(
-            {"data": {"LoadProfile": {"authCamList": profile}}, "search": {"pages": _demo_search_pages(demo)}})
+            {"data": {"LoadProfile": {"authCamList": profile}, "List": site.audio_patterns()},
+             "search": {"pages": _demo_search_pages(demo)}})
     return state
 
 
@@ -1575,6 +1595,24 @@ def _demo_search_pages(demo):
     return [cameras[i:i + 10] for i in range(0, len(cameras), 10)]
 
 
+def _connection_snapshot(demo, sent):
+    """The picture a connection test shows of the camera at the address sent: a site camera's
+    still of its own clip, a camera found on the LAN a still of one of the clips; None (the
+    test server's plain picture) when the run made no stills."""
+    host, port = str(sent.get("camIP", sent.get("host", ""))), _int(sent.get("camPort", sent.get("port")), 80)
+    clip = None
+    for cam in demo.stores["cameras"]["cameras"]:
+        if cam.get("host") == host and _int(cam.get("port"), 80) == port and not cam.get("deleted"):
+            clip = demo.streams.get((cam["ownerHbId"], site.channel_id(cam)))
+            break
+    if clip is None:
+        clip = clips.LIVE[sum(host.encode()) % len(clips.LIVE)]
+    picture = _still(clip)
+    if picture is None:
+        return None
+    return {"img": base64.b64encode(picture).decode("ascii"), "contentType": "image/jpeg"}
+
+
 @registry.handler("demo_camera_request")
 async def demo_camera_request(ctx):
     demo = _demo()
@@ -1587,7 +1625,7 @@ async def demo_camera_request(ctx):
     shown = {k: v for k, v in ctx.params.items() if k in ("camIP", "camPort", "host", "port", "camId", "camModel")}
     demo.say("camera request %s on server %d: %s" % (method, _server_of(ctx), json.dumps(shown, sort_keys=True)))
     if method == "GetSnapshot":
-        return module.snapshot_reply(None)
+        return module.snapshot_reply(_connection_snapshot(demo, ctx.params))
     if method == "LoadProfile":
         return {"success": True, "data": {"authCamList": _demo_profile(demo), "authIOList": _demo_io_profile(demo)}}
     return {"success": True, "data": copy.deepcopy(state["data"].get(method, {}))}
@@ -1948,6 +1986,9 @@ def demo_cardholder_records():
         department, title = DEMO_DEPARTMENTS[n % len(DEMO_DEPARTMENTS)]
         rule_ids = [1] if n % 3 == 0 else [2] if n % 3 == 1 else [2, 3]
         expired = n % 9 == 4
+        valid_until = now - 30 * day - 1 if expired else now + 400 * day - 1
+        # A card is last used while it is valid: an expired one before it ran out.
+        used = min(now, valid_until) - (n % 12) * 3600 - n * 60
         record = {"id": n + 1, "first_name": first, "last_name": last,
                   "description": "%s, %s" % (title, department), "employ_no": "E%04d" % (1001 + n),
                   "department": department, "title": title, "extension": str(2100 + n),
@@ -1956,8 +1997,7 @@ def demo_cardholder_records():
                   "acsrule_ids": ",".join(str(r) for r in rule_ids),
                   "acsrule_name_list": ",".join(rules[r] for r in rule_ids),
                   "blocked": n % 11 == 5, "enable_valid_from": True, "valid_from": now - 400 * day + n * day,
-                  "enable_valid_until": True, "valid_until": now - 30 * day - 1 if expired else now + 400 * day - 1,
-                  "last_access": 0 if n % 7 == 3 else now - (n % 12) * 3600 - n * 60,
+                  "enable_valid_until": True, "valid_until": valid_until, "last_access": 0 if n % 7 == 3 else used,
                   "enable_long_access_time": n % 4 == 0}
         if n % 6 == 0:
             record.update(photo_name="cardholder-%d.png" % (n + 1), photo_tmstmp=1, photo_width=120, photo_height=90)

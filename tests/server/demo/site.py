@@ -31,7 +31,21 @@ INTERCOM_DEVICE_TYPE = 128
 # a door lock on its relay, a doorbell and an exit button on its input, as its editor shows.
 INTERCOM_CAMERA = {"deviceType": INTERCOM_DEVICE_TYPE, "model": "DS-110", "DINum": 1, "DONum": 1,
                    "door_lock": 1, "doorbell": 1, "rex_button": 1, "acs_duration": 7,
-                   "enable_calling_notify": True, "calling_notify_duration": 10, "calling_notify_ado_src_id": 1}
+                   "enable_calling_notify": True, "calling_notify_duration": 10, "calling_notify_ado_src_id": 3}
+# A server's built-in audio patterns, by id from 1: what a pattern id names is the same on
+# every server (a doorbell that rings pattern 3 rings the bell).
+BUILT_IN_PATTERNS = ("Alarm Sound", "Alarm beeping", "Bell", "Digital alarm clock beeping", "Warning Signal Danger",
+                     "Dog bark", "Emergency SFX", "Mans voice saying Hello", "Siren", "Mans voice saying Stop")
+
+
+def audio_patterns():
+    """The site's audio pattern list: the built-in patterns under their own ids, then one sound
+    uploaded at the gate."""
+    patterns = [{"id": n, "isDefault": True, "length": 3 + n % 4, "name": name, "fmt": ".mp3", "desc": ""}
+                for n, name in enumerate(BUILT_IN_PATTERNS, 1)]
+    patterns.append({"id": len(BUILT_IN_PATTERNS) + 1, "isDefault": False, "length": 8, "name": "gate-announcement",
+                     "fmt": ".wav", "desc": "Uploaded at the gate"})
+    return {"total": len(patterns), "audioPattern": patterns}
 DEFAULT_LAYOUT_TYPE = 4
 # Video type numbers of layout channels, and the codec names of camera descriptions.
 VIDEO_TYPE = {"h264": 3, "hevc": 6}
@@ -108,6 +122,9 @@ def _servers(gs, rng, port, https):
         # A failed-over or disconnected server masks every app opened alone, puts a notice over
         # the desktop and shows its cameras offline: not what a first look should meet.
         s.update({"status": 0, "failoverStatus": 0, "failover_pair_id": -1, "failoverServer": ""})
+        # Every server of the site runs the Transactions add-on (each answers it enabled), and
+        # its record says so: the Transactions app's archive settings list each one.
+        s["transactionsEnabled"] = True
         # The last one is locked by the central server: the CMS app shows it so.
         s["cms_locked"] = s is servers[-1]
     return servers
@@ -139,6 +156,9 @@ def _cameras(gs, rng):
         place = PLACES[n % len(PLACES)]
         cam["name"] = place if n < len(PLACES) else "%s %d" % (place, n // len(PLACES) + 1)
         cam["host"] = "127.0.%d.%d" % (owner, per_owner[owner])
+        # A deleted camera is no longer connected: a server lists it as deleted, not Normal.
+        if cam.get("deleted"):
+            cam.update(camStatus=2, enabled=False)
     made["delcam"] = [d for d in made["delcam"] if d["ownerHbId"] < OWNERS]
     for n, d in enumerate(made["delcam"]):
         d["camIdOnRecServer"] = 9000 + n
@@ -520,6 +540,11 @@ def build(gs, seed, port, https):
     servers.append(_failover_server(servers))
     cams = _cameras(gs, rng)
     live = _live(cams["cameras"])
+    # What each camera's recordings take on its server, the same in the camera window and in
+    # an archive task's camera list.
+    for owner in range(OWNERS):
+        for n, cam in enumerate(c for c in live if c["ownerHbId"] == owner):
+            cam["volume_space"] = round(12.5 + 3.25 * n, 3)
     # The first layouts show online cameras that stream; one of them turns.
     shown = [c for c in live if "fisheyeParam" not in c][:16]
     for cam in shown:

@@ -161,7 +161,9 @@ def change(stores, method, params):
         elif method == "Disable":
             cam.update(enabled=False, camStatus=7)
         elif method == "Delete":
-            cam.update(camStatus=2, enabled=False)
+            # The record a server keeps of a deleted camera says so: a client's store moves a
+            # pushed record marked deleted to its deleted cameras.
+            cam.update(camStatus=2, enabled=False, deleted=True)
             cams["cameras"].remove(cam)
             cams.setdefault("delcam", []).append(cam)
         cam["update_time"] = cam.get("update_time", 0) + 1

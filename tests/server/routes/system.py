@@ -39,6 +39,12 @@ USB, two volumes over four drives.
                                   "step": 0.25, "fail": {"method": count}}
       sets the installed version, the update on offer (null: the update service is unreachable),
       the download's step, and makes that many following calls of a method fail
+  "sys_utilization" (ULVO.Core.System.Utilization "get", {"type": "current", "resource": [...]}):
+  the recorder's load now, of the resources asked for (all three when none are named): "cpu"
+  (system and user load in percent), "memory" (real usage in percent) and "network" (bytes per
+  second received and sent by each connected interface, then their sum as device "total"); the
+  load moves on with each call, as a busy recorder's does.
+
 ENTRIES lists the dispatch entries.
 """
 import copy
@@ -60,7 +66,8 @@ ENTRIES = [{"api": API, "method": m, "handler": h} for m, h in (
         ("ULVO.Core.Network.Ethernet", "list"), ("ULVO.Core.Network.Ethernet", "set"),
         ("ULVO.Core.Network.Bond", "list"), ("ULVO.Core.Network.Bond", "set"),
         ("ULVO.Core.Network.Router.Gateway.List", "get"), ("ULVO.Core.Network.Router.Gateway.List", "set"),
-        ("ULVO.Core.Package", "get"))]
+        ("ULVO.Core.Package", "get"))] + [
+    {"api": "ULVO.Core.System.Utilization", "method": "get", "handler": "sys_utilization"}]
 
 
 def _port(name, ip, gateway, status="connected", speed=1000, type_="lan"):
@@ -428,3 +435,45 @@ async def sys_network(ctx):
         network["polls"] = 0
         return {"success": True, "data": redirect}
     return {"success": True, "data": {"redirect": False}}
+
+
+# The load of the recorder over a minute of polls (one every 5 s): a recorder that records all
+# day has a steady base with a spike now and then.
+_CPU_STEPS = (14, 17, 15, 22, 31, 19, 16, 15, 18, 24, 17, 15)
+_RX_STEPS = (2.1, 2.4, 2.2, 3.0, 4.6, 2.8, 2.3, 2.2, 2.5, 3.4, 2.4, 2.2)
+
+
+def utilization(page, resources):
+    """The load the recorder reports for one poll, and the poll counted."""
+    n = page.setdefault("utilization_polls", 0)
+    page["utilization_polls"] = n + 1
+    step = n % len(_CPU_STEPS)
+    cpu = _CPU_STEPS[step]
+    out = {"type": "current", "time": int(time.time())}
+    if "cpu" in resources:
+        out["cpu"] = {"system_load": cpu // 3, "user_load": cpu - cpu // 3, "other_load": 1,
+                      "1min_load": cpu + 3, "5min_load": cpu + 1, "15min_load": cpu}
+    if "memory" in resources:
+        total = 16 * 1024 * 1024
+        usage = 38 + step % 4
+        out["memory"] = {"real_usage": usage, "memory_size": total, "total_real": total,
+                         "avail_real": total * (100 - usage) // 100, "cached": total // 8, "buffer": total // 64}
+    if "network" in resources:
+        network = page["network"]
+        connected = [e["ifname"] for e in network["ethernet"] + network["bond"] if e.get("status") == "connected"]
+        devices = []
+        for i, name in enumerate(connected or ["eth0"]):
+            rx = int(_RX_STEPS[step] * 1024 * 1024 / (i + 1))
+            devices.append({"device": name, "rx": rx, "tx": rx // 9})
+        devices.append({"device": "total", "rx": sum(d["rx"] for d in devices),
+                        "tx": sum(d["tx"] for d in devices)})
+        out["network"] = devices
+    return out
+
+
+@registry.handler("sys_utilization")
+async def sys_utilization(ctx):
+    params = ctx.params if isinstance(ctx.params, dict) else {}
+    asked = params.get("resource")
+    resources = {str(r) for r in asked} if isinstance(asked, list) and asked else {"cpu", "memory", "network"}
+    return {"success": True, "data": utilization(store(ctx.state), resources)}

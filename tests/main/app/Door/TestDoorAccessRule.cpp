@@ -13,6 +13,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoLineEdit.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonQtModel.h"
@@ -575,6 +576,9 @@ void TestDoorAccessRule::wizardAddsTheRule()
     DoorAccessRuleWizard wizard;
     QSignalSpy finished(&wizard, &UlvoWizard::SigFinished);
     wizard.show();
+    // Its title is in title case, as the other wizards' are.
+    QVERIFY2(wizard.GetHeader()->GetTitle().endsWith(QStringLiteral("Add Access Rule")),
+             qPrintable(wizard.GetHeader()->GetTitle()));
     // The door page exists and asks for its doors before the information page shows.
     QVERIFY(StoreTest::WaitFor([] { return RuleRequests("ListDoor").size() == 1; }));
     auto* info = wizard.findChild<DoorAccessRuleEditInfo*>();

@@ -2,6 +2,7 @@
 // geometry, image enhancement, the enhancement page, and the cell controller.
 #include "FakeTimelinePlayer.h"
 #include "gui/OsdPanel/UlvoOsdPanel.h"
+#include "gui/Widget/ImageEnhancePanel.h"
 #include "gui/Window/UlvoBaseWindow.h"
 #include "main/app/Timeline/TimelineImgEnhanceWidget.h"
 #include "main/app/Timeline/TimelineRates.h"
@@ -13,6 +14,7 @@
 #include "media/src/MediaAgent.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QtTest>
 #include <memory>
 
@@ -474,6 +476,14 @@ private slots:
         QVERIFY(first && second && first != second);
         QCOMPARE(second->GetTitleLabel()->text(), QStringLiteral("Image Enhancement"));
         QCOMPARE(second->size(), QSize(350, 408));
+        // The title's text starts where the sliders' column does, not at the window's edge.
+        auto* panel = second->findChild<ImageEnhancePanel*>();
+        QVERIFY(panel);
+        QLabel* title = second->GetTitleLabel();
+        QTRY_VERIFY(title->width() > 0 && panel->width() > 0);
+        QCOMPARE(title->mapTo(second.data(), title->contentsRect().topLeft()).x(),
+                 panel->mapTo(second.data(), panel->contentsRect().topLeft()).x() +
+                     panel->layout()->contentsMargins().left());
         emit first->SigBrightnessChanged(4);
         emit second->SigSharpnessChanged(-1);
         QCOMPARE(f.view->GetEnhanceValue(0), 4);

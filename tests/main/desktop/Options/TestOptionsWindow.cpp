@@ -5,6 +5,7 @@
 #include "gui/ComboBox/UlvoColorField.h"
 #include "gui/ComboBox/UlvoComboBox.h"
 #include "gui/Tab/UlvoTabWidget.h"
+#include "gui/Button/UlvoBaseButton.h"
 #include "gui/Widget/UlvoBottomBar.h"
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Widget/UlvoConnWidgets.h"
@@ -205,6 +206,11 @@ void TestOptionsWindow::LoadFillsEveryPage()
     // Everything loaded counts as unchanged.
     QVERIFY(!Window->GetTabWidget()->IsDirty());
     QVERIFY(StatusText().isEmpty());
+    // Save | Close, as every other editor's bar reads.
+    QWidget* save = Window->GetBottomBar()->GetButton(BOTTOM_BAR_SAVE);
+    QWidget* close = Window->GetBottomBar()->GetButton(BOTTOM_BAR_CLOSE);
+    QTRY_VERIFY(save->isVisible() && close->isVisible());
+    QVERIFY(save->mapTo(Window.data(), QPoint()).x() < close->mapTo(Window.data(), QPoint()).x());
 }
 
 void TestOptionsWindow::NothingChangedSendsNothing()
