@@ -1,12 +1,12 @@
 #include "lib/GlobalStore/StreamCookie.h"
 
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "lib/Utils/PasswordCrypt.h"
 #include "media/common_lib/src/LoginCrypto/LoginCrypto.h"
 
 QString GetStreamCookieKey()
 {
-    const QString stored = ClientSettingsStore().value(QStringLiteral("StreamCookieKey"), QString()).toString();
+    const QString stored = ReadSettingText(QStringLiteral("StreamCookieKey"), kMaxSettingTextChars);
     if (stored.isEmpty())
         return QString();
     QString plain;

@@ -1,6 +1,7 @@
 #include "lib/Utils/ClientSettings.h"
 
 #include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "platform/InstallInfo.h"
 #include "platform/StartupEntry.h"
@@ -12,13 +13,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <variant>
+#include <functional>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -37,126 +41,140 @@ QJsonDocument ParseConfig(const QString& text)
     return QJsonDocument::fromJson(text.toUtf8());
 }
 
-// A key whose stored form is not the field's own: how it is written and read back.
-struct ConvertedField
-{
-    QVariant (*save)(const ClientSettings& s);
-    void (*load)(const ClientSettingsStore& store, const QString& name, ClientSettings& s);
-};
-
-// What a key holds: a plain bool, int or text field, stored as it is, or a converted one.
-using StoredField =
-    std::variant<bool ClientSettings::*, int ClientSettings::*, QString ClientSettings::*, ConvertedField>;
-
+// How one key is read, written and told changed.
 struct StoredKey
 {
     QString name;
-    StoredField field;
+    // Reads the key over its field; the field's value is the fallback.
+    std::function<void(UlvoSettingsReader& reader, const QString& name, ClientSettings& s)> read;
+    // The field as the store holds it.
+    std::function<QVariant(const ClientSettings& s)> stored;
+    // The field itself, to tell whether it changed since a refused value was read.
+    std::function<QVariant(const ClientSettings& s)> value;
 };
 
-const ConvertedField kDisplayZoom{[](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
-                                  [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
-                                      s.DisplayZoom = store.value(name, s.DisplayZoom).toFloat();
-                                  }};
+StoredKey BoolKey(const QString& name, bool ClientSettings::*field)
+{
+    return {name,
+            [field](UlvoSettingsReader& r, const QString& key, ClientSettings& s) { s.*field = r.Bool(key, s.*field); },
+            [field](const ClientSettings& s) { return QVariant(s.*field); },
+            [field](const ClientSettings& s) { return QVariant(s.*field); }};
+}
 
-const ConvertedField kWinGeometry{[](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
-                                  [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
-                                      s.WinGeometry =
-                                          StringToRect(store.value(name, RectToString(s.WinGeometry)).toString());
-                                  }};
+StoredKey IntKey(const QString& name, int ClientSettings::*field, int lowest, int highest)
+{
+    return {name,
+            [field, lowest, highest](UlvoSettingsReader& r, const QString& key, ClientSettings& s) {
+                s.*field = r.Int(key, s.*field, lowest, highest);
+            },
+            [field](const ClientSettings& s) { return QVariant(s.*field); },
+            [field](const ClientSettings& s) { return QVariant(s.*field); }};
+}
 
-const ConvertedField kProxyAuthPasswd{
-    [](const ClientSettings& s) {
-        return QVariant(s.ProxyAuthPasswd.isEmpty() ? QString() : EncryptPassword(s.ProxyAuthPasswd));
-    },
-    [](const ClientSettingsStore& store, const QString& name, ClientSettings& s) {
-        const QString stored = store.value(name, QString()).toString();
-        QString plain;
-        // A value that does not unprotect is an old plain-text one: keep it, the next save
-        // stores it protected.
-        s.ProxyAuthPasswd = TryDecryptPassword(stored, &plain) ? plain : stored;
-    }};
+StoredKey TextKey(const QString& name, QString ClientSettings::*field, int maxChars)
+{
+    return {name,
+            [field, maxChars](UlvoSettingsReader& r, const QString& key, ClientSettings& s) {
+                s.*field = r.Text(key, s.*field, maxChars);
+            },
+            [field](const ClientSettings& s) { return QVariant(s.*field); },
+            [field](const ClientSettings& s) { return QVariant(s.*field); }};
+}
 
-// Every key of the store, in the order a save writes them. Built on first use, so a record
-// loaded while other files' statics start up still finds it.
+QMutex g_screenAreaMutex;
+QRect g_screenArea;
+
+QRect ScreenArea()
+{
+    QMutexLocker locker(&g_screenAreaMutex);
+    return g_screenArea;
+}
+
+const StoredKey& DisplayZoomKey()
+{
+    static const StoredKey key{QStringLiteral("DisplayZoom"),
+                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
+                                   s.DisplayZoom = r.OneOf(name, s.DisplayZoom, DisplayZoomLevels());
+                               },
+                               [](const ClientSettings& s) { return QVariant(QVariant(s.DisplayZoom).toString()); },
+                               [](const ClientSettings& s) { return QVariant(s.DisplayZoom); }};
+    return key;
+}
+
+const StoredKey& WinGeometryKey()
+{
+    static const StoredKey key{QStringLiteral("WinGeometry"),
+                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
+                                   s.WinGeometry = r.Geometry(name, s.WinGeometry, ScreenArea());
+                               },
+                               [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); },
+                               [](const ClientSettings& s) { return QVariant(RectToString(s.WinGeometry)); }};
+    return key;
+}
+
+const StoredKey& ProxyAuthPasswdKey()
+{
+    static const StoredKey key{QStringLiteral("ProxyAuthPasswd"),
+                               [](UlvoSettingsReader& r, const QString& name, ClientSettings& s) {
+                                   const QString stored = r.Text(name, QString(), kMaxSettingTextChars);
+                                   QString plain;
+                                   // A value that does not unprotect is an old plain-text one: keep it, the next save
+                                   // stores it protected.
+                                   s.ProxyAuthPasswd = TryDecryptPassword(stored, &plain) ? plain : stored;
+                               },
+                               [](const ClientSettings& s) {
+                                   return QVariant(s.ProxyAuthPasswd.isEmpty() ? QString()
+                                                                               : EncryptPassword(s.ProxyAuthPasswd));
+                               },
+                               [](const ClientSettings& s) { return QVariant(s.ProxyAuthPasswd); }};
+    return key;
+}
+
+// Every key of the store with its kind and range, in the order a save writes them. Built
+// on first use, so a record loaded while other files' statics start up still finds it.
 const std::vector<StoredKey>& StoredKeys()
 {
+    using S = ClientSettings;
+    // Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowActive.
+    constexpr int kAllWindowStates = 0x0F;
+    constexpr int kMaxInt = std::numeric_limits<int>::max();
     static const std::vector<StoredKey> keys = {
-        {kLoginLang, &ClientSettings::LoginLang},
-        {QStringLiteral("DisplayZoom"), kDisplayZoom},
-        {QStringLiteral("AutoLogin"), &ClientSettings::AutoLogin},
-        {QStringLiteral("RememberPassword"), &ClientSettings::RememberPassword},
-        {QStringLiteral("RunOnStartup"), &ClientSettings::RunOnStartup},
-        {QStringLiteral("AlwaysAskDownloadLocation"), &ClientSettings::AlwaysAskDownloadLocation},
-        {QStringLiteral("ClearDownload"), &ClientSettings::ClearDownload},
-        {QStringLiteral("DownloadLocation"), &ClientSettings::DownloadLocation},
-        {QStringLiteral("DownloadHistory"), &ClientSettings::DownloadHistory},
-        {QStringLiteral("LoginHistory"), &ClientSettings::LoginHistory},
-        {QStringLiteral("LoggingConfig"), &ClientSettings::LoggingConfig},
-        {QStringLiteral("DebugConfig"), &ClientSettings::DebugConfig},
-        {QStringLiteral("UseTestUpdateServer"), &ClientSettings::UseTestUpdateServer},
-        {QStringLiteral("UpdateServerUrl"), &ClientSettings::UpdateServerUrl},
-        {QStringLiteral("TestUpdateServerUrl"), &ClientSettings::TestUpdateServerUrl},
-        {QStringLiteral("WinGeometry"), kWinGeometry},
-        {QStringLiteral("WinStates"), &ClientSettings::WinStates},
-        {QStringLiteral("ProxyType"), &ClientSettings::ProxyType},
-        {QStringLiteral("ProxyIP"), &ClientSettings::ProxyIP},
-        {QStringLiteral("ProxyPort"), &ClientSettings::ProxyPort},
-        {QStringLiteral("ProxyAuthEnabled"), &ClientSettings::ProxyAuthEnabled},
-        {QStringLiteral("ProxyAuthUserName"), &ClientSettings::ProxyAuthUserName},
-        {QStringLiteral("ProxyAuthPasswd"), kProxyAuthPasswd},
-        {QStringLiteral("EnableGpuDecoder"), &ClientSettings::EnableGpuDecoder},
-        {QStringLiteral("AutoBalance"), &ClientSettings::AutoBalance},
-        {QStringLiteral("MaxGpuDecoderNum"), &ClientSettings::MaxGpuDecoderNum},
-        {QStringLiteral("LowestResolution"), &ClientSettings::LowestResolution},
-        {QStringLiteral("ShowHwLabel"), &ClientSettings::ShowHwLabel},
-        {QStringLiteral("RequestTimeLimitSec"), &ClientSettings::RequestTimeLimitSec},
-        {QStringLiteral("ReplyBodyLimitMB"), &ClientSettings::ReplyBodyLimitMB},
+        TextKey(kLoginLang, &S::LoginLang, kMaxSettingTextChars),
+        DisplayZoomKey(),
+        BoolKey(QStringLiteral("AutoLogin"), &S::AutoLogin),
+        BoolKey(QStringLiteral("RememberPassword"), &S::RememberPassword),
+        BoolKey(QStringLiteral("RunOnStartup"), &S::RunOnStartup),
+        BoolKey(QStringLiteral("AlwaysAskDownloadLocation"), &S::AlwaysAskDownloadLocation),
+        BoolKey(QStringLiteral("ClearDownload"), &S::ClearDownload),
+        TextKey(QStringLiteral("DownloadLocation"), &S::DownloadLocation, kMaxSettingTextChars),
+        TextKey(QStringLiteral("DownloadHistory"), &S::DownloadHistory, kMaxDownloadHistoryChars),
+        TextKey(QStringLiteral("LoginHistory"), &S::LoginHistory, kMaxLoginHistoryChars),
+        TextKey(QStringLiteral("LoggingConfig"), &S::LoggingConfig, kMaxConfigChars),
+        TextKey(QStringLiteral("DebugConfig"), &S::DebugConfig, kMaxConfigChars),
+        BoolKey(QStringLiteral("UseTestUpdateServer"), &S::UseTestUpdateServer),
+        TextKey(QStringLiteral("UpdateServerUrl"), &S::UpdateServerUrl, kMaxSettingTextChars),
+        TextKey(QStringLiteral("TestUpdateServerUrl"), &S::TestUpdateServerUrl, kMaxSettingTextChars),
+        WinGeometryKey(),
+        IntKey(QStringLiteral("WinStates"), &S::WinStates, 0, kAllWindowStates),
+        IntKey(QStringLiteral("ProxyType"), &S::ProxyType, 0, 2),
+        TextKey(QStringLiteral("ProxyIP"), &S::ProxyIP, kMaxSettingTextChars),
+        // Any whole number: its readers take the low 16 bits.
+        IntKey(QStringLiteral("ProxyPort"), &S::ProxyPort, std::numeric_limits<int>::min(), kMaxInt),
+        BoolKey(QStringLiteral("ProxyAuthEnabled"), &S::ProxyAuthEnabled),
+        TextKey(QStringLiteral("ProxyAuthUserName"), &S::ProxyAuthUserName, kMaxSettingTextChars),
+        ProxyAuthPasswdKey(),
+        BoolKey(QStringLiteral("EnableGpuDecoder"), &S::EnableGpuDecoder),
+        BoolKey(QStringLiteral("AutoBalance"), &S::AutoBalance),
+        // The settings dialog's range.
+        IntKey(QStringLiteral("MaxGpuDecoderNum"), &S::MaxGpuDecoderNum, 1, 500),
+        IntKey(QStringLiteral("LowestResolution"), &S::LowestResolution, 0, kMaxInt),
+        BoolKey(QStringLiteral("ShowHwLabel"), &S::ShowHwLabel),
+        // 0 means no limit; a day in seconds still fits the milliseconds in an int.
+        IntKey(QStringLiteral("RequestTimeLimitSec"), &S::RequestTimeLimitSec, 0, 86400),
+        IntKey(QStringLiteral("ReplyBodyLimitMB"), &S::ReplyBodyLimitMB, 0, 65536),
     };
     return keys;
 }
-
-void ReadAs(const QVariant& value, bool& field)
-{
-    field = value.toBool();
-}
-void ReadAs(const QVariant& value, int& field)
-{
-    field = value.toInt();
-}
-void ReadAs(const QVariant& value, QString& field)
-{
-    field = value.toString();
-}
-
-// Reads one key over the record's value: an absent key leaves the value as it is.
-struct LoadField
-{
-    const ClientSettingsStore& store;
-    ClientSettings& s;
-    const QString& name;
-
-    template <typename T>
-    void operator()(T ClientSettings::*field) const
-    {
-        ReadAs(store.value(name, s.*field), s.*field);
-    }
-    void operator()(const ConvertedField& field) const { field.load(store, name, s); }
-};
-
-struct SaveField
-{
-    ClientSettingsStore& store;
-    const ClientSettings& s;
-    const QString& name;
-
-    template <typename T>
-    void operator()(T ClientSettings::*field) const
-    {
-        store.setValue(name, s.*field);
-    }
-    void operator()(const ConvertedField& field) const { store.setValue(name, field.save(s)); }
-};
 } // namespace
 
 ClientSettings::ClientSettings()
@@ -192,6 +210,27 @@ bool ClientSettings::operator==(const ClientSettings& o) const
            UpdateServerUrl == o.UpdateServerUrl && TestUpdateServerUrl == o.TestUpdateServerUrl;
 }
 
+void ReadClientSettings(const QSettings& store, ClientSettings& s)
+{
+    UlvoSettingsReader reader(store);
+    for (const StoredKey& key : StoredKeys())
+        key.read(reader, key.name, s);
+
+    if (s.LoginLang.isEmpty()) {
+        const QString derived =
+            InstallerLangToLoginLang(reader.Text(QStringLiteral("InstallerLang"), QString(), kMaxSettingTextChars));
+        s.LoginLang = derived.isEmpty() ? QStringLiteral("enu") : derived;
+    }
+
+    s.RefusedKeys.clear();
+    for (const QString& name : reader.Refused()) {
+        for (const StoredKey& key : StoredKeys()) {
+            if (key.name == name)
+                s.RefusedKeys.insert(name, key.value(s));
+        }
+    }
+}
+
 void LoadClientSettingsFromSys(ClientSettings& s)
 {
     ClientSettingsStore store;
@@ -200,14 +239,7 @@ void LoadClientSettingsFromSys(ClientSettings& s)
 
     // An absent key keeps the record's value; the download folder's stands in for it here.
     s.DownloadLocation = DefaultDownloadFolder();
-    for (const StoredKey& key : StoredKeys())
-        std::visit(LoadField{store, s, key.name}, key.field);
-
-    if (s.LoginLang.isEmpty()) {
-        const QString derived =
-            InstallerLangToLoginLang(store.value(QStringLiteral("InstallerLang"), QString()).toString());
-        s.LoginLang = derived.isEmpty() ? QStringLiteral("enu") : derived;
-    }
+    ReadClientSettings(store, s);
 
     if (firstRun)
         SaveClientSettings(s);
@@ -228,12 +260,21 @@ QString DefaultDownloadFolder()
     return QDir::toNativeSeparators(folder);
 }
 
+void WriteClientSettings(QSettings& store, const ClientSettings& s)
+{
+    for (const StoredKey& key : StoredKeys()) {
+        const auto refused = s.RefusedKeys.constFind(key.name);
+        if (refused != s.RefusedKeys.constEnd() && *refused == key.value(s))
+            continue;
+        store.setValue(key.name, key.stored(s));
+    }
+}
+
 void SaveClientSettings(const ClientSettings& s)
 {
     {
         ClientSettingsStore store;
-        for (const StoredKey& key : StoredKeys())
-            std::visit(SaveField{store, s, key.name}, key.field);
+        WriteClientSettings(store, s);
     }
     // Failures of the start-up entry are not reported: the setting itself is saved.
     if (s.RunOnStartup)
@@ -265,6 +306,18 @@ void ClearAllClientSettings()
 {
     ClientSettingsStore store;
     store.clear();
+}
+
+const QVector<float>& DisplayZoomLevels()
+{
+    static const QVector<float> levels = {0.0f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
+    return levels;
+}
+
+void SetSettingsScreenArea(const QRect& area)
+{
+    QMutexLocker locker(&g_screenAreaMutex);
+    g_screenArea = area;
 }
 
 float GetDisplayZoom()

@@ -1,11 +1,21 @@
 #pragma once
+#include <QHash>
 #include <QRect>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include "lib/Utils/PasswordCrypt.h"
 #include "lib/Utils/SettingsConversions.h"
 
 class QJsonDocument;
+class QSettings;
+
+// The longest texts the JSON keys may hold. The download manager keeps its history within
+// its bound (dropping its oldest finished records), the login history keeps 50 entries.
+constexpr int kMaxDownloadHistoryChars = 1 << 20;
+constexpr int kMaxLoginHistoryChars = 1 << 20;
+constexpr int kMaxConfigChars = 1 << 16;
 
 // This client's local per-user settings: one field per key of the settings store
 // (QSettings, organisation "Ulvomark", application "Tarnwatch Client").
@@ -47,6 +57,12 @@ struct ClientSettings
     int RequestTimeLimitSec = 120;
     int ReplyBodyLimitMB = 128;
 
+    // The keys whose stored value was refused when this record was read (UlvoSettingsReader),
+    // each with the value its field was given instead. A save leaves such a key as it is
+    // stored while its field still holds that value: a value this client cannot read is
+    // replaced only by one that somebody chose. Not a setting: equality ignores it.
+    QHash<QString, QVariant> RefusedKeys;
+
     // Defaults, hardware defaults, then every stored key over them.
     ClientSettings();
 
@@ -62,6 +78,20 @@ void LoadClientSettingsFromSys(ClientSettings& settings);
 
 // Writes every key, then creates (RunOnStartup) or removes the start-up entry.
 void SaveClientSettings(const ClientSettings& settings);
+
+// The halves of a load and a save that work on a given store: every key read through its
+// kind and range, and every key written but those refused and unchanged since.
+void ReadClientSettings(const QSettings& store, ClientSettings& settings);
+void WriteClientSettings(QSettings& store, const ClientSettings& settings);
+
+// The zoom levels the settings dialog offers, the only ones "DisplayZoom" may hold; 0 is
+// the scale measured at start-up.
+const QVector<float>& DisplayZoomLevels();
+
+// The area all screens cover together, kept current by the program while it shows windows:
+// a stored window geometry that does not fit in it is refused. Null, as before any screen
+// is known, leaves the fixed bounds of UlvoSettingsReader::Geometry alone. Any thread.
+void SetSettingsScreenArea(const QRect& area);
 
 // Removes every key, returning the store to its first-run state.
 void ClearAllClientSettings();

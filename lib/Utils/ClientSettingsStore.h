@@ -1,6 +1,8 @@
 #pragma once
 #include <QSettings>
 
+#include "lib/Utils/UnreadableSettingLines.h"
+
 // Makes the settings file readable and writable by the user alone: created so before
 // its first write (the store's writes keep the permissions of the file they replace),
 // an existing file opened to others is narrowed.
@@ -15,6 +17,13 @@ public:
                     QStringLiteral("Tarnwatch Client"))
     {
         KeepSettingsFilePrivate(fileName());
+    }
+    // Writes what was set, then puts back the values of unknown types that the write
+    // marked "@Invalid()".
+    ~ClientSettingsStore() override
+    {
+        sync();
+        RestoreUnreadableSettingLines(fileName());
     }
 };
 

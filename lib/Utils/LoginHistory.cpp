@@ -20,7 +20,11 @@ void StoreLoginHistory(const QJsonArray& history)
 
 QJsonArray GetLoginHistory()
 {
-    return QJsonDocument::fromJson(ClientSettings().LoginHistory.toUtf8()).array();
+    QJsonArray history = QJsonDocument::fromJson(ClientSettings().LoginHistory.toUtf8()).array();
+    // Only a hand-edited history holds more; the window that lists it stays small.
+    while (history.size() > kMaxLoginHistory)
+        history.removeLast();
+    return history;
 }
 
 bool IsSameLoginHistory(const QJsonValue& entry, const QString& host, int port, const QString& user)

@@ -10,6 +10,7 @@
 // EncryptPassword form; readers decrypt them before use.
 constexpr int kMaxLoginHistory = 50;
 
+// The newest kMaxLoginHistory entries.
 QJsonArray GetLoginHistory();
 // The first entry with that identity, else a null value.
 QJsonValue FindLoginHistory(const QString& host, int port, const QString& user);

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include <limits>
+
 QString InstallerLangToLoginLang(const QString& installerLangId)
 {
     static const QHash<QString, QString> table = {
@@ -38,6 +40,10 @@ QRect StringToRect(const QString& text)
     for (int i = 0; i < 4; ++i)
         values[i] = parts[i].toInt(); // an unparsable part counts 0
     if (values[2] <= 0 || values[3] <= 0)
+        return QRect();
+    // A rectangle whose far edge lies beyond the int range has no QRect.
+    if (qint64(values[0]) + values[2] - 1 > std::numeric_limits<int>::max() ||
+        qint64(values[1]) + values[3] - 1 > std::numeric_limits<int>::max())
         return QRect();
     return QRect(values[0], values[1], values[2], values[3]);
 }

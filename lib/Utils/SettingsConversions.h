@@ -7,6 +7,7 @@
 QString InstallerLangToLoginLang(const QString& installerLangId);
 
 // The WinGeometry text form "x,y,w,h". Anything but four parts with a positive width and
-// height reads as a null rectangle; a null rectangle is written as four zeros.
+// height, and a far edge within the int range, reads as a null rectangle; a null rectangle
+// is written as four zeros.
 QString RectToString(const QRect& rect);
 QRect StringToRect(const QString& text);

@@ -20,6 +20,13 @@ constexpr double dpiStep = 24.0;
 // Longer than any scale text FormatScaleFactor makes.
 constexpr qint64 rememberedScaleMaxBytes = 32;
 
+// A scale no screen has is no measurement: the program would build its windows that many
+// times too large.
+double UsableScale(double scale)
+{
+    return scale > 0.0 && scale <= kMaxDisplayScale ? scale : 0.0;
+}
+
 QString RememberedScalePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
@@ -58,7 +65,7 @@ double DpiScaleProbe::Wait()
         m_child->kill();
         m_child->waitForFinished(1000);
     }
-    m_scale = printed.toDouble();
+    m_scale = UsableScale(printed.toDouble());
     return m_scale;
 }
 
@@ -74,8 +81,8 @@ QString ReadRememberedScaleFactor()
         return QString();
     const QString text = QString::fromLatin1(file.read(rememberedScaleMaxBytes)).trimmed();
     bool number = false;
-    text.toDouble(&number);
-    return number ? text : QString();
+    const double scale = text.toDouble(&number);
+    return number && UsableScale(scale) != 0.0 ? text : QString();
 }
 
 void RememberScaleFactor(const QString& text)

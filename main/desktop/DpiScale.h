@@ -11,8 +11,11 @@ class QProcess;
 // before the real application object exists, so that the parent can hand it to
 // Qt through QT_SCALE_FACTOR.
 
+// The largest display scale taken for one: a screen of 768 DPI.
+constexpr double kMaxDisplayScale = 8.0;
+
 // Runs `program` with "--detect-dpi" and returns the number it prints, or 0 when
-// the child does not start, fails or runs past 30 s.
+// the child does not start, fails, runs past 30 s or prints no scale up to kMaxDisplayScale.
 double DetectDpiScale(const QString& program);
 
 // The same measurement, started at construction and waited for in Wait(): the parent
@@ -40,7 +43,7 @@ private:
 // The QT_SCALE_FACTOR text of the last measurement, kept in the user's cache folder
 // ("Ulvomark/Tarnwatch Client/display-scale") so that a later start can build its
 // application at once and check the scale beside it. Empty when there is none or the
-// file holds anything but a number.
+// file holds anything but a number above 0 and up to kMaxDisplayScale.
 QString ReadRememberedScaleFactor();
 void RememberScaleFactor(const QString& text);
 

@@ -12,6 +12,7 @@
 #include "main/desktop/ProgramHooks.h"
 #include "main/desktop/QtMessageRouting.h"
 #include "main/desktop/Restart.h"
+#include "main/desktop/ScreenArea.h"
 #include "main/desktop/StartupMode.h"
 #include "main/desktop/StartupOptions.h"
 #include "main/desktop/TerminationSignals.h"
@@ -106,6 +107,7 @@ int TarnClient::Exec(int argc, char** argv)
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     auto app = std::make_unique<UlvoApplication>(argc, argv);
+    FollowScreenArea(app.get());
     // From here on an ending request closes the main window like the user would,
     // or, before there is one, just ends the loop.
     QuitOnTerminationSignals(app.get(), [&shownDialog] {

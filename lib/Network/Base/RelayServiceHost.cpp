@@ -1,6 +1,7 @@
 #include "lib/Network/Base/RelayServiceHost.h"
 
 #include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 
 namespace {
 const QString kGlobalHostKey = QStringLiteral("HopwireGlobalHost");
@@ -8,7 +9,7 @@ const QString kGlobalHostKey = QStringLiteral("HopwireGlobalHost");
 
 QString GetRelayGlobalHost()
 {
-    return ClientSettingsStore().value(kGlobalHostKey).toString().trimmed();
+    return ReadSettingText(kGlobalHostKey, kMaxSettingTextChars).trimmed();
 }
 
 void SetRelayGlobalHost(const QString& host)

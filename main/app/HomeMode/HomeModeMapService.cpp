@@ -3,17 +3,21 @@
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QNetworkReply>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QUrlQuery>
 #include <cmath>
 #include <optional>
 
 namespace {
+// The base64 text of a certificate in PEM, a chain of a few at most.
+constexpr int kMaxCertificateChars = 1 << 16;
+
 std::optional<HomeModeMapService>& MapOverride()
 {
     static std::optional<HomeModeMapService> service;
@@ -43,14 +47,16 @@ QUrl ServiceUrl(const QString& host, const QString& path)
 HomeModeMapService HomeModeMapService::Load()
 {
     HomeModeMapService service;
-    QSettings settings(QStringLiteral("Ulvomark"), QStringLiteral("Tarnwatch Client"));
-    service.scriptHost =
-        CheckedHost(settings.value(QStringLiteral("HomeMode/MapScriptHost")).toString(), service.scriptHost);
-    service.geocodeHost =
-        CheckedHost(settings.value(QStringLiteral("HomeMode/GeocodeHost")).toString(), service.geocodeHost);
-    service.apiKey = SanitizedMapKey(settings.value(QStringLiteral("HomeMode/MapApiKey")).toString());
-    const QByteArray pem =
-        QByteArray::fromBase64(settings.value(QStringLiteral("HomeMode/MapServiceCertificate")).toByteArray());
+    const ClientSettingsStore store;
+    UlvoSettingsReader settings(store);
+    service.scriptHost = CheckedHost(
+        settings.Text(QStringLiteral("HomeMode/MapScriptHost"), QString(), kMaxSettingTextChars), service.scriptHost);
+    service.geocodeHost = CheckedHost(
+        settings.Text(QStringLiteral("HomeMode/GeocodeHost"), QString(), kMaxSettingTextChars), service.geocodeHost);
+    service.apiKey =
+        SanitizedMapKey(settings.Text(QStringLiteral("HomeMode/MapApiKey"), QString(), kMaxSettingTextChars));
+    const QByteArray pem = QByteArray::fromBase64(
+        settings.Text(QStringLiteral("HomeMode/MapServiceCertificate"), QString(), kMaxCertificateChars).toLatin1());
     if (!pem.isEmpty()) {
         const QList<QSslCertificate> found = QSslCertificate::fromData(pem, QSsl::Pem);
         if (found.size() == 1 && !found.first().isNull())

@@ -7,7 +7,7 @@
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/WebApiStore/UlvoBuiltRows.h"
 #include "lib/Network/WebApiSend.h"
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "lib/Utils/UlvoPoolFree.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRowItem.h"
@@ -365,7 +365,7 @@ void UserController::DownloadReport(const QStringList& uids)
     Json::Value params(Json::objectValue);
     params["uidList"] = uids.join(QLatin1Char(',')).toStdString();
     params["isDownloadFile"] = true;
-    params["lang"] = ClientSettingsStore().value(QStringLiteral("LoginLang")).toString().toStdString();
+    params["lang"] = ReadSettingText(QStringLiteral("LoginLang"), kMaxSettingTextChars).toStdString();
     params["hbId"] = m_serverId;
     task.JsonParams = params;
     FileDownloadMgr::Instance()->InsertTask(task);

@@ -9,7 +9,7 @@
 #include "lib/Tools/AppSignaler.h"
 #include "lib/Tools/UlvoSignalBlocker.h"
 #include "lib/Utils/ClientSettings.h"
-#include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "platform/D3d9Device.h"
 
 #include <QButtonGroup>
@@ -42,9 +42,8 @@ const ResolutionItem kResolutions[] = {
 // so that a site move needs no new build.
 QString GpuTutorialUrl()
 {
-    return ClientSettingsStore()
-        .value(QStringLiteral("GpuTutorialUrl"), QStringLiteral("https://www.ulvomark.com/tarnwatch/gpu-acceleration"))
-        .toString();
+    return ReadSettingText(QStringLiteral("GpuTutorialUrl"), kMaxSettingTextChars,
+                           QStringLiteral("https://www.ulvomark.com/tarnwatch/gpu-acceleration"));
 }
 } // namespace
 

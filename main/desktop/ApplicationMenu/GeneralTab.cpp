@@ -15,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const float kZoomValues[] = {0.0f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f};
-
 // The item whose code names the same language: the list spells some codes the server's
 // way ("ger", "fre", "spn") while the store may hold the canonical ones.
 int FindLanguage(const UlvoLangComboBox* combo, const QString& code)
@@ -75,7 +73,7 @@ void GeneralTab::FillZoomItems()
     const int current = m_pZoom->currentIndex();
     UlvoSignalBlocker blocker(m_pZoom);
     m_pZoom->clear();
-    for (float value : kZoomValues) {
+    for (float value : DisplayZoomLevels()) {
         const QString text = value == 0.0f ? GetText(3689) : QStringLiteral("%1%").arg(int(value * 100));
         m_pZoom->AddItem(text, QVariant(value));
     }

@@ -2,11 +2,15 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Json/JsonGuard.h"
+#include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/ClientSettingsStore.h"
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace {
 
@@ -14,7 +18,7 @@ const QString kHistoryKey = QStringLiteral("DownloadHistory");
 
 QString StoredHistory()
 {
-    return ClientSettingsStore().value(kHistoryKey).toString();
+    return ReadSettingText(kHistoryKey, kMaxDownloadHistoryChars);
 }
 
 void StoreHistory(const QString& text)
@@ -102,6 +106,52 @@ void MarkUnfinishedRecords(int status)
         StoreHistory(repaired);
 }
 
+bool IsFinished(const Json::Value& record)
+{
+    const int status = IntOf(record, "Status", 0);
+    return status == DOWNLOAD_FINISHED || status == DOWNLOAD_CANCELED || status == DOWNLOAD_FAILED;
+}
+
+int TextLength(const Json::Value& value)
+{
+    return QString::fromStdString(JsonToString(value, true)).size();
+}
+
+// The records of a history whose text, with `overhead` characters around the list, stays
+// within what the settings reader accepts. Past that the oldest records go first that no
+// download can go on from (completed, canceled, failed), then the oldest of the others.
+Json::Value WithinBound(const Json::Value& records, int overhead)
+{
+    const Json::ArrayIndex count = records.size();
+    std::vector<int> lengths(count);
+    qint64 total = overhead;
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        lengths[i] = TextLength(records[i]);
+        total += lengths[i] + (i > 0 ? 1 : 0);
+    }
+    if (total <= kMaxDownloadHistoryChars)
+        return records;
+    std::vector<bool> dropped(count, false);
+    int droppedCount = 0;
+    for (const bool finishedOnly : {true, false}) {
+        for (Json::ArrayIndex i = 0; i < count && total > kMaxDownloadHistoryChars; ++i) {
+            if (dropped[i] || (finishedOnly && !IsFinished(records[i])))
+                continue;
+            dropped[i] = true;
+            ++droppedCount;
+            total -= lengths[i] + 1;
+        }
+    }
+    ULVO_LOG(DebugLogger::DOWNLOAD, DebugLogger::LOG_NOTICE, "Download history full: %d oldest records dropped",
+             droppedCount);
+    Json::Value kept(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        if (!dropped[i])
+            kept.append(records[i]);
+    }
+    return kept;
+}
+
 template <class Change>
 void ChangeRecord(int id, Change change)
 {
@@ -132,7 +182,9 @@ void SaveDownloadHistory(int maximumId, const Json::Value& records)
 {
     Json::Value root(Json::objectValue);
     root["maximum_id"] = maximumId;
-    root["record_list"] = records.isArray() ? records : Json::Value(Json::arrayValue);
+    root["record_list"] = Json::Value(Json::arrayValue);
+    if (records.isArray())
+        root["record_list"] = WithinBound(records, TextLength(root));
     StoreHistory(QString::fromStdString(JsonToString(root, true)));
 }
 

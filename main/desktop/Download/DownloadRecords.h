@@ -11,7 +11,9 @@
 // the client settings as they are. GUI thread only.
 //
 // A stored text that is empty or no such object reads as an empty history; the
-// next write replaces it.
+// next write replaces it. So does one longer than the settings reader accepts
+// (kMaxDownloadHistoryChars): a history is written within that bound, its oldest
+// finished records dropped first.
 
 Json::Value LoadDownloadRecords();
 int GetMaximumDownloadId();

@@ -99,8 +99,7 @@ DebugLogger* DebugLogger::Instance()
     static QMutex creationMutex;
     if (instance.d->initialised.load(std::memory_order_acquire))
         return &instance;
-    // Never wait here: the thread creating the logger re-enters when loading the
-    // settings logs, and other threads would stall behind the disk. Both skip their line.
+    // Never wait here: another thread would stall behind the disk. It skips its line.
     if (!creationMutex.tryLock())
         return &instance;
     if (!instance.d->initialised.load(std::memory_order_acquire)) {
@@ -114,7 +113,11 @@ DebugLogger* DebugLogger::Instance()
         // A process that returns from main without calling Shutdown (an early exit, a
         // test) must not destroy its statics under a running writer thread.
         std::atexit(&DebugLogger::Shutdown);
-        instance.LoadConfig();
+        // On its defaults: the configuration comes from the store when it is installed
+        // (SetConfigStore), never here. The first line may be a Qt message sent while the
+        // settings store holds its lock, and reading the settings from there would wait on
+        // that lock for good.
+        instance.d->initialised.store(true, std::memory_order_release);
     }
     creationMutex.unlock();
     return &instance;
@@ -201,9 +204,9 @@ ULVO_REGISTER_HOOK("DebugLogger::SetConfigStore", [] { return g_configStore.load
 void DebugLogger::SetConfigStore(LogConfigStore* store)
 {
     g_configStore.store(store);
-    // The writer is made with the logger: a logger that already runs reads its
-    // configuration now; one not made yet reads it when it is.
-    if (store && g_writer.load())
+    // The logger is made here at the latest and reads its configuration now, at start-up,
+    // on the installing thread: nothing that merely logs ever reads the store.
+    if (store)
         Instance()->LoadConfig();
 }
 

@@ -100,8 +100,10 @@ public:
     void SetAllLevels(int level);
 
     // The configuration lives in a store installed at start-up (the client settings):
-    // the logger loads it from there when it is created, or at once when it already
-    // runs. Without a store it runs on its defaults and saves nothing. The store must
+    // installing it makes the logger when there is none yet and loads the configuration
+    // at once. Instance() never reads the store, so that a line logged anywhere (a Qt
+    // message sent while the settings store holds its own lock) never waits on it.
+    // Without a store the logger runs on its defaults and saves nothing. The store must
     // outlive the process's logging.
     static void SetConfigStore(LogConfigStore* store);
     void LoadConfig();

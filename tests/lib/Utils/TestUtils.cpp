@@ -1,6 +1,9 @@
 #include <QtTest>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
+#include <QScopeGuard>
 
 #include "lib/Utils/ClientSettings.h"
 #include "lib/Utils/DisplayText.h"
@@ -107,6 +110,42 @@ ClientSettings EveryFieldChanged()
     settings.LowestResolution = 921600;
     settings.ShowHwLabel = true;
     return settings;
+}
+
+// An unknown type as QSettings writes a value of a type registered in another program.
+const QByteArray kUnknownType = "@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\0\\vNoSuchType\\0)";
+
+// Writes the settings file as a user would by hand. Its time is moved on each write, so
+// that the store, which keeps a file it has read until its size or time changes, reads
+// this one afresh.
+void WriteSettingsFile(const QByteArray& lines, bool withLoginLang = true)
+{
+    static int writes = 0;
+    QFile file(ClientSettingsStore().fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[General]\n" + QByteArray(withLoginLang ? "LoginLang=enu\n" : "") + lines);
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(++writes), QFileDevice::FileModificationTime));
+}
+
+// The field of a record that a key fills.
+QVariant FieldOf(const ClientSettings& s, const QString& key)
+{
+    const QMap<QString, QVariant> fields{
+        {"DisplayZoom", s.DisplayZoom},
+        {"AutoLogin", s.AutoLogin},
+        {"RememberPassword", s.RememberPassword},
+        {"WinGeometry", s.WinGeometry},
+        {"WinStates", s.WinStates},
+        {"MaxGpuDecoderNum", s.MaxGpuDecoderNum},
+        {"ProxyType", s.ProxyType},
+        {"ProxyPort", s.ProxyPort},
+        {"ProxyIP", s.ProxyIP},
+        {"RequestTimeLimitSec", s.RequestTimeLimitSec},
+        {"DownloadHistory", s.DownloadHistory},
+        {"LoginHistory", s.LoginHistory},
+        {"UpdateServerUrl", s.UpdateServerUrl},
+    };
+    return fields.value(key, QStringLiteral("<no such field>"));
 }
 } // namespace
 
@@ -354,6 +393,142 @@ private slots:
         QCOMPARE(StringToRect(RectToString(parsed)), rect);
     }
 
+    // A settings file edited by hand: every value is read through its key's kind and range.
+    // One of another kind or out of range reads as the field's default and is logged once,
+    // however often it is read.
+    void HandEditedValueReadsWithinItsRange_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("stored"); // the text after "key=" in the file
+        QTest::addColumn<QRect>("screens");     // the area the screens cover; null: none known
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<bool>("refused");
+        const QRect none;
+        const QRect fullHd(0, 0, 1920, 1080);
+        const QVariant noRect = QRect();
+        QTest::newRow("zoom 400") << "DisplayZoom" << QByteArray("400") << none << QVariant(0.0f) << true;
+        QTest::newRow("zoom 100000") << "DisplayZoom" << QByteArray("100000") << none << QVariant(0.0f) << true;
+        QTest::newRow("zoom 150 as a percentage")
+            << "DisplayZoom" << QByteArray("150") << none << QVariant(0.0f) << true;
+        QTest::newRow("zoom 1.3 not offered") << "DisplayZoom" << QByteArray("1.3") << none << QVariant(0.0f) << true;
+        QTest::newRow("zoom 1.75 offered") << "DisplayZoom" << QByteArray("1.75") << none << QVariant(1.75f) << false;
+        QTest::newRow("zoom as a list") << "DisplayZoom" << QByteArray("1.25,2") << none << QVariant(0.0f) << true;
+        QTest::newRow("zoom of an unknown type") << "DisplayZoom" << kUnknownType << none << QVariant(0.0f) << true;
+        QTest::newRow("auto login of an unknown type")
+            << "AutoLogin" << kUnknownType << none << QVariant(false) << true;
+        QTest::newRow("auto login true") << "AutoLogin" << QByteArray("true") << none << QVariant(true) << false;
+        QTest::newRow("remember password as a word")
+            << "RememberPassword" << QByteArray("no") << none << QVariant(true) << true;
+        QTest::newRow("remember password 0")
+            << "RememberPassword" << QByteArray("0") << none << QVariant(false) << false;
+        QTest::newRow("geometry of 999,999,999 pixels")
+            << "WinGeometry" << QByteArray("\"0,0,999999999,999999999\"") << none << noRect << true;
+        QTest::newRow("geometry far off the origin")
+            << "WinGeometry" << QByteArray("\"40000,0,1300,700\"") << none << noRect << true;
+        QTest::newRow("geometry on a left monitor") << "WinGeometry" << QByteArray("\"-1920,0,1600,900\"") << none
+                                                    << QVariant(QRect(-1920, 0, 1600, 900)) << false;
+        QTest::newRow("geometry larger than the screens")
+            << "WinGeometry" << QByteArray("\"0,0,2560,1440\"") << fullHd << noRect << true;
+        QTest::newRow("geometry beside the screens")
+            << "WinGeometry" << QByteArray("\"-1920,0,1600,900\"") << fullHd << noRect << true;
+        QTest::newRow("geometry within the screens") << "WinGeometry" << QByteArray("\"100,50,1300,700\"") << fullHd
+                                                     << QVariant(QRect(100, 50, 1300, 700)) << false;
+        QTest::newRow("geometry as a list") << "WinGeometry" << QByteArray("10,20,1300,700") << none << noRect << true;
+        QTest::newRow("geometry of three parts reads null")
+            << "WinGeometry" << QByteArray("\"1,2,3\"") << none << noRect << false;
+        QTest::newRow("geometry past the int range reads null")
+            << "WinGeometry" << QByteArray("\"2147483000,0,2000,100\"") << none << noRect << false;
+        QTest::newRow("gpu decoders 0") << "MaxGpuDecoderNum" << QByteArray("0") << none << QVariant(16) << true;
+        QTest::newRow("gpu decoders 501") << "MaxGpuDecoderNum" << QByteArray("501") << none << QVariant(16) << true;
+        QTest::newRow("gpu decoders 500") << "MaxGpuDecoderNum" << QByteArray("500") << none << QVariant(500) << false;
+        QTest::newRow("gpu decoders of a rectangle type")
+            << "MaxGpuDecoderNum" << QByteArray("@Rect(1 2 3 4)") << none << QVariant(16) << true;
+        QTest::newRow("window states past the flags") << "WinStates" << QByteArray("16") << none << QVariant(0) << true;
+        QTest::newRow("proxy type 3") << "ProxyType" << QByteArray("3") << none << QVariant(0) << true;
+        QTest::newRow("proxy port past 16 bits kept")
+            << "ProxyPort" << QByteArray("70000") << none << QVariant(70000) << false;
+        QTest::newRow("proxy port no number") << "ProxyPort" << QByteArray("abc") << none << QVariant(0) << true;
+        QTest::newRow("request time past a day")
+            << "RequestTimeLimitSec" << QByteArray("100000") << none << QVariant(120) << true;
+        QTest::newRow("download history past its bound")
+            << "DownloadHistory"
+            << "\"{\\\"maximum_id\\\":0,\\\"record_list\\\":[],\\\"x\\\":\\\"" +
+                   QByteArray(kMaxDownloadHistoryChars, 'x') + "\\\"}\""
+            << none << QVariant(R"({"maximum_id":0,"record_list":[]})") << true;
+        QTest::newRow("login history as a list") << "LoginHistory" << QByteArray("a,b") << none << QVariant("") << true;
+        QTest::newRow("proxy address too long")
+            << "ProxyIP" << QByteArray(5000, 'x') << none << QVariant("0.0.0.0") << true;
+        QTest::newRow("update address of a size type")
+            << "UpdateServerUrl" << QByteArray("@Size(1 2)") << none
+            << QVariant("https://update.ulvomark.com/tarnwatch/client/query") << true;
+    }
+
+    void HandEditedValueReadsWithinItsRange()
+    {
+        QFETCH(QString, key);
+        QFETCH(QByteArray, stored);
+        QFETCH(QRect, screens);
+        QFETCH(QVariant, expected);
+        QFETCH(bool, refused);
+        SetSettingsScreenArea(screens);
+        const auto forget = qScopeGuard([] { SetSettingsScreenArea(QRect()); });
+        WriteSettingsFile(key.toUtf8() + "=" + stored + "\n");
+        LogToTempFolder();
+
+        const ClientSettings settings;
+        QCOMPARE(FieldOf(settings, key), expected);
+        QCOMPARE(settings.RefusedKeys.contains(key), refused);
+        QCOMPARE(FieldOf(ClientSettings(), key), expected);
+        const QString log = LogText();
+        QCOMPARE(log.count(QStringLiteral("Setting \"%1\" refused").arg(key)), refused ? 1 : 0);
+        // A text may be a secret: what it holds never reaches the log.
+        QVERIFY2(!log.contains("xxxx"), qPrintable(log.left(300)));
+    }
+
+    // A value that could not be read stays in the file until somebody chooses another: a
+    // first run's save, a save of other fields and the logger's own leave it alone.
+    void RefusedValueStaysUntilChanged()
+    {
+        WriteSettingsFile("DisplayZoom=400\nMaxGpuDecoderNum=0\nWinGeometry=\"0,0,999999999,999999999\"\n"
+                          "AutoLogin=" +
+                              kUnknownType + "\n",
+                          false);
+        const ClientSettingsStore store;
+        const auto storedText = [&store](const char* key) { return store.value(key).toString(); };
+        // A value of an unknown type reads as no value: only the file shows it kept.
+        const auto fileHolds = [&store](const QByteArray& line) {
+            QFile file(store.fileName());
+            return file.open(QIODevice::ReadOnly) && file.readAll().split('\n').contains(line);
+        };
+
+        ClientSettings firstRun; // writes every key it could read
+        QCOMPARE(storedText("LoginLang"), QString("enu"));
+        QCOMPARE(storedText("DisplayZoom"), QString("400"));
+        firstRun.ShowHwLabel = true;
+        SaveClientSettings(firstRun);
+        QVERIFY(ClientSettings().ShowHwLabel);
+        QCOMPARE(storedText("DisplayZoom"), QString("400"));
+        QCOMPARE(storedText("MaxGpuDecoderNum"), QString("0"));
+        QCOMPARE(storedText("WinGeometry"), QString("0,0,999999999,999999999"));
+        QVERIFY(fileHolds("AutoLogin=" + kUnknownType));
+
+        ClientSettings chosen;
+        chosen.DisplayZoom = 1.5f;
+        chosen.WinGeometry = QRect(10, 20, 1300, 700);
+        SaveClientSettings(chosen);
+        QCOMPARE(storedText("DisplayZoom"), QString("1.5"));
+        QCOMPARE(storedText("WinGeometry"), QString("10,20,1300,700"));
+        QCOMPARE(storedText("MaxGpuDecoderNum"), QString("0"));
+        QVERIFY(fileHolds("AutoLogin=" + kUnknownType));
+        QVERIFY(!ClientSettings().RefusedKeys.contains("DisplayZoom"));
+
+        ClientSettings chosenLogin;
+        chosenLogin.AutoLogin = true;
+        SaveClientSettings(chosenLogin);
+        QVERIFY(fileHolds("AutoLogin=true"));
+        QVERIFY(ClientSettings().AutoLogin);
+    }
+
     void NullRectIsWrittenAsZeros()
     {
         QCOMPARE(RectToString(QRect()), QString("0,0,0,0"));
@@ -573,6 +748,21 @@ private slots:
         QCOMPARE(GetHistoryHost(history.last()), QString("10.0.0.1"));
         QVERIFY(FindLoginHistory("10.0.0.0", 5000, "admin").isNull());
         QVERIFY(!ClientSettings().LoginHistory.contains('\n'));
+    }
+
+    // A history edited to hold more entries is read as its newest 50.
+    void HistoryBeyondFiftyReadsItsNewest()
+    {
+        QJsonArray history;
+        for (int i = 0; i < 60; ++i)
+            history.append(Entry(QString("10.0.1.%1").arg(i), 5000, "admin"));
+        ClientSettings settings;
+        settings.LoginHistory = QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact));
+        SaveClientSettings(settings);
+        const QJsonArray read = GetLoginHistory();
+        QCOMPARE(read.size(), kMaxLoginHistory);
+        QCOMPARE(GetHistoryHost(read.first()), QString("10.0.1.0"));
+        QCOMPARE(GetHistoryHost(read.last()), QString("10.0.1.49"));
     }
 
     void SameLoginInOtherCaseLeavesOneEntry()

@@ -1,6 +1,7 @@
 #include "UlvoRefusedPort.h"
 #include "UlvoTestRunner.h"
 #include "UlvoTestPaths.h"
+#include "ClientProcess.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Tools/UlvoVideoUpdateTrace.h"
@@ -56,11 +57,6 @@
 
 namespace {
 
-QString ClientPath()
-{
-    return UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient");
-}
-
 QString FixtureCertBase64(const char* name)
 {
     QFile file(UlvoTestPaths::Fixture(QStringLiteral("certs/") + QLatin1String(name)));
@@ -91,109 +87,6 @@ public:
 private:
     QTemporaryDir m_dir;
 };
-
-struct ProcessResult
-{
-    int exitCode = -1;
-    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
-    QByteArray out;
-    QByteArray err;
-    bool timedOut = false;
-    // What a failed check prints: how the process ended and the end of its error output.
-    QByteArray Describe() const
-    {
-        return (timedOut
-                    ? QByteArray("timed out")
-                    : "exit status " + QByteArray::number(int(exitStatus)) + ", code " + QByteArray::number(exitCode)) +
-               "; stderr: " + err.right(2000);
-    }
-};
-
-ProcessResult RunProcess(const QString& program, const QStringList& arguments,
-                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-                         int timeoutMs = 60000)
-{
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    ProcessResult result;
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        result.timedOut = true;
-        result.err = process.readAllStandardError();
-        return result;
-    }
-    result.exitCode = process.exitCode();
-    result.exitStatus = process.exitStatus();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-// A home of its own for a client process, with its own client settings.
-class ClientHome
-{
-public:
-    ClientHome()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("config/Ulvomark"));
-        QDir(m_dir.path()).mkpath(QStringLiteral("logs"));
-    }
-    void SetSetting(const QString& key, const QVariant& value)
-    {
-        QSettings(SettingsFile(), QSettings::IniFormat).setValue(key, value);
-    }
-    QVariant Setting(const QString& key) const { return QSettings(SettingsFile(), QSettings::IniFormat).value(key); }
-    void EnableLogging()
-    {
-        const QJsonObject config{{"Enable", true},
-                                 {"Path", LogFolder()},
-                                 {"LogMs", true},
-                                 {"Buffered", false},
-                                 {"Levels", QJsonObject{{"UI", "LOG_DEBUG"}, {"QT", "LOG_WARN"}}}};
-        SetSetting(QStringLiteral("LoggingConfig"),
-                   QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
-    }
-    QString RememberedScaleFile() const
-    {
-        return m_dir.path() + QStringLiteral("/cache/Ulvomark/Tarnwatch Client/display-scale");
-    }
-    QString RememberedScale() const
-    {
-        QFile file(RememberedScaleFile());
-        return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("<none>");
-    }
-    void RememberScale(const QByteArray& text)
-    {
-        QDir().mkpath(QFileInfo(RememberedScaleFile()).absolutePath());
-        QFile file(RememberedScaleFile());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    QString SettingsFile() const { return m_dir.path() + QStringLiteral("/config/Ulvomark/Tarnwatch Client.conf"); }
-    QString LogFolder() const { return m_dir.path() + QStringLiteral("/logs"); }
-    QString LogText() const
-    {
-        QFile file(LogFolder() + QStringLiteral("/tarnc.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    QProcessEnvironment Environment() const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_dir.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.path() + QStringLiteral("/cache"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        // The help process's web view: software rendering, no sandbox inside the test folders.
-        environment.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --no-sandbox"));
-        return environment;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 }
 
 namespace {
@@ -1417,6 +1310,8 @@ QObject* NewCameraAppsFromListTest();
 QObject* NewAppOpenersTest();
 QObject* NewTileButtonsTest();
 QObject* NewTileSnapshotTest();
+QObject* NewSettingsFileStartTest();
+bool IsSettingsFileStartChild();
 
 namespace {
 // Runs the test object with the arguments of the command line; when test functions
@@ -1456,6 +1351,10 @@ int main(int argc, char** argv)
         TarnClient client;
         return client.Exec(argc, argv);
     }
+    if (IsSettingsFileStartChild()) {
+        TarnClient client;
+        return client.Exec(argc, argv);
+    }
     UlvoApplication app(argc, argv);
     TestDesktop test;
     std::unique_ptr<QObject> shell(NewDesktopShellTest());
@@ -1470,12 +1369,13 @@ int main(int argc, char** argv)
     std::unique_ptr<QObject> openers(NewAppOpenersTest());
     std::unique_ptr<QObject> tileButtons(NewTileButtonsTest());
     std::unique_ptr<QObject> tileSnapshot(NewTileSnapshotTest());
+    std::unique_ptr<QObject> settingsFileStart(NewSettingsFileStartTest());
     return RunOwnFunctions(&test, argc, argv) + RunOwnFunctions(shell.get(), argc, argv) +
            RunOwnFunctions(tileHooks.get(), argc, argv) + RunOwnFunctions(coreTables.get(), argc, argv) +
            RunOwnFunctions(trayMenus.get(), argc, argv) + RunOwnFunctions(wiring.get(), argc, argv) +
            RunOwnFunctions(transactions.get(), argc, argv) + RunOwnFunctions(cameraApps.get(), argc, argv) +
            RunOwnFunctions(openers.get(), argc, argv) + RunOwnFunctions(tileButtons.get(), argc, argv) +
-           RunOwnFunctions(tileSnapshot.get(), argc, argv);
+           RunOwnFunctions(tileSnapshot.get(), argc, argv) + RunOwnFunctions(settingsFileStart.get(), argc, argv);
 }
 
 #include "TestDesktop.moc"

@@ -1,10 +1,10 @@
 #include "main/app/Notification/Gmail/NotifyGmailLogin.h"
 
+#include "lib/Utils/UlvoSettingsReader.h"
 #include "main/app/Notification/NotifyEmailWidget.h"
 
 #include <QDateTime>
 #include <QPointer>
-#include <QSettings>
 #include <QVariantMap>
 #include <QWebEnginePage>
 
@@ -91,9 +91,8 @@ void NotifyGmailLogin::OnData(const QVariant& data)
 void NotifyGmailLogin::Install()
 {
     NotifyEmailWidget::SetGmailLoginMaker([]() -> QWidget* {
-        QSettings settings(QStringLiteral("Ulvomark"), QStringLiteral("Tarnwatch Client"));
-        const QUrl signIn(settings.value(QStringLiteral("GmailSignInUrl")).toString());
-        const QUrl redirect(settings.value(QStringLiteral("GmailRedirectUrl")).toString());
+        const QUrl signIn(ReadSettingText(QStringLiteral("GmailSignInUrl"), kMaxSettingTextChars));
+        const QUrl redirect(ReadSettingText(QStringLiteral("GmailRedirectUrl"), kMaxSettingTextChars));
         if (!signIn.isValid() || signIn.isEmpty() || !redirect.isValid() || redirect.isEmpty())
             return nullptr;
         return new NotifyGmailLogin(signIn, redirect);

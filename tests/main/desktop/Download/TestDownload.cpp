@@ -126,6 +126,64 @@ private slots:
         QCOMPARE(log.Text().contains(QLatin1String("Download history unreadable")), logged);
     }
 
+    // The history is written within what the settings reader takes: past it, the oldest
+    // finished records make room, and the unfinished ones stay to be resumed.
+    void HistoryStaysWithinTheReadersBound()
+    {
+        const QString name(980, QLatin1Char('n'));
+        const auto record = [&name](int id, int status) {
+            return QJsonObject{{"Id", id}, {"FileName", name}, {"Status", status}};
+        };
+        // As many records as the bound takes: a few too many, then one less until it fits.
+        const int estimate = kMaxDownloadHistoryChars / (name.size() + 30) + 5;
+        QJsonArray records;
+        for (int i = 1; i <= estimate; ++i)
+            records.append(record(i, i <= 10 ? 4 : 2));
+        QString text;
+        for (;;) {
+            text =
+                QString::fromUtf8(QJsonDocument(QJsonObject{{"maximum_id", records.size()}, {"record_list", records}})
+                                      .toJson(QJsonDocument::Compact));
+            if (text.size() <= kMaxDownloadHistoryChars)
+                break;
+            records.removeLast();
+        }
+        const int id = records.size();
+        StoreHistory(text);
+
+        DownloadTaskInfo task;
+        task.FileType = 2;
+        task.FileName = name;
+        task.Status = 1;
+        AddDownloadRecord(task);
+
+        const QString stored = StoredHistory();
+        QVERIFY2(stored.size() <= kMaxDownloadHistoryChars, qPrintable(QString::number(stored.size())));
+        QCOMPARE(task.Id, id + 1);
+        const QJsonArray kept = Records(stored);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(kept.at(i).toObject().value("Id").toInt(), i + 1);
+        QVERIFY(kept.at(10).toObject().value("Id").toInt() > 11);
+        QCOMPARE(kept.last().toObject().value("Id").toInt(), id + 1);
+        QCOMPARE(int(LoadDownloadRecords().size()), kept.size());
+    }
+
+    // A history longer than the settings reader takes (edited by hand) reads as empty and
+    // is neither parsed nor written at start.
+    void HistoryPastTheBoundIsKeptAsStored()
+    {
+        QString records;
+        for (int id = 1; id <= 100000; ++id)
+            records += QStringLiteral("%1{\"Id\":%2,\"Status\":1}").arg(id > 1 ? "," : "").arg(id);
+        const QString history = QStringLiteral("{\"maximum_id\":100000,\"record_list\":[%1]}").arg(records);
+        StoreHistory(history);
+
+        RepairDownloadHistory();
+
+        QCOMPARE(StoredHistory(), history);
+        QCOMPARE(LoadDownloadRecords().size(), 0u);
+    }
+
     void RecordsThatAreNotObjectsAreSkipped()
     {
         StoreHistory(QStringLiteral("{\"maximum_id\":2,\"record_list\":[3,\"x\",{\"Id\":2,\"Status\":0}]}"));
