@@ -260,6 +260,8 @@ void UlvoSrcList::SlotUpdateDevList()
     m_camRead = camRead;
     UlvoNetworkCallbackPtr camCallback = MakeCustomCallback(this, &UlvoSrcList::CamListCallback);
     camCallback->SetReplyRows(2 * kMaxSiteCameras);
+    camCallback->SetReplyListBounds({{{"data", "cameras"}, Json::ArrayIndex(kMaxSiteCameras), "camera list"},
+                                     {{"data", "delcam"}, Json::ArrayIndex(kMaxSiteCameras), "camera list"}});
     const QString suffix = DeletedSuffix();
     camCallback->SetReplyTextReader(
         [camRead, suffix](ReplyTextReading& text) { return ReadCameraListText(text, suffix, *camRead); });
@@ -293,6 +295,7 @@ void UlvoSrcList::SlotUpdateGrpAndMntList()
     m_grpMntRead = read;
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UlvoSrcList::GrpAndMntListCallback);
     callback->SetReplyRows(2 * kMaxSiteCameras);
+    callback->SetReplyListBounds(GroupMountListBounds());
     callback->SetReplyReader([read](ReplyReading& reading) { ReadGroupMountReply(reading, *read); });
     m_grpMntReq.Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
                      callback);

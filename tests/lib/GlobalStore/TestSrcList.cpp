@@ -689,9 +689,10 @@ void TestSrcList::CameraListPastItsBoundIsRefused()
     QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
     Src()->SlotUpdateDevList();
     QVERIFY(WaitFor([&] { return loaded.count() == 1; }, 60000));
-    // Refused whole: the lists the site had stay.
+    // Refused whole, while it arrived: the lists the site had stay.
     QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
-    QVERIFY2(log.Text().contains(QStringLiteral("camera list: the reply holds 100001 rows")),
+    QVERIFY2(log.Text().contains(QStringLiteral("camera list (data/delcam): the reply holds more than the 100000 rows "
+                                                "a site holds; refused while it arrived.")),
              qPrintable(log.Text().right(300)));
 }
 
@@ -984,9 +985,11 @@ void TestSrcList::GroupReplyPastItsBoundIsRefused()
                          {"grow", QJsonObject{{"member", "camGroup.data.0.camList"}, {"rows", kMaxSiteCameras + 1}}}}));
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
     QVERIFY(LoadGroups());
-    // Refused whole: the groups the site had stay.
+    // Refused whole, while it arrived: the groups the site had stay.
     QCOMPARE(Src()->GetGroupCount(), groups);
-    QVERIFY2(log.Text().contains(QStringLiteral("camera group members: the reply holds 100001 rows")),
+    QVERIFY2(log.Text().contains(QStringLiteral("camera group members (data/camGroup/data/[]/camList): the reply "
+                                                "holds more than the 100000 rows a site holds; refused while it "
+                                                "arrived.")),
              qPrintable(log.Text().right(300)));
 }
 

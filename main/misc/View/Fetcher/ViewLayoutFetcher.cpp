@@ -2,6 +2,7 @@
 #include "lib/Json/JsonGuard.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -60,6 +61,11 @@ ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(par
     m_listCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchLayoutListDone);
     m_detailCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchDetailChListByHbDone);
     m_extraCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchCamExtraSettingDone);
+    // Its per-server lists of cameras grow with the site: past the default bound of a reply's lists.
+    const std::string server = ReplyListBound::kEachMember;
+    m_extraCallback->SetReplyListBounds({{{"data", "feRegion", server}, kSiteListBound, "fisheye regions by server"},
+                                         {{"data", "preset", server}, kSiteListBound, "presets by server"},
+                                         {{"data", "patrol", server}, kSiteListBound, "patrols by server"}});
 }
 
 void ViewLayoutFetcher::Send(const QString& api, const QString& method, int version, const Json::Value& params,
