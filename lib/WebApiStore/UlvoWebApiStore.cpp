@@ -99,10 +99,16 @@ void UlvoWebApiStore::SetReplyListBounds(std::vector<ReplyListBound> bounds)
 std::vector<ReplyListBound> UlvoWebApiStore::ListBounds() const
 {
     std::vector<ReplyListBound> bounds = m_listBounds;
-    // A store of more records than any list of a reply holds by default declares its own.
+    if (m_shape.dataKey.empty())
+        return bounds;
+    // A store of more records than any list of a reply holds by default declares its own. One
+    // without a bound reads pages of a site's lists (logs, recordings, transactions): a page
+    // longer than it asked is cut to it, and a list read whole holds as many rows as a site.
     const auto most = static_cast<Json::ArrayIndex>(m_maxRecords);
-    if (most > kDefaultReplyListBound && !m_shape.dataKey.empty())
+    if (most > kDefaultReplyListBound)
         bounds.push_back({{"data", m_shape.dataKey}, most, "the store's records"});
+    else if (most == 0)
+        bounds.push_back({{"data", m_shape.dataKey}, kSiteListBound, "the store's records"});
     return bounds;
 }
 
