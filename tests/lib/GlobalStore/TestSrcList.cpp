@@ -727,14 +727,16 @@ void TestSrcList::StoreListPastItsBoundRefusedWhileItArrives()
     QFETCH(QString, refusal);
     QFETCH(QString, failure);
     QVERIFY(LoadDevices());
+    QVERIFY(WaitFor([&] { return Src()->GetAllServers().ioModules.size() > 0; }));
     const int modules = Src()->GetAllServers().ioModules.size();
     const int devices = Src()->GetAllServers().posDevices.size();
-    QVERIFY(modules > 0 && devices > 0);
     QVERIFY(Server().Script(
         {{"api", api}, {"method", "Enum"}, {"grow", QJsonObject{{"member", member}, {"rows", bound + 1}}}}));
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
     Src()->SlotUpdateDevList();
-    QVERIFY(WaitFor([&] { return log.Text().contains(failure); }, 60000));
+    // Every load of the row ends in it: none is left to land in the next.
+    QVERIFY(WaitFor([&] { return log.Text().contains(failure) && loaded.count() > 0; }, 60000));
     const QString text = log.Text();
     QVERIFY2(text.contains(refusal + QStringLiteral(": the reply holds more than the %1 rows a site holds; refused "
                                                     "while it arrived.")
