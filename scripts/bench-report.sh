@@ -527,6 +527,38 @@ for family, what in (("System information", "System > Information, 100,000 USB d
     row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
         gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
     load_rows(re.escape(family), what, family_rounds.get(family))
+# The reply counter's bounds: a list no call bounds past the default bound, and the four stores
+# past theirs, each refused while it arrives; the home-mode record and a server's camera extra
+# settings at theirs. Each with its peak memory beside its reply's size, and the longest a SIGTERM
+# waited for the GUI thread meanwhile.
+for family, size, what in (
+        ("(bounds) undeclared list", "the undeclared list's reply",
+         "a list no call bounds, 100,000 rows inside a record inside a list"),
+        ("(bounds) home-mode store", "the home-mode record's reply of 100000 entries",
+         "home-mode store, 100,000 notification entries"),
+        ("(bounds) home-mode store at bound", "the home-mode record's reply of 1000 entries",
+         "home-mode store, 1,000 notification entries, the most a record lists"),
+        ("(bounds) camera extra settings, one camera's regions", None,
+         "camera extra settings, one camera of 100,000 fisheye regions"),
+        ("(bounds) camera extra settings, a site's cameras", None,
+         "camera extra settings of 100,000 cameras of a server"),
+        ("(bounds) I/O module store", "the I/O module store's reply", "I/O module store, 100,000 modules"),
+        ("(bounds) POS device store past bound", "the POS device store's reply past its bound",
+         "POS device store, 100,001 devices")):
+    found = re.search(re.escape(family) + r"\s+gap\s+([\d.]+) ms(.*?)plain parse\+fill\s+([\d.]+) ms.*?"
+                      r"peak ([\d.]+) MiB\s+SIGTERM waited ([\d.]+) ms", big or "")
+    gap = float(found.group(1)) if found and "not finished" not in found.group(2) else None
+    plain = float(found.group(3)) if found else None
+    row("`bench_big_replies`, %s: GUI-thread gap (reference: plain parse and fill)" % what, gap, plain, "ms",
+        gap / plain if gap is not None and plain else None, "under 200 ms", None if gap is None else gap < 200)
+    load_rows(re.escape(family), what)
+    peak = float(found.group(4)) if found else None
+    body = number(big, r"\(bounds\) " + re.escape(size) + r": ([\d.]+) MB") if size else None
+    row("`bench_big_replies`, %s: peak resident memory of the process (reference: the reply's size)" % what,
+        peak, body, "MiB", peak / body if peak and body else None, "-", None)
+    waited = float(found.group(5)) if found else None
+    row("`bench_big_replies`, %s: the longest a SIGTERM waited for the GUI thread" % what, waited, None, "ms", None,
+        "under 1 s", None if waited is None else waited < 1000)
 waits = [float(v) for v in re.findall(r"SIGTERM waited ([\d.]+) ms", big or "")]
 row("`bench_big_replies`, the longest a SIGTERM waited for the GUI thread while any of those replies arrived",
     max(waits) if waits else None, None, "ms", None, "under 200 ms", None if not waits else max(waits) < 200)

@@ -6,6 +6,8 @@
 #include "lib/Text/TextLookup.h"
 #include "lib/Tools/DeviceStatus.h"
 
+#include <QHash>
+#include <QPair>
 #include <QStringList>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -206,6 +208,13 @@ void ApplyRemoteFisheye(const Json::Value& data, const QList<QTreeWidgetItem*>& 
 {
     if (!IsRealObject(data) || !data.isMember("feRegion") || !IsRealObject(data["feRegion"]))
         return;
+    // The fisheye cameras by server and id there, in list order, found in one walk: a site's
+    // records times its cameras would hold the GUI thread for seconds.
+    QHash<QPair<int, int>, QList<QTreeWidgetItem*>> fisheyeCameras;
+    for (QTreeWidgetItem* camera : items)
+        if (ColInt(camera, SRC_COL_FISHEYE_STREAM) != 0 && ColInt(camera, SRC_COL_TYPE) == SRC_TREE_CAMERA)
+            fisheyeCameras[qMakePair(ColInt(camera, SRC_COL_HBID), ColInt(camera, SRC_COL_ID_ON_SERVER))].append(
+                camera);
     const Json::Value& servers = data["feRegion"];
     for (const std::string& serverName : servers.getMemberNames()) {
         bool ok = false;
@@ -218,12 +227,13 @@ void ApplyRemoteFisheye(const Json::Value& data, const QList<QTreeWidgetItem*>& 
             if (!IsRealObject(record) || !record.isMember("feRegionList") || !IsRealArray(record["feRegionList"]) ||
                 record["feRegionList"].size() == 0)
                 continue;
-            for (QTreeWidgetItem* camera : items) {
+            const auto found = fisheyeCameras.constFind(qMakePair(serverId, Int(record, "id")));
+            if (found == fisheyeCameras.constEnd())
+                continue;
+            for (QTreeWidgetItem* camera : found.value()) {
                 // The reply may list the logged-in server's cameras too, whose views came with
                 // the camera list: a camera that has its views keeps them, not a second copy.
-                if (ColInt(camera, SRC_COL_FISHEYE_STREAM) != 0 && ColInt(camera, SRC_COL_HBID) == serverId &&
-                    ColInt(camera, SRC_COL_TYPE) == SRC_TREE_CAMERA &&
-                    ColInt(camera, SRC_COL_ID_ON_SERVER) == Int(record, "id") && camera->childCount() == 0)
+                if (camera->childCount() == 0)
                     AddFisheyeViews(camera, record["feRegionList"]);
             }
         }

@@ -29,9 +29,23 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 namespace {
 const char* kLogFile = "gui/Tree/UlvoSrcListWidget";
+
+// Lists of the tree's replies that grow with the site's cameras: a site of the largest size
+// has more rows in them than a reply's list holds by default.
+std::vector<ReplyListBound> SiteLists(std::initializer_list<std::vector<std::string>> paths)
+{
+    std::vector<ReplyListBound> bounds;
+    for (const std::vector<std::string>& path : paths)
+        bounds.push_back({path, kSiteListBound, "a list of the site's devices"});
+    return bounds;
+}
+const std::string kEach = ReplyListBound::kEachElement;
+const std::string kEachServer = ReplyListBound::kEachMember;
 
 // The tree's reply logs name the callback, as the list panel's code does.
 void LogTree(int level, const char* function, const QString& text)
@@ -128,9 +142,10 @@ void UlvoSrcTreeWidget::AbortOutstanding()
 }
 
 void UlvoSrcTreeWidget::Send(const char* api, const char* method, int version, int serverId, const Json::Value& params,
-                             Callback fn)
+                             Callback fn, std::vector<ReplyListBound> bounds)
 {
     UlvoNetworkCallbackPtr callback(new UlvoCustomCallback<UlvoSrcTreeWidget>(this, fn));
+    callback->SetReplyListBounds(std::move(bounds));
     m_requestIds.append(SendWebApi(QString::fromLatin1(api), QString::fromLatin1(method), version, serverId, params,
                                    DestructiblePtr(), callback));
 }
@@ -157,13 +172,15 @@ void UlvoSrcTreeWidget::StartBit(int bit)
         if (m_nMode == 3 || m_nMode == 4 || m_nMode == 6)
             params["fisheye"] = true;
         emit SigListLoadStart();
-        Send("ULVO.Tarnwatch.Camera", "List", 8, m_nHbId, params, &UlvoSrcTreeWidget::CamListCallback);
+        Send("ULVO.Tarnwatch.Camera", "List", 8, m_nHbId, params, &UlvoSrcTreeWidget::CamListCallback,
+             SiteLists({{"data", "cameras"}}));
         break;
     }
     case LOAD_CAMGROUPS: {
         Json::Value params;
         params["privCamType"] = 1;
-        Send("ULVO.Tarnwatch.Camera.Group", "Enum", 1, m_nHbId, params, &UlvoSrcTreeWidget::CamGroupListCallback);
+        Send("ULVO.Tarnwatch.Camera.Group", "Enum", 1, m_nHbId, params, &UlvoSrcTreeWidget::CamGroupListCallback,
+             SiteLists({{"data", "data"}, {"data", "data", kEach, "camList"}}));
         break;
     }
     case LOAD_EMAPS:
@@ -171,7 +188,8 @@ void UlvoSrcTreeWidget::StartBit(int bit)
         break;
     case LOAD_MOUNTS:
         Send("ULVO.Tarnwatch.Recording.Mount", "Load", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::RecMountListCallback);
+             &UlvoSrcTreeWidget::RecMountListCallback,
+             SiteLists({{"data", "eventmount"}, {"data", "eventmount", kEach, "camlist"}}));
         break;
     case LOAD_DOORS: {
         Json::Value params;
@@ -257,8 +275,11 @@ void UlvoSrcTreeWidget::CamListCallback(bool ok, const Json::Value& data, const 
     const bool needsFisheye = list.needsRemoteFisheye && list.missingKey.isEmpty();
     TakeItems(list, "CamListCallback");
     if (needsFisheye)
-        Send("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", 1, 0, Json::Value(),
-             &UlvoSrcTreeWidget::CamExtraSettingsCallback);
+        Send(
+            "ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", 1, 0, Json::Value(),
+            &UlvoSrcTreeWidget::CamExtraSettingsCallback,
+            SiteLists(
+                {{"data", "feRegion", kEachServer}, {"data", "preset", kEachServer}, {"data", "patrol", kEachServer}}));
     else
         FinishBit(LOAD_CAMERAS);
 }
@@ -326,7 +347,7 @@ void UlvoSrcTreeWidget::GetPosInfoCallback(bool ok, const Json::Value& data, con
     m_blPosEnabled = GetJsonBool(data, "blEnabled", false);
     if (m_blPosEnabled) {
         Send("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, m_nHbId, Json::Value(),
-             &UlvoSrcTreeWidget::PosListCallback);
+             &UlvoSrcTreeWidget::PosListCallback, SiteLists({{"data", "data"}}));
         return;
     }
     m_nRequestMask &= ~LOAD_POS;

@@ -3,6 +3,7 @@
 #include "gui/Tree/UlvoSrcTreeReaders.h"
 #include "lib/Json/JsonValue.h"
 #include "lib/Network/UlvoNetworkTypes.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 
 #include <QAbstractItemView>
 #include <QList>
@@ -122,7 +123,9 @@ protected:
 
 private:
     using Callback = void (UlvoSrcTreeWidget::*)(bool, const Json::Value&, const Json::Value&, DestructiblePtr);
-    void Send(const char* api, const char* method, int version, int serverId, const Json::Value& params, Callback fn);
+    // bounds: the lists of the reply that may hold more rows than a reply's list does by default.
+    void Send(const char* api, const char* method, int version, int serverId, const Json::Value& params, Callback fn,
+              std::vector<ReplyListBound> bounds = {});
     void StartBit(int bit);
     void FinishBit(int bit);
     void AbortOutstanding();

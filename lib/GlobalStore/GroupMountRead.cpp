@@ -114,6 +114,16 @@ void ReadGroupsAndMounts(const Json::Value& data, GroupMountLists& lists, const 
     lists = std::move(read);
 }
 
+std::vector<ReplyListBound> GroupMountListBounds()
+{
+    const std::string each = ReplyListBound::kEachElement;
+    const auto rows = [](int bound) { return Json::ArrayIndex(bound); };
+    return {{{"data", "camGroup", "data"}, rows(kMaxCameraGroups), "camera groups"},
+            {{"data", "camGroup", "data", each, "camList"}, rows(kMaxSiteCameras), "camera group members"},
+            {{"data", "eventmount"}, rows(kMaxRecordingMounts), "recording mounts"},
+            {{"data", "eventmount", each, "camlist"}, rows(kMaxSiteCameras), "recording mount cameras"}};
+}
+
 GroupMountBound GroupMountPastBound(const Json::Value& data)
 {
     const auto past = [](const char* what, quint64 rows, int bound) {

@@ -2,10 +2,12 @@
 #include "lib/GlobalStore/CameraListMerge.h"
 #include "lib/GlobalStore/RecServerSrc.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 
 #include <QList>
 
 #include <functional>
+#include <vector>
 
 // The most camera groups and recording mounts one group-and-mount reply may list, and the
 // most members of all its groups together (a camera may be in several groups): a reply past
@@ -42,3 +44,7 @@ struct GroupMountBound
     Json::ArrayIndex bound = 0;
 };
 GroupMountBound GroupMountPastBound(const Json::Value& data);
+// The lists of the reply past the default bound of a reply's lists, each held to its bound
+// above while the reply arrives (the sum of all groups' members is left to the check after
+// the parse).
+std::vector<ReplyListBound> GroupMountListBounds();

@@ -3,6 +3,7 @@
 #include "gui/Widget/UlvoCheckBox.h"
 #include "gui/Window/Host/UlvoDesktopHost.h"
 #include "gui/Window/UlvoMsgWidget.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
@@ -22,6 +23,10 @@ constexpr int kSwitchHintTextId = 2030;
 constexpr int kNoHintTextId = 2033;
 constexpr int kHomeModeChanged = 24;
 constexpr int kPushReloadMs = 250;
+// The most notification entries a record lists: one per event type (the client knows 79),
+// with room to spare. The page lays out a row per entry; a record past it is refused while it
+// arrives. Its other lists (the bound mobile devices) keep the bound of every reply's list.
+constexpr Json::ArrayIndex kMostNotifyEvents = 1000;
 
 HomeModeInfo::OpenServerIdsHook& OpenServerIds()
 {
@@ -37,6 +42,9 @@ public:
     int hbId = 0;
     bool on = false;
     int reqId = 0;
+    // The record of a load, taken out of its reply on the network thread: stored without a copy.
+    Json::Value info;
+    bool taken = false;
 };
 } // namespace
 
@@ -85,13 +93,22 @@ void HomeModeInfo::Load(int HbId)
     }
     Json::Value params(Json::objectValue);
     params["need_mobiles"] = true;
-    m_infoReqIds[HbId] =
-        Send(QStringLiteral("GetInfo"), HbId, params, false, MakeCustomCallback(this, &HomeModeInfo::LoadCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &HomeModeInfo::LoadCallback);
+    callback->SetReplyListBounds(
+        {{{"data", "notify_event_list"}, kMostNotifyEvents, "home-mode notification entries"}});
+    callback->SetReplyReader([](ReplyReading& reading) {
+        auto* tag = dynamic_cast<HomeModeTag*>(reading.Custom.data());
+        if (!tag || !reading.Ok)
+            return;
+        tag->info.swap(reading.Data);
+        tag->taken = true;
+    });
+    m_infoReqIds[HbId] = Send(QStringLiteral("GetInfo"), HbId, params, false, callback);
 }
 
 void HomeModeInfo::LoadCallback(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr custom)
 {
-    const auto* tag = dynamic_cast<const HomeModeTag*>(custom.data());
+    auto* tag = dynamic_cast<HomeModeTag*>(custom.data());
     if (!tag || m_infoReqIds.value(tag->hbId) != tag->reqId || tag->reqId <= 0)
         return;
     if (!ok) {
@@ -103,7 +120,10 @@ void HomeModeInfo::LoadCallback(bool ok, const Json::Value& data, const Json::Va
         return;
     }
     m_infoReqIds.remove(tag->hbId);
-    m_infos.insert(tag->hbId, data);
+    if (tag->taken)
+        m_infos[tag->hbId] = std::move(tag->info);
+    else
+        m_infos.insert(tag->hbId, data);
     emit SigInfoUpdated(tag->hbId);
 }
 

@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <vector>
 
+std::vector<ReplyListBound> PosDeviceListBounds()
+{
+    return {{{"data", "data"}, Json::ArrayIndex(kMaxPosDevices), "POS device list"}};
+}
+
 void ReadPosConnection(PosConnection& c, const Json::Value& device)
 {
     c.connector = GetJsonIntInRange(device, "connector", 0);

@@ -3,8 +3,18 @@
 #include "lib/GlobalStore/TransactionOsd/TransOsdMsgInfo.h"
 #include "lib/GlobalStore/TransactionOsd/TransParsingRule.h"
 
+#include "lib/Network/UlvoReplyListCounter.h"
+
 #include <QList>
 #include <QString>
+
+#include <vector>
+
+// The most POS devices a device list reply holds: one for each camera of the largest site.
+constexpr int kMaxPosDevices = 100000;
+// The lists of a POS device list reply ("data" "data") that may hold more rows than a reply's
+// list holds by default, with their bounds.
+std::vector<ReplyListBound> PosDeviceListBounds();
 
 // How a POS device is attached.
 struct PosConnection

@@ -1,6 +1,7 @@
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 
 namespace {
 QString Text(const Json::Value& object, const char* name, const char* def = "")
@@ -110,6 +111,13 @@ void FillMountItem(SrcItemInfo& item, const Json::Value& member)
     item.folder = Text(member, "folder");
     item.host = Text(member, "ip");
     item.privilege = GetJsonIntInRange(member, "privilege", 3);
+}
+
+std::vector<ReplyListBound> IOModuleListBounds()
+{
+    const std::string each = ReplyListBound::kEachElement;
+    return {{{"data", "modules"}, Json::ArrayIndex(kMaxIOModules), "I/O module list"},
+            {{"data", "modules", each, "io_list"}, Json::ArrayIndex(kMaxIOModulePorts), "I/O module ports"}};
 }
 
 void RefuseOversizedIOModuleReply(ReplyReading& reading)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // One I/O port of a camera or an I/O module, with its camera pairing.
 struct IOPortInfo
 {
@@ -26,9 +28,13 @@ QList<IOPortInfo> ReadIOPortList(const Json::Value& device);
 constexpr int kMaxIOModulePorts = 256;
 constexpr int kMaxIOModules = 10000;
 struct ReplyReading;
+struct ReplyListBound;
 // The reader of an I/O module list reply ("modules", each with its "io_list"): refuses
 // one past the bounds above, so the window says the load failed.
 void RefuseOversizedIOModuleReply(ReplyReading& reading);
+// The same bounds for the lists of an I/O module list reply ("data" "modules", each with its
+// "io_list"), so that a reply past them is ended while it arrives, before it is parsed.
+std::vector<ReplyListBound> IOModuleListBounds();
 
 // One device: a camera, an I/O module or a camera listed in a group or a recording mount.
 // Named by its id on the logged-in server or by (ownerHbId, idOnRecServer); the two ids

@@ -1,6 +1,7 @@
 #include "lib/GlobalStore/UlvoMulticastStreamInfo.h"
 #include "lib/Network/IdHolder.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/LogMasking.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -28,6 +29,8 @@ UlvoMulticastStreamInfo::UlvoMulticastStreamInfo()
     m_refreshTimer.setInterval(kRefreshMs);
     connect(&m_refreshTimer, &QTimer::timeout, this, &UlvoMulticastStreamInfo::SlotLoad);
     m_stmKeyCallback = MakeCustomCallback(this, &UlvoMulticastStreamInfo::LoadCallback);
+    // A key for each camera of every server: a big site's list is longer than a reply's list by default.
+    m_stmKeyCallback->SetReplyListBounds({{{"data", "stmKeys"}, kSiteListBound, "multicast stream keys"}});
 }
 
 const char* UlvoMulticastStreamInfo::ReplyRule()

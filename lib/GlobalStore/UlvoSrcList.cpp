@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/Json/JsonGuard.h"
 #include "lib/Json/JsonListSplit.h"
+#include "lib/Json/JsonReader.h"
 #include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoWebApiCompounder.h"
@@ -20,6 +21,7 @@
 #include <QHash>
 #include <QMap>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -127,10 +129,98 @@ bool ReadCameraListText(ReplyTextReading& text, const QString& deletedSuffix, Ul
     return true;
 }
 
+// Reads count devices in slices side by side, each into its own place of the list: take(i,
+// device) fills device from the i-th element. Throws as the conversions do, and once the
+// client ends.
+QList<PosDeviceInfo> ReadPosDevices(size_t count, const std::function<void(size_t, PosDeviceInfo&)>& take)
+{
+    QList<PosDeviceInfo> devices;
+    devices.reserve(int(count));
+    for (size_t i = 0; i < count; ++i)
+        devices.append(PosDeviceInfo());
+    std::vector<PosDeviceInfo*> places(count);
+    for (size_t i = 0; i < count; ++i)
+        places[i] = &devices[int(i)];
+    ReadInSlices(count, [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            if ((i - from) % 256 == 0 && IsReplyReadingStopped())
+                throw std::runtime_error("reading stopped: the client is ending");
+            take(i, *places[i]);
+        }
+    });
+    return devices;
+}
+
+// The devices read, in the store's order; none, and the list kept as it was, when a
+// conversion refused one.
+void TakeReadPosDevices(bool read, QList<PosDeviceInfo> devices, UlvoSrcList::PosRead& into)
+{
+    into.read = read;
+    into.failed = !read;
+    if (read)
+        into.devices = SortedUniquePosDevices(std::move(devices));
+}
+
+// An element of a list cut out of its reply's text that does not parse: the reply then fails
+// as the parse of the whole text would have.
+struct UnparsablePosDevice
+{
+};
+
+// The reader of the POS device list's text, on the network thread: each device is parsed on
+// its own, so a site's list is never held as one tree beside its text (100,000 devices with
+// their parsing rules are a gigabyte as a tree). The rest of the reply is what the callback
+// hears. A text of another shape is left to the parse.
+bool ReadPosDeviceText(ReplyTextReading& text, UlvoSrcList::PosRead& read)
+{
+    SplitReplyText split;
+    if (!SplitReplyLists(text.Body.constData(), text.Body.constData() + text.Body.size(), {"data"}, split))
+        return false;
+    Json::Value root;
+    if (ParseWebApiBody(QByteArray::fromRawData(split.rest.data(), int(split.rest.size())), root) != 0 ||
+        JudgeWebApiReply(root) != 0)
+        return false;
+    // Without its list the reply is left to the parse, which says so.
+    if (!root["data"].isObject() || root["data"]["data"].type() != Json::arrayValue)
+        return false;
+    text.Ok = true;
+    text.Data.swap(root["data"]);
+    const std::vector<SplitReplyText::Span>& elements = split.elements[0];
+    bool parsed = true;
+    QList<PosDeviceInfo> devices;
+    const bool converted = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
+        try {
+            devices = ReadPosDevices(elements.size(), [&elements](size_t i, PosDeviceInfo& device) {
+                Json::Value element;
+                Json::Reader reader;
+                if (!reader.parse(elements[i].first, elements[i].second, element, false))
+                    throw UnparsablePosDevice();
+                TakePosDevice(device, element);
+            });
+        } catch (const UnparsablePosDevice&) {
+            parsed = false;
+        }
+    });
+    if (!parsed) {
+        // As the parse of the whole reply would have ended.
+        ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_DEBUG, "Failed to parse json.");
+        text.Ok = false;
+        text.Data = Json::Value();
+        return true;
+    }
+    TakeReadPosDevices(converted, std::move(devices), read);
+    if (IsReplyReadingStopped())
+        text.Ok = false;
+    return true;
+}
+
 // The reader of the POS device list, on the network thread: a site's devices are read in
 // slices side by side, each into its own place of the list, then put in the store's order.
 void ReadPosDeviceReply(ReplyReading& reading, UlvoSrcList::PosRead& read)
 {
+    // Read from its text already.
+    if (read.read || read.failed)
+        return;
     if (!reading.Ok || !reading.Data.isObject())
         return;
     // The list replaces the store's: a reply without one must not empty it.
@@ -142,26 +232,13 @@ void ReadPosDeviceReply(ReplyReading& reading, UlvoSrcList::PosRead& read)
     }
     // Read once, then let go: the devices take their rules out of it.
     Json::Value& list = reading.Data["data"];
-    const int count = static_cast<int>(list.size());
     QList<PosDeviceInfo> devices;
-    devices.reserve(count);
-    for (int i = 0; i < count; ++i)
-        devices.append(PosDeviceInfo());
-    std::vector<PosDeviceInfo*> places(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
-        places[size_t(i)] = &devices[i];
-    read.read = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
-        ReadInSlices(size_t(count), [&](size_t from, size_t to) {
-            for (size_t i = from; i < to; ++i) {
-                if ((i - from) % 256 == 0 && IsReplyReadingStopped())
-                    throw std::runtime_error("reading stopped: the client is ending");
-                TakePosDevice(*places[i], list[Json::ArrayIndex(i)]);
-            }
+    const bool converted = JsonTryConvert(DebugLogger::GENERAL, "POS device list", [&] {
+        devices = ReadPosDevices(list.size(), [&list](size_t i, PosDeviceInfo& device) {
+            TakePosDevice(device, list[Json::ArrayIndex(i)]);
         });
     });
-    read.failed = !read.read;
-    if (read.read)
-        read.devices = SortedUniquePosDevices(std::move(devices));
+    TakeReadPosDevices(converted, std::move(devices), read);
     // Read or failed, the receiver takes nothing more from the reply.
     ReplaceReplyData(reading, Json::Value(Json::objectValue));
     // Stopped half-way: nobody reads the reply (the client is ending).
@@ -241,6 +318,8 @@ void UlvoSrcList::SlotUpdateDevList()
     m_camRead = camRead;
     UlvoNetworkCallbackPtr camCallback = MakeCustomCallback(this, &UlvoSrcList::CamListCallback);
     camCallback->SetReplyRows(2 * kMaxSiteCameras);
+    camCallback->SetReplyListBounds({{{"data", "cameras"}, Json::ArrayIndex(kMaxSiteCameras), "camera list"},
+                                     {{"data", "delcam"}, Json::ArrayIndex(kMaxSiteCameras), "camera list"}});
     const QString suffix = DeletedSuffix();
     camCallback->SetReplyTextReader(
         [camRead, suffix](ReplyTextReading& text) { return ReadCameraListText(text, suffix, *camRead); });
@@ -250,6 +329,8 @@ void UlvoSrcList::SlotUpdateDevList()
                                         camParams, camCallback);
     m_ioModuleReq.Abort();
     UlvoNetworkCallbackPtr ioCallback = MakeCustomCallback(this, &UlvoSrcList::IoModuleCallback);
+    // A list past its bounds is ended while it arrives, the rest checked after the parse.
+    ioCallback->SetReplyListBounds(IOModuleListBounds());
     ioCallback->SetReplyReader(&RefuseOversizedIOModuleReply);
     const int ioId = m_ioModuleReq.Send(QStringLiteral("ULVO.Tarnwatch.IOModule"), QStringLiteral("Enum"), 1, 0,
                                         Json::Value(), ioCallback);
@@ -258,6 +339,8 @@ void UlvoSrcList::SlotUpdateDevList()
     auto posRead = std::make_shared<PosRead>();
     m_posRead = posRead;
     UlvoNetworkCallbackPtr posCallback = MakeCustomCallback(this, &UlvoSrcList::UpdatePosBack);
+    posCallback->SetReplyListBounds(PosDeviceListBounds());
+    posCallback->SetReplyTextReader([posRead](ReplyTextReading& text) { return ReadPosDeviceText(text, *posRead); });
     posCallback->SetReplyReader([posRead](ReplyReading& reading) { ReadPosDeviceReply(reading, *posRead); });
     m_posReq.Send(QStringLiteral("ULVO.Tarnwatch.Transactions.Device"), QStringLiteral("Enum"), 1, 0, Json::Value(),
                   posCallback);
@@ -274,6 +357,7 @@ void UlvoSrcList::SlotUpdateGrpAndMntList()
     m_grpMntRead = read;
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UlvoSrcList::GrpAndMntListCallback);
     callback->SetReplyRows(2 * kMaxSiteCameras);
+    callback->SetReplyListBounds(GroupMountListBounds());
     callback->SetReplyReader([read](ReplyReading& reading) { ReadGroupMountReply(reading, *read); });
     m_grpMntReq.Send(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("GblStorePreload"), 1, 0, Json::Value(),
                      callback);

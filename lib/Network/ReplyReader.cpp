@@ -105,3 +105,8 @@ bool IsRefusedLongReply(const Json::Value& reply)
     const Json::Value& error = reply["error"];
     return error.isMember("refusedRows") || error.isMember("refusedBytes");
 }
+
+bool IsRefusedForRows(const Json::Value& reply)
+{
+    return reply.isObject() && reply["error"].isObject() && reply["error"].isMember("refusedRows");
+}

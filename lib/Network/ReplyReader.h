@@ -81,3 +81,5 @@ Json::Value RefusedReplyOfRows(Json::ArrayIndex rows);
 // True for a reply refused so, for its rows or its bytes: a window that polls says it once,
 // not on every poll.
 bool IsRefusedLongReply(const Json::Value& reply);
+// True for a reply refused for a list past its bound (RefusedReplyOfRows).
+bool IsRefusedForRows(const Json::Value& reply);

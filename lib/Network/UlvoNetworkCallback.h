@@ -52,9 +52,11 @@ public:
     // The body limit for this callback's reply to request (ReplyBodyLimitForRows); 0 when the
     // callback bounds no rows. Any thread.
     qint64 ReplyBodyLimit(const Json::Value& request) const;
-    // Lists of this callback's replies that hold at most so many rows: a reply with one past
-    // its bound is ended while it arrives, at the first row past it, and heard as refused for
-    // its rows (RefusedReplyOfRows) without being parsed. Set before the first request.
+    // Lists of this callback's replies that hold at most so many rows, more or fewer than the
+    // default bound every other list of every reply is held to (kDefaultReplyListBound): a reply
+    // with a list past its bound is ended while it arrives, at the first row past it, and heard
+    // as refused for its rows (RefusedReplyOfRows) without being parsed. Set before the first
+    // request.
     void SetReplyListBounds(std::vector<ReplyListBound> bounds) { m_listBounds = std::move(bounds); }
     const std::vector<ReplyListBound>& GetReplyListBounds() const { return m_listBounds; }
 

@@ -282,12 +282,9 @@ void UlvoNetworkHandler::SlotSendRequest(QNetworkRequest Request, DestructiblePt
 
 void UlvoNetworkHandler::StartListCount(const UlvoNetworkCallback& callback)
 {
-    // Called with Mutex held.
-    const std::vector<ReplyListBound>& bounds = callback.GetReplyListBounds();
-    if (bounds.empty())
-        m_listCounter.reset();
-    else
-        m_listCounter = std::make_unique<UlvoReplyListCounter>(bounds);
+    // Called with Mutex held. Every list of a reply is counted: those the callback bounds
+    // against their bounds, all others against the default one.
+    m_listCounter = std::make_unique<UlvoReplyListCounter>(callback.GetReplyListBounds());
     m_listRefused = false;
 }
 
@@ -297,8 +294,8 @@ bool UlvoNetworkHandler::CountListRows()
         return m_listRefused;
     const ReplyListBound* list = m_listCounter->Exceeded();
     ULVO_LOG(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR,
-             "%s: the reply holds more than the %u rows a site holds; refused while it arrived.", list->what,
-             list->bound);
+             "%s (%s): the reply holds more than the %u rows a site holds; refused while it arrived.", list->what,
+             m_listCounter->ExceededPath().c_str(), list->bound);
     m_listRefused = true;
     return true;
 }

@@ -142,8 +142,9 @@ private:
     std::atomic<qint64> LastActivityMs{0};
     // The running reply's body as read so far; only for a JSON reply.
     std::unique_ptr<ReplyBodyReader> BodyReader;
-    // Counts the rows of the lists the running request's callback bounds, as the body arrives;
-    // none when it bounds none. m_listRefused: the reply was ended at a row past a bound.
+    // Counts the rows of every list of the running reply as the body arrives: those the
+    // request's callback bounds against their bounds, every other against the default bound.
+    // m_listRefused: the reply was ended at a row past a bound.
     std::unique_ptr<UlvoReplyListCounter> m_listCounter;
     bool m_listRefused = false;
     bool ReadsBody = false;

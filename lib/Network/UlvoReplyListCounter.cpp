@@ -6,6 +6,8 @@
 namespace {
 // One bit of a frame's mask per bound.
 constexpr std::size_t kMostBounds = 32;
+// Keys are kept this long at least, so that the log names the list found past its bound.
+constexpr std::size_t kKeptKeyChars = 64;
 
 bool IsSpace(char c)
 {
@@ -13,13 +15,17 @@ bool IsSpace(char c)
 }
 } // namespace
 
-UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds) : m_bounds(std::move(bounds))
+UlvoReplyListCounter::UlvoReplyListCounter(std::vector<ReplyListBound> bounds, Json::ArrayIndex defaultBound)
+    : m_bounds(std::move(bounds)), m_longestKey(kKeptKeyChars)
 {
     if (m_bounds.size() > kMostBounds)
         m_bounds.resize(kMostBounds);
     for (const ReplyListBound& list : m_bounds)
         for (const std::string& step : list.path)
-            m_longestStep = std::max(m_longestStep, step.size());
+            m_longestKey = std::max(m_longestKey, step.size());
+    m_default.bound = defaultBound;
+    m_default.what = "a list no call bounds";
+    m_frames.reserve(16);
 }
 
 bool UlvoReplyListCounter::Add(const QByteArray& body)
@@ -32,9 +38,28 @@ bool UlvoReplyListCounter::Add(const QByteArray& body)
 
 bool UlvoReplyListCounter::Add(const char* begin, const char* end)
 {
-    for (const char* at = begin; at < end && !m_exceeded && !m_rootDone; ++at)
+    for (const char* at = begin; at < end && !m_exceeded && !m_rootDone; ++at) {
+        // Most of a body is the text of its values: skipped to the next quote or escape at once.
+        if (m_lex == Lex::String && !m_stringIsKey) {
+            while (at < end && *at != '"' && *at != '\\')
+                ++at;
+            if (at == end)
+                break;
+        }
         Step(*at);
+    }
     return m_exceeded != nullptr;
+}
+
+std::string UlvoReplyListCounter::ExceededPath() const
+{
+    std::string path;
+    for (const std::string& step : m_exceededPath) {
+        if (!path.empty())
+            path += '/';
+        path += step;
+    }
+    return path;
 }
 
 void UlvoReplyListCounter::Step(char c)
@@ -49,7 +74,7 @@ void UlvoReplyListCounter::Step(char c)
                 m_frames.back().phase = Phase::Colon;
             else if (m_skipped == 0)
                 EndValue();
-        } else if (m_stringIsKey && m_key.size() <= m_longestStep) {
+        } else if (m_stringIsKey && m_key.size() <= m_longestKey) {
             m_key.push_back(c);
         }
         return;
@@ -57,7 +82,7 @@ void UlvoReplyListCounter::Step(char c)
         m_lex = Lex::String;
         // A key written with escapes is left to the parser: it matches no step here.
         if (m_stringIsKey)
-            m_key.assign(m_longestStep + 1, '\\');
+            m_keyPlain = false;
         return;
     case Lex::Scalar:
         if (c != ',' && c != ']' && c != '}' && c != '/' && !IsSpace(c))
@@ -91,7 +116,7 @@ void UlvoReplyListCounter::Step(char c)
         return;
     }
     if (m_skipped > 0) {
-        // Inside a container off every bounded path: only its end matters.
+        // Inside a container nested past the depth followed: only its end matters.
         if (c == '"') {
             m_stringIsKey = false;
             m_lex = Lex::String;
@@ -112,6 +137,7 @@ void UlvoReplyListCounter::Step(char c)
     case Phase::Key:
         if (c == '"') {
             m_key.clear();
+            m_keyPlain = true;
             m_stringIsKey = true;
             m_lex = Lex::String;
         } else if (c == close) {
@@ -139,10 +165,10 @@ void UlvoReplyListCounter::Step(char c)
 
 void UlvoReplyListCounter::StartValue(char c)
 {
-    if (!m_frames.empty() && m_frames.back().counted >= 0) {
+    if (!m_frames.empty() && m_frames.back().array) {
         Frame& list = m_frames.back();
-        if (++list.rows > m_bounds[std::size_t(list.counted)].bound) {
-            m_exceeded = &m_bounds[std::size_t(list.counted)];
+        if (++list.rows > list.bound) {
+            Exceed(list);
             return;
         }
     }
@@ -158,10 +184,14 @@ void UlvoReplyListCounter::StartValue(char c)
 
 void UlvoReplyListCounter::OpenContainer(bool array)
 {
+    // A frame's depth is the number of steps that led to it.
+    const std::size_t depth = m_frames.size();
+    if (depth >= kMostDepth) {
+        m_skipped = 1;
+        return;
+    }
     unsigned mask = 0;
     int counted = -1;
-    // Every frame is on a path, so a frame's depth is the number of steps that led to it.
-    const std::size_t depth = m_frames.size();
     const bool inArray = depth > 0 && m_frames.back().array;
     const unsigned onPath = depth == 0 ? ~0U : m_frames.back().mask;
     for (std::size_t b = 0; b < m_bounds.size(); ++b) {
@@ -176,16 +206,15 @@ void UlvoReplyListCounter::OpenContainer(bool array)
             mask |= 1U << b;
         }
     }
-    if (mask == 0 && counted < 0) {
-        m_skipped = 1;
-        return;
-    }
     Frame frame;
     frame.array = array;
     frame.phase = array ? Phase::Value : Phase::Key;
     frame.mask = mask;
     frame.counted = counted;
-    m_frames.push_back(frame);
+    frame.bound = counted >= 0 ? m_bounds[std::size_t(counted)].bound : m_default.bound;
+    if (depth > 0)
+        frame.step = inArray ? ReplyListBound::kEachElement : m_keyPlain ? m_key : std::string("?");
+    m_frames.push_back(std::move(frame));
 }
 
 void UlvoReplyListCounter::CloseContainer()
@@ -202,9 +231,24 @@ void UlvoReplyListCounter::EndValue()
         m_frames.back().phase = Phase::After;
 }
 
+void UlvoReplyListCounter::Exceed(const Frame& list)
+{
+    m_exceededPath.clear();
+    for (std::size_t i = 1; i < m_frames.size(); ++i)
+        m_exceededPath.push_back(m_frames[i].step);
+    if (list.counted >= 0) {
+        m_exceeded = &m_bounds[std::size_t(list.counted)];
+    } else {
+        m_default.path = m_exceededPath;
+        m_exceeded = &m_default;
+    }
+}
+
 bool UlvoReplyListCounter::StepReaches(const std::string& step, bool inArray) const
 {
     if (step == ReplyListBound::kEachElement)
         return inArray;
-    return !inArray && m_key == step;
+    if (step == ReplyListBound::kEachMember)
+        return !inArray;
+    return !inArray && m_keyPlain && m_key == step;
 }

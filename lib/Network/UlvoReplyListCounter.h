@@ -6,39 +6,59 @@
 #include <string>
 #include <vector>
 
+// The most rows of any list of any reply that no call bounds itself: the longest list a page
+// or a store of a 100,000-camera site reads apart from those that grow with its cameras
+// (10,000 I/O modules, e-maps, task-queue messages or users). A call whose lists may
+// lawfully be longer (cameras, their groups, POS devices, pages of more rows) declares them.
+constexpr Json::ArrayIndex kDefaultReplyListBound = 10000;
+// The rows of a list that grows with a site's cameras (its cameras, a group's members, its
+// POS devices, the entries of each camera a call lists): the cameras of the largest site.
+constexpr Json::ArrayIndex kSiteListBound = 100000;
+
 // A list of a reply that holds at most bound rows: the steps that lead to it from the body's
-// top, member names ("data", "Account") or kEachElement for every element of a list on the way
+// top, member names ("data", "Account"), kEachElement for every element of a list on the way
 // ("data", "data", kEachElement, "idpoint": the id points of each controller, each list bounded
-// on its own), and what it is, for the log.
+// on its own) or kEachMember for every member of an object (lists keyed by server id), and what
+// it is, for the log.
 struct ReplyListBound
 {
-    // The step into every element of a list. It never names a member, so a member that happens
-    // to be called so is not taken for it.
+    // The step into every element of a list, and into every member of an object. Neither
+    // names a member, so a member that happens to be called so is not taken for them.
     static constexpr const char* kEachElement = "[]";
+    static constexpr const char* kEachMember = "{}";
 
     std::vector<std::string> path;
     Json::ArrayIndex bound = 0;
     const char* what = "";
 };
 
-// Counts the elements of bounded lists in a JSON body as its bytes arrive, without parsing it,
-// so that a reply of short rows far past its bound is ended at the first row past it instead
-// of being read and parsed whole. It follows only the structure (strings, comments, brackets)
-// down the bounded paths; whatever lies past the counted row is never looked at. A valid body
-// is counted exactly; on a malformed one it may miss a list, never find one too long that the
-// parser would not see so: the reader's own check after the parse stays the judge of the rest.
+// Counts the elements of every list in a JSON body as its bytes arrive, without parsing it,
+// so that a reply of short rows far past a bound is ended at the first row past it instead of
+// being read and parsed whole. A list a bound's path leads to holds at most that bound; every
+// other list, at any depth, at most the default bound. It follows only the structure
+// (strings, comments, brackets); whatever lies past the counted row is never looked at. A
+// valid body is counted exactly; on a malformed one it may miss a list, never find one too
+// long that the parser would not see so: the reader's own check after the parse stays the
+// judge of the rest. Containers nested past the parser's own depth limit are not counted.
 // Plain class, one per reply; not thread-safe.
 class UlvoReplyListCounter
 {
 public:
-    explicit UlvoReplyListCounter(std::vector<ReplyListBound> bounds);
+    explicit UlvoReplyListCounter(std::vector<ReplyListBound> bounds,
+                                  Json::ArrayIndex defaultBound = kDefaultReplyListBound);
 
     // Looks at the bytes of body past those seen before (the body only grows); true once a
     // list is past its bound, and from then on.
     bool Add(const QByteArray& body);
     bool Add(const char* begin, const char* end);
-    // The list found past its bound, or null.
+    // The bound of the list found past it (for a list no path names, the default one, whose
+    // path is where the list was found), or null.
     const ReplyListBound* Exceeded() const { return m_exceeded; }
+    // Where the list found past its bound lies, its steps joined by "/" ("data/cameras/[]/streams").
+    std::string ExceededPath() const;
+
+    // The most containers the counter follows one inside the other, as the parser accepts.
+    static constexpr std::size_t kMostDepth = 1000;
 
 private:
     enum class Phase : unsigned char { Key, Colon, Value, After };
@@ -47,8 +67,10 @@ private:
         bool array = false;
         Phase phase = Phase::Value;
         unsigned mask = 0; // the bounds whose path goes through this container
-        int counted = -1;  // the bound this array is the list of, or -1
         Json::ArrayIndex rows = 0;
+        Json::ArrayIndex bound = 0;
+        int counted = -1; // the bound this array is the list of, or -1 for the default
+        std::string step; // the step that led here, for the log
     };
     enum class Lex : unsigned char { Structure, String, Escape, Scalar, Slash, LineComment, BlockComment, BlockStar };
 
@@ -57,18 +79,22 @@ private:
     void OpenContainer(bool array);
     void CloseContainer();
     void EndValue();
+    void Exceed(const Frame& list);
     // Whether the container being opened is reached by that step of a path: by its key in an
-    // object, or as any element of a list for kEachElement.
+    // object, as any member for kEachMember, or as any element of a list for kEachElement.
     bool StepReaches(const std::string& step, bool inArray) const;
 
     std::vector<ReplyListBound> m_bounds;
-    std::vector<Frame> m_frames; // the containers on a bounded path, from the top
-    int m_skipped = 0;           // containers open below the last frame, off every path
+    ReplyListBound m_default;
+    std::vector<Frame> m_frames; // the containers open, from the top
+    int m_skipped = 0;           // containers open below the last frame, past the depth followed
     Lex m_lex = Lex::Structure;
     bool m_stringIsKey = false;
+    bool m_keyPlain = true; // the key being read has no escapes (an escaped one matches no step)
     bool m_rootDone = false;
-    std::string m_key; // the key being read in a frame on a path, cut past the longest step
-    std::size_t m_longestStep = 0;
+    std::string m_key; // the key being read, cut past the longest step kept
+    std::size_t m_longestKey = 0;
     qsizetype m_seen = 0;
     const ReplyListBound* m_exceeded = nullptr;
+    std::vector<std::string> m_exceededPath;
 };

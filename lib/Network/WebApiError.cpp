@@ -2,12 +2,14 @@
 
 #include "dupfromtq/src/jsonutils.h"
 #include "dupfromtq/src/jsonvalidator.h"
+#include "lib/Network/ReplyReader.h"
 #include "lib/Network/UlvoNetworkMgr.h"
 #include "lib/Network/WebApiErrorTable.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 namespace {
+constexpr int kListTooLongTextId = 3419; // tq_common_common_list_too_long
 const char* const kErrorCodeRule = "{type: object,required: {error: {type: object,required: {code: int}}}}";
 const char* const kErrorInfoRule = "{type: object, required: {errinfo: {type: object}}}";
 
@@ -54,6 +56,14 @@ int GetErrorTextId(int code)
     return UlvoNetworkMgr::Instance()->GetErrorTextId(code);
 }
 
+int GetReplyErrorTextId(const Json::Value& reply)
+{
+    // The refusal is the client's own, not the server's: its error code says nothing of it.
+    if (IsRefusedForRows(reply))
+        return kListTooLongTextId;
+    return GetErrorTextId(GetErrorCode(reply));
+}
+
 QString GetErrorMsg(const Json::Value& reply)
 {
     if (Validate(kErrorCodeRule, reply) == 0)
@@ -67,7 +77,7 @@ QString GetErrorMsgFromCode(const Json::Value& reply)
 {
     const Json::Value& error = reply["error"];
     const int code = GetJsonIntInRange(error, "code", -1);
-    QString message = GetText(GetErrorTextId(code));
+    QString message = GetText(IsRefusedForRows(reply) ? kListTooLongTextId : GetErrorTextId(code));
     if (error.type() == Json::objectValue && error.isMember("errors")) {
         const Json::Value& errors = error["errors"];
         if (errors.type() == Json::objectValue || errors.type() == Json::nullValue) {

@@ -12,6 +12,9 @@ int GetErrorCode(const Json::Value& reply);
 
 // The UI text id of an error code; 3499 (system error) for codes without an entry.
 int GetErrorTextId(int code);
+// The UI text id of a failed reply: 3419 ("The list from the server is too long.") for one
+// refused for a list past its bound (RefusedReplyOfRows), else that of its error code.
+int GetReplyErrorTextId(const Json::Value& reply);
 
 QString GetErrorMsg(const Json::Value& reply);
 QString GetErrorMsgFromCode(const Json::Value& reply);

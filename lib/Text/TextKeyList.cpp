@@ -3423,7 +3423,7 @@ const char* const g_textKeyList[kTextKeyCount] = {
     "tq_common_common_intercom",                                    // 3416
     "tq_common_common_iomodule",                                    // 3417
     "tq_common_common_langcode",                                    // 3418
-    "",                                                             // 3419
+    "tq_common_common_list_too_long",                               // 3419
     "tq_common_common_liveview",                                    // 3420
     "tq_common_common_liveview_analytics",                          // 3421
     "tq_common_common_loading",                                     // 3422

@@ -83,22 +83,40 @@ void UlvoWebApiStore::SetFlag(bool dropExtraData)
 void UlvoWebApiStore::SetMaxRecords(int maxRecords)
 {
     m_maxRecords = qMax(0, maxRecords);
-    if (m_callback)
+    if (m_callback) {
         m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
+        m_callback->SetReplyListBounds(ListBounds());
+    }
 }
 
 void UlvoWebApiStore::SetReplyListBounds(std::vector<ReplyListBound> bounds)
 {
     m_listBounds = std::move(bounds);
     if (m_callback)
-        m_callback->SetReplyListBounds(m_listBounds);
+        m_callback->SetReplyListBounds(ListBounds());
+}
+
+std::vector<ReplyListBound> UlvoWebApiStore::ListBounds() const
+{
+    std::vector<ReplyListBound> bounds = m_listBounds;
+    if (m_shape.dataKey.empty())
+        return bounds;
+    // A store of more records than any list of a reply holds by default declares its own. One
+    // without a bound reads pages of a site's lists (logs, recordings, transactions): a page
+    // longer than it asked is cut to it, and a list read whole holds as many rows as a site.
+    const auto most = static_cast<Json::ArrayIndex>(m_maxRecords);
+    if (most > kDefaultReplyListBound)
+        bounds.push_back({{"data", m_shape.dataKey}, most, "the store's records"});
+    else if (most == 0)
+        bounds.push_back({{"data", m_shape.dataKey}, kSiteListBound, "the store's records"});
+    return bounds;
 }
 
 void UlvoWebApiStore::Init(QSharedPointer<UlvoWebApiStore> self)
 {
     m_callback = MakeCustomCallback(self.data(), &UlvoWebApiStore::LoadBack);
     m_callback->SetReplyRows(static_cast<Json::ArrayIndex>(m_maxRecords), true);
-    m_callback->SetReplyListBounds(m_listBounds);
+    m_callback->SetReplyListBounds(ListBounds());
     BuildResponseRule();
     InstallReplyReader();
 }
@@ -134,7 +152,7 @@ void UlvoWebApiStore::BoundReplies(UlvoNetworkCallback& callback, ReplyReader ne
 {
     const auto maxRecords = static_cast<Json::ArrayIndex>(m_maxRecords);
     callback.SetReplyRows(maxRecords, true);
-    callback.SetReplyListBounds(m_listBounds);
+    callback.SetReplyListBounds(ListBounds());
     callback.SetReplyReader([dataKey = m_shape.dataKey, maxRecords, check = m_replyCheck, next = std::move(next),
                              what = QString(m_api + QLatin1Char(' ') + m_method).toStdString()](ReplyReading& reading) {
         if (!reading.Ok || !BoundListReply(reading, dataKey, maxRecords, what.c_str()))

@@ -41,8 +41,10 @@ public:
     void SetShape(const WebApiListShape& shape) { m_shape = shape; }
     void SetFlag(bool dropExtraData);
     // The most records a reply of a list that is not paged may hold (what a site holds);
-    // a longer one fails the load. 0: no bound. A paged load (a "limit" parameter) keeps
-    // at most the rows it asked instead.
+    // a longer one fails the load. 0: no bound but the rows of a site's list (kSiteListBound).
+    // While the reply arrives its records' list is held to the larger of this and the default
+    // bound of a reply's lists (kDefaultReplyListBound). A paged load (a "limit" parameter)
+    // keeps at most the rows it asked instead.
     // Either way the reply's body is read no further than those rows can fill.
     void SetMaxRecords(int maxRecords);
     // Lists of the replies that hold at most so many rows (ReplyListBound, lists inside the
@@ -128,6 +130,8 @@ private:
     bool m_dropExtraData = true;
     int m_maxRecords = 0;
     std::vector<ReplyListBound> m_listBounds;
+    // The lists bounded above, and the records' own list when there are more than the default.
+    std::vector<ReplyListBound> ListBounds() const;
     ReplyReader m_replyCheck;
     bool m_loadFailed = false;
     bool m_loadUnreadable = false;

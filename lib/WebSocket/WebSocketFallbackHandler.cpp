@@ -2,6 +2,7 @@
 
 #include "lib/Network/DestructibleJson.h"
 #include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
@@ -52,6 +53,10 @@ void WebSocketFallbackHandler::SlotFetch()
     // context: the GUI thread then neither copies a burst of thousands nor frees them with the reply.
     const QSharedPointer<TqJson::DestructibleJson> notices = QSharedPointer<TqJson::DestructibleJson>::create();
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &WebSocketFallbackHandler::FetchBack);
+    // A reply refused for its notices would be asked again from the same time stamp, and
+    // refused again: the notices of a change to every camera of a site pass. Each notice's
+    // own lists keep the bound of every reply's.
+    callback->SetReplyListBounds({{{"data", "LongPollingData"}, kSiteListBound, "long-polling notices"}});
     callback->SetReplyReader([](ReplyReading& reading) {
         auto* taken = dynamic_cast<TqJson::DestructibleJson*>(reading.Custom.data());
         if (taken && reading.Ok && reading.Data.isObject() && reading.Data.isMember("LongPollingData"))

@@ -3,6 +3,7 @@
 
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiReply.h"
 #include "lib/Utils/WebApiUrl.h"
@@ -193,10 +194,20 @@ void WebSocketHandler::SocketGone()
 
 void WebSocketHandler::SlotMessageReceived(const QString& strMessage)
 {
+    const QByteArray text = strMessage.toUtf8();
+    // Its lists are held to the bound of every reply's, before anything parses them: a
+    // message of a megabyte of short rows would cost each subscriber its rows.
+    UlvoReplyListCounter lists({});
+    if (lists.Add(text)) {
+        ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_ERROR,
+                 "Push message dropped: its list %s holds more than %u rows.", lists.ExceededPath().c_str(),
+                 lists.Exceeded()->bound);
+        return;
+    }
     Json::Value root;
-    if (ParseWebApiBody(strMessage.toUtf8(), root) != 0) {
+    if (ParseWebApiBody(text, root) != 0) {
         ULVO_LOG(DebugLogger::WEB_SOCKET, DebugLogger::LOG_DEBUG, "Failed to parse json. %s",
-                 MaskBodyForLog(strMessage.toUtf8()).constData());
+                 MaskBodyForLog(text).constData());
         return;
     }
     WebSocketNotifier::Instance()->DispatchMessage(root);

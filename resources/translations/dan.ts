@@ -13316,6 +13316,10 @@
         <translation>dan</translation>
     </message>
     <message>
+        <source>tq_common_common_list_too_long</source>
+        <translation type="unfinished">The list from the server is too long.</translation>
+    </message>
+    <message>
         <source>tq_common_common_liveview</source>
         <translation type="unfinished">Live View</translation>
     </message>

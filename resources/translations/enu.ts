@@ -13316,6 +13316,10 @@
         <translation>enu</translation>
     </message>
     <message>
+        <source>tq_common_common_list_too_long</source>
+        <translation>The list from the server is too long.</translation>
+    </message>
+    <message>
         <source>tq_common_common_liveview</source>
         <translation>Live View</translation>
     </message>

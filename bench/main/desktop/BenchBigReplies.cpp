@@ -14,9 +14,11 @@
 // I/O module list of 9,999 modules (open, a reload of the same modules, a reload with one input
 // changed) and the history filter's module field over them, and 999 recording servers in the
 // CMS window.
+// Last, the bounds of the reply counter: a list no call bounds past the default bound, and the
+// home-mode, camera extra settings, I/O module and POS device stores past theirs (and at them).
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos logincameras sitecameras ports interfaces pushes
-//                                           storms sysinfo door iomodules cms999)
+//                                           storms sysinfo door iomodules cms999 bounds)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchLogin.h"
@@ -25,18 +27,23 @@
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/RecServerInfo.h"
 #include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/GlobalStore/UlvoTqInfo.h"
 #include "lib/Json/JsonValue.h"
+#include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "gui/Category/UlvoAutoUpdate.h"
 #include "gui/Category/UlvoCategory.h"
+#include "gui/Tree/UlvoSrcTreeWidget.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "main/app/CMS/CMSWidget.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
@@ -57,6 +64,7 @@
 #include "main/app/User/UserController.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/desktop/TerminationSignals.h"
+#include "main/misc/Debug/DebugLogger.h"
 #include "resources/gui/UlvoGuiResources.h"
 #include "resources/translations/TranslationResources.h"
 #include "tests/gui/UlvoTestDesktopHost.h"
@@ -66,6 +74,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,6 +83,8 @@
 #include <QNetworkReply>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
 #include <QTimer>
 #include <QUrlQuery>
 #include <algorithm>
@@ -875,6 +886,183 @@ void CmsServersAtBound()
     QObject::disconnect(done);
 }
 
+// The end of a load whose store hears only a failure: the line its reply handler logs, in a log
+// written to a folder of the run's own.
+class FailureLog
+{
+public:
+    FailureLog()
+    {
+        DebugLogger::Instance()->SetPath(m_dir.path());
+        DebugLogger::Instance()->SetEnable(true);
+    }
+    ~FailureLog() { DebugLogger::Instance()->SetEnable(false); }
+    bool Has(const char* text) const
+    {
+        DebugLogger::Instance()->FlushNow();
+        QFile file(m_dir.path() + QStringLiteral("/tarnc.log"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The receiver of a plain call: whether it was answered, and how.
+class ReplyCatcher : public QObject
+{
+public:
+    void Done(bool ok, const Json::Value& data)
+    {
+        answered = true;
+        refused = !ok && IsRefusedLongReply(data);
+    }
+    bool answered = false;
+    bool refused = false;
+};
+
+// A list inside a record inside a list that no call bounds, of the run's rows: refused at the
+// default bound while it arrives.
+void DefaultBoundList()
+{
+    Reset();
+    const QJsonObject record{{"id", 1}, {"items", QJsonArray{QJsonObject{{"id", 1}, {"name", "Item"}}}}};
+    g_server->Control(
+        QStringLiteral("fixture"),
+        QJsonObject{{"api", "ULVO.Bench.Rows"},
+                    {"method", "List"},
+                    {"reply", QJsonObject{{"success", true}, {"data", QJsonObject{{"rows", QJsonArray{record}}}}}}});
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Bench.Rows", "List", "rows.0.items"));
+    ReplyCatcher catcher;
+    const Run run = Measure(
+        [&] {
+            SendWebApi(QStringLiteral("ULVO.Bench.Rows"), QStringLiteral("List"), 1, 0, Json::Value(),
+                       MakeCustomCallback(&catcher, &ReplyCatcher::Done));
+        },
+        [&] { return catcher.answered; }, [] { return 0; });
+    int rows = 0;
+    const QByteArray body = FetchBody("ULVO.Bench.Rows", "List", 1, QJsonObject());
+    const double plain = PlainParseAndFillNestedMs(body, {"rows", "0", "items"}, &rows);
+    std::printf("(bounds) the undeclared list's reply: %.1f MB%s\n", body.size() / 1e6,
+                catcher.refused ? "" : " (not refused)");
+    Print("(bounds) undeclared list", run, plain, rows, 200, true);
+}
+
+// The home-mode store's record with entries notification entries: past the most a record lists
+// (refused while it arrives), or at it.
+void HomeModeRecord(int entries)
+{
+    Reset();
+    QJsonArray events;
+    for (int i = 0; i < entries; ++i)
+        events.append(QJsonObject{{"eventGroupType", 1 + i % 9}, {"eventType", i % 79}, {"filter", i % 8}});
+    const QJsonObject record{{"on", false}, {"geo_mobiles", QJsonArray()}, {"notify_event_list", events}};
+    g_server->Control(QStringLiteral("script"),
+                      QJsonObject{{"api", "ULVO.Tarnwatch.HomeMode"},
+                                  {"method", "GetInfo"},
+                                  {"reply", QJsonObject{{"success", true}, {"data", record}}}});
+    HomeModeInfo* home = GlobalStore::GetHomeModeInfo();
+    home->Clear();
+    bool ended = false;
+    QObject context;
+    QObject::connect(home, &HomeModeInfo::SigInfoUpdated, &context, [&ended] { ended = true; });
+    QObject::connect(home, &HomeModeInfo::SigInfoFailed, &context, [&ended] { ended = true; });
+    const Run run = Measure([&] { home->Load(0); }, [&] { return ended; },
+                            [&] { return int(home->GetInfo(0)["notify_event_list"].size()); });
+    int rows = 0;
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.HomeMode", "GetInfo", 1, QJsonObject{{"need_mobiles", true}});
+    const double plain = PlainParseAndFillMs(body, {"notify_event_list"}, &rows);
+    const bool refusal = entries > 1000;
+    std::printf("(bounds) the home-mode record's reply of %d entries: %.1f MB\n", entries, body.size() / 1e6);
+    Print(refusal ? "(bounds) home-mode store" : "(bounds) home-mode store at bound", run, plain, rows, 200, refusal);
+    home->Clear();
+}
+
+// The layout editor's camera tree over the site's cameras, its remote cameras' extra settings
+// grown at member to the run's rows: one camera's fisheye regions (past the bound of a reply's
+// list, refused while they arrive) or the cameras of a server (a big site's, each read once).
+void CamExtraSettings(const char* member, bool refusal)
+{
+    Reset();
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", member));
+    std::unique_ptr<UlvoSrcTreeWidget> tree;
+    bool ended = false;
+    QObject context;
+    const Run run = Measure(
+        [&] {
+            tree = std::make_unique<UlvoSrcTreeWidget>(nullptr, 3, 0, 0);
+            QObject::connect(tree.get(), &UlvoSrcTreeWidget::SigWebApiFinish, &context, [&ended] { ended = true; });
+            tree->StartLoad();
+        },
+        [&] { return ended; },
+        [&] {
+            int views = 0;
+            for (QTreeWidgetItem* item : tree->GetCollectedItems())
+                views += item->childCount();
+            return views;
+        });
+    int rows = 0;
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.Preload", "CamExtraSettingsLoad", 1, QJsonObject());
+    const double plain = PlainParseAndFillNestedMs(
+        body, refusal ? QStringList{"feRegion", "0", "0", "feRegionList"} : QStringList{"feRegion", "0"}, &rows);
+    std::printf("(bounds) the camera extra settings' reply: %.1f MB\n", body.size() / 1e6);
+    Print(refusal ? "(bounds) camera extra settings, one camera's regions"
+                  : "(bounds) camera extra settings, a site's cameras",
+          run, plain, rows, 200, refusal);
+    tree.reset();
+    CloseMessageBoxes();
+}
+
+// The login's I/O module store answered with the run's rows of modules: past the most a site
+// holds, refused while they arrive.
+void IOModuleStore()
+{
+    Reset();
+    g_server->Control(QStringLiteral("script"), Grow("ULVO.Tarnwatch.IOModule", "Enum", "modules"));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    bool loaded = false;
+    QObject context;
+    QObject::connect(sources, &UlvoSrcList::SigDeviceLoaded, &context, [&loaded] { loaded = true; });
+    const Run run = Measure([&] { sources->SlotUpdateDevList(); }, [&] { return loaded; },
+                            [&] { return int(sources->GetAllServers().ioModules.size()); });
+    int rows = 0;
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.IOModule", "Enum", 1, QJsonObject());
+    const double plain = PlainParseAndFillMs(body, {"modules"}, &rows);
+    std::printf("(bounds) the I/O module store's reply: %.1f MB\n", body.size() / 1e6);
+    Print("(bounds) I/O module store", run, plain, rows, 200, true);
+}
+
+// The login's POS device store answered with one device more than a site holds: refused while
+// the reply arrives, the store's devices kept.
+void PosDeviceStorePastBound()
+{
+    Reset();
+    g_server->Control(QStringLiteral("script"),
+                      Grow("ULVO.Tarnwatch.Transactions.Device", "Enum", "data", nullptr, {}, kMaxPosDevices + 1));
+    UlvoSrcList* sources = GlobalStore::GetSrcList();
+    const FailureLog log;
+    const Run run = Measure([&] { sources->SlotUpdateDevList(); }, [&] { return log.Has("Load POS info failed"); },
+                            [&] { return int(sources->GetAllServers().posDevices.size()); });
+    int rows = 0;
+    const QByteArray body = FetchBody("ULVO.Tarnwatch.Transactions.Device", "Enum", 1, QJsonObject());
+    const double plain = PlainParseAndFillMs(body, {"data"}, &rows);
+    std::printf("(bounds) the POS device store's reply past its bound: %.1f MB\n", body.size() / 1e6);
+    Print("(bounds) POS device store past bound", run, plain, rows, 200, true);
+}
+
+// The bounds of the reply counter at work: the default bound, and the four stores that bound
+// their lists while the reply arrives.
+void Bounds()
+{
+    DefaultBoundList();
+    HomeModeRecord(g_rows);
+    HomeModeRecord(1000);
+    CamExtraSettings("feRegion.0.0.feRegionList", true);
+    CamExtraSettings("feRegion.0", false);
+    IOModuleStore();
+    PosDeviceStorePastBound();
+}
+
 // 1,000 camera pushes in one second, each for a camera that is not on the page in the
 // status view (the case that reloads), and the requests the window sends for them.
 void CameraPushes()
@@ -946,7 +1134,8 @@ int main(int argc, char** argv)
                                                            {"sysinfo", SystemInformation},
                                                            {"door", DoorIdPoints},
                                                            {"iomodules", IOModules},
-                                                           {"cms999", CmsServersAtBound}};
+                                                           {"cms999", CmsServersAtBound},
+                                                           {"bounds", Bounds}};
     for (const auto& family : families)
         if (only.isEmpty() || only.contains(QLatin1String(family.first)))
             family.second();

@@ -6,6 +6,6 @@
 
 UlvoMsgWidget* ShowErrorMsgBox(QWidget* parent, const Json::Value& reply)
 {
-    const QString text = GetText(GetErrorTextId(GetErrorCode(reply)));
+    const QString text = GetText(GetReplyErrorTextId(reply));
     return UlvoMsgWidget::ShowMsgBox(parent, text, MSG_ICON_NONE, MSG_BUTTONS_OK, true, false, 0);
 }

@@ -106,6 +106,7 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_store->SetShape(m_shape);
     m_store->SetFlag(false);
     m_store->SetMaxRecords(kMaxIOModules);
+    m_store->SetReplyListBounds(IOModuleListBounds());
     m_store->Init(m_store);
     connect(m_store.data(), &UlvoWebApiStore::SigBeforeLoad, this, [this] { m_pRefreshTimer->stop(); });
     connect(m_store.data(), &UlvoWebApiStore::SigLoad, this, &IOModuleListWidget::SlotLoadEnumData);
@@ -159,6 +160,8 @@ IOModuleListWidget::IOModuleListWidget(QWidget* parent)
     m_enumCallback.reset(new UlvoCustomCallback<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListReply));
     // The records are the store's own: made with its shape, on the network thread, for it.
     const UlvoWebApiStore* store = m_store.data();
+    // A list past its bounds is ended while it arrives, never parsed.
+    m_enumCallback->SetReplyListBounds(IOModuleListBounds());
     m_enumCallback->SetReplyReader(
         [shape = m_shape, store](ReplyReading& reading) { ReadIOModuleListReply(reading, shape, store); });
     m_commandCallback.reset(

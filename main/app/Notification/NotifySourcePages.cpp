@@ -10,6 +10,7 @@
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Json/UlvoMemberReader.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
 #include "lib/Utils/DisplayText.h"
@@ -20,6 +21,11 @@
 #include <algorithm>
 
 namespace {
+bool IsPosApi(const char* api)
+{
+    return qstrcmp(api, "ULVO.Tarnwatch.Transactions.Device") == 0;
+}
+
 constexpr int kSourceRoleId = 924;
 constexpr int kSourceRoleKind = 869;
 constexpr int kSourceRoleStatus = 368;
@@ -345,8 +351,11 @@ void NotifyDevicePage::LoadDevices()
         AbortReq(m_nRequestId);
         m_nRequestId = 0;
     }
-    m_nRequestId = SendWebApi(QString::fromLatin1(m_pApi), QStringLiteral("Enum"), 1, m_nHbId, Json::Value(),
-                              MakeCustomCallback(this, &NotifyDevicePage::LoadDevicesBack));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &NotifyDevicePage::LoadDevicesBack);
+    // A site may have a POS device for each of its cameras.
+    if (IsPosApi(m_pApi))
+        callback->SetReplyListBounds({{{"data", "data"}, kSiteListBound, "POS device list"}});
+    m_nRequestId = SendWebApi(QString::fromLatin1(m_pApi), QStringLiteral("Enum"), 1, m_nHbId, Json::Value(), callback);
 }
 
 void NotifyDevicePage::LoadDevicesBack(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr)

@@ -9,6 +9,7 @@
 #include "lib/Network/WebApiSend.h"
 #include "lib/Utils/UlvoSettingsReader.h"
 #include "lib/Utils/UlvoPoolFree.h"
+#include "main/app/User/Tables/PrivilegeTables.h"
 #include "main/app/User/UserEnumReply.h"
 #include "main/app/User/UserRowItem.h"
 #include "main/desktop/Download/DownloadTaskInfo.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 
 #include <utility>
+#include <vector>
 
 namespace {
 const QString kUserPrivApi = QStringLiteral("ULVO.Tarnwatch.UserPrivilege");
@@ -85,8 +87,14 @@ void UserController::Load(bool blSilent)
     UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserController::LoadCallback);
     // A user row is short: a list far past the bound is ended at its first row past it while
     // it arrives, not parsed whole to be refused.
-    callback->SetReplyListBounds({{{"data", "Account"}, kMaxUsers, "user list"},
-                                  {{"data", "ProfList"}, kMaxProfiles, "privilege profile list"}});
+    std::vector<ReplyListBound> bounds{{{"data", "Account"}, kMaxUsers, "user list"},
+                                       {{"data", "ProfList"}, kMaxProfiles, "privilege profile list"}};
+    // A profile's sections list a site's devices, more than a reply's list holds by default.
+    for (const QString& key : PrivObjListKeys())
+        bounds.push_back({{"data", "ProfList", ReplyListBound::kEachElement, key.toStdString()},
+                          kMaxPrivilegeEntries,
+                          "privilege entries"});
+    callback->SetReplyListBounds(std::move(bounds));
     callback->SetReplyReader([](ReplyReading& reading) {
         RefuseOversizedEnumReply(reading);
         if (!reading.Ok || !reading.Data.isObject())

@@ -6,6 +6,7 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Text/TextLookup.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoGuiTestSetup.h"
@@ -86,6 +87,7 @@ private slots:
     void requestsPerMode();
     void cameraItemsAndViews();
     void remoteFisheyeKeepsLoadOpen();
+    void remoteFisheyeListPastItsBoundRefusedInWords();
     void totalBeyondArrayMakesNoEmptyItems();
     void failedAddOnsQueryAsksAgain();
     void enabledDoorsAndPos();
@@ -303,6 +305,33 @@ void TestGuiTree::remoteFisheyeKeepsLoadOpen()
     QCOMPARE(local->child(1)->data(SRC_COL_TOOLTIPS, Qt::EditRole).toStringList().first(), GetText(1799));
     // The fisheye request goes to the logged-in server, never redirected.
     QVERIFY(m_server.Requests("ULVO.Tarnwatch.Preload").at(0).toObject()["inner"].toObject().isEmpty());
+}
+
+// A remote camera's fisheye regions past the bound of a reply's lists: the extra settings are
+// refused while they arrive, the tree says so in words and adds no views, and its load ends.
+void TestGuiTree::remoteFisheyeListPastItsBoundRefusedInWords()
+{
+    TestDesktopHost host;
+    TestStoreAccess stores(R"({"servers": [{"id": 3, "name": "Rec A"}]})");
+    QVERIFY(m_server.Script(
+        {{"api", "ULVO.Tarnwatch.Preload"},
+         {"method", "CamExtraSettingsLoad"},
+         {"grow", QJsonObject{{"member", "feRegion.3.0.feRegionList"}, {"rows", int(kDefaultReplyListBound) + 1}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    UlvoSrcTreeWidget* tree = new UlvoSrcTreeWidget(host.m_pArea, 3, 0, 0);
+    QSignalSpy finished(tree, &UlvoSrcTreeWidget::SigWebApiFinish);
+    tree->StartLoad();
+    QVERIFY(finished.wait(20000));
+    UlvoMsgWidget* box = host.m_pMain->findChild<UlvoMsgWidget*>();
+    QVERIFY(box);
+    QVERIFY2(box->GetTextLabel()->text().contains(GetText(3419)), qPrintable(box->GetTextLabel()->text()));
+    QVERIFY2(log.Text().contains(QStringLiteral("(data/feRegion/3/[]/feRegionList): the reply holds more than the "
+                                                "10000 rows a site holds; refused while it arrived.")),
+             qPrintable(log.Text().right(400)));
+    for (QTreeWidgetItem* item : tree->GetCollectedItems())
+        if (item->text(SRC_COL_NAME) == QLatin1String("Dock"))
+            QCOMPARE(item->childCount(), 0);
+    box->close();
 }
 
 void TestGuiTree::totalBeyondArrayMakesNoEmptyItems()

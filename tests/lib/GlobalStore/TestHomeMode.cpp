@@ -6,6 +6,8 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/HomeModeInfo.h"
+#include "lib/Network/UlvoReplyListCounter.h"
+#include "lib/Text/TextLookup.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/misc/Debug/DebugLogger.h"
 #include "tests/gui/UlvoTestMsgBoxes.h"
@@ -60,6 +62,8 @@ private slots:
     void PushReloadsOnce();
     void PushBeforeAnyInfoDoesNothing();
     void RecordingServerIsRedirected();
+    void RecordListsHeldToTheirBounds_data();
+    void RecordListsHeldToTheirBounds();
 };
 
 void TestHomeMode::initTestCase()
@@ -211,6 +215,49 @@ void TestHomeMode::RecordingServerIsRedirected()
 QObject* MakeHomeModeTests()
 {
     return new TestHomeMode;
+}
+
+void TestHomeMode::RecordListsHeldToTheirBounds_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("refusal"); // what the log says of the list refused; empty: loaded
+    QTest::newRow("notification entries at their bound") << "notify_event_list" << 1000 << QString();
+    QTest::newRow("notification entries past their bound")
+        << "notify_event_list" << 1001 << "home-mode notification entries (data/notify_event_list)";
+    QTest::newRow("bound mobile devices past the default")
+        << "geo_mobiles" << int(kDefaultReplyListBound) + 1 << "a list no call bounds (data/geo_mobiles)";
+}
+
+// A record's list past its bound is refused while it arrives, and the failure says so in words.
+void TestHomeMode::RecordListsHeldToTheirBounds()
+{
+    QFETCH(QString, list);
+    QFETCH(int, rows);
+    QFETCH(QString, refusal);
+    QJsonArray entries;
+    for (int i = 0; i < rows; ++i)
+        entries.append(list == QLatin1String("geo_mobiles")
+                           ? QJsonObject{{"os_type", 1}, {"name", QStringLiteral("Phone %1").arg(i)}, {"mobile_id", i}}
+                           : QJsonObject{{"eventGroupType", 2}, {"eventType", 3 + i % 40}, {"filter", 1}});
+    const QJsonObject record{{"on", false}, {list, entries}};
+    QVERIFY(Server().Script(
+        {{"api", kApi}, {"method", "GetInfo"}, {"reply", QJsonObject{{"success", true}, {"data", record}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QSignalSpy updated(Home(), &HomeModeInfo::SigInfoUpdated);
+    QSignalSpy failed(Home(), &HomeModeInfo::SigInfoFailed);
+    QVERIFY(Home()->GetInfo(0).isNull());
+    QVERIFY(WaitFor([&] { return updated.count() + failed.count() > 0; }));
+    if (refusal.isEmpty()) {
+        QCOMPARE(updated.count(), 1);
+        QCOMPARE(int(Home()->GetInfo(0)[list.toStdString()].size()), rows);
+        return;
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(1).toString(), GetText(3419));
+    QVERIFY2(log.Text().contains(refusal + QStringLiteral(": the reply holds more than")),
+             qPrintable(log.Text().right(300)));
+    QVERIFY(Home()->GetInfo(0).isNull());
 }
 
 #include "TestHomeMode.moc"

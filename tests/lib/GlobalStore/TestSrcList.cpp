@@ -11,6 +11,7 @@
 #include "lib/GlobalStore/GlobalStoreAccess.h"
 #include "lib/GlobalStore/PosDeviceInfo.h"
 #include "lib/GlobalStore/SliceReading.h"
+#include "lib/GlobalStore/SrcItemInfo.h"
 #include "lib/GlobalStore/UlvoServerList.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "lib/Network/ReplyReader.h"
@@ -447,6 +448,8 @@ private slots:
     void FullListReadFromItsText_data();
     void FullListReadFromItsText();
     void CameraListPastItsBoundIsRefused();
+    void StoreListPastItsBoundRefusedWhileItArrives_data();
+    void StoreListPastItsBoundRefusedWhileItArrives();
     void NoListReadOnceTheClientEnds();
     void FullLoadFollowsTheFixture();
     void FullLoadDropsUnrecognised_data();
@@ -893,10 +896,58 @@ void TestSrcList::CameraListPastItsBoundIsRefused()
     QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
     Src()->SlotUpdateDevList();
     QVERIFY(WaitFor([&] { return loaded.count() == 1; }, 60000));
-    // Refused whole: the lists the site had stay.
+    // Refused whole, while it arrived: the lists the site had stay.
     QCOMPARE(Src()->GetAllServers().cameras.size(), cameras);
-    QVERIFY2(log.Text().contains(QStringLiteral("camera list: the reply holds 100001 rows")),
+    QVERIFY2(log.Text().contains(QStringLiteral("camera list (data/delcam): the reply holds more than the 100000 rows "
+                                                "a site holds; refused while it arrived.")),
              qPrintable(log.Text().right(300)));
+}
+
+void TestSrcList::StoreListPastItsBoundRefusedWhileItArrives_data()
+{
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("member"); // grown to one row past its bound
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QString>("refusal"); // what the reply reader logs of the refusal
+    QTest::addColumn<QString>("failure"); // what the store logs of the failed load
+    QTest::newRow("I/O modules") << "ULVO.Tarnwatch.IOModule"
+                                 << "modules" << kMaxIOModules << "I/O module list (data/modules)"
+                                 << "Fail to update local io list";
+    QTest::newRow("the ports of an I/O module")
+        << "ULVO.Tarnwatch.IOModule"
+        << "modules.0.io_list" << kMaxIOModulePorts << "I/O module ports (data/modules/[]/io_list)"
+        << "Fail to update local io list";
+    QTest::newRow("POS devices") << "ULVO.Tarnwatch.Transactions.Device"
+                                 << "data" << kMaxPosDevices << "POS device list (data/data)"
+                                 << "Load POS info failed";
+}
+
+// Refused at the first row past the bound, before the reply is parsed: the store's list stays.
+void TestSrcList::StoreListPastItsBoundRefusedWhileItArrives()
+{
+    QFETCH(QString, api);
+    QFETCH(QString, member);
+    QFETCH(int, bound);
+    QFETCH(QString, refusal);
+    QFETCH(QString, failure);
+    QVERIFY(LoadDevices());
+    QVERIFY(WaitFor([&] { return Src()->GetAllServers().ioModules.size() > 0; }));
+    const int modules = Src()->GetAllServers().ioModules.size();
+    const int devices = Src()->GetAllServers().posDevices.size();
+    QVERIFY(Server().Script(
+        {{"api", api}, {"method", "Enum"}, {"grow", QJsonObject{{"member", member}, {"rows", bound + 1}}}}));
+    UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
+    QSignalSpy loaded(Src(), &UlvoSrcList::SigDeviceLoaded);
+    Src()->SlotUpdateDevList();
+    // Every load of the row ends in it: none is left to land in the next.
+    QVERIFY(WaitFor([&] { return log.Text().contains(failure) && loaded.count() > 0; }, 60000));
+    const QString text = log.Text();
+    QVERIFY2(text.contains(refusal + QStringLiteral(": the reply holds more than the %1 rows a site holds; refused "
+                                                    "while it arrived.")
+                                         .arg(bound)),
+             qPrintable(text.right(400)));
+    QCOMPARE(Src()->GetAllServers().ioModules.size(), modules);
+    QCOMPARE(Src()->GetAllServers().posDevices.size(), devices);
 }
 
 void TestSrcList::NoListReadOnceTheClientEnds()
@@ -1188,9 +1239,11 @@ void TestSrcList::GroupReplyPastItsBoundIsRefused()
                          {"grow", QJsonObject{{"member", "camGroup.data.0.camList"}, {"rows", kMaxSiteCameras + 1}}}}));
     UlvoTestLog log(DebugLogger::WEBAPI, DebugLogger::LOG_ERROR);
     QVERIFY(LoadGroups());
-    // Refused whole: the groups the site had stay.
+    // Refused whole, while it arrived: the groups the site had stay.
     QCOMPARE(Src()->GetGroupCount(), groups);
-    QVERIFY2(log.Text().contains(QStringLiteral("camera group members: the reply holds 100001 rows")),
+    QVERIFY2(log.Text().contains(QStringLiteral("camera group members (data/camGroup/data/[]/camList): the reply "
+                                                "holds more than the 100000 rows a site holds; refused while it "
+                                                "arrived.")),
              qPrintable(log.Text().right(300)));
 }
 

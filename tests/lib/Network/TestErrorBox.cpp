@@ -38,6 +38,11 @@ void TestErrorBox::ShowsTextOfErrorCode_data()
                                     << 3499;
     QTest::newRow("network failure, no reply") << QByteArray("null") << 3499;
     QTest::newRow("reply that is an array") << QByteArray("[1,2]") << 3499;
+    // The client's own refusal of a list past its bound says so, not "The operation failed.".
+    QTest::newRow("list refused for its rows")
+        << QByteArray(R"({"success":false,"error":{"code":100,"refusedRows":10001}})") << 3419;
+    QTest::newRow("body refused for its bytes")
+        << QByteArray(R"({"success":false,"error":{"code":100,"refusedBytes":1048576}})") << 3499;
 }
 
 void TestErrorBox::ShowsTextOfErrorCode()

@@ -112,6 +112,8 @@ void TestErrorTexts::ErrorMessage_data()
     QTest::newRow("errinfo with unknown key")
         << QByteArray(R"({"errinfo":{"sec":"no","key":"such_key"}})") << GetText(3499);
     QTest::newRow("errinfo that is no object") << QByteArray(R"({"errinfo":"x"})") << GetText(3499);
+    QTest::newRow("list refused for its rows")
+        << QByteArray(R"({"success":false,"error":{"code":100,"refusedRows":10001}})") << GetText(3419);
 }
 
 void TestErrorTexts::ErrorMessage()

@@ -82,6 +82,10 @@ private slots:
     void ListCounterFindsOnlyBoundedListsPastTheirBound();
     void ListPastItsBoundIsRefusedUnparsed_data();
     void ListPastItsBoundIsRefusedUnparsed();
+    void ListCounterHoldsEveryOtherListToTheDefault_data();
+    void ListCounterHoldsEveryOtherListToTheDefault();
+    void UndeclaredListPastTheDefaultIsRefusedUnparsed_data();
+    void UndeclaredListPastTheDefaultIsRefusedUnparsed();
     void StalledCallsLeaveRoomForOthers();
     void ThrowingRawReceiverIsContained();
     void ExitWithRequestsInFlightNeverHangs();
@@ -411,6 +415,121 @@ void TestRequestEnds::ListPastItsBoundIsRefusedUnparsed()
         QCOMPARE(call.Data["error"]["refusedRows"].asInt(), 101);
     else
         QCOMPARE(int(call.Data["rows"].size()), rows);
+}
+
+void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // What the list found past its bound is ("default" for a list no bound names, whose
+    // default here is 3 rows; empty for none) and where it lies ("*": not compared).
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("path");
+    const QString byDefault = QStringLiteral("a list no call bounds");
+    QTest::newRow("an undeclared list at the default")
+        << QByteArray(R"({"data":{"x":[1,2,3]}})") << QString() << QString();
+    QTest::newRow("an undeclared list past the default")
+        << QByteArray(R"({"data":{"x":[1,2,3,4]}})") << byDefault << "data/x";
+    QTest::newRow("the data itself past the default") << QByteArray(R"({"data":[1,2,3,4]})") << byDefault << "data";
+    QTest::newRow("the root past the default") << QByteArray("[1,2,3,4]") << byDefault << QString();
+    QTest::newRow("a list inside a record inside a list past the default")
+        << QByteArray(R"({"data":{"rows":[{"id":1},{"id":2,"streams":[{},{},{},{}]}]}})") << byDefault
+        << "data/rows/[]/streams";
+    QTest::newRow("a list of lists past the default")
+        << QByteArray(R"({"data":[[1],[1,2,3,4]]})") << byDefault << "data/[]";
+    QTest::newRow("a declared larger bound honoured")
+        << QByteArray(R"({"data":{"cameras":[1,2,3,4,5]}})") << QString() << QString();
+    QTest::newRow("past a declared larger bound") << QByteArray(R"({"data":{"cameras":[1,2,3,4,5,6]}})") << "cameras"
+                                                  << "data/cameras";
+    QTest::newRow("past a declared smaller bound") << QByteArray(R"({"data":{"small":[1,2]}})") << "small"
+                                                   << "data/small";
+    QTest::newRow("the rows of a declared list keep the default")
+        << QByteArray(R"({"data":{"cameras":[{"streams":[1,2,3,4]}]}})") << byDefault << "data/cameras/[]/streams";
+    QTest::newRow("every member of an object at its bound")
+        << QByteArray(R"({"data":{"feRegion":{"1":[1,2,3,4],"7":[1,2,3,4]}}})") << QString() << QString();
+    QTest::newRow("a member of an object past its bound")
+        << QByteArray(R"({"data":{"feRegion":{"1":[1,2,3,4],"7":[1,2,3,4,5]}}})") << "regions by server"
+        << "data/feRegion/7";
+    QTest::newRow("the same name elsewhere keeps the default")
+        << QByteArray(R"({"other":{"cameras":[1,2,3,4]}})") << byDefault << "other/cameras";
+    QTest::newRow("a key written with escapes keeps the default")
+        << QByteArray(R"({"data":{"c\u0061meras":[1,2,3,4]}})") << byDefault << "data/?";
+    QTest::newRow("lists in texts are not counted")
+        << QByteArray(R"({"data":{"x":"[1,2,3,4,5]","y":["[1,2,3,4]","]]"]}})") << QString() << QString();
+    QTest::newRow("lists at the depth followed are counted")
+        << QByteArray(int(UlvoReplyListCounter::kMostDepth), '[') + "1,2,3,4" +
+               QByteArray(int(UlvoReplyListCounter::kMostDepth), ']')
+        << byDefault << "*";
+    // The parser refuses such a body itself.
+    QTest::newRow("lists nested past the depth followed are not counted")
+        << QByteArray(int(UlvoReplyListCounter::kMostDepth) + 1, '[') + "1,2,3,4" +
+               QByteArray(int(UlvoReplyListCounter::kMostDepth) + 1, ']')
+        << QString() << QString();
+}
+
+// Fed as the wire delivers, in pieces of one, two and seven bytes.
+void TestRequestEnds::ListCounterHoldsEveryOtherListToTheDefault()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, found);
+    QFETCH(QString, path);
+    const std::vector<ReplyListBound> bounds{
+        {{"data", "cameras"}, 5, "cameras"},
+        {{"data", "small"}, 1, "small"},
+        {{"data", "feRegion", ReplyListBound::kEachMember}, 4, "regions by server"}};
+    for (const int piece : {1, 2, 7}) {
+        UlvoReplyListCounter counter(bounds, 3);
+        QByteArray arrived;
+        bool past = false;
+        for (int at = 0; at < body.size() && !past; at += piece) {
+            arrived += body.mid(at, piece);
+            past = counter.Add(arrived);
+        }
+        QCOMPARE(past, !found.isEmpty());
+        QCOMPARE(QString::fromLatin1(counter.Exceeded() ? counter.Exceeded()->what : ""), found);
+        if (path != QLatin1String("*"))
+            QCOMPARE(QString::fromStdString(counter.ExceededPath()), path);
+    }
+}
+
+void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("declared"); // the bound the call declares for the list; 0 none
+    QTest::addColumn<bool>("refused");
+    const int past = int(kDefaultReplyListBound) + 1;
+    QTest::newRow("undeclared at the default") << int(kDefaultReplyListBound) << 0 << false;
+    QTest::newRow("undeclared past the default") << past << 0 << true;
+    QTest::newRow("past the default, declared larger") << past << 20000 << false;
+    QTest::newRow("past a declared larger bound") << 20001 << 20000 << true;
+}
+
+// The list lies inside a record inside a list; a refused reply's rows past its bound are
+// broken, so that only a refusal before the parse gets the bound's refusal.
+void TestRequestEnds::UndeclaredListPastTheDefaultIsRefusedUnparsed()
+{
+    QFETCH(int, rows);
+    QFETCH(int, declared);
+    QFETCH(bool, refused);
+    const int bound = declared > 0 ? declared : int(kDefaultReplyListBound);
+    QByteArray body = R"({"success":true,"data":{"total":1,"rows":[{"id":1,"items":[)";
+    for (int i = 0; i < rows; ++i)
+        body += i ? ",7" : "7";
+    body += rows > bound ? QByteArray(1 << 16, '{') : QByteArray("]}]}}");
+    QVERIFY(Server.AddFixture({{"api", kApi}, {"body", QString::fromLatin1(body)}}));
+    ReplyReceiver receiver;
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(&receiver, &ReplyReceiver::Form1);
+    if (declared > 0)
+        callback->SetReplyListBounds(
+            {{{"data", "rows", ReplyListBound::kEachElement, "items"}, Json::ArrayIndex(declared), "test items"}});
+    SendWebApi(kApi, QStringLiteral("Get"), 1, 0, Json::Value(), callback);
+    QTRY_COMPARE_WITH_TIMEOUT(receiver.Calls.size(), 1, 20000);
+    const ReplyReceiver::Call& call = receiver.Calls.first();
+    QCOMPARE(call.Ok, !refused);
+    QCOMPARE(IsRefusedLongReply(call.Data), refused);
+    if (refused)
+        QCOMPARE(call.Data["error"]["refusedRows"].asInt(), bound + 1);
+    else
+        QCOMPARE(int(call.Data["rows"][0]["items"].size()), rows);
 }
 
 // Stalled calls (a server holding its answers) leave room on the network thread:

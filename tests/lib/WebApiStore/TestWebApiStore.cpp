@@ -492,6 +492,16 @@ void TestWebApiStore::LongReplyCutOrRefused_data()
         << 50 << 20 << 0 << 5000 << true << 50 << "5000 rows where 50 were asked";
     QTest::newRow("list past its bound is refused") << 0 << 100 << 0 << 101 << false << 0 << "more than the 100";
     QTest::newRow("list at its bound loads whole") << 0 << 100 << 0 << 100 << true << 100 << "";
+    // A store without a bound reads a site's lists: past the default bound of a reply's lists,
+    // as many rows as a site holds.
+    QTest::newRow("page answered with more rows than a reply's list holds by default is cut")
+        << 50 << 0 << 0 << 20000 << true << 50 << "20000 rows where 50 were asked";
+    QTest::newRow("unbounded list of more rows than a reply's list holds by default loads whole")
+        << 0 << 0 << 0 << 20000 << true << 20000 << "";
+    QTest::newRow("unbounded list past a site's rows is refused while it arrives")
+        << 0 << 0 << 0 << 100001 << false << 0
+        << "the store's records (data/data): the reply holds more than the 100000 rows a site holds; refused while "
+           "it arrived.";
 }
 
 void TestWebApiStore::LongReplyCutOrRefused()

@@ -5,6 +5,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
 #include "lib/Json/UlvoJson.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoRequestLimits.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/WebSocket/WebSocketHandler.h"
@@ -57,6 +58,8 @@ private slots:
     void RefusedSocketFallsBack();
     void StalledHandshakeFallsBack();
     void OversizedMessageFallsBack();
+    void MessageListPastTheDefaultBoundIsDropped();
+    void LongPollingTakesMoreNoticesThanTheDefaultBound();
     void SilentSocketFallsBack();
     void StalledLongPollIsAskedAgain();
     void DisconnectLeavesNothingRunning();
@@ -389,6 +392,50 @@ void TestWebSocket::OversizedMessageFallsBack()
     Server.Control(QStringLiteral("push"), QJsonObject{{"notices", QJsonObject{{"layoutUpdate", tooLarge}}}});
     QTRY_VERIFY_WITH_TIMEOUT(LongPollingCount(Server) >= 1, 15000);
     QCOMPARE(Kinds(spy), QList<int>{5});
+}
+
+// A message's lists are held to the bound of every reply's before it is parsed: one past it is
+// dropped, and the socket stays for the next.
+void TestWebSocket::MessageListPastTheDefaultBoundIsDropped()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-rows"));
+    QList<int> heard;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD, const Json::Value& data) { heard.append(int(data["ids"].size())); });
+    WebSocketNotifier::Instance()->Connect();
+    QVERIFY(WaitForSockets(Server, 1));
+    const auto frame = [](int rows) {
+        QByteArray text = R"({"camUpdate":{"ids":[)";
+        for (int i = 0; i < rows; ++i)
+            text += i ? ",1" : "1";
+        return QString::fromLatin1(text + "]}}");
+    };
+    const int bound = int(kDefaultReplyListBound);
+    Server.Control(QStringLiteral("push"), QJsonObject{{"text", frame(bound + 1)}});
+    Server.Control(QStringLiteral("push"), QJsonObject{{"text", frame(bound)}});
+    QTRY_COMPARE_WITH_TIMEOUT(heard, QList<int>{bound}, 10000);
+    QCOMPARE(LongPollingCount(Server), 0);
+}
+
+// Polled notices come in replies whose list of notices may lawfully pass the default bound
+// (a change to every camera of a big site): a refused one would be asked again for good.
+void TestWebSocket::LongPollingTakesMoreNoticesThanTheDefaultBound()
+{
+    QVERIFY(Server.Reset());
+    LoginTo(Server, QStringLiteral("sid-many-notices"));
+    const int notices = int(kDefaultReplyListBound) + 1;
+    QJsonArray list;
+    for (int i = 0; i < notices; ++i)
+        list.append(QJsonObject{{"logUpdate", i}});
+    Server.Control(QStringLiteral("long-polling"), QJsonObject{{"TimeStamp", 5}, {"LongPollingData", list}});
+    int heard = 0;
+    QObject context;
+    connect(WebSocketNotifier::Instance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+            [&heard](WEBSOCKET_MSG_CMD cmd, const Json::Value&) { heard += cmd == WEBSOCKET_MSG_LOG_UPDATE; });
+    WebSocketNotifier::Instance()->SlotActivateFallback();
+    QTRY_COMPARE_WITH_TIMEOUT(heard, notices, 20000);
 }
 
 // A connection that went silent after its handshake (no close, no pong) is noticed by

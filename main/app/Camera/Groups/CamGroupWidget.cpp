@@ -10,6 +10,7 @@
 #include "gui/Window/UlvoWindowHeader.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/Widgets/WebApiErrorBox.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -301,8 +302,12 @@ void CamGroupWidget::LoadCamGroup(bool blMask, int GroupId)
     Json::Value params(Json::objectValue);
     params["privCamType"] = 3;
     params["blGetSortInfo"] = true;
-    SendWebApi(kApi, QStringLiteral("Enum"), 1, 0, params, DestructiblePtr(new CamGroupIdHolder(GroupId)),
-               MakeCustomCallback(this, &CamGroupWidget::LoadCamGroupDone));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CamGroupWidget::LoadCamGroupDone);
+    // A site's groups, and a group's members, grow with its cameras.
+    const std::string each = ReplyListBound::kEachElement;
+    callback->SetReplyListBounds({{{"data", "data"}, kSiteListBound, "camera groups"},
+                                  {{"data", "data", each, "camList"}, kSiteListBound, "camera group members"}});
+    SendWebApi(kApi, QStringLiteral("Enum"), 1, 0, params, DestructiblePtr(new CamGroupIdHolder(GroupId)), callback);
 }
 
 void CamGroupWidget::LoadCamGroupDone(bool ok, const Json::Value& data, const Json::Value&, DestructiblePtr context)

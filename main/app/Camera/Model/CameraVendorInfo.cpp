@@ -3,6 +3,7 @@
 #include "dupfromtq/src/jsonvalidator.h"
 #include "lib/GlobalStore/CameraVendorStore.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiSend.h"
 #include "main/app/Camera/Utils/CameraUtils.h"
 #include "main/misc/Debug/DebugLogger.h"
@@ -32,9 +33,13 @@ void CameraVendorInfo::Preload()
         AbortReq(pendingReqId);
         pendingReqId = 0;
     }
-    pendingReqId =
-        SendWebApi(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamModelCapPreload"), 1, 0, Json::Value(),
-                   DestructiblePtr(), MakeCustomCallback(this, &CameraVendorInfo::PreloadCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &CameraVendorInfo::PreloadCallback);
+    // Every model of every vendor the server knows: tens of thousands, more than a reply's list
+    // holds by default.
+    callback->SetReplyListBounds({{{"data", "cameraModel"}, kSiteListBound, "camera models"},
+                                  {{"data", "camCap"}, kSiteListBound, "camera model capabilities"}});
+    pendingReqId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.Preload"), QStringLiteral("CamModelCapPreload"), 1, 0,
+                              Json::Value(), DestructiblePtr(), callback);
 }
 
 void CameraVendorInfo::PreloadCallback(bool ok, const Json::Value& data)

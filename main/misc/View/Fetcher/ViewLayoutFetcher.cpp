@@ -177,6 +177,11 @@ ViewLayoutFetcher::ViewLayoutFetcher(QObject* parent, int appType) : QObject(par
     m_listCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout list"}});
     m_detailCallback->SetReplyListBounds({{{"data", "layout"}, kMaxLayouts, "layout details"}});
     m_extraCallback = MakeCustomCallback(this, &ViewLayoutFetcher::SlotFetchCamExtraSettingDone);
+    // Its per-server lists of cameras grow with the site: past the default bound of a reply's lists.
+    const std::string server = ReplyListBound::kEachMember;
+    m_extraCallback->SetReplyListBounds({{{"data", "feRegion", server}, kSiteListBound, "fisheye regions by server"},
+                                         {{"data", "preset", server}, kSiteListBound, "presets by server"},
+                                         {{"data", "patrol", server}, kSiteListBound, "patrols by server"}});
 }
 
 void ViewLayoutFetcher::Send(const QString& api, const QString& method, int version, const Json::Value& params,

@@ -86,6 +86,7 @@ private slots:
     void SaveWaitsForTheRecord_data();
     void SaveWaitsForTheRecord();
     void FailedRecordSaysWhy();
+    void RefusedRecordSaysTheListIsTooLongAndSavesNothing();
     void ActionRulesIdsAndLock();
     void ActionRuleStaleReplyIgnored();
     void ActionRuleWithoutReadableIdLeftOut_data();
@@ -398,6 +399,30 @@ void TestHomeModeProfile::FailedRecordSaysWhy()
     Profile()->GetRec()->GetInputMenu(1)->Import(1);
     shown->Save();
     QVERIFY(WaitFor([&] { return HomeParams(QStringLiteral("SaveSysSetting")).size() == 1; }));
+}
+
+// A record whose notification list is longer than a record lists is refused while it arrives:
+// the page says so in words and saves nothing over the server's list it could not read.
+void TestHomeModeProfile::RefusedRecordSaysTheListIsTooLongAndSavesNothing()
+{
+    QJsonArray events;
+    for (int i = 0; i < 1001; ++i)
+        events.append(QJsonObject{{"eventGroupType", 2}, {"eventType", 3}, {"filter", 1}});
+    QVERIFY(Reset(QJsonObject{{"notify_on", true}, {"notify_event_list", events}}));
+    QSignalSpy failed(GlobalStore::GetHomeModeInfo(), &HomeModeInfo::SigInfoFailed);
+    app.reset(new HomeModeAppWidget(Json::Value(Json::objectValue)));
+    HomeModeProfileNotify* page = Profile()->GetNotify();
+    QVERIFY(WaitFor([&] { return failed.count() > 0; }));
+    const QString words = TranslateTextKey("tq_common_common_list_too_long");
+    QCOMPARE(failed.first().at(1).toString(), words);
+    QVERIFY(page->IsUnreadable());
+    page->Save();
+    QVERIFY(WaitFor([&] { return OpenBox() != nullptr; }));
+    QVERIFY2(OpenBox()->GetTextLabel()->text().contains(words), qPrintable(OpenBox()->GetTextLabel()->text()));
+    CloseBoxes();
+    Settle();
+    QVERIFY(HomeParams(QStringLiteral("SaveNotifyFilter")).isEmpty());
+    QCOMPARE(ServerRecord()["notify_event_list"].toArray().size(), 1001);
 }
 
 void TestHomeModeProfile::ActionRulesIdsAndLock()

@@ -460,8 +460,8 @@ void TestIOModulePorts::portListLongerThanAModuleHasIsRefused()
         boxShown = boxShown || (qobject_cast<UlvoMsgWidget*>(w) && w->isVisible());
     QCOMPARE(boxShown, !loaded);
     // The refusal is the bound's, while the reply arrived: a reply broken past it was not parsed.
-    QCOMPARE(log.Text().contains(QStringLiteral("I/O module ports: the reply holds more than the 256 rows a site "
-                                                "holds; refused while it arrived.")),
+    QCOMPARE(log.Text().contains(QStringLiteral("I/O module ports (data): the reply holds more than the 256 rows a "
+                                                "site holds; refused while it arrived.")),
              !loaded);
 }
 
