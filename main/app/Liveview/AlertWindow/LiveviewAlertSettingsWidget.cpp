@@ -20,6 +20,8 @@
 #include "gui/Window/UlvoMsgWidget.h"
 #include "lib/GlobalStore/RecServerAccess.h"
 #include "lib/Network/UlvoCustomCallback.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/WebApiError.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Text/TextLookup.h"
@@ -218,6 +220,8 @@ LiveviewAlertSettingsWidget::LiveviewAlertSettingsWidget(QWidget* parent)
       m_pKeywordFilter(new UlvoKeywordFilter(QString())), m_pPreviewFilter(new UlvoCheckBoxPreviewFilter)
 {
     m_pLoadCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackLoad);
+    // A row for each event of each camera: a big site's list is far past the default bound.
+    m_pLoadCallback->SetReplyListBounds({{{"data"}, kSiteListBound, "alert settings"}});
     m_pSaveCallback = MakeCustomCallback(this, &LiveviewAlertSettingsWidget::CallbackSave);
     m_pProxy->setSourceModel(m_pModel);
     UlvoCheckBoxHeaderView::SetCheckBoxColumn(kColAlert, m_pModel, Qt::DisplayRole, false);
