@@ -56,6 +56,12 @@ CamStatusLook LookOfCamStatus(int status)
     return look;
 }
 
+CamStatusLook::Overlay StatusOverlayOf(int status, bool streamFailed)
+{
+    const CamStatusLook::Overlay own = LookOfCamStatus(status).overlay;
+    return own == CamStatusLook::OVERLAY_HIDDEN && streamFailed ? CamStatusLook::OVERLAY_DISCONNECTED : own;
+}
+
 bool IsConnectedCamStatus(int status)
 {
     switch (status) {

@@ -17,6 +17,9 @@ struct CamStatusLook
 
 // A status outside the tile's own codes shows as disconnected.
 CamStatusLook LookOfCamStatus(int status);
+// The overlay of a camera status on a tile whose last stream may have failed: the camera's
+// own, else the disconnected one while the stream has failed (no picture since).
+CamStatusLook::Overlay StatusOverlayOf(int status, bool streamFailed);
 // 1, 2, 3, 4 and 7: the tile counts its camera as connected and plays it.
 bool IsConnectedCamStatus(int status);
 // The overlay's small size: unless the area is wider than 185 and higher than 138.

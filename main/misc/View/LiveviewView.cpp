@@ -179,6 +179,7 @@ void LiveviewView::Reset()
     m_blAlertMark = m_blAnalyticsMark = false;
     ShowHint(0);
     SetUnsupportHintVisible(false);
+    SetStreamFailed(false);
     MaskView(false);
     UpdateInfoBarTitle();
     m_blCamConnReady = false;
@@ -251,8 +252,11 @@ void LiveviewView::SetViewInfo(const ChannelInfo& channel)
 {
     if (SameChannel(channel, m_Channel))
         return;
-    if (channel.HBId != m_nServerId || channel.CamId != m_nItemId)
+    if (channel.HBId != m_nServerId || channel.CamId != m_nItemId) {
         SetCamStatus(-1, 0);
+        // Another camera's stream has not failed yet.
+        SetStreamFailed(false);
+    }
     ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_DEBUG3, "Setting Liveview View Info: %s",
              channel.ToViewInfoJson().c_str());
     m_Channel = channel;
@@ -433,6 +437,45 @@ void LiveviewView::ConnectPlayer(CMediaPlayer* player, bool on)
             engine->DisConnectChangeRenderTypeSignal(osd, SLOT(SlotUpdateRenderType(int)));
         engine->DisConnectStatusChangeSignal(this, SLOT(SlotMediaAgentStatusChanged(MAGENT_STS)));
     }
+    ConnectPictureShown(engine, on);
+}
+
+void LiveviewView::ConnectPictureShown(UlvoMpeg4Player* engine, bool on)
+{
+    if (!engine || !m_blStreamFailed)
+        return;
+    if (on)
+        engine->ConnectShowImageSignal(this, SLOT(SlotPictureShown()), Qt::QueuedConnection);
+    else
+        engine->DisConnectShowImageSignal(this, SLOT(SlotPictureShown()));
+}
+
+void LiveviewView::ShowPlayStatus(MAGENT_STS, bool failed)
+{
+    // A stream that failed (one that cannot be opened, is cut for good, or makes no picture)
+    // shows as a camera whose connection failed, whatever the server says of the camera; the
+    // window's retries play it again and the first picture shown takes the overlay away.
+    if (failed)
+        SetStreamFailed(true);
+}
+
+void LiveviewView::SlotPictureShown()
+{
+    SetStreamFailed(false);
+}
+
+void LiveviewView::SetStreamFailed(bool failed)
+{
+    if (failed == m_blStreamFailed)
+        return;
+    if (failed)
+        ULVO_LOG(DebugLogger::MEDIA_VIEW, DebugLogger::LOG_NOTICE, "View[%d]: the live stream failed", m_nItemId);
+    // Connected to the current player exactly while the stream counts as failed.
+    auto* engine = dynamic_cast<UlvoMpeg4Player*>(GetPlayer());
+    ConnectPictureShown(engine, false);
+    m_blStreamFailed = failed;
+    ConnectPictureShown(engine, true);
+    ReLayoutViewPanel();
 }
 
 void LiveviewView::ReleasePlayer()

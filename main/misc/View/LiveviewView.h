@@ -15,6 +15,7 @@ class MultiStreamController;
 class QLabel;
 class QMovie;
 class UlvoEmapPlayer;
+class UlvoMpeg4Player;
 class UlvoMovieWidget;
 class ViewStatusIcon;
 
@@ -178,10 +179,13 @@ public slots:
     // Opens the camera management app on this tile's camera.
     void SlotOpenCameraApp();
     void SlotOpenEmapApp();
+    // A picture of the tile's stream was shown: a failed stream is over.
+    void SlotPictureShown();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void ShowPlayStatus(MAGENT_STS status, bool failed) override;
 
 private:
     void Reset();
@@ -195,6 +199,9 @@ private:
     UlvoEmapPlayer* EmapPlayerWith(int hbId, int id, int viewType);
     DeviceIdentifier OwnDevice() const;
     void SetAlertFrameVisible(bool visible);
+    void SetStreamFailed(bool failed);
+    // While the stream counts as failed, the player's shown pictures reach SlotPictureShown.
+    void ConnectPictureShown(UlvoMpeg4Player* engine, bool on);
 
     bool m_blAnalyticsAlertRaised = false;
     bool m_blCamConnReady = false;
@@ -233,6 +240,9 @@ private:
     ChannelInfo m_Channel;
     int m_nRenderType = 0;
     bool m_blInnerOfSequence = false;
+    // The last stream ended on a failure and no stream has shown a picture since: the tile
+    // shows the disconnected overlay, and only then listens for its player's pictures.
+    bool m_blStreamFailed = false;
     // The tile's own alert and analytics marks (its camera, or its linked device).
     bool m_blAlertMark = false;
     bool m_blAnalyticsMark = false;

@@ -218,7 +218,7 @@ void LiveviewView::UpdateStatusIcon()
 bool LiveviewView::StatusOverlayShows() const
 {
     const bool noOverlay = m_Channel.strItemName.isEmpty() || (m_nItemType == 5 && m_Channel.IdOnHost <= 0);
-    return !noOverlay && LookOfCamStatus(m_nCamStatus).overlay != CamStatusLook::OVERLAY_HIDDEN;
+    return !noOverlay && StatusOverlayOf(m_nCamStatus, m_blStreamFailed) != CamStatusLook::OVERLAY_HIDDEN;
 }
 
 // Raised by the relayout that calls it, together with the transaction marks.
@@ -228,9 +228,8 @@ void LiveviewView::UpdateStatusOverlay(const QRect& area)
         m_pStatusOverlay->hide();
         return;
     }
-    const CamStatusLook look = LookOfCamStatus(m_nCamStatus);
     const bool small = IsSmallStatusArea(area.width(), area.height());
-    switch (look.overlay) {
+    switch (StatusOverlayOf(m_nCamStatus, m_blStreamFailed)) {
     case CamStatusLook::OVERLAY_DISCONNECTED:
         m_pStatusOverlay->SetDisconnected(small);
         break;

@@ -21,6 +21,8 @@ Query options:
   chunked=1          chunked transfer encoding
   boundary=<word>    boundary word (default tarnmedia)
   truncate=<k>       cut the body of part k short and drop the connection
+  trickle=<k>        send the body of video part k one byte a second (a part that never
+                     ends, its connection open)
   drop=<k>           drop the connection after k parts
   once=<token>       apply truncate/drop only on the first request that carries token
   extrasize=<n>      declare n bytes of video configuration (the real bytes padded or cut)
@@ -173,10 +175,12 @@ def _cert_changed(tls, started_pem):
     return tls is not None and tls.cert_pem != started_pem
 
 
-async def live_stream(request, dirs, tls=None):
+async def live_stream(request, dirs, tls=None, options=None):
     """tls: the server's TLS identity; a stream ends when its certificate is swapped,
-    as a server that changed its certificate ends the connections made with the old one."""
-    q = request.query
+    as a server that changed its certificate ends the connections made with the old one.
+    options: query options that the request's own replace (a fixture's)."""
+    q = dict(options or {})
+    q.update(request.query)
     started_pem = tls.cert_pem if tls is not None else None
     if "status" in q:
         return web.Response(status=int(q["status"]), text="no stream")
@@ -199,6 +203,7 @@ async def live_stream(request, dirs, tls=None):
         faulty = token not in _seen_tokens
         _seen_tokens.add(token)
     truncate = int(q.get("truncate", "-1")) if faulty else -1
+    trickle = int(q.get("trickle", "-1"))
     drop = int(q.get("drop", "-1")) if faulty else -1
     declared_extra = int(q["extrasize"]) if "extrasize" in q else None
     declared_length = int(q["length"]) if "length" in q else None
@@ -246,6 +251,11 @@ async def live_stream(request, dirs, tls=None):
                     await resp.write(head + unit[: len(unit) // 2])
                     request.transport.close()
                     return resp
+                if part_no == trickle:
+                    await resp.write(head)
+                    for at in range(len(unit)):
+                        await resp.write(unit[at:at + 1])
+                        await asyncio.sleep(1)
                 await resp.write(head + unit + b"\r\n")
                 part_no += 1
                 if part_no == drop:
@@ -287,8 +297,9 @@ try:
     @registry.handler("liveview_play")
     async def _liveview_play(ctx):
         """A camera's live stream as the web API's LiveviewSrc Play call serves it; the
-        query options above apply (the default fixture, paced at 30 pictures a second)."""
-        return await live_stream(ctx.request, _default_dirs(), ctx.state.tls)
+        query options above apply (the default fixture, paced at 30 pictures a second),
+        also from the fixture entry's "query" object."""
+        return await live_stream(ctx.request, _default_dirs(), ctx.state.tls, ctx.entry.get("query"))
 except ImportError:  # run alone
     pass
 

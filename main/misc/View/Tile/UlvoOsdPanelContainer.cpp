@@ -204,10 +204,16 @@ void UlvoOsdPanelContainer::SlotUpdateOsdPanelEnabled()
 void UlvoOsdPanelContainer::SlotMediaAgentStatusChanged(MAGENT_STS status)
 {
     emit SigPlaying(status == MAGENT_PLAYING);
+    CMediaPlayer* player = GetPlayer();
+    // The end reason read is the current player's: a late status of a player let go fails nothing.
+    ShowPlayStatus(status, status == MAGENT_STOPPED && player && player->GetEndReason() == MAGENT_END_ERROR);
+}
+
+void UlvoOsdPanelContainer::ShowPlayStatus(MAGENT_STS status, bool failed)
+{
     if (!IsRecordingTile())
         return;
-    CMediaPlayer* player = GetPlayer();
-    if (status == MAGENT_STOPPED && player && player->GetEndReason() == MAGENT_END_ERROR) {
+    if (failed) {
         ULVO_LOG(DebugLogger::ULVO_PLAYER, DebugLogger::LOG_NOTICE, "Playback failed: shown on the tile");
         SetUnsupportHint(PLAY_FAILED_HINT);
         SetUnsupportHintVisible(true);

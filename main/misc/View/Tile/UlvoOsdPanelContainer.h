@@ -37,7 +37,7 @@ public:
     QRect GetOsdRect(UlvoOsdPanel* overlay) override;
     bool IsMasked() override { return false; }
     // A recording tile says so over its video when a play stops on a failure (a live
-    // tile shows its camera's own status instead).
+    // tile shows its disconnected overlay instead).
     virtual bool IsRecordingTile() { return false; }
     bool IsPlayingRecording() override { return IsRecordingTile(); }
     bool HasDragZoomPlayer() override { return GetPlayer() != nullptr; }
@@ -162,6 +162,9 @@ public slots:
 
 protected:
     void DoDigitalZoom(int level, QPoint movePixel, bool force);
+    // What the tile shows of its player's status; failed: the play stopped on a failure. A
+    // recording tile shows its failed-play hint until a play starts again.
+    virtual void ShowPlayStatus(MAGENT_STS status, bool failed);
 
     ImgAnalytics m_ImgAnalytics{nullptr};
     TileAnalyticsSetting m_AnalyticsSetting;

@@ -22,6 +22,8 @@
 #include "media/common_lib/src/CamStatus/CamStatusMgr.h"
 #include "media/common_lib/src/Emap/UlvoEmapPlayer.h"
 #include "media/common_lib/src/Mpeg4/UlvoMpeg4Player.h"
+#include "media/src/DemuxThread.h"
+#include "media/src/MediaAgent.h"
 #include <QJsonObject>
 #include <QLabel>
 #include <QSemaphore>
@@ -126,6 +128,8 @@ private slots:
     void alertFramePixels();
     void releaseWaitsForSlowStop();
     void playsTestServerStream();
+    void failedStreamShowsDisconnected_data();
+    void failedStreamShowsDisconnected();
     void playsEmapOfTheTestServer();
     void instantPlaybackButtonOpensThePlayer_data();
     void instantPlaybackButtonOpensThePlayer();
@@ -518,6 +522,66 @@ void TestLiveviewView::playsTestServerStream()
     // Focused and playing, the overlay runs.
     tile->SetFocused(true);
     QTRY_VERIFY_WITH_TIMEOUT(tile->GetOsdPanel()->IsMouseAreaEnabled(), 5000);
+    tile->Release();
+}
+
+void TestLiveviewView::failedStreamShowsDisconnected_data()
+{
+    QTest::addColumn<QJsonObject>("stream");
+    QTest::newRow("no stream at the address") << QJsonObject{{"status", "404"}};
+    QTest::newRow("first part never ends") << QJsonObject{{"trickle", "0"}, {"audio", "0"}};
+    // Joined after the key picture: the first part makes no picture and the next never ends,
+    // on every connection made again.
+    QTest::newRow("later part never ends") << QJsonObject{{"start", "1"}, {"trickle", "1"}, {"audio", "0"}};
+}
+
+// A live stream that fails (cannot be opened, or plays on without making a picture until it
+// ends with an error) shows the disconnected overlay on its tile, though the camera's status
+// is connected; the tile keeps it while the next play opens, until a picture is shown.
+void TestLiveviewView::failedStreamShowsDisconnected()
+{
+    QFETCH(QJsonObject, stream);
+    struct Limit
+    {
+        Limit() { DemuxThread::SetPictureLimitMs(4000); }
+        ~Limit() { DemuxThread::SetPictureLimitMs(20000); }
+    } limit;
+    QVERIFY(m_Server.Reset());
+    QVERIFY(m_Server.AddFixture({{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"},
+                                 {"method", "Play"},
+                                 {"handler", "liveview_play"},
+                                 {"query", stream}}));
+    QWidget parent;
+    parent.resize(340, 260);
+    auto* tile = new LiveviewView(&parent, true, false);
+    tile->resize(320, 240);
+    parent.show();
+    tile->SetViewInfo(ViewCamera(7));
+    tile->SetCamStatus(1, 7);
+    tile->Play();
+    auto* engine = dynamic_cast<UlvoMpeg4Player*>(tile->GetPlayer());
+    QVERIFY(engine);
+    QVERIFY(!tile->GetStatusOverlay()->isVisibleTo(tile));
+    QTRY_VERIFY_WITH_TIMEOUT(tile->GetStatusOverlay()->isVisibleTo(tile), 60000);
+    QVERIFY(engine->IsStopped());
+    QCOMPARE(engine->GetEndReason(), int(MAGENT_END_ERROR));
+    QVERIFY(engine->GetVideoSize().isEmpty());
+    // The overlay is the disconnected one; the camera's own status icon stays.
+    ViewStatusIcon disconnected(nullptr);
+    disconnected.SetDisconnected(false);
+    QCOMPARE(tile->GetStatusOverlay()->property("ViewStatusIconStyle"), disconnected.property("ViewStatusIconStyle"));
+    QCOMPARE(tile->GetStatusOverlay()->toolTip(), disconnected.toolTip());
+    QCOMPARE(tile->GetStatusIconLabel()->property("StatusIcon").toString(), QStringLiteral("CamConnected"));
+    // Played again, as the window's retry does, on a stream that works: the overlay goes with
+    // the first picture shown.
+    QVERIFY(m_Server.Reset());
+    QVERIFY(m_Server.AddFixture(
+        {{"api", "ULVO.Tarnwatch.Player.LiveviewSrc"}, {"method", "Play"}, {"handler", "liveview_play"}}));
+    tile->Play();
+    auto* next = dynamic_cast<UlvoMpeg4Player*>(tile->GetPlayer());
+    QVERIFY(next);
+    QTRY_VERIFY_WITH_TIMEOUT(!tile->GetStatusOverlay()->isVisibleTo(tile), 30000);
+    QCOMPARE(next->GetVideoSize(), QSize(64, 48));
     tile->Release();
 }
 
