@@ -21,6 +21,7 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/IntercomCallPopups.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
@@ -29,7 +30,6 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPair>
@@ -89,16 +89,6 @@ bool MessageOrder(const Json::Value& message, qint64& time, qint64& id)
 QString Param(const Json::Value& message, const char* name)
 {
     return QString::fromStdString(GetJsonString(message, name, ""));
-}
-
-// The call panel up for each ringing camera (server id, camera id). A camera that rings
-// again while its panel is up (a bell held down, a burst of pushes) keeps that one panel:
-// panels lie on the same spot, so a second would show nothing new and only fetch another
-// snapshot and restart the sound.
-QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>>& CallPanels()
-{
-    static QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>> panels;
-    return panels;
 }
 
 } // namespace
@@ -197,6 +187,8 @@ TaskQueue::TaskQueue(QWidget* parent) : QWidget(parent), m_rule(ListReplyRule())
     m_topShadow->setStyleSheet(
         ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/taskbar_shadow.png);}")));
     new UlvoWidgetShadow(this);
+
+    m_callPopups = new IntercomCallPopups(this);
 
     Retranslate();
     connect(m_showAllButton, &QAbstractButton::clicked, this, &TaskQueue::SlotShowAll);
@@ -502,15 +494,7 @@ void TaskQueue::HandlePushMessage(WEBSOCKET_MSG_CMD type, const Json::Value& dat
 {
     if (type != WEBSOCKET_MSG_INTERCOM_LOG_UPDATE)
         return;
-    for (const QPair<int, int>& cam : GetIntercomCallingCams(data)) {
-        const SrcItemInfo camera = GlobalStore::GetSrcList()->GetCamByRecServerId(cam.first, cam.second);
-        if (camera.id < 0 || !camera.enableCallingNotify)
-            continue;
-        QPointer<IntercomAnimatedPanel>& shown = CallPanels()[cam];
-        if (shown)
-            continue;
-        shown = new IntercomAnimatedPanel(cam.first, cam.second,
-                                          GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
-                                          camera.callingNotifyDuration * 1000);
-    }
+    const QList<QPair<int, int>> cams = GetIntercomCallingCams(data);
+    if (!cams.isEmpty())
+        Instance()->m_callPopups->TakeCalls(cams);
 }
