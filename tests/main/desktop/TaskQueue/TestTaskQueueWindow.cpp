@@ -84,6 +84,25 @@ QString Key(qint64 time, int id)
     return QString::number(time) + QString::number(id);
 }
 
+// Counts the panels made in the message list and the list's resizes, each a layout of it.
+class ListWatch : public QObject
+{
+public:
+    explicit ListWatch(QWidget* list) { list->installEventFilter(this); }
+    int built = 0;
+    int resized = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++built;
+        else if (event->type() == QEvent::Resize)
+            ++resized;
+        return false;
+    }
+};
+
 // An intercom of the logged-in server whose calls pop up for a minute, id and id on the
 // server alike.
 QJsonObject Intercom(int id, const QString& name)
@@ -146,6 +165,8 @@ private slots:
     void NewestOnTop_data();
     void NewestOnTop();
     void KeepsTheNewest101();
+    void BigReplyBuildsOnlyTheShownPanels_data();
+    void BigReplyBuildsOnlyTheShownPanels();
     void EmptyReplyShowsTheEmptyText();
     void ReadStateOnlyGrows();
     void InvalidReplyChangesNothing();
@@ -275,6 +296,62 @@ void TestTaskQueueWindow::KeepsTheNewest101()
     QCOMPARE(keys.first(), Key(1700000149, 149));
     QCOMPARE(keys.last(), Key(1700000049, 49));
     QCOMPARE(badge.last().at(0).toInt(), 101);
+}
+
+void TestTaskQueueWindow::BigReplyBuildsOnlyTheShownPanels_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::newRow("1,000 messages") << 1000;
+    QTest::newRow("10,000 messages") << 10000;
+}
+
+// A reply of thousands of messages, with the column open: only the 101 listed are built and
+// the list is laid out once; the next poll of the same messages builds nothing, and a newer
+// message costs its one panel.
+void TestTaskQueueWindow::BigReplyBuildsOnlyTheShownPanels()
+{
+    QFETCH(int, messages);
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1, 1, true)}), JsonValuePtr::create());
+    m_button->click();
+    QVERIFY(window->isVisible());
+    QWidget* list = window->GetPanel(Key(1, 1))->parentWidget();
+    QVERIFY(list->isVisible());
+    // The server's order is oldest first, as the poll lists them.
+    QList<Json::Value> all;
+    for (int i = 0; i < messages; ++i)
+        all.append(Message(1700000000 + i, i, true));
+    const JsonValuePtr reply = Reply(all);
+    QSignalSpy newTask(window, &TaskQueue::SigNewTask);
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(reply, JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, TaskQueue::kMaxPanels);
+        QVERIFY2(watch.resized <= 1, qPrintable(QString::number(watch.resized)));
+    }
+    const QStringList keys = window->GetKeys();
+    QCOMPARE(keys.size(), TaskQueue::kMaxPanels);
+    QCOMPARE(keys.first(), Key(1700000000 + messages - 1, messages - 1));
+    QCOMPARE(keys.last(), Key(1700000000 + messages - 101, messages - 101));
+    QCOMPARE(newTask.size(), 1);
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(reply, JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, 0);
+        QCOMPARE(newTask.size(), 1);
+    }
+    all.append(Message(1700000000 + messages, messages, true));
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(Reply(all), JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, 1);
+        QCOMPARE(newTask.size(), 2);
+    }
+    QCOMPARE(window->GetKeys().first(), Key(1700000000 + messages, messages));
+    QCOMPARE(window->GetKeys().size(), TaskQueue::kMaxPanels);
 }
 
 void TestTaskQueueWindow::EmptyReplyShowsTheEmptyText()
