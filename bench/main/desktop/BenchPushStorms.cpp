@@ -81,6 +81,11 @@ double OpenMeasured(Row& row, PushStormSite& site)
 }
 } // namespace
 
+std::unique_ptr<PushStormSite> MakeBenchStormSite(BenchTestServer& server)
+{
+    return std::make_unique<BenchSite>(server);
+}
+
 void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
 {
     BenchSite site(server);
