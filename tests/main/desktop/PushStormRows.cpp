@@ -650,8 +650,8 @@ private:
 };
 
 // Door-bell calls at distinct intercoms of a big site: every camera of the site is an intercom
-// whose calls pop up with their sound, and each push names the next one. The camera app's own
-// hooks give the pop-ups their snapshots and sounds.
+// whose calls pop up with their sound for ten minutes, and each push names the next one. The
+// camera app's own hooks give the pop-ups their snapshots and sounds.
 class DoorBellStormRow : public PushStormRow
 {
 public:
@@ -676,7 +676,7 @@ public:
                                    {"deviceType", 1},
                                    {"enable_calling_notify", true},
                                    {"calling_notify_ado_src_id", 1},
-                                   {"calling_notify_duration", 20}};
+                                   {"calling_notify_duration", 600}};
         const QJsonObject cameras{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
         const QJsonObject grow{{"member", "cameras"},
                                {"rows", m_cameras},
@@ -709,6 +709,12 @@ public:
     }
     // The pop-ups opened.
     int Rebuilds() const override { return TaskQueue::Instance()->GetCallPopups()->OpenedCount(); }
+    // A pop-up stays up ten minutes, longer than any storm takes: however slowly the calls came,
+    // those that opened are the four that fit on the spot, not one a call.
+    bool Followed(const PushStormFigures& figures) const override
+    {
+        return figures.rebuilds >= 1 && figures.rebuilds <= 4;
+    }
     void Close() override
     {
         if (m_installedNotice)
