@@ -620,6 +620,47 @@ if storms or store_storms:
         longest, one or None, "ms", longest / one if one else None, "under 1 s", longest < 1000)
 else:
     row("`bench_big_replies`, push storms", None, None, "", None, "measured", None)
+# The desktop's own (BenchDesktopBig): task-queue messages polled with the Messages column open,
+# the desktop document at login, and a storm of door-bell calls at distinct intercoms.
+for count, gap, waited, built, listed, rest, again, plain in re.findall(
+        r"task-queue poll of ([\d,]+) messages\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+panels built "
+        r"(\d+), listed (\d+)(.*?)\| the next poll of the same: gap ([\d.]+) ms.*?plain parse\s+([\d.]+) ms", big or ""):
+    finished = "not finished" not in rest
+    gap = float(gap) if finished else None
+    row("`bench_big_replies`, a task-queue poll of %s messages, the Messages column open: GUI-thread gap (reference: "
+        "plain parse of the reply)" % count, gap, float(plain), "ms", gap / float(plain) if gap is not None else None,
+        "under 200 ms", None if gap is None else max(gap, float(again)) < 200)
+    row("`bench_big_replies`, a task-queue poll of %s messages: panels built (reference: the messages)" % count,
+        int(built), int(count.replace(",", "")), "", int(built) / int(count.replace(",", "")), "the 101 listed",
+        int(built) <= 101 and int(listed) == 101)
+for count, gap, waited, icons, rest, plain in re.findall(
+        r"desktop document of ([\d,]+) shortcuts\s+gap\s+([\d.]+) ms\s+SIGTERM waited\s+([\d.]+) ms\s+icons (\d+)"
+        r"(.*?)plain parse\s+([\d.]+) ms", big or ""):
+    finished = "not finished" not in rest
+    gap = float(gap) if finished else None
+    row("`bench_big_replies`, the desktop document of %s shortcuts at login%s: GUI-thread gap (reference: plain "
+        "parse of the document); icons shown: %s" % (count, " (refused: past its bound)" if "refused" in rest else "",
+                                                      icons),
+        gap, float(plain), "ms", gap / float(plain) if gap is not None else None, "under 200 ms",
+        None if gap is None else gap < 200)
+bell = re.search(r"door-bell calls ([\d,]+) at 1,000 a second on ([\d,]+) cameras\s+pop-ups (\d+)\s+GetSnapshot (\d+)"
+                 r"\s+PlayPattern (\d+)\s+gap\s+([\d.]+) ms\s+SIGTERM wait\s+([\d.]+) ms.*?plain loop gap ([\d.]+) ms",
+                 big or "")
+if bell:
+    calls = int(bell.group(1).replace(",", ""))
+    asked = int(bell.group(4)) + int(bell.group(5))
+    row("`bench_big_replies`, %s door-bell calls at 1,000 a second at distinct intercoms of %s cameras: "
+        "GetSnapshot and PlayPattern requests, pop-ups %s (reference: the calls)" % (bell.group(1), bell.group(2),
+                                                                                    bell.group(3)),
+        asked, calls, "", asked / calls, "a handful (at most 20)", asked <= 20)
+    row("`bench_big_replies`, %s door-bell calls at 1,000 a second: GUI-thread gap (reference: the same pushes "
+        "parsed and handed out by a plain loop)" % bell.group(1), float(bell.group(6)), float(bell.group(8)), "ms",
+        float(bell.group(6)) / float(bell.group(8)) if float(bell.group(8)) else None, "under 200 ms",
+        float(bell.group(6)) < 200)
+    row("`bench_big_replies`, %s door-bell calls at 1,000 a second: the longest a SIGTERM waited" % bell.group(1),
+        float(bell.group(7)), None, "ms", None, "under 1 s", float(bell.group(7)) < 1000)
+else:
+    row("`bench_big_replies`, door-bell calls", None, None, "", None, "measured", None)
 
 def cell(value, unit=""):
     if value is None:

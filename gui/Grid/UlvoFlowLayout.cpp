@@ -109,6 +109,7 @@ int UlvoFlowLayout::DoLayoutConst(const QRect& rect) const
 
 int UlvoFlowLayout::DoLayout(const QRect& r, bool place)
 {
+    ++m_nPasses;
     int left, top, right, bottom;
     getContentsMargins(&left, &top, &right, &bottom);
     const QRect area = r.adjusted(left, top, -right, -bottom);

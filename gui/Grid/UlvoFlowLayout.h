@@ -32,6 +32,8 @@ public:
     void SetDirty(bool dirty) { m_blDirty = dirty; }
     void SetNoAnimation(bool on) { m_blNoAnimation = on; }
     int VisibleItemCount() const;
+    // The walks over the items so far, placing or measuring them: what loads and resizes cost.
+    int Passes() const { return m_nPasses; }
     QPropertyAnimation* GetAnimation(QLayoutItem* item) const { return m_animations.value(item); }
 
 private:
@@ -46,4 +48,5 @@ private:
     int m_nVerticalSpacing;
     bool m_blRows;
     bool m_blDirty = false;
+    int m_nPasses = 0;
 };

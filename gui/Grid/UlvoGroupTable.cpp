@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStandardItem>
 
 namespace {
 UlvoGroupTableHeaderHooks& Hooks()
@@ -148,10 +149,24 @@ QModelIndex UlvoGroupTable::AddGroupRow(const QString& title)
     const QModelIndex index = source->index(row, 0);
     source->setData(index, title, Qt::EditRole);
     source->setData(index, int(Qt::AlignLeft), Qt::TextAlignmentRole);
+    source->setData(index, GroupRowFont(), Qt::FontRole);
+    return index;
+}
+
+QStandardItem* UlvoGroupTable::NewGroupItem(const QString& title) const
+{
+    auto* item = new QStandardItem;
+    item->setData(title, Qt::EditRole);
+    item->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
+    item->setData(GroupRowFont(), Qt::FontRole);
+    return item;
+}
+
+QFont UlvoGroupTable::GroupRowFont() const
+{
     QFont bold = font();
     bold.setWeight(QFont::Bold);
-    source->setData(index, bold, Qt::FontRole);
-    return index;
+    return bold;
 }
 
 void UlvoGroupTable::SetFilterTextBar(QObject* textBar, const QString& hintText)

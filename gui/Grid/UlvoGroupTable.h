@@ -7,6 +7,7 @@
 #include <functional>
 
 class QHeaderView;
+class QStandardItem;
 class UlvoHintPanel;
 class UlvoGroupTableDelegate;
 
@@ -52,6 +53,9 @@ public:
     UlvoGroupTable(QWidget* parent, int mode);
 
     QModelIndex AddGroupRow(const QString& title);
+    // The item of a group row as AddGroupRow makes it, apart from any model: the rows built
+    // under it join the model with it in one insertion.
+    QStandardItem* NewGroupItem(const QString& title) const;
     void SetFilterTextBar(QObject* textBar, const QString& hintText);
     void SetSortingEnabled(bool enable, int sortRole);
     void SetMode(int mode);
@@ -85,6 +89,7 @@ protected:
 
 private:
     UlvoHintPanel* HintPanel();
+    QFont GroupRowFont() const;
 
     int m_nMode;
     UlvoGroupProxyModel* m_pProxy = nullptr;

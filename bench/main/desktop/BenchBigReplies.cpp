@@ -14,15 +14,19 @@
 // I/O module list of 9,999 modules (open, a reload of the same modules, a reload with one input
 // changed) and the history filter's module field over them, and 999 recording servers in the
 // CMS window.
-// Last, the bounds of the reply counter: a list no call bounds past the default bound, and the
+// Then the bounds of the reply counter: a list no call bounds past the default bound, and the
 // home-mode, camera extra settings, I/O module and POS device stores past theirs (and at them).
+// Last, the desktop's own (BenchDesktopBig): task-queue messages, the desktop document and a
+// storm of door-bell calls.
 //   bench_big_replies [rows] [family...]   (default 100000 rows, every family: cameras logs
 //                                           users cms pos logincameras sitecameras ports interfaces pushes
-//                                           storms sysinfo door iomodules cms999 bounds)
+//                                           storms sysinfo door iomodules cms999 bounds taskqueue desktop
+//                                           doorbell)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
 #include "BenchLogin.h"
 #include "BenchMemory.h"
+#include "BenchDesktopBig.h"
 #include "BenchPushStorms.h"
 #include "BenchTestServer.h"
 #include "dupfromtq/src/jsonutils.h"
@@ -1144,6 +1148,15 @@ int main(int argc, char** argv)
         // The call pop-up's parent.
         TestDesktopHost host(QSize(1600, 900));
         RunPushStorms(server, signalProbe, g_rows);
+    }
+    const std::pair<const char*, void (*)(BenchTestServer&, UlvoSignalProbe&)> desktopFamilies[] = {
+        {"taskqueue", RunTaskQueueMessages}, {"desktop", RunDesktopDocuments}, {"doorbell", RunDoorBellStorm}};
+    for (const auto& family : desktopFamilies) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(family.first)))
+            continue;
+        Reset();
+        TestDesktopHost host(QSize(1600, 900));
+        family.second(server, signalProbe);
     }
     AbortAllReq();
     return 0;

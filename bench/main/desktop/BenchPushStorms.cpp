@@ -133,6 +133,11 @@ void RunTaskQueuePolls(PushStormSite& site, UlvoSignalProbe& sigterms)
 }
 } // namespace
 
+std::unique_ptr<PushStormSite> MakeBenchStormSite(BenchTestServer& server)
+{
+    return std::make_unique<BenchSite>(server);
+}
+
 void RunPushStorms(BenchTestServer& server, UlvoSignalProbe& sigterms, int posDevices)
 {
     BenchSite site(server);

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 class BenchTestServer;
+class PushStormSite;
 class UlvoSignalProbe;
+
+// The storm rows' view of the benchmark's server: its control calls and its request log.
+std::unique_ptr<PushStormSite> MakeBenchStormSite(BenchTestServer& server);
 
 // Prints one line per window that acts on a push kind: what 1,000 pushes in a second cost it,
 // beside what one push costs, and the longest gap of the GUI thread while the window opened

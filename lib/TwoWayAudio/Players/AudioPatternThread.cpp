@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTimer>
+#include <utility>
 
 namespace {
 const QString kWebApi = QStringLiteral("/webapi/") + QString(55, QLatin1Char('_')) + QStringLiteral("entry.cgi");
@@ -49,7 +50,11 @@ AudioPatternThread* AudioPatternThread::Instance()
     });
 }
 
-AudioPatternThread::AudioPatternThread() : m_Decoded(MuLawFeed::DECODE_SAMPLES) {}
+AudioPatternThread::AudioPatternThread() : m_Decoded(MuLawFeed::DECODE_SAMPLES)
+{
+    // Queued to the GUI thread, where a start deferred by Restart is made.
+    connect(this, &QThread::finished, this, &AudioPatternThread::SlotRunFinished);
+}
 
 AudioPatternThread::~AudioPatternThread() = default;
 
@@ -131,15 +136,33 @@ void AudioPatternThread::AbortReader()
 
 void AudioPatternThread::Restart()
 {
-    if (isRunning()) {
+    // A play that nobody stopped ends here, as a new request always ends the old one.
+    if (isRunning() && !m_Stopped.exchange(true))
+        emit SigAudioStop();
+    if (isRunning() || m_StartPending) {
+        // Never waited for: the run ends by itself once its reader is aborted and its loop
+        // asked to quit, and SlotRunFinished starts the play set now. Requests until then
+        // only change the pattern that play takes.
         AbortReader();
         quit();
-        if (!wait(STOP_WAIT_MS)) {
-            ULVO_LOG(DebugLogger::GENERAL, DebugLogger::LOG_ERROR, "Audio pattern thread did not end within %d ms",
-                     STOP_WAIT_MS);
-            return;
-        }
+        m_StartPending = true;
+        return;
     }
+    Begin();
+}
+
+void AudioPatternThread::SlotRunFinished()
+{
+    // A run that Restart found still going has ended: its deferred play begins, unless a
+    // Restart found the thread idle meanwhile and began it already.
+    if (!m_StartPending || isRunning())
+        return;
+    m_StartPending = false;
+    Begin();
+}
+
+void AudioPatternThread::Begin()
+{
     // Cleared here rather than in run, so that a stop arriving before run begins holds.
     m_Stopped = false;
     start(QThread::HighPriority);
@@ -154,7 +177,13 @@ void AudioPatternThread::StopFor(QWidget* owner)
 
 void AudioPatternThread::SlotStop()
 {
-    if (!m_Stopped.exchange(true)) {
+    // A play still waiting for the run before it ends before it began.
+    EndPlay(std::exchange(m_StartPending, false));
+}
+
+void AudioPatternThread::EndPlay(bool startCalledOff)
+{
+    if (!m_Stopped.exchange(true) || startCalledOff) {
         emit SigAudioStop();
         DropOwner();
     }
@@ -188,7 +217,9 @@ void AudioPatternThread::run()
         connect(m_pPoll, &QTimer::timeout, this, &AudioPatternThread::SlotFetchAndWriteAudioData, Qt::DirectConnection);
         QTimer stopTimer;
         stopTimer.setSingleShot(true);
-        connect(&stopTimer, &QTimer::timeout, this, &AudioPatternThread::SlotStop, Qt::DirectConnection);
+        // The play's own end: a start deferred meanwhile is the GUI thread's to make or call off.
+        connect(
+            &stopTimer, &QTimer::timeout, this, [this] { EndPlay(false); }, Qt::DirectConnection);
         m_pPoll->start(0);
         stopTimer.start(lengthMs);
         emit SigAudioStart();

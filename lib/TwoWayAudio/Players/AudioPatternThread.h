@@ -29,13 +29,18 @@ struct AudioPatternPlayInfo
 // it and feeds the audio mixer until the pattern's length has passed, its owner widget or
 // window goes away, or a caller stops it. The object lives on the GUI thread; run, the
 // poll and the timed stop run on the pattern thread. m_Lock guards the reader pointer
-// (aborted from the GUI thread) and the owner; the stopped flag is atomic.
+// (aborted from the GUI thread) and the owner; the stopped flag is atomic; the deferred
+// start (m_StartPending) is the GUI thread's alone.
+//
+// The GUI thread never waits for the pattern thread: a Restart while a play still runs
+// asks that run to end and starts the new play when the thread reports it finished, so a
+// burst of requests (door-bell pop-ups) costs the GUI thread nothing and opens the stream of
+// the last one only.
 class AudioPatternThread : public QThread
 {
     Q_OBJECT
 public:
     static constexpr int TIMEOUT_S = 30;
-    static constexpr int STOP_WAIT_MS = 3000;
     // A stream that fails to deliver is asked again after this long, not at once.
     static constexpr int RETRY_MS = 1000;
     static constexpr int DEFAULT_HEADER_BYTES = 58;
@@ -55,14 +60,20 @@ public:
 
     QWidget* GetOwner() const;
     bool IsStopped() const { return m_Stopped; }
+    // A Restart waits for the play before it to end (GUI thread).
+    bool IsStartPending() const { return m_StartPending; }
 
 signals:
     void SigAudioStart();
     void SigAudioStop();
 
 public slots:
+    // GUI thread: the owner went, its window closed, or a caller stopped the play.
     void SlotStop();
     void SlotFetchAndWriteAudioData();
+
+private slots:
+    void SlotRunFinished();
 
 protected:
     void run() override;
@@ -72,6 +83,11 @@ private:
     ~AudioPatternThread() override;
     void DropOwner();
     void AbortReader();
+    // Ends the play: SigAudioStop once (also for a start that never came, when startCalledOff),
+    // the reader aborted, the mixer's pattern dropped, the loop asked to quit. Any thread.
+    void EndPlay(bool startCalledOff);
+    // Starts the thread on the pattern set now (GUI thread, the thread idle).
+    void Begin();
     void FeedPart(const uint8_t* data, int length);
 
     mutable QMutex m_Lock;
@@ -82,6 +98,7 @@ private:
     QMetaObject::Connection m_WindowClosed;
     std::unique_ptr<MultipartFetch> m_pReader; // created and deleted in run, under m_Lock
     std::atomic<bool> m_Stopped{false};
+    bool m_StartPending = false; // GUI thread only
 
     // Pattern thread only.
     QByteArray m_Part;

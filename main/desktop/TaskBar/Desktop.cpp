@@ -122,6 +122,8 @@ Desktop::Desktop(QWidget* parent, UserSettingMgr* settings) : QWidget(parent), m
 
     m_pLayout = new UlvoFlowLayout(m_pShortcutArea, 0, 0, false);
     m_pLayout->setContentsMargins(ShortcutGrid::kLeft, ShortcutGrid::kTop, 10, 0);
+    // More room (a larger window) shows the shortcuts a load left without icons.
+    m_pShortcutArea->installEventFilter(this);
 
     QWidget* main = GetHostMainWidget();
     m_pGroupWidget = new ShortcutGroupWidget(main ? main : this, this);
@@ -149,10 +151,47 @@ void Desktop::LoadShortcuts()
 {
     if (!m_pSettings)
         return;
-    for (const Json::Value& record : m_pSettings->GetShortcutItems())
-        CreateShortcutIcon(record);
+    m_loadedShortcuts = m_pSettings->GetShortcutItems();
+    m_shownShortcuts = 0;
+    // The area's size decides how many icons are made.
+    if (QLayout* outer = layout())
+        outer->activate();
+    ShowMoreShortcuts();
+    if (m_shownShortcuts < m_loadedShortcuts.size())
+        ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_NOTICE,
+                 "The desktop shows %d of its %d shortcuts; the others are kept and saved as they came",
+                 m_shownShortcuts, int(m_loadedShortcuts.size()));
     // What was loaded is what is saved already.
     m_pLayout->SetDirty(false);
+}
+
+int Desktop::GetShortcutRoom() const
+{
+    return qMin(kMaxShownShortcuts, ShortcutGrid::CellsIn(m_pShortcutArea->size()));
+}
+
+void Desktop::ShowMoreShortcuts()
+{
+    const int more = qMin(GetShortcutRoom() - m_pLayout->count(), int(m_loadedShortcuts.size()) - m_shownShortcuts);
+    if (more <= 0)
+        return;
+    // The icons join with the grid's layout off: each one shown would otherwise lay out every
+    // icon before it again. The grid is laid out once, when all are in. They follow the icons
+    // there, as their shortcuts follow those in the list, so the list saved keeps its order.
+    const bool changed = m_pLayout->IsDirty();
+    m_pLayout->setEnabled(false);
+    for (int i = 0; i < more; ++i)
+        CreateShortcutIcon(m_loadedShortcuts.at(m_shownShortcuts++));
+    m_pLayout->setEnabled(true);
+    m_pLayout->activate();
+    m_pLayout->SetDirty(changed);
+}
+
+bool Desktop::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pShortcutArea && event->type() == QEvent::Resize)
+        ShowMoreShortcuts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Desktop::ClearShortcuts()
@@ -167,6 +206,8 @@ void Desktop::ClearShortcuts()
     }
     m_pRightClicked = nullptr;
     m_pPlaceholder = nullptr;
+    m_loadedShortcuts.clear();
+    m_shownShortcuts = 0;
     m_pLayout->SetDirty(false);
 }
 
@@ -204,7 +245,12 @@ AppIconBase* Desktop::CreateShortcutIcon(const Json::Value& record)
 void Desktop::AddShortcut(const Json::Value& record)
 {
     CreateShortcutIcon(record);
-    if (m_pSettings)
+    if (!m_pSettings)
+        return;
+    // Appended past the shortcuts not shown, it would have no icon after the next load.
+    if (m_shownShortcuts < m_loadedShortcuts.size())
+        SaveShortcuts();
+    else
         m_pSettings->AddShortcutItem(record);
 }
 
@@ -236,6 +282,8 @@ void Desktop::SaveShortcuts()
     QList<Json::Value> records;
     for (AppIconBase* icon : GetIcons())
         records.append(icon->GetShortcutData());
+    for (int i = m_shownShortcuts; i < m_loadedShortcuts.size(); ++i)
+        records.append(m_loadedShortcuts.at(i));
     if (m_pSettings)
         m_pSettings->SetShortcutItems(records);
 }

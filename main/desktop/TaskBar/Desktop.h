@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
@@ -32,13 +33,18 @@ class UserSettingMgr;
 // the desktop, into and out of groups), the report-bug button of beta servers, the
 // failover notice bar and the mask over a server managed by a CMS host or failed over.
 // The shortcut list itself lives in the settings manager: the desktop only appends to it
-// (AddShortcutItem) or hands it back whole in layout order (SetShortcutItems).
+// (AddShortcutItem) or hands it back whole in layout order (SetShortcutItems). A load makes
+// icons only for the shortcuts its area shows (at most kMaxShownShortcuts) and the next ones
+// when the area grows; the others are kept as they came and go back after the shown ones, so
+// that no save loses any.
 // One per window manager; GUI thread. Icons taking part in a running drag are only hidden
 // and deleted 10 s after it ended: the drag's event loop still refers to them.
 class Desktop : public QWidget, public UlvoAbortable
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxShownShortcuts = 500;
+
     Desktop(QWidget* parent, UserSettingMgr* settings);
     ~Desktop() override;
 
@@ -66,6 +72,9 @@ public:
     int GetIndexAt(const QPoint& point) const;
     bool IsOverMergeZone(const QPoint& point) const;
     void MergeShortcuts(int a, int b);
+
+    // The icons the shortcut area shows whole now (at most kMaxShownShortcuts).
+    int GetShortcutRoom() const;
 
     // For the drag steps and their tests.
     UlvoFlowLayout* GetShortcutLayout() const { return m_pLayout; }
@@ -113,6 +122,7 @@ public slots:
     void SlotDeleteUnusedShortcut();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -121,6 +131,8 @@ protected:
 
 private:
     AppIconBase* CreateShortcutIcon(const Json::Value& record);
+    // Icons for the next loaded shortcuts without one, as many as the area has room for.
+    void ShowMoreShortcuts();
     void UpdateContextMenu();
     void ApplyBadge(int appType, const std::function<void(AppIconBase*)>& onShortcut,
                     const std::function<void(ShortcutGroupIcon*)>& onGroup);
@@ -153,4 +165,7 @@ private:
     UlvoFlowLayout* m_pLayout;
     UserSettingMgr* m_pSettings;
     QHash<int, bool> m_badgeAlerts;
+    // The list as the last load read it; the records from m_shownShortcuts on have no icon.
+    QList<Json::Value> m_loadedShortcuts;
+    int m_shownShortcuts = 0;
 };

@@ -33,6 +33,8 @@ public:
     static const char* const kTaskbarKey;     // "taskbar"
     static const char* const kMiniWidgetKey;  // "ULVO.UXB._Widget.Instance"
     static const char* const kGroupClassName; // "ULVO.UXB.VirtualGroup"
+    // The most shortcuts a document's list, or a group's members, may hold: many screens full.
+    static constexpr unsigned kMaxShortcutItems = 10000;
 
     // The app types in the order the main menu lists them by default.
     static QList<int> DefaultAppOrder();

@@ -9,6 +9,14 @@ int IndexAt(const QPoint& point, int areaHeight)
     return ((areaHeight - kTop) / kCellHeight) * column + row;
 }
 
+int CellsIn(const QSize& area)
+{
+    // The grid's margins: kLeft and kTop, and as much on the right.
+    const int columns = (area.width() - 2 * kLeft) / kCellWidth;
+    const int rows = (area.height() - kTop) / kCellHeight;
+    return columns > 0 && rows > 0 ? columns * rows : 0;
+}
+
 QRect MergeZone(const QRect& item)
 {
     return QRect(item.left(), item.top() + 16, item.width(), item.height() - 48);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // The desktop's shortcut grid: column-major, 136 x 116 cells from (10, 9) of the
 // shortcut area, and where a shortcut dragged over it goes. Plain geometry.
@@ -13,6 +14,9 @@ constexpr int kTop = 9;
 
 // The layout index under a point of the desktop; not limited to the icons that exist.
 int IndexAt(const QPoint& point, int areaHeight);
+
+// The icons a shortcut area of that size shows whole: its full columns of full cells.
+int CellsIn(const QSize& area);
 
 // The part of an icon a drop over it merges into (a new group or the group it is).
 QRect MergeZone(const QRect& item);

@@ -6,6 +6,9 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/Json/JsonWriter.h"
 #include "lib/Network/IdHolder.h"
+#include "lib/Network/ReplyReader.h"
+#include "lib/Network/UlvoNetworkCallback.h"
+#include "lib/Network/UlvoReplyListCounter.h"
 #include "lib/Network/UlvoCustomCallback.h"
 #include "lib/Network/UlvoSimpleCallback.h"
 #include "lib/Network/WebApiSend.h"
@@ -21,6 +24,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <string>
+#include <vector>
+
 namespace {
 const QString kApi = QStringLiteral("ULVO.Tarnwatch.PersonalSettings.Image");
 constexpr int kApplyIntervalMs = 3000;
@@ -32,6 +38,29 @@ const QString kServerWallpaper =
 int WallpaperScale(int desktopHeight)
 {
     return desktopHeight > 1080 ? 2 : 0;
+}
+
+// The lists of the document as "Load" answers it ({"data": {"data": document}}). The document is
+// the user's own and goes back whole with every save of a block: a list past its bound refuses
+// the load, and a refused load saves nothing (see LoadCallback), rather than a part of the
+// document being read and saved over the whole. A desktop holds a few screens of shortcuts;
+// the other lists hold an entry per app.
+std::vector<ReplyListBound> LoadReplyBounds()
+{
+    const std::string document = "data";
+    const std::string desktop = DesktopSettingsDocument::kDesktopKey;
+    constexpr Json::ArrayIndex kMaxAppEntries = 1000;
+    const Json::ArrayIndex shortcuts = DesktopSettingsDocument::kMaxShortcutItems;
+    return {
+        {{"data", document, desktop, "ShortcutItems"}, shortcuts, "desktop shortcuts"},
+        {{"data", document, desktop, "ShortcutItems", ReplyListBound::kEachElement, "subItems"},
+         shortcuts,
+         "shortcut group members"},
+        {{"data", document, desktop, "appview_order"}, kMaxAppEntries, "main menu order"},
+        {{"data", document, desktop, "restoreParams"}, kMaxAppEntries, "window states"},
+        {{"data", document, DesktopSettingsDocument::kTaskbarKey, "pined"}, kMaxAppEntries, "pinned apps"},
+        {{"data", document, DesktopSettingsDocument::kMiniWidgetKey, "modulelist"}, kMaxAppEntries, "mini widgets"},
+    };
 }
 
 QImage DecodeImage(QNetworkReply* reply, double scaleFactor)
@@ -110,7 +139,9 @@ void UserSettingMgr::SlotLoadSettings()
 {
     Json::Value params(Json::objectValue);
     params["validateShortcut"] = true;
-    SendWebApi(kApi, QStringLiteral("Load"), 1, 0, params, MakeCustomCallback(this, &UserSettingMgr::LoadCallback));
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &UserSettingMgr::LoadCallback);
+    callback->SetReplyListBounds(LoadReplyBounds());
+    SendWebApi(kApi, QStringLiteral("Load"), 1, 0, params, callback);
 }
 
 void UserSettingMgr::LoadCallback(bool ok, const Json::Value& data)
@@ -141,6 +172,10 @@ void UserSettingMgr::LoadCallback(bool ok, const Json::Value& data)
             WriteBlocks(blocks);
         } else {
             // The defaults serve this session locally; the server's settings stay untouched.
+            if (IsRefusedLongReply(data))
+                ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_ERROR,
+                         "The desktop settings from the server hold a list too long: the defaults serve this "
+                         "session and nothing is saved over the server's");
             ULVO_LOG(DebugLogger::TASKBAR, DebugLogger::LOG_WARN, "Failed to load user setting, use defaults");
             m_loadedDocument = Json::Value();
             DesktopSettingsDocument::SetDefaults(m_values, allowed);

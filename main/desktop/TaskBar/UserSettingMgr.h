@@ -23,8 +23,9 @@ class QTimer;
 // practice). One mutex guards every value, both documents and the Save bookkeeping;
 // signals are emitted after it is released.
 //
-// Nothing is sent until a "Load" has succeeded: a failed load leaves the defaults in
-// use locally and must not overwrite what the server holds.
+// Nothing is sent until a "Load" has succeeded: a failed load, or one refused for a list
+// past its bound while it arrived, leaves the defaults in use locally and must not
+// overwrite what the server holds.
 class UserSettingMgr : public QObject
 {
     Q_OBJECT

@@ -34,6 +34,8 @@ public:
     bool IsHighlight() const { return m_highlight; }
     void setHighlight(bool on);
     QLabel* GetMessageLabel() const { return m_messageLabel; }
+    int GetHbId() const { return m_hbId; }
+    int GetCamId() const { return m_camId; }
 
 public slots:
     void SlotGetCamSnapshotDone(QNetworkReply* pReply, DestructiblePtr pCustom);

@@ -21,15 +21,16 @@
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/IntercomCallPopups.h"
 #include "main/desktop/TaskQueue/TaskBasePanel.h"
 #include "main/desktop/TaskQueue/TaskQueueAnimatedPanel.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueListReply.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueueText.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPair>
@@ -39,6 +40,7 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <atomic>
+#include <vector>
 
 namespace {
 
@@ -48,28 +50,7 @@ QMutex g_instanceMutex;
 constexpr int kWidth = 322;
 constexpr int kListWidth = 290;
 constexpr int kStandaloneTop = 36;
-
-Json::Value ListReplyRule()
-{
-    Json::Value message(Json::objectValue);
-    message["type"] = "object";
-    message["required"]["hbId"] = "int";
-    message["required"]["id"] = "int";
-    message["required"]["logKey"] = "string";
-    message["required"]["time"] = "int";
-    message["required"]["hasRead"] = "bool";
-    Json::Value messages(Json::objectValue);
-    messages["type"] = "array";
-    messages["element"] = message;
-    Json::Value rule(Json::objectValue);
-    rule["type"] = "object";
-    rule["required"]["blCMSLosthost"] = "bool";
-    rule["required"]["localCamCnt"] = "int";
-    rule["required"]["nonRecMode"] = "bool";
-    rule["required"]["recServerMask"] = "bool";
-    rule["required"]["msgqueue"] = messages;
-    return rule;
-}
+static_assert(TaskQueue::kMaxPanels == int(TaskQueueListReply::kShownMessages), "the poll keeps what the column lists");
 
 const JsonValidator& Validator()
 {
@@ -77,28 +58,9 @@ const JsonValidator& Validator()
     return validator;
 }
 
-// "time" and "id" of a message, converted leniently; false when either does not convert.
-bool MessageOrder(const Json::Value& message, qint64& time, qint64& id)
-{
-    return JsonTryConvert(DebugLogger::TASKQUEUE, "message key", [&] {
-        time = message["time"].asInt64();
-        id = message["id"].asInt64();
-    });
-}
-
 QString Param(const Json::Value& message, const char* name)
 {
     return QString::fromStdString(GetJsonString(message, name, ""));
-}
-
-// The call panel up for each ringing camera (server id, camera id). A camera that rings
-// again while its panel is up (a bell held down, a burst of pushes) keeps that one panel:
-// panels lie on the same spot, so a second would show nothing new and only fetch another
-// snapshot and restart the sound.
-QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>>& CallPanels()
-{
-    static QHash<QPair<int, int>, QPointer<IntercomAnimatedPanel>> panels;
-    return panels;
 }
 
 } // namespace
@@ -116,7 +78,7 @@ TaskQueue* TaskQueue::Instance()
     return GetOrCreateUnderLock(g_instance, g_instanceMutex, [] { return new TaskQueue(GetHostDesktopArea()); });
 }
 
-TaskQueue::TaskQueue(QWidget* parent) : QWidget(parent), m_rule(ListReplyRule())
+TaskQueue::TaskQueue(QWidget* parent) : QWidget(parent), m_rule(TaskQueueListReply::Rule())
 {
     setStyleSheet(QStringLiteral(".QWidget{background-color: #EEEEEE; border: 0px;}"));
     setFixedWidth(kWidth);
@@ -198,6 +160,8 @@ TaskQueue::TaskQueue(QWidget* parent) : QWidget(parent), m_rule(ListReplyRule())
         ScalePath(QStringLiteral("QWidget{border-image:url(:/TaskBar/images/%x/Desktop/taskbar_shadow.png);}")));
     new UlvoWidgetShadow(this);
 
+    m_callPopups = new IntercomCallPopups(this);
+
     Retranslate();
     connect(m_showAllButton, &QAbstractButton::clicked, this, &TaskQueue::SlotShowAll);
     connect(m_clearAllButton, &QAbstractButton::clicked, this, &TaskQueue::SlotClearAll);
@@ -268,7 +232,8 @@ QString TaskQueue::MessageText(const Json::Value& message) const
 
 void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonParam)
 {
-    const Json::Value data = jsonResp ? *jsonResp : Json::Value();
+    static const Json::Value none;
+    const Json::Value& data = jsonResp ? *jsonResp : none;
     if (Validator().Validate(m_rule, data) != 0) {
         ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_ERROR, "Failed to validate categ data: [%s], jsonParam: [%s]",
                  MaskBodyForLog(QByteArray::fromStdString(JsonToString(data, true))).constData(),
@@ -276,43 +241,50 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
                            : "null");
         return;
     }
+    // Only the messages the column lists are looked at further: a reply of thousands costs
+    // the panels it shows, and a message older than all of them is never built to be dropped.
     const Json::Value& messages = data["msgqueue"];
+    const std::vector<TaskQueueListReply::MessageOrder> newest =
+        TaskQueueListReply::Newest(messages, Json::ArrayIndex(kMaxPanels));
     QSet<QString> present;
-    bool newMessage = false;
-    for (Json::ArrayIndex i = messages.size(); i-- > 0;) {
-        const Json::Value& message = messages[i];
-        qint64 time = 0;
-        qint64 id = 0;
-        if (!MessageOrder(message, time, id))
-            continue;
-        const QString key = QString::number(time) + QString::number(id);
+    std::vector<TaskQueueListReply::MessageOrder> fresh;
+    for (const TaskQueueListReply::MessageOrder& order : newest) {
+        const Json::Value& message = messages[order.index];
+        const QString key = QString::number(order.time) + QString::number(order.id);
+        const bool known = present.contains(key);
         present.insert(key);
-        const bool hasRead = message["hasRead"].asBool();
         if (TaskBasePanel* panel = m_panels.value(key)) {
-            if (!panel->GetTaskInfo().hasRead && hasRead) {
+            if (!panel->GetTaskInfo().hasRead && message["hasRead"].asBool()) {
                 panel->SetRead(true);
                 m_unreadKeys.remove(key);
             }
-            continue;
+        } else if (!known) {
+            fresh.push_back(order);
         }
-        TaskQueueMsgInfo info;
-        info.grpType = GetJsonIntInRange(message, "grpType", 0);
-        info.text = MessageText(message);
-        info.time = int(time);
-        info.key = key;
-        info.hasRead = hasRead;
-        // Newest on top: by time, then by id, compared as numbers.
-        const QPair<qint64, qint64> order(time, id);
-        int index = 0;
-        for (const QPair<qint64, qint64>& other : qAsConst(m_order))
-            index += (other.first > order.first || (other.first == order.first && other.second >= order.second));
-        InsertPanel(info, index, time, id);
-        newMessage = true;
     }
     for (const QString& key : m_panels.keys()) {
         if (!present.contains(key))
             RemovePanel(key);
     }
+    // The new panels join with the list's layout off: each one shown would otherwise lay the
+    // whole list out again. It is laid out once below.
+    m_listLayout->setEnabled(false);
+    for (const TaskQueueListReply::MessageOrder& order : fresh) {
+        const Json::Value& message = messages[order.index];
+        TaskQueueMsgInfo info;
+        info.grpType = GetJsonIntInRange(message, "grpType", 0);
+        info.text = MessageText(message);
+        info.time = int(order.time);
+        info.key = QString::number(order.time) + QString::number(order.id);
+        info.hasRead = message["hasRead"].asBool();
+        // Newest on top: by time, then by id, compared as numbers.
+        const QPair<qint64, qint64> key(order.time, order.id);
+        int index = 0;
+        for (const QPair<qint64, qint64>& other : qAsConst(m_order))
+            index += (other.first > key.first || (other.first == key.first && other.second >= key.second));
+        InsertPanel(info, index, order.time, order.id);
+    }
+    m_listLayout->setEnabled(true);
     while (m_listLayout->count() > kMaxPanels) {
         auto* panel = qobject_cast<TaskBasePanel*>(m_listLayout->itemAt(m_listLayout->count() - 1)->widget());
         if (!panel)
@@ -324,7 +296,7 @@ void TaskQueue::SlotCheckUpdateDone(JsonValuePtr jsonResp, JsonValuePtr jsonPara
     else
         emit SigUpdateTaskQueueBadge(m_unreadKeys.size());
     UpdateListArea();
-    if (newMessage)
+    if (!fresh.empty())
         emit SigNewTask();
 }
 
@@ -342,12 +314,16 @@ QString UniqueTaskKey(const QString& key, const std::function<bool(const QString
 
 void TaskQueue::InsertPanel(const TaskQueueMsgInfo& info, int index, qint64 time, qint64 id)
 {
-    m_order.insert(RegisterPanel(info, index), qMakePair(time, id));
+    const QString key = RegisterPanel(info, index);
+    m_order.insert(key, qMakePair(time, id));
+    // Shown now, while the list's layout is off, rather than one by one from the event loop.
+    m_panels.value(key)->show();
 }
 
 void TaskQueue::AddTaskPanel(const TaskQueueMsgInfo& info, int position)
 {
     RegisterPanel(info, position);
+    m_container->adjustSize();
 }
 
 QString TaskQueue::RegisterPanel(const TaskQueueMsgInfo& info, int position)
@@ -355,7 +331,6 @@ QString TaskQueue::RegisterPanel(const TaskQueueMsgInfo& info, int position)
     // A negative index would put the panel at the end of the box layout, not at the top.
     auto* panel = new TaskBasePanel(info, m_container);
     m_listLayout->insertWidget(qMax(0, position), panel, 0, Qt::Alignment());
-    m_container->adjustSize();
     // Panels without a key of their own make one from the current second, so two can meet.
     const QString plain = panel->GetTaskInfo().key;
     const QString key = UniqueTaskKey(plain, [this](const QString& k) { return m_panels.contains(k); });
@@ -394,8 +369,11 @@ void TaskQueue::MarkRead()
     params["nonRecMode"] = false;
     if (m_readRequestId > 0)
         AbortReq(m_readRequestId);
-    m_readRequestId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List"), 1, 0, params,
-                                 MakeCustomCallback(this, &TaskQueue::SetEventReadCallback));
+    // The marking's answer is a List reply like the poll's, bounded and read the same way.
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &TaskQueue::SetEventReadCallback);
+    TaskQueueListReply::BoundListReply(callback);
+    m_readRequestId =
+        SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List"), 1, 0, params, callback);
 }
 
 void TaskQueue::SetEventReadCallback(bool success, const Json::Value&)
@@ -502,15 +480,7 @@ void TaskQueue::HandlePushMessage(WEBSOCKET_MSG_CMD type, const Json::Value& dat
 {
     if (type != WEBSOCKET_MSG_INTERCOM_LOG_UPDATE)
         return;
-    for (const QPair<int, int>& cam : GetIntercomCallingCams(data)) {
-        const SrcItemInfo camera = GlobalStore::GetSrcList()->GetCamByRecServerId(cam.first, cam.second);
-        if (camera.id < 0 || !camera.enableCallingNotify)
-            continue;
-        QPointer<IntercomAnimatedPanel>& shown = CallPanels()[cam];
-        if (shown)
-            continue;
-        shown = new IntercomAnimatedPanel(cam.first, cam.second,
-                                          GetTextByKey(QStringLiteral("tq_notification_doorbell_calling_msg")),
-                                          camera.callingNotifyDuration * 1000);
-    }
+    const QList<QPair<int, int>> cams = GetIntercomCallingCams(data);
+    if (!cams.isEmpty())
+        Instance()->m_callPopups->TakeCalls(cams);
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+class IntercomCallPopups;
 class QAbstractButton;
 class QLabel;
 class QScrollArea;
@@ -40,8 +41,9 @@ public:
     // Every event of the application, from the main window's filter: a click outside
     // the column closes it.
     void HandleGlobalEvent(QWidget* target, QEvent* event);
-    // Every push notice; only intercom call updates raise panels.
+    // Every push notice; only intercom call updates raise panels (IntercomCallPopups).
     static void HandlePushMessage(WEBSOCKET_MSG_CMD type, const Json::Value& data);
+    IntercomCallPopups* GetCallPopups() const { return m_callPopups; }
     // Hides the column (the desktop's abort of pop-ups).
     void Abort();
 
@@ -105,4 +107,5 @@ private:
     QSet<QString> m_unreadKeys;
     int m_readRequestId = 0;
     ShowAllHook m_showAll;
+    IntercomCallPopups* m_callPopups = nullptr;
 };

@@ -5,8 +5,10 @@
 #include "media/common_lib/src/AudioMixer/AudioMixer.h"
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QSemaphore>
 #include <QWidget>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -60,6 +62,9 @@ private slots:
     void shortPartIsSkipped();
     void stopsAfterItsLength();
     void newPatternStopsTheOldOne();
+    void restartNeverWaitsForTheRunningPlay();
+    void stopCallsOffTheDeferredStart_data();
+    void stopCallsOffTheDeferredStart();
     void ownerGoneStopsAndDropsTheBuffer();
     void stopForAnotherOwnerChangesNothing();
     void nullOwnerIsRefused();
@@ -222,6 +227,86 @@ void TestAudioPattern::newPatternStopsTheOldOne()
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(m_Player->GetOwner(), &second);
     QCOMPARE(m_Fixture.Requests("pattern").size(), 2);
+}
+
+// The pattern thread held up in its run (here by a direct slot on its start signal; in the
+// program by a stream that takes its time to close): a new play is asked from the GUI thread,
+// which goes on at once and takes the new play when the old run has ended.
+void TestAudioPattern::restartNeverWaitsForTheRunningPlay()
+{
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(160, 58)}}, {"repeat", true}}));
+    UlvoTestLog log(DebugLogger::GENERAL, DebugLogger::LOG_ERROR);
+    QSemaphore release;
+    std::atomic<int> held{0};
+    QObject context;
+    connect(
+        m_Player, &AudioPatternThread::SigAudioStart, &context,
+        [&] {
+            if (held.fetch_add(1) == 0)
+                release.tryAcquire(1, 10000);
+        },
+        Qt::DirectConnection);
+    SignalCount started(m_Player, &AudioPatternThread::SigAudioStart);
+    QWidget first, second;
+    QVERIFY(PlayFor(&first, Pattern(1, 30, true)));
+    QVERIFY(QTest::qWaitFor([&] { return held.load() == 1; }, 5000));
+    QVERIFY(PlayFor(&second, Pattern(2, 30, true)));
+    // Back on the GUI thread while the old run is still held: nothing waited for it.
+    QCOMPARE(held.load(), 1);
+    QVERIFY(m_Player->isRunning());
+    release.release();
+    QVERIFY(QTest::qWaitFor([&] { return started.size() == 2; }, 5000));
+    QCOMPARE(m_Player->GetOwner(), &second);
+    const QJsonArray requests = m_Fixture.Requests("pattern");
+    QCOMPARE(requests.last().toObject().value("params").toObject().value("id").toInt(), 2);
+    QVERIFY2(!log.Text().contains("did not end"), qPrintable(log.Text()));
+}
+
+void TestAudioPattern::stopCallsOffTheDeferredStart_data()
+{
+    QTest::addColumn<bool>("ownerGoes");
+    QTest::newRow("stopped by its owner") << false;
+    QTest::newRow("its owner destroyed") << true;
+}
+
+// A play asked while the run before it still ends, and stopped before it began: its stop is
+// heard once and it never opens its stream.
+void TestAudioPattern::stopCallsOffTheDeferredStart()
+{
+    QFETCH(bool, ownerGoes);
+    QVERIFY(m_Fixture.Script("pattern", QJsonObject{{"parts", QJsonArray{PatternUlaw(160, 58)}}, {"repeat", true}}));
+    QSemaphore release;
+    std::atomic<int> held{0};
+    QObject context;
+    connect(
+        m_Player, &AudioPatternThread::SigAudioStart, &context,
+        [&] {
+            if (held.fetch_add(1) == 0)
+                release.tryAcquire(1, 10000);
+        },
+        Qt::DirectConnection);
+    QWidget first;
+    auto second = std::make_unique<QWidget>();
+    QVERIFY(PlayFor(&first, Pattern(1, 30, true)));
+    QVERIFY(QTest::qWaitFor([&] { return held.load() == 1; }, 5000));
+    const int opened = m_Fixture.Requests("pattern").size();
+    QVERIFY(PlayFor(second.get(), Pattern(2, 30, true)));
+    QVERIFY(m_Player->IsStartPending());
+    SignalCount stopped(m_Player, &AudioPatternThread::SigAudioStop);
+    if (ownerGoes)
+        second.reset();
+    else
+        m_Player->StopFor(second.get());
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(!m_Player->IsStartPending());
+    SignalCount finished(m_Player, &QThread::finished);
+    release.release();
+    // The player hears of the run's end before this count does: it starts nothing.
+    QVERIFY(QTest::qWaitFor([&] { return finished.size() == 1; }, 5000));
+    QVERIFY(!m_Player->isRunning());
+    QCOMPARE(m_Fixture.Requests("pattern").size(), opened);
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(held.load(), 1);
 }
 
 void TestAudioPattern::ownerGoneStopsAndDropsTheBuffer()

@@ -7,6 +7,7 @@
 #include "lib/GlobalStore/UlvoArchivingInfo.h"
 #include "lib/GlobalStore/UlvoLayoutInfo.h"
 #include "lib/GlobalStore/UlvoSrcList.h"
+#include "lib/Tools/Hooks/UlvoHookRegistry.h"
 #include "lib/WebApiStore/UlvoWebApiStore.h"
 #include "lib/WebSocket/WebSocketNotifier.h"
 #include "main/app/Archiving/ArchivingListWidget.h"
@@ -15,6 +16,7 @@
 #include "main/app/Camera/Intercom/IntercomLogItem.h"
 #include "main/app/Camera/Intercom/IntercomLogPanel.h"
 #include "main/app/Camera/Intercom/IntercomLogWidget.h"
+#include "main/app/Camera/IntercomHooks.h"
 #include "main/app/Camera/ListWindow/CamFilter.h"
 #include "main/app/Camera/ListWindow/CamListWidget.h"
 #include "main/app/IOModule/IOModuleHistoryWidget.h"
@@ -25,6 +27,7 @@
 #include "main/app/Transaction/History/TransHistoryPage.h"
 #include "main/app/Transaction/TransListPage.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/IntercomCallPopups.h"
 #include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
 #include "main/desktop/TaskQueue/TaskQueue.h"
 #include "gui/Field/FilterCamList.h"
@@ -649,6 +652,91 @@ private:
     bool m_installedHook = false;
 };
 
+// Door-bell calls at distinct intercoms of a big site: every camera of the site is an intercom
+// whose calls pop up with their sound for ten minutes, and each push names the next one. The
+// camera app's own hooks give the pop-ups their snapshots and sounds.
+class DoorBellStormRow : public PushStormRow
+{
+public:
+    explicit DoorBellStormRow(int cameras) : m_cameras(cameras) {}
+    QString Name() const override
+    {
+        return QStringLiteral("intercomLogUpdate: call pop-ups of distinct intercoms of %1 cameras")
+            .arg(QLocale(QLocale::English).toString(m_cameras));
+    }
+    bool Open(PushStormSite& site) override
+    {
+        const QJsonObject intercom{{"id", 1},
+                                   {"ownerHbId", 0},
+                                   {"camIdOnRecServer", 1},
+                                   {"name", "Door"},
+                                   {"host", "127.0.0.1"},
+                                   {"port", 80},
+                                   {"camStatus", 1},
+                                   {"deleted", false},
+                                   {"isStatusUnrecognized", false},
+                                   {"privilege", 3},
+                                   {"deviceType", 1},
+                                   {"enable_calling_notify", true},
+                                   {"calling_notify_ado_src_id", 1},
+                                   {"calling_notify_duration", 600}};
+        const QJsonObject cameras{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
+        const QJsonObject grow{{"member", "cameras"},
+                               {"rows", m_cameras},
+                               {"ids", QJsonArray{"id", "camIdOnRecServer"}},
+                               {"total", "total"}};
+        if (!FreshSite(site, QJsonObject{{"cameras", cameras}}) ||
+            !site.Control(QStringLiteral("script"),
+                          QJsonObject{{"api", "ULVO.Tarnwatch.Camera"}, {"method", "List"}, {"grow", grow}}))
+            return Failed("door-bell calls", "site refused");
+        UlvoSrcList* sources = GlobalStore::GetSrcList();
+        sources->Clear();
+        sources->SlotForceUpdateSrcList();
+        if (!WaitFor([this, sources] { return sources->GetAllServers().cameras.size() == m_cameras; }))
+            return Failed("door-bell calls", "the store did not take the cameras");
+        // As the desktop installs them with its main window.
+        m_installedNotice = !WebSocketNotifier::Instance()->HasNoticeHook();
+        if (m_installedNotice)
+            WebSocketNotifier::Instance()->SetNoticeHook(&TaskQueue::HandlePushMessage);
+        m_installedHooks =
+            !UlvoHookRegistry::InstalledNames().contains(QStringLiteral("IntercomAnimatedPanel::SetSnapshotUrlHook"));
+        if (m_installedHooks)
+            InstallIntercomHooks();
+        return true;
+    }
+    // The grown list's ids: 1, 3, 5, ... on the server and in the store alike.
+    Json::Value Push(int i) const override { return IntercomPush(1 + 2 * (i % m_cameras), i, 4); }
+    QList<QPair<QString, QString>> Requests() const override
+    {
+        return {{"ULVO.Tarnwatch.Camera", "GetSnapshot"}, {"ULVO.Tarnwatch.AudioPattern", "PlayPattern"}};
+    }
+    // The pop-ups opened.
+    int Rebuilds() const override { return TaskQueue::Instance()->GetCallPopups()->OpenedCount(); }
+    // A pop-up stays up ten minutes, longer than any storm takes: however slowly the calls came,
+    // those that opened are the four that fit on the spot, not one a call.
+    bool Followed(const PushStormFigures& figures) const override
+    {
+        return figures.rebuilds >= 1 && figures.rebuilds <= 4;
+    }
+    void Close() override
+    {
+        if (m_installedNotice)
+            WebSocketNotifier::Instance()->SetNoticeHook({});
+        for (QWidget* widget : QApplication::allWidgets())
+            if (qobject_cast<IntercomAnimatedPanel*>(widget))
+                widget->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_installedHooks)
+            RemoveIntercomHooks();
+        GlobalStore::GetSrcList()->Clear();
+    }
+
+private:
+    int m_cameras;
+    bool m_installedNotice = false;
+    bool m_installedHooks = false;
+};
+
 // ---- iomodLogUpdate: the I/O module history ----
 
 QJsonObject IOModuleEntry(int id, int stamp)
@@ -766,9 +854,15 @@ std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices
     rows.push_back(std::make_unique<IntercomLogRow>());
     rows.push_back(std::make_unique<IntercomPanelRow>());
     rows.push_back(std::make_unique<CallPanelRow>());
+    rows.push_back(MakeDoorBellStormRow(20000));
     rows.push_back(std::make_unique<IOModuleHistoryRow>());
     rows.push_back(std::make_unique<HomeModeRow>());
     return rows;
+}
+
+std::unique_ptr<PushStormRow> MakeDoorBellStormRow(int cameras)
+{
+    return std::make_unique<DoorBellStormRow>(cameras);
 }
 
 PushStormFigures RunPushStorm(PushStormRow& row, PushStormSite& site, UlvoSignalProbe& sigterms, int pushes,

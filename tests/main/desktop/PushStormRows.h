@@ -71,6 +71,10 @@ bool PushStormWait(const std::function<bool()>& done, int ms);
 // pointing at the site.
 std::vector<std::unique_ptr<PushStormRow>> MakePushStormRows(int storePosDevices = 20000);
 
+// Door-bell calls, one a push, at the next of the `cameras` intercoms of a site: the row of
+// MakePushStormRows at 20,000 cameras, and the benchmark's at its own size and pace.
+std::unique_ptr<PushStormRow> MakeDoorBellStormRow(int cameras);
+
 // Dispatches `pushes` pushes of the row's kind evenly over `spreadMs` with the event loop
 // turning between, then lets the loop run `settleMs` for the refreshes they asked for.
 // The row is open; `sigterms` sends SIGTERM throughout.

@@ -149,17 +149,33 @@ void CamSelectTable::SlotAddCamera(QList<CamProfileData> CamList)
     QMap<int, QList<CamProfileData>> byServer;
     for (const CamProfileData& entry : CamList)
         byServer[entry.groupingId].append(entry);
+    // Each server's rows are built apart from the model and join it with their server row, in one
+    // insertion a server: a row added under the proxy costs it a mapping pass, and a site has
+    // thousands of cameras.
+    QList<QStandardItem*> serverRows;
+    QList<QStandardItem*> allCamRows;
     for (auto server = byServer.cbegin(); server != byServer.cend(); ++server) {
         const QString title =
             server.key() == 0 ? GetTextByKey(QStringLiteral("tq_common_local_host")) : GetRecServerName(server.key());
-        const QModelIndex serverIndex = AddGroupRow(title);
-        QStandardItem* serverRow = m_sourceModel->itemFromIndex(serverIndex);
+        QStandardItem* serverRow = NewGroupItem(title);
         QStandardItem* allCamRow = nullptr;
         for (const CamProfileData& entry : server.value()) {
             if (entry.type == 0 && (entry.objId == m_sourceCamId || !IsCamEditable(entry.status)))
                 continue;
             AddCamData(serverRow, &allCamRow, entry);
+            if (entry.type == 2)
+                allCamRows.append(allCamRow);
         }
+        serverRows.append(serverRow);
+    }
+    // One server at a time: appendRows() of several would not hand the model to their children.
+    for (QStandardItem* serverRow : qAsConst(serverRows))
+        m_sourceModel->appendRow(serverRow);
+    // The all-cameras rows open, once they are in the view.
+    for (QStandardItem* allCamRow : qAsConst(allCamRows)) {
+        const QModelIndex shown = m_proxy ? m_proxy->mapFromSource(allCamRow->index()) : QModelIndex();
+        if (shown.isValid())
+            expand(shown);
     }
     m_sourceModel->setHeaderData(kCheckColumn, Qt::Horizontal, int(Qt::Unchecked), Qt::CheckStateRole);
     if (model() && model()->rowCount() > 0)
@@ -178,13 +194,9 @@ void CamSelectTable::AddCamData(QStandardItem* serverRow, QStandardItem** allCam
     case 1:
         AddCamera(serverRow, entry);
         break;
-    case 2: {
+    case 2:
         *allCamRow = AddCamera(serverRow, entry);
-        const QModelIndex shown = m_proxy ? m_proxy->mapFromSource((*allCamRow)->index()) : QModelIndex();
-        if (shown.isValid())
-            expand(shown);
         break;
-    }
     default:
         ULVO_LOG(DebugLogger::CAMERA, DebugLogger::LOG_WARN, "Unhandled caemra type '%d'", entry.type);
         break;

@@ -13,6 +13,7 @@
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/desktop/TaskQueue/Manager/EventTasks.h"
 #include "main/desktop/TaskQueue/Manager/NonRecordingState.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueListReply.h"
 #include "main/misc/Debug/DebugLogger.h"
 
 #include <QCoreApplication>
@@ -137,8 +138,10 @@ void TaskWorker::SlotQueryTaskQueueList()
         m_pendingListId = 0;
     }
     m_lastListTime = QDateTime::currentDateTime();
+    UlvoNetworkCallbackPtr callback = MakeCustomCallback(this, &TaskWorker::QueryTaskQueueListDone);
+    TaskQueueListReply::BoundListReply(callback);
     m_pendingListId = SendWebApi(QStringLiteral("ULVO.Tarnwatch.TaskQueue"), QStringLiteral("List"), 1, 0, params,
-                                 CurrentRound(), MakeCustomCallback(this, &TaskWorker::QueryTaskQueueListDone));
+                                 CurrentRound(), callback);
     ULVO_LOG(DebugLogger::TASKQUEUE, DebugLogger::LOG_DEBUG3, "TaskWorker at thread[%p]", CurrentThreadId());
 }
 

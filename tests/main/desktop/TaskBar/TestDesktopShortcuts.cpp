@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
+#include <string>
 
 namespace {
 Json::Value ShortcutRecord(const char* text)
@@ -53,6 +54,18 @@ Json::Value Group(const char* title, const QList<Json::Value>& members)
     return group;
 }
 
+// Item shortcuts of the live view named "0", "1", ...
+QList<Json::Value> Numbered(int count)
+{
+    QList<Json::Value> records;
+    for (int i = 0; i < count; ++i) {
+        Json::Value record = MakeAppShortcutJson(PW_LIVEVIEW);
+        record["title"] = std::to_string(i);
+        records.append(record);
+    }
+    return records;
+}
+
 QList<int> TypesOf(const QList<Json::Value>& records)
 {
     QList<int> types;
@@ -75,6 +88,9 @@ private slots:
     void init();
     void cleanup();
     void ShortcutsLoadInOrder();
+    void LoadLaysTheGridOutOnce_data();
+    void LoadLaysTheGridOutOnce();
+    void UnshownShortcutsAreSavedBack();
     void HoldOverStripMoves_data();
     void HoldOverStripMoves();
     void MergeMakesNewGroupAndSaves();
@@ -151,6 +167,69 @@ void TestDesktopShortcuts::ShortcutsLoadInOrder()
     QCOMPARE(icons.at(2)->GetAppType(), int(PW_CAMERA));
     // Column-major from (10, 9): the second icon is below the first.
     QCOMPARE(Desk->GetShortcutLayout()->itemAt(1)->geometry().topLeft(), QPoint(10, 9 + 116));
+}
+
+void TestDesktopShortcuts::LoadLaysTheGridOutOnce_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::newRow("fewer than the area holds") << 20;
+    QTest::newRow("900 shortcuts") << 900;
+    QTest::newRow("10,000 shortcuts") << 10000;
+}
+
+// However many shortcuts the document holds, the desktop makes icons for those its area shows
+// and walks the grid a fixed few times (placing it once, measuring it for the layouts around
+// it), not once or twice per icon.
+void TestDesktopShortcuts::LoadLaysTheGridOutOnce()
+{
+    QFETCH(int, records);
+    QVERIFY(Desk->isVisible());
+    Mgr->GetUserSettingMgr()->SetShortcutItems(Numbered(records));
+    Desk->ClearShortcuts();
+    QCoreApplication::sendPostedEvents();
+    UlvoFlowLayout* grid = Desk->GetShortcutLayout();
+    const int passes = grid->Passes();
+    Desk->LoadShortcuts();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(grid->Passes() - passes <= 4, qPrintable(QString::number(grid->Passes() - passes)));
+    // 1280 x 800: six rows of nine columns.
+    QCOMPARE(Desk->GetShortcutRoom(), 54);
+    QCOMPARE(Desk->GetIcons().size(), qMin(records, 54));
+    QCOMPARE(grid->itemAt(1)->geometry().topLeft(), QPoint(10, 9 + 116));
+    QCOMPARE(grid->itemAt(6)->geometry().topLeft(), QPoint(10 + 136, 9));
+    QCOMPARE(Saved().size(), records);
+}
+
+// Shortcuts without an icon stay in the document, after the shown ones, through a removal and an
+// addition, and show when the area grows.
+void TestDesktopShortcuts::UnshownShortcutsAreSavedBack()
+{
+    const int shown = 54;
+    const QList<Json::Value> records = Numbered(shown + 200);
+    Load(records);
+    QCOMPARE(Desk->GetIcons().size(), shown);
+    Desk->SlotShortcutRightClicked(Desk->GetIcons().first(), QPoint(5, 5));
+    Desk->SlotRemoveAppShortcut();
+    QCOMPARE(Saved(), records.mid(1));
+    Desk->AddShortcut(App(PW_LOG));
+    const QList<Json::Value> saved = Saved();
+    QCOMPARE(saved.size(), shown + 200);
+    QCOMPARE(saved.mid(0, shown - 1), records.mid(1, shown - 1));
+    QCOMPARE(AppTypeFromJson(saved.at(shown - 1)), int(PW_LOG));
+    QCOMPARE(saved.mid(shown), records.mid(shown));
+    // A larger desktop shows the next ones in their order; the list stays as it was.
+    Desk->resize(1280 + 3 * 136, 800);
+    QCoreApplication::sendPostedEvents();
+    const QList<AppIconBase*> icons = Desk->GetIcons();
+    QCOMPARE(icons.size(), shown + 3 * 6);
+    for (int i = shown; i < icons.size(); ++i)
+        QCOMPARE(icons.at(i)->GetShortcutData(), records.at(i));
+    QCOMPARE(Saved(), saved);
+    // The next load shows the new one among the others.
+    Desk->ClearShortcuts();
+    Desk->LoadShortcuts();
+    QCOMPARE(Desk->GetIcons().size(), shown + 3 * 6);
+    QCOMPARE(Desk->GetIcons().at(shown - 1)->GetAppType(), int(PW_LOG));
 }
 
 void TestDesktopShortcuts::HoldOverStripMoves_data()

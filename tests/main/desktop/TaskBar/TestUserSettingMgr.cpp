@@ -38,6 +38,8 @@ private slots:
     void LoadReadsDocumentAndWallpapers();
     void TwoSettersOneSavePerTick();
     void FailedLoadKeepsDefaultsAndSendsNothing();
+    void RefusedDocumentIsNeverSavedBack_data();
+    void RefusedDocumentIsNeverSavedBack();
     void FailedSaveResendsEveryBlock();
     void WidgetPanelChoicesOutliveTheSession();
     void AbortedSaveMergesUnderTheNext();
@@ -184,6 +186,52 @@ void TestUserSettingMgr::FailedLoadKeepsDefaultsAndSendsNothing()
     QTest::qWait(200);
     QCOMPARE(Saves().size(), 0);
     QCOMPARE(Server.Requests(kApi, QStringLiteral("Reset")).size(), 0);
+}
+
+void TestUserSettingMgr::RefusedDocumentIsNeverSavedBack_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("shortcuts past their bound") << "shortcuts" << 10001;
+    QTest::newRow("group members past their bound") << "members" << 10001;
+    QTest::newRow("menu order past its bound") << "menu" << 1001;
+}
+
+// A document with a list past its bound is refused as it arrives: the defaults serve the
+// session, and no save, not even the one at the end, reaches the server's document.
+void TestUserSettingMgr::RefusedDocumentIsNeverSavedBack()
+{
+    QFETCH(QString, list);
+    QFETCH(int, rows);
+    QJsonArray items;
+    for (int i = 0; i < rows; ++i)
+        items.append(list == QLatin1String("menu") ? QJsonValue("ULVO.TQ.App.Liveview.Instance")
+                                                   : QJsonValue(QJsonObject{{"className", "ULVO.TQ.App.Log.Instance"},
+                                                                            {"title", QString::number(i)}}));
+    QJsonObject desktop{{"ShortcutItems", QJsonArray{QJsonObject{{"className", "ULVO.TQ.App.Camera.Instance"}}}},
+                        {"videoBgColor", 1}};
+    if (list == QLatin1String("shortcuts"))
+        desktop["ShortcutItems"] = items;
+    else if (list == QLatin1String("members"))
+        desktop["ShortcutItems"] =
+            QJsonArray{QJsonObject{{"className", "ULVO.UXB.VirtualGroup"}, {"title", "Many"}, {"subItems", items}}};
+    else
+        desktop["appview_order"] = items;
+    const QJsonObject document{{"Desktop", desktop}};
+    QVERIFY(!Server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}}).isNull());
+    QVERIFY(Load(*Mgr, false));
+    QVERIFY(!Mgr->IsLoaded());
+    QCOMPARE(Mgr->GetShortcutItems().size(), DesktopSettingsDocument::DefaultShortcutItems().size());
+    QCOMPARE(Mgr->GetVideoBgColor(), 0);
+    Mgr->SetShortcutItems({});
+    Mgr->SetRememberWindowState(true);
+    Mgr->ApplySettings();
+    UlvoThreadSafeSpy applied(Mgr.get(), &UserSettingMgr::SigSettingsApplied);
+    QMetaObject::invokeMethod(Mgr.get(), &UserSettingMgr::SlotApplyBeforeProgramClose, Qt::QueuedConnection);
+    QVERIFY(WaitFor([&] { return applied.size() == 1; }));
+    QCOMPARE(Saves().size(), 0);
+    const QJsonObject kept = Server.Control(QStringLiteral("personal-settings-state"), QJsonObject()).toObject();
+    QCOMPARE(kept.value("document").toObject().value("Desktop").toObject(), desktop);
 }
 
 void TestUserSettingMgr::FailedSaveResendsEveryBlock()

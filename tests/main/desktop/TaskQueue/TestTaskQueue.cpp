@@ -3,6 +3,7 @@
 #include "UlvoTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
 #include "lib/GlobalStore/Global/UlvoLoginInfo.h"
+#include "lib/Json/JsonValuePtr.h"
 #include "lib/Json/UlvoJson.h"
 #include "lib/Network/WebApiSend.h"
 #include "lib/Tools/UlvoCmsRole.h"
@@ -56,6 +57,31 @@ QJsonArray ParseArray(const char* text)
     return QJsonDocument::fromJson(text).array();
 }
 
+// The List answer of the site: its flags, one event task and one message (time 1000, id 1),
+// the list `grown` then made `rows` long by the server, each copy's time and id larger by
+// 1001 than the one before.
+bool ServeGrownList(UlvoTestServer& server, const char* grown, int rows)
+{
+    const QJsonObject message{
+        {"hbId", 0}, {"id", 1}, {"logKey", "cam_disconnected"}, {"time", 1000}, {"hasRead", false}};
+    const QJsonObject data{{"blCMSLosthost", false},
+                           {"localCamCnt", 0},
+                           {"nonRecMode", false},
+                           {"recServerMask", false},
+                           {"camNonRecCnt", 0},
+                           {"msgqueue", QJsonArray{message}},
+                           {"taskqueue", QJsonArray{Task(1, 1)}}};
+    return !server
+                .Control(QStringLiteral("fixture"),
+                         QJsonObject{{"api", kApi},
+                                     {"method", kList},
+                                     {"reply", QJsonObject{{"success", true}, {"data", data}}}})
+                .isNull() &&
+           server.Script({{"api", kApi},
+                          {"method", kList},
+                          {"grow", QJsonObject{{"member", grown}, {"rows", rows}, {"ids", QJsonArray{"id", "time"}}}}});
+}
+
 // Waits until the worker has handled one more List reply, whatever its outcome.
 bool WaitForReply(QSignalSpy& logout, QSignalSpy& messages, QSignalSpy& startTimer, int before)
 {
@@ -78,6 +104,9 @@ private slots:
     void RepeatsOfAReplyJoined();
     void EventTypesBecomeTypedSignals_data();
     void EventTypesBecomeTypedSignals();
+    void ListReplyKeepsItsNewestShownMessages();
+    void ListPastItsBoundIsRefused_data();
+    void ListPastItsBoundIsRefused();
     void MalformedListReplyKeepsPolling_data();
     void MalformedListReplyKeepsPolling();
     void StartSendsListAndRelaysLogout();
@@ -326,6 +355,48 @@ void TestTaskQueue::EventTypesBecomeTypedSignals()
         for (int i = 0; i < got.size(); ++i)
             QCOMPARE(got.at(i).toString(), arguments.at(i).toString());
     }
+}
+
+// A reply of a thousand messages reaches the window as its 101 newest, in the server's order:
+// the rest never leaves the network thread.
+void TestTaskQueue::ListReplyKeepsItsNewestShownMessages()
+{
+    QVERIFY(ServeGrownList(Server, "msgqueue", 1000));
+    TaskWorker worker;
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    worker.SlotQueryTaskQueueList();
+    QVERIFY(QTest::qWaitFor([&] { return messages.size() == 1; }, 20000));
+    const Json::Value list = (*messages.at(0).at(0).value<JsonValuePtr>())["msgqueue"];
+    QCOMPARE(int(list.size()), 101);
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i)
+        QCOMPARE(list[i]["time"].asInt64(), 1000 + qint64(899 + i) * 1001);
+}
+
+void TestTaskQueue::ListPastItsBoundIsRefused_data()
+{
+    QTest::addColumn<QString>("grown");
+    QTest::newRow("messages past their bound") << "msgqueue";
+    QTest::newRow("event tasks past their bound") << "taskqueue";
+}
+
+// A list one past its bound is refused while it arrives: nothing reaches the window or the
+// stores, and the poll goes on.
+void TestTaskQueue::ListPastItsBoundIsRefused()
+{
+    QFETCH(QString, grown);
+    QVERIFY(ServeGrownList(Server, qPrintable(grown), 100001));
+    TaskWorker worker;
+    worker.SetRunning(true);
+    QSignalSpy logout(&worker, &TaskWorker::SigLogoutRequired);
+    QSignalSpy messages(&worker, &TaskWorker::SigGetTaskQueueMsg);
+    QSignalSpy startTimer(&worker, &TaskWorker::SigStartTimer);
+    QSignalSpy events(&worker, &TaskWorker::SigEventTask);
+    worker.SlotQueryTaskQueueList();
+    QVERIFY(WaitForReply(logout, messages, startTimer, 0));
+    QCOMPARE(messages.size(), 0);
+    QCOMPARE(logout.size(), 0);
+    QCOMPARE(startTimer.size(), 1);
+    QCOMPARE(events.size(), 0);
 }
 
 void TestTaskQueue::MalformedListReplyKeepsPolling_data()

@@ -10,6 +10,7 @@
 #include "lib/Tools/UlvoStoreAccess.h"
 #include "dupfromtq/src/jsonutils.h"
 #include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/IntercomCallPopups.h"
 #include "lib/Tools/UlvoCmsRole.h"
 #include "main/app/CMS/State/CMSInfo.h"
 #include "gui/Grid/UlvoTable.h"
@@ -38,6 +39,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
+#include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +84,75 @@ QString Key(qint64 time, int id)
     return QString::number(time) + QString::number(id);
 }
 
+// Counts the panels made in the message list and the list's resizes, each a layout of it.
+class ListWatch : public QObject
+{
+public:
+    explicit ListWatch(QWidget* list) { list->installEventFilter(this); }
+    int built = 0;
+    int resized = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++built;
+        else if (event->type() == QEvent::Resize)
+            ++resized;
+        return false;
+    }
+};
+
+// An intercom of the logged-in server whose calls pop up for a minute, id and id on the
+// server alike.
+QJsonObject Intercom(int id, const QString& name)
+{
+    return QJsonObject{{"id", id},
+                       {"ownerHbId", 0},
+                       {"camIdOnRecServer", id},
+                       {"name", name},
+                       {"host", "127.0.0.1"},
+                       {"port", 80},
+                       {"camStatus", 1},
+                       {"deleted", false},
+                       {"isStatusUnrecognized", false},
+                       {"privilege", 3},
+                       {"deviceType", 1},
+                       {"enable_calling_notify", true},
+                       {"calling_notify_ado_src_id", 1},
+                       {"calling_notify_duration", 60}};
+}
+
+// An intercom-log push of calls (type 4) at these cameras of the logged-in server.
+Json::Value CallsPush(const QList<int>& cameras)
+{
+    Json::Value data(Json::objectValue);
+    data["intercomlog"] = Json::Value(Json::arrayValue);
+    for (int camera : cameras) {
+        Json::Value entry(Json::objectValue);
+        entry["type"] = 4;
+        entry["hbId"] = 0;
+        entry["camera_id"] = camera;
+        data["intercomlog"].append(entry);
+    }
+    return data;
+}
+
+QList<IntercomAnimatedPanel*> CallPopUps()
+{
+    QList<IntercomAnimatedPanel*> found;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* panel = qobject_cast<IntercomAnimatedPanel*>(widget))
+            found << panel;
+    return found;
+}
+
+void CloseCallPopUps()
+{
+    for (IntercomAnimatedPanel* panel : CallPopUps())
+        delete panel;
+}
+
 } // namespace
 
 class TestTaskQueueWindow : public QObject
@@ -93,6 +165,8 @@ private slots:
     void NewestOnTop_data();
     void NewestOnTop();
     void KeepsTheNewest101();
+    void BigReplyBuildsOnlyTheShownPanels_data();
+    void BigReplyBuildsOnlyTheShownPanels();
     void EmptyReplyShowsTheEmptyText();
     void ReadStateOnlyGrows();
     void InvalidReplyChangesNothing();
@@ -112,6 +186,9 @@ private slots:
     void CallingCamsOfAnIntercomPush_data();
     void CallingCamsOfAnIntercomPush();
     void RingingCameraKeepsOnePopUp();
+    void CallStormShowsABoundOfPopUps_data();
+    void CallStormShowsABoundOfPopUps();
+    void ClosedPopUpMakesRoomForTheNextCall();
     void IntercomLinksSendDoorOperations_data();
     void IntercomLinksSendDoorOperations();
     void AllMessagesInPagesOf50();
@@ -123,7 +200,13 @@ private slots:
     void AddedPanelsRegisterUniqueKeys();
 
 private:
+    // The store's cameras: `count` intercoms with ids from 1.
+    bool SeedIntercoms(int count);
+    // Snapshots asked from the test server and calling sounds started, by the pop-ups.
+    void InstallCallHooks();
+
     UlvoTestServer m_server;
+    int m_callingSounds = 0;
     AdminAccess m_access;
     QWidget m_desktop;
     QPushButton* m_button = nullptr;
@@ -152,6 +235,10 @@ void TestTaskQueueWindow::init()
 
 void TestTaskQueueWindow::cleanup()
 {
+    CloseCallPopUps();
+    IntercomAnimatedPanel::SetSnapshotUrlHook({});
+    IntercomAnimatedPanel::SetCallingSoundHook({});
+    GlobalStore::GetSrcList()->Clear();
     TaskQueue* window = TaskQueue::Instance();
     m_button->setChecked(false);
     window->hide();
@@ -209,6 +296,62 @@ void TestTaskQueueWindow::KeepsTheNewest101()
     QCOMPARE(keys.first(), Key(1700000149, 149));
     QCOMPARE(keys.last(), Key(1700000049, 49));
     QCOMPARE(badge.last().at(0).toInt(), 101);
+}
+
+void TestTaskQueueWindow::BigReplyBuildsOnlyTheShownPanels_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::newRow("1,000 messages") << 1000;
+    QTest::newRow("10,000 messages") << 10000;
+}
+
+// A reply of thousands of messages, with the column open: only the 101 listed are built and
+// the list is laid out once; the next poll of the same messages builds nothing, and a newer
+// message costs its one panel.
+void TestTaskQueueWindow::BigReplyBuildsOnlyTheShownPanels()
+{
+    QFETCH(int, messages);
+    TaskQueue* window = TaskQueue::Instance();
+    window->SlotCheckUpdateDone(Reply({Message(1, 1, true)}), JsonValuePtr::create());
+    m_button->click();
+    QVERIFY(window->isVisible());
+    QWidget* list = window->GetPanel(Key(1, 1))->parentWidget();
+    QVERIFY(list->isVisible());
+    // The server's order is oldest first, as the poll lists them.
+    QList<Json::Value> all;
+    for (int i = 0; i < messages; ++i)
+        all.append(Message(1700000000 + i, i, true));
+    const JsonValuePtr reply = Reply(all);
+    QSignalSpy newTask(window, &TaskQueue::SigNewTask);
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(reply, JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, TaskQueue::kMaxPanels);
+        QVERIFY2(watch.resized <= 1, qPrintable(QString::number(watch.resized)));
+    }
+    const QStringList keys = window->GetKeys();
+    QCOMPARE(keys.size(), TaskQueue::kMaxPanels);
+    QCOMPARE(keys.first(), Key(1700000000 + messages - 1, messages - 1));
+    QCOMPARE(keys.last(), Key(1700000000 + messages - 101, messages - 101));
+    QCOMPARE(newTask.size(), 1);
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(reply, JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, 0);
+        QCOMPARE(newTask.size(), 1);
+    }
+    all.append(Message(1700000000 + messages, messages, true));
+    {
+        ListWatch watch(list);
+        window->SlotCheckUpdateDone(Reply(all), JsonValuePtr::create());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(watch.built, 1);
+        QCOMPARE(newTask.size(), 2);
+    }
+    QCOMPARE(window->GetKeys().first(), Key(1700000000 + messages, messages));
+    QCOMPARE(window->GetKeys().size(), TaskQueue::kMaxPanels);
 }
 
 void TestTaskQueueWindow::EmptyReplyShowsTheEmptyText()
@@ -520,55 +663,126 @@ void TestTaskQueueWindow::CallingCamsOfAnIntercomPush()
     QCOMPARE(QApplication::topLevelWidgets().size(), before);
 }
 
-void TestTaskQueueWindow::RingingCameraKeepsOnePopUp()
+bool TestTaskQueueWindow::SeedIntercoms(int count)
 {
-    // The server's one camera: an intercom whose calls pop up for twenty seconds.
-    const QJsonObject intercom{{"id", 5},
-                               {"ownerHbId", 0},
-                               {"camIdOnRecServer", 5},
-                               {"name", "Gate"},
-                               {"host", "127.0.0.1"},
-                               {"port", 80},
-                               {"camStatus", 1},
-                               {"deleted", false},
-                               {"isStatusUnrecognized", false},
-                               {"privilege", 3},
-                               {"deviceType", 1},
-                               {"enable_calling_notify", true},
-                               {"calling_notify_duration", 20}};
-    const QJsonObject cameras{{"total", 1}, {"cameras", QJsonArray{intercom}}, {"delcam", QJsonArray()}};
-    QVERIFY(!m_server
-                 .Control(QStringLiteral("global-stores"),
-                          QJsonObject{{"seed", 5}, {"override", QJsonObject{{"cameras", cameras}}}})
-                 .isNull());
+    QJsonArray list;
+    for (int id = 1; id <= count; ++id)
+        list.append(Intercom(id, id == 1 ? QStringLiteral("Gate") : QStringLiteral("Door %1").arg(id)));
+    const QJsonObject cameras{{"total", count}, {"cameras", list}, {"delcam", QJsonArray()}};
+    if (m_server
+            .Control(QStringLiteral("global-stores"),
+                     QJsonObject{{"seed", 5}, {"override", QJsonObject{{"cameras", cameras}}}})
+            .isNull())
+        return false;
     UlvoSrcList* sources = GlobalStore::GetSrcList();
     sources->SlotForceUpdateSrcList();
-    QTRY_COMPARE_WITH_TIMEOUT(sources->GetCamByRecServerId(0, 5).name, QStringLiteral("Gate"), 15000);
-    const auto popUps = [] {
-        QList<IntercomAnimatedPanel*> found;
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* panel = qobject_cast<IntercomAnimatedPanel*>(widget))
-                found << panel;
-        return found;
-    };
-    Json::Value push;
-    QVERIFY(Parse(R"({"intercomlog":[{"type":4,"hbId":0,"camera_id":5},{"type":4,"hbId":0,"camera_id":5}]})", push,
-                  false) == 0);
+    return QTest::qWaitFor([&] { return sources->GetCamByRecServerId(0, count).id == count; }, 15000);
+}
+
+void TestTaskQueueWindow::InstallCallHooks()
+{
+    m_callingSounds = 0;
+    const int port = m_server.Port();
+    IntercomAnimatedPanel::SetSnapshotUrlHook([port](int, int camId) {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi?api=ULVO.Tarnwatch.Camera&method=GetSnapshot"
+                                   "&version=1&cameraId=%2")
+                        .arg(port)
+                        .arg(camId));
+    });
+    IntercomAnimatedPanel::SetCallingSoundHook([this](IntercomAnimatedPanel*, int, int) { ++m_callingSounds; });
+}
+
+void TestTaskQueueWindow::RingingCameraKeepsOnePopUp()
+{
+    QVERIFY(SeedIntercoms(1));
+    const Json::Value push = CallsPush({1, 1});
     InitTranslationResources();
     LanguageTranslator english(QStringLiteral("enu"));
     QCoreApplication::installTranslator(&english);
     auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
-    // Rung twice in one push and again while its pop-up shows: one pop-up.
+    IntercomCallPopups* popUps = TaskQueue::Instance()->GetCallPopups();
+    const int opened = popUps->OpenedCount();
+    const int leftOut = popUps->LeftOutCount();
+    // Rung twice in one push and again while its pop-up shows or its call waits: one pop-up.
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
-    QCOMPARE(popUps().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(popUps->OpenedCount(), opened + 1, 5000);
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
+    QCOMPARE(CallPopUps().size(), 1);
     // It names the ringing camera: with two intercoms an operator knows which door it is.
-    QCOMPARE(popUps().first()->GetMessageLabel()->text(), QStringLiteral("Gate: Someone is calling at the door."));
+    QCOMPARE(CallPopUps().first()->GetMessageLabel()->text(), QStringLiteral("Gate: Someone is calling at the door."));
     // Once it is gone, the next call pops up again.
-    delete popUps().first();
+    delete CallPopUps().first();
     TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, push);
-    QCOMPARE(popUps().size(), 1);
-    delete popUps().first();
+    QTRY_COMPARE_WITH_TIMEOUT(popUps->OpenedCount(), opened + 2, 5000);
+    QCOMPARE(CallPopUps().size(), 1);
+    QCOMPARE(popUps->LeftOutCount(), leftOut);
+}
+
+void TestTaskQueueWindow::CallStormShowsABoundOfPopUps_data()
+{
+    QTest::addColumn<int>("pushes");
+    QTest::addColumn<int>("callsPerPush");
+    QTest::newRow("one call a push") << 1000 << 1;
+    QTest::newRow("ten calls a push") << 100 << 10;
+}
+
+// A thousand calls at distinct intercoms within a second: the pop-ups up at once stay few, and
+// only they ask a snapshot and start a sound; the calls past them are left out.
+void TestTaskQueueWindow::CallStormShowsABoundOfPopUps()
+{
+    QFETCH(int, pushes);
+    QFETCH(int, callsPerPush);
+    QVERIFY(SeedIntercoms(2000));
+    InstallCallHooks();
+    IntercomCallPopups* popUps = TaskQueue::Instance()->GetCallPopups();
+    const int openedBefore = popUps->OpenedCount();
+    const int leftOutBefore = popUps->LeftOutCount();
+    int camera = 1;
+    for (int i = 0; i < pushes; ++i) {
+        QList<int> cameras;
+        for (int c = 0; c < callsPerPush; ++c)
+            cameras << camera++;
+        TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, CallsPush(cameras));
+        QCoreApplication::processEvents();
+    }
+    const int calls = pushes * callsPerPush;
+    // Every call is either shown or left out once the last fold has run.
+    QTRY_COMPARE_WITH_TIMEOUT(popUps->OpenedCount() - openedBefore + popUps->LeftOutCount() - leftOutBefore, calls,
+                              10000);
+    constexpr int shown = IntercomCallPopups::kMaxShown;
+    QCOMPARE(CallPopUps().size(), shown);
+    QCOMPARE(popUps->ShownCount(), shown);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.Camera", "GetSnapshot").size(), shown, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_callingSounds, shown, 10000);
+    // The first calls are the ones up.
+    QList<int> up;
+    for (IntercomAnimatedPanel* panel : CallPopUps())
+        up << panel->GetCamId();
+    std::sort(up.begin(), up.end());
+    QCOMPARE(up, (QList<int>{1, 2, 3, 4}));
+}
+
+// Calls while every pop-up is up show nothing; once one is closed, the next call shows.
+void TestTaskQueueWindow::ClosedPopUpMakesRoomForTheNextCall()
+{
+    QVERIFY(SeedIntercoms(10));
+    InstallCallHooks();
+    for (int camera = 1; camera <= IntercomCallPopups::kMaxShown + 1; ++camera)
+        TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, CallsPush({camera}));
+    QTRY_COMPARE_WITH_TIMEOUT(CallPopUps().size(), IntercomCallPopups::kMaxShown, 5000);
+    for (IntercomAnimatedPanel* panel : CallPopUps())
+        QVERIFY(panel->GetCamId() != IntercomCallPopups::kMaxShown + 1);
+    delete CallPopUps().first();
+    TaskQueue::HandlePushMessage(WEBSOCKET_MSG_INTERCOM_LOG_UPDATE, CallsPush({9}));
+    const auto shows = [](int camera) {
+        const QList<IntercomAnimatedPanel*> up = CallPopUps();
+        return std::any_of(up.cbegin(), up.cend(), [camera](auto* panel) { return panel->GetCamId() == camera; });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shows(9), 5000);
+    QCOMPARE(CallPopUps().size(), IntercomCallPopups::kMaxShown);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.Requests("ULVO.Tarnwatch.Camera", "GetSnapshot").size(),
+                              IntercomCallPopups::kMaxShown + 1, 10000);
 }
 
 void TestTaskQueueWindow::IntercomLinksSendDoorOperations_data()

@@ -114,6 +114,8 @@ private slots:
     void rowsByStatusAndSource_data();
     void rowsByStatusAndSource();
     void serversInIdOrderLocalFirst();
+    void camerasJoinTheViewInOneInsertionAServer_data();
+    void camerasJoinTheViewInOneInsertionAServer();
     void tickWhereTheModelMayDiffer();
     void checkingAnAllCamerasRowChecksItsCameras();
     void lastCameraCheckedTurnsItsParentChecked();
@@ -177,6 +179,54 @@ void TestCamSelectTable::serversInIdOrderLocalFirst()
     QCOMPARE(f.ParentName("Far cam"), QStringLiteral("All far"));
     QCOMPARE(f.Row("Lobby group")->parent(), f.Source()->item(0));
     QVERIFY(!(f.Source()->index(0, 1).flags() & Qt::ItemIsUserCheckable));
+}
+
+void TestCamSelectTable::camerasJoinTheViewInOneInsertionAServer_data()
+{
+    QTest::addColumn<int>("servers");
+    QTest::addColumn<int>("cameras");
+    QTest::newRow("one server of 2,000 cameras") << 1 << 2000;
+    QTest::newRow("four servers of 500 cameras") << 4 << 500;
+}
+
+// However many cameras the profile lists, the rows reach the model, and so its proxy, in one
+// insertion a server, not one a camera; every row is there and the all-cameras rows are open.
+void TestCamSelectTable::camerasJoinTheViewInOneInsertionAServer()
+{
+    QFETCH(int, servers);
+    QFETCH(int, cameras);
+    InstallSourceCameras();
+    CamSelectTable table(nullptr, 0, 1);
+    QAbstractItemModelTester tester(table.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QList<CamProfileData> profile;
+    for (int server = 0; server < servers; ++server) {
+        profile.append(Entry(2, 0, QStringLiteral("All %1").arg(server), server));
+        for (int camera = 0; camera < cameras; ++camera)
+            profile.append(Entry(0, 100 + server * cameras + camera, QStringLiteral("Cam %1").arg(camera), server));
+        profile.append(Entry(1, 2 + server, QStringLiteral("Group %1").arg(server), server));
+    }
+    QSignalSpy sourceInserts(table.GetSourceModel(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy proxyInserts(table.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy proxyLayouts(table.model(), &QAbstractItemModel::layoutChanged);
+    table.SlotAddCamera(profile);
+    QCOMPARE(sourceInserts.size(), servers);
+    QVERIFY2(proxyInserts.size() + proxyLayouts.size() <= 2 * servers,
+             qPrintable(
+                 QStringLiteral("%1 insertions, %2 layout changes").arg(proxyInserts.size()).arg(proxyLayouts.size())));
+    auto* source = static_cast<QStandardItemModel*>(table.GetSourceModel());
+    const auto* proxy = static_cast<QSortFilterProxyModel*>(table.model());
+    QCOMPARE(source->rowCount(), servers);
+    QCOMPARE(proxy->rowCount(), servers);
+    for (int server = 0; server < servers; ++server) {
+        QStandardItem* serverRow = source->item(server);
+        QCOMPARE(serverRow->rowCount(), 2);
+        QStandardItem* allCameras = serverRow->child(0);
+        QCOMPARE(allCameras->text(), QStringLiteral("All %1").arg(server));
+        QCOMPARE(allCameras->rowCount(), cameras);
+        QCOMPARE(serverRow->child(1)->text(), QStringLiteral("Group %1").arg(server));
+        QCOMPARE(proxy->rowCount(proxy->mapFromSource(allCameras->index())), cameras);
+        QVERIFY(table.isExpanded(proxy->mapFromSource(allCameras->index())));
+    }
 }
 
 void TestCamSelectTable::tickWhereTheModelMayDiffer()

@@ -1,0 +1,272 @@
+#include "BenchDesktopBig.h"
+
+#include "BenchPushStorms.h"
+#include "BenchTestServer.h"
+#include "dupfromtq/src/jsonutils.h"
+#include "main/desktop/AppModules.h"
+#include "main/desktop/TaskBar/Desktop.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/TaskBar/TaskBar.h"
+#include "main/desktop/TaskBar/UserSettingMgr.h"
+#include "main/desktop/TaskQueue/IntercomAnimatedPanel.h"
+#include "main/desktop/TaskQueue/Manager/TaskQueueMgr.h"
+#include "main/desktop/TaskQueue/TaskQueue.h"
+#include "gui/Window/Host/UlvoDesktopHost.h"
+#include "lib/Tools/Server/UlvoServerState.h"
+#include "tests/main/desktop/PushStormRows.h"
+#include "tests/main/desktop/StorePushStormRows.h"
+#include "tests/support/UlvoLoopProbes.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QScrollArea>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+constexpr int kDesktopWaitMs = 120000;
+// The loop turns this long after the event measured, for the work it left queued.
+constexpr int kLoopAfterMs = 500;
+
+QString Thousands(int n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+struct Figures
+{
+    double gapMs = 0;
+    double sigtermMs = 0;
+    bool finished = false;
+};
+
+// From start() until done() holds and the loop has turned a while longer, with both probes on.
+Figures MeasureRun(UlvoSignalProbe& sigterms, const std::function<void()>& start, const std::function<bool()>& done)
+{
+    UlvoGapProbe gaps;
+    gaps.Start();
+    sigterms.Start();
+    start();
+    Figures figures;
+    figures.finished = PushStormWait(done, kDesktopWaitMs);
+    PushStormWait([] { return false; }, kLoopAfterMs);
+    figures.gapMs = gaps.LargestMs();
+    figures.sigtermMs = sigterms.StopLargestMs();
+    return figures;
+}
+
+// The GUI thread's time to parse the text, best of three: what a reply costs at the least
+// wherever it is read.
+double PlainParseMs(const QByteArray& text)
+{
+    const std::string body = text.toStdString();
+    double best = 1e18;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        Json::Value root;
+        Parse(body, root, false);
+        best = qMin(best, clock.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+// Counts the widgets made in the message list.
+class ChildCount : public QObject
+{
+public:
+    explicit ChildCount(QObject* watched) { watched->installEventFilter(this); }
+    int made = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++made;
+        return false;
+    }
+};
+
+QJsonObject TaskMessage(int i)
+{
+    return QJsonObject{{"hbId", 0},
+                       {"id", 1 + i * 1001},
+                       {"logKey", "cam_disconnected"},
+                       {"time", 1000 + i * 1001},
+                       {"hasRead", true},
+                       {"grpType", 2},
+                       {"param1", "Camera"}};
+}
+
+void CloseCallPopUps()
+{
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<IntercomAnimatedPanel*>(widget))
+            widget->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+void RunTaskQueueMessages(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    TaskQueue* window = TaskQueue::Instance();
+    TaskWorker* worker = TaskQueueMgr::Instance()->GetWorker();
+    Json::Value nothing;
+    Parse(R"({"blCMSLosthost":false,"localCamCnt":0,"nonRecMode":false,"recServerMask":false,"msgqueue":[]})", nothing,
+          false);
+    const JsonValuePtr empty = JsonValuePtr::create(nothing);
+    for (int messages : {10000, 100000}) {
+        QJsonObject data{{"blCMSLosthost", false},
+                         {"localCamCnt", 0},
+                         {"nonRecMode", false},
+                         {"recServerMask", false},
+                         {"camNonRecCnt", 0},
+                         {"taskqueue", QJsonArray()},
+                         {"msgqueue", QJsonArray{TaskMessage(0)}}};
+        server.Control(QStringLiteral("reset"), QJsonObject());
+        server.Control(QStringLiteral("fixture"),
+                       QJsonObject{{"api", "ULVO.Tarnwatch.TaskQueue"},
+                                   {"method", "List"},
+                                   {"reply", QJsonObject{{"success", true}, {"data", data}}}});
+        server.Control(QStringLiteral("script"), QJsonObject{{"api", "ULVO.Tarnwatch.TaskQueue"},
+                                                             {"method", "List"},
+                                                             {"grow", QJsonObject{{"member", "msgqueue"},
+                                                                                  {"rows", messages},
+                                                                                  {"ids", QJsonArray{"id", "time"}}}}});
+        // The same reply as its text, for the reference.
+        QJsonArray all;
+        for (int i = 0; i < messages; ++i)
+            all.append(TaskMessage(i));
+        data["msgqueue"] = all;
+        const QByteArray text =
+            QJsonDocument(QJsonObject{{"success", true}, {"data", data}}).toJson(QJsonDocument::Compact);
+        const double plain = PlainParseMs(text);
+
+        window->SlotCheckUpdateDone(empty, JsonValuePtr::create());
+        window->show();
+        QWidget* list = window->findChild<QScrollArea*>()->widget();
+        int replies = 0;
+        QObject context;
+        QObject::connect(TaskQueueMgr::Instance(), &TaskQueueMgr::SigGetTaskQueueMsg, &context,
+                         [&replies] { ++replies; });
+        const auto poll = [&] {
+            const int before = replies;
+            return MeasureRun(
+                sigterms, [worker] { worker->SlotQueryTaskQueueList(); }, [&] { return replies > before; });
+        };
+        ChildCount first(list);
+        const Figures one = poll();
+        list->removeEventFilter(&first);
+        const int shown = window->GetKeys().size();
+        ChildCount second(list);
+        const Figures again = poll();
+        list->removeEventFilter(&second);
+        std::printf("task-queue poll of %s messages   gap %8.1f ms  SIGTERM waited %7.1f ms  panels built %d, "
+                    "listed %d%s   | the next poll of the same: gap %.1f ms, panels built %d   plain parse %8.1f ms   "
+                    "ratio %.3f   goal gap <= 200 ms: %s\n",
+                    qPrintable(Thousands(messages)), one.gapMs, one.sigtermMs, first.made, shown,
+                    one.finished && again.finished ? "" : " (not finished)", again.gapMs, second.made, plain,
+                    one.gapMs / plain, one.finished && qMax(one.gapMs, again.gapMs) <= 200 ? "met" : "not met");
+        std::fflush(stdout);
+    }
+    window->hide();
+    window->SlotCheckUpdateDone(empty, JsonValuePtr::create());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    QWidget* main = GetHostMainWidget();
+    for (int shortcuts : {1000, 10000, 100000}) {
+        QJsonArray items;
+        for (int i = 0; i < shortcuts; ++i)
+            items.append(QJsonObject{{"className", "ULVO.TQ.App.Liveview.Instance"},
+                                     {"title", QStringLiteral("Camera %1").arg(i)}});
+        const QJsonObject document{{"Desktop", QJsonObject{{"ShortcutItems", items}}}};
+        server.Control(QStringLiteral("reset"), QJsonObject());
+        server.Control(QStringLiteral("personal-settings"), QJsonObject{{"document", document}});
+        const QByteArray text = QJsonDocument(QJsonObject{{"success", true}, {"data", QJsonObject{{"data", document}}}})
+                                    .toJson(QJsonDocument::Compact);
+        const double plain = PlainParseMs(text);
+
+        auto* bar = new TaskBar(main);
+        auto* mgr = new DesktopWinMgr(main, bar);
+        // As the client's main window: the apps the shortcuts open are there.
+        RegisterAppFactories(mgr);
+        SetAppFactoryCheck([mgr](int appType) { return mgr->HasAppFactory(appType); });
+        UserSettingMgr* settings = mgr->GetUserSettingMgr();
+        Desktop* desktop = mgr->GetDesktop();
+        desktop->resize(main->size());
+        desktop->show();
+        bool loaded = false;
+        QObject context;
+        // After the window manager's own slot, which builds the desktop.
+        QObject::connect(settings, &UserSettingMgr::SigUserSettingLoaded, &context, [&loaded] { loaded = true; });
+        const Figures figures = MeasureRun(
+            sigterms,
+            [settings] {
+                QMetaObject::invokeMethod(settings, &UserSettingMgr::SlotLoadSettings, Qt::QueuedConnection);
+            },
+            [&loaded] { return loaded; });
+        const int icons = desktop->GetIcons().size();
+        const bool refused = !settings->IsLoaded();
+        std::printf("desktop document of %s shortcuts   gap %8.1f ms  SIGTERM waited %7.1f ms  icons %d%s%s   "
+                    "plain parse %8.1f ms   ratio %.3f   goal gap <= 200 ms: %s\n",
+                    qPrintable(Thousands(shortcuts)), figures.gapMs, figures.sigtermMs, icons,
+                    refused ? " (refused: the defaults serve, nothing is saved)" : "",
+                    figures.finished ? "" : " (not finished)", plain, figures.gapMs / plain,
+                    figures.finished && figures.gapMs <= 200 ? "met" : "not met");
+        std::fflush(stdout);
+        SetAppFactoryCheck(nullptr);
+        delete mgr;
+        delete bar;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void RunDoorBellStorm(BenchTestServer& server, UlvoSignalProbe& sigterms)
+{
+    constexpr int kCameras = 20000;
+    constexpr int kCalls = 10000;
+    constexpr int kSpreadMs = 10000;
+    const std::unique_ptr<PushStormSite> site = MakeBenchStormSite(server);
+    const std::unique_ptr<PushStormRow> row = MakeDoorBellStormRow(kCameras);
+    if (!row->Open(*site)) {
+        std::printf("door-bell calls not measured (the site did not load)\n");
+        row->Close();
+        return;
+    }
+    struct Counts
+    {
+        int snapshots = 0;
+        int sounds = 0;
+    };
+    const auto counts = [&site] {
+        return Counts{
+            site->CountRequests(QStringLiteral("ULVO.Tarnwatch.Camera"), QStringLiteral("GetSnapshot")),
+            site->CountRequests(QStringLiteral("ULVO.Tarnwatch.AudioPattern"), QStringLiteral("PlayPattern"))};
+    };
+    const Counts start = counts();
+    const PushStormFigures one = RunPushStorm(*row, *site, sigterms, 1, 0, 2500);
+    const Counts afterOne = counts();
+    CloseCallPopUps();
+    const PushStormFigures storm = RunPushStorm(*row, *site, sigterms, kCalls, kSpreadMs, 2500);
+    const Counts afterStorm = counts();
+    const double plain = PlainStormGapMs([&row](int i) { return row->Push(i); }, kCalls, kSpreadMs);
+    row->Close();
+    std::printf("door-bell calls %s at 1,000 a second on %s cameras   pop-ups %d  GetSnapshot %d  PlayPattern %d  "
+                "gap %7.1f ms  SIGTERM wait %7.1f ms   | one call: pop-ups %d  GetSnapshot %d  PlayPattern %d  "
+                "gap %.1f ms   (the calls took %.0f ms)   plain loop gap %.1f ms   goal gap <= 200 ms: %s\n",
+                qPrintable(Thousands(kCalls)), qPrintable(Thousands(kCameras)), storm.rebuilds,
+                afterStorm.snapshots - afterOne.snapshots, afterStorm.sounds - afterOne.sounds, storm.gapMs,
+                storm.sigtermMs, one.rebuilds, afterOne.snapshots - start.snapshots, afterOne.sounds - start.sounds,
+                one.gapMs, storm.stormMs, plain, storm.gapMs <= 200 ? "met" : "not met");
+    std::fflush(stdout);
+}

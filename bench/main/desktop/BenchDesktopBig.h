@@ -1,0 +1,18 @@
+#pragma once
+
+class BenchTestServer;
+class UlvoSignalProbe;
+
+// The desktop's own replies and pushes at a big site's size, families of bench_big_replies,
+// each measured for the GUI thread's longest gap and the longest a SIGTERM waited for it, beside
+// a plain parse (or a plain loop) of the same in the same run:
+// - "taskqueue": a task-queue List reply of 10,000 and of 100,000 messages, polled twice with the
+//   Messages column open (panels built, the second poll's gap);
+// - "desktop": the desktop document with 1,000, 10,000 and 100,000 shortcuts, loaded as at login
+//   (the icons shown; the largest is refused as it arrives and the defaults serve);
+// - "doorbell": 10,000 door-bell calls at 1,000 a second at distinct intercoms of a 20,000-camera
+//   site, beside one call (pop-ups, snapshot and sound requests the server saw).
+// Need a desktop host, a login record pointing at the server and `sigterms` on the SIGTERM road.
+void RunTaskQueueMessages(BenchTestServer& server, UlvoSignalProbe& sigterms);
+void RunDesktopDocuments(BenchTestServer& server, UlvoSignalProbe& sigterms);
+void RunDoorBellStorm(BenchTestServer& server, UlvoSignalProbe& sigterms);
