@@ -32,6 +32,7 @@ as the site has them now; None keeps what was stored).
 """
 import base64
 import copy
+import json
 import struct
 import sys
 import zlib
@@ -104,6 +105,9 @@ def floor_plan_png(width, height, rooms):
     return _png(width, height, [bytes(r) for r in grid])
 
 
+_PLANS = {}
+
+
 def _picture(record):
     if "imageData" in record:
         data = base64.b64decode(record["imageData"])
@@ -113,7 +117,11 @@ def _picture(record):
         return data, width, height, record.get("filename", "map.png")
     width, height = record.get("width", 988), record.get("height", 600)
     if "rooms" in record:
-        return floor_plan_png(width, height, record.get("rooms", [])), width, height, record.get("filename", "floor.png")
+        # Maps drawn from the same plan share its picture (a big site has thousands of them).
+        key = (width, height, json.dumps(record.get("rooms", [])))
+        if key not in _PLANS:
+            _PLANS[key] = floor_plan_png(width, height, record.get("rooms", []))
+        return _PLANS[key], width, height, record.get("filename", "floor.png")
     return split_picture_png(width, height), width, height, record.get("filename", "map.png")
 
 
