@@ -389,14 +389,30 @@ def _cms_entries(demo):
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
+_BY_SITE_ID = {}
+
+
+def _cameras_by_site_id(demo):
+    """The site's cameras, deleted ones too, by site id: made again when a camera is added or
+    deleted (a record moves between the lists as it is; a rename changes it in place)."""
+    cams = demo.stores["cameras"]
+    listed, deleted = cams.get("cameras", []), cams.get("delcam", [])
+    key = (id(listed), len(listed), id(deleted), len(deleted))
+    if _BY_SITE_ID.get("key") != key:
+        index = {}
+        for cam in listed + deleted:
+            index.setdefault(cam.get("id"), cam)
+        _BY_SITE_ID.update(key=key, index=index)
+    return _BY_SITE_ID["index"]
+
+
 def _emap_device_now(state, demo, hb_id, item):
     """A map item's device as the server reports it with the map: its name, its id on its
     recording server and its status as the site has them now (a camera's, an I/O module's or
     its port's, a POS device's); None for a device the site does not know."""
     kind, unique = _int(item.get("type"), -1), _int(item.get("uniqueId"), -1)
     if kind == 0:
-        cams = demo.stores["cameras"]
-        cam = next((c for c in cams.get("cameras", []) + cams.get("delcam", []) if c.get("id") == unique), None)
+        cam = _cameras_by_site_id(demo).get(unique)
         if cam is None:
             return None
         return {"name": cam["name"], "camIdOnRec": cam.get("camIdOnRecServer", 0),

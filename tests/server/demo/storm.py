@@ -6,7 +6,8 @@ clients of what happens at once in many places.
   POST /__test__/big-site-storm {"pushes": n, "per_second": r}
       starts a storm of n pushes, the kinds in turn, r a second, in the background (a later
       storm or a reset ends it); answers the open push sockets. "big-site-storm-state" tells
-      how many were sent and of which kinds.
+      how many were sent and of which kinds; "big-site-requests" {"api", "method"} counts the
+      logged requests of a call.
   --demo-big-storm R  (with --demo-big-site) storms at R pushes a second while the demo runs.
 """
 import asyncio
@@ -179,3 +180,20 @@ async def big_site_storm(ctx):
 @registry.control("big-site-storm-state")
 async def big_site_storm_state(ctx):
     return {"sent": dict(ctx.state.extensions.get(KEY, {}).get("sent", {}))}
+
+
+@registry.control("big-site-requests")
+async def big_site_requests(ctx):
+    """How many requests of {"api", "method"} (either left out: any) the log holds, without
+    sending the log itself (a big site's requests carry long id lists)."""
+    body = ctx.body if isinstance(ctx.body, dict) else {}
+    api, method = body.get("api") or None, body.get("method") or None
+    count = 0
+    for record in ctx.state.records:
+        inner = record.get("inner") or {}
+        if api is not None and api not in (record.get("api"), inner.get("api")):
+            continue
+        if method is not None and method not in (record.get("api_method"), inner.get("api_method")):
+            continue
+        count += 1
+    return {"count": count}
