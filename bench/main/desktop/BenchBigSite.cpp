@@ -166,6 +166,7 @@ int main(int argc, char** argv)
     if (figures.isEmpty())
         printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
     double worst = 0;
+    double normalWorst = 0;
     for (int type : apps) {
         if (!figures.contains(type))
             continue;
@@ -173,13 +174,14 @@ int main(int argc, char** argv)
         const double gap = double(std::max(f.openGapMs, f.closeGapMs));
         const BigSiteAppFigures r = normal.value(type);
         worst = std::max(worst, gap);
+        normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
         QString what = QStringLiteral("%1: longest GUI gap").arg(QString::fromStdString(AppTypeToString(type)));
         if (!f.loaded)
             what += QStringLiteral(" (its first load did not come)");
         row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
     }
     if (!figures.isEmpty())
-        row(QStringLiteral("every app: longest GUI gap after login"), worst, 0, kGapGoalMs);
+        row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);
 
     if (sigterm) {
         const QString client =
