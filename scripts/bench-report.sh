@@ -57,6 +57,9 @@ run view_tiles bench_view_tiles --seconds 4
 run analytics_preview bench_analytics_preview --rounds 7 --seconds 3
 run big_replies bench_big_replies 100000
 run globalstore bench_globalstore
+# Every app opened and closed in turn on the big site (100,000 cameras, every list at its largest)
+# while every push kind storms, beside the normal demo; then SIGTERM at moments of a session.
+run big_site bench_big_site
 # One open of the CMS window swings by a third on a loaded machine: it runs in rounds, each
 # beside its own plain fetch, parse and fill, and its row takes the median of their ratios.
 cms_rounds=${BENCH_CMS_ROUNDS:-7}
@@ -335,6 +338,17 @@ row("store_storm.py, the client with Live View under 10,000 camUpdate pushes at 
 ended = number(client_storm, r"SIGTERM to the end of the process: ([\d.]+) s")
 row("store_storm.py: SIGTERM two seconds after the storm to the end of the process", ended, None, "s", None,
     "within 1 s", None if ended is None else ended <= 1)
+big_site = text("big_site")
+gap = number(big_site, r"\| every app: longest GUI gap after login \| ([\d.]+) ms")
+normal_gap = number(big_site, r"\| every app: longest GUI gap after login \| [\d.]+ ms \| ([\d.]+) ms")
+row("`bench_big_site`, every app opened and closed in turn on the big site while every push kind storms: longest GUI "
+    "gap after login (reference: the longest on the normal demo)", gap, normal_gap, "ms",
+    gap / normal_gap if gap is not None and normal_gap else None, "at most 200 ms", None if gap is None else gap <= 200)
+waits = [float(w) for w in re.findall(r"\| SIGTERM, [^|]+\| ([\d.]+) ms", big_site or "")]
+held = re.search(r"\| SIGTERM, [^|]+\| not ", big_site or "")
+row("`bench_big_site`: SIGTERM at moments of a session on the big site to the end of the process (the longest)",
+    max(waits) / 1000 if waits else None, None, "s", None, "within 1 s",
+    None if not waits and not held else (not held and max(waits) <= 1000))
 soak = text("soak")
 # The floor between window cycles (RSS with no management window open), over the seven floors
 # after the first cycle in twenty minutes: the first opening of the windows is a one-time

@@ -2,7 +2,8 @@
 # Installs what is missing, builds the client and starts it with the given options.
 # Without --host it starts the local test server's demo site on 127.0.0.1 (its video is
 # made once with ffmpeg into build/demo-media) and opens the login window filled in with
-# the demo administrator; with --auto-login it logs in at once. The demo server's log
+# the demo administrator; with --auto-login it logs in at once; with --big-site the demo is a
+# 100,000-camera site (--big-storm N: and pushes N notices a second). The demo server's log
 # (logins, PTZ commands, pushed notices) goes to build/demo-server.log.
 # Without a display it runs under a virtual X server.
 set -euo pipefail
@@ -64,7 +65,20 @@ if [ "$(id -u)" -eq 0 ]; then
   export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
 
-args=("$@")
+# The script's own options, which the client does not take: --big-site starts the demo
+# grown to a 100,000-camera site (tests/server/demo/big_site.py), --big-storm N also pushes N
+# notices a second of every kind there all along.
+args=()
+big_site=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --big-site) big_site+=(--demo-big-site) ;;
+    --big-storm) big_site+=(--demo-big-site --demo-big-storm "${2:?--big-storm needs pushes a second}"); shift ;;
+    --big-storm=*) big_site+=(--demo-big-site --demo-big-storm "${1#*=}") ;;
+    *) args+=("$1") ;;
+  esac
+  shift
+done
 has() { printf '%s\n' "${args[@]+"${args[@]}"}" | grep -q -- "^$1\(=\|\$\)"; }
 server_pid=""
 tail_pid=""
@@ -79,7 +93,7 @@ if ! has --host; then
   log=${TARN_DEMO_LOG:-"$top/build/demo-server.log"}
   mkdir -p "$top/build"
   : > "$log"
-  server_args=(--demo --port-file "$portfile")
+  server_args=(--demo --port-file "$portfile" "${big_site[@]+"${big_site[@]}"}")
   # A client that logs in over HTTPS meets a demo server that speaks it, with a certificate
   # made at start; the client is told which one to expect and still asks before it trusts it.
   certfile=""

@@ -27,7 +27,7 @@ BenchTestServer::~BenchTestServer()
     }
 }
 
-int BenchTestServer::Start()
+int BenchTestServer::Start(int timeoutMs)
 {
     const QString portFile = m_dir.filePath(QStringLiteral("port"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -39,7 +39,7 @@ int BenchTestServer::Start()
     m_process.start(command.first(), command.mid(1));
     QElapsedTimer waited;
     waited.start();
-    while (m_port == 0 && waited.elapsed() < 15000 && m_process.state() != QProcess::NotRunning) {
+    while (m_port == 0 && waited.elapsed() < timeoutMs && m_process.state() != QProcess::NotRunning) {
         QThread::msleep(50);
         QFile file(portFile);
         if (file.open(QIODevice::ReadOnly))
@@ -48,7 +48,7 @@ int BenchTestServer::Start()
     return m_port;
 }
 
-bool BenchTestServer::Control(const QString& name, const QJsonValue& body, QJsonObject* answer) const
+bool BenchTestServer::Control(const QString& name, const QJsonValue& body, QJsonObject* answer, int timeoutMs) const
 {
     if (m_port == 0)
         return false;
@@ -61,7 +61,7 @@ bool BenchTestServer::Control(const QString& name, const QJsonValue& body, QJson
     QNetworkReply* reply = manager.post(request, bytes);
     QElapsedTimer waited;
     waited.start();
-    while (!reply->isFinished() && waited.elapsed() < 5000)
+    while (!reply->isFinished() && waited.elapsed() < timeoutMs)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const bool ok = reply->isFinished() && reply->error() == QNetworkReply::NoError;
     if (ok && answer)

@@ -17,13 +17,14 @@ public:
     BenchTestServer(const BenchTestServer&) = delete;
     BenchTestServer& operator=(const BenchTestServer&) = delete;
 
-    // Starts the server and waits (at most 15 s) for its port; 0 when it did not come up.
-    int Start();
+    // Starts the server and waits (at most timeoutMs) for its port; 0 when it did not come up.
+    int Start(int timeoutMs = 15000);
     int Port() const { return m_port; }
     // Posts body to the control call /__test__/<name> (fixture, reset, script...) and waits
-    // at most 5 s for the answer, kept in *answer when given; false when it did not come or
+    // at most timeoutMs for the answer, kept in *answer when given; false when it did not come or
     // was an error. The call goes straight to the server, past any proxy the benchmark set.
-    bool Control(const QString& name, const QJsonValue& body, QJsonObject* answer = nullptr) const;
+    bool Control(const QString& name, const QJsonValue& body, QJsonObject* answer = nullptr,
+                 int timeoutMs = 5000) const;
 
 private:
     QTemporaryDir m_dir;

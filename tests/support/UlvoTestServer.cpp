@@ -31,6 +31,7 @@ struct UlvoTestServer::Private
     Scheme scheme = Scheme::Http;
     QString fixturesDir;
     QStringList extraArguments;
+    int startTimeoutMs = StartTimeoutMs;
     QProcess process;
     QTemporaryDir tempDir;
     quint16 port = 0;
@@ -64,6 +65,11 @@ void UlvoTestServer::SetFixturesDir(const QString& dir)
 void UlvoTestServer::SetExtraArguments(const QStringList& arguments)
 {
     d->extraArguments = arguments;
+}
+
+void UlvoTestServer::SetStartTimeout(int ms)
+{
+    d->startTimeoutMs = ms;
 }
 
 bool UlvoTestServer::Start()
@@ -102,7 +108,7 @@ bool UlvoTestServer::Start()
     // The server's complaints go to the test's own output, where a failure is read.
     d->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     d->process.start(QString::fromLatin1(PythonPath), args);
-    if (!d->process.waitForStarted(StartTimeoutMs)) {
+    if (!d->process.waitForStarted(d->startTimeoutMs)) {
         d->Fail(QStringLiteral("the test server did not start: %1").arg(d->process.errorString()));
         return false;
     }
@@ -110,14 +116,14 @@ bool UlvoTestServer::Start()
     QElapsedTimer waited;
     waited.start();
     while (!d->process.canReadLine()) {
-        const qint64 left = StartTimeoutMs - waited.elapsed();
+        const qint64 left = d->startTimeoutMs - waited.elapsed();
         if (d->process.state() == QProcess::NotRunning) {
             d->Fail(QStringLiteral("the test server exited (code %1) before telling its port; see its output above")
                         .arg(d->process.exitCode()));
             return false;
         }
         if (left <= 0) {
-            d->Fail(QStringLiteral("the test server did not tell its port within %1 ms").arg(StartTimeoutMs));
+            d->Fail(QStringLiteral("the test server did not tell its port within %1 ms").arg(d->startTimeoutMs));
             return false;
         }
         d->process.waitForReadyRead(int(left));

@@ -33,6 +33,8 @@ public:
     void SetFixturesDir(const QString& dir);
     // Further command-line options of the server (the demo site: "--demo", "--demo-no-clips"); before Start().
     void SetExtraArguments(const QStringList& arguments);
+    // How long Start() waits for the port (default 30 s); a site built at start takes longer.
+    void SetStartTimeout(int ms);
     // Starts the server and waits (bounded) for its port. False, with ErrorText(), when it did not come up.
     bool Start();
     // Why the last call failed, for QVERIFY2.

@@ -13,8 +13,10 @@ import asyncio
 import base64
 import os
 import sys
+import time
 
-from demo import clips, handlers, messages, push, receipts, recordings, sessions, site, status, transactions
+from demo import big_site, clips, handlers, messages, push, receipts, recordings, sessions, site, status, storm
+from demo import transactions
 
 DEFAULT_CACHE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
                                               "build", "demo-media"))
@@ -47,6 +49,10 @@ def add_arguments(parser):
                         help="password of the demo account \"%s\", a viewer with a limited profile" % LIMITED_USER)
     parser.add_argument("--demo-push-seconds", type=float, default=push.DEFAULT_PERIOD,
                         help="seconds between pushed notices")
+    parser.add_argument("--demo-big-site", action="store_true",
+                        help="grow every list to a 100,000-camera site (demo/big_site.py)")
+    parser.add_argument("--demo-big-storm", type=float, default=0, metavar="PER_SECOND",
+                        help="with --demo-big-site: push every kind of notice, this many a second, all along")
 
 
 def prepare(args, log=sys.stderr):
@@ -90,8 +96,17 @@ def start(state, port, args, log=sys.stderr):
     """Builds the site for the bound port and installs it; returns the push task's stopper."""
     gs = handlers.route_module("global_stores")
     stores, streams = site.build(gs, DEMO_SEED, port, args.https)
+    big = big_site if args.demo_big_site else None
+    if big is not None:
+        big.grow(stores, streams)
     recording_cameras = [(c, streams[(c["ownerHbId"], site.channel_id(c))]) for c in stores["cameras"]["cameras"]
                          if (c["ownerHbId"], site.channel_id(c)) in streams]
+    if big is not None:
+        recording_cameras = big.recording_cameras(recording_cameras, clips.recorded_seconds(args.demo_short),
+                                                  recordings.HISTORY_SECONDS)
+    queue = messages.MessageQueue()
+    if big is not None:
+        big.seed_messages(queue, [c for c in stores["cameras"]["cameras"] if not c["deleted"]], time.time())
     demo = handlers.Demo(
         stores=stores, streams=streams, short=args.demo_short, cache=args.demo_cache,
         recordings=recordings.Recordings(recording_cameras, args.demo_short, sizes=_recorded_sizes(args),
@@ -101,7 +116,8 @@ def start(state, port, args, log=sys.stderr):
         limited_accounts={LIMITED_USER: args.demo_limited_password},
         servers={s["accessToken"]: s["id"] for s in stores["slavehb"]["slavehb"]},
         status=status.StatusTable(stores),
-        messages=messages.MessageQueue(),
+        messages=queue,
+        big=big,
         sessions=sessions.SessionTable(),
         call_seconds=push.call_seconds(args.demo_push_seconds),
         log=log)
@@ -120,7 +136,12 @@ def start(state, port, args, log=sys.stderr):
     stop_transactions = transactions.start(state, demo, handlers.route_module("pos_site"),
                                            RECEIPT_SECONDS if args.demo_push_seconds > 0 else 0)
 
+    stop_storm = lambda: None
+    if big is not None and args.demo_big_storm > 0:
+        stop_storm = storm.start(state, demo, None, args.demo_big_storm).cancel
+
     def stop():
+        stop_storm()
         stop_push()
         stop_archiving()
         stop_till()

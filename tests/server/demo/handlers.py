@@ -390,14 +390,30 @@ def _cms_entries(demo):
             + [dict(e, addons={"1": [5], "2": [3, 5]}) for e in cms.ADDON_ENTRIES])
 
 
+_BY_SITE_ID = {}
+
+
+def _cameras_by_site_id(demo):
+    """The site's cameras, deleted ones too, by site id: made again when a camera is added or
+    deleted (a record moves between the lists as it is; a rename changes it in place)."""
+    cams = demo.stores["cameras"]
+    listed, deleted = cams.get("cameras", []), cams.get("delcam", [])
+    key = (id(listed), len(listed), id(deleted), len(deleted))
+    if _BY_SITE_ID.get("key") != key:
+        index = {}
+        for cam in listed + deleted:
+            index.setdefault(cam.get("id"), cam)
+        _BY_SITE_ID.update(key=key, index=index)
+    return _BY_SITE_ID["index"]
+
+
 def _emap_device_now(state, demo, hb_id, item):
     """A map item's device as the server reports it with the map: its name, its id on its
     recording server and its status as the site has them now (a camera's, an I/O module's or
     its port's, a POS device's); None for a device the site does not know."""
     kind, unique = _int(item.get("type"), -1), _int(item.get("uniqueId"), -1)
     if kind == 0:
-        cams = demo.stores["cameras"]
-        cam = next((c for c in cams.get("cameras", []) + cams.get("delcam", []) if c.get("id") == unique), None)
+        cam = _cameras_by_site_id(demo).get(unique)
         if cam is None:
             return None
         return {"name": cam["name"], "camIdOnRec": cam.get("camIdOnRecServer", 0),
@@ -456,11 +472,17 @@ def demo_snapshots(demo, now=None):
     with the picture of a recorded clip (the small built-in one without clips)."""
     now = int(now if now is not None else time.time())
     pictures = [p for p in getattr(demo.recordings, "snapshots", {}).values() if p]
-    cameras = [c for c in demo.stores["cameras"]["cameras"] if c.get("ownerHbId", 0) == 0][:6]
+    local = [c for c in demo.stores["cameras"]["cameras"] if c.get("ownerHbId", 0) == 0]
+    cameras = local[:6]
+    big = getattr(demo, "big", None)
     snaps = []
-    for n in range(24):
+    for n in range(24 if big is None else big.ROWS):
         cam = cameras[n % len(cameras)] if cameras else {"name": "Camera"}
         created = now - 3600 * (4 + n * 4) - 97 * n
+        if n >= 24:
+            # The big site's further snapshots: of its other cameras, older, a few a minute.
+            cam = local[n % len(local)]
+            created = now - 3600 * 100 - 20 * n
         record = {"id": n + 1, "camName": cam.get("name", "Camera"), "camId": cam.get("id", 0), "createdTm": created,
                   "videoTm": created - 2, "displayTm": created, "locked": n % 7 == 3,
                   "modifiedCnt": 1 if n % 9 == 5 else 0}
@@ -583,6 +605,8 @@ def desktop_document():
                       "interactionData": {"type": 1, "id": ground["id"], "hbId": 0}},
             "launchParams": {"emap:emap_viewer": {"className": "ULVO.TQ.App.EmapViewer.Instance",
                                                   "emapId": ground["id"], "ownerHbId": 0}}})
+    if _DEMO.get("site") and getattr(_demo(), "big", None):
+        _demo().big.add_shortcuts(doc, _demo().stores["emaps"])
     panel = doc["ULVO.UXB._Widget.Instance"]
     panel["restoreParams"]["windowState"]["docked"] = False
     panel["restoreSizePos"]["dockPos"] = 1
@@ -1411,12 +1435,12 @@ async def demo_share_list(ctx):
 DOOR_PERIOD_S = 20
 
 
-@registry.handler("demo_io_modules")
-async def demo_io_modules(ctx):
+def demo_io_page(state):
+    """The I/O module app's store of the site's modules, seeded on first use."""
     module = route_module("iomodule")
-    page = ctx.state.extensions.get(module.KEY)
+    page = state.extensions.get(module.KEY)
     if page is None:
-        page = module.store(ctx.state)
+        page = module.store(state)
         module.add_modules(page, copy.deepcopy(_demo().stores["iomodules"]["modules"]))
         page["found"] = [{"ip": "127.0.9.%d" % n, "port": 80, "vendor": "AXIS", "model": "P8221",
                           "mac": "00:40:8C:00:00:%02X" % n} for n in (7, 8)]
@@ -1431,6 +1455,13 @@ async def demo_io_modules(ctx):
         for n, when in enumerate(range(now - 3 * 86400, now - 60, 2820)):
             module.set_port_state(page, door, n % 2, {"state": 1, "at": when})
             module.set_port_state(page, door, n % 2, {"state": 0, "at": when + 40 + n % 7 * 20})
+    return page
+
+
+@registry.handler("demo_io_modules")
+async def demo_io_modules(ctx):
+    module = route_module("iomodule")
+    page = demo_io_page(ctx.state)
     # The front door (input 0 of the door contacts) opens for a while every 40 seconds.
     door = module.find(page, 5000)
     if door is not None and door["io_list"]:
@@ -1841,7 +1872,8 @@ def _demo_log_store(ctx):
         for cam in _demo().stores["cameras"]["cameras"]:
             if not cam["deleted"]:
                 cameras.setdefault(cam["ownerHbId"], []).append(cam["name"])
-        maker = demo_logs.DemoLog(47, cameras, sorted(set([0] + [s + 1 for s in range(site.SERVER_COUNT)])))
+        maker = demo_logs.DemoLog(47, cameras, sorted(set([0] + [s + 1 for s in range(site.SERVER_COUNT)])),
+                                  records=_demo().big.ROWS if getattr(_demo(), "big", None) else None)
         ctx.state.extensions["demo_log_maker"] = maker
         page["zone"] = SERVER_ZONE[1]
     maker.top_up(page)

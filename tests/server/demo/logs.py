@@ -43,13 +43,17 @@ def _fill(pattern, rng, cameras):
 class DemoLog:
     """Makes the records of one site; `top_up` adds those due by now to the log store."""
 
-    def __init__(self, seed, cameras_by_server, servers, now=None):
+    def __init__(self, seed, cameras_by_server, servers, now=None, records=None):
+        """records: about how many the week holds (default: one every eight minutes or so)."""
         self.rng = random.Random(seed)
         self.cameras = {s: names or ["Lobby"] for s, names in cameras_by_server.items()}
         self.servers = servers
         self.started = int(now if now is not None else time.time())
         self.made_until = self.started - WEEK
         self.detail_id = 0
+        # The week's steps between records, in seconds.
+        mean = WEEK // records if records else 480
+        self.week_steps = (max(1, mean // 2), max(1, mean * 3 // 2))
 
     def _record(self, moment):
         server = self.rng.choice(self.servers)
@@ -82,7 +86,7 @@ class DemoLog:
         moment = self.made_until
         while True:
             # A week back the log is dense (a record every ~8 minutes), now a record every ARRIVAL_SECONDS.
-            step = self.rng.randint(240, 720) if moment < self.started else self.rng.randint(
+            step = self.rng.randint(*self.week_steps) if moment < self.started else self.rng.randint(
                 ARRIVAL_SECONDS // 2, ARRIVAL_SECONDS * 3 // 2)
             if moment + step > now:
                 break

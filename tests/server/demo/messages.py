@@ -23,21 +23,23 @@ LEVEL_WARNING = 2
 
 
 class MessageQueue:
-    def __init__(self, clock=time.time):
+    def __init__(self, clock=time.time, limit=LIMIT):
         self._clock = clock
+        # The newest messages and event tasks kept.
+        self.limit = limit
         self._ids = itertools.count(1)
         self._entries = []
         self._event_ids = itertools.count(1)
         self._events = []
 
-    def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO, camera=None):
-        """A new message; camera: the site id of the camera it tells of."""
+    def add(self, log_key, hb_id=0, group=0, params=(), level=LEVEL_INFO, camera=None, at=None):
+        """A new message (at: its time, default now); camera: the site id of the camera it tells of."""
         entry = {"id": next(self._ids), "hbId": hb_id, "grpType": group, "level": level, "logKey": log_key,
-                 "time": int(self._clock()), "hasRead": False}
+                 "time": int(self._clock() if at is None else at), "hasRead": False}
         for n, value in enumerate(params, 1):
             entry["param%d" % n] = value
         self._entries.append((entry, camera))
-        del self._entries[:-LIMIT]
+        del self._entries[:-self.limit]
         return entry
 
     def event_task(self, kind, param1="", param2="", param3="", accounts=None):
@@ -46,7 +48,7 @@ class MessageQueue:
         task = {"id": next(self._event_ids), "requestFrom": "", "type": kind, "param1": str(param1),
                 "param2": str(param2), "param3": str(param3)}
         self._events.insert(0, (task, None if accounts is None else frozenset(accounts)))
-        del self._events[LIMIT:]
+        del self._events[self.limit:]
         return dict(task)
 
     def event_tasks_of(self, account):

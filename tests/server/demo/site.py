@@ -243,11 +243,16 @@ def _channel_camera(ch, by_site, by_server):
 _CELL_OWN = ("location", "regionId", "regionName", "regionType", "mountId")
 
 
-def _cells_now(layout, stores, streams, member):
-    """(cell, camera or None) of each cell of a layout, a camera cell as its camera is now."""
+def _camera_index(stores):
+    """The site's cameras (deleted ones aside) by site id and by (server, id there)."""
     cameras = [c for c in stores["cameras"]["cameras"] if not c.get("deleted")]
-    by_site = {c["id"]: c for c in cameras}
-    by_server = {(c["ownerHbId"], channel_id(c)): c for c in cameras}
+    return {c["id"]: c for c in cameras}, {(c["ownerHbId"], channel_id(c)): c for c in cameras}
+
+
+def _cells_now(layout, stores, streams, member, index=None):
+    """(cell, camera or None) of each cell of a layout, a camera cell as its camera is now;
+    index: _camera_index(stores), made once for many layouts."""
+    by_site, by_server = index or _camera_index(stores)
     out = []
     for ch in layout.get(member) or []:
         cam = _channel_camera(ch, by_site, by_server)
@@ -267,7 +272,8 @@ def named_now(layouts, stores, streams=None, member="Channels"):
     """Layouts as a server lists them: each camera cell as its camera is now (a camera renamed in
     its editor is renamed in every layout that shows it; with streams, the whole cell the site
     lists for the camera, so a cell the layout editor saved reads as the site's own)."""
-    return [dict(layout, **{member: [cell for cell, _ in _cells_now(layout, stores, streams, member)]})
+    index = _camera_index(stores)
+    return [dict(layout, **{member: [cell for cell, _ in _cells_now(layout, stores, streams, member, index)]})
             if member in layout else layout for layout in layouts]
 
 
@@ -275,9 +281,10 @@ def layout_details(layouts, stores, streams, seeded):
     """The details a server gives of layouts (its LayoutLoad): each camera cell as the camera
     stands now, at the cell's place, and the other cells' details as the site made them."""
     made = {d["id"]: d for d in seeded}
+    index = _camera_index(stores)
     out = []
     for layout in layouts:
-        cells = [dict(cell, detail=True) for cell, cam in _cells_now(layout, stores, streams, "Channels")
+        cells = [dict(cell, detail=True) for cell, cam in _cells_now(layout, stores, streams, "Channels", index)
                  if cam is not None]
         cells += [d for d in made.get(layout.get("id"), {}).get("cameraList", []) if d.get("itemType", 0) != 0]
         out.append({"id": layout.get("id"), "cameraList": cells})

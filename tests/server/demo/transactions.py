@@ -10,6 +10,7 @@ from demo import push, receipts
 
 DAY = 86400
 STEP = 20 * 60
+RECEIPTS_MADE = 500
 
 
 def _kiosk(number):
@@ -59,10 +60,15 @@ def tie_recordings(demo, page):
     till = next((d for d in page["devices"] if d["id"] == page.get("live_till")), None)
     if till is None or not till.get("pairedcam_enable"):
         return []
-    waiting = [t for t in page["transactions"] if t["pos_id"] == till["id"] and "eventId" not in t]
+    events, snapshot = _paired_events(demo, till.get("pairedcam_id", 0))
+    if not events:
+        return []
+    # Only what began once the camera recorded can be tied (the big site keeps months before).
+    recorded = events[0]["startTime"]
+    waiting = [t for t in page["transactions"]
+               if t["pos_id"] == till["id"] and "eventId" not in t and t["begin_tmstmp"] >= recorded]
     if not waiting:
         return []
-    events, snapshot = _paired_events(demo, till.get("pairedcam_id", 0))
     tied = []
     for record in waiting:
         event = next((e for e in events if e["startTime"] <= record["begin_tmstmp"] < e["stopTime"]), None)
@@ -88,33 +94,54 @@ def seed(state, demo, pos_site, now=None):
     till.setdefault("id_on_rec_server", till["id"])
     kiosk = _kiosk(till["id"] + 1)
     page["devices"] = [pos_site.normalize_device(till, till["id"]), pos_site.normalize_device(kiosk, kiosk["id"])]
+    big = getattr(demo, "big", None)
+    if big is not None:
+        # The big site's further tills, after the kiosk.
+        page["devices"] += [pos_site.normalize_device(d, d["id"]) for d in demo.stores["posdevices"]["data"][1:]
+                            if d["id"] != kiosk["id"]]
     # The till that prints receipts, known by its id: saves and deletes move the devices about.
     page["live_till"] = till["id"]
     events, snapshot = _paired_events(demo, till.get("pairedcam_id", 0))
     rng = random.Random(5)
     records = []
-    begin = now - DAY
+    # A day of them, a sale about every STEP; the big site's ROWS, one every few seconds.
+    step = STEP if big is None else DAY * 7 // big.ROWS
+    begin = now - DAY if big is None else now - 60 - big.ROWS * step
+    recorded = events[0]["startTime"] if events else now
     number = 1
+    # The big site's sales repeat the receipts of its first ones.
+    printed = []
     while begin < now - 60:
         device = till if number % 4 else kiosk
-        lines = receipts.receipt_lines(rng, number)
+        if len(printed) < RECEIPTS_MADE:
+            printed.append(receipts.receipt_lines(rng, number))
+        lines = printed[(number - 1) % RECEIPTS_MADE] if big is not None else printed.pop()
         status = 1
         if number % 9 == 4:
             status, lines = 2, lines[:-1] + [receipts.CANCEL]
         elif number % 11 == 7:
             status, lines = 3, lines[:-1]
         event = None
-        if device is till:
+        if device is till and begin >= recorded:
             event = next((e for e in events if e["startTime"] <= begin < e["stopTime"]), None)
         records.append(_record(number, device, begin, status, lines, locked=number % 7 == 2, event=event,
                                snapshot=snapshot if device is till else ""))
         number += 1
-        begin += STEP + rng.randint(-180, 180)
+        begin += step + rng.randint(-step * 3 // 20, step * 3 // 20)
     page["transactions"] = records
     page["next_trans"] = number
-    page["next_device"] = kiosk["id"] + 1
+    page["next_device"] = max(d["id"] for d in page["devices"]) + 1
     # The log lives on the first share the site lists, named by its id as the archive page saves it.
     page["archive"].setdefault("0", {})["shareId"] = _first_share_id()
+
+
+def new_sale(page, device, number):
+    """A sale just made at a device, filed as a new transaction of the site; returns it."""
+    lines = receipts.receipt_lines(random.Random(number), number)
+    record = _record(page["next_trans"], device, int(time.time()) - 4, 1, lines)
+    page["next_trans"] += 1
+    page["transactions"].append(record)
+    return record
 
 
 async def _file_receipts(state, demo, pos_site, period):

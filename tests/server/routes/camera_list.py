@@ -84,14 +84,24 @@ def _groups(stores):
     return ((stores.get("grpmnt") or {}).get("camGroup") or {}).get("data") or []
 
 
-def _group_ids(stores, cam):
+def _groups_by_camera(stores):
+    """The ids of the camera groups that hold each camera, by camera id, read once a call: a
+    group of every camera of a 100,000-camera site read again for each camera never ends."""
+    held = {}
+    for group in _groups(stores):
+        for member in group.get("camList", []):
+            held.setdefault(member.get("id"), set()).add(group.get("id"))
+    return held
+
+
+def _group_ids(stores, cam, held=None):
     """The camera groups that hold the camera."""
-    return {g.get("id") for g in _groups(stores) if any(c.get("id") == cam.get("id") for c in g.get("camList", []))}
+    return (held if held is not None else _groups_by_camera(stores)).get(cam.get("id"), set())
 
 
-def _matches(cam, params, stores):
+def _matches(cam, params, stores, held=None):
     checks = (("blGroupChecked", "groupId",
-               lambda c, v: _int(v, -1) <= 0 or _int(v) in _group_ids(stores, c)),
+               lambda c, v: _int(v, -1) <= 0 or _int(v) in _group_ids(stores, c, held)),
               ("blStatusChecked", "camStatus", lambda c, v: _status_entry(c) == _int(v)),
               ("blServerChecked", "ownerHbId", lambda c, v: _int(v) == -1 or c.get("ownerHbId", 0) == _int(v)),
               ("blVendorChecked", "vendor", lambda c, v: (c.get("vendor") or "unrecognized") == v),
@@ -103,13 +113,14 @@ def _matches(cam, params, stores):
 
 
 def counts(stores, params):
-    cams = [c for c in every_camera(stores) if _matches(c, params, stores)]
+    held = _groups_by_camera(stores)
+    cams = [c for c in every_camera(stores) if _matches(c, params, stores, held)]
     out = {key: {"-1": len(cams)} for key in CATEGORY_KEYS}
     for cam in cams:
         for key, entry in _entries(cam).items():
             out[key][entry] = out[key].get(entry, 0) + 1
         # A camera counts under every group that holds it.
-        for group in _group_ids(stores, cam):
+        for group in _group_ids(stores, cam, held):
             out["cam_group"][str(group)] = out["cam_group"].get(str(group), 0) + 1
     out["total"] = len(cams)
     return out
@@ -124,7 +135,8 @@ def _sort_key(field):
 
 
 def listing(stores, params):
-    cams = [c for c in every_camera(stores) if _matches(c, params, stores)]
+    held = _groups_by_camera(stores)
+    cams = [c for c in every_camera(stores) if _matches(c, params, stores, held)]
     field, _, order = str(params.get("sortInfo", "id,asc")).partition(",")
     cams.sort(key=_sort_key(field), reverse=order == "desc")
     start = max(0, _int(params.get("start"), 0))

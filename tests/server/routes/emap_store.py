@@ -32,6 +32,7 @@ as the site has them now; None keeps what was stored).
 """
 import base64
 import copy
+import json
 import struct
 import sys
 import zlib
@@ -104,6 +105,9 @@ def floor_plan_png(width, height, rooms):
     return _png(width, height, [bytes(r) for r in grid])
 
 
+_PLANS = {}
+
+
 def _picture(record):
     if "imageData" in record:
         data = base64.b64decode(record["imageData"])
@@ -113,7 +117,11 @@ def _picture(record):
         return data, width, height, record.get("filename", "map.png")
     width, height = record.get("width", 988), record.get("height", 600)
     if "rooms" in record:
-        return floor_plan_png(width, height, record.get("rooms", [])), width, height, record.get("filename", "floor.png")
+        # Maps drawn from the same plan share its picture (a big site has thousands of them).
+        key = (width, height, json.dumps(record.get("rooms", [])))
+        if key not in _PLANS:
+            _PLANS[key] = floor_plan_png(width, height, record.get("rooms", []))
+        return _PLANS[key], width, height, record.get("filename", "floor.png")
     return split_picture_png(width, height), width, height, record.get("filename", "map.png")
 
 
@@ -154,6 +162,14 @@ def _find(maps, emap_id):
     return None
 
 
+def _by_id(maps):
+    """The maps by id, the first of an id (as _find finds it)."""
+    out = {}
+    for m in maps:
+        out.setdefault(m["id"], m)
+    return out
+
+
 def _record(m, image, items):
     out = {k: v for k, v in m.items() if k not in ("picture", "item")}
     if image:
@@ -164,10 +180,10 @@ def _record(m, image, items):
     return out
 
 
-def _with_devices_now(state, record, hb_id, maps):
+def _with_devices_now(state, record, hb_id, maps_by_id):
     for item in record.get("item", []):
         if _int(item.get("type"), -1) == LINK_ITEM:
-            linked = _find(maps, _int(item.get("uniqueId", item.get("id")), -1))
+            linked = maps_by_id.get(_int(item.get("uniqueId", item.get("id")), -1))
             now = {"name": linked["name"], "status": 0} if linked else None
         else:
             now = DEVICE_NOW(state, hb_id, item) if DEVICE_NOW else None
@@ -212,7 +228,8 @@ async def emap_store(ctx):
         return web.Response(body=m["picture"], content_type="image/png")
     if method == "List":
         image, items = bool(p.get("includeImage", False)), bool(p.get("includeItems", False))
-        listed = [_with_devices_now(ctx.state, _record(m, image, items), _int(_hb_id(ctx)), maps) for m in maps]
+        by_id = _by_id(maps)
+        listed = [_with_devices_now(ctx.state, _record(m, image, items), _int(_hb_id(ctx)), by_id) for m in maps]
         return {"success": True, "data": {"total": len(maps), "emap": listed}}
     if method == "Load":
         m = _find(maps, _int(p.get("emapIds"), -1))
@@ -221,7 +238,8 @@ async def emap_store(ctx):
                 return {"success": True, "data": {"emap": []}}
             return _error(418)
         loaded = _record(m, bool(p.get("includeImage", False)), bool(p.get("includeItems", False)))
-        return {"success": True, "data": {"emap": [_with_devices_now(ctx.state, loaded, _int(_hb_id(ctx)), maps)]}}
+        return {"success": True, "data": {"emap": [_with_devices_now(ctx.state, loaded, _int(_hb_id(ctx)),
+                                                                     _by_id(maps))]}}
     if method == "Save":
         emap_id = _int(p.get("emapIds"), -1)
         if emap_id == -1:

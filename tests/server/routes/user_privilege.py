@@ -19,6 +19,7 @@ ENTRIES lists the dispatch entries of all of them.
 import copy
 import datetime
 import json
+import pickle
 
 from tarnserver import registry, report
 
@@ -88,7 +89,8 @@ def fresh(body):
 
 
 def normalize_profile(profile):
-    profile = copy.deepcopy(profile)
+    # A profile of a big site lists 100,000 cameras: copied through pickle, several times quicker.
+    profile = pickle.loads(pickle.dumps(profile, pickle.HIGHEST_PROTOCOL))
     profile.setdefault("desc", "")
     profile.setdefault("privilege", 2)
     profile.setdefault("userNum", 0)

@@ -1,0 +1,223 @@
+// The client on the big site (the demo grown to 100,000 cameras and every list to the size the
+// product supports, tests/server/demo/big_site.py), as its test runs it (tests/main/desktop/
+// BigSiteRun.h), in the optimised tree under a stall meter: logged in through the login window,
+// every app of the module list opened and closed in turn while every push kind storms, each
+// app's longest GUI gap beside the same app's on the normal demo site in the same run (the
+// reference) and their ratio, against the goal of no gap over 200 ms after login; then the
+// program (the tarnclient beside this benchmark's tree) ended by SIGTERM at moments of a session
+// on the big site, against the goal of 1 s.
+//   bench_big_site [--apps NAME,...] [--no-sigterm] [--no-reference]
+// A GUI thread stopped for 60 s is reported with its stack (gdb) and ends the run.
+#include "BenchGuiRun.h"
+#include "BenchTestServer.h"
+#include "tests/main/desktop/BigSiteRun.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/UlvoApplication.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonObject>
+#include <QMap>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const char kPassword[] = "bench-big-site";
+constexpr int kLoadMs = 600000;
+constexpr int kFrozenMs = 60000;
+constexpr int kSigtermMs = 30000;
+constexpr double kGapGoalMs = 200;
+constexpr double kSigtermGoalMs = 1000;
+constexpr int kStormPushes = 900;
+constexpr int kStormPerSecond = 300;
+
+class BenchSite : public BigSiteServer
+{
+public:
+    explicit BenchSite(const QStringList& extra)
+        : m_server(QStringList{"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-password", kPassword} +
+                   extra)
+    {
+    }
+    bool Start() { return m_server.Start(kLoadMs) > 0; }
+    int Port() const override { return m_server.Port(); }
+    QJsonValue Control(const QString& name, const QJsonValue& body) override
+    {
+        QJsonObject answer;
+        if (!m_server.Control(name, body, &answer, 120000))
+            return QJsonValue();
+        return answer;
+    }
+    int CountRequests(const QString& api, const QString& method) override
+    {
+        return Control(QStringLiteral("big-site-requests"), QJsonObject{{"api", api}, {"method", method}})
+            .toObject()
+            .value(QStringLiteral("count"))
+            .toInt();
+    }
+
+private:
+    BenchTestServer m_server;
+};
+
+// Every app opened and closed in turn in one logged-in window; each app's figures by type, or
+// none when the login did not finish.
+QMap<int, BigSiteAppFigures> OpenEveryApp(BigSiteServer& site, const QList<int>& apps, bool storm, qint64* loginMs,
+                                          qint64* loginGapMs)
+{
+    QMap<int, BigSiteAppFigures> out;
+    BigSiteMeter meter;
+    BigSiteMeter::SetWatchdogLabel("bench_big_site, logging in");
+    QElapsedTimer login;
+    login.start();
+    QPointer<MainDialog> dialog = BigSiteLogIn(site, kPassword, meter, kLoadMs);
+    *loginMs = login.elapsed();
+    *loginGapMs = meter.longestMs;
+    if (!dialog)
+        return out;
+    for (int type : apps) {
+        BigSiteMeter::SetWatchdogLabel(QByteArray("bench_big_site, opening ") + AppTypeToString(type).c_str());
+        if (storm)
+            BigSiteStorm(site, kStormPushes, kStormPerSecond);
+        out[type] = BigSiteOpenAndClose(site, dialog, type, kLoadMs);
+        fprintf(stderr, "  %s: %lld ms to its first load, GUI gap %lld ms\n", AppTypeToString(type).c_str(),
+                qlonglong(out[type].openMs), qlonglong(std::max(out[type].openGapMs, out[type].closeGapMs)));
+    }
+    if (dialog->IsUserLoggedIn())
+        dialog->SlotUserLogout();
+    delete dialog.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir scratch;
+    PrepareGuiBenchRun(scratch);
+    UlvoApplication app(argc, argv);
+    QStringList names;
+    bool sigterm = true;
+    bool reference = true;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg == QLatin1String("--apps") && i + 1 < argc)
+            names = QString::fromLocal8Bit(argv[++i]).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        else if (arg == QLatin1String("--no-sigterm"))
+            sigterm = false;
+        else if (arg == QLatin1String("--no-reference"))
+            reference = false;
+    }
+    QList<int> apps;
+    for (int type : BigSiteApps())
+        if (names.isEmpty() || names.contains(QString::fromStdString(AppTypeToString(type)), Qt::CaseInsensitive))
+            apps << type;
+
+    ClientSettings settings;
+    settings.UseTestUpdateServer = false;
+    settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+    settings.AutoLogin = false;
+    settings.RememberPassword = false;
+    SaveClientSettings(settings);
+    InstallProgramHooks();
+    GlobalStore::ConnectSignals();
+    BigSiteMeter::InstallWatchdog(kFrozenMs);
+
+    QMap<int, BigSiteAppFigures> normal;
+    qint64 normalLoginMs = 0, normalLoginGapMs = 0;
+    if (reference) {
+        BenchSite site({});
+        if (!site.Start() || !BigSiteRestoreWindows(site, {})) {
+            fprintf(stderr, "the normal demo site did not start\n");
+            return 1;
+        }
+        fprintf(stderr, "the normal demo site:\n");
+        normal = OpenEveryApp(site, apps, false, &normalLoginMs, &normalLoginGapMs);
+    }
+    BenchSite big({"--demo-big-site"});
+    if (!big.Start() || !BigSiteRestoreWindows(big, {})) {
+        fprintf(stderr, "the big site did not start\n");
+        return 1;
+    }
+    fprintf(stderr, "the big site, every push kind storming:\n");
+    qint64 loginMs = 0, loginGapMs = 0;
+    const QMap<int, BigSiteAppFigures> figures = OpenEveryApp(big, apps, true, &loginMs, &loginGapMs);
+
+    printf("big site: 100,000 cameras, every list at its largest; each app opened and closed while %d pushes of every "
+           "kind storm at %d a second\n",
+           kStormPushes, kStormPerSecond);
+    printf("| what | big site | normal demo (reference) | ratio | goal | met |\n|---|---|---|---|---|---|\n");
+    auto row = [](const QString& what, double ours, double theirs, double goal) {
+        printf("| %s | %.0f ms | %.0f ms | %.1fx | %.0f ms | %s |\n", qPrintable(what), ours, theirs,
+               theirs > 0 ? ours / theirs : 0.0, goal, ours <= goal ? "yes" : "no");
+    };
+    printf("| login: time to the desktop | %lld ms | %lld ms | %.1fx | - | - |\n", qlonglong(loginMs),
+           qlonglong(normalLoginMs), normalLoginMs > 0 ? double(loginMs) / normalLoginMs : 0.0);
+    if (figures.isEmpty())
+        printf("| login | did not finish within %d s | | | | no |\n", kLoadMs / 1000);
+    double worst = 0;
+    double normalWorst = 0;
+    for (int type : apps) {
+        if (!figures.contains(type))
+            continue;
+        const BigSiteAppFigures& f = figures[type];
+        const double gap = double(std::max(f.openGapMs, f.closeGapMs));
+        const BigSiteAppFigures r = normal.value(type);
+        worst = std::max(worst, gap);
+        normalWorst = std::max(normalWorst, double(std::max(r.openGapMs, r.closeGapMs)));
+        QString what = QStringLiteral("%1: longest GUI gap").arg(QString::fromStdString(AppTypeToString(type)));
+        if (!f.loaded)
+            what += QStringLiteral(" (its first load did not come)");
+        row(what, gap, double(std::max(r.openGapMs, r.closeGapMs)), kGapGoalMs);
+    }
+    if (!figures.isEmpty())
+        row(QStringLiteral("every app: longest GUI gap after login"), worst, normalWorst, kGapGoalMs);
+
+    if (sigterm) {
+        const QString client =
+            QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/../../../main/desktop/tarnclient"))
+                .canonicalFilePath();
+        if (client.isEmpty()) {
+            printf("| SIGTERM | tarnclient not built in this tree | | | | |\n");
+            return 0;
+        }
+        const struct
+        {
+            const char* what;
+            const char* api;
+            const char* method;
+            bool everyApp;
+            int afterMs;
+        } moments[] = {{"camera list asked", "ULVO.Tarnwatch.Camera", "List", false, 0},
+                       {"desktop document asked", "ULVO.Tarnwatch.PersonalSettings.Image", "Load", false, 0},
+                       {"desktop up, storming", "ULVO.Tarnwatch.TaskQueue", "List", false, 3000},
+                       {"every app opening", "ULVO.Tarnwatch.System", "GetFirmwareInfo", true, 0},
+                       {"every app open, storming", "ULVO.Tarnwatch.Log", "", true, 5000}};
+        for (const auto& moment : moments) {
+            big.Control(QStringLiteral("reset"), QJsonObject());
+            BigSiteRestoreWindows(big, moment.everyApp ? apps : QList<int>());
+            const BigSiteSigterm run = BigSiteSigtermRun(
+                big, client, QStringLiteral(ULVO_SOURCE_DIR), kPassword, QString::fromLatin1(moment.api),
+                QString::fromLatin1(moment.method), moment.afterMs, kLoadMs, kSigtermMs);
+            if (!run.reached)
+                printf("| SIGTERM, %s | not reached | | | %.0f ms | no |\n", moment.what, kSigtermGoalMs);
+            else if (!run.ended)
+                printf("| SIGTERM, %s | not ended within %d s | | | %.0f ms | no |\n", moment.what, kSigtermMs / 1000,
+                       kSigtermGoalMs);
+            else
+                printf("| SIGTERM, %s | %lld ms | | | %.0f ms | %s |\n", moment.what, qlonglong(run.endedMs),
+                       kSigtermGoalMs, run.endedMs <= kSigtermGoalMs ? "yes" : "no");
+        }
+    }
+    return 0;
+}

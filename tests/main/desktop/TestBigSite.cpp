@@ -1,0 +1,227 @@
+// The client on the big site (the demo grown to 100,000 cameras and every list to the size the
+// product supports, tests/server/demo/big_site.py): logged in once, every app of the module list
+// opened and closed in turn while every push kind storms, and the client as a program ended by
+// SIGTERM at each moment of a session. What is asserted does not depend on the machine: each
+// app's first load comes, the requests it sends and the widgets and layout passes it builds stay
+// in proportion to what it shows (not to the site), and the program ends at once on SIGTERM. A
+// time bound here is a freeze detector of several seconds; speed goals live in the benchmark
+// (bench/main/desktop/BenchBigSite.cpp).
+#include "BigSiteRun.h"
+#include "ProgramTestSupport.h"
+#include "UlvoTestPaths.h"
+#include "UlvoTestRunner.h"
+#include "UlvoTestServer.h"
+#include "lib/GlobalStore/Global/GlobalStore.h"
+#include "lib/Tools/UlvoAppTypes.h"
+#include "lib/Utils/ClientSettings.h"
+#include "main/desktop/ApplicationMenu/DailyUpdateQuery.h"
+#include "main/desktop/MainDialog.h"
+#include "main/desktop/ProgramHooks.h"
+#include "main/desktop/TaskBar/DesktopWinMgr.h"
+#include "main/desktop/UlvoApplication.h"
+#include "tests/gui/UlvoGuiTestSetup.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+// A stop of the GUI thread this long is a frozen client, however loaded the machine.
+constexpr int kFreezeMs = 10000;
+// A first load on the big site, under the sanitizers on two busy cores: a hang detector.
+constexpr int kLoadMs = 240000;
+// A program that has not ended this long after SIGTERM holds it.
+constexpr int kSigtermMs = 10000;
+// What opening one app may cost on a site of any size: requests for what it shows (its pages,
+// counts and settings), not one per camera, device or record; widgets for its rows on screen and
+// its pages, not one per row of a list; layout passes per widget shown, not per row added.
+constexpr int kRequestsPerApp = 150;
+constexpr int kWidgetsPerApp = 6000;
+constexpr int kLayoutPassesPerApp = 20000;
+// The storm beside each app: every push kind in turn, a record of its own each.
+constexpr int kStormPushes = 900;
+constexpr int kStormPerSecond = 300;
+
+class TestSite : public BigSiteServer
+{
+public:
+    explicit TestSite(UlvoTestServer& server) : m_server(server) {}
+    int Port() const override { return m_server.Port(); }
+    QJsonValue Control(const QString& name, const QJsonValue& body) override { return m_server.Control(name, body); }
+    int CountRequests(const QString& api, const QString& method) override
+    {
+        return m_server.Control(QStringLiteral("big-site-requests"), QJsonObject{{"api", api}, {"method", method}})
+            .toObject()
+            .value(QStringLiteral("count"))
+            .toInt();
+    }
+
+private:
+    UlvoTestServer& m_server;
+};
+
+} // namespace
+
+class TestBigSite : public QObject
+{
+    Q_OBJECT
+    UlvoTestServer m_server;
+    TestSite m_site{m_server};
+    QPointer<MainDialog> m_dialog;
+
+    // Logs in once; the rows share the session.
+    MainDialog* LoggedIn(BigSiteMeter& meter)
+    {
+        if (!m_dialog || !m_dialog->IsUserLoggedIn())
+            m_dialog = BigSiteLogIn(m_site, kProgramDemoPassword, meter, kLoadMs);
+        return m_dialog;
+    }
+
+    void LogOut()
+    {
+        if (m_dialog) {
+            if (m_dialog->IsUserLoggedIn())
+                m_dialog->SlotUserLogout();
+            delete m_dialog.data();
+        }
+        RemoveDailyUpdateQuery();
+        FlushDeletes();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_server.SetExtraArguments({"--demo", "--demo-no-clips", "--demo-push-seconds", "0", "--demo-big-site",
+                                    "--demo-password", kProgramDemoPassword});
+        // The big site is built before the server tells its port: seconds, longer on a loaded machine.
+        m_server.SetStartTimeout(kLoadMs);
+        QVERIFY2(m_server.Start(), m_server.ErrorText());
+        ClientSettings settings;
+        settings.UseTestUpdateServer = false;
+        settings.UpdateServerUrl = QStringLiteral("https://127.0.0.1:1/update");
+        settings.AutoLogin = false;
+        settings.RememberPassword = false;
+        SaveClientSettings(settings);
+        InstallProgramHooks();
+        GlobalStore::ConnectSignals();
+        QVERIFY(BigSiteRestoreWindows(m_site, {}));
+    }
+
+    void init()
+    {
+        BigSiteMeter::SetWatchdogLabel(QByteArray("TestBigSite::") + QTest::currentTestFunction() + "(" +
+                                       (QTest::currentDataTag() ? QTest::currentDataTag() : "") + ")");
+    }
+
+    void cleanupTestCase() { LogOut(); }
+
+    // The module list names every app the window manager opens.
+    void EveryAppIsARow()
+    {
+        BigSiteMeter meter;
+        MainDialog* dialog = LoggedIn(meter);
+        QVERIFY2(dialog, "the login on the big site did not finish");
+        const QList<int> rows = BigSiteApps();
+        for (int type = 0; type < 64; ++type)
+            if (type != PW_HELP && dialog->GetWinMgr()->HasAppFactory(type))
+                QVERIFY2(rows.contains(type), qPrintable(QString::fromStdString(AppTypeToString(type))));
+        QVERIFY2(meter.longestMs < kFreezeMs,
+                 qPrintable(QStringLiteral("the login held the GUI thread %1 ms").arg(meter.longestMs)));
+    }
+
+    void OpenAndCloseEveryApp_data()
+    {
+        QTest::addColumn<int>("type");
+        for (int type : BigSiteApps())
+            QTest::newRow(AppTypeToString(type).c_str()) << type;
+    }
+
+    // Each app opened on the big site while every push kind storms: its first load comes, the GUI
+    // thread never freezes, and what it sends and builds is bounded by what it shows; then it
+    // closes with its header's close button and is gone.
+    void OpenAndCloseEveryApp()
+    {
+        QFETCH(int, type);
+        BigSiteMeter meter;
+        MainDialog* dialog = LoggedIn(meter);
+        QVERIFY2(dialog, "the login on the big site did not finish");
+        QVERIFY(BigSiteStorm(m_site, kStormPushes, kStormPerSecond));
+        const BigSiteAppFigures figures = BigSiteOpenAndClose(m_site, dialog, type, kLoadMs);
+        FlushDeletes();
+        qInfo("%s: %d requests (the storm's included), %d widgets, %d layout passes; GUI thread held %lld ms "
+              "opening, %lld ms closing",
+              AppTypeToString(type).c_str(), figures.requests, figures.widgets, figures.layoutPasses,
+              qlonglong(figures.openGapMs), qlonglong(figures.closeGapMs));
+        QVERIFY(figures.opened);
+        QVERIFY2(figures.loaded, "the app's first load did not come");
+        QVERIFY2(figures.closed, "the app did not close");
+        QVERIFY2(figures.openGapMs < kFreezeMs,
+                 qPrintable(QStringLiteral("the GUI thread stopped %1 ms").arg(figures.openGapMs)));
+        QVERIFY2(figures.closeGapMs < kFreezeMs,
+                 qPrintable(QStringLiteral("closing stopped the GUI thread %1 ms").arg(figures.closeGapMs)));
+        QVERIFY2(figures.requests <= kRequestsPerApp, qPrintable(QStringLiteral("%1 requests").arg(figures.requests)));
+        QVERIFY2(figures.widgets <= kWidgetsPerApp,
+                 qPrintable(QStringLiteral("%1 widgets built").arg(figures.widgets)));
+        QVERIFY2(figures.layoutPasses <= kLayoutPassesPerApp,
+                 qPrintable(QStringLiteral("%1 layout passes").arg(figures.layoutPasses)));
+        QVERIFY(m_dialog && m_dialog->IsUserLoggedIn());
+    }
+
+    void SigtermAtAnyMoment_data()
+    {
+        QTest::addColumn<QString>("api");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("everyApp");
+        QTest::addColumn<int>("afterMs");
+        // While the login's stores load the site.
+        QTest::newRow("camera list asked") << "ULVO.Tarnwatch.Camera"
+                                           << "List" << false << 0;
+        QTest::newRow("desktop document asked") << "ULVO.Tarnwatch.PersonalSettings.Image"
+                                                << "Load" << false << 0;
+        // Every app restored at once over the big site's lists, and then a storm.
+        QTest::newRow("every app opening") << "ULVO.Tarnwatch.System"
+                                           << "GetFirmwareInfo" << true << 0;
+        QTest::newRow("every app open, storming") << "ULVO.Tarnwatch.Log"
+                                                  << "" << true << 4000;
+    }
+
+    // The program itself on the big site, ended by SIGTERM once the request named went out (and
+    // `afterMs` later, a storm under way): it ends at once, logging out, with 0.
+    void SigtermAtAnyMoment()
+    {
+        QFETCH(QString, api);
+        QFETCH(QString, method);
+        QFETCH(bool, everyApp);
+        QFETCH(int, afterMs);
+        // The in-process session of the rows before is not the program's.
+        LogOut();
+        QVERIFY(m_server.Reset());
+        QVERIFY(BigSiteRestoreWindows(m_site, everyApp ? BigSiteApps() : QList<int>()));
+        const BigSiteSigterm run = BigSiteSigtermRun(
+            m_site, UlvoTestPaths::BinaryDir() + QStringLiteral("/main/desktop/tarnclient"), UlvoTestPaths::SourceDir(),
+            kProgramDemoPassword, api, method, afterMs, kLoadMs, kSigtermMs);
+        const int report = run.errors.indexOf("==ERROR");
+        const QByteArray shown = report >= 0 ? run.errors.mid(report, 8000) : run.errors.right(4000);
+        QVERIFY2(run.reached, shown.constData());
+        QVERIFY2(run.ended, qPrintable(QStringLiteral("SIGTERM not honoured within %1 ms").arg(kSigtermMs)));
+        qInfo("ended %lld ms after SIGTERM", qlonglong(run.endedMs));
+        QVERIFY2(run.exitCode == 0, shown.constData());
+        QVERIFY2(!run.errors.contains("Sanitizer"), shown.constData());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // A login on the big site under the sanitizers takes minutes on two cores; a frozen one is
+    // caught by the watchdog instead.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
+    UlvoApplication app(argc, argv);
+    InitGuiTest();
+    BigSiteMeter::InstallWatchdog(kFreezeMs);
+    TestBigSite test;
+    return RunTestObjects(argc, argv, {&test}) == 0 ? 0 : 1;
+}
+
+#include "TestBigSite.moc"
