@@ -33,7 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The windows read a reply through a const reference, whose lookups find nothing in a
     // reply of another kind, where a writable lookup throws on a text or an array.
     const Json::Value& reply = parsed;
-    qDeleteAll(BuildEmapListRows(reply));
+    // A row decodes its picture when shown: ask each, as a view scrolled over them would.
+    const QList<QStandardItem*> rows = BuildEmapListRows(reply);
+    for (const QStandardItem* row : rows)
+        (void)row->data(Qt::DecorationRole);
+    qDeleteAll(rows);
     const Json::Value& maps = reply["emap"];
     if (!maps.isArray())
         return 0;

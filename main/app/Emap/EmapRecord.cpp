@@ -7,11 +7,13 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 constexpr qint64 kMaxPicturePixels = qint64(8192) * 8192;
 constexpr int kReferenceWidth = 494;
 constexpr int kReferenceHeight = 384;
+std::atomic<int> g_nPicturesDecoded{0};
 
 int CameraLikeState(int status)
 {
@@ -93,6 +95,7 @@ QSize EmapReferenceSize(const QSize& imageSize)
 
 QImage DecodeEmapImageBytes(const QByteArray& bytes)
 {
+    ++g_nPicturesDecoded;
     QByteArray data = bytes;
     QBuffer source(&data);
     source.open(QIODevice::ReadOnly);
@@ -109,6 +112,11 @@ QImage DecodeEmapImageBytes(const QByteArray& bytes)
 QImage DecodeEmapImage(const std::string& base64)
 {
     return DecodeEmapImageBytes(QByteArray::fromBase64(QByteArray::fromStdString(base64)));
+}
+
+int EmapPicturesDecoded()
+{
+    return g_nPicturesDecoded.load();
 }
 
 QString EmapImageFormat(const QString& fileName)

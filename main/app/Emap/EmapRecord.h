@@ -31,6 +31,9 @@ QSize EmapReferenceSize(const QSize& imageSize);
 // 8192 x 8192 pixels before it is decoded. Null on any failure.
 QImage DecodeEmapImage(const std::string& base64);
 QImage DecodeEmapImageBytes(const QByteArray& bytes);
+// The number of map pictures the decoders above have read since the process started: what
+// a window's load costs in decoding, any thread.
+int EmapPicturesDecoded();
 
 // The list's facts of a map: the image format (the part of the file name after its last
 // ".", upper case) and the file size in KB rounded to the nearest integer, halves upward.

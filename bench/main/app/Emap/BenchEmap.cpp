@@ -68,8 +68,10 @@ int main(int argc, char** argv)
     }
     int sink = 0;
     const double rows = BestNsPerCall(3, 2, [&] {
+        // Rows decode their pictures when shown: every row here is shown once.
         const QList<QStandardItem*> built = BuildEmapListRows(list);
-        sink += built.size();
+        for (const QStandardItem* row : built)
+            sink += row->data(Qt::DecorationRole).value<QPixmap>().width();
         qDeleteAll(built);
     });
     const double plainRows = BestNsPerCall(3, 2, [&] {

@@ -39,6 +39,12 @@ QString EmapListDelegate::FileSizeText(const QModelIndex& index)
         .arg(GetTextByKey(QStringLiteral("tq_common_size_kb")));
 }
 
+QSize EmapListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QRect thumbnail = GetThumbnailRect(option, index);
+    return QSize(thumbnail.right() - option.rect.left() + 1, ITEM_HEIGHT);
+}
+
 void EmapListDelegate::DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const
 {
     QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();

@@ -31,6 +31,9 @@ public:
     static QString SizeText(const QModelIndex& index);
     static QString FileSizeText(const QModelIndex& index);
 
+    // Every row is as high as the base's; the size never reads the picture, so that laying out
+    // a list of thousands of maps decodes none of them (rows fill the view's width).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void DrawThumbnail(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawLeftTopText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
     void DrawLeftBottomText(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;

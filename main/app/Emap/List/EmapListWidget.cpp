@@ -33,6 +33,8 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <string>
+#include <utility>
 
 namespace {
 QString Text(const char* key)
@@ -48,12 +50,37 @@ int TextId(const char* key)
 constexpr int kAddDeletePriv = 20;
 constexpr int kEditPriv = 19;
 
+// A list row that keeps its map's picture undecoded until a view asks for it: a site of
+// thousands of maps shows a screenful, and decoding them all on loading froze the window.
+// The decoded picture stays with the row. GUI thread only, as the model it sits in.
+class EmapListItem : public QStandardItem
+{
+public:
+    explicit EmapListItem(std::string base64) : m_base64(std::move(base64)) {}
+
+    QVariant data(int role) const override
+    {
+        if (role != Qt::DecorationRole)
+            return QStandardItem::data(role);
+        if (!m_blDecoded) {
+            m_blDecoded = true;
+            const QImage image = m_base64.empty() ? QImage() : DecodeEmapImage(m_base64);
+            if (!image.isNull())
+                m_picture = QPixmap::fromImage(image);
+            std::string().swap(m_base64);
+        }
+        return m_picture.isNull() ? QStandardItem::data(role) : QVariant(m_picture);
+    }
+
+private:
+    mutable std::string m_base64;
+    mutable bool m_blDecoded = false;
+    mutable QPixmap m_picture;
+};
+
 QStandardItem* RowOf(const Json::Value& emap)
 {
-    auto* item = new QStandardItem;
-    const QImage picture = DecodeEmapImage(GetJsonString(emap, "imageData", ""));
-    if (!picture.isNull())
-        item->setData(QPixmap::fromImage(picture), Qt::DecorationRole);
+    auto* item = new EmapListItem(GetJsonString(emap, "imageData", ""));
     const QString fileName = QString::fromStdString(GetJsonString(emap, "filename", ""));
     item->setData(QString::fromStdString(GetJsonString(emap, "name", "")), EMAP_ROLE_NAME);
     item->setData(fileName, EMAP_ROLE_FILENAME);
@@ -267,9 +294,12 @@ void EmapListWidget::LoadListCallback(bool ok, const Json::Value& data, Destruct
         m_pEdit->setEnabled(false);
         m_pDelete->setEnabled(m_nTotal > 0 && HasAdvancedPriv(kAddDeletePriv));
         m_pStack->setCurrentWidget(m_nTotal > 0 ? m_pListPage : static_cast<QWidget*>(m_pHint));
+        // All rows at once: one insertion for the view to lay out, not one per map.
+        if (m_pModel->columnCount() == 0)
+            m_pModel->setColumnCount(1);
+        m_pModel->invisibleRootItem()->insertRows(0, rows);
         for (int i = 0; i < m_nTotal; ++i) {
             QStandardItem* row = rows.at(i);
-            m_pModel->setItem(i, row);
             const int id = row->data(EMAP_ROLE_ID).toInt();
             if (id == currentId)
                 m_pListView->setCurrentIndex(row->index());

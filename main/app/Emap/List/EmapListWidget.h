@@ -32,7 +32,7 @@ private:
 };
 
 // The rows of a "List" reply, one per map in reply order ("total" bounded by "emap"), with
-// the roles of EmapListRole and the decoded picture.
+// the roles of EmapListRole; each row decodes its picture the first time it is asked for.
 QList<QStandardItem*> BuildEmapListRows(const Json::Value& listReply);
 
 // The E-map app (app type 6): the maps of one server with a thumbnail and four facts each;

@@ -14,6 +14,7 @@
 #include "lib/Text/TextLookup.h"
 #include "main/app/Emap/List/EmapEditorWidget.h"
 #include "main/app/Emap/EmapItemWidget.h"
+#include "main/app/Emap/EmapRecord.h"
 #include "main/app/Emap/List/EmapListDelegate.h"
 #include "main/app/Emap/List/EmapListWidget.h"
 #include "main/app/Emap/List/EmapShortcutDelegates.h"
@@ -101,6 +102,7 @@ private slots:
     void init();
     void cleanup();
     void listsRows();
+    void decodesOnlyShownPictures();
     void emptyListShowsHint();
     void pendingSelection();
     void editRights_data();
@@ -181,6 +183,52 @@ void TestEmapList::listsRows()
     const QJsonObject params = Server.Requests("ULVO.Tarnwatch.Emap", "List").first().toObject()["params"].toObject();
     QCOMPARE(params["includeImage"].toBool(), true);
     QCOMPARE(params["includeItems"].toBool(), false);
+}
+
+namespace {
+// The rows of the list whose place lies within the view's viewport.
+int ShownRows(UlvoListView* view)
+{
+    int shown = 0;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+        if (view->visualRect(view->model()->index(row, 0)).intersects(view->viewport()->rect()))
+            ++shown;
+    return shown;
+}
+} // namespace
+
+// A site of thousands of maps: loading the list decodes the pictures of the rows on screen
+// only, and scrolling decodes those that come into view; every row keeps its picture.
+void TestEmapList::decodesOnlyShownPictures()
+{
+    const int count = 3000;
+    const QString picture = QString::fromLatin1(PngBytes(64, 48).toBase64());
+    QJsonArray maps;
+    for (int id = 1; id <= count; ++id) {
+        QJsonObject map = Map(id, QStringLiteral("Map %1").arg(id));
+        map["imageData"] = picture;
+        maps.append(map);
+    }
+    QVERIFY(Server.AddFixture(ListStore(maps)));
+    const int before = EmapPicturesDecoded();
+    EmapListWidget* list = OpenList();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), count, 60000);
+    UlvoListView* view = list->GetListView();
+    QTRY_VERIFY_WITH_TIMEOUT(EmapPicturesDecoded() > before, 20000);
+    const int firstScreen = ShownRows(view);
+    QVERIFY(firstScreen > 0 && firstScreen < 100);
+    QTRY_COMPARE_WITH_TIMEOUT(EmapPicturesDecoded() - before, firstScreen, 20000);
+
+    view->scrollTo(list->GetModel()->index(count - 1, 0), QAbstractItemView::PositionAtBottom);
+    QVERIFY(!view->visualRect(list->GetModel()->index(0, 0)).intersects(view->viewport()->rect()));
+    const int lastScreen = ShownRows(view);
+    QTRY_COMPARE_WITH_TIMEOUT(EmapPicturesDecoded() - before, firstScreen + lastScreen, 20000);
+
+    const QModelIndex middle = list->GetModel()->index(count / 2, 0);
+    QVERIFY(!middle.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(EmapPicturesDecoded() - before, firstScreen + lastScreen + 1);
+    QVERIFY(!middle.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(EmapPicturesDecoded() - before, firstScreen + lastScreen + 1);
 }
 
 void TestEmapList::emptyListShowsHint()
