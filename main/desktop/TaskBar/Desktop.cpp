@@ -167,7 +167,10 @@ void Desktop::LoadShortcuts()
 
 int Desktop::GetShortcutRoom() const
 {
-    return qMin(kMaxShownShortcuts, ShortcutGrid::CellsIn(m_pShortcutArea->size()));
+    // An area not laid out yet (a desktop loaded before its window is shown) has no cells to
+    // count: it gets the most icons a desktop shows, so that it never opens empty.
+    const int cells = ShortcutGrid::CellsIn(m_pShortcutArea->size());
+    return cells > 0 ? qMin(kMaxShownShortcuts, cells) : kMaxShownShortcuts;
 }
 
 void Desktop::ShowMoreShortcuts()

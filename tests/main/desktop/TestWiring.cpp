@@ -691,8 +691,9 @@ private slots:
                          PW_VIEWDECK, PW_ADDONS,       PW_TRANSACTION};
         std::sort(built.begin(), built.end());
         QCOMPARE(menu, built);
+        // The desktop makes its icons once its area has a size to show them in.
+        QTRY_VERIFY_WITH_TIMEOUT(!winMgr->GetDesktop()->GetIcons().isEmpty(), kDesktopFrozenMs);
         const QList<AppIconBase*> shortcuts = winMgr->GetDesktop()->GetIcons();
-        QVERIFY(!shortcuts.isEmpty());
         for (AppIconBase* icon : shortcuts)
             if (icon->GetAppType() != PW_SHORTCUT_GROUP)
                 QVERIFY2(winMgr->HasAppFactory(icon->GetAppType()), qPrintable(icon->GetTitle()));
