@@ -198,8 +198,11 @@ class TestSettingsPages : public QObject
             return false;
         run.dialog = LoggedInDialog();
         run.server = &m_server;
+        // Read, and every load of the window in: a key pressed while a later load still masks
+        // the window is not taken, as a user's would not be.
         return run.dialog && row.open(run) &&
-               QTest::qWaitFor([&] { return run.page && row.loaded(run); }, kDesktopFrozenMs);
+               QTest::qWaitFor([&] { return run.page && row.loaded(run) && !(run.app && run.app->IsMasked()); },
+                               kDesktopFrozenMs);
     }
 
 private slots:
