@@ -28,8 +28,12 @@ void HomeModeMultiSelectField::ApplyAllMarker()
 
 QList<int> HomeModeMultiSelectField::GetOptionIds() const
 {
+    // Read from the options, not their buttons: a button is made only when its row is shown,
+    // and a site's cameras or I/O modules are thousands of options.
+    const MultiSelectMenu* menu = GetMenu();
     QList<int> ids;
-    for (MultiSelectCheckButton* option : GetOptionButtons())
-        ids << option->GetOptionId();
+    ids.reserve(menu->GetOptionCount());
+    for (int i = 0; i < menu->GetOptionCount(); ++i)
+        ids << menu->GetOptionIdAt(i);
     return ids;
 }

@@ -27,12 +27,15 @@
 
 namespace {
 
-// A stop of the GUI thread this long is a frozen client, however loaded the machine.
-constexpr int kFreezeMs = 10000;
+// A stop of the GUI thread this long is a frozen client, however loaded the machine: the
+// sanitizer tree on two cores shared with three other suites runs the client some ten times
+// slower than the optimised one, whose gaps the benchmark holds to its goal of 200 ms.
+constexpr int kFreezeMs = 30000;
 // A first load on the big site, under the sanitizers on two busy cores: a hang detector.
 constexpr int kLoadMs = 240000;
-// A program that has not ended this long after SIGTERM holds it.
-constexpr int kSigtermMs = 10000;
+// A program that has not ended this long after SIGTERM holds it. Under the sanitizers its end
+// includes the leak scan of a big site's heap; the benchmark holds the optimised client to 1 s.
+constexpr int kSigtermMs = 30000;
 // What opening one app may cost on a site of any size: requests for what it shows (its pages,
 // counts and settings), not one per camera, device or record; widgets for its rows on screen and
 // its pages, not one per row of a list; layout passes per widget shown, not per row added.
