@@ -33,9 +33,10 @@ namespace {
 constexpr int kFreezeMs = 30000;
 // A first load on the big site, under the sanitizers on two busy cores: a hang detector.
 constexpr int kLoadMs = 240000;
-// A program that has not ended this long after SIGTERM holds it. Under the sanitizers its end
-// includes the leak scan of a big site's heap; the benchmark holds the optimised client to 1 s.
-constexpr int kSigtermMs = 30000;
+// A program that has not ended this long after SIGTERM holds it. Under the sanitizers, with
+// every app open on the big site, its end took 28 s on two cores: the windows' teardown of the
+// site's lists and the leak scan of its heap. The benchmark measures the optimised client.
+constexpr int kSigtermMs = 90000;
 // What opening one app may cost on a site of any size: requests for what it shows (its pages,
 // counts and settings), not one per camera, device or record; widgets for its rows on screen and
 // its pages, not one per row of a list; layout passes per widget shown, not per row added.
