@@ -229,6 +229,14 @@ void CMSFailoverServerWidget::SelectRowsWithId(const QString& strHbId)
 
 void CMSFailoverServerWidget::SlotRecServDataChanged(const Json::Value& data)
 {
-    m_blRecDataChanged = m_blRecDataChanged || data != m_recServerData;
+    if (data == m_recServerData)
+        return;
     m_recServerData = data;
+    if (!m_blLoaded) {
+        m_blRecDataChanged = true;
+        return;
+    }
+    // Both lists load when the window opens, in either order: rows shown before the recording
+    // servers came name the servers they protect now, not at the next poll.
+    m_pCategory->LoadCategory(false, false);
 }

@@ -239,8 +239,12 @@ void TestCmsWindow::EveryPageLoadsAtOpen()
 void TestCmsWindow::FailoverTabShowsTheServersItProtects_data()
 {
     QTest::addColumn<bool>("byLink");
-    QTest::newRow("its tab shown") << false;
-    QTest::newRow("a server link followed") << true;
+    QTest::addColumn<bool>("recordingServersLate");
+    QTest::newRow("its tab shown") << false << false;
+    QTest::newRow("a server link followed") << true << false;
+    // Both lists load at open: the failover servers' rows come first and the servers they
+    // protect after them.
+    QTest::newRow("recording servers answered last") << false << true;
 }
 
 // The recording servers listed show under the failover server that protects them, and a link
@@ -248,9 +252,26 @@ void TestCmsWindow::FailoverTabShowsTheServersItProtects_data()
 void TestCmsWindow::FailoverTabShowsTheServersItProtects()
 {
     QFETCH(bool, byLink);
-    QVERIFY(Http.Script(ListRule(0, {Server(11, 0, QStringLiteral("7")), Server(12, 0, QStringLiteral("5"))})));
+    QFETCH(bool, recordingServersLate);
+    QJsonObject recording = ListRule(0, {Server(11, 0, QStringLiteral("7")), Server(12, 0, QStringLiteral("5"))});
+    if (recordingServersLate)
+        recording["hold"] = QStringLiteral("recording servers");
+    QVERIFY(Http.Script(recording));
     QVERIFY(Http.Script(ListRule(1, {Server(5, 1), Server(7, 1), Server(9, 1)})));
-    QVERIFY(OpenWindow());
+    if (recordingServersLate) {
+        Window = std::make_unique<CMSWidget>(Json::Value(Json::objectValue));
+        Window->resize(1100, 700);
+        Window->show();
+        CMSFailoverServerWidget* early = Window->GetFailoverServerWidget();
+        QVERIFY(early);
+        QVERIFY(WaitForWindow([&] { return early->GetReloadTimer()->isActive(); }));
+        QCOMPARE(early->GetModel()->rowCount(), 3);
+        QVERIFY(Http.Release(QStringLiteral("recording servers")));
+        CMSServerWidget* list = Window->GetServerWidget();
+        QVERIFY(WaitForWindow([&] { return list->GetReloadTimer()->isActive(); }));
+    } else {
+        QVERIFY(OpenWindow());
+    }
     QCOMPARE(Window->GetServerWidget()->GetModel()->rowCount(), 2);
     if (byLink)
         Window->SlotManualSelectServerItem(QStringLiteral("7"), CMS_ROLE_LINK_RELATED);
