@@ -1,4 +1,6 @@
 #pragma once
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -21,4 +23,23 @@ inline bool WaitInEventLoop(int ms, const std::function<bool()>& done)
         loop.exec();
     }
     return true;
+}
+
+// Waits until done() holds or ms have passed, handling events in slices of 5 ms: for the
+// benchmarks that count the GUI thread's gaps, where a sleeping event loop would hide none.
+inline bool WaitProcessingEvents(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// Handles events for ms.
+inline void SettleProcessingEvents(int ms)
+{
+    WaitProcessingEvents([] { return false; }, ms);
 }

@@ -24,6 +24,7 @@
 //                                           doorbell)
 // Goals (printed): a page of 50 within 100 ms of GUI time, every other family's gap under
 // 200 ms, a 100,000-device POS merge within 1 s. Nothing is asserted.
+#include "BenchWait.h"
 #include "BenchLogin.h"
 #include "BenchMemory.h"
 #include "BenchDesktopBig.h"
@@ -120,18 +121,12 @@ double g_lastFetchEndMs = 0;
 
 bool WaitUntil(const std::function<bool()>& done, int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return WaitProcessingEvents(done, ms);
 }
 
 void Settle(int ms)
 {
-    WaitUntil([] { return false; }, ms);
+    SettleProcessingEvents(ms);
 }
 
 // A rule growing the list at member of api's method answer to rows rows (-1: the run's rows).

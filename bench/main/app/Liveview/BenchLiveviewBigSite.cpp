@@ -14,6 +14,7 @@
 // and the ratio of the gap to it. Goals (printed): no gap over 200 ms, SIGTERM within 1 s, a
 // teardown under 1 s. Nothing is asserted.
 //   bench_liveview_bigsite [case...]   (layouts1000 cams100000 layouts10000 alertlist emaps)
+#include "BenchWait.h"
 #include "BenchMemory.h"
 #include "BenchTestServer.h"
 #include "lib/GlobalStore/Global/GlobalStore.h"
@@ -48,18 +49,12 @@ UlvoSignalProbe* g_signals = nullptr;
 
 bool WaitUntil(const std::function<bool()>& done, int ms)
 {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    return WaitProcessingEvents(done, ms);
 }
 
 void Settle(int ms)
 {
-    WaitUntil([] { return false; }, ms);
+    SettleProcessingEvents(ms);
 }
 
 std::string Num(long long n)
