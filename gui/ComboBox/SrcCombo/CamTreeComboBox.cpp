@@ -125,25 +125,58 @@ void CamTreeComboBox::FormatItem(int row, const QString& text, bool isMember)
 {
     if (!IsTreeStyle())
         return;
-    QListWidgetItem* item = GetList()->item(row);
+    QListWidget* list = GetList();
+    QListWidgetItem* item = list->item(row);
     if (!item)
         return;
+    const bool appended = row == list->count() - 1;
     if (!isMember) {
-        QFont bold = GetList()->font();
+        QFont bold = list->font();
         bold.setBold(true);
         item->setFont(bold);
         item->setText(kNine + text);
         if (!item->data(HasRegionsRole).toBool())
             item->setData(GroupRowRole, true);
-        return;
-    }
-    if (!IsCollapsible()) {
+    } else if (!IsCollapsible()) {
         item->setText(kSeven + text);
-    } else if (GetGroupItem(item)) {
+    } else if (appended ? GroupOfAppendedRow(row, item->data(MemberRowRole).toBool()) : GetGroupItem(item)) {
         item->setText(kNine + text);
         item->setData(MemberRowRole, true);
     } else {
         item->setText(kFive + text);
+    }
+    if (appended)
+        NoteRow(row);
+}
+
+QListWidgetItem* CamTreeComboBox::GroupOfAppendedRow(int row, bool member)
+{
+    if (m_nNotedRows != row) {
+        // Rows came otherwise than by appends: note the rows above it once.
+        m_nNotedRows = 0;
+        m_nLastGroupRow = -1;
+        m_nLastGroupOrRegionsRow = -1;
+        while (m_nNotedRows < row)
+            NoteRow(m_nNotedRows);
+    }
+    const int group = member ? m_nLastGroupOrRegionsRow : m_nLastGroupRow;
+    return group >= 0 ? GetList()->item(group) : nullptr;
+}
+
+void CamTreeComboBox::NoteRow(int row)
+{
+    if (m_nNotedRows != row)
+        return;
+    m_nNotedRows = row + 1;
+    QListWidgetItem* item = GetList()->item(row);
+    // The same rows GetGroupItem stops at.
+    if (!item || IsSeparatorItem(item))
+        return;
+    if (item->data(GroupRowRole).toBool()) {
+        m_nLastGroupRow = row;
+        m_nLastGroupOrRegionsRow = row;
+    } else if (item->data(HasRegionsRole).toBool()) {
+        m_nLastGroupOrRegionsRow = row;
     }
 }
 

@@ -50,4 +50,13 @@ protected:
 
 private:
     UlvoDevInfo CurrentDev() const;
+    // The group of a row appended last, from what the rows appended before it noted: a walk
+    // back over every row above it at each append made a list of a site's cameras cost
+    // their square.
+    QListWidgetItem* GroupOfAppendedRow(int row, bool member);
+    void NoteRow(int row);
+
+    int m_nNotedRows = -1;
+    int m_nLastGroupRow = -1;
+    int m_nLastGroupOrRegionsRow = -1;
 };

@@ -74,6 +74,7 @@ private slots:
     void findByIds();
     void multiViewInfo();
     void hoverMark();
+    void appendedRowsJoinTheGroupAboveThem();
 };
 
 void TestCamTreeComboBox::fisheyeRowsCollapse()
@@ -223,3 +224,31 @@ int RunCamTreeComboBoxTests(int argc, char** argv)
 }
 
 #include "TestCamTreeComboBox.moc"
+
+// Each appended row finds the group above it as a walk back over the rows would: the nearest
+// group row for a camera, the nearest group or fisheye camera for a region.
+void TestCamTreeComboBox::appendedRowsJoinTheGroupAboveThem()
+{
+    Box b;
+    QListWidget* list = b.box->GetList();
+    b.box->AddDevice(Camera(9, QStringLiteral("Alone")), true, true);
+    b.box->AddDevice(Camera(1, QStringLiteral("Site")), false, true);
+    b.box->AddDevice(Camera(2, QStringLiteral("Gate")), true, true);
+    b.box->AddDevice(Fisheye(5, kThreeRegions), true, true);
+    b.box->AddDevice(Camera(3, QStringLiteral("Lobby")), true, true);
+    QCOMPARE(list->count(), 8);
+    const auto member = [&](int row) { return list->item(row)->data(CamTreeComboBox::MemberRowRole).toBool(); };
+    const auto indent = [&](int row) {
+        return list->item(row)->text().size() - list->item(row)->text().trimmed().size();
+    };
+    QVERIFY(!member(0)); // no group above it
+    QCOMPARE(indent(0), 5);
+    QVERIFY(list->item(1)->data(CamTreeComboBox::GroupRowRole).toBool());
+    QVERIFY(member(2));
+    QCOMPARE(indent(2), 9);
+    QVERIFY(list->item(3)->data(CamTreeComboBox::HasRegionsRole).toBool());
+    for (int row = 4; row < 7; ++row)
+        QVERIFY(member(row));
+    QVERIFY(member(7)); // under the group row, past the fisheye camera's regions
+    QCOMPARE(indent(7), 9);
+}
