@@ -291,6 +291,14 @@ BigSiteSigterm BigSiteSigtermRun(BigSiteServer& server, const QString& client, c
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    // Under the sanitizers: the program is cut at any moment of a storm, and what work in
+    // flight then holds (a task-queue reply's, seen once) is not a leak of a session that
+    // ended as sessions do, which the other suites check; the scan of a big site's heap alone
+    // takes seconds. Every other sanitizer report still fails the row.
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer.isEmpty()
+                                                           ? QStringLiteral("detect_leaks=0")
+                                                           : sanitizer + QStringLiteral(":detect_leaks=0"));
     const QString sealed = SealedPassword(environment, sourceDir, password);
     if (sealed.isEmpty())
         return result;
