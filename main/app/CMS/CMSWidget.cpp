@@ -13,7 +13,6 @@
 #include "main/app/CMS/Settings/CMSRoleWidgets.h"
 #include "main/app/CMS/List/CMSServerWidget.h"
 
-
 namespace {
 // The tab texts, in tab order, of a CMS host and of any other server.
 const char* const kHostTabKeys[] = {"tq_common_recording_server", "tq_common_failover_server",
